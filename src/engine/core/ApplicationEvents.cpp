@@ -1,0 +1,24 @@
+#include "engine/core/Runtime.h"
+#include "engine/io/Application.h"
+
+namespace Engine {
+
+void Application::NotifyPause(bool paused) {
+    if (s_Paused == paused) return;
+    s_Paused = paused;
+    Runtime::BroadcastPause(paused);
+}
+
+void Application::NotifyFocus(bool focused) {
+    if (s_Focused == focused) return;
+    s_Focused = focused;
+    Runtime::BroadcastFocus(focused);
+}
+
+void Application::Quit() {
+    if (s_QuitRequested) return;
+    s_QuitRequested = true;
+    Runtime::BroadcastQuit();
+}
+
+}  // namespace Engine

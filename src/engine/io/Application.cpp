@@ -1,0 +1,51 @@
+#include "engine/io/Application.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/log/Log.h"
+
+// The pause, focus and quit notifications live in engine/core/ApplicationEvents.cpp.
+
+namespace Engine {
+namespace fs = std::filesystem;
+
+bool Application::SetPersistentDataPath(std::string path) {
+    std::error_code ec;
+    fs::path dir(path);
+    fs::path tmp = dir / "tmp";
+    fs::create_directories(tmp, ec);
+    if (ec || !fs::is_directory(tmp, ec)) {
+        Log::Error(Str("application: cannot create the persistent folder ", path, ": ", ec.message()));
+        return false;
+    }
+    s_PersistentPath = dir.string();
+    s_TempPath = tmp.string();
+    return true;
+}
+
+std::string Application::DefaultPersistentPath() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // The base directory spec says a relative XDG_DATA_HOME is to be ignored.
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "drelk").string();
+    const char* home = std::getenv("HOME");
+    if (home && *home) return (fs::path(home) / ".local" / "share" / "drelk").string();
+    return (fs::current_path() / "save").string();
+}
+
+std::string Application::DefaultDataPath(const std::string& executablePath) {
+    std::error_code ec;
+    fs::path exe(executablePath);
+    // Started through PATH the name has no folder; ask the system where we are.
+    if (!exe.has_parent_path()) {
+        fs::path self = fs::read_symlink("/proc/self/exe", ec);
+        if (!ec) exe = self;
+    }
+    if (exe.has_parent_path()) {
+        fs::path beside = exe.parent_path() / "data";
+        if (fs::is_directory(beside, ec)) return beside.string();
+    }
+    return "data";
+}
+
+}  // namespace Engine

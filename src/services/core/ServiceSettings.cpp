@@ -1,0 +1,54 @@
+#include "services/core/ServiceSettings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/log/Log.h"
+
+namespace Services {
+namespace {
+nlohmann::json& Root() {
+    static nlohmann::json root = nlohmann::json::object();
+    return root;
+}
+}  // namespace
+
+bool ServiceSettings::LoadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Engine::Log::Warning(Engine::Str("service settings not found at ", path, "; using built-in defaults"));
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return LoadText(ss.str(), path);
+}
+
+bool ServiceSettings::LoadText(const std::string& text, const std::string& name) {
+    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        Engine::Log::Error(Engine::Str("service settings ", name, " are not a JSON object; using built-in defaults"));
+        Root() = nlohmann::json::object();
+        return false;
+    }
+    Root() = std::move(parsed);
+    return true;
+}
+
+nlohmann::json ServiceSettings::Section(const std::string& name) {
+    auto it = Root().find(name);
+    if (it == Root().end() || !it->is_object()) return nlohmann::json::object();
+    return *it;
+}
+
+void ServiceSettings::Set(const std::string& section, const std::string& key, nlohmann::json value) {
+    auto& s = Root()[section];
+    if (!s.is_object()) s = nlohmann::json::object();
+    s[key] = std::move(value);
+}
+
+void ServiceSettings::SetSection(const std::string& section, nlohmann::json value) { Root()[section] = std::move(value); }
+
+void ServiceSettings::Reset() { Root() = nlohmann::json::object(); }
+
+}  // namespace Services

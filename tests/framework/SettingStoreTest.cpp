@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/io/KeyValueDatabase.h"
+#include "engine/io/Preferences.h"
+#include "engine/log/Log.h"
+#include "framework/setting/SettingStore.h"
+
+using Engine::KeyValueDatabase;
+using Engine::Log;
+using Engine::LogLevel;
+using Engine::StoredValue;
+using Framework::SettingStore;
+namespace fs = std::filesystem;
+
+namespace settings_test {
+
+struct Profile {
+    int level = 0;
+    std::string name;
+    std::vector<int> stars;
+    std::map<std::string, int> items;
+    bool operator==(const Profile&) const = default;
+};
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Profile, level, name, stars, items)
+
+// An object that refuses to be written.
+struct Unwritable {};
+inline void to_json(nlohmann::json&, const Unwritable&) { throw std::runtime_error("no"); }
+
+}  // namespace settings_test
+
+namespace {
+
+using settings_test::Profile;
+
+class SettingStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("drelk-settings-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        db = OpenDb();
+        sink = Log::AddSink([this](LogLevel level, std::string_view m) {
+            if (level >= LogLevel::Warning) warnings.emplace_back(m);
+        });
+    }
+    void TearDown() override {
+        Log::RemoveSink(sink);
+        Engine::Preferences::Close();
+        db.reset();
+        fs::remove_all(dir);
+    }
+    std::shared_ptr<KeyValueDatabase> OpenDb() {
+        auto d = std::make_shared<KeyValueDatabase>();
+        EXPECT_TRUE(d->OpenInFolder(dir.string()));
+        return d;
+    }
+    size_t WarningsMentioning(const std::string& text) const {
+        size_t n = 0;
+        for (const auto& w : warnings) n += w.find(text) != std::string::npos;
+        return n;
+    }
+    fs::path dir;
+    std::shared_ptr<KeyValueDatabase> db;
+    int sink = 0;
+    std::vector<std::string> warnings;
+};
+
+const Profile kProfile{42, "Ann \xE2\x98\x85", {3, 2, 3}, {{"hammer", 2}, {"shuffle", 0}}};
+
+TEST_F(SettingStoreTest, EveryTypeAndObjectsRoundTripThroughTheFile) {
+    {
+        SettingStore s;
+        ASSERT_TRUE(s.Open(db));
+        s.SetBool("sound", true);
+        s.SetBool("music", false);
+        s.SetInt("coins", std::numeric_limits<int>::min());
+        s.SetFloat("volume", 0.3f);
+        s.SetString("lang", "");
+        EXPECT_TRUE(s.SetObject("profile", kProfile));
+        ASSERT_TRUE(s.Save());
+    }
+    db = OpenDb();
+    SettingStore s;
+    ASSERT_TRUE(s.Open(db));
+    EXPECT_EQ(s.AllSettingNames(), (std::vector<std::string>{"coins", "lang", "music", "profile", "sound", "volume"}));
+    EXPECT_TRUE(s.GetBool("sound"));
+    EXPECT_FALSE(s.GetBool("music", true));
+    EXPECT_EQ(s.GetInt("coins"), std::numeric_limits<int>::min());
+    EXPECT_EQ(s.GetFloat("volume"), 0.3f);
+    EXPECT_EQ(s.GetString("lang", "x"), "");
+    EXPECT_TRUE(s.HasSetting("lang"));
+    EXPECT_EQ(s.GetObject<Profile>("profile"), kProfile);
+    // Missing settings give the defaults.
+    EXPECT_TRUE(s.GetBool("missing", true));
+    EXPECT_EQ(s.GetInt("missing", 6), 6);
+    EXPECT_EQ(s.GetObject<Profile>("missing", kProfile), kProfile);
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(SettingStoreTest, AnUnreadableValueGivesTheDefaultAndTheRestStaysUsable) {
+    ASSERT_TRUE(db->WriteBatch(SettingStore::kTable,
+                               {{"cut", std::string(R"({"level":4,"name":"A)")},
+                                {"shape", std::string(R"({"level":"four","name":"A","stars":[],"items":{}})")},
+                                {"partial", std::string(R"({"level":4})")},
+                                {"number", int64_t(5)},
+                                {"real", 0.5},
+                                {"good", std::string(nlohmann::json(kProfile).dump())}},
+                               {}));
+    SettingStore s;
+    ASSERT_TRUE(s.Open(db));
+    const Profile fallback{1, "fallback", {}, {}};
+    for (const char* key : {"cut", "shape", "partial", "number", "real"}) {
+        EXPECT_EQ(s.GetObject<Profile>(key, fallback), fallback) << key;
+        EXPECT_EQ(s.GetObject<Profile>(key, fallback), fallback) << key;
+        EXPECT_EQ(WarningsMentioning(std::string("'") + key + "'"), 1u) << key;
+    }
+    EXPECT_EQ(s.GetInt("real", 7), 7);
+    EXPECT_FALSE(s.GetBool("cut", false));
+    EXPECT_EQ(s.GetFloat("number", 1.f), 1.f);
+    EXPECT_EQ(s.GetString("number", "d"), "d");
+
+    EXPECT_EQ(s.GetObject<Profile>("good"), kProfile);
+    EXPECT_EQ(s.GetInt("number"), 5);
+    EXPECT_FALSE(s.SetObject("good", settings_test::Unwritable{}));
+    EXPECT_EQ(s.GetObject<Profile>("good"), kProfile);  // unchanged by the failed write
+    s.SetObject("cut", kProfile);
+    EXPECT_EQ(s.GetObject<Profile>("cut"), kProfile);
+    ASSERT_TRUE(s.Save());
+}
+
+TEST_F(SettingStoreTest, SharesTheSaveDatabaseWithThePreferencesInItsOwnTable) {
+    ASSERT_TRUE(Engine::Preferences::Open(dir.string()));
+    SettingStore s;
+    ASSERT_TRUE(s.Open(Engine::Preferences::Database()));
+    Engine::Preferences::SetString("volume", "prefs");
+    s.SetFloat("volume", 0.75f);
+    ASSERT_TRUE(s.Save());
+    Engine::Preferences::Close();  // the store keeps the database alive
+    s.SetInt("after", 1);
+    ASSERT_TRUE(s.Save());
+    s.Close();
+
+    ASSERT_TRUE(Engine::Preferences::Open(dir.string()));
+    EXPECT_EQ(Engine::Preferences::GetString("volume"), "prefs");
+    Engine::Preferences::DeleteAll();
+    ASSERT_TRUE(Engine::Preferences::Save());
+    SettingStore again;
+    ASSERT_TRUE(again.Open(Engine::Preferences::Database()));
+    EXPECT_EQ(again.GetFloat("volume"), 0.75f);
+    EXPECT_EQ(again.GetInt("after"), 1);
+    EXPECT_EQ(again.DumpJson(), R"({"after":1,"volume":0.75})");
+}
+
+TEST_F(SettingStoreTest, LoadDropsUnsavedChangesAndRemovalsPersistOnSave) {
+    SettingStore s;
+    ASSERT_TRUE(s.Open(db));
+    s.SetInt("kept", 1);
+    s.SetInt("removed", 2);
+    ASSERT_TRUE(s.Save());
+
+    s.SetInt("unsaved", 3);
+    EXPECT_TRUE(s.RemoveSetting("kept"));
+    EXPECT_FALSE(s.RemoveSetting("never"));
+    EXPECT_TRUE(s.HasUnsavedChanges());
+    ASSERT_TRUE(s.Load());
+    EXPECT_FALSE(s.HasUnsavedChanges());
+    EXPECT_EQ(s.AllSettingNames(), (std::vector<std::string>{"kept", "removed"}));
+
+    EXPECT_TRUE(s.RemoveSetting("removed"));
+    ASSERT_TRUE(s.Save());
+    s.RemoveAllSettings();
+    s.SetBool("fresh", true);
+    EXPECT_EQ(s.Count(), 1);
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(db->LoadAll(SettingStore::kTable), (std::map<std::string, StoredValue>{{"fresh", int64_t(1)}}));
+}
+
+TEST_F(SettingStoreTest, WithoutADatabaseItWorksInMemory) {
+    SettingStore s;
+    auto closed = std::make_shared<KeyValueDatabase>();
+    EXPECT_FALSE(s.Open(closed));
+    EXPECT_FALSE(s.IsOpen());
+    s.SetObject("profile", kProfile);
+    EXPECT_EQ(s.GetObject<Profile>("profile"), kProfile);
+    EXPECT_FALSE(s.Save());
+    EXPECT_FALSE(s.Load());
+    EXPECT_EQ(s.GetObject<Profile>("profile"), kProfile);  // a failed load drops nothing
+    // Opened later, the early change is written by the next save.
+    ASSERT_TRUE(s.Open(db));
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(db->LoadAll(SettingStore::kTable).count("profile"), 1u);
+}
+
+}  // namespace
