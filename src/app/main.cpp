@@ -1,3 +1,3 @@
 #include "app/driver/Driver.h"
 
-int main(int argc, char** argv) { return Drelk::Driver::Main(argc, argv); }
+int main(int argc, char** argv) { return DrelkGame::Driver::Main(argc, argv); }

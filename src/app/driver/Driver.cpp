@@ -1,4 +1,124 @@
 #include "app/driver/Driver.h"
-namespace Drelk {
-int Driver::Main(int, char**) { return 0; }
-}  // namespace Drelk
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "app/driver/DriverOptions.h"
+#include "app/driver/GameBoot.h"
+#include "app/driver/ScriptReader.h"
+#include "app/driver/ScriptRunner.h"
+#include "engine/core/Runtime.h"
+#include "engine/io/Application.h"
+#include "engine/io/Preferences.h"
+#include "engine/log/Log.h"
+#include "engine/time/Clock.h"
+#include "engine/time/WallClock.h"
+
+namespace DrelkGame {
+namespace {
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+}  // namespace
+
+int Driver::Main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    DriverOptions opt;
+    std::string error;
+    if (!ParseDriverOptions(args, opt, error)) {
+        std::cerr << "drelk: " << error << "\n" << DriverUsage();
+        return 2;
+    }
+    if (opt.help) {
+        std::cout << DriverUsage();
+        return 0;
+    }
+    std::vector<ScriptCommand> script;
+    if (!opt.scriptFile.empty()) {
+        std::string text;
+        if (!ReadFile(opt.scriptFile, text)) {
+            std::cerr << "drelk: cannot read script " << opt.scriptFile << "\n";
+            return 2;
+        }
+        if (!ParseScript(text, script, error)) {
+            std::cerr << "drelk: " << opt.scriptFile << ": " << error << "\n";
+            return 2;
+        }
+    }
+
+    // Paths, log, clock.
+    Engine::Application::SetDataPath(opt.dataDir.empty() ? Engine::Application::DefaultDataPath(argv[0]) : opt.dataDir);
+    std::string save = opt.saveDir.empty() ? Engine::Application::DefaultPersistentPath() : opt.saveDir;
+    if (!Engine::Application::SetPersistentDataPath(save)) {
+        std::cerr << "drelk: cannot use save folder " << save << "\n";
+        return 2;
+    }
+    Engine::Log::SetStderr(opt.logToStderr);
+    if (!opt.logFile.empty())
+        Engine::Log::OpenFileAt(opt.logFile);
+    else
+        Engine::Log::OpenFile(save + "/logs");
+
+    bool headless = opt.headless;
+    if (!headless && !HasDisplay()) {
+        Engine::Log::Info("no display found; running headless");
+        headless = true;
+    }
+    Engine::Application::SetHeadless(headless);
+    if (headless) {
+        int64_t start = opt.clockUtc ? *opt.clockUtc : Engine::SystemClock().UtcMicros() / 1000000;
+        Engine::SetCurrentClock(std::make_shared<Engine::ManualClock>(start * 1000000));
+    } else {
+        if (opt.clockUtc) Engine::Log::Warning("--clock is only used headless; the window runs on the system clock");
+        Engine::SetCurrentClock(std::make_shared<Engine::SystemClock>());
+    }
+    Engine::Runtime::SetManualStep(opt.fixedDt);
+    Engine::Runtime::Reset();
+    Engine::Log::Info(Engine::Str("drelk ", Engine::Application::version(), " starting ", headless ? "headless" : "in a window",
+                                  "; data ", Engine::Application::dataPath(), ", save ", save, ", clock ",
+                                  Engine::WallClock::FormatIso8601Utc(Engine::WallClock::UtcNowSeconds())));
+    Engine::Preferences::Open(save);
+
+    int code = 0;
+    if (!GameBoot::Boot(opt)) {
+        std::cout << "error: the game failed to start (see the log)" << std::endl;
+        code = 1;
+    } else if (!script.empty()) {
+        ScriptRunner runner(std::cout);
+        if (!runner.Run(script)) code = 1;
+    } else if (opt.frames) {
+        Engine::Runtime::RunFrames(*opt.frames);
+    } else if (headless) {
+        Engine::Runtime::RunFrames(100);
+    } else {
+        while (!Engine::Application::quitRequested()) Engine::Runtime::Frame();
+    }
+
+    if (code == 0 && !opt.screenshotFile.empty()) {
+        ScriptRunner runner(std::cout);
+        if (!runner.Execute({0, "screenshot", {opt.screenshotFile}})) code = 1;
+    }
+    Engine::Application::Quit();
+    GameBoot::Shutdown();
+    Engine::Preferences::Close();
+    Engine::Runtime::Reset();
+    Engine::Log::Info(Engine::Str("drelk stopped with code ", code));
+    Engine::Log::CloseFile();
+    return code;
+}
+
+}  // namespace DrelkGame

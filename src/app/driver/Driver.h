@@ -1,7 +1,7 @@
 #pragma once
-namespace Drelk {
+namespace DrelkGame {
 class Driver {
 public:
     static int Main(int argc, char** argv);
 };
-}  // namespace Drelk
+}  // namespace DrelkGame

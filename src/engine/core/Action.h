@@ -3,6 +3,7 @@
 // Invoking walks a snapshot, so handlers may add or remove others safely.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 

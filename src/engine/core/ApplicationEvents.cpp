@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/Application.h"
+#include "engine/io/Preferences.h"
 
 namespace Engine {
 
@@ -7,6 +8,8 @@ void Application::NotifyPause(bool paused) {
     if (s_Paused == paused) return;
     s_Paused = paused;
     Runtime::BroadcastPause(paused);
+    // A paused app may be killed without warning; keep what the game has set so far.
+    if (paused) Preferences::Save();
 }
 
 void Application::NotifyFocus(bool focused) {
@@ -19,6 +22,7 @@ void Application::Quit() {
     if (s_QuitRequested) return;
     s_QuitRequested = true;
     Runtime::BroadcastQuit();
+    Preferences::Save();
 }
 
 }  // namespace Engine

@@ -30,7 +30,9 @@ std::string Application::DefaultPersistentPath() {
     if (xdg && *xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "drelk").string();
     const char* home = std::getenv("HOME");
     if (home && *home) return (fs::path(home) / ".local" / "share" / "drelk").string();
-    return (fs::current_path() / "save").string();
+    std::error_code ec;
+    fs::path cwd = fs::current_path(ec);
+    return ((ec ? fs::path(".") : cwd) / "save").string();
 }
 
 std::string Application::DefaultDataPath(const std::string& executablePath) {

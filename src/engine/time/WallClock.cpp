@@ -99,7 +99,7 @@ bool WallClock::ParseIso8601(const std::string& text, int64_t& out) {
 
 std::string WallClock::FormatIso8601Utc(int64_t s) {
     auto p = ToUtcParts(s);
-    char buf[32];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02dZ", p.year, p.month, p.day, p.hour, p.minute, p.second);
     return buf;
 }

@@ -85,7 +85,8 @@ LoadResult ConfigManager::ParseConfig(std::span<const uint8_t> bytes, std::strin
             std::string name = r.ReadString();
             std::string value = r.ReadString();
             if (!Insert(name, MakeEntry(value))) {
-                return Fail(assetName, Engine::Str("record ", record, ": config '", name, "' already exists"));
+                return Fail(assetName,
+                            Engine::Str("record ", record, ": config '", name, "' already exists"));
             }
         }
     } catch (const std::exception& e) {

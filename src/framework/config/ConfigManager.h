@@ -21,7 +21,7 @@
 namespace Framework {
 
 class ConfigManager {
-public:
+  public:
     static constexpr int ColumnCount = 4;
 
     struct Entry {
@@ -53,7 +53,7 @@ public:
     void RemoveAllConfigs() { m_Entries.clear(); }
     size_t Count() const { return m_Entries.size(); }
 
-private:
+  private:
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

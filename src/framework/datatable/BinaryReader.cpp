@@ -31,7 +31,9 @@ uint8_t BinaryReader::ReadByte() {
     return m_Data[m_Pos++];
 }
 
-bool BinaryReader::ReadBoolean() { return ReadByte() != 0; }
+bool BinaryReader::ReadBoolean() {
+    return ReadByte() != 0;
+}
 
 uint32_t BinaryReader::ReadUInt32() {
     Need(4);
@@ -40,7 +42,9 @@ uint32_t BinaryReader::ReadUInt32() {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-int32_t BinaryReader::ReadInt32() { return static_cast<int32_t>(ReadUInt32()); }
+int32_t BinaryReader::ReadInt32() {
+    return static_cast<int32_t>(ReadUInt32());
+}
 
 int64_t BinaryReader::ReadInt64() {
     uint64_t lo = ReadUInt32();
@@ -48,17 +52,21 @@ int64_t BinaryReader::ReadInt64() {
     return static_cast<int64_t>(lo | hi << 32);
 }
 
-float BinaryReader::ReadSingle() { return std::bit_cast<float>(ReadUInt32()); }
+float BinaryReader::ReadSingle() {
+    return std::bit_cast<float>(ReadUInt32());
+}
 
-double BinaryReader::ReadDouble() { return std::bit_cast<double>(static_cast<uint64_t>(ReadInt64())); }
+double BinaryReader::ReadDouble() {
+    return std::bit_cast<double>(static_cast<uint64_t>(ReadInt64()));
+}
 
 int32_t BinaryReader::Read7BitEncodedInt32() {
     size_t start = m_Pos;
     uint32_t value = 0;
     for (int i = 0; i < 5; ++i) {
         if (AtEnd()) {
-            throw DataFormatError(Engine::Str("truncated data: 7-bit encoded integer at byte ", start,
-                                              " runs past the end"));
+            throw DataFormatError(
+                Engine::Str("truncated data: 7-bit encoded integer at byte ", start, " runs past the end"));
         }
         uint8_t b = m_Data[m_Pos++];
         if (i == 4 && (b & 0x80)) break;

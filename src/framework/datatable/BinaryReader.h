@@ -14,7 +14,7 @@
 namespace Framework {
 
 class BinaryReader {
-public:
+  public:
     explicit BinaryReader(std::span<const uint8_t> data) : m_Data(data) {}
 
     size_t Position() const { return m_Pos; }
@@ -48,7 +48,7 @@ public:
     // 4-byte count, then that many 4-byte integers (fixed width, not 7-bit).
     std::vector<int32_t> ReadInt32Array();
 
-private:
+  private:
     void Need(size_t count) const;
 
     std::span<const uint8_t> m_Data;

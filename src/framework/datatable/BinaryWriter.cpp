@@ -15,9 +15,13 @@ void BinaryWriter::WriteInt64(int64_t value) {
     WriteUInt32(static_cast<uint32_t>(v >> 32));
 }
 
-void BinaryWriter::WriteSingle(float value) { WriteUInt32(std::bit_cast<uint32_t>(value)); }
+void BinaryWriter::WriteSingle(float value) {
+    WriteUInt32(std::bit_cast<uint32_t>(value));
+}
 
-void BinaryWriter::WriteDouble(double value) { WriteInt64(std::bit_cast<int64_t>(value)); }
+void BinaryWriter::WriteDouble(double value) {
+    WriteInt64(std::bit_cast<int64_t>(value));
+}
 
 void BinaryWriter::Write7BitEncodedInt32(int32_t value) {
     auto v = static_cast<uint32_t>(value);
@@ -59,11 +63,17 @@ void BinaryWriter::WriteColor32(Engine::Color32 c) {
     for (uint8_t b : {c.r, c.g, c.b, c.a}) m_Data.push_back(b);
 }
 
-void BinaryWriter::WriteColor(Engine::Color c) { WriteVector4({c.r, c.g, c.b, c.a}); }
+void BinaryWriter::WriteColor(Engine::Color c) {
+    WriteVector4({c.r, c.g, c.b, c.a});
+}
 
-void BinaryWriter::WriteQuaternion(Engine::Quaternion q) { WriteVector4({q.x, q.y, q.z, q.w}); }
+void BinaryWriter::WriteQuaternion(Engine::Quaternion q) {
+    WriteVector4({q.x, q.y, q.z, q.w});
+}
 
-void BinaryWriter::WriteRect(Engine::Rect r) { WriteVector4({r.x, r.y, r.width, r.height}); }
+void BinaryWriter::WriteRect(Engine::Rect r) {
+    WriteVector4({r.x, r.y, r.width, r.height});
+}
 
 void BinaryWriter::WriteInt32Array(std::span<const int32_t> values) {
     WriteInt32(static_cast<int32_t>(values.size()));

@@ -14,7 +14,7 @@
 namespace Framework {
 
 class BinaryWriter {
-public:
+  public:
     const std::vector<uint8_t>& Data() const { return m_Data; }
     std::vector<uint8_t> TakeData() { return std::move(m_Data); }
     size_t Length() const { return m_Data.size(); }
@@ -43,7 +43,7 @@ public:
     // Overwrites 4 bytes already written (a header field known only at the end).
     void PatchInt32(size_t position, int32_t value);
 
-private:
+  private:
     std::vector<uint8_t> m_Data;
 };
 

@@ -14,8 +14,9 @@
 namespace Framework {
 
 class ByteRowReader {
-public:
-    ByteRowReader(std::span<const uint8_t> rowBytes, const StringPool& pool) : m_Reader(rowBytes), m_Pool(pool) {}
+  public:
+    ByteRowReader(std::span<const uint8_t> rowBytes, const StringPool& pool)
+        : m_Reader(rowBytes), m_Pool(pool) {}
 
     // For readers outside the column kinds (colours of reals, rectangles, quaternions, ...).
     BinaryReader& Reader() { return m_Reader; }
@@ -31,7 +32,7 @@ public:
     Engine::Color32 ReadColor32() { return m_Reader.ReadColor32(); }
     std::vector<int32_t> ReadInt32Array() { return m_Reader.ReadInt32Array(); }
 
-private:
+  private:
     BinaryReader m_Reader;
     const StringPool& m_Pool;
 };

@@ -7,7 +7,7 @@
 namespace Framework {
 
 class DataFormatError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -12,7 +12,7 @@ class ByteRowReader;
 class ByteRowWriter;
 
 class DataRowBase {
-public:
+  public:
     DataRowBase() = default;
     DataRowBase(const DataRowBase&) = default;
     DataRowBase(DataRowBase&&) = default;

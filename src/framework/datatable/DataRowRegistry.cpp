@@ -12,7 +12,8 @@ DataRowRegistry& DataRowRegistry::Global() {
 void DataRowRegistry::Add(Entry entry) {
     auto it = m_Entries.find(entry.rowTypeName);
     if (it != m_Entries.end()) {
-        Engine::Log::Warning(Engine::Str("Row class '", entry.rowTypeName, "' is registered again; the new one wins."));
+        Engine::Log::Warning(
+            Engine::Str("Row class '", entry.rowTypeName, "' is registered again; the new one wins."));
         it->second = std::move(entry);
         return;
     }

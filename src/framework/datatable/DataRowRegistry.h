@@ -14,7 +14,7 @@
 namespace Framework {
 
 class DataRowRegistry {
-public:
+  public:
     using TableFactory = std::function<std::unique_ptr<DataTableBase>(std::string_view name)>;
     struct Entry {
         std::string rowTypeName;
@@ -40,7 +40,7 @@ public:
     std::vector<std::string> RowTypeNames() const;
     void Clear() { m_Entries.clear(); }
 
-private:
+  private:
     void Add(Entry entry);
 
     std::map<std::string, Entry, std::less<>> m_Entries;

@@ -23,7 +23,7 @@ class DataTable final : public DataTableBase {
     static_assert(std::is_default_constructible_v<T> && std::is_move_constructible_v<T>,
                   "a table row is created empty and then reads itself");
 
-public:
+  public:
     explicit DataTable(std::string rowTypeName, std::string name = {})
         : DataTableBase(typeid(T), std::move(rowTypeName), std::move(name)) {}
 
@@ -38,7 +38,7 @@ public:
 
     // The first row, in file order, for which pred(row) holds; nullptr when none does.
     template <class Pred>
-        requires std::predicate<Pred&, const T&>
+    requires std::predicate<Pred&, const T&>
     const T* GetDataRow(Pred&& pred) const {
         for (const T& row : m_Rows) {
             if (pred(row)) return &row;
@@ -48,8 +48,8 @@ public:
 
     // Every row for which pred(row) holds, in file order.
     template <class Pred>
-        requires std::predicate<Pred&, const T&>
-    std::vector<const T*> GetDataRows(Pred&& pred) const {
+    requires std::predicate<Pred&, const T&> std::vector<const T*> GetDataRows(Pred&& pred)
+    const {
         std::vector<const T*> out;
         for (const T& row : m_Rows) {
             if (pred(row)) out.push_back(&row);
@@ -78,7 +78,7 @@ public:
         m_Index.clear();
     }
 
-protected:
+  protected:
     void BeginStaging(size_t capacity) override {
         m_Staged.clear();
         m_StagedIndex.clear();
@@ -102,7 +102,7 @@ protected:
         m_StagedIndex = {};
     }
 
-private:
+  private:
     std::vector<T> m_Rows;
     std::unordered_map<int32_t, uint32_t> m_Index;
     std::vector<T> m_Staged;

@@ -17,11 +17,14 @@ namespace Framework {
 DataTableBase::DataTableBase(std::type_index rowType, std::string rowTypeName, std::string name)
     : m_RowType(rowType), m_RowTypeName(std::move(rowTypeName)), m_Name(std::move(name)) {}
 
-std::string DataTableBase::FullName() const { return m_Name.empty() ? m_RowTypeName : m_RowTypeName + "." + m_Name; }
+std::string DataTableBase::FullName() const {
+    return m_Name.empty() ? m_RowTypeName : m_RowTypeName + "." + m_Name;
+}
 
 LoadResult DataTableBase::Fail(std::string_view assetName, std::string reason) {
     DiscardStaging();
-    Engine::Log::Error(Engine::Str("Data table '", FullName(), "' from '", assetName, "' failed to load: ", reason));
+    Engine::Log::Error(
+        Engine::Str("Data table '", FullName(), "' from '", assetName, "' failed to load: ", reason));
     return LoadResult::Failure(std::move(reason));
 }
 
@@ -72,8 +75,8 @@ LoadResult DataTableBase::ParseData(std::span<const uint8_t> bytes, std::string_
             size_t at = r.Position();
             int32_t length = r.Read7BitEncodedInt32();
             if (length < 0 || static_cast<size_t>(length) > r.Remaining()) {
-                throw DataFormatError(Engine::Str("truncated data: row ", i + 1, " at byte ", at, " claims ", length,
-                                                  " bytes, ", r.Remaining(), " left"));
+                throw DataFormatError(Engine::Str("truncated data: row ", i + 1, " at byte ", at, " claims ",
+                                                  length, " bytes, ", r.Remaining(), " left"));
             }
             rows.push_back({r.Position(), static_cast<size_t>(length)});
             r.Skip(static_cast<size_t>(length));
@@ -84,8 +87,8 @@ LoadResult DataTableBase::ParseData(std::span<const uint8_t> bytes, std::string_
         }
         int32_t stringCount = r.Read7BitEncodedInt32();
         if (stringCount < 0 || static_cast<size_t>(stringCount) > r.Remaining()) {
-            throw DataFormatError(Engine::Str("string count ", stringCount, " does not fit the ", r.Remaining(),
-                                              " bytes that follow it"));
+            throw DataFormatError(Engine::Str("string count ", stringCount, " does not fit the ",
+                                              r.Remaining(), " bytes that follow it"));
         }
         std::vector<std::string> strings;
         strings.reserve(static_cast<size_t>(stringCount));

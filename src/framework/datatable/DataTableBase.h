@@ -22,7 +22,7 @@
 namespace Framework {
 
 class DataTableBase {
-public:
+  public:
     DataTableBase(std::type_index rowType, std::string rowTypeName, std::string name);
     DataTableBase(const DataTableBase&) = delete;
     DataTableBase& operator=(const DataTableBase&) = delete;
@@ -45,7 +45,7 @@ public:
     LoadResult ParseData(std::string_view text, std::string_view assetName = {});
     LoadResult ParseData(std::span<const uint8_t> bytes, std::string_view assetName = {});
 
-protected:
+  protected:
     // Reading a file goes through a staging list that replaces the rows only on success.
     virtual void BeginStaging(size_t capacity) = 0;
     // Appends an empty row to the staging list and returns it.
@@ -55,7 +55,7 @@ protected:
     virtual void CommitStaging() = 0;
     virtual void DiscardStaging() = 0;
 
-private:
+  private:
     LoadResult Fail(std::string_view assetName, std::string reason);
 
     std::type_index m_RowType;

@@ -39,7 +39,8 @@ DataTableBase* DataTableManager::GetDataTable(std::string_view rowTypeName, std:
 DataTableBase* DataTableManager::CreateDataTable(std::string_view rowTypeName, std::string_view name) {
     const auto* entry = m_Registry.Find(rowTypeName);
     if (!entry) {
-        Engine::Log::Error(Engine::Str("Can not create data table: no row class '", rowTypeName, "' is registered."));
+        Engine::Log::Error(
+            Engine::Str("Can not create data table: no row class '", rowTypeName, "' is registered."));
         return nullptr;
     }
     return Insert(entry->createTable(name));
@@ -58,7 +59,8 @@ bool DataTableManager::DestroyDataTable(const DataTableBase* table) {
     return true;
 }
 
-LoadResult DataTableManager::Load(std::unique_ptr<DataTableBase> table, std::string_view assetName, Content content) {
+LoadResult DataTableManager::Load(std::unique_ptr<DataTableBase> table, std::string_view assetName,
+                                  Content content) {
     std::string fullName = table->FullName();
     DataTableBase* created = Insert(std::move(table));
     if (!created) return LoadResult::Failure(Engine::Str("data table '", fullName, "' already exists"));

@@ -24,8 +24,9 @@
 namespace Framework {
 
 class DataTableManager {
-public:
-    explicit DataTableManager(const DataRowRegistry& registry = DataRowRegistry::Global()) : m_Registry(registry) {}
+  public:
+    explicit DataTableManager(const DataRowRegistry& registry = DataRowRegistry::Global())
+        : m_Registry(registry) {}
 
     const DataRowRegistry& Registry() const { return m_Registry; }
     size_t Count() const { return m_Tables.size(); }
@@ -44,7 +45,8 @@ public:
     DataTable<T>* CreateDataTable(std::string_view name = {}) {
         const auto* entry = m_Registry.Find(typeid(T));
         std::string typeName = entry ? entry->rowTypeName : std::string(typeid(T).name());
-        return static_cast<DataTable<T>*>(Insert(std::make_unique<DataTable<T>>(typeName, std::string(name))));
+        return static_cast<DataTable<T>*>(
+            Insert(std::make_unique<DataTable<T>>(typeName, std::string(name))));
     }
     template <class T>
     bool DestroyDataTable(std::string_view name = {}) {
@@ -55,7 +57,8 @@ public:
     LoadResult LoadDataTable(std::string_view name, std::string_view assetName, const Content& content) {
         const auto* entry = m_Registry.Find(typeid(T));
         std::string typeName = entry ? entry->rowTypeName : std::string(typeid(T).name());
-        return Load(std::make_unique<DataTable<T>>(typeName, std::string(name)), assetName, AsContent(content));
+        return Load(std::make_unique<DataTable<T>>(typeName, std::string(name)), assetName,
+                    AsContent(content));
     }
 
     bool HasDataTable(std::string_view rowTypeName, std::string_view name) const;
@@ -71,7 +74,7 @@ public:
     LoadResult LoadDataTable(std::string_view rowTypeName, std::string_view name, std::string_view assetName,
                              std::span<const uint8_t> bytes);
 
-private:
+  private:
     using Key = std::pair<std::type_index, std::string>;
     using Content = std::variant<std::string_view, std::span<const uint8_t>>;
 

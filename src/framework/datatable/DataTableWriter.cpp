@@ -12,7 +12,9 @@ int32_t DataTableWriter::AddString(std::string_view value) {
     return index;
 }
 
-void DataTableWriter::AddRow(std::span<const uint8_t> rowBytes) { m_Rows.emplace_back(rowBytes.begin(), rowBytes.end()); }
+void DataTableWriter::AddRow(std::span<const uint8_t> rowBytes) {
+    m_Rows.emplace_back(rowBytes.begin(), rowBytes.end());
+}
 
 std::vector<uint8_t> DataTableWriter::Build() const {
     BinaryWriter w;

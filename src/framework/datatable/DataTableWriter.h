@@ -15,14 +15,14 @@
 namespace Framework {
 
 class DataTableWriter {
-public:
+  public:
     // Index of `value` in the pool, adding it when it is new.
     int32_t AddString(std::string_view value);
     void AddRow(std::span<const uint8_t> rowBytes);
     size_t RowCount() const { return m_Rows.size(); }
     std::vector<uint8_t> Build() const;
 
-private:
+  private:
     std::vector<std::vector<uint8_t>> m_Rows;
     std::vector<std::string> m_Strings;
     std::unordered_map<std::string, int32_t> m_Index;
@@ -30,7 +30,7 @@ private:
 
 // One row's bytes, written column by column with the same kinds as ByteRowReader reads.
 class ByteRowWriter {
-public:
+  public:
     explicit ByteRowWriter(DataTableWriter& table) : m_Table(table) {}
 
     BinaryWriter& Writer() { return m_Writer; }
@@ -48,7 +48,7 @@ public:
     void WriteColor32(Engine::Color32 v) { m_Writer.WriteColor32(v); }
     void WriteInt32Array(std::span<const int32_t> v) { m_Writer.WriteInt32Array(v); }
 
-private:
+  private:
     DataTableWriter& m_Table;
     BinaryWriter m_Writer;
 };

@@ -7,8 +7,8 @@ namespace Framework {
 
 const std::string& StringPool::At(int32_t index) const {
     if (index < 0 || static_cast<size_t>(index) >= m_Strings.size()) {
-        throw DataFormatError(Engine::Str("string index ", index, " is outside the pool of ", m_Strings.size(),
-                                          " strings"));
+        throw DataFormatError(
+            Engine::Str("string index ", index, " is outside the pool of ", m_Strings.size(), " strings"));
     }
     return m_Strings[static_cast<size_t>(index)];
 }

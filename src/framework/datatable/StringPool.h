@@ -7,7 +7,7 @@
 namespace Framework {
 
 class StringPool {
-public:
+  public:
     StringPool() = default;
     explicit StringPool(std::vector<std::string> strings) : m_Strings(std::move(strings)) {}
 
@@ -16,7 +16,7 @@ public:
     const std::string& At(int32_t index) const;
     const std::vector<std::string>& Strings() const { return m_Strings; }
 
-private:
+  private:
     std::vector<std::string> m_Strings;
 };
 

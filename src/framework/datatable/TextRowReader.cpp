@@ -26,8 +26,8 @@ TextRowReader::TextRowReader(std::string_view rowText) : m_Text(rowText) {
 
 std::string_view TextRowReader::ReadCell() {
     if (m_Next >= m_Cells.size()) {
-        throw DataFormatError(Engine::Str("cell ", m_Next, " is missing (the row has ", m_Cells.size(),
-                                          " cells)"));
+        throw DataFormatError(
+            Engine::Str("cell ", m_Next, " is missing (the row has ", m_Cells.size(), " cells)"));
     }
     return m_Cells[m_Next++];
 }
@@ -43,15 +43,25 @@ T TextRowReader::Convert(const char* kind, Parse parse) {
     return *value;
 }
 
-int32_t TextRowReader::ReadInt32() { return Convert<int32_t>("an integer", TextValueParser::ParseInt32); }
+int32_t TextRowReader::ReadInt32() {
+    return Convert<int32_t>("an integer", TextValueParser::ParseInt32);
+}
 
-std::string TextRowReader::ReadString() { return std::string(ReadCell()); }
+std::string TextRowReader::ReadString() {
+    return std::string(ReadCell());
+}
 
-bool TextRowReader::ReadBoolean() { return Convert<bool>("a boolean", TextValueParser::ParseBoolean); }
+bool TextRowReader::ReadBoolean() {
+    return Convert<bool>("a boolean", TextValueParser::ParseBoolean);
+}
 
-float TextRowReader::ReadSingle() { return Convert<float>("a number", TextValueParser::ParseSingle); }
+float TextRowReader::ReadSingle() {
+    return Convert<float>("a number", TextValueParser::ParseSingle);
+}
 
-double TextRowReader::ReadDouble() { return Convert<double>("a number", TextValueParser::ParseDouble); }
+double TextRowReader::ReadDouble() {
+    return Convert<double>("a number", TextValueParser::ParseDouble);
+}
 
 Engine::Vector2 TextRowReader::ReadVector2() {
     return Convert<Engine::Vector2>("a vector of 2 numbers", TextValueParser::ParseVector2);

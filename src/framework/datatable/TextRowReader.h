@@ -16,7 +16,7 @@
 namespace Framework {
 
 class TextRowReader {
-public:
+  public:
     static constexpr char SplitSeparator = '|';
     static constexpr char TrimSeparator = '"';
 
@@ -39,7 +39,7 @@ public:
     Engine::Color32 ReadColor32();
     std::vector<int32_t> ReadInt32Array();
 
-private:
+  private:
     template <class T, class Parse>
     T Convert(const char* kind, Parse parse);
 

@@ -40,8 +40,8 @@ std::optional<std::array<T, N>> ParseParts(std::string_view text, Parse parse) {
     for (size_t i = 0; i < N; ++i) {
         if (pos > text.size()) return std::nullopt;
         size_t comma = text.find(',', pos);
-        std::string_view part = text.substr(pos, comma == std::string_view::npos ? std::string_view::npos
-                                                                               : comma - pos);
+        std::string_view part =
+            text.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos);
         auto v = parse(part);
         if (!v) return std::nullopt;
         out[i] = *v;
@@ -60,9 +60,15 @@ std::string_view TextValueParser::TrimBlanks(std::string_view s) {
     return s.substr(b, e - b + 1);
 }
 
-std::optional<int32_t> TextValueParser::ParseInt32(std::string_view text) { return ParseNumber<int32_t>(text); }
-std::optional<float> TextValueParser::ParseSingle(std::string_view text) { return ParseNumber<float>(text); }
-std::optional<double> TextValueParser::ParseDouble(std::string_view text) { return ParseNumber<double>(text); }
+std::optional<int32_t> TextValueParser::ParseInt32(std::string_view text) {
+    return ParseNumber<int32_t>(text);
+}
+std::optional<float> TextValueParser::ParseSingle(std::string_view text) {
+    return ParseNumber<float>(text);
+}
+std::optional<double> TextValueParser::ParseDouble(std::string_view text) {
+    return ParseNumber<double>(text);
+}
 
 std::optional<bool> TextValueParser::ParseBoolean(std::string_view text) {
     std::string_view s = TrimBlanks(text);
@@ -132,8 +138,8 @@ std::optional<std::vector<int32_t>> TextValueParser::ParseInt32Array(std::string
     size_t pos = 0;
     while (true) {
         size_t comma = text.find(',', pos);
-        auto v = ParseInt32(text.substr(pos, comma == std::string_view::npos ? std::string_view::npos
-                                                                            : comma - pos));
+        auto v = ParseInt32(
+            text.substr(pos, comma == std::string_view::npos ? std::string_view::npos : comma - pos));
         if (!v) return std::nullopt;
         out.push_back(*v);
         if (comma == std::string_view::npos) break;

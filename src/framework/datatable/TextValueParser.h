@@ -14,7 +14,7 @@
 namespace Framework {
 
 class TextValueParser {
-public:
+  public:
     static std::optional<int32_t> ParseInt32(std::string_view text);
     static std::optional<float> ParseSingle(std::string_view text);
     static std::optional<double> ParseDouble(std::string_view text);

@@ -17,14 +17,14 @@
 namespace Framework {
 
 class DefaultDictionaryParser : public DictionaryParser {
-public:
+  public:
     // `logTag` starts each logged line, so a game reader built on this one can keep its own texts.
     explicit DefaultDictionaryParser(std::string logTag = "DefaultDictionaryParser.ParseDictionary()")
         : m_LogTag(std::move(logTag)) {}
 
     bool ParseDictionary(std::string_view text, LocalizationManager& dictionary, std::string& error) override;
 
-private:
+  private:
     std::string m_LogTag;
 };
 

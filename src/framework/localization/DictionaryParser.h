@@ -9,11 +9,12 @@ namespace Framework {
 class LocalizationManager;
 
 class DictionaryParser {
-public:
+  public:
     virtual ~DictionaryParser() = default;
     // Adds the file's entries to `dictionary`. False refuses the file, with `error` saying why; the
     // entries added before the failure stay.
-    virtual bool ParseDictionary(std::string_view text, LocalizationManager& dictionary, std::string& error) = 0;
+    virtual bool ParseDictionary(std::string_view text, LocalizationManager& dictionary,
+                                 std::string& error) = 0;
 };
 
 }  // namespace Framework

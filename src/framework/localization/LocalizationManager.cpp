@@ -30,7 +30,8 @@ LoadResult LocalizationManager::LoadDictionary(std::string_view dictionaryName, 
     }
     if (ok) return LoadResult::Success();
     if (error.empty()) error = "the dictionary reader refused it";
-    Engine::Log::Error(Engine::Str("Dictionary '", dictionaryName, "' from '", assetName, "' failed to load: ", error));
+    Engine::Log::Error(
+        Engine::Str("Dictionary '", dictionaryName, "' from '", assetName, "' failed to load: ", error));
     return LoadResult::Failure(std::move(error));
 }
 

@@ -25,7 +25,7 @@
 namespace Framework {
 
 class LocalizationManager {
-public:
+  public:
     static constexpr std::string_view NoKeyPrefix = "<NoKey>";
     static constexpr const char* InvalidKeyMessage = "Key is invalid.";
 
@@ -43,7 +43,8 @@ public:
     DictionaryParser& GetDictionaryParser() const { return *m_Parser; }
 
     // Adds the entries of one dictionary file; one error line is logged when the reader refuses it.
-    LoadResult LoadDictionary(std::string_view dictionaryName, std::string_view assetName, std::string_view text);
+    LoadResult LoadDictionary(std::string_view dictionaryName, std::string_view assetName,
+                              std::string_view text);
     // The bytes are taken as UTF-8 text.
     LoadResult LoadDictionary(std::string_view dictionaryName, std::string_view assetName,
                               std::span<const uint8_t> bytes);
@@ -71,7 +72,7 @@ public:
     void RemoveAllRawStrings() { m_Strings.clear(); }
     size_t DictionaryCount() const { return m_Strings.size(); }
 
-private:
+  private:
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

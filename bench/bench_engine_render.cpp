@@ -1,0 +1,116 @@
+// One offscreen frame of a busy screen at 562 x 1218 (budget: under 4 ms): a background, 299
+// images cut from a few textures at the canvas scale, and 100 short texts as 12 glyph quads each.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr int kW = 562, kH = 1218;
+
+std::shared_ptr<Texture2D> Pattern(int size, uint32_t seed) {
+    auto t = std::make_shared<Texture2D>(size, size);
+    uint32_t s = seed;
+    auto& px = t->mutablePixels();
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            s = s * 1664525u + 1013904223u;
+            // A round shape with soft edges, like an icon with transparent corners.
+            float dx = x - size / 2.0f, dy = y - size / 2.0f;
+            float d = (dx * dx + dy * dy) / (size * size / 4.0f);
+            uint8_t a = d < 0.8f ? 255 : d < 1.0f ? uint8_t((1.0f - d) * 5 * 255) : 0;
+            px[size_t(y) * size + x] = Color32(uint8_t(s >> 24), uint8_t(x * 2), uint8_t(y * 2), a);
+        }
+    return t;
+}
+
+void AddQuad(DrawList& l, float x0, float y0, float x1, float y1, Vector4 uv, Color32 c,
+             const std::shared_ptr<Texture2D>& tex) {
+    DrawCommand cmd;
+    const float xs[4] = {x0, x0, x1, x1}, ys[4] = {y0, y1, y1, y0};
+    const float us[4] = {uv.x, uv.x, uv.z, uv.z}, vs[4] = {uv.y, uv.w, uv.w, uv.y};
+    for (int i = 0; i < 4; ++i) {
+        UIVertex v;
+        v.position = {xs[i], ys[i], 0};
+        v.uv0 = {us[i], vs[i], 0, 0};
+        v.color = c;
+        cmd.vertices.push_back(v);
+    }
+    cmd.indices = {0, 1, 2, 2, 3, 0};
+    cmd.texture = tex;
+    l.commands.push_back(std::move(cmd));
+}
+
+DrawList BusyScreen() {
+    DrawList l;
+    auto background = Pattern(512, 1);
+    background->Resize(281, 609);  // half the screen, stretched up like a background image
+    for (auto& p : background->mutablePixels()) p = Color32(120, 160, 200, 255);
+    AddQuad(l, 0, 0, kW, kH, {0, 0, 1, 1}, Color32(255, 255, 255, 255), background);
+    std::vector<std::shared_ptr<Texture2D>> icons = {Pattern(128, 2), Pattern(128, 3), Pattern(96, 4), Pattern(160, 5)};
+    uint32_t s = 7;
+    auto rnd = [&s](int n) {
+        s = s * 1664525u + 1013904223u;
+        return int((s >> 8) % uint32_t(n));
+    };
+    for (int i = 0; i < 299; ++i) {
+        // Icons of 36..90 pixels: reference-sized art drawn at the half-size canvas scale.
+        float size = 36.0f + float(rnd(55));
+        float x = float(rnd(kW - 90)) + 0.25f, y = float(rnd(kH - 90)) + 0.5f;
+        Color32 tint = i % 3 ? Color32(255, 255, 255, 255) : Color32(255, 230, 200, 255);
+        AddQuad(l, x, y, x + size, y + size, {0, 0, 1, 1}, tint, icons[size_t(i) % icons.size()]);
+    }
+    // A glyph atlas: 16 x 16 cells of 16 pixels; glyphs drawn at their own size.
+    auto glyphs = std::make_shared<Texture2D>(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            glyphs->SetPixel(x, y, Color32(255, 255, 255, uint8_t(((x % 16) > 3 && (x % 16) < 12 && (y % 16) > 2) ? 255 : 0)));
+    for (int t = 0; t < 100; ++t) {
+        DrawCommand text;
+        float x = float(rnd(kW - 160)) + 0.3f, y = float(rnd(kH - 20)) + 0.6f;
+        for (int g = 0; g < 12; ++g) {
+            int cell = rnd(256);
+            float u0 = (cell % 16) * 16 / 256.0f, v0 = (cell / 16) * 16 / 256.0f, u1 = u0 + 14 / 256.0f, v1 = v0 + 16 / 256.0f;
+            float gx = x + g * 12.0f;
+            const float xs[4] = {gx, gx, gx + 14, gx + 14}, ys[4] = {y, y + 16, y + 16, y};
+            const float us[4] = {u0, u0, u1, u1}, vs[4] = {v0, v1, v1, v0};
+            uint32_t base = uint32_t(text.vertices.size());
+            for (int k = 0; k < 4; ++k) {
+                UIVertex v;
+                v.position = {xs[k], ys[k], 0};
+                v.uv0 = {us[k], vs[k], 0, 0};
+                v.color = Color32(40, 30, 20, 255);
+                text.vertices.push_back(v);
+            }
+            text.indices.insert(text.indices.end(), {base, base + 1, base + 2, base + 2, base + 3, base});
+        }
+        text.texture = glyphs;
+        l.commands.push_back(std::move(text));
+    }
+    return l;
+}
+
+void BM_RenderBusyScreen(benchmark::State& state) {
+    DrawList list = BusyScreen();
+    OffscreenTarget target(kW, kH);
+    Renderer renderer;
+    renderer.SetMaxThreads(int(state.range(0)));
+    for (auto _ : state) {
+        renderer.Render(list, target, Color32(0, 0, 0, 255));
+        benchmark::DoNotOptimize(target.pixels().data());
+    }
+    state.counters["commands"] = double(renderer.lastStats().commands);
+    state.counters["triangles"] = double(renderer.lastStats().triangles);
+}
+// Arg: threads (0 = all the renderer's bands; 1 = the calling thread alone). The budget is for 0.
+BENCHMARK(BM_RenderBusyScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

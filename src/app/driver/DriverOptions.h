@@ -1,0 +1,28 @@
+#pragma once
+// Command line of the game executable.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace DrelkGame {
+
+struct DriverOptions {
+    std::string dataDir;       // empty: beside the executable, else ./data
+    std::string saveDir;       // empty: the user's data folder
+    bool headless = false;
+    int windowWidth = 450, windowHeight = 975;
+    double fixedDt = 1.0 / 45.0;
+    std::optional<int64_t> clockUtc;  // device clock start (unix seconds)
+    std::string scriptFile;
+    std::optional<int> frames;
+    std::string screenshotFile;
+    std::string logFile;
+    bool logToStderr = false;
+    bool help = false;
+};
+
+// Parses argv; false with `error` set on bad arguments.
+bool ParseDriverOptions(const std::vector<std::string>& args, DriverOptions& out, std::string& error);
+const char* DriverUsage();
+
+}  // namespace DrelkGame

@@ -1,0 +1,162 @@
+#include "app/driver/ScriptRunner.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "app/driver/DriverHooks.h"
+#include "app/driver/Reports.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/io/Application.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+
+namespace DrelkGame {
+namespace {
+bool ToNumber(const std::string& s, double& v) {
+    char* end = nullptr;
+    v = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0';
+}
+bool ToCount(const std::string& s, int& v) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && v >= 0;
+}
+}  // namespace
+
+bool ScriptRunner::Fail(const ScriptCommand& cmd, const std::string& message) {
+    m_Out << "error: line " << cmd.line << ": " << cmd.name << ": " << message << std::endl;
+    Engine::Log::Error(Engine::Str("script line ", cmd.line, " (", cmd.name, ") failed: ", message));
+    return false;
+}
+
+bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
+    for (auto& c : commands) {
+        if (!Execute(c)) return false;
+        if (m_Quit || Engine::Application::quitRequested()) break;
+    }
+    return true;
+}
+
+bool ScriptRunner::RunUntil(const ScriptCommand& cmd, double timeout, const std::function<bool()>& done,
+                            const std::string& what) {
+    double start = Engine::Time::unscaledTimeAsDouble();
+    while (!done()) {
+        if (Engine::Time::unscaledTimeAsDouble() - start >= timeout)
+            return Fail(cmd, Engine::Str("timed out after ", timeout, " s waiting for ", what));
+        if (Engine::Application::quitRequested()) return Fail(cmd, "the game quit while waiting for " + what);
+        Engine::Runtime::Frame();
+    }
+    return true;
+}
+
+bool ScriptRunner::ScreenCentre(Engine::GameObject* go, Engine::Vector2& p) {
+    // UI objects: the world corners of an overlay canvas's rects are screen pixels.
+    if (auto* rt = go->rectTransform()) {
+        Engine::Vector3 c[4];
+        rt->GetWorldCorners(c);
+        p = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+        return true;
+    }
+    p = {go->transform()->position().x, go->transform()->position().y};
+    return true;
+}
+
+void ScriptRunner::TapAt(Engine::Vector2 p) {
+    Engine::Input::FeedMouseMove(p);
+    Engine::Input::FeedMouseButton(0, true, p);
+    Engine::Runtime::Frame();
+    Engine::Input::FeedMouseButton(0, false, p);
+    Engine::Runtime::Frame();
+}
+
+bool ScriptRunner::Execute(const ScriptCommand& cmd) {
+    const auto& a = cmd.args;
+    auto wantArgs = [&](size_t lo, size_t hi) {
+        return a.size() >= lo && a.size() <= hi;
+    };
+    if (cmd.name == "frames") {
+        int n = 0;
+        if (!wantArgs(1, 1) || !ToCount(a[0], n)) return Fail(cmd, "wants a frame count");
+        Engine::Runtime::RunFrames(n);
+    } else if (cmd.name == "seconds") {
+        double s = 0;
+        if (!wantArgs(1, 1) || !ToNumber(a[0], s) || s < 0) return Fail(cmd, "wants seconds");
+        // Game seconds: with time scale 0 this could never end, so real time caps it.
+        double startGame = Engine::Time::timeAsDouble(), startReal = Engine::Time::unscaledTimeAsDouble();
+        while (Engine::Time::timeAsDouble() - startGame < s - 1e-9 &&
+               Engine::Time::unscaledTimeAsDouble() - startReal < s * 4 + 1 && !Engine::Application::quitRequested())
+            Engine::Runtime::Frame();
+    } else if (cmd.name == "quit") {
+        m_Quit = true;
+    } else if (cmd.name == "until") {
+        double t = 30;
+        if (!wantArgs(1, 2) || (a.size() == 2 && !ToNumber(a[1], t))) return Fail(cmd, "wants PATH [SECONDS]");
+        const std::string path = a[0];
+        return RunUntil(cmd, t, [&] {
+            auto* g = Engine::GameObject::Find(path);
+            return g && g->activeInHierarchy();
+        }, "'" + path + "'");
+    } else if (cmd.name == "until-text") {
+        double t = 30;
+        if (!wantArgs(1, 2) || (a.size() == 2 && !ToNumber(a[1], t))) return Fail(cmd, "wants TEXT [SECONDS]");
+        const std::string text = a[0];
+        return RunUntil(cmd, t, [&] { return FindActiveText(text) != nullptr; }, "the text \"" + text + "\"");
+    } else if (cmd.name == "tap") {
+        if (!wantArgs(1, 1)) return Fail(cmd, "wants PATH");
+        auto* g = Engine::GameObject::Find(a[0]);
+        if (!g || !g->activeInHierarchy()) return Fail(cmd, "no active object at '" + a[0] + "'");
+        Engine::Vector2 p;
+        ScreenCentre(g, p);
+        TapAt(p);
+    } else if (cmd.name == "tap-text") {
+        if (!wantArgs(1, 1)) return Fail(cmd, "wants TEXT");
+        auto* g = FindActiveText(a[0]);
+        if (!g) return Fail(cmd, "no active text shows \"" + a[0] + "\"");
+        Engine::Vector2 p;
+        ScreenCentre(g, p);
+        TapAt(p);
+    } else if (cmd.name == "tapxy") {
+        double x = 0, y = 0;
+        if (!wantArgs(2, 2) || !ToNumber(a[0], x) || !ToNumber(a[1], y)) return Fail(cmd, "wants X Y");
+        TapAt({static_cast<float>(x), static_cast<float>(y)});
+    } else if (cmd.name == "key") {
+        if (!wantArgs(1, 1)) return Fail(cmd, "wants a key name");
+        Engine::KeyCode k = Engine::KeyCodeFromName(a[0]);
+        if (k == Engine::KeyCode::None) return Fail(cmd, "unknown key '" + a[0] + "'");
+        Engine::Input::FeedKey(k, true);
+        Engine::Runtime::Frame();
+        Engine::Input::FeedKey(k, false);
+        Engine::Runtime::Frame();
+    } else if (cmd.name == "scene") {
+        m_Out << SceneReport().dump() << std::endl;
+    } else if (cmd.name == "dump-tree") {
+        if (!wantArgs(0, 1)) return Fail(cmd, "wants at most one PATH");
+        auto r = TreeReport(a.empty() ? "" : a[0]);
+        if (r.is_null()) return Fail(cmd, "no object at '" + a[0] + "'");
+        m_Out << r.dump() << std::endl;
+    } else if (cmd.name == "dump-save") {
+        m_Out << SaveReport().dump() << std::endl;
+    } else if (cmd.name == "screenshot") {
+        if (!wantArgs(1, 1)) return Fail(cmd, "wants a FILE");
+        auto& hooks = DriverHooks::Get();
+        if (!hooks.screenshot) return Fail(cmd, "no renderer to take a screenshot with");
+        if (!hooks.screenshot(a[0])) return Fail(cmd, "could not write '" + a[0] + "'");
+        m_Out << nlohmann::json{{"screenshot", a[0]}}.dump() << std::endl;
+    } else if (cmd.name == "debug") {
+        if (a.empty()) return Fail(cmd, "wants a COMMAND");
+        std::string line;
+        for (auto& w : a) line += (line.empty() ? "" : " ") + w;
+        auto& hooks = DriverHooks::Get();
+        std::string reply;
+        if (!hooks.debugCommand || !hooks.debugCommand(line, reply)) return Fail(cmd, "unknown debug command '" + line + "'");
+        m_Out << nlohmann::json{{"debug", line}, {"reply", reply}}.dump() << std::endl;
+    } else {
+        return Fail(cmd, "unknown command");
+    }
+    return true;
+}
+
+}  // namespace DrelkGame

@@ -1,0 +1,145 @@
+#include "engine/render/Display.h"
+
+#include <SDL2/SDL.h>
+
+#include <cmath>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Runtime.h"
+#include "engine/io/Application.h"
+#include "engine/log/Log.h"
+#include "engine/render/RenderSources.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
+#include "engine/time/Clock.h"
+
+namespace Engine {
+
+namespace {
+struct State {
+    bool open = false;
+    bool everyFrame = false;
+    bool composed = false;
+    int inputHook = 0, renderHook = 0;
+    int presented = 0;
+    double lastPresent = -1;
+    Color32 clear{0, 0, 0, 255};
+    std::unique_ptr<Window> window;
+    OffscreenTarget frame;
+    Renderer renderer;
+    DrawList list;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+void Compose() {
+    State& s = S();
+    if (s.window) s.frame.Resize(s.window->frameWidth(), s.window->frameHeight());
+    s.list.Clear();
+    RenderSources::Collect(s.list, s.frame.width(), s.frame.height());
+    s.renderer.Render(s.list, s.frame, s.clear);
+    s.composed = true;
+}
+
+// Holds the window to the target frame rate; headless frames run back to back.
+void Pace() {
+    State& s = S();
+    int fps = Application::targetFrameRate();
+    double now = CurrentClock().MonotonicSeconds();
+    if (fps > 0 && s.lastPresent >= 0) {
+        double wait = 1.0 / fps - (now - s.lastPresent);
+        if (wait > 0.0005) {
+            SDL_Delay(uint32_t(std::lround(wait * 1000.0)));
+            now = CurrentClock().MonotonicSeconds();
+        }
+    }
+    s.lastPresent = now;
+}
+}  // namespace
+
+bool Display::Open(bool headless, int width, int height, const std::string& title) {
+    Close();
+    State& s = S();
+    if (!headless) {
+        auto w = std::make_unique<Window>();
+        if (w->Open(width > 0 ? width : kDefaultWindowWidth, height > 0 ? height : kDefaultWindowHeight, title)) {
+            s.window = std::move(w);
+        } else {
+            Log::Warning("no window; rendering offscreen instead");
+            width = height = 0;
+        }
+    }
+    if (s.window) {
+        s.frame.Resize(s.window->frameWidth(), s.window->frameHeight());
+        s.inputHook = Runtime::AddHook(FramePhase::Input, [] {
+            if (S().window) S().window->PumpEvents();
+        });
+        AudioSystem::OpenDevice();
+    } else {
+        int w = width > 0 ? width : kDefaultHeadlessWidth, h = height > 0 ? height : kDefaultHeadlessHeight;
+        s.frame.Resize(w, h);
+        Screen::SetSize(w, h);
+    }
+    s.renderHook = Runtime::AddHook(FramePhase::Render, [] {
+        if (S().window || S().everyFrame) Present();
+        else S().composed = false;  // the picture is out of date; compose when someone asks
+    });
+    s.open = true;
+    return s.window != nullptr;
+}
+
+void Display::Close() {
+    State& s = S();
+    if (!s.open) return;
+    if (s.inputHook) Runtime::RemoveHook(s.inputHook);
+    if (s.renderHook) Runtime::RemoveHook(s.renderHook);
+    s.inputHook = s.renderHook = 0;
+    if (s.window) AudioSystem::CloseDevice();
+    s.window.reset();
+    s.open = false;
+    s.composed = false;
+    s.presented = 0;
+    s.lastPresent = -1;
+}
+
+bool Display::isOpen() { return S().open; }
+bool Display::hasWindow() { return S().window != nullptr; }
+
+void Display::Present() {
+    State& s = S();
+    if (!s.open) return;
+    Compose();
+    ++s.presented;
+    if (s.window) {
+        s.window->Present(s.frame);
+        Pace();
+        // Input promotes fed events at the very start of a frame, before any other Input hook,
+        // so events are gathered here, after the wait, ready for the next frame.
+        s.window->PumpEvents();
+    }
+}
+
+const OffscreenTarget& Display::Frame() {
+    State& s = S();
+    if (s.open && (!s.composed || !s.window)) Compose();
+    return s.frame;
+}
+
+std::shared_ptr<Texture2D> Display::ReadPixels() { return Frame().ToTexture(); }
+
+bool Display::SaveScreenshot(const std::string& path) {
+    if (!S().open) {
+        Log::Error(Str("screenshot ", path, " failed: no display is open"));
+        return false;
+    }
+    return Frame().SavePng(path);
+}
+
+void Display::SetClearColor(Color32 c) { S().clear = c; }
+void Display::SetComposeEveryFrame(bool on) { S().everyFrame = on; }
+Renderer& Display::renderer() { return S().renderer; }
+int Display::framesPresented() { return S().presented; }
+
+}  // namespace Engine

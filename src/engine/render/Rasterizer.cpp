@@ -1,0 +1,396 @@
+#include "engine/render/Rasterizer.h"
+
+#include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace Engine {
+namespace {
+
+constexpr int64_t kSubpixel = 256;           // 8 bits of sub-pixel precision
+constexpr float kMaxCoord = float(1 << 20);  // beyond this a coordinate is garbage, not geometry
+
+int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
+    int64_t q = a / b;
+    if (a % b != 0 && a < 0) --q;
+    return q;
+}
+int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+
+inline uint32_t Div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+// Pixels travel packed as r | g << 8 | b << 16 | a << 24 (little-endian Color32).
+inline uint32_t Load(const Color32* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+inline void Store(Color32* p, uint32_t v) { std::memcpy(static_cast<void*>(p), &v, 4); }
+inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; }
+
+// Per-channel a + (b - a) * f / 256 for f in 0..256, two channels per multiply.
+inline uint32_t Lerp32(uint32_t a, uint32_t b, uint32_t f) {
+    uint32_t nf = 256 - f;
+    uint32_t rb = (((a & 0x00FF00FFu) * nf + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
+    uint32_t ag = (((a >> 8) & 0x00FF00FFu) * nf + ((b >> 8) & 0x00FF00FFu) * f) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+// Bilinear mix of four texels (a b on one row, c d on the next) with 8-bit fractions.
+inline uint32_t Bilerp(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t fx, uint32_t fy) {
+#if defined(__SSE2__)
+    const __m128i z = _mm_setzero_si128();
+    __m128i ab = _mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(uint64_t(a) | uint64_t(b) << 32)), z);
+    __m128i cd = _mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(uint64_t(c) | uint64_t(d) << 32)), z);
+    __m128i v = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(ab, _mm_set1_epi16(short(256 - fy))),
+                                             _mm_mullo_epi16(cd, _mm_set1_epi16(short(fy)))), 8);
+    __m128i h = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(v, _mm_set1_epi16(short(256 - fx))),
+                                             _mm_mullo_epi16(_mm_unpackhi_epi64(v, v), _mm_set1_epi16(short(fx)))), 8);
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(h, z)));
+#else
+    return Lerp32(Lerp32(a, c, fy), Lerp32(b, d, fy), fx);
+#endif
+}
+
+// Straight-alpha "over". Colour to within one step; alpha exact, so an opaque screen stays opaque.
+inline void BlendOver(Color32* dst, uint32_t src) {
+    uint32_t a = src >> 24;
+    if (a == 0) return;
+    if (a == 255) {
+        Store(dst, src);
+        return;
+    }
+    uint32_t d = Load(dst);
+    uint32_t outA = a + Div255((d >> 24) * (255 - a));
+    Store(dst, (Lerp32(d, src, a + (a >> 7)) & 0x00FFFFFFu) | outA << 24);
+}
+
+inline uint32_t Modulate(uint32_t c, uint32_t t) {
+    return Pack(Div255((c & 255) * (t & 255)), Div255((c >> 8 & 255) * (t >> 8 & 255)),
+                Div255((c >> 16 & 255) * (t >> 16 & 255)), Div255((c >> 24) * (t >> 24)));
+}
+
+struct Sampler {
+    const Color32* px = nullptr;
+    int w = 1, h = 1;
+    bool repeat = false;
+
+    inline int Wrap(int i, int n) const {
+        if (repeat) {
+            i %= n;
+            return i < 0 ? i + n : i;
+        }
+        return i < 0 ? 0 : (i >= n ? n - 1 : i);
+    }
+    // U, V: texel coordinates in 16.16, already shifted by half a texel (texel centres at .0).
+    inline uint32_t Point(int64_t U, int64_t V) const {
+        int x = Wrap(int((U + 32768) >> 16), w), y = Wrap(int((V + 32768) >> 16), h);
+        return Load(px + size_t(y) * w + x);
+    }
+    inline uint32_t Bilinear(int64_t U, int64_t V) const {
+        int x0 = int(U >> 16), y0 = int(V >> 16);
+        uint32_t fx = uint32_t(U >> 8) & 255u, fy = uint32_t(V >> 8) & 255u;
+        int xa = Wrap(x0, w), xb = Wrap(x0 + 1, w);
+        const Color32* r0 = px + size_t(Wrap(y0, h)) * w;
+        const Color32* r1 = px + size_t(Wrap(y0 + 1, h)) * w;
+        return Bilerp(Load(r0 + xa), Load(r0 + xb), Load(r1 + xa), Load(r1 + xb), fx, fy);
+    }
+};
+
+struct Span {
+    Color32* dst;
+    uint8_t* mask;
+    int n;
+    int64_t U, V, dU, dV;          // texel coordinates, 16.16
+    int32_t R, G, B, A;            // colour channels 0..255 in 16.16
+    int32_t dR, dG, dB, dA;
+    Color32 color;                 // the colour when it does not vary
+};
+
+// The common case, an unrotated image: one texture row (pair) for the whole span. Everything the
+// loop needs is a local so that stores into the frame cannot make the compiler reload it.
+template <bool Tint>
+void BilinearRow(Color32* dst, int n, int64_t U, int64_t dU, const Color32* r0, const Color32* r1, uint32_t fy,
+                 int w, bool repeat, uint32_t tint, const Sampler& smp) {
+    for (int i = 0; i < n; ++i, U += dU) {
+        int x0 = int(U >> 16);
+        uint32_t fx = uint32_t(U >> 8) & 255u;
+        int xa, xb;
+        if (!repeat) {
+            xa = std::clamp(x0, 0, w - 1);
+            xb = std::clamp(x0 + 1, 0, w - 1);
+        } else {
+            xa = smp.Wrap(x0, w), xb = smp.Wrap(x0 + 1, w);
+        }
+        uint32_t c = Bilerp(Load(r0 + xa), Load(r0 + xb), Load(r1 + xa), Load(r1 + xb), fx, fy);
+        if constexpr (Tint) c = Modulate(c, tint);
+        BlendOver(dst + i, c);
+    }
+}
+
+template <bool Tint>
+void PointRow(Color32* dst, int n, int64_t U, int64_t dU, const Color32* row, int w, bool repeat, uint32_t tint,
+              const Sampler& smp) {
+    for (int i = 0; i < n; ++i, U += dU) {
+        int x = int((U + 32768) >> 16);
+        x = repeat ? smp.Wrap(x, w) : std::clamp(x, 0, w - 1);
+        uint32_t c = Load(row + x);
+        if constexpr (Tint) c = Modulate(c, tint);
+        BlendOver(dst + i, c);
+    }
+}
+
+template <bool Bil, bool Tint>
+void DrawRowSpan(const Span& s, const Sampler& smp) {
+    const uint32_t tint = Load(&s.color);
+    if constexpr (Bil) {
+        int y0 = int(s.V >> 16);
+        const Color32* r0 = smp.px + size_t(smp.Wrap(y0, smp.h)) * smp.w;
+        const Color32* r1 = smp.px + size_t(smp.Wrap(y0 + 1, smp.h)) * smp.w;
+        BilinearRow<Tint>(s.dst, s.n, s.U, s.dU, r0, r1, uint32_t(s.V >> 8) & 255u, smp.w, smp.repeat, tint, smp);
+    } else {
+        const Color32* row = smp.px + size_t(smp.Wrap(int((s.V + 32768) >> 16), smp.h)) * smp.w;
+        PointRow<Tint>(s.dst, s.n, s.U, s.dU, row, smp.w, smp.repeat, tint, smp);
+    }
+}
+
+void DrawSolidSpan(const Span& s) {
+    uint32_t c = Load(&s.color);
+    if ((c >> 24) == 255) {
+        for (int i = 0; i < s.n; ++i) Store(s.dst + i, c);
+    } else {
+        for (int i = 0; i < s.n; ++i) BlendOver(s.dst + i, c);
+    }
+}
+
+template <bool Tex, bool Bil, bool Grad, bool Special>
+void DrawSpan(const Span& s, const Sampler& smp, const RasterState& st) {
+    if constexpr (!Special && !Grad) {
+        if constexpr (!Tex) return DrawSolidSpan(s);
+        if (s.dV == 0) {
+            bool white = s.color == Color32(255, 255, 255, 255);
+            return white ? DrawRowSpan<Bil, false>(s, smp) : DrawRowSpan<Bil, true>(s, smp);
+        }
+    }
+    int64_t U = s.U, V = s.V;
+    int32_t R = s.R, G = s.G, B = s.B, A = s.A;
+    const uint32_t uniform = Load(&s.color);
+    const bool tinted = Grad || uniform != 0xFFFFFFFFu;
+    for (int i = 0; i < s.n; ++i) {
+        uint32_t c;
+        if constexpr (Grad) {
+            c = Pack(uint32_t(R >> 16), uint32_t(G >> 16), uint32_t(B >> 16), uint32_t(A >> 16));
+            R += s.dR, G += s.dG, B += s.dB, A += s.dA;
+        } else {
+            c = uniform;
+        }
+        uint32_t texAlpha = 255;
+        if constexpr (Tex) {
+            uint32_t t = Bil ? smp.Bilinear(U, V) : smp.Point(U, V);
+            U += s.dU, V += s.dV;
+            texAlpha = t >> 24;
+            c = tinted ? Modulate(t, c) : t;
+        }
+        if constexpr (Special) {
+            uint8_t& m = s.mask[i];
+            if (st.maskTest == MaskTest::AtLeast ? m < st.maskRef : (st.maskTest == MaskTest::Below && m >= st.maskRef))
+                continue;
+            if (st.writeMask && texAlpha > 0) m = st.maskValue;
+            if (!st.writeColor) continue;
+            if (st.silhouette) {
+                const Color32& sc = st.silhouetteColor;
+                c = Pack(sc.r, sc.g, sc.b, Div255((c >> 24) * sc.a));
+            }
+            if (st.gray) {
+                uint32_t l = ((c & 255) * 77 + (c >> 8 & 255) * 150 + (c >> 16 & 255) * 29) >> 8;
+                c = Pack(l, l, l, c >> 24);
+            }
+        }
+        BlendOver(s.dst + i, c);
+    }
+}
+
+using SpanFn = void (*)(const Span&, const Sampler&, const RasterState&);
+
+template <bool Special>
+SpanFn PickSpan(bool tex, bool bil, bool grad) {
+    if (!tex) return grad ? DrawSpan<false, false, true, Special> : DrawSpan<false, false, false, Special>;
+    if (bil) return grad ? DrawSpan<true, true, true, Special> : DrawSpan<true, true, false, Special>;
+    return grad ? DrawSpan<true, false, true, Special> : DrawSpan<true, false, false, Special>;
+}
+
+struct Plane {
+    double dx = 0, dy = 0, base = 0;  // value = base + dx * x + dy * y
+    double At(double x, double y) const { return base + dx * x + dy * y; }
+};
+
+Plane MakePlane(const double* x, const double* y, double q0, double q1, double q2, double invArea) {
+    Plane p;
+    p.dx = ((q1 - q0) * (y[2] - y[0]) - (q2 - q0) * (y[1] - y[0])) * invArea;
+    p.dy = ((q2 - q0) * (x[1] - x[0]) - (q1 - q0) * (x[2] - x[0])) * invArea;
+    p.base = q0 - p.dx * x[0] - p.dy * y[0];
+    return p;
+}
+
+struct Edge {
+    int64_t A, B, C, bias;
+};
+
+bool DrawTriangle(OffscreenTarget& target, const RasterState& st, const Sampler& smp, bool special,
+                  const RasterVertex* tri[3], float ox, float oy) {
+    float fx[3], fy[3];
+    for (int i = 0; i < 3; ++i) {
+        fx[i] = tri[i]->x + ox;
+        fy[i] = tri[i]->y + oy;
+        if (!std::isfinite(fx[i]) || !std::isfinite(fy[i]) || std::fabs(fx[i]) > kMaxCoord ||
+            std::fabs(fy[i]) > kMaxCoord)
+            return false;
+    }
+    // Most triangles of a banded frame miss the band: drop those before any setup.
+    const IntRect& c = st.clip;
+    if (c.empty() || std::max({fy[0], fy[1], fy[2]}) < float(c.y0) - 1 || std::min({fy[0], fy[1], fy[2]}) > float(c.y1) + 1 ||
+        std::max({fx[0], fx[1], fx[2]}) < float(c.x0) - 1 || std::min({fx[0], fx[1], fx[2]}) > float(c.x1) + 1)
+        return true;
+    int64_t X[3], Y[3];
+    for (int i = 0; i < 3; ++i) {
+        X[i] = std::llround(double(fx[i]) * kSubpixel);
+        Y[i] = std::llround(double(fy[i]) * kSubpixel);
+    }
+    int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
+    if (area == 0) return true;
+    int i1 = 1, i2 = 2;
+    if (area < 0) {  // either winding draws; work counter-clockwise
+        std::swap(i1, i2);
+        area = -area;
+    }
+    const int order[3] = {0, i1, i2};
+    int64_t px[3], py[3];
+    double dxs[3], dys[3];
+    const RasterVertex* v[3];
+    for (int k = 0; k < 3; ++k) {
+        px[k] = X[order[k]];
+        py[k] = Y[order[k]];
+        dxs[k] = double(px[k]) / kSubpixel;
+        dys[k] = double(py[k]) / kSubpixel;
+        v[k] = tri[order[k]];
+    }
+
+    // Pixels whose centres (x * 256 + 128) can fall inside the bounding box.
+    int64_t minX = std::min({px[0], px[1], px[2]}), maxX = std::max({px[0], px[1], px[2]});
+    int64_t minY = std::min({py[0], py[1], py[2]}), maxY = std::max({py[0], py[1], py[2]});
+    int64_t x0 = std::max<int64_t>(st.clip.x0, CeilDiv(minX - 128, kSubpixel));
+    int64_t x1 = std::min<int64_t>(st.clip.x1 - 1, FloorDiv(maxX - 128, kSubpixel));
+    int64_t y0 = std::max<int64_t>(st.clip.y0, CeilDiv(minY - 128, kSubpixel));
+    int64_t y1 = std::min<int64_t>(st.clip.y1 - 1, FloorDiv(maxY - 128, kSubpixel));
+    if (x0 > x1 || y0 > y1) return true;
+
+    Edge e[3];
+    for (int k = 0; k < 3; ++k) {
+        int a = k, b = (k + 1) % 3;
+        e[k].A = -(py[b] - py[a]);
+        e[k].B = px[b] - px[a];
+        e[k].C = -(e[k].A * px[a] + e[k].B * py[a]);
+        // Exactly one of two triangles sharing this edge owns the pixels centred on it.
+        e[k].bias = (e[k].A > 0 || (e[k].A == 0 && e[k].B < 0)) ? 1 : 0;
+    }
+
+    double invArea = double(kSubpixel) * double(kSubpixel) / double(area);
+    bool tex = smp.px != nullptr;
+    bool grad = !(v[0]->color == v[1]->color && v[0]->color == v[2]->color);
+    Plane pu, pv, pr, pg, pb, pa;
+    if (tex) {
+        pu = MakePlane(dxs, dys, v[0]->u * smp.w, v[1]->u * smp.w, v[2]->u * smp.w, invArea);
+        pv = MakePlane(dxs, dys, v[0]->v * smp.h, v[1]->v * smp.h, v[2]->v * smp.h, invArea);
+    }
+    if (grad) {
+        pr = MakePlane(dxs, dys, v[0]->color.r, v[1]->color.r, v[2]->color.r, invArea);
+        pg = MakePlane(dxs, dys, v[0]->color.g, v[1]->color.g, v[2]->color.g, invArea);
+        pb = MakePlane(dxs, dys, v[0]->color.b, v[1]->color.b, v[2]->color.b, invArea);
+        pa = MakePlane(dxs, dys, v[0]->color.a, v[1]->color.a, v[2]->color.a, invArea);
+    }
+    SpanFn fn = special ? PickSpan<true>(tex, st.bilinear, grad) : PickSpan<false>(tex, st.bilinear, grad);
+
+    Span s{};
+    s.color = v[0]->color;
+    if (tex) {
+        s.dU = std::llround(pu.dx * 65536.0);
+        s.dV = std::llround(pv.dx * 65536.0);
+    }
+    auto fix = [](double q) { return int32_t(std::lround(std::clamp(q, 0.0, 255.0) * 65536.0)); };
+    auto step = [](double d) { return int32_t(std::lround(d * 65536.0)); };
+    if (grad) s.dR = step(pr.dx), s.dG = step(pg.dx), s.dB = step(pb.dx), s.dA = step(pa.dx);
+
+    const int width = target.width();
+    Color32* pixels = target.pixels().data();
+    uint8_t* mask = target.maskLevels().data();
+    for (int64_t yy = y0; yy <= y1; ++yy) {
+        int64_t Py = yy * kSubpixel + 128;
+        int64_t lo = x0, hi = x1;
+        bool empty = false;
+        for (auto& ed : e) {
+            // Inside when 256*A*x + K >= 0 for pixel column x.
+            int64_t D = ed.A * kSubpixel;
+            int64_t K = ed.A * 128 + ed.B * Py + ed.C + ed.bias - 1;
+            if (D > 0) lo = std::max(lo, CeilDiv(-K, D));
+            else if (D < 0) hi = std::min(hi, FloorDiv(K, -D));
+            else if (K < 0) empty = true;
+        }
+        if (empty || lo > hi) continue;
+        double cx = double(lo) + 0.5, cy = double(yy) + 0.5;
+        s.n = int(hi - lo + 1);
+        size_t offset = size_t(yy) * width + size_t(lo);
+        s.dst = pixels + offset;
+        s.mask = mask + offset;
+        if (tex) {
+            // 16.16 with texel centres at whole numbers: the half-texel shift bilinear wants.
+            s.U = std::llround(pu.At(cx, cy) * 65536.0) - 32768;
+            s.V = std::llround(pv.At(cx, cy) * 65536.0) - 32768;
+        }
+        if (grad) {
+            // Step from a start clamped to the span's colour range so rounding never wraps a channel.
+            s.R = fix(pr.At(cx, cy)), s.G = fix(pg.At(cx, cy)), s.B = fix(pb.At(cx, cy)), s.A = fix(pa.At(cx, cy));
+            int32_t n1 = s.n - 1;
+            auto clampStep = [n1](int32_t start, int32_t d) {
+                int64_t end = int64_t(start) + int64_t(d) * n1;
+                if (end < 0) return n1 > 0 ? int32_t(-int64_t(start) / n1) : 0;
+                if (end > (255 << 16)) return n1 > 0 ? int32_t(((255 << 16) - int64_t(start)) / n1) : 0;
+                return d;
+            };
+            s.dR = clampStep(s.R, step(pr.dx)), s.dG = clampStep(s.G, step(pg.dx));
+            s.dB = clampStep(s.B, step(pb.dx)), s.dA = clampStep(s.A, step(pa.dx));
+        }
+        fn(s, smp, st);
+    }
+    return true;
+}
+
+}  // namespace
+
+void RasterTriangles(OffscreenTarget& target, const RasterState& state, const RasterVertex* verts, size_t vertCount,
+                     const uint32_t* indices, size_t indexCount, float dx, float dy, RasterStats* stats) {
+    if (target.width() <= 0 || target.height() <= 0) return;
+    RasterState st = state;
+    st.clip = st.clip.Intersect({0, 0, target.width(), target.height()});
+    Sampler smp;
+    const Texture2D* tex = st.texture;
+    if (tex && tex->width() > 0 && tex->height() > 0 && tex->pixels().size() == size_t(tex->width()) * tex->height()) {
+        smp.px = tex->pixels().data();
+        smp.w = tex->width();
+        smp.h = tex->height();
+        smp.repeat = tex->wrapMode() == WrapMode::Repeat;
+    }
+    bool special = st.maskTest != MaskTest::None || st.writeMask || !st.writeColor || st.gray || st.silhouette;
+    for (size_t i = 0; i + 2 < indexCount; i += 3) {
+        if (indices[i] >= vertCount || indices[i + 1] >= vertCount || indices[i + 2] >= vertCount) {
+            if (stats) ++stats->skipped;
+            continue;
+        }
+        const RasterVertex* tri[3] = {&verts[indices[i]], &verts[indices[i + 1]], &verts[indices[i + 2]]};
+        bool ok = DrawTriangle(target, st, smp, special, tri, dx, dy);
+        if (stats) ++(ok ? stats->triangles : stats->skipped);
+    }
+}
+
+}  // namespace Engine

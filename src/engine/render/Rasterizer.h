@@ -1,0 +1,55 @@
+#pragma once
+// Software triangle drawing into an OffscreenTarget. Pixel (x, y) is covered when its centre is
+// inside the triangle; edges shared by two triangles are owned by exactly one of them, so quads
+// made of two triangles blend each pixel once. Colours and texture coordinates are interpolated
+// affinely; textures are straight-alpha RGBA drawn with the usual "over" blend.
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/math/Vector.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+struct IntRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 exclusive
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    IntRect Intersect(const IntRect& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+};
+
+struct RasterVertex {
+    float x = 0, y = 0;  // screen pixels, origin lower-left
+    float u = 0, v = 0;
+    Color32 color{255, 255, 255, 255};
+};
+
+enum class MaskTest : uint8_t { None, AtLeast, Below };
+
+struct RasterState {
+    IntRect clip;                        // must lie within the target
+    const Texture2D* texture = nullptr;  // null: untextured (white)
+    bool bilinear = true;
+    MaskTest maskTest = MaskTest::None;  // compares the pixel's mask level with maskRef
+    uint8_t maskRef = 0;
+    bool writeMask = false;  // set the level to maskValue where the texture's alpha is above 0
+    uint8_t maskValue = 0;
+    bool writeColor = true;
+    bool gray = false;        // desaturate what is drawn
+    bool silhouette = false;  // draw the texture's alpha shape in silhouetteColor
+    Color32 silhouetteColor{0, 0, 0, 255};
+};
+
+struct RasterStats {
+    size_t triangles = 0, skipped = 0;
+};
+
+// Draws the indexed triangles offset by (dx, dy) pixels. Triangles with an index out of range or a
+// coordinate that is not finite (or absurdly far away) are skipped and counted.
+void RasterTriangles(OffscreenTarget& target, const RasterState& state, const RasterVertex* verts, size_t vertCount,
+                     const uint32_t* indices, size_t indexCount, float dx = 0, float dy = 0,
+                     RasterStats* stats = nullptr);
+
+}  // namespace Engine

@@ -1,0 +1,301 @@
+#include "engine/render/Renderer.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "engine/log/Log.h"
+#include "engine/render/BandPool.h"
+#include "engine/render/Effects.h"
+
+namespace Engine {
+
+namespace {
+IntRect VertexBounds(const RasterVertex* v, size_t n, const IntRect& clip) {
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const RasterVertex& p = v[i];
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        if (!any) x0 = x1 = p.x, y0 = y1 = p.y, any = true;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    if (!any) return {};
+    auto lo = [](float f) { return int(std::clamp(std::floor(f), -1e6f, 1e6f)); };
+    auto hi = [](float f) { return int(std::clamp(std::ceil(f), -1e6f, 1e6f)); };
+    return IntRect{lo(x0), lo(y0), hi(x1), hi(y1)}.Intersect(clip);
+}
+
+uint8_t Scale8(uint8_t c, float s) { return uint8_t(std::clamp(std::lround(c * s), 0L, 255L)); }
+
+float FirstFloat(const Material& m, std::initializer_list<const char*> keys, float def) {
+    for (const char* k : keys)
+        if (m.floats().count(k)) return m.GetFloat(k);
+    return def;
+}
+
+// Frames smaller than this are not worth handing to other threads.
+constexpr int64_t kBandingPixels = 128 * 1024;
+constexpr int kMinBandRows = 32;
+}  // namespace
+
+void Renderer::Render(const DrawList& list, OffscreenTarget& target, Color32 clear) {
+    target.Clear(clear);
+    Draw(list, target);
+}
+
+void Renderer::RenderToTexture(const DrawList& list, RenderTexture& texture, Color32 clear) {
+    m_Scratch.Resize(texture.width(), texture.height());
+    Render(list, m_Scratch, clear);
+    m_Scratch.CopyTo(texture);
+}
+
+void Renderer::Draw(const DrawList& list, OffscreenTarget& target) {
+    m_Stats = {};
+    m_Ops.clear();
+    m_Verts.clear();
+    m_AuxIndices.clear();
+    m_OpenMasks = 0;
+    if (target.width() <= 0 || target.height() <= 0) return;
+    IntRect bounds{0, 0, target.width(), target.height()};
+    for (const auto& cmd : list.commands) {
+        ++m_Stats.commands;
+        Prepare(cmd, bounds);
+    }
+    if (m_OpenMasks > 0) {
+        Log::Warning(Str("draw list left ", m_OpenMasks, " mask level(s) open; closed at the end of the frame"));
+        while (m_OpenMasks-- > 0) m_Ops.push_back(Op::Of(Op::PopMask));
+    }
+
+    int bands = 1;
+    if (int64_t(target.width()) * target.height() >= kBandingPixels) {
+        int threads = BandPool::Get().threads();
+        if (m_MaxThreads > 0) threads = std::min(threads, m_MaxThreads);
+        // Twice as many bands as threads evens out busy and quiet parts of the screen.
+        bands = std::clamp(threads > 1 ? threads * 2 : 1, 1, std::max(1, target.height() / kMinBandRows));
+    }
+    m_BandMasks.resize(size_t(bands));
+    m_BandStats.assign(size_t(bands), RasterStats{});
+    // Blurs read across bands, so they split the frame into parts drawn one after another.
+    size_t from = 0;
+    for (size_t i = 0; i < m_Ops.size(); ++i) {
+        if (m_Ops[i].kind != Op::Blur) continue;
+        RunOps(from, i, target, bands);
+        Effects::Blur(target, m_Ops[i].region, m_Ops[i].radius, m_Ops[i].passes);
+        from = i + 1;
+    }
+    RunOps(from, m_Ops.size(), target, bands);
+
+    // Every band sees every triangle, so one band's count is the frame's.
+    m_Stats.triangles = m_BandStats[0].triangles;
+    m_Stats.skippedTriangles = m_BandStats[0].skipped;
+    if (m_Stats.skippedTriangles > 0 && !m_WarnedBadGeometry) {
+        m_WarnedBadGeometry = true;
+        Log::Warning(Str("renderer skipped ", m_Stats.skippedTriangles,
+                         " triangle(s) with bad indices or coordinates (reported once)"));
+    }
+    for (auto& op : m_Ops) op.keep.reset();
+}
+
+void Renderer::RunOps(size_t from, size_t to, OffscreenTarget& target, int bands) {
+    if (from >= to) return;
+    if (bands == 1) return RunBand(from, to, target, 0, 1);
+    BandPool::Get().Run(bands, [&](int band) { RunBand(from, to, target, band, bands); });
+}
+
+void Renderer::RunBand(size_t from, size_t to, OffscreenTarget& target, int band, int bands) {
+    const int h = target.height(), w = target.width();
+    IntRect rows{0, int(int64_t(h) * band / bands), w, int(int64_t(h) * (band + 1) / bands)};
+    auto& masks = m_BandMasks[size_t(band)];
+    RasterStats& stats = m_BandStats[size_t(band)];
+    for (size_t i = from; i < to; ++i) {
+        const Op& op = m_Ops[i];
+        switch (op.kind) {
+            case Op::Raster: {
+                RasterState st = op.state;
+                st.clip = st.clip.Intersect(rows);
+                const uint32_t* idx = op.aux ? m_AuxIndices.data() + op.auxIndexOffset : op.indices;
+                // A band outside the clip still walks the triangles: they count for the frame's figures.
+                RasterTriangles(target, st, m_Verts.data() + op.vertOffset, op.vertCount, idx, op.indexCount, op.dx,
+                                op.dy, &stats);
+                break;
+            }
+            case Op::PushMask: {
+                SavedMask saved;
+                saved.region = op.region.Intersect(rows);
+                const IntRect& r = saved.region;
+                if (!r.empty()) {
+                    int rw = r.x1 - r.x0;
+                    saved.levels.resize(size_t(rw) * (r.y1 - r.y0));
+                    for (int y = r.y0; y < r.y1; ++y)
+                        std::memcpy(&saved.levels[size_t(y - r.y0) * rw], &target.maskLevels()[size_t(y) * w + r.x0],
+                                    size_t(rw));
+                }
+                masks.push_back(std::move(saved));
+                break;
+            }
+            case Op::PopMask: {
+                if (masks.empty()) break;
+                const SavedMask& saved = masks.back();
+                const IntRect& r = saved.region;
+                if (!r.empty()) {
+                    int rw = r.x1 - r.x0;
+                    for (int y = r.y0; y < r.y1; ++y)
+                        std::memcpy(&target.maskLevels()[size_t(y) * w + r.x0], &saved.levels[size_t(y - r.y0) * rw],
+                                    size_t(rw));
+                }
+                masks.pop_back();
+                break;
+            }
+            case Op::Blur: break;
+        }
+    }
+}
+
+void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
+    if (cmd.stencil == StencilOp::PopMask) {
+        if (m_OpenMasks > 0) {
+            --m_OpenMasks;
+            m_Ops.push_back(Op::Of(Op::PopMask));
+        }
+        return;
+    }
+    IntRect clip = bounds;
+    if (cmd.clip)
+        clip = clip.Intersect({cmd.clip->x, cmd.clip->y, cmd.clip->x + cmd.clip->width, cmd.clip->y + cmd.clip->height});
+
+    const Material* mat = cmd.material.get();
+    EffectKind kind = mat ? Effects::Classify(mat->shader()) : EffectKind::Plain;
+    Color tint(1, 1, 1, Mathf::Clamp01(cmd.alpha));
+    std::shared_ptr<Texture2D> tex = cmd.texture;
+    if (mat) {
+        if (mat->colors().count("_Color")) tint = tint * mat->GetColor("_Color");
+        if (mat->floats().count("_AllAlpha")) tint.a *= Mathf::Clamp01(mat->GetFloat("_AllAlpha"));
+        if (!tex) tex = mat->GetTexture("_MainTex");
+    }
+    bool plainTint = tint == Color::white();
+
+    size_t vertOffset = m_Verts.size(), vertCount = cmd.vertices.size();
+    m_Verts.resize(vertOffset + vertCount);
+    for (size_t i = 0; i < vertCount; ++i) {
+        const UIVertex& src = cmd.vertices[i];
+        RasterVertex& v = m_Verts[vertOffset + i];
+        v.x = src.position.x, v.y = src.position.y, v.u = src.uv0.x, v.v = src.uv0.y;
+        v.color = plainTint ? src.color
+                            : Color32(Scale8(src.color.r, tint.r), Scale8(src.color.g, tint.g),
+                                      Scale8(src.color.b, tint.b), Scale8(src.color.a, tint.a));
+    }
+    const RasterVertex* verts = m_Verts.data() + vertOffset;
+
+    Op base;
+    base.vertOffset = vertOffset;
+    base.vertCount = vertCount;
+    base.indices = cmd.indices.data();
+    base.indexCount = cmd.indices.size();
+    RasterState& st = base.state;
+    st.clip = clip;
+    bool isMask = cmd.stencil == StencilOp::WriteMask;
+    if (isMask) {
+        Op push = Op::Of(Op::PushMask);
+        push.region = VertexBounds(verts, vertCount, clip);
+        m_Ops.push_back(push);
+        ++m_OpenMasks;
+        ++m_Stats.masks;
+        int depth = std::min(m_OpenMasks, 255);
+        st.writeMask = true;
+        st.maskValue = uint8_t(depth);
+        if (depth > 1) st.maskTest = MaskTest::AtLeast, st.maskRef = uint8_t(depth - 1);
+        st.writeColor = cmd.showMaskGraphic;
+    } else if (cmd.stencilLevel > 0) {
+        bool invert = cmd.stencilInvert || (mat && mat->floats().count("_StencilComp") && mat->GetInt("_StencilComp") == 6);
+        st.maskTest = invert ? MaskTest::Below : MaskTest::AtLeast;
+        st.maskRef = uint8_t(std::min(cmd.stencilLevel, 255));
+    }
+    if (mat && mat->floats().count("_ColorMask") && mat->GetInt("_ColorMask") == 0) st.writeColor = false;
+
+    if (!isMask && kind == EffectKind::Blur) {
+        Op blur = Op::Of(Op::Blur);
+        blur.region = VertexBounds(verts, vertCount, clip);
+        blur.radius = std::clamp(int(std::lround(FirstFloat(*mat, {"_BlurSize", "_Radius", "_Size"}, 4.0f))), 0, 64);
+        blur.passes = std::clamp(int(std::lround(FirstFloat(*mat, {"_Iterations"}, 2.0f))), 0, 8);
+        m_Ops.push_back(blur);
+        ++m_Stats.blurs;
+        return;
+    }
+    if (kind == EffectKind::Gray) st.gray = true;
+    if (!isMask && kind == EffectKind::Glow && tex)
+        tex = Effects::GlowTexture(tex, mat->GetFloat("_GlowSize", 1.5f), mat->GetFloat("_GlowStrength", 0.5f),
+                                   mat->GetColor("_GlowColor", Color::white()));
+    if (tex == Texture2D::White()) tex = nullptr;  // white needs no sampling
+    st.texture = tex.get();
+    st.bilinear = tex && tex->filterMode() == FilterMode::Bilinear;
+    base.keep = tex;
+
+    if (!isMask && kind == EffectKind::Outline) {
+        bool hasSwitch = mat->floats().count("_Outline") > 0;
+        bool on = hasSwitch && mat->GetFloat("_Outline") > 0.5f;
+        Color color = mat->GetColor("_OutlineColor", Color::white());
+        if (!hasSwitch && mat->colors().count("_Emission2")) {
+            Color e = mat->GetColor("_Emission2");
+            on = e.r > 0 || e.g > 0 || e.b > 0;
+            color = e;
+        }
+        int size = std::clamp(int(std::lround(mat->GetFloat("_OutlineSize", 2.0f))), 0, 16);
+        if (on && size > 0) {
+            Op ring = base;
+            ring.state.silhouette = true;
+            ring.state.silhouetteColor = Color32(color);
+            ring.state.silhouetteColor.a = Scale8(ring.state.silhouetteColor.a, tint.a);
+            for (int r = 1; r <= size; ++r) {
+                int d = std::max(1, int(std::lround(r * 0.7071f)));
+                const int offsets[8][2] = {{r, 0}, {-r, 0}, {0, r}, {0, -r}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+                for (auto& o : offsets) {
+                    ring.dx = float(o[0]), ring.dy = float(o[1]);
+                    m_Ops.push_back(ring);
+                }
+            }
+        }
+    }
+
+    if (!isMask && kind == EffectKind::Emoji) {
+        // Triangles whose second UVs are set come from the emoji atlas; the rest are glyphs.
+        Op glyphs = base, emoji = base;
+        glyphs.aux = emoji.aux = true;
+        glyphs.auxIndexOffset = m_AuxIndices.size();
+        std::vector<uint32_t> emojiTris;
+        const uint32_t* indices = cmd.indices.data();
+        for (size_t i = 0; i + 2 < cmd.indices.size(); i += 3) {
+            bool isEmoji = false;
+            for (int k = 0; k < 3; ++k) {
+                uint32_t ix = indices[i + k];
+                if (ix < vertCount && (cmd.vertices[ix].uv1.x != 0 || cmd.vertices[ix].uv1.y != 0)) isEmoji = true;
+            }
+            (isEmoji ? emojiTris : m_AuxIndices).insert((isEmoji ? emojiTris : m_AuxIndices).end(), indices + i,
+                                                         indices + i + 3);
+        }
+        glyphs.indexCount = m_AuxIndices.size() - glyphs.auxIndexOffset;
+        m_Ops.push_back(glyphs);
+        // The emoji triangles get their own vertices carrying the second UVs.
+        emoji.vertOffset = m_Verts.size();
+        emoji.auxIndexOffset = m_AuxIndices.size();
+        for (uint32_t ix : emojiTris) {
+            RasterVertex v = m_Verts[vertOffset + (ix < vertCount ? ix : 0)];
+            if (ix < vertCount) v.u = cmd.vertices[ix].uv1.x, v.v = cmd.vertices[ix].uv1.y;
+            else v.x = std::numeric_limits<float>::quiet_NaN();  // skipped like any bad index
+            m_AuxIndices.push_back(uint32_t(m_Verts.size() - emoji.vertOffset));
+            m_Verts.push_back(v);
+        }
+        emoji.vertCount = emojiTris.size();
+        emoji.indexCount = emojiTris.size();
+        auto emojiTex = mat->GetTexture("_EmojiTex");
+        if (!emojiTex) emojiTex = Texture2D::Placeholder("emoji", 4, 4);
+        emoji.state.texture = emojiTex.get();
+        emoji.state.bilinear = emojiTex->filterMode() == FilterMode::Bilinear;
+        emoji.keep = emojiTex;
+        m_Ops.push_back(emoji);
+        return;
+    }
+    m_Ops.push_back(std::move(base));
+}
+
+}  // namespace Engine

@@ -1,0 +1,88 @@
+#pragma once
+// Draws DrawLists. Frames are composed on the CPU into an OffscreenTarget (the same code in the
+// window and headless, so screenshots and tests see exactly what the window shows); the window
+// only uploads the finished frame. Textures are sampled straight from their pixels, so there is
+// nothing to upload or cache per texture; only derived textures (glow halos) are cached, keyed by
+// the source texture and its version.
+//
+// Masks. Each pixel carries a mask level (0 outside every mask).
+//  - WriteMask: the mesh's coverage, where its texture's alpha is above 0 (rounded panel sprites
+//    mask with their shape; untextured meshes with their triangles) and where the pixel is inside
+//    every enclosing mask, becomes the next level. Overlapping triangles of one mask do not count
+//    twice. The mesh is also drawn when showMaskGraphic is set.
+//  - PopMask: the levels the matching WriteMask changed are put back exactly (the region under it
+//    is saved when it is written), so masks nest and siblings do not leak into each other.
+//  - A command with stencilLevel n > 0 draws where the level is at least n (inside its n masks).
+//  - A hole, as the guides use it: a mask whose mesh is the holes (rectangles, circles), then the
+//    full-screen dim with stencilLevel = depth and stencilInvert set (or a material whose
+//    "_StencilComp" is 6, not-equal): the dim lands everywhere except in the holes.
+//  - Clip rectangles are plain scissors and combine with masks.
+// Effects named by materials are listed in Effects.h.
+#include <string>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Rasterizer.h"
+
+namespace Engine {
+
+struct RenderStats {
+    size_t commands = 0, triangles = 0, skippedTriangles = 0, masks = 0, blurs = 0;
+};
+
+class Renderer {
+public:
+    // Draws `list` over what `target` already holds.
+    void Draw(const DrawList& list, OffscreenTarget& target);
+    // Clears to `clear`, then draws.
+    void Render(const DrawList& list, OffscreenTarget& target, Color32 clear);
+    // Draws `list` into the render texture at its own size (cleared to `clear` first); its pixels
+    // can then be read back or encoded as PNG.
+    void RenderToTexture(const DrawList& list, RenderTexture& texture, Color32 clear = {0, 0, 0, 0});
+    const RenderStats& lastStats() const { return m_Stats; }
+    // Large frames are drawn in horizontal bands on several threads (the picture is the same
+    // either way); 1 keeps drawing on the calling thread.
+    void SetMaxThreads(int n) { m_MaxThreads = n; }
+
+private:
+    // One step of a frame, prepared on the calling thread and then run for every band.
+    struct Op {
+        enum Kind { Raster, PushMask, PopMask, Blur } kind = Raster;
+        RasterState state;
+        size_t vertOffset = 0, vertCount = 0;
+        const uint32_t* indices = nullptr;  // into the draw list, or...
+        size_t auxIndexOffset = 0;          // ...into m_AuxIndices when `aux`
+        bool aux = false;
+        size_t indexCount = 0;
+        float dx = 0, dy = 0;
+        IntRect region;
+        int radius = 0, passes = 0;
+        std::shared_ptr<Texture2D> keep;  // derived textures live until the frame is drawn
+        static Op Of(Kind k) {
+            Op o;
+            o.kind = k;
+            return o;
+        }
+    };
+    struct SavedMask {
+        IntRect region;
+        std::vector<uint8_t> levels;
+    };
+    void Prepare(const DrawCommand& cmd, const IntRect& bounds);
+    void RunOps(size_t from, size_t to, OffscreenTarget& target, int bands);
+    void RunBand(size_t from, size_t to, OffscreenTarget& target, int band, int bands);
+
+    std::vector<Op> m_Ops;
+    std::vector<RasterVertex> m_Verts;
+    std::vector<uint32_t> m_AuxIndices;
+    std::vector<std::vector<SavedMask>> m_BandMasks;
+    std::vector<RasterStats> m_BandStats;
+    int m_OpenMasks = 0;
+    RenderStats m_Stats;
+    OffscreenTarget m_Scratch;
+    int m_MaxThreads = 0;  // 0: as many as the pool has
+    bool m_WarnedBadGeometry = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,193 @@
+#include "engine/render/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/io/Application.h"
+#include "engine/log/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlInit.h"
+
+namespace Engine {
+
+IntRect Window::Letterbox(int width, int height) {
+    if (width <= 0 || height <= 0) return {};
+    // Compare w / h with the reference aspect without rounding.
+    int64_t lhs = int64_t(width) * kReferenceHeight, rhs = int64_t(height) * kReferenceWidth;
+    int w = width, h = height;
+    if (lhs > rhs) w = std::max(1, int((int64_t(height) * kReferenceWidth + kReferenceHeight / 2) / kReferenceHeight));
+    else h = std::max(1, int((int64_t(width) * kReferenceHeight + kReferenceWidth / 2) / kReferenceWidth));
+    int x = (width - w) / 2, y = (height - h) / 2;
+    return {x, y, x + w, y + h};
+}
+
+KeyCode Window::MapKey(int32_t k) {
+    if (k >= SDLK_a && k <= SDLK_z) return KeyCode(int(KeyCode::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return KeyCode(int(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12) return KeyCode(int(KeyCode::F1) + (k - SDLK_F1));
+    switch (k) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_LEFT: return KeyCode::Left;
+        case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        default: return KeyCode::None;
+    }
+}
+
+bool Window::Open(int width, int height, const std::string& title) {
+    Close();
+    if (!SdlInit::EnsureVideo()) return false;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_Window) {
+        Log::Warning(Str("window could not open: ", SDL_GetError()));
+        return false;
+    }
+    m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED);
+    if (!m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_Renderer) {
+        Log::Warning(Str("window has no renderer: ", SDL_GetError()));
+        Close();
+        return false;
+    }
+    UpdateLayout();
+    return true;
+}
+
+void Window::Close() {
+    if (m_Texture) SDL_DestroyTexture(m_Texture);
+    if (m_Renderer) SDL_DestroyRenderer(m_Renderer);
+    if (m_Window) SDL_DestroyWindow(m_Window);
+    m_Texture = nullptr;
+    m_Renderer = nullptr;
+    m_Window = nullptr;
+    m_TexW = m_TexH = 0;
+    m_Fingers.clear();
+}
+
+void Window::UpdateLayout() {
+    if (!m_Window) return;
+    SDL_GetWindowSize(m_Window, &m_WinW, &m_WinH);
+    if (m_Renderer && SDL_GetRendererOutputSize(m_Renderer, &m_DrawW, &m_DrawH) != 0) m_DrawW = m_WinW, m_DrawH = m_WinH;
+    m_View = Letterbox(m_DrawW, m_DrawH);
+    Screen::SetSize(frameWidth(), frameHeight());
+    if (m_WinW > 0) Screen::SetDpi(96.0f * float(m_DrawW) / float(m_WinW));
+}
+
+Vector2 Window::WindowToFrame(float x, float y) const {
+    float sx = m_WinW > 0 ? float(m_DrawW) / float(m_WinW) : 1.0f;
+    float sy = m_WinH > 0 ? float(m_DrawH) / float(m_WinH) : 1.0f;
+    float fx = x * sx - float(m_View.x0);
+    float fy = y * sy - float(m_View.y0);
+    return {fx, float(frameHeight()) - fy};
+}
+
+void Window::PumpEvents() {
+    if (!m_Window) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+}
+
+void Window::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT: Application::Quit(); break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: Application::NotifyFocus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: Application::NotifyFocus(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    m_Minimised = true;
+                    Application::NotifyPause(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    if (m_Minimised) Application::NotifyPause(false);
+                    m_Minimised = false;
+                    UpdateLayout();
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED: UpdateLayout(); break;
+                default: break;
+            }
+            break;
+        // Touches arrive as finger events; SDL's mouse copies of them would press twice.
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) Input::FeedMouseMove(WindowToFrame(float(e.motion.x), float(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+            Input::FeedMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN,
+                                   WindowToFrame(float(e.button.x), float(e.button.y)));
+            break;
+        }
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+                float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Input::FeedScroll({e.wheel.preciseX * dir, e.wheel.preciseY * dir});
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) break;
+            KeyCode k = MapKey(e.key.keysym.sym);
+            if (k != KeyCode::None) Input::FeedKey(k, e.type == SDL_KEYDOWN);
+            break;
+        }
+        case SDL_TEXTINPUT: Input::FeedText(e.text.text); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            Vector2 p = WindowToFrame(e.tfinger.x * float(m_WinW), e.tfinger.y * float(m_WinH));
+            auto it = m_Fingers.find(int64_t(e.tfinger.fingerId));
+            if (e.type == SDL_FINGERDOWN) {
+                int id = m_NextFinger++;
+                m_Fingers[int64_t(e.tfinger.fingerId)] = id;
+                Input::FeedTouch(id, TouchPhase::Began, p);
+            } else if (it != m_Fingers.end()) {
+                bool up = e.type == SDL_FINGERUP;
+                Input::FeedTouch(it->second, up ? TouchPhase::Ended : TouchPhase::Moved, p);
+                if (up) m_Fingers.erase(it);
+                if (m_Fingers.empty()) m_NextFinger = 0;
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void Window::Present(const OffscreenTarget& frame) {
+    if (!m_Renderer || frame.width() <= 0 || frame.height() <= 0) return;
+    if (!m_Texture || m_TexW != frame.width() || m_TexH != frame.height()) {
+        if (m_Texture) SDL_DestroyTexture(m_Texture);
+        m_Texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width(),
+                                      frame.height());
+        if (!m_Texture) {
+            Log::Error(Str("window frame texture failed: ", SDL_GetError()));
+            return;
+        }
+        SDL_SetTextureBlendMode(m_Texture, SDL_BLENDMODE_NONE);
+        m_TexW = frame.width();
+        m_TexH = frame.height();
+    }
+    SDL_UpdateTexture(m_Texture, nullptr, frame.pixels().data(), frame.width() * 4);
+    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_Renderer);
+    SDL_Rect dst{m_View.x0, m_View.y0, frameWidth(), frameHeight()};
+    // Our rows run bottom-up; the window's run top-down.
+    SDL_RenderCopyEx(m_Renderer, m_Texture, nullptr, &dst, 0.0, nullptr, SDL_FLIP_VERTICAL);
+    SDL_RenderPresent(m_Renderer);
+}
+
+}  // namespace Engine

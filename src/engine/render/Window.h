@@ -1,0 +1,61 @@
+#pragma once
+// The desktop window: portrait, resizable, showing frames of the reference aspect (1125 x 2436)
+// letterboxed into it. It turns SDL events into Input feeds (pointer positions mapped into the
+// letterboxed frame, origin lower-left, y up) and window state into Application notices.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/math/Vector.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/Rasterizer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace Engine {
+
+class Window {
+public:
+    static constexpr int kReferenceWidth = 1125, kReferenceHeight = 2436;
+
+    ~Window() { Close(); }
+    // False (and a log line) when there is no display or the window cannot be made.
+    bool Open(int width, int height, const std::string& title);
+    void Close();
+    bool isOpen() const { return m_Window != nullptr; }
+
+    // Drains SDL's queue: feeds Input, reports focus, minimise and close to Application.
+    void PumpEvents();
+    void HandleEvent(const SDL_Event& e);
+    // Shows `frame` in the letterbox (frame rows run bottom-up).
+    void Present(const OffscreenTarget& frame);
+
+    // The letterboxed frame inside the drawable area, in drawable pixels from its top-left.
+    IntRect viewport() const { return m_View; }
+    int frameWidth() const { return m_View.x1 - m_View.x0; }
+    int frameHeight() const { return m_View.y1 - m_View.y0; }
+    // A point in window coordinates (top-left origin) in frame pixels (lower-left origin, y up).
+    Vector2 WindowToFrame(float x, float y) const;
+
+    // The largest rectangle of the reference aspect centred in w x h.
+    static IntRect Letterbox(int width, int height);
+    static KeyCode MapKey(int32_t sdlKey);
+
+private:
+    void UpdateLayout();
+    SDL_Window* m_Window = nullptr;
+    SDL_Renderer* m_Renderer = nullptr;
+    SDL_Texture* m_Texture = nullptr;
+    int m_TexW = 0, m_TexH = 0;
+    int m_WinW = 0, m_WinH = 0, m_DrawW = 0, m_DrawH = 0;
+    IntRect m_View;
+    std::map<int64_t, int> m_Fingers;
+    int m_NextFinger = 0;
+    bool m_Minimised = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,328 @@
+#include "engine/ui/Font.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/log/Log.h"
+#include "engine/ui/Utf16.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int kFirstAtlasSize = 256;
+constexpr int kMaxAtlasSize = 2048;
+constexpr int kPadding = 1;
+// The first shelf holds the reserved spots: an opaque 3x3 block at (1,1) and a clear pixel at (6,2).
+constexpr int kReservedWidth = 8, kReservedHeight = 5;
+
+bool EnsureTtf() {
+    static bool ok = [] {
+        if (TTF_WasInit() || TTF_Init() == 0) return true;
+        Log::Error(Str("fonts: the TrueType library did not start: ", TTF_GetError()));
+        return false;
+    }();
+    return ok;
+}
+
+std::shared_ptr<std::vector<uint8_t>> ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    auto bytes = std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (bytes->empty()) return nullptr;
+    return bytes;
+}
+
+}  // namespace
+
+std::shared_ptr<Font> Font::Load(const std::string& name, const std::string& path) {
+    return LoadFaces(name, {path, "", "", ""});
+}
+
+std::shared_ptr<Font> Font::LoadFaces(const std::string& name, const std::array<std::string, 4>& paths) {
+    if (!EnsureTtf()) return nullptr;
+    std::shared_ptr<Font> font(new Font());
+    font->m_Name = name;
+    for (int i = 0; i < 4; ++i) {
+        if (paths[i].empty()) continue;
+        auto bytes = ReadFile(paths[i]);
+        if (!bytes) {
+            Log::Warning(Str("font '", name, "': cannot read ", paths[i]));
+            continue;
+        }
+        // Check the file opens as a font before keeping it.
+        TTF_Font* probe = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, 12);
+        if (!probe) {
+            Log::Warning(Str("font '", name, "': ", paths[i], " is not a font (", TTF_GetError(), ")"));
+            continue;
+        }
+        TTF_CloseFont(probe);
+        font->m_Faces[size_t(i)].bytes = std::move(bytes);
+    }
+    if (!font->m_Faces[0].bytes) {
+        Log::Error(Str("font '", name, "': no readable normal face"));
+        return nullptr;
+    }
+    for (int i = 1; i < 4; ++i) {
+        Face& f = font->m_Faces[size_t(i)];
+        if (f.bytes) continue;
+        // A missing style is drawn from the nearest face we have, made bold or slanted.
+        bool wantBold = i & 1, wantItalic = i & 2;
+        if (i == 3 && font->m_Faces[1].bytes) {
+            f.bytes = font->m_Faces[1].bytes;
+            f.synthItalic = true;
+        } else if (i == 3 && font->m_Faces[2].bytes) {
+            f.bytes = font->m_Faces[2].bytes;
+            f.synthBold = true;
+        } else {
+            f.bytes = font->m_Faces[0].bytes;
+            f.synthBold = wantBold;
+            f.synthItalic = wantItalic;
+        }
+    }
+    font->ResetAtlas(kFirstAtlasSize, kFirstAtlasSize);
+    return font;
+}
+
+Font::~Font() {
+    for (auto& [k, h] : m_Handles)
+        if (h) TTF_CloseFont(h);
+}
+
+TTF_Font* Font::Handle(int size, FontStyle style) {
+    if (size < kMinSize || size > kMaxSize) return nullptr;
+    uint64_t key = uint64_t(size) | (uint64_t(style) << 16);
+    auto it = m_Handles.find(key);
+    if (it != m_Handles.end()) return it->second;
+    const Face& face = m_Faces[size_t(style)];
+    TTF_Font* h = TTF_OpenFontRW(SDL_RWFromConstMem(face.bytes->data(), int(face.bytes->size())), 1, size);
+    if (!h) {
+        Log::Warning(Str("font '", m_Name, "': cannot open at size ", size, ": ", TTF_GetError()));
+    } else {
+        TTF_SetFontKerning(h, 0);
+        int s = TTF_STYLE_NORMAL;
+        if (face.synthBold) s |= TTF_STYLE_BOLD;
+        if (face.synthItalic) s |= TTF_STYLE_ITALIC;
+        TTF_SetFontStyle(h, s);
+        Metrics m;
+        m.ascent = TTF_FontAscent(h);
+        m.descent = -TTF_FontDescent(h);
+        m.lineHeight = TTF_FontLineSkip(h);
+        m_Metrics[key] = m;
+    }
+    m_Handles[key] = h;
+    return h;
+}
+
+int Font::Ascent(int size, FontStyle style) {
+    if (!Handle(size, style)) return 0;
+    return m_Metrics[uint64_t(size) | (uint64_t(style) << 16)].ascent;
+}
+
+int Font::Descent(int size, FontStyle style) {
+    if (!Handle(size, style)) return 0;
+    return m_Metrics[uint64_t(size) | (uint64_t(style) << 16)].descent;
+}
+
+int Font::LineHeight(int size, FontStyle style) {
+    if (!Handle(size, style)) return 0;
+    return m_Metrics[uint64_t(size) | (uint64_t(style) << 16)].lineHeight;
+}
+
+bool Font::HasCharacter(uint32_t codePoint) {
+    TTF_Font* h = Handle(16, FontStyle::Normal);
+    return h && TTF_GlyphIsProvided32(h, codePoint) != 0;
+}
+
+Font::Glyph* Font::FindGlyph(uint32_t cp, int size, FontStyle style) {
+    uint64_t key = Key(cp, size, style);
+    auto it = m_Glyphs.find(key);
+    if (it != m_Glyphs.end()) return &it->second;
+    TTF_Font* h = Handle(size, style);
+    if (!h) return nullptr;
+    Glyph g;
+    g.info.index = cp;
+    g.info.size = size;
+    g.info.style = style;
+    if (TTF_GlyphMetrics32(h, cp, &g.info.minX, &g.info.maxX, &g.info.minY, &g.info.maxY, &g.info.advance) != 0) {
+        // Not even a missing-glyph box: treat as an empty glyph one space wide.
+        g.info.minX = g.info.maxX = g.info.minY = g.info.maxY = 0;
+        g.info.advance = size / 3;
+    }
+    if (g.info.maxX < g.info.minX) g.info.maxX = g.info.minX;
+    if (g.info.maxY < g.info.minY) g.info.maxY = g.info.minY;
+    Vector2 clear = clearUV();
+    g.info.uvBottomLeft = g.info.uvBottomRight = g.info.uvTopRight = g.info.uvTopLeft = clear;
+    return &m_Glyphs.emplace(key, g).first->second;
+}
+
+bool Font::GetGlyphMetrics(uint32_t cp, int size, FontStyle style, CharacterInfo& out) {
+    Glyph* g = FindGlyph(cp, size, style);
+    if (!g) return false;
+    out = g->info;
+    return true;
+}
+
+bool Font::GetCharacterInfo(uint32_t cp, CharacterInfo& out, int size, FontStyle style) {
+    auto it = m_Glyphs.find(Key(cp, size, style));
+    if (it == m_Glyphs.end()) return false;
+    const Glyph& g = it->second;
+    bool empty = g.info.glyphWidth() <= 0 || g.info.glyphHeight() <= 0;
+    if (!empty && !g.inAtlas) return false;
+    out = g.info;
+    return true;
+}
+
+void Font::RequestCharactersInTexture(const std::string& utf8, int size, FontStyle style) {
+    RequestCharactersInTexture(Utf8ToUtf16(utf8), size, style);
+}
+
+void Font::RequestCharactersInTexture(std::u16string_view chars, int size, FontStyle style) {
+    std::vector<Glyph*> need;
+    for (size_t i = 0; i < chars.size();) {
+        int n = 1;
+        uint32_t cp = CodePointAt(chars, i, &n);
+        i += size_t(n);
+        if (cp < 0x20) continue;
+        Glyph* g = FindGlyph(cp, size, style);
+        if (g && g->info.glyphWidth() > 0 && g->info.glyphHeight() > 0) need.push_back(g);
+    }
+    bool rebuilt = false;
+    for (size_t k = 0; k < need.size(); ++k) {
+        Glyph* g = need[k];
+        if (g->inAtlas) continue;
+        while (!Place(*g)) {
+            int w = m_Atlas->width();
+            bool wasEmpty = m_ShelfY == 0 && m_ShelfX == kReservedWidth;
+            if (wasEmpty && w >= kMaxAtlasSize) {
+                Log::Warning(Str("font '", m_Name, "': glyph ", g->info.index, " at size ", size, " does not fit the atlas"));
+                break;
+            }
+            rebuilt = true;
+            if (w < kMaxAtlasSize) {
+                // Grow and re-place everything that was there.
+                std::vector<Glyph*> old;
+                for (auto& [key, other] : m_Glyphs)
+                    if (other.inAtlas) old.push_back(&other);
+                ResetAtlas(w * 2, w * 2);
+                for (Glyph* o : old) {
+                    o->inAtlas = false;
+                    Place(*o);
+                }
+            } else {
+                // Full at the largest size: start over with what this request needs.
+                for (auto& [key, other] : m_Glyphs) other.inAtlas = false;
+                ResetAtlas(w, w);
+                for (size_t j = 0; j < k; ++j) Place(*need[j]);
+            }
+        }
+    }
+    if (rebuilt && !m_InRebuild) {
+        m_InRebuild = true;
+        textureRebuilt.Invoke();
+        m_InRebuild = false;
+    }
+}
+
+void Font::ResetAtlas(int width, int height) {
+    if (!m_Atlas) {
+        m_Atlas = std::make_shared<Texture2D>(width, height);
+        m_Atlas->SetName("font atlas " + m_Name);
+    } else {
+        m_Atlas->Resize(width, height);
+        ++m_Generation;
+    }
+    for (int y = 1; y <= 3; ++y)
+        for (int x = 1; x <= 3; ++x) m_Atlas->SetPixel(x, height - 1 - y, Color32{255, 255, 255, 255});
+    m_ShelfX = kReservedWidth;
+    m_ShelfY = 0;
+    m_ShelfH = kReservedHeight;
+}
+
+Vector2 Font::clearUV() const {
+    if (!m_Atlas || m_Atlas->width() == 0) return {};
+    float w = float(m_Atlas->width()), h = float(m_Atlas->height());
+    return {6.5f / w, (h - 2.5f) / h};
+}
+
+Vector2 Font::solidUV() const {
+    if (!m_Atlas || m_Atlas->width() == 0) return {};
+    float w = float(m_Atlas->width()), h = float(m_Atlas->height());
+    return {2.5f / w, (h - 2.5f) / h};
+}
+
+bool Font::Pack(int w, int h, int& x, int& y) {
+    int W = m_Atlas->width(), H = m_Atlas->height();
+    int pw = w + kPadding, ph = h + kPadding;
+    if (pw > W) return false;
+    if (m_ShelfX + pw > W) {
+        m_ShelfY += m_ShelfH;
+        m_ShelfX = 0;
+        m_ShelfH = 0;
+    }
+    if (m_ShelfY + ph > H) return false;
+    x = m_ShelfX;
+    y = m_ShelfY;
+    m_ShelfX += pw;
+    if (ph > m_ShelfH) m_ShelfH = ph;
+    return true;
+}
+
+bool Font::Place(Glyph& g) {
+    int w = g.info.glyphWidth(), h = g.info.glyphHeight();
+    int x = 0, y = 0;
+    if (!Pack(w, h, x, y)) return false;
+    g.ax = x;
+    g.ay = y;
+    g.aw = w;
+    g.ah = h;
+    Rasterise(g);
+    g.inAtlas = true;
+    SetUVs(g);
+    return true;
+}
+
+void Font::SetUVs(Glyph& g) const {
+    float W = float(m_Atlas->width()), H = float(m_Atlas->height());
+    float u0 = g.ax / W, u1 = (g.ax + g.aw) / W;
+    float vTop = (H - g.ay) / H, vBottom = (H - g.ay - g.ah) / H;
+    g.info.uvBottomLeft = {u0, vBottom};
+    g.info.uvBottomRight = {u1, vBottom};
+    g.info.uvTopRight = {u1, vTop};
+    g.info.uvTopLeft = {u0, vTop};
+}
+
+void Font::Rasterise(Glyph& g) {
+    TTF_Font* h = Handle(g.info.size, g.info.style);
+    if (!h) return;
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(h, g.info.index, SDL_Color{255, 255, 255, 255});
+    if (!s) return;
+    SDL_Surface* argb = s;
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb && SDL_LockSurface(argb) == 0) {
+        // The glyph's pen sits at column max(0, -minX) of the surface, its baseline at row ascent.
+        int penX = g.info.minX < 0 ? -g.info.minX : 0;
+        int top = TTF_FontAscent(h) - g.info.maxY;
+        int W = m_Atlas->width(), H = m_Atlas->height();
+        auto& px = m_Atlas->mutablePixels();
+        for (int r = 0; r < g.ah; ++r) {
+            int sy = top + r;
+            if (sy < 0 || sy >= argb->h) continue;
+            auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + sy * argb->pitch);
+            int ty = H - 1 - (g.ay + r);
+            for (int c = 0; c < g.aw; ++c) {
+                int sx = penX + g.info.minX + c;
+                if (sx < 0 || sx >= argb->w) continue;
+                auto a = static_cast<uint8_t>(row[sx] >> 24);
+                px[size_t(ty) * W + size_t(g.ax + c)] = Color32{255, 255, 255, a};
+            }
+        }
+        SDL_UnlockSurface(argb);
+    }
+    if (argb && argb != s) SDL_FreeSurface(argb);
+    SDL_FreeSurface(s);
+}
+
+}  // namespace Engine

@@ -1,0 +1,117 @@
+#pragma once
+// A TrueType font at any pixel size and style: glyph metrics for layout (cached, no rasterising) and
+// a glyph atlas texture (white glyphs in the alpha channel) that glyphs are drawn into on request, so
+// texts draw as textured quads. Sizes are in pixels (one point is one pixel). The atlas starts small
+// and grows; each time it is re-packed, textureRebuilt fires and meshes built with older UVs must be
+// rebuilt (texts listen for it). Main thread only.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Action.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Texture.h"
+
+struct _TTF_Font;
+
+namespace Engine {
+
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+
+// One glyph at one size and style. Boxes are in pixels relative to the pen position on the
+// baseline, y up; UVs are set once the glyph is in the atlas.
+struct CharacterInfo {
+    uint32_t index = 0;  // code point
+    int size = 0;
+    FontStyle style = FontStyle::Normal;
+    int advance = 0;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    Vector2 uvBottomLeft, uvBottomRight, uvTopRight, uvTopLeft;
+    int glyphWidth() const { return maxX - minX; }
+    int glyphHeight() const { return maxY - minY; }
+};
+
+class Font {
+public:
+    // One file for every style (bold and italic are synthesised), or a file per style
+    // (normal, bold, italic, bold-italic; empty entries are synthesised from the normal face).
+    // nullptr, with a log line, when the normal face cannot be read.
+    static std::shared_ptr<Font> Load(const std::string& name, const std::string& path);
+    static std::shared_ptr<Font> LoadFaces(const std::string& name, const std::array<std::string, 4>& paths);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const std::string& name() const { return m_Name; }
+    // Whether the font has its own glyph for the code point (others draw as the missing-glyph box).
+    bool HasCharacter(uint32_t codePoint);
+
+    // Line metrics in pixels: baseline below the line top, depth below the baseline, line to line.
+    int Ascent(int size, FontStyle style);
+    int Descent(int size, FontStyle style);
+    int LineHeight(int size, FontStyle style);
+
+    // Metrics only, for layout; false for a size out of range.
+    bool GetGlyphMetrics(uint32_t codePoint, int size, FontStyle style, CharacterInfo& out);
+    // Draws the glyphs of `chars` into the atlas (those already there cost a lookup).
+    void RequestCharactersInTexture(std::u16string_view chars, int size, FontStyle style);
+    void RequestCharactersInTexture(const std::string& utf8, int size, FontStyle style);
+    // Metrics and UVs of a glyph in the atlas; false when it was not requested (or was dropped by
+    // a rebuild since).
+    bool GetCharacterInfo(uint32_t codePoint, CharacterInfo& out, int size, FontStyle style);
+
+    const std::shared_ptr<Texture2D>& texture() const { return m_Atlas; }
+    // UV of an always-transparent atlas pixel (invisible quads) and of an opaque one (lines, boxes).
+    Vector2 clearUV() const;
+    Vector2 solidUV() const;
+
+    // The atlas was re-packed: UVs handed out before are stale.
+    Action<> textureRebuilt;
+    // Moves on every re-pack, so a cached layout can tell its UVs are stale.
+    uint64_t atlasGeneration() const { return m_Generation; }
+
+    static constexpr int kMinSize = 1, kMaxSize = 512;
+
+private:
+    struct Face {
+        std::shared_ptr<std::vector<uint8_t>> bytes;
+        bool synthBold = false, synthItalic = false;
+    };
+    struct Glyph {
+        CharacterInfo info;
+        bool inAtlas = false;
+        int ax = 0, ay = 0, aw = 0, ah = 0;  // atlas box, rows counted from the top
+    };
+    struct Metrics {
+        int ascent = 0, descent = 0, lineHeight = 0;
+    };
+
+    Font() = default;
+    _TTF_Font* Handle(int size, FontStyle style);
+    Glyph* FindGlyph(uint32_t codePoint, int size, FontStyle style);
+    bool Place(Glyph& g);
+    bool Pack(int w, int h, int& x, int& y);
+    void Rasterise(Glyph& g);
+    void ResetAtlas(int width, int height);
+    void SetUVs(Glyph& g) const;
+    static uint64_t Key(uint32_t cp, int size, FontStyle style) {
+        return uint64_t(cp) | (uint64_t(size) << 21) | (uint64_t(style) << 40);
+    }
+
+    std::string m_Name;
+    std::array<Face, 4> m_Faces;
+    std::unordered_map<uint64_t, _TTF_Font*> m_Handles;
+    std::unordered_map<uint64_t, Metrics> m_Metrics;
+    std::unordered_map<uint64_t, Glyph> m_Glyphs;
+    std::shared_ptr<Texture2D> m_Atlas;
+    // Shelf packer state.
+    int m_ShelfX = 0, m_ShelfY = 0, m_ShelfH = 0;
+    bool m_InRebuild = false;
+    uint64_t m_Generation = 0;
+};
+
+}  // namespace Engine

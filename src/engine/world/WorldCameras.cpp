@@ -1,0 +1,146 @@
+#include "engine/world/WorldCameras.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+#include "engine/render/RenderSources.h"
+#include "engine/render/Renderer.h"
+#include "engine/world/Camera.h"
+#include "engine/world/WorldRenderer.h"
+
+namespace Engine::WorldCameras {
+
+namespace {
+bool SameBatch(const DrawCommand& a, const DrawCommand& b) {
+    return a.texture == b.texture && a.material == b.material && a.clip == b.clip && a.stencil == StencilOp::None &&
+           b.stencil == StencilOp::None && a.stencilLevel == b.stencilLevel && a.stencilInvert == b.stencilInvert &&
+           a.alpha == b.alpha;
+}
+
+// Appends `cmds` to `out`, folding each into the previous command when they batch.
+void AppendMerged(DrawList& out, size_t firstOwn, std::vector<DrawCommand>&& cmds) {
+    for (auto& c : cmds) {
+        if (out.commands.size() > firstOwn && SameBatch(out.commands.back(), c)) {
+            DrawCommand& prev = out.commands.back();
+            auto base = static_cast<uint32_t>(prev.vertices.size());
+            prev.vertices.insert(prev.vertices.end(), c.vertices.begin(), c.vertices.end());
+            for (uint32_t i : c.indices) prev.indices.push_back(base + i);
+        } else {
+            out.commands.push_back(std::move(c));
+        }
+    }
+}
+
+Renderer& SharedRenderer() {
+    static Renderer r;
+    return r;
+}
+}  // namespace
+
+void EnsureRegistered() {
+    if (!RenderSources::Has("world.cameras")) RenderSources::Register("world.cameras", 0, &Collect);
+}
+
+std::vector<WorldRenderer*> SortedRenderers(const Camera& cam, Vector2 size) {
+    struct Item {
+        WorldRenderer* r;
+        SortKey key;
+        float depth;
+    };
+    std::vector<Item> items;
+    Rect view = cam.PixelRectFor(size);
+    for (WorldRenderer* r : WorldRenderer::ActiveRenderers()) {
+        if (!r->isActiveAndEnabled() || cam.Culls(r->gameObject())) continue;
+        Bounds b = r->bounds();
+        // Culled when every corner projects outside the viewport on one side (or behind the eye).
+        Vector3 lo = b.min(), hi = b.max();
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        bool inFront = false;
+        for (int i = 0; i < 4; ++i) {
+            Vector3 p{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, b.center.z};
+            Vector3 s = cam.WorldToScreenPoint(p, size);
+            if (cam.orthographic() || s.z > 0) inFront = true;
+            x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+        }
+        if (!inFront) continue;
+        if (cam.orthographic() && (x1 < view.xMin() || x0 > view.xMax() || y1 < view.yMin() || y0 > view.yMax())) continue;
+        items.push_back({r, r->sortKey(), cam.ViewDepth(b.center)});
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (!(a.key == b.key)) return a.key < b.key;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.r->sequence() < b.r->sequence();
+    });
+    std::vector<WorldRenderer*> out;
+    out.reserve(items.size());
+    for (auto& i : items) out.push_back(i.r);
+    return out;
+}
+
+void DrawCamera(const Camera& cam, Vector2 size, DrawList& out, bool withClear) {
+    Rect pr = cam.PixelRectFor(size);
+    if (pr.width <= 0 || pr.height <= 0) return;
+    WorldDrawContext ctx;
+    ctx.camera = &cam;
+    ctx.worldToScreen = [&cam, size](Vector3 p) { return cam.WorldToScreenPoint(p, size); };
+    bool fullView = pr.x <= 0 && pr.y <= 0 && pr.xMax() >= size.x && pr.yMax() >= size.y;
+    if (!fullView)
+        ctx.clip = RectInt{Mathf::RoundToInt(pr.x), Mathf::RoundToInt(pr.y), Mathf::RoundToInt(pr.width),
+                           Mathf::RoundToInt(pr.height)};
+    size_t firstOwn = out.commands.size();
+    if (withClear && (cam.clearFlags() == CameraClearFlags::SolidColor || cam.clearFlags() == CameraClearFlags::Skybox)) {
+        DrawCommand bg;
+        Color32 c = cam.backgroundColor();
+        c.a = 255;  // the frame behind the world is opaque
+        Vector3 corners[4] = {{pr.xMin(), pr.yMin(), 0}, {pr.xMin(), pr.yMax(), 0}, {pr.xMax(), pr.yMax(), 0}, {pr.xMax(), pr.yMin(), 0}};
+        for (auto& p : corners) {
+            UIVertex v;
+            v.position = p;
+            v.color = c;
+            bg.vertices.push_back(v);
+        }
+        bg.indices = {0, 1, 2, 2, 3, 0};
+        bg.clip = ctx.clip;
+        out.commands.push_back(std::move(bg));
+        firstOwn = out.commands.size();  // the clear never merges with sprites
+    }
+    for (WorldRenderer* r : SortedRenderers(cam, size)) {
+        DrawList one;
+        r->Emit(ctx, one);
+        if (!one.commands.empty()) r->SetVisibleInternal(true);
+        AppendMerged(out, firstOwn, std::move(one.commands));
+    }
+}
+
+void RenderToTarget(Camera& cam) {
+    auto target = cam.targetTexture();
+    if (!target) {
+        Log::Debug(Str("camera '", cam.name(), "' has no render texture to draw into"));
+        return;
+    }
+    Vector2 size{float(target->width()), float(target->height())};
+    DrawList list;
+    DrawCamera(cam, size, list, false);
+    Renderer& renderer = SharedRenderer();
+    if (cam.clearFlags() == CameraClearFlags::SolidColor || cam.clearFlags() == CameraClearFlags::Skybox) {
+        renderer.RenderToTexture(list, *target, cam.backgroundColor());
+        return;
+    }
+    // Depth-only and no-clear cameras draw over what the texture already holds.
+    OffscreenTarget scratch(target->width(), target->height());
+    scratch.pixels() = target->pixels();
+    renderer.Draw(list, scratch);
+    scratch.CopyTo(*target);
+}
+
+void Collect(DrawList& out, int w, int h) {
+    for (WorldRenderer* r : WorldRenderer::ActiveRenderers()) r->SetVisibleInternal(false);
+    auto cams = Camera::allCameras();
+    for (Camera* c : cams)
+        if (c->targetTexture()) RenderToTarget(*c);
+    for (Camera* c : cams)
+        if (!c->targetTexture()) DrawCamera(*c, {float(w), float(h)}, out);
+}
+
+}  // namespace Engine::WorldCameras

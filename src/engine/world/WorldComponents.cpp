@@ -1,0 +1,18 @@
+#include "engine/world/WorldComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/world/BoxCollider2D.h"
+#include "engine/world/Camera.h"
+#include "engine/world/CircleCollider2D.h"
+#include "engine/world/SpriteRenderer.h"
+
+namespace Engine {
+
+void RegisterWorldComponents() {
+    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
+    ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D");
+    ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D");
+}
+
+}  // namespace Engine

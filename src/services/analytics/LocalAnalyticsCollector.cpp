@@ -1,0 +1,127 @@
+#include "services/analytics/LocalAnalyticsCollector.h"
+
+#include <algorithm>
+
+#include "engine/io/Application.h"
+#include "engine/log/Log.h"
+#include "engine/time/WallClock.h"
+#include "services/core/JsonFields.h"
+#include "services/core/Secrets.h"
+#include "services/core/SectionSettings.h"
+#include "services/core/ServiceState.h"
+
+namespace Services {
+namespace {
+constexpr const char* kSection = "analytics";
+}
+
+LocalAnalyticsCollector::LocalAnalyticsCollector() : m_File(kFileName) {
+    auto state = ServiceState::Get(kSection);
+    m_DistinctId = JsonFields::Text(state, "distinctId");
+    if (m_DistinctId.empty()) {
+        m_DistinctId = Secrets::RandomHex(32);
+        state["distinctId"] = m_DistinctId;
+        ServiceState::Set(kSection, state);
+    }
+}
+
+LocalAnalyticsCollector::~LocalAnalyticsCollector() { Deliveries::CancelOwner(this); }
+
+void LocalAnalyticsCollector::Start(const std::string& appId, const std::string& serverUrl) {
+    if (m_Started) {
+        Engine::Log::Warning("analytics: the collector is already started");
+        return;
+    }
+    if (appId.empty()) {
+        Engine::Log::Error("analytics: no app id; the collector does not start");
+        return;
+    }
+    m_Started = true;
+    Record({{"type", "start"},
+            {"appId", Secrets::Mask(appId)},
+            {"serverUrl", Secrets::Mask(serverUrl)},
+            {"time", Engine::WallClock::UtcNowMillis()}});
+    // Events sent before the start go out now, in the order they came.
+    auto waiting = std::move(m_Buffer);
+    m_Buffer.clear();
+    for (auto& line : waiting) Record(std::move(line));
+}
+
+void LocalAnalyticsCollector::EnableAttributionSharing() {
+    if (m_Sharing) return;
+    m_Sharing = true;
+    Record({{"type", "sharing"}, {"attribution", true}, {"time", Engine::WallClock::UtcNowMillis()}});
+}
+
+void LocalAnalyticsCollector::EnableAutoEvents(unsigned events) {
+    unsigned added = events & ~m_AutoEvents;
+    m_AutoEvents |= events;
+    if (added & AutoEvents::kAppInstall) {
+        auto state = ServiceState::Get(kSection);
+        if (!JsonFields::Flag(state, "installed")) {
+            state["installed"] = true;
+            ServiceState::Set(kSection, state);
+            TrackAuto("app_install");
+        }
+    }
+    if (added & AutoEvents::kAppStart) TrackAuto("app_start");
+    if ((m_AutoEvents & (AutoEvents::kAppStart | AutoEvents::kAppEnd)) && !m_Watch) WatchForeground();
+}
+
+void LocalAnalyticsCollector::WatchForeground() {
+    m_WasPaused = Engine::Application::isPaused();
+    m_Watch = Deliveries::EveryFrame([this] {
+        bool paused = Engine::Application::isPaused();
+        if (paused != m_WasPaused) {
+            m_WasPaused = paused;
+            if (paused && (m_AutoEvents & AutoEvents::kAppEnd)) TrackAuto("app_end");
+            if (!paused && (m_AutoEvents & AutoEvents::kAppStart)) TrackAuto("app_start");
+        }
+        if (Engine::Application::quitRequested() && !m_QuitSeen) {
+            m_QuitSeen = true;
+            if ((m_AutoEvents & AutoEvents::kAppEnd) && !paused) TrackAuto("app_end");
+        }
+    }, this);
+}
+
+void LocalAnalyticsCollector::TrackAuto(const std::string& eventName) {
+    Record({{"type", "event"},
+            {"event", eventName},
+            {"auto", true},
+            {"properties", nlohmann::json::object()},
+            {"time", Engine::WallClock::UtcNowMillis()}});
+}
+
+void LocalAnalyticsCollector::Track(const std::string& eventName, const nlohmann::json& properties) {
+    if (eventName.empty()) {
+        Engine::Log::Warning("analytics: an event without a name is dropped");
+        return;
+    }
+    nlohmann::json props = properties.is_object() ? properties : nlohmann::json::object();
+    if (!properties.is_object() && !properties.is_null())
+        Engine::Log::Warning(Engine::Str("analytics: properties of ", eventName, " are not a map; sent without them"));
+    Secrets::MaskProperties(props);
+    Record({{"type", "event"}, {"event", eventName}, {"properties", std::move(props)}, {"time", Engine::WallClock::UtcNowMillis()}});
+}
+
+void LocalAnalyticsCollector::Record(nlohmann::json line) {
+    SectionSettings s(kSection);
+    if (!s.Flag("enabled", true)) return;
+    bool isStart = line.value("type", "") == "start";
+    if (!m_Started && !isStart) {
+        size_t limit = static_cast<size_t>(std::max<int64_t>(0, s.Integer("bufferLimit", 500)));
+        if (m_Buffer.size() >= limit) {
+            if (!m_DropReported)
+                Engine::Log::Warning("analytics: too many events before the collector started; the oldest are dropped");
+            m_DropReported = true;
+            if (m_Buffer.empty()) return;
+            m_Buffer.pop_front();
+        }
+        m_Buffer.push_back(std::move(line));
+        return;
+    }
+    m_File.SetMaxBytes(static_cast<size_t>(std::max<int64_t>(4096, s.Integer("maxFileBytes", 1024 * 1024))));
+    m_File.Append(line);
+}
+
+}  // namespace Services

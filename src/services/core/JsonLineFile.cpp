@@ -1,0 +1,55 @@
+#include "services/core/JsonLineFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/io/Application.h"
+#include "engine/log/Log.h"
+
+namespace Services {
+namespace fs = std::filesystem;
+
+JsonLineFile::JsonLineFile(std::string fileName, size_t maxBytes) : m_FileName(std::move(fileName)), m_MaxBytes(maxBytes) {}
+
+std::string JsonLineFile::Folder() {
+    const std::string& root = Engine::Application::persistentDataPath();
+    if (root.empty()) return {};
+    return (fs::path(root) / "services").string();
+}
+
+std::string JsonLineFile::Path() const {
+    std::string folder = Folder();
+    return folder.empty() ? std::string() : (fs::path(folder) / m_FileName).string();
+}
+
+bool JsonLineFile::Append(const nlohmann::json& line) {
+    std::string path = Path();
+    auto fail = [&](const std::string& why) {
+        if (!m_Failing) Engine::Log::Error(Engine::Str("service records: cannot write ", m_FileName, ": ", why));
+        m_Failing = true;
+        return false;
+    };
+    if (path.empty()) return fail("no persistent folder");
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+
+    std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    text.push_back('\n');
+    auto size = fs::file_size(path, ec);
+    if (!ec && size > 0 && size + text.size() > m_MaxBytes) fs::rename(path, path + ".1", ec);
+
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(std::strerror(errno));
+    ssize_t written = ::write(fd, text.data(), text.size());
+    int writeErrno = errno;
+    ::close(fd);
+    if (written != static_cast<ssize_t>(text.size())) return fail(written < 0 ? std::strerror(writeErrno) : "short write");
+    m_Failing = false;
+    return true;
+}
+
+}  // namespace Services

@@ -1,0 +1,84 @@
+#pragma once
+// The in-app store on this computer. Payments that the game has not confirmed, payments waiting
+// for approval and owned subscriptions are kept in <persistent>/store_purchases.json, written
+// (through a temporary file) before the game hears of a payment, so a kill after paying loses
+// nothing. Settings ("store" section), read when they are needed:
+//   "initialize"        "ok" (default) or "fail"; "initializeMessage"
+//   "initializeSeconds" (default 0.2), "purchaseSeconds" (default 0.5)
+//   "currency"          {"code": "USD", "symbol": "$", "rate": 1.0, "decimals": 2,
+//                        "symbolAfter": false, "decimalComma": false}: prices from the dollar price
+//   "prices"            {"<product>": {"amount": 5.49, "text": "$5.49", "currency": "USD"}}
+//   "unavailable"       ["<product>", ...]: not for sale here
+//   "outcomes"          {"<product>": "complete" | "cancel" | "pending" | "fail" |
+//                        {"outcome": "fail", "reason": "PaymentDeclined", "message": "..."}}
+//   "defaultOutcome"    for products without an entry (default "complete")
+//   "deferredSeconds"   when a pending payment is approved: after this many seconds of this run,
+//                       or (negative, the default) at the next start
+//   "restore"           "ok" (default) or "fail"; "subscriptionDays" (default 30)
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "services/device/PendingCalls.h"
+#include "services/store/InAppStore.h"
+
+namespace Services {
+
+class LocalInAppStore final : public InAppStore {
+  public:
+    LocalInAppStore();
+
+    void Initialize(const std::vector<ProductDefinition>& products,
+                    std::function<void(bool, const std::string&)> done) override;
+    bool IsInitialized() const override { return m_Initialized; }
+    void AddProducts(const std::vector<ProductDefinition>& products,
+                     std::function<void(bool, const std::string&)> done) override;
+    std::optional<StoreProduct> FindProduct(const std::string& productId) const override;
+    std::vector<StoreProduct> Products() const override;
+    bool CanPurchase(const std::string& productId) const override;
+    void Purchase(const std::string& productId) override;
+    void ConfirmPurchase(const std::string& orderId) override;
+    void Restore(std::function<void(bool, const std::string&)> done) override;
+
+    // Approves a payment that waits for approval (pending outcome); false when none has that order id.
+    bool ApproveDeferred(const std::string& orderId);
+    std::vector<StorePurchase> Unconfirmed() const { return m_Unconfirmed; }
+    std::vector<std::string> DeferredOrders() const;
+    const std::string& FilePath() const { return m_Path; }
+
+    // The local price the settings give a product.
+    static LocalPrice PriceFor(const ProductDefinition& definition);
+
+  private:
+    struct Deferred {
+        std::string productId, orderId;
+        int64_t since = 0;
+    };
+    struct Subscription {
+        std::string productId, orderId;
+        int64_t purchased = 0, expires = 0;
+    };
+    void AddDefinitions(const std::vector<ProductDefinition>& products);
+    void Finish(const std::string& productId);
+    void Complete(const std::string& productId, const std::string& orderId);
+    void Deliver(const StorePurchase& purchase);
+    void Fail(const std::string& productId, PurchaseFailureReason reason, const std::string& message);
+    bool SubscriptionActive(const std::string& productId) const;
+    std::string NewOrderId();
+    void Load();
+    bool Save() const;
+
+    std::map<std::string, StoreProduct> m_Products;
+    bool m_Initialized = false;
+    std::string m_InFlight;
+    std::vector<StorePurchase> m_Unconfirmed;
+    std::vector<Deferred> m_Deferred;
+    std::vector<Subscription> m_Subscriptions;
+    std::set<std::string> m_DeliveredThisRun;
+    std::string m_Path;
+    uint64_t m_OrderCounter = 0;
+    PendingCalls m_Pending;
+};
+
+}  // namespace Services

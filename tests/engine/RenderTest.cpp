@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "RenderTestSupport.h"
+#include "engine/render/Effects.h"
+#include "engine/render/Renderer.h"
+
+using namespace Engine;
+using rendertest::LogCatcher;
+using rendertest::Quad;
+
+namespace {
+
+const Color32 kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255},
+    kBlue{0, 0, 255, 255}, kYellow{255, 255, 0, 255};
+
+::testing::AssertionResult Near(Color32 got, Color32 want, int tol = 2) {
+    auto d = [](int a, int b) { return std::abs(a - b); };
+    if (d(got.r, want.r) <= tol && d(got.g, want.g) <= tol && d(got.b, want.b) <= tol && d(got.a, want.a) <= tol)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ","
+                                         << int(got.a) << ") want (" << int(want.r) << "," << int(want.g) << ","
+                                         << int(want.b) << "," << int(want.a) << ")";
+}
+
+DrawCommand Masked(DrawCommand c, int level) {
+    c.stencilLevel = level;
+    return c;
+}
+DrawCommand MaskOf(DrawCommand c, bool show = false) {
+    c.stencil = StencilOp::WriteMask;
+    c.showMaskGraphic = show;
+    return c;
+}
+DrawCommand Pop() {
+    DrawCommand c;
+    c.stencil = StencilOp::PopMask;
+    return c;
+}
+// Appends b's triangles to a (one mesh of several shapes).
+DrawCommand Merge(DrawCommand a, const DrawCommand& b) {
+    uint32_t base = uint32_t(a.vertices.size());
+    a.vertices.insert(a.vertices.end(), b.vertices.begin(), b.vertices.end());
+    for (uint32_t i : b.indices) a.indices.push_back(base + i);
+    return a;
+}
+std::shared_ptr<Material> Mat(const std::string& shader) { return Material::Create(shader); }
+
+std::shared_ptr<Texture2D> Tex2x2(Color32 bl, Color32 br, Color32 tl, Color32 tr) {
+    auto t = std::make_shared<Texture2D>(2, 2);
+    t->SetPixels({bl, br, tl, tr});  // rows bottom-up
+    t->SetFilterMode(FilterMode::Point);
+    return t;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override { Effects::ClearCaches(); }
+    Renderer renderer;
+    OffscreenTarget target{40, 40};
+    void Render(const DrawList& l, Color32 clear = kBlack) { renderer.Render(l, target, clear); }
+};
+
+TEST_F(RenderTest, ComposesQuadsTexturesClipsMasksAndGradients) {
+    DrawList l;
+    l.commands.push_back(Quad(2, 2, 12, 12, kRed));
+    l.commands.push_back(Quad(8, 8, 18, 18, Color32(0, 0, 255, 128)));
+    l.commands.push_back(Quad(20, 0, 28, 8, kWhite, Tex2x2(kRed, kGreen, kBlue, kWhite)));
+    auto clipped = Quad(0, 20, 20, 30, kGreen);
+    clipped.clip = RectInt{5, 22, 10, 4};
+    l.commands.push_back(clipped);
+    l.commands.push_back(MaskOf(Quad(25, 25, 35, 35, Color32(255, 0, 255, 255))));
+    l.commands.push_back(Masked(Quad(20, 20, 30, 30, kWhite), 1));
+    l.commands.push_back(Pop());
+    l.commands.push_back(Masked(Quad(25, 25, 35, 35, kYellow), 1));  // its mask is gone: draws nothing
+    auto grad = Quad(30, 0, 40, 10, kBlack);
+    grad.vertices[2].color = grad.vertices[3].color = kWhite;  // black on the left, white on the right
+    l.commands.push_back(grad);
+    Render(l);
+
+    EXPECT_TRUE(Near(target.GetPixel(5, 5), kRed));
+    EXPECT_TRUE(Near(target.GetPixel(10, 10), Color32(127, 0, 128, 255)));  // half blue over red
+    EXPECT_TRUE(Near(target.GetPixel(15, 15), Color32(0, 0, 128, 255)));
+    EXPECT_EQ(target.GetPixel(1, 1), kBlack);
+    EXPECT_EQ(target.GetPixel(12, 5), kBlack);  // right edge is exclusive
+
+    // Texture rows run bottom-up like screen y.
+    EXPECT_EQ(target.GetPixel(21, 1), kRed);
+    EXPECT_EQ(target.GetPixel(26, 1), kGreen);
+    EXPECT_EQ(target.GetPixel(21, 6), kBlue);
+    EXPECT_EQ(target.GetPixel(26, 6), kWhite);
+
+    EXPECT_EQ(target.GetPixel(7, 24), kGreen);
+    EXPECT_EQ(target.GetPixel(3, 24), kBlack);
+    EXPECT_EQ(target.GetPixel(7, 28), kBlack);
+
+    EXPECT_EQ(target.GetPixel(27, 27), kWhite);  // inside the mask
+    EXPECT_EQ(target.GetPixel(22, 22), kBlack);  // content outside the mask
+    EXPECT_EQ(target.GetPixel(32, 32), kBlack);  // hidden mask graphic, and nothing after the pop
+
+    int left = target.GetPixel(31, 5).r, mid = target.GetPixel(35, 5).r, right = target.GetPixel(39, 5).r;
+    // Colours are interpolated at pixel centres: x = 31.5 is 15% of the way across.
+    EXPECT_NEAR(left, 38, 2);
+    EXPECT_NEAR(mid, 140, 2);
+    EXPECT_NEAR(right, 242, 2);
+}
+
+TEST_F(RenderTest, SharedEdgesBlendEachPixelOnce) {
+    // Side-by-side translucent quads and a translucent fan: seams would show as brighter pixels.
+    DrawList l;
+    l.commands.push_back(Quad(0, 0, 10, 10, Color32(255, 255, 255, 128)));
+    l.commands.push_back(Quad(10, 0, 20, 10, Color32(255, 255, 255, 128)));
+    DrawCommand fan;
+    UIVertex c;
+    c.position = {30, 30, 0};
+    c.color = Color32(255, 255, 255, 128);
+    fan.vertices.push_back(c);
+    for (int j = 0; j < 36; ++j) {
+        UIVertex v = c;
+        float a = float(j) * 10.0f * Mathf::Deg2Rad;
+        v.position = {30 + 8.3f * std::cos(a), 30 + 8.3f * std::sin(a), 0};
+        fan.vertices.push_back(v);
+    }
+    for (uint32_t j = 0; j < 36; ++j) fan.indices.insert(fan.indices.end(), {0, 1 + (j + 1) % 36, 1 + j});
+    l.commands.push_back(fan);
+    Render(l);
+
+    uint8_t once = target.GetPixel(0, 0).r;
+    EXPECT_NEAR(once, 128, 1);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) ASSERT_EQ(target.GetPixel(x, y).r, once) << x << "," << y;
+    EXPECT_EQ(target.GetPixel(20, 5), kBlack);
+    EXPECT_EQ(target.GetPixel(5, 10), kBlack);
+    for (int y = 23; y < 38; ++y)
+        for (int x = 23; x < 38; ++x)
+            if (std::hypot(x + 0.5 - 30, y + 0.5 - 30) < 7.5) {
+                ASSERT_EQ(target.GetPixel(x, y).r, once) << x << "," << y;
+            }
+}
+
+TEST_F(RenderTest, MasksNestAndPopExactly) {
+    OffscreenTarget t(60, 20);
+    DrawList l;
+    // Mask A is two overlapping rectangles: the overlap is still one level, not two.
+    l.commands.push_back(MaskOf(Merge(Quad(0, 0, 30, 20, kWhite), Quad(10, 0, 40, 20, kWhite))));
+    l.commands.push_back(MaskOf(Quad(35, 0, 60, 20, kWhite)));  // B, nested in A: only 35..39 counts
+    l.commands.push_back(Masked(Quad(0, 0, 60, 20, kWhite), 2));
+    l.commands.push_back(Pop());
+    l.commands.push_back(Masked(Quad(0, 0, 5, 20, kRed), 1));     // inside A
+    l.commands.push_back(Masked(Quad(36, 0, 38, 20, kGreen), 2));  // B is gone
+    l.commands.push_back(Pop());
+    l.commands.push_back(Masked(Quad(0, 0, 60, 20, kBlue), 1));  // no mask left
+    renderer.Render(l, t, kBlack);
+
+    EXPECT_EQ(t.GetPixel(2, 10), kRed);
+    EXPECT_EQ(t.GetPixel(20, 10), kBlack);  // A's overlap alone does not reach level 2
+    EXPECT_EQ(t.GetPixel(34, 10), kBlack);
+    EXPECT_EQ(t.GetPixel(37, 10), kWhite);
+    EXPECT_EQ(t.GetPixel(45, 10), kBlack);
+    EXPECT_EQ(renderer.lastStats().masks, 2u);
+    for (uint8_t level : t.maskLevels()) ASSERT_EQ(level, 0);  // popped back to nothing
+}
+
+TEST_F(RenderTest, InvertedMaskDimsAroundHoles) {
+    // The guide's dim: a mask shaped like the holes, then a full-screen dim drawn outside it.
+    auto holes = Merge(Quad(5, 5, 15, 15, kWhite), Quad(25, 5, 35, 15, kWhite));
+    auto byMaterial = Masked(Quad(0, 0, 40, 40, Color32(0, 0, 0, 179)), 1);
+    byMaterial.material = Mat("UI/Default");
+    byMaterial.material->SetFloat("_StencilComp", 6);
+    auto byFlag = Masked(Quad(0, 0, 40, 40, Color32(0, 0, 0, 179)), 1);
+    byFlag.stencilInvert = true;
+    for (const DrawCommand& dim : {byFlag, byMaterial}) {
+        DrawList l;
+        l.commands.push_back(MaskOf(holes));
+        l.commands.push_back(dim);
+        l.commands.push_back(Pop());
+        Render(l, kWhite);
+        EXPECT_EQ(target.GetPixel(10, 10), kWhite);
+        EXPECT_EQ(target.GetPixel(30, 10), kWhite);
+        EXPECT_TRUE(Near(target.GetPixel(20, 10), Color32(76, 76, 76, 255)));
+        EXPECT_TRUE(Near(target.GetPixel(10, 30), Color32(76, 76, 76, 255)));
+    }
+}
+
+TEST_F(RenderTest, TexturedMaskUsesTheTextureShape) {
+    // A panel sprite with a transparent corner masks with its shape, not its rectangle.
+    auto shape = Tex2x2(Color32(0, 0, 0, 0), kWhite, kWhite, kWhite);
+    DrawList l;
+    l.commands.push_back(MaskOf(Quad(0, 0, 20, 20, kWhite, shape)));
+    l.commands.push_back(Masked(Quad(0, 0, 20, 20, kGreen), 1));
+    l.commands.push_back(Pop());
+    Render(l);
+    EXPECT_EQ(target.GetPixel(5, 5), kBlack);
+    EXPECT_EQ(target.GetPixel(15, 5), kGreen);
+    EXPECT_EQ(target.GetPixel(5, 15), kGreen);
+}
+
+TEST_F(RenderTest, GreyOutDesaturates) {
+    DrawList l;
+    auto q = Quad(0, 0, 10, 10, kWhite, Tex2x2(kRed, kRed, kRed, kRed));
+    q.material = Mat("Custom/UI/Gray");
+    l.commands.push_back(q);
+    Render(l);
+    Color32 p = target.GetPixel(5, 5);
+    EXPECT_EQ(p.r, p.g);
+    EXPECT_EQ(p.g, p.b);
+    EXPECT_NEAR(p.r, 76, 2);
+}
+
+TEST_F(RenderTest, OutlineFollowsItsShaderValues) {
+    struct Case {
+        const char* name;
+        std::function<void(Material&)> set;
+        bool lit;
+        Color32 color;
+    };
+    const Case cases[] = {
+        {"on", [](Material& m) { m.SetFloat("_Outline", 1); m.SetColor("_OutlineColor", Color::green()); }, true, kGreen},
+        {"off", [](Material& m) { m.SetFloat("_Outline", 0); m.SetColor("_OutlineColor", Color::green()); }, false, kBlack},
+        {"emission lit", [](Material& m) { m.SetColor("_Emission2", Color::blue()); }, true, kBlue},
+        {"emission dark", [](Material& m) { m.SetColor("_Emission2", Color::black()); }, false, kBlack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto q = Quad(10, 10, 20, 20, kWhite, Tex2x2(kRed, kRed, kRed, kRed));
+        q.material = Mat("Sprites/Outline");
+        q.material->SetFloat("_OutlineSize", 2);
+        c.set(*q.material);
+        DrawList l;
+        l.commands.push_back(q);
+        Render(l);
+        EXPECT_EQ(target.GetPixel(15, 15), kRed);  // the sprite draws over its outline
+        EXPECT_EQ(target.GetPixel(21, 15), c.color);
+        EXPECT_EQ(target.GetPixel(15, 8), c.color);
+        EXPECT_EQ(target.GetPixel(23, 15), kBlack);
+    }
+}
+
+TEST_F(RenderTest, GlowHaloLeavesThePaddingUndrawn) {
+    // The glow source: the sprite's pixels in the middle, opaque black padding around them.
+    auto padded = std::make_shared<Texture2D>(20, 20, kBlack);
+    for (int y = 5; y < 15; ++y)
+        for (int x = 5; x < 15; ++x) padded->SetPixel(x, y, kWhite);
+    DrawList l;
+    auto q = Quad(0, 0, 20, 20, kWhite, padded);
+    q.material = Mat("UI/SpriteGlow");
+    q.material->SetFloat("_GlowSize", 0.4f);
+    q.material->SetFloat("_GlowStrength", 0.5f);
+    q.material->SetColor("_GlowColor", Color::yellow());
+    l.commands.push_back(q);
+    Render(l, kWhite);
+    Color32 centre = target.GetPixel(10, 10), edge = target.GetPixel(3, 10), corner = target.GetPixel(0, 0);
+    EXPECT_TRUE(Near(centre, Color32(255, 235, 4, 255), 3));
+    EXPECT_GT(edge.b, 10);  // partly yellow over white
+    EXPECT_LT(edge.b, 245);
+    EXPECT_EQ(corner, kWhite);
+}
+
+TEST_F(RenderTest, BlurSoftensWhatIsUnderItAndDrawsNothingItself) {
+    DrawList l;
+    l.commands.push_back(Quad(0, 0, 20, 40, kWhite));
+    auto blur = Quad(0, 0, 40, 40, kRed);
+    blur.material = Mat("Hidden/PostBlur");
+    blur.material->SetFloat("_BlurSize", 3);
+    l.commands.push_back(blur);
+    Render(l);
+    EXPECT_EQ(target.GetPixel(5, 20), kWhite);
+    EXPECT_EQ(target.GetPixel(35, 20), kBlack);
+    uint8_t a = target.GetPixel(19, 20).r, b = target.GetPixel(20, 20).r;
+    EXPECT_GT(a, 140);
+    EXPECT_LT(a, 250);
+    EXPECT_GT(b, 5);
+    EXPECT_LT(b, 115);
+    EXPECT_EQ(target.GetPixel(20, 20).r, target.GetPixel(20, 20).g);  // no red from the blur mesh
+    EXPECT_EQ(renderer.lastStats().blurs, 1u);
+}
+
+TEST_F(RenderTest, UnknownShaderDrawsPlainlyAndLogsOnce) {
+    LogCatcher log;
+    DrawList l;
+    for (float x : {0.0f, 20.0f}) {
+        auto q = Quad(x, 0, x + 10, 10, kGreen);
+        q.material = Mat("Custom/Sparkle");
+        l.commands.push_back(q);
+    }
+    Render(l);
+    Render(l);
+    EXPECT_EQ(target.GetPixel(5, 5), kGreen);
+    EXPECT_EQ(target.GetPixel(25, 5), kGreen);
+    EXPECT_EQ(log.Count("Custom/Sparkle"), 1);
+}
+
+TEST_F(RenderTest, BadGeometryIsSkippedNotDrawn) {
+    LogCatcher log;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    DrawList l;
+    auto badIndex = Quad(0, 0, 10, 10, kRed);
+    badIndex.indices = {0, 1, 99};
+    auto badCoord = Quad(0, 0, 10, 10, kRed);
+    badCoord.vertices[1].position.x = nan;
+    badCoord.indices = {0, 1, 2};
+    auto far = Quad(0, 0, 1e30f, 1e30f, kRed);
+    auto emptyTexture = Quad(20, 20, 30, 30, kGreen, std::make_shared<Texture2D>());
+    for (auto* c : {&badIndex, &badCoord, &far, &emptyTexture}) l.commands.push_back(*c);
+    l.commands.push_back(Pop());  // nothing to pop
+    Render(l);
+    Render(l);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) ASSERT_EQ(target.GetPixel(x, y), kBlack);
+    EXPECT_EQ(target.GetPixel(25, 25), kGreen);
+    EXPECT_EQ(log.Count("skipped"), 1);
+}
+
+TEST_F(RenderTest, RenderToTextureReadsBack) {
+    RenderTexture rt(16, 8);
+    DrawList l;
+    l.commands.push_back(Quad(0, 0, 8, 4, kRed));
+    uint64_t before = rt.version();
+    renderer.RenderToTexture(l, rt);
+    EXPECT_GT(rt.version(), before);
+    EXPECT_EQ(rt.GetPixel(0, 0), kRed);
+    EXPECT_EQ(rt.GetPixel(7, 3), kRed);
+    EXPECT_EQ(rt.GetPixel(8, 0), Color32(0, 0, 0, 0));
+    EXPECT_EQ(rt.GetPixel(0, 4), Color32(0, 0, 0, 0));
+}
+
+}  // namespace

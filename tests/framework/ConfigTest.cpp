@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "framework/config/ConfigManager.h"
+#include "framework/datatable/BinaryWriter.h"
+
+using namespace Framework;
+
+namespace {
+
+struct LogLines {
+    std::vector<std::pair<Engine::LogLevel, std::string>> lines;
+    int handle;
+    LogLines() {
+        handle = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view m) {
+            if (level >= Engine::LogLevel::Warning) lines.emplace_back(level, std::string(m));
+        });
+    }
+    ~LogLines() { Engine::Log::RemoveSink(handle); }
+};
+
+std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(DRELK_FIXTURES) + "/framework/" + name, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+TEST(ConfigTest, TextFormFillsEveryReadingOfTheValue) {
+    ConfigManager config;
+    ASSERT_TRUE(config.ParseConfig(ReadFixture("GlobalConfig.txt"), "GlobalConfig.txt"));
+    EXPECT_EQ(config.Count(), 5u);
+    EXPECT_FALSE(config.HasConfig("Ignored"));
+
+    struct Case {
+        const char* name;
+        bool b;
+        int32_t i;
+        float f;
+        const char* s;
+    };
+    const Case cases[] = {
+        {"MaxLives", false, 5, 5.0f, "5"},  {"MusicOn", true, 0, 0.0f, "TRUE"},
+        {"Speed", false, 0, 1.75f, "1.75"}, {"Title", false, 0, 0.0f, "Tile Garden"},
+        {"Empty", false, 0, 0.0f, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(config.HasConfig(c.name));
+        // Defaults that differ from every stored reading show the entry is what answers.
+        EXPECT_EQ(config.GetBool(c.name, !c.b), c.b);
+        EXPECT_EQ(config.GetInt(c.name, -99), c.i);
+        EXPECT_EQ(config.GetFloat(c.name, -99.0f), c.f);
+        EXPECT_EQ(config.GetString(c.name, "default"), c.s);
+    }
+    EXPECT_EQ(config.GetInt("Absent", 7), 7);
+    EXPECT_EQ(config.GetBool("Absent", true), true);
+    EXPECT_EQ(config.GetFloat("Absent", 2.5f), 2.5f);
+    EXPECT_EQ(config.GetString("Absent", "x"), "x");
+}
+
+TEST(ConfigTest, BadTextStopsAtTheLineAndKeepsEarlierEntries) {
+    struct Case {
+        const char* what;
+        const char* text;
+        std::vector<const char*> added;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"fifth column", "||A|1\r\n||B|2|extra\r\n||C|3", {"A"}, "line 2: 5 columns where 4 are needed"},
+        {"three columns", "||A|1\n|B|2\n||C|3", {"A"}, "line 2: 3 columns where 4 are needed"},
+        {"repeated name", "||A|1\r||A|2\r||C|3", {"A"}, "line 2: config 'A' already exists"},
+        {"blank before # is no comment", "||A|1\n #|x|B|2\n #comment", {"A", "B"}, "line 3: 1 columns"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigManager config;
+        LogLines log;
+        LoadResult result = config.ParseConfig(std::string_view(c.text), "Bad.txt");
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        EXPECT_EQ(config.Count(), c.added.size());
+        for (const char* name : c.added) EXPECT_TRUE(config.HasConfig(name)) << name;
+        EXPECT_FALSE(config.HasConfig("C"));
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines[0].first, Engine::LogLevel::Error);
+        EXPECT_NE(log.lines[0].second.find("Bad.txt"), std::string::npos);
+    }
+
+    ConfigManager empty;
+    EXPECT_TRUE(empty.ParseConfig(std::string_view("")));
+    EXPECT_TRUE(empty.ParseConfig(std::string_view("\n\n# only a comment\n")));
+    EXPECT_EQ(empty.Count(), 0u);
+}
+
+TEST(ConfigTest, ByteFormRecordsAndTruncation) {
+    BinaryWriter w;
+    w.WriteString("Lives");
+    w.WriteString("5");
+    w.WriteString("Music");
+    w.WriteString("true");
+    const std::vector<uint8_t> good = w.Data();
+
+    ConfigManager config;
+    ASSERT_TRUE(config.ParseConfig(std::span<const uint8_t>(good), "GlobalConfig.bytes"));
+    EXPECT_EQ(config.GetInt("Lives"), 5);
+    EXPECT_TRUE(config.GetBool("Music"));
+
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    };
+    std::vector<uint8_t> cutValue(good.begin(), good.end() - 2);
+    std::vector<uint8_t> noValue = good;
+    noValue.insert(noValue.end(), {0x01, 'X'});
+    std::vector<uint8_t> overlong = good;
+    overlong.insert(overlong.end(), {0x80, 0x80, 0x80, 0x80, 0x80, 0x01});
+    const Case cases[] = {
+        {"value cut short", cutValue, "record 2: truncated data"},
+        {"name without a value", noValue, "record 3: truncated data"},
+        {"length longer than 5 bytes", overlong,
+         "record 3: 7-bit encoded integer at byte 19 is longer than 5 bytes"},
+        {"repeated name",
+         [&] {
+             auto b = good;
+             b.insert(b.end(), good.begin(), good.end());
+             return b;
+         }(),
+         "record 3: config 'Lives' already exists"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigManager partial;
+        LogLines log;
+        LoadResult result = partial.ParseConfig(std::span<const uint8_t>(c.bytes), "GlobalConfig.bytes");
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        EXPECT_TRUE(partial.HasConfig("Lives"));  // records before the bad one stay
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
+}
+
+TEST(ConfigTest, AddRefusesDuplicatesAndRemoveWorks) {
+    ConfigManager config;
+    EXPECT_TRUE(config.AddConfig("Speed", "42"));
+    EXPECT_TRUE(config.AddConfig("Flag", true, 3, 0.5f, "custom"));
+    {
+        LogLines log;
+        EXPECT_FALSE(config.AddConfig("Speed", "7"));
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_EQ(log.lines[0].first, Engine::LogLevel::Warning);
+        EXPECT_NE(log.lines[0].second.find("'Speed'"), std::string::npos);
+    }
+    EXPECT_EQ(config.GetInt("Speed"), 42);
+    EXPECT_EQ(config.GetFloat("Speed"), 42.0f);
+    EXPECT_FALSE(config.GetBool("Speed", true));
+    EXPECT_EQ(config.GetInt("Flag"), 3);
+    EXPECT_EQ(config.GetString("Flag"), "custom");
+
+    EXPECT_TRUE(config.RemoveConfig("Speed"));
+    EXPECT_FALSE(config.RemoveConfig("Speed"));
+    EXPECT_TRUE(config.AddConfig("Speed", "8"));
+    EXPECT_EQ(config.Count(), 2u);
+    config.RemoveAllConfigs();
+    EXPECT_EQ(config.Count(), 0u);
+    EXPECT_FALSE(config.HasConfig("Flag"));
+}
+
+}  // namespace

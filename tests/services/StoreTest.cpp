@@ -1,0 +1,277 @@
+#include <fstream>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "PhoneServiceFixture.h"
+#include "services/device/SavedFile.h"
+#include "services/store/LocalInAppStore.h"
+
+using namespace Services;
+using nlohmann::json;
+
+namespace {
+
+struct Heard {
+    std::vector<StorePurchase> completed;
+    std::vector<std::tuple<std::string, PurchaseFailureReason, std::string>> failed;
+    std::vector<std::string> deferred;
+};
+
+class StoreTest : public PhoneServiceFixture {
+  protected:
+    const std::vector<ProductDefinition> catalogue = {
+        {"gift.small", ProductType::Consumable, 4.99},
+        {"gift.cancel", ProductType::Consumable, 1.99},
+        {"gift.fail", ProductType::Consumable, 2.99},
+        {"vip.month", ProductType::Subscription, 9.99},
+    };
+
+    // A store started on the persistent folder, as at a game start.
+    std::unique_ptr<LocalInAppStore> Start(Heard& heard, bool expectReady = true) {
+        auto store = std::make_unique<LocalInAppStore>();
+        store->PurchaseCompleted += [&heard](const StorePurchase& p) { heard.completed.push_back(p); };
+        store->PurchaseFailed += [&heard](const std::string& id, PurchaseFailureReason r,
+                                          const std::string& m) { heard.failed.emplace_back(id, r, m); };
+        store->PurchaseDeferred += [&heard](const std::string& id) { heard.deferred.push_back(id); };
+        std::optional<bool> ready;
+        store->Initialize(catalogue, [&ready](bool ok, const std::string&) { ready = ok; });
+        Seconds(0.5);
+        EXPECT_EQ(ready, std::optional<bool>(expectReady));
+        return store;
+    }
+};
+
+TEST_F(StoreTest, CancelFailAndCompleteEachAnswerOnceInALaterFrame) {
+    ServiceSettings::Set(
+        "store", "outcomes",
+        {{"gift.cancel", "cancel"},
+         {"gift.fail", {{"outcome", "fail"}, {"reason", "PaymentDeclined"}, {"message", "card declined"}}}});
+    Heard heard;
+    auto store = Start(heard);
+
+    store->Purchase("gift.cancel");
+    EXPECT_TRUE(heard.failed.empty()) << "answers never arrive inside the call";
+    EXPECT_FALSE(store->CanPurchase("gift.small")) << "one purchase at a time";
+    Seconds(1);
+    ASSERT_EQ(heard.failed.size(), 1u);
+    EXPECT_EQ(std::get<1>(heard.failed[0]), PurchaseFailureReason::UserCancelled);
+    EXPECT_EQ(static_cast<int>(std::get<1>(heard.failed[0])), 4) << "the game reads 4 as the player's cancel";
+
+    store->Purchase("gift.fail");
+    Seconds(1);
+    ASSERT_EQ(heard.failed.size(), 2u);
+    EXPECT_EQ(heard.failed[1],
+              std::make_tuple(std::string("gift.fail"), PurchaseFailureReason::PaymentDeclined,
+                              std::string("card declined")));
+
+    store->Purchase("gift.small");
+    Seconds(1);
+    ASSERT_EQ(heard.completed.size(), 1u);
+    const StorePurchase& p = heard.completed[0];
+    EXPECT_EQ(p.productId, "gift.small");
+    EXPECT_FALSE(p.orderId.empty());
+    EXPECT_DOUBLE_EQ(p.localPrice, 4.99);
+    EXPECT_EQ(p.localCurrency, "USD");
+    EXPECT_FALSE(p.restored);
+
+    Seconds(2);
+    EXPECT_EQ(heard.completed.size(), 1u) << "a payment completes exactly once";
+    EXPECT_EQ(heard.failed.size(), 2u);
+    EXPECT_TRUE(heard.deferred.empty());
+}
+
+TEST_F(StoreTest, UnconfirmedPaymentIsDeliveredAgainAtEveryStartUntilConfirmed) {
+    std::string order;
+    {
+        Heard heard;
+        auto store = Start(heard);
+        bool onDiskWhenHeard = false;
+        store->PurchaseCompleted += [&](const StorePurchase& p) {
+            // A kill right now must not lose the payment.
+            std::string text;
+            onDiskWhenHeard =
+                SavedFile::Read(store->FilePath(), text) && text.find(p.orderId) != std::string::npos;
+        };
+        store->Purchase("gift.small");
+        Seconds(1);
+        ASSERT_EQ(heard.completed.size(), 1u);
+        order = heard.completed[0].orderId;
+        EXPECT_TRUE(onDiskWhenHeard);
+    }  // the game is killed before it confirms
+
+    for (int start = 0; start < 2; ++start) {
+        Heard heard;
+        auto store = Start(heard);
+        Seconds(1);
+        ASSERT_EQ(heard.completed.size(), 1u) << "start " << start;
+        EXPECT_EQ(heard.completed[0].orderId, order);
+        EXPECT_EQ(heard.completed[0].productId, "gift.small");
+        if (start == 1) store->ConfirmPurchase(order);
+    }
+
+    Heard heard;
+    auto store = Start(heard);
+    Seconds(1);
+    EXPECT_TRUE(heard.completed.empty()) << "a confirmed payment is not delivered again";
+    EXPECT_TRUE(store->Unconfirmed().empty());
+}
+
+TEST_F(StoreTest, PurchasesThatCannotStartFailWithTheirReason) {
+    Heard early;
+    LocalInAppStore notStarted;
+    notStarted.PurchaseFailed += [&](const std::string& id, PurchaseFailureReason r, const std::string& m) {
+        early.failed.emplace_back(id, r, m);
+    };
+    notStarted.Purchase("gift.small");
+    Frames(1);
+    ASSERT_EQ(early.failed.size(), 1u);
+    EXPECT_EQ(std::get<1>(early.failed[0]), PurchaseFailureReason::StoreUnavailable);
+
+    ServiceSettings::Set("store", "unavailable", json::array({"gift.fail"}));
+    Heard heard;
+    auto store = Start(heard);
+    struct Case {
+        std::string product;
+        PurchaseFailureReason reason;
+    };
+    for (const Case& c : {Case{"no.such.product", PurchaseFailureReason::ProductUnavailable},
+                          Case{"gift.fail", PurchaseFailureReason::ProductUnavailable}}) {
+        heard.failed.clear();
+        EXPECT_FALSE(store->CanPurchase(c.product));
+        store->Purchase(c.product);
+        Frames(1);
+        ASSERT_EQ(heard.failed.size(), 1u) << c.product;
+        EXPECT_EQ(std::get<1>(heard.failed[0]), c.reason) << c.product;
+    }
+
+    heard.failed.clear();
+    store->Purchase("gift.small");
+    store->Purchase("gift.cancel");
+    Seconds(1);
+    ASSERT_EQ(heard.failed.size(), 1u);
+    EXPECT_EQ(std::get<1>(heard.failed[0]), PurchaseFailureReason::AnotherPurchaseInProgress);
+    EXPECT_EQ(heard.completed.size(), 1u) << "the first purchase goes on";
+}
+
+TEST_F(StoreTest, StoreThatDoesNotStartSellsNothing) {
+    ServiceSettings::Set("store", "initialize", "fail");
+    Heard heard;
+    auto store = Start(heard, false);
+    EXPECT_FALSE(store->IsInitialized());
+    EXPECT_FALSE(store->CanPurchase("gift.small"));
+    EXPECT_FALSE(store->FindProduct("gift.small").has_value());
+}
+
+TEST_F(StoreTest, LocalPricesComeFromTheStoreCurrency) {
+    ServiceSettings::Set(
+        "store", "currency",
+        {{"code", "EUR"}, {"symbol", "€"}, {"rate", 1.1}, {"symbolAfter", true}, {"decimalComma", true}});
+    ServiceSettings::Set("store", "prices", {{"vip.month", {{"amount", 11.0}, {"text", "11 € / month"}}}});
+    Heard heard;
+    auto store = Start(heard);
+
+    auto gift = store->FindProduct("gift.small");
+    ASSERT_TRUE(gift);
+    EXPECT_TRUE(gift->price.known);
+    EXPECT_DOUBLE_EQ(gift->price.amount, 5.49);  // 4.99 * 1.1 = 5.489
+    EXPECT_EQ(gift->price.text, "5,49 €");
+    EXPECT_EQ(gift->price.currencyCode, "EUR");
+
+    auto vip = store->FindProduct("vip.month");
+    ASSERT_TRUE(vip);
+    EXPECT_DOUBLE_EQ(vip->price.amount, 11.0);
+    EXPECT_EQ(vip->price.text, "11 € / month");
+    EXPECT_EQ(vip->price.currencyCode, "EUR");
+    EXPECT_EQ(vip->definition.type, ProductType::Subscription);
+
+    std::optional<bool> added;
+    store->AddProducts({{"offer.no.price", ProductType::Consumable, 0}},
+                       [&](bool ok, const std::string&) { added = ok; });
+    Frames(1);
+    EXPECT_EQ(added, std::optional<bool>(true));
+    auto offer = store->FindProduct("offer.no.price");
+    ASSERT_TRUE(offer);
+    EXPECT_FALSE(offer->price.known) << "without a price the game shows its own dollar text";
+    EXPECT_TRUE(offer->price.text.empty());
+}
+
+TEST_F(StoreTest, PendingPaymentCompletesAtTheNextStart) {
+    ServiceSettings::Set("store", "outcomes", {{"gift.small", "pending"}});
+    {
+        Heard heard;
+        auto store = Start(heard);
+        store->Purchase("gift.small");
+        Seconds(1);
+        EXPECT_EQ(heard.deferred, std::vector<std::string>{"gift.small"});
+        EXPECT_TRUE(heard.completed.empty());
+        EXPECT_TRUE(store->CanPurchase("gift.small")) << "a waiting payment does not block the store";
+    }
+    Heard heard;
+    auto store = Start(heard);
+    Seconds(1);
+    ASSERT_EQ(heard.completed.size(), 1u);
+    EXPECT_EQ(heard.completed[0].productId, "gift.small");
+    EXPECT_TRUE(store->DeferredOrders().empty());
+}
+
+TEST_F(StoreTest, ActiveSubscriptionIsRestoredAndNotSoldTwice) {
+    Heard heard;
+    auto store = Start(heard);
+    store->Purchase("vip.month");
+    Seconds(1);
+    ASSERT_EQ(heard.completed.size(), 1u);
+    const std::string order = heard.completed[0].orderId;
+    store->ConfirmPurchase(order);
+
+    EXPECT_FALSE(store->CanPurchase("vip.month"));
+    store->Purchase("vip.month");
+    Seconds(1);
+    ASSERT_EQ(heard.failed.size(), 1u);
+    EXPECT_EQ(std::get<1>(heard.failed[0]), PurchaseFailureReason::AlreadyOwned);
+
+    // After a reinstall-like start the player asks to restore.
+    Heard again;
+    auto restarted = Start(again);
+    Seconds(1);
+    EXPECT_TRUE(again.completed.empty()) << "confirmed, so not delivered at start";
+    std::optional<bool> restored;
+    restarted->Restore([&](bool ok, const std::string&) { restored = ok; });
+    Seconds(1);
+    EXPECT_EQ(restored, std::optional<bool>(true));
+    ASSERT_EQ(again.completed.size(), 1u);
+    EXPECT_TRUE(again.completed[0].restored);
+    EXPECT_EQ(again.completed[0].orderId, order);
+
+    // Past the subscription's days nothing is restored.
+    clock->Advance(31 * 86400.0);
+    again.completed.clear();
+    restarted->Restore(nullptr);
+    Seconds(1);
+    EXPECT_TRUE(again.completed.empty());
+    EXPECT_TRUE(restarted->CanPurchase("vip.month"));
+}
+
+TEST_F(StoreTest, UnreadablePurchaseFileIsKeptAsideAndTheStoreStillSells) {
+    const std::string path = SavedFile::PathInPersistent("store_purchases.json");
+    std::ofstream(path) << "{\"unconfirmed\": [ {\"productId\": \"gift.small\"";
+    Heard heard;
+    auto store = Start(heard);
+    EXPECT_GE(Logged("store_purchases.json", Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(std::filesystem::exists(path + ".bad"));
+
+    // A readable file with one bad record keeps the good one.
+    store.reset();
+    std::ofstream(path, std::ios::trunc)
+        << R"({"version":1,"unconfirmed":[{"productId":"gift.small","orderId":"A-1"},{"orderId":7}]})";
+    Heard second;
+    store = Start(second);
+    Seconds(1);
+    ASSERT_EQ(second.completed.size(), 1u);
+    EXPECT_EQ(second.completed[0].orderId, "A-1");
+    store->Purchase("gift.small");
+    Seconds(1);
+    EXPECT_EQ(second.completed.size(), 2u);
+}
+
+}  // namespace
