@@ -14,6 +14,13 @@
 #include "services/push/LocalPushMessaging.h"
 #include "services/remoteconfig/LocalRemoteConfig.h"
 #include "services/tracking/LocalTrackingPrompt.h"
+#include "services/device/DeviceInfo.h"
+#include "services/native/NativeHelper.h"
+#include "services/notifications/NotificationService.h"
+#include "services/signin/PlatformSignIn.h"
+#include "services/signin/SocialLogin.h"
+#include "services/store/InAppStore.h"
+#include "services/webview/WebView.h"
 
 namespace Services {
 namespace {
@@ -54,7 +61,18 @@ void Retire(std::shared_ptr<T>& slot) {
 DRELK_SERVICE_LIST(DRELK_SERVICE_DEFINE)
 #undef DRELK_SERVICE_DEFINE
 
+#define DRELK_DEFAULTED_DEFINE(Interface, Name)                                         \
+    ::Services::Interface& ServiceLocator::Name() { return ::Services::Interface::Default(); } \
+    void ServiceLocator::Install##Name(std::shared_ptr<::Services::Interface> service) {   \
+        ::Services::Interface::SetDefault(std::move(service));                             \
+    }
+DRELK_DEFAULTED_SERVICE_LIST(DRELK_DEFAULTED_DEFINE)
+#undef DRELK_DEFAULTED_DEFINE
+
 void ServiceLocator::Reset() {
+#define DRELK_DEFAULTED_RESET(Interface, Name) ::Services::Interface::SetDefault(nullptr);
+    DRELK_DEFAULTED_SERVICE_LIST(DRELK_DEFAULTED_RESET)
+#undef DRELK_DEFAULTED_RESET
     {
         Slots old = std::move(S());
         S() = Slots{};

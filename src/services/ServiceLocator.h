@@ -19,7 +19,22 @@
     X(PushMessaging, Push, LocalPushMessaging)                 \
     X(PlatformDependencies, Dependencies, LocalPlatformDependencies)
 
+// Services that keep their own default instance (Interface::Default / SetDefault); the locator hands
+// them out the same way so game code has one entry point.
+#define DRELK_DEFAULTED_SERVICE_LIST(X)        \
+    X(DeviceInfo, Device)                      \
+    X(NativeHelper, Native)                    \
+    X(NotificationService, Notifications)      \
+    X(WebView, Web)                            \
+    X(InAppStore, Store)                       \
+    X(PlatformSignIn, SignIn)                  \
+    X(SocialLogin, Social)
+
 namespace Services {
+
+#define DRELK_DEFAULTED_FORWARD(Interface, Name) class Interface;
+DRELK_DEFAULTED_SERVICE_LIST(DRELK_DEFAULTED_FORWARD)
+#undef DRELK_DEFAULTED_FORWARD
 
 #define DRELK_SERVICE_FORWARD(Interface, Name, Local) class Interface;
 DRELK_SERVICE_LIST(DRELK_SERVICE_FORWARD)
@@ -32,6 +47,11 @@ public:
     static void Install##Name(std::shared_ptr<::Services::Interface> service);
     DRELK_SERVICE_LIST(DRELK_SERVICE_ACCESSORS)
 #undef DRELK_SERVICE_ACCESSORS
+#define DRELK_DEFAULTED_ACCESSORS(Interface, Name) \
+    static ::Services::Interface& Name();          \
+    static void Install##Name(std::shared_ptr<::Services::Interface> service);
+    DRELK_DEFAULTED_SERVICE_LIST(DRELK_DEFAULTED_ACCESSORS)
+#undef DRELK_DEFAULTED_ACCESSORS
 
     // Drops every service (installed fakes and local ones alike), every pending delivery and the
     // cached service state; the next access creates fresh local services.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
+#include "engine/render/SdlInit.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -234,6 +236,32 @@ TEST_F(AudioTest, ClipsLoadFromTheDataFolder) {
 
     Application::SetDataPath(previous);
     fs::remove_all(dir);
+}
+
+TEST_F(AudioTest, MixerPlaysAlongWithTheSameState) {
+    // SDL's silent "dummy" device runs the real mixer path without a sound card.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlInit::Shutdown();
+    if (!AudioSystem::OpenDevice()) {
+        unsetenv("SDL_AUDIODRIVER");
+        GTEST_SKIP() << "no dummy audio driver";
+    }
+    auto tap = AudioClip::FromBytes("tap", Wav(22050, 1, 5512));
+    ASSERT_TRUE(tap);
+    source->SetClip(tap);
+    source->Play();
+    EXPECT_NE(tap->chunk(), nullptr);  // decoded for the mixer on first play
+    source->PlayOneShot(tap);
+    source->SetVolume(0.3f);
+    source->Pause();
+    source->UnPause();
+    Seconds(0.3);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(AudioSystem::history().size(), 2u);
+    AudioSystem::CloseDevice();
+    EXPECT_FALSE(AudioSystem::deviceOpen());
+    SdlInit::Shutdown();
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

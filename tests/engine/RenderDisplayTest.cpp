@@ -107,7 +107,7 @@ TEST_F(RenderDisplayTest, WindowWithoutADisplayFallsBackOffscreen) {
     old ? (void)setenv("SDL_VIDEODRIVER", saved.c_str(), 1) : (void)unsetenv("SDL_VIDEODRIVER");
 }
 
-TEST(WindowLayoutTest, LetterboxKeepsTheReferenceAspect) {
+TEST(RenderWindowTest, LetterboxKeepsTheReferenceAspect) {
     struct Case {
         int w, h;
         IntRect want;
@@ -126,7 +126,7 @@ TEST(WindowLayoutTest, LetterboxKeepsTheReferenceAspect) {
     }
 }
 
-TEST(WindowLayoutTest, KeysMapToEngineKeyCodes) {
+TEST(RenderWindowTest, KeysMapToEngineKeyCodes) {
     const std::pair<int32_t, KeyCode> cases[] = {
         {SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},        {SDLK_0, KeyCode::Alpha0},
         {SDLK_9, KeyCode::Alpha9},      {SDLK_F12, KeyCode::F12},    {SDLK_ESCAPE, KeyCode::Escape},

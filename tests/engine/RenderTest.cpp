@@ -327,3 +327,49 @@ TEST_F(RenderTest, RenderToTextureReadsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTest, BandedFramesMatchOneThread) {
+    // Large frames are split into bands across threads; the picture must not depend on it.
+    auto tex = std::make_shared<Texture2D>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) tex->SetPixel(x, y, Color32(uint8_t(x * 4), uint8_t(y * 4), 90, uint8_t(128 + x)));
+    DrawList l;
+    auto bg = Quad(0, 0, 700, 700, kBlack);
+    bg.vertices[1].color = bg.vertices[2].color = kBlue;
+    l.commands.push_back(bg);
+    DrawCommand rotated = Quad(0, 0, 1, 1, kWhite, tex);
+    for (int i = 0; i < 4; ++i) {  // a square turned 30 degrees around (350, 350)
+        float a = (30.0f + 90.0f * float(i) + 225.0f) * Mathf::Deg2Rad;
+        rotated.vertices[size_t(i)].position = {350 + 300 * std::cos(a), 350 + 300 * std::sin(a), 0};
+    }
+    l.commands.push_back(rotated);
+    l.commands.push_back(MaskOf(Merge(Quad(50, 50, 400, 650, kWhite), Quad(300, 100, 650, 300, kWhite))));
+    l.commands.push_back(Masked(Quad(0, 0, 700, 700, Color32(255, 200, 0, 150), tex), 1));
+    auto outlined = Quad(100, 330, 200, 430, kWhite, tex);
+    outlined.material = Mat("Sprites/Outline");
+    outlined.material->SetFloat("_Outline", 1);
+    outlined.stencilLevel = 1;
+    l.commands.push_back(outlined);
+    l.commands.push_back(Pop());
+    auto blur = Quad(200, 200, 500, 500, kWhite);
+    blur.material = Mat("UI/Blur");
+    l.commands.push_back(blur);
+    auto dim = Quad(0, 0, 700, 700, Color32(0, 0, 0, 100));
+    l.commands.push_back(MaskOf(Quad(320, 320, 380, 380, kWhite)));
+    dim.stencilLevel = 1;
+    dim.stencilInvert = true;
+    l.commands.push_back(dim);
+    l.commands.push_back(Pop());
+
+    OffscreenTarget one(700, 700), many(700, 700);
+    Renderer single, banded;
+    single.SetMaxThreads(1);
+    single.Render(l, one, kBlack);
+    banded.Render(l, many, kBlack);
+    EXPECT_EQ(one.pixels(), many.pixels());
+    EXPECT_EQ(single.lastStats().triangles, banded.lastStats().triangles);
+}
+
+}  // namespace

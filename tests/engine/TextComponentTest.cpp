@@ -4,6 +4,7 @@
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FontManager.h"
 #include "engine/ui/Text.h"
 
@@ -20,13 +21,16 @@ protected:
         text = go->AddComponent<Text>();
         text->SetFontSize(20);
     }
-    // Alpha of the atlas under the centre of character i's quad.
+    // The most opaque atlas pixel under character i's quad.
     static int InkAt(const Text& t, int i) {
         const auto& v = t.mesh().vertices();
-        float u = (v[size_t(4 * i)].uv0.x + v[size_t(4 * i + 2)].uv0.x) / 2;
-        float w = (v[size_t(4 * i)].uv0.y + v[size_t(4 * i + 2)].uv0.y) / 2;
         auto tex = t.mainTexture();
-        return tex->GetPixel(int(u * float(tex->width())), int(w * float(tex->height()))).a;
+        int x0 = int(v[size_t(4 * i)].uv0.x * float(tex->width())), x1 = int(v[size_t(4 * i + 2)].uv0.x * float(tex->width()));
+        int y0 = int(v[size_t(4 * i + 2)].uv0.y * float(tex->height())), y1 = int(v[size_t(4 * i)].uv0.y * float(tex->height()));
+        int best = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) best = std::max(best, int(tex->GetPixel(x, y).a));
+        return best;
     }
     GameObject* go = nullptr;
     Text* text = nullptr;
@@ -44,6 +48,23 @@ TEST_F(TextComponentTest, MeshHasAQuadPerUnitSampledFromTheFontAtlas) {
     // Without a canvas a layout pixel is a local unit: the mesh is the layout.
     const auto& layout = text->cachedTextGenerator().verts();
     for (size_t i = 0; i < layout.size(); ++i) EXPECT_EQ(text->mesh().vertices()[i].position, layout[i].position);
+}
+
+TEST_F(TextComponentTest, LaysOutInCanvasPixels) {
+    GameObject* canvasGo = GameObject::CreateUI("Canvas");
+    canvasGo->AddComponent<Canvas>()->SetScaleFactor(2);
+    go->SetParent(canvasGo);
+    text->SetText("Hi");
+    text->Rebuild();
+    EXPECT_EQ(text->pixelsPerUnit(), 2);
+    const TextGenerator& gen = text->cachedTextGenerator();
+    EXPECT_EQ(gen.fontSizeUsedForBestFit(), 40) << "glyphs are drawn at screen resolution";
+    for (size_t i = 0; i < gen.verts().size(); ++i)
+        EXPECT_EQ(text->mesh().vertices()[i].position, gen.verts()[i].position * 0.5f);
+    TextGenerationSettings big = text->GetGenerationSettings({});
+    big.fontSize = 40;
+    big.scaleFactor = 1;
+    EXPECT_EQ(text->preferredWidth(), TextGenerator().GetPreferredWidth("Hi", big) / 2);
 }
 
 TEST_F(TextComponentTest, PreferredSizeUnwrappedWidthAndWrappedHeight) {

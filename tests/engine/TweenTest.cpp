@@ -332,9 +332,14 @@ TEST_F(TweenTest, DestroyedTargetStopsTheTweenWithoutTouchingIt) {
     Frames(3);
     EXPECT_FLOAT_EQ(tr->localPosition().x, 2);
     int seen = callbacks;
+    Ref<Transform> kept(tr);
     Object::DestroyImmediate(go);
     Object::DestroyImmediate(other);
+    float untouched = 0;
+    Tween late = Lin(untouched, 1, 1).SetTarget(kept);  // already dead: never runs
     Frames(8);  // the sanitizer catches any touch of the freed transforms
+    EXPECT_FALSE(late.IsActive());
+    EXPECT_EQ(untouched, 0);
     EXPECT_FALSE(t.IsActive());
     EXPECT_EQ(callbacks, seen);
     EXPECT_FLOAT_EQ(after, 1);

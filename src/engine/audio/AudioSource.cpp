@@ -27,7 +27,8 @@ double AudioSource::Now() const { return Time::unscaledTimeAsDouble(); }
 double AudioSource::Position() const { return (Now() - m_StartAt) * std::fabs(double(m_Pitch)); }
 
 float AudioSource::EffectiveVolume(float scale) const {
-    return m_Mute ? 0.0f : std::clamp(m_Volume * scale, 0.0f, 1.0f) * AudioListener::volume();
+    // The listener's volume is the mixer's master volume, applied there.
+    return m_Mute ? 0.0f : std::clamp(m_Volume * scale, 0.0f, 1.0f);
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> c) {

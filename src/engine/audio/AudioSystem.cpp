@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
@@ -41,6 +42,7 @@ bool AudioSystem::OpenDevice() {
     }
     Mix_AllocateChannels(32);
     S().open = true;
+    SetMasterVolume(AudioListener::volume());
     return true;
 }
 

@@ -274,13 +274,22 @@ void PointerInputModule::ProcessDrag(Pointer& p) {
 }
 
 void PointerInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnter) {
-    // Leaving everything: exits to all hovered objects.
+    // Leaving everything: exits to every hovered object, deepest first (up from the object
+    // entered last, then any that were moved away from it).
     if (!newEnter || !data.pointerEnter) {
         std::vector<Ref<GameObject>> hovered = data.hovered;
+        auto isHovered = [&](const GameObject* g) {
+            return std::any_of(hovered.begin(), hovered.end(), [g](const Ref<GameObject>& r) { return r.raw() == g; });
+        };
+        std::vector<GameObject*> order;
+        for (GameObject* g = data.pointerEnter.get(); g; g = g->parent())
+            if (isHovered(g)) order.push_back(g);
         for (auto& h : hovered)
-            if (GameObject* g = h.get())
-                ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+            if (h && std::find(order.begin(), order.end(), h.get()) == order.end()) order.push_back(h.get());
         data.hovered.clear();
+        for (GameObject* g : order)
+            if (Engine::IsAlive(g))
+                ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
         if (!newEnter) {
             data.pointerEnter.reset();
             return;

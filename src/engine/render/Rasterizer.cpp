@@ -18,6 +18,8 @@ int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
     return q;
 }
 int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+// Nearest integer, halves away from zero, without a library call (values are far below 2^62).
+inline int64_t Round(double v) { return int64_t(v + (v >= 0 ? 0.5 : -0.5)); }
 
 inline uint32_t Div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
 
@@ -111,23 +113,88 @@ struct Span {
 
 // The common case, an unrotated image: one texture row (pair) for the whole span. Everything the
 // loop needs is a local so that stores into the frame cannot make the compiler reload it.
+// The pixels [lo, hi) of a span stepping U by dU whose texel pairs (x, x + 1) all lie inside a row
+// of w texels; only the pixels outside that range need clamping.
+void InteriorRange(int64_t U, int64_t dU, int n, int w, int pairWidth, int& lo, int& hi) {
+    lo = hi = 0;
+    int64_t lim = int64_t(w - pairWidth + 1) << 16;  // U must stay in [0, lim)
+    if (n <= 0 || lim <= 0) return;
+    if (dU > 0) {
+        int64_t first = U >= 0 ? 0 : (-U + dU - 1) / dU;
+        int64_t last = U >= lim ? 0 : (lim - U + dU - 1) / dU;
+        lo = int(std::min<int64_t>(first, n));
+        hi = std::max(lo, int(std::min<int64_t>(last, n)));
+    } else if (dU == 0 && U >= 0 && U < lim) {
+        hi = n;
+    }
+}
+
+#if defined(__SSE2__)
+// Texels x and x+1 of a row as 16-bit lanes.
+template <bool Clamp>
+inline __m128i PairAt(const Color32* row, int xa, int xb) {
+    const __m128i z = _mm_setzero_si128();
+    if (!Clamp || xb == xa + 1) return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + xa)), z);
+    uint64_t a = Load(row + xa), b = Load(row + xb);
+    return _mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(a | b << 32)), z);
+}
+
+template <bool Tint, bool Clamp>
+void BilinearRun(Color32* dst, int from, int to, int64_t U, int64_t dU, const Color32* r0, const Color32* r1,
+                 __m128i wTop, __m128i wBottom, __m128i tintLanes, int w, bool repeat, const Sampler& smp) {
+    // Horizontal weights: (256 - fx) for the left texel's lanes, fx for the right's.
+    const __m128i wBase = _mm_set_epi16(0, 0, 0, 0, 256, 256, 256, 256);
+    const __m128i wSign = _mm_set_epi16(1, 1, 1, 1, -1, -1, -1, -1);
+    const __m128i z = _mm_setzero_si128();
+    for (int i = from; i < to; ++i, U += dU) {
+        int x0 = int(U >> 16);
+        int fx = int(uint32_t(U >> 8) & 255u);
+        int xa = x0, xb = x0 + 1;
+        if constexpr (Clamp) {
+            if (!repeat) xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
+            else xa = smp.Wrap(x0, w), xb = smp.Wrap(x0 + 1, w);
+        }
+        __m128i v = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(PairAt<Clamp>(r0, xa, xb), wTop),
+                                                 _mm_mullo_epi16(PairAt<Clamp>(r1, xa, xb), wBottom)), 8);
+        __m128i p = _mm_mullo_epi16(v, _mm_add_epi16(wBase, _mm_mullo_epi16(_mm_set1_epi16(short(fx)), wSign)));
+        __m128i c = _mm_srli_epi16(_mm_add_epi16(p, _mm_unpackhi_epi64(p, p)), 8);
+        if constexpr (Tint) c = _mm_srli_epi16(_mm_mullo_epi16(c, tintLanes), 8);
+        BlendOver(dst + i, uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(c, z))));
+    }
+}
+#endif
+
+// The common case, an unrotated image: one texture row (pair) for the whole span. Everything the
+// loops need is passed by value so that stores into the frame cannot make the compiler reload it.
 template <bool Tint>
 void BilinearRow(Color32* dst, int n, int64_t U, int64_t dU, const Color32* r0, const Color32* r1, uint32_t fy,
                  int w, bool repeat, uint32_t tint, const Sampler& smp) {
+#if defined(__SSE2__)
+    const __m128i z = _mm_setzero_si128();
+    const __m128i wTop = _mm_set1_epi16(short(256 - fy)), wBottom = _mm_set1_epi16(short(fy));
+    __m128i tintLanes = z;
+    if constexpr (Tint) {
+        // t + t / 128 maps 0..255 onto 0..256, so a multiply and a shift stand in for / 255.
+        __m128i t = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(tint)), z);
+        tintLanes = _mm_add_epi16(t, _mm_srli_epi16(t, 7));
+    }
+    int lo = 0, hi = 0;
+    if (!repeat) InteriorRange(U, dU, n, w, 2, lo, hi);
+    BilinearRun<Tint, true>(dst, 0, lo, U, dU, r0, r1, wTop, wBottom, tintLanes, w, repeat, smp);
+    BilinearRun<Tint, false>(dst, lo, hi, U + dU * lo, dU, r0, r1, wTop, wBottom, tintLanes, w, repeat, smp);
+    BilinearRun<Tint, true>(dst, std::max(lo, hi), n, U + dU * std::max(lo, hi), dU, r0, r1, wTop, wBottom, tintLanes,
+                            w, repeat, smp);
+#else
     for (int i = 0; i < n; ++i, U += dU) {
         int x0 = int(U >> 16);
         uint32_t fx = uint32_t(U >> 8) & 255u;
-        int xa, xb;
-        if (!repeat) {
-            xa = std::clamp(x0, 0, w - 1);
-            xb = std::clamp(x0 + 1, 0, w - 1);
-        } else {
-            xa = smp.Wrap(x0, w), xb = smp.Wrap(x0 + 1, w);
-        }
+        int xa = repeat ? smp.Wrap(x0, w) : std::clamp(x0, 0, w - 1);
+        int xb = repeat ? smp.Wrap(x0 + 1, w) : std::clamp(x0 + 1, 0, w - 1);
         uint32_t c = Bilerp(Load(r0 + xa), Load(r0 + xb), Load(r1 + xa), Load(r1 + xb), fx, fy);
         if constexpr (Tint) c = Modulate(c, tint);
         BlendOver(dst + i, c);
     }
+#endif
 }
 
 template <bool Tint>
@@ -255,8 +322,8 @@ bool DrawTriangle(OffscreenTarget& target, const RasterState& st, const Sampler&
         return true;
     int64_t X[3], Y[3];
     for (int i = 0; i < 3; ++i) {
-        X[i] = std::llround(double(fx[i]) * kSubpixel);
-        Y[i] = std::llround(double(fy[i]) * kSubpixel);
+        X[i] = Round(double(fx[i]) * kSubpixel);
+        Y[i] = Round(double(fy[i]) * kSubpixel);
     }
     int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
     if (area == 0) return true;
@@ -315,8 +382,8 @@ bool DrawTriangle(OffscreenTarget& target, const RasterState& st, const Sampler&
     Span s{};
     s.color = v[0]->color;
     if (tex) {
-        s.dU = std::llround(pu.dx * 65536.0);
-        s.dV = std::llround(pv.dx * 65536.0);
+        s.dU = Round(pu.dx * 65536.0);
+        s.dV = Round(pv.dx * 65536.0);
     }
     auto fix = [](double q) { return int32_t(std::lround(std::clamp(q, 0.0, 255.0) * 65536.0)); };
     auto step = [](double d) { return int32_t(std::lround(d * 65536.0)); };
@@ -330,12 +397,26 @@ bool DrawTriangle(OffscreenTarget& target, const RasterState& st, const Sampler&
         int64_t lo = x0, hi = x1;
         bool empty = false;
         for (auto& ed : e) {
-            // Inside when 256*A*x + K >= 0 for pixel column x.
+            // Inside when 256*A*x + K >= 0 for pixel column x. A floating-point guess at the
+            // boundary, then exact integer steps, spares a 64-bit division per edge and row.
             int64_t D = ed.A * kSubpixel;
             int64_t K = ed.A * 128 + ed.B * Py + ed.C + ed.bias - 1;
-            if (D > 0) lo = std::max(lo, CeilDiv(-K, D));
-            else if (D < 0) hi = std::min(hi, FloorDiv(K, -D));
-            else if (K < 0) empty = true;
+            if (D == 0) {
+                if (K < 0) empty = true;
+                continue;
+            }
+            double guess = std::clamp(-double(K) / double(D), double(x0) - 1.0, double(x1) + 1.0);
+            int64_t x = int64_t(guess);  // truncation is close enough: the steps below settle it
+            auto in = [&](int64_t c) { return D * c + K >= 0; };
+            if (D > 0) {  // the first column inside (past x1: none)
+                while (x <= x1 && !in(x)) ++x;
+                while (x > x0 && in(x - 1)) --x;
+                lo = std::max(lo, x);
+            } else {      // the last column inside (before x0: none)
+                while (x >= x0 && !in(x)) --x;
+                while (x < x1 && in(x + 1)) ++x;
+                hi = std::min(hi, x);
+            }
         }
         if (empty || lo > hi) continue;
         double cx = double(lo) + 0.5, cy = double(yy) + 0.5;
@@ -345,8 +426,8 @@ bool DrawTriangle(OffscreenTarget& target, const RasterState& st, const Sampler&
         s.mask = mask + offset;
         if (tex) {
             // 16.16 with texel centres at whole numbers: the half-texel shift bilinear wants.
-            s.U = std::llround(pu.At(cx, cy) * 65536.0) - 32768;
-            s.V = std::llround(pv.At(cx, cy) * 65536.0) - 32768;
+            s.U = Round(pu.At(cx, cy) * 65536.0) - 32768;
+            s.V = Round(pv.At(cx, cy) * 65536.0) - 32768;
         }
         if (grad) {
             // Step from a start clamped to the span's colour range so rounding never wraps a channel.

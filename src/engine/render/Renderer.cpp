@@ -39,10 +39,9 @@ constexpr int64_t kBandingPixels = 128 * 1024;
 constexpr int kMinBandRows = 32;
 }  // namespace
 
-void Renderer::Render(const DrawList& list, OffscreenTarget& target, Color32 clear) {
-    target.Clear(clear);
-    Draw(list, target);
-}
+void Renderer::Render(const DrawList& list, OffscreenTarget& target, Color32 clear) { DrawImpl(list, target, &clear); }
+
+void Renderer::Draw(const DrawList& list, OffscreenTarget& target) { DrawImpl(list, target, nullptr); }
 
 void Renderer::RenderToTexture(const DrawList& list, RenderTexture& texture, Color32 clear) {
     m_Scratch.Resize(texture.width(), texture.height());
@@ -50,7 +49,7 @@ void Renderer::RenderToTexture(const DrawList& list, RenderTexture& texture, Col
     m_Scratch.CopyTo(texture);
 }
 
-void Renderer::Draw(const DrawList& list, OffscreenTarget& target) {
+void Renderer::DrawImpl(const DrawList& list, OffscreenTarget& target, const Color32* clear) {
     m_Stats = {};
     m_Ops.clear();
     m_Verts.clear();
@@ -58,6 +57,10 @@ void Renderer::Draw(const DrawList& list, OffscreenTarget& target) {
     m_OpenMasks = 0;
     if (target.width() <= 0 || target.height() <= 0) return;
     IntRect bounds{0, 0, target.width(), target.height()};
+    if (clear) {  // cleared band by band, by the threads that draw them
+        m_Ops.push_back(Op::Of(Op::Clear));
+        m_Ops.back().clear = *clear;
+    }
     for (const auto& cmd : list.commands) {
         ++m_Stats.commands;
         Prepare(cmd, bounds);
@@ -145,6 +148,14 @@ void Renderer::RunBand(size_t from, size_t to, OffscreenTarget& target, int band
                                     size_t(rw));
                 }
                 masks.pop_back();
+                break;
+            }
+            case Op::Clear: {
+                if (rows.empty()) break;
+                Color32* first = target.row(rows.y0);
+                std::fill(first, first + w, op.clear);
+                for (int y = rows.y0 + 1; y < rows.y1; ++y)
+                    std::memcpy(static_cast<void*>(target.row(y)), first, size_t(w) * sizeof(Color32));
                 break;
             }
             case Op::Blur: break;

@@ -48,7 +48,7 @@ public:
 private:
     // One step of a frame, prepared on the calling thread and then run for every band.
     struct Op {
-        enum Kind { Raster, PushMask, PopMask, Blur } kind = Raster;
+        enum Kind { Raster, PushMask, PopMask, Blur, Clear } kind = Raster;
         RasterState state;
         size_t vertOffset = 0, vertCount = 0;
         const uint32_t* indices = nullptr;  // into the draw list, or...
@@ -58,6 +58,7 @@ private:
         float dx = 0, dy = 0;
         IntRect region;
         int radius = 0, passes = 0;
+        Color32 clear;
         std::shared_ptr<Texture2D> keep;  // derived textures live until the frame is drawn
         static Op Of(Kind k) {
             Op o;
@@ -69,6 +70,7 @@ private:
         IntRect region;
         std::vector<uint8_t> levels;
     };
+    void DrawImpl(const DrawList& list, OffscreenTarget& target, const Color32* clear);
     void Prepare(const DrawCommand& cmd, const IntRect& bounds);
     void RunOps(size_t from, size_t to, OffscreenTarget& target, int bands);
     void RunBand(size_t from, size_t to, OffscreenTarget& target, int band, int bands);

@@ -68,8 +68,8 @@ class Sequence : public Tween {
         Tween::SetId(std::move(id));
         return *this;
     }
-    Sequence& SetTarget(Object* target) {
-        Tween::SetTarget(target);
+    Sequence& SetTarget(Ref<Object> target) {
+        Tween::SetTarget(std::move(target));
         return *this;
     }
     Sequence& SetUpdate(bool realTime) {

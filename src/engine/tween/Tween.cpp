@@ -150,10 +150,10 @@ Tween& Tween::SetId(TweenId id) {
     return *this;
 }
 
-Tween& Tween::SetTarget(Object* target) {
+Tween& Tween::SetTarget(Ref<Object> target) {
     if (m_Core && !m_Core->killed) {
-        m_Core->target = Ref<Object>(target);
-        m_Core->hasTarget = target != nullptr;
+        m_Core->hasTarget = target.token() != nullptr;
+        m_Core->target = std::move(target);
     }
     return *this;
 }

@@ -111,7 +111,8 @@ class Tween {
     Tween& SetLoops(int loops, LoopType type);
     Tween& SetLoops(int loops);
     Tween& SetId(TweenId id);
-    Tween& SetTarget(Object* target);
+    // The object the tween belongs to (an Object* or any Ref); a target already dead stops it at once.
+    Tween& SetTarget(Ref<Object> target);
     // True: counts real (unscaled) seconds, so it runs on while the time scale is 0.
     Tween& SetUpdate(bool realTime);
     Tween& SetAutoKill(bool autoKill = true);

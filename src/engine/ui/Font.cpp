@@ -132,8 +132,12 @@ int Font::LineHeight(int size, FontStyle style) {
 }
 
 bool Font::HasCharacter(uint32_t codePoint) {
+    auto it = m_Provided.find(codePoint);
+    if (it != m_Provided.end()) return it->second;
     TTF_Font* h = Handle(16, FontStyle::Normal);
-    return h && TTF_GlyphIsProvided32(h, codePoint) != 0;
+    bool has = h && TTF_GlyphIsProvided32(h, codePoint) != 0;
+    m_Provided[codePoint] = has;
+    return has;
 }
 
 Font::Glyph* Font::FindGlyph(uint32_t cp, int size, FontStyle style) {

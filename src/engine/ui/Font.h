@@ -107,6 +107,7 @@ private:
     std::unordered_map<uint64_t, _TTF_Font*> m_Handles;
     std::unordered_map<uint64_t, Metrics> m_Metrics;
     std::unordered_map<uint64_t, Glyph> m_Glyphs;
+    std::unordered_map<uint32_t, bool> m_Provided;
     std::shared_ptr<Texture2D> m_Atlas;
     // Shelf packer state.
     int m_ShelfX = 0, m_ShelfY = 0, m_ShelfH = 0;

@@ -40,10 +40,6 @@ void Selectable::Reflect(FieldVisitor& v) {
     }
 }
 
-void Selectable::Awake() {
-    if (m_TargetGraphic.path().empty() && !m_TargetGraphic.Get(this)) m_TargetGraphic.Set(GetComponent<Graphic>());
-}
-
 void Selectable::OnEnable() {
     m_LastInteractable = IsInteractable();
     m_HasShown = false;
@@ -96,7 +92,11 @@ void Selectable::SetScales(const ScaleBlock& s) {
     if (isActiveAndEnabled()) EvaluateAndTransition(true);
 }
 
-Graphic* Selectable::targetGraphic() const { return m_TargetGraphic.Get(this); }
+Graphic* Selectable::targetGraphic() const {
+    if (Graphic* g = m_TargetGraphic.Get(this)) return g;
+    // Not set: the graphic on our own object, found when needed so the order of adding does not matter.
+    return m_TargetGraphic.path().empty() && gameObject() ? GetComponent<Graphic>() : nullptr;
+}
 
 void Selectable::SetTargetGraphic(Graphic* g) {
     m_TargetGraphic.Set(g);

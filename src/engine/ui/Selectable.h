@@ -49,7 +49,6 @@ public:
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
     void Reflect(FieldVisitor& v) override;
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
