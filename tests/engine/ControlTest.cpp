@@ -281,8 +281,12 @@ TEST_F(ControlTest, InputFieldTypingThroughInput) {
     EXPECT_EQ(label->text(), "***");
 }
 
-TEST_F(ControlTest, DropdownListPicksAValue) {
-    GameObject* go = Box("Dropdown", {200, 40});
+TEST_F(ControlTest, DropdownListPicksAValueThroughTaps) {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    GameObject* canvasGo = GameObject::CreateUI("Canvas");
+    canvasGo->AddComponent<Canvas>();
+    canvasGo->AddComponent<GraphicRaycaster>();
+    GameObject* go = Box("Dropdown", {200, 40}, canvasGo);  // screen 400..600 x 480..520
     Text* caption = Box("Label", {200, 40}, go)->AddComponent<Text>();
     go->AddComponent<Image>();
     auto* d = go->AddComponent<Dropdown>();
@@ -291,21 +295,33 @@ TEST_F(ControlTest, DropdownListPicksAValue) {
     std::vector<int> notices;
     d->onValueChanged().Add([&](int v) { notices.push_back(v); });
     EXPECT_EQ(caption->text(), "red");
+    auto tap = [&](Vector2 p) {
+        Input::FeedMouseMove(p);
+        Input::FeedMouseButton(0, true, p);
+        Frames(1);
+        Input::FeedMouseButton(0, false, p);
+        Frames(2);
+    };
+    Frames(1);
 
-    PointerEventData click = At({500, 500});
-    d->OnPointerClick(click);
+    tap({500, 500});
     ASSERT_TRUE(d->IsExpanded());
     Ref<GameObject> list = d->listObject();
     ASSERT_EQ(list->childCount(), 3u);
     Transform* item = list->transform()->Find("Item 1: green");
     ASSERT_TRUE(item);
     EXPECT_EQ(item->gameObject()->GetComponentInChildren<Text>()->text(), "green");
-    item->gameObject()->GetComponent<Button>()->OnPointerClick(click);
+    tap({500, 480 - 40 - 20});  // rows of 40 below the dropdown: the second one's middle
     EXPECT_FALSE(d->IsExpanded());
+    EXPECT_FALSE(list) << "the list is gone after the frame";
     EXPECT_EQ(d->value(), 1);
     EXPECT_EQ(caption->text(), "green");
-    Frames(1);
-    EXPECT_FALSE(list) << "the list is gone after the frame";
+
+    tap({500, 500});
+    ASSERT_TRUE(d->IsExpanded());
+    tap({100, 900});  // outside: the blocker closes the list
+    EXPECT_FALSE(d->IsExpanded());
+    EXPECT_EQ(d->value(), 1);
 
     d->SetValueWithoutNotify(2);
     d->SetValue(10);

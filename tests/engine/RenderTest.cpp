@@ -140,6 +140,47 @@ TEST_F(RenderTest, SharedEdgesBlendEachPixelOnce) {
             }
 }
 
+TEST_F(RenderTest, RectanglesCoverWhatTheirTwoTrianglesWould) {
+    // Unrotated quads take a faster path; it must cover and sample as the triangles do, edges on
+    // pixel centres included. Each quad is drawn whole, then as two one-triangle commands.
+    auto tex = std::make_shared<Texture2D>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) tex->SetPixel(x, y, Color32(uint8_t(x * 30), uint8_t(y * 30), 200, 255));
+    struct Case {
+        float x0, y0, x1, y1;
+        bool textured;
+        Vector4 uv;
+    };
+    const Case cases[] = {
+        {2.5f, 2.5f, 7.5f, 7.5f, false, {}},         // every edge through pixel centres
+        {10.3f, 1.7f, 19.9f, 9.2f, false, {}},
+        {-3.5f, 13.5f, 5.5f, 19.5f, false, {}},      // partly off the target
+        {30.0f, 5.0f, 22.0f, 12.0f, false, {}},      // given right to left
+        {3.2f, 22.1f, 17.7f, 37.6f, true, {0, 0, 1, 1}},
+        {21.0f, 21.0f, 39.0f, 39.0f, true, {1, 1, 0, 0}},  // mirrored both ways
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x0 << "," << c.y0);
+        auto quad = Quad(c.x0, c.y0, c.x1, c.y1, Color32(255, 255, 255, 140), c.textured ? tex : nullptr, c.uv);
+        DrawList whole, halves;
+        whole.commands.push_back(quad);
+        for (int t = 0; t < 2; ++t) {
+            auto half = quad;
+            half.indices.assign(quad.indices.begin() + 3 * t, quad.indices.begin() + 3 * t + 3);
+            halves.commands.push_back(half);
+        }
+        OffscreenTarget a(40, 40), b(40, 40);
+        renderer.Render(whole, a, kBlack);
+        renderer.Render(halves, b, kBlack);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                Color32 p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+                ASSERT_EQ(p == kBlack, q == kBlack) << x << "," << y;
+                ASSERT_TRUE(Near(p, q, 1)) << x << "," << y;
+            }
+    }
+}
+
 TEST_F(RenderTest, MasksNestAndPopExactly) {
     OffscreenTarget t(60, 20);
     DrawList l;
@@ -225,7 +266,7 @@ TEST_F(RenderTest, OutlineFollowsItsShaderValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto q = Quad(10, 10, 20, 20, kWhite, Tex2x2(kRed, kRed, kRed, kRed));
-        q.material = Mat("Sprites/Outline");
+        q.material = Mat("Drelk/SpriteOutline");
         q.material->SetFloat("_OutlineSize", 2);
         c.set(*q.material);
         DrawList l;
@@ -262,7 +303,7 @@ TEST_F(RenderTest, BlurSoftensWhatIsUnderItAndDrawsNothingItself) {
     DrawList l;
     l.commands.push_back(Quad(0, 0, 20, 40, kWhite));
     auto blur = Quad(0, 0, 40, 40, kRed);
-    blur.material = Mat("Hidden/PostBlur");
+    blur.material = Mat("Drelk/BackdropBlur");
     blur.material->SetFloat("_BlurSize", 3);
     l.commands.push_back(blur);
     Render(l);
@@ -275,6 +316,22 @@ TEST_F(RenderTest, BlurSoftensWhatIsUnderItAndDrawsNothingItself) {
     EXPECT_LT(b, 115);
     EXPECT_EQ(target.GetPixel(20, 20).r, target.GetPixel(20, 20).g);  // no red from the blur mesh
     EXPECT_EQ(renderer.lastStats().blurs, 1u);
+}
+
+TEST_F(RenderTest, EmojiQuadsSampleTheirAtlasBySecondUVs) {
+    auto glyph = Quad(0, 0, 10, 10, kWhite);
+    auto emoji = Quad(20, 0, 30, 10, kWhite);
+    const Vector4 cell[4] = {{0.5f, 0.5f, 0, 0}, {0.5f, 1, 0, 0}, {1, 1, 0, 0}, {1, 0.5f, 0, 0}};
+    for (int i = 0; i < 4; ++i) emoji.vertices[size_t(i)].uv1 = cell[i];  // the atlas's top-right cell
+    auto text = Merge(glyph, emoji);
+    text.texture = Tex2x2(kGreen, kGreen, kGreen, kGreen);
+    text.material = Mat("Drelk/EmojiText");
+    text.material->SetTexture("_EmojiTex", Tex2x2(kRed, kRed, kRed, kYellow));
+    DrawList l;
+    l.commands.push_back(text);
+    Render(l);
+    EXPECT_EQ(target.GetPixel(5, 5), kGreen);
+    EXPECT_EQ(target.GetPixel(25, 5), kYellow);
 }
 
 TEST_F(RenderTest, UnknownShaderDrawsPlainlyAndLogsOnce) {
@@ -348,13 +405,13 @@ TEST_F(RenderTest, BandedFramesMatchOneThread) {
     l.commands.push_back(MaskOf(Merge(Quad(50, 50, 400, 650, kWhite), Quad(300, 100, 650, 300, kWhite))));
     l.commands.push_back(Masked(Quad(0, 0, 700, 700, Color32(255, 200, 0, 150), tex), 1));
     auto outlined = Quad(100, 330, 200, 430, kWhite, tex);
-    outlined.material = Mat("Sprites/Outline");
+    outlined.material = Mat("Drelk/SpriteOutline");
     outlined.material->SetFloat("_Outline", 1);
     outlined.stencilLevel = 1;
     l.commands.push_back(outlined);
     l.commands.push_back(Pop());
     auto blur = Quad(200, 200, 500, 500, kWhite);
-    blur.material = Mat("UI/Blur");
+    blur.material = Mat("Drelk/Blur");
     l.commands.push_back(blur);
     auto dim = Quad(0, 0, 700, 700, Color32(0, 0, 0, 100));
     l.commands.push_back(MaskOf(Quad(320, 320, 380, 380, kWhite)));

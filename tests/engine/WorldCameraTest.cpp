@@ -194,6 +194,23 @@ TEST_F(WorldCameraTest, CameraRendersIntoItsTextureWithFlipsAndSlices) {
     EXPECT_EQ(target->GetPixel(3, 4), (Color32{255, 255, 255, 255}));
     EXPECT_EQ(target->GetPixel(6, 4), (Color32{255, 0, 0, 255}));   // background
     EXPECT_EQ(target->GetPixel(1, 7), (Color32{255, 0, 0, 255}));
+
+    // Sliced: a 3 x 3 image with a one-pixel green frame stretched over the whole view keeps a thin
+    // frame and fills the middle with the centre pixel.
+    go->SetActive(false);
+    auto framed = std::make_shared<Texture2D>(3, 3, Color32{0, 255, 0, 255});
+    framed->SetPixel(1, 1, {255, 255, 0, 255});
+    framed->SetFilterMode(FilterMode::Point);
+    GameObject* panel = GameObject::Create("Panel");
+    auto* sliced = panel->AddComponent<SpriteRenderer>();
+    sliced->SetSprite(Sprite::Create(framed, {0, 0, 3, 3}, {0.5f, 0.5f}, 6, {1, 1, 1, 1}));
+    sliced->SetDrawMode(SpriteDrawMode::Sliced);
+    sliced->SetSize({2, 2});
+    cam->Render();
+    EXPECT_EQ(target->GetPixel(0, 0), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(target->GetPixel(7, 3), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(target->GetPixel(2, 2), (Color32{255, 255, 0, 255}));
+    EXPECT_EQ(target->GetPixel(5, 4), (Color32{255, 255, 0, 255}));
 }
 
 TEST_F(WorldCameraTest, CopiesKeepSpritesLayersAndMaterials) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/driver/DriverHooks.h"
 #include "app/driver/DriverOptions.h"
 #include "app/driver/GameBoot.h"
 #include "app/driver/ScriptReader.h"
@@ -14,6 +15,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
+#include "engine/render/Display.h"
 #include "engine/time/Clock.h"
 #include "engine/time/WallClock.h"
 
@@ -92,6 +94,10 @@ int Driver::Main(int argc, char** argv) {
                                   "; data ", Engine::Application::dataPath(), ", save ", save, ", clock ",
                                   Engine::WallClock::FormatIso8601Utc(Engine::WallClock::UtcNowSeconds())));
     Engine::Preferences::Open(save);
+    // The display comes before the game so its input step runs ahead of the UI's.
+    bool window = Engine::Display::Open(headless, opt.windowWidth, opt.windowHeight, "Drelk");
+    if (!window && !headless) Engine::Application::SetHeadless(true);
+    DriverHooks::Get().screenshot = [](const std::string& path) { return Engine::Display::SaveScreenshot(path); };
 
     int code = 0;
     if (!GameBoot::Boot(opt)) {
@@ -102,7 +108,7 @@ int Driver::Main(int argc, char** argv) {
         if (!runner.Run(script)) code = 1;
     } else if (opt.frames) {
         Engine::Runtime::RunFrames(*opt.frames);
-    } else if (headless) {
+    } else if (Engine::Application::isHeadless()) {
         Engine::Runtime::RunFrames(100);
     } else {
         while (!Engine::Application::quitRequested()) Engine::Runtime::Frame();
@@ -114,6 +120,7 @@ int Driver::Main(int argc, char** argv) {
     }
     Engine::Application::Quit();
     GameBoot::Shutdown();
+    Engine::Display::Close();
     Engine::Preferences::Close();
     Engine::Runtime::Reset();
     Engine::Log::Info(Engine::Str("drelk stopped with code ", code));

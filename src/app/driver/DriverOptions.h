@@ -10,7 +10,7 @@ struct DriverOptions {
     std::string dataDir;       // empty: beside the executable, else ./data
     std::string saveDir;       // empty: the user's data folder
     bool headless = false;
-    int windowWidth = 450, windowHeight = 975;
+    int windowWidth = 0, windowHeight = 0;  // 0: the display's defaults
     double fixedDt = 1.0 / 45.0;
     std::optional<int64_t> clockUtc;  // device clock start (unix seconds)
     std::string scriptFile;

@@ -36,6 +36,10 @@ bool GameBoot::Boot(const DriverOptions&) {
     return true;
 }
 
-void GameBoot::Shutdown() { DriverHooks::Get() = DriverHooks{}; }
+void GameBoot::Shutdown() {
+    auto screenshot = std::move(DriverHooks::Get().screenshot);
+    DriverHooks::Get() = DriverHooks{};
+    DriverHooks::Get().screenshot = std::move(screenshot);
+}
 
 }  // namespace DrelkGame

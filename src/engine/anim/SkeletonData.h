@@ -59,6 +59,8 @@ public:
     const std::vector<EventKey>& events() const { return m_Events; }        // by time
     const std::vector<AttachmentKey>& attachmentKeys() const { return m_Keys; }  // by time
 
+private:
+    friend class SkeletonData;
     std::string m_Name;
     float m_Duration = 0;
     std::vector<EventKey> m_Events;

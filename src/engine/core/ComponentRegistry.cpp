@@ -1,5 +1,10 @@
 #include "engine/core/ComponentRegistry.h"
 
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/ControlComponents.h"
+#include "engine/world/WorldComponents.h"
+
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -99,6 +104,10 @@ std::string Component::TypeName() const { return ComponentRegistry::NameOf(*this
 void RegisterEngineComponents() {
     ComponentRegistry::Register<Transform>("Transform");
     ComponentRegistry::Register<RectTransform>("RectTransform");
+    RegisterControlComponents();
+    RegisterWorldComponents();
+    RegisterAnimComponents();
+    RegisterAudioComponents();
 }
 
 }  // namespace Engine

@@ -148,12 +148,17 @@ KeyCode KeyCodeFromName(const std::string& name) {
         };
         for (int i = 0; i < 26; ++i)
             t[std::string(1, static_cast<char>('a' + i))] = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i);
+        const char* digits[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
         for (int i = 0; i < 10; ++i) {
             auto k = static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i);
-            t[std::string(1, static_cast<char>('0' + i))] = k;
-            t["alpha" + std::to_string(i)] = k;
+            t[digits[i]] = k;
+            t[std::string("alpha").append(digits[i])] = k;
         }
-        for (int i = 1; i <= 12; ++i) t["f" + std::to_string(i)] = static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i - 1);
+        for (int i = 1; i <= 12; ++i) {
+            std::string name = "f";
+            name.append(std::to_string(i));
+            t[name] = static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + i - 1);
+        }
         return t;
     }();
     std::string lower;

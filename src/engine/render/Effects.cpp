@@ -58,8 +58,7 @@ EffectKind Effects::Classify(const std::string& shader) {
     if (Contains(shader, "Outline")) return EffectKind::Outline;
     if (Contains(shader, "Blur")) return EffectKind::Blur;
     if (Contains(shader, "Emoji")) return EffectKind::Emoji;
-    static const std::set<std::string> plain = {"",       "UI/Default", "UI/Default Font", "Sprites/Default",
-                                                "Default", "Unlit/Transparent", "Unlit/Texture"};
+    static const std::set<std::string> plain = {"", "UI/Default"};
     if (!plain.count(shader) && ReportedShaders().insert(shader).second)
         Log::Warning(Str("shader '", shader, "' is not one of the renderer's effects; drawing plainly"));
     return EffectKind::Plain;

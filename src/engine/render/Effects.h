@@ -13,8 +13,8 @@
 //        default 4; "_Iterations" passes, default 2). The mesh itself is not drawn.
 //   any name with "Emoji"                           triangles whose second UVs are not zero sample
 //        "_EmojiTex" at those UVs; the rest draw as usual.
-// Every material: "_Color" tints and "_AllAlpha" multiplies alpha; a "_MainTex" texture stands in
-// when the command has none; "_StencilComp" 6 (not-equal) draws outside the enclosing masks.
+// Every material: "_Color" tints and "_AllAlpha" multiplies alpha; "_StencilComp" 6 (not-equal)
+// draws outside the enclosing masks.
 // "_ClipRect" is in world units and is the producer's business: world cameras turn it into the
 // command's clip rectangle. An unknown shader name draws plainly, with one log line per name.
 #include <memory>

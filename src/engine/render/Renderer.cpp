@@ -182,7 +182,6 @@ void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
     if (mat) {
         if (mat->colors().count("_Color")) tint = tint * mat->GetColor("_Color");
         if (mat->floats().count("_AllAlpha")) tint.a *= Mathf::Clamp01(mat->GetFloat("_AllAlpha"));
-        if (!tex) tex = mat->GetTexture("_MainTex");
     }
     bool plainTint = tint == Color::white();
 
@@ -222,7 +221,6 @@ void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
         st.maskTest = invert ? MaskTest::Below : MaskTest::AtLeast;
         st.maskRef = uint8_t(std::min(cmd.stencilLevel, 255));
     }
-    if (mat && mat->floats().count("_ColorMask") && mat->GetInt("_ColorMask") == 0) st.writeColor = false;
 
     if (!isMask && kind == EffectKind::Blur) {
         Op blur = Op::Of(Op::Blur);

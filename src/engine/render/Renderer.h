@@ -1,9 +1,12 @@
 #pragma once
 // Draws DrawLists. Frames are composed on the CPU into an OffscreenTarget (the same code in the
-// window and headless, so screenshots and tests see exactly what the window shows); the window
-// only uploads the finished frame. Textures are sampled straight from their pixels, so there is
-// nothing to upload or cache per texture; only derived textures (glow halos) are cached, keyed by
-// the source texture and its version.
+// window and headless, so screenshots and tests see exactly what the window shows, and masks,
+// effects and read-back need no GPU features); the window only uploads the finished frame.
+// Textures are sampled straight from their pixels, so there is nothing to upload or cache per
+// texture; only derived textures (glow halos) are cached, keyed by the source texture and its
+// version. Large frames are drawn in horizontal bands on a few threads; every pixel comes out the
+// same as on one thread. A Renderer is used from one thread at a time; cameras drawing into their
+// own render textures should keep a Renderer of their own.
 //
 // Masks. Each pixel carries a mask level (0 outside every mask).
 //  - WriteMask: the mesh's coverage, where its texture's alpha is above 0 (rounded panel sprites

@@ -28,6 +28,20 @@ struct Affine3 {
         a.m[0][3] = t.x, a.m[1][3] = t.y, a.m[2][3] = t.z;
         return a;
     }
+    // this * TRS(t, q, s), without building the TRS first when there is no rotation (most UI).
+    Affine3 TimesTRS(Vector3 t, Quaternion q, Vector3 s) const {
+        if (q.x != 0 || q.y != 0 || q.z != 0) return *this * TRS(t, q, s);
+        Affine3 a;
+        for (int r = 0; r < 3; ++r) {
+            const float* row = m[r];
+            float* out = a.m[r];
+            out[0] = row[0] * s.x;
+            out[1] = row[1] * s.y;
+            out[2] = row[2] * s.z;
+            out[3] = row[0] * t.x + row[1] * t.y + row[2] * t.z + row[3];
+        }
+        return a;
+    }
     // From a column-major 4x4 (the projective row is dropped).
     static Affine3 FromMatrix(const Matrix4x4& mm) {
         Affine3 a;

@@ -208,25 +208,30 @@ void CanvasTree::Build(bool forDrawing) {
     });
     std::vector<Batch> sorted;
     sorted.reserve(order.size());
-    int depth = 0;
     for (size_t i = 0; i < order.size(); ++i) {
         Batch b = m_Batches[order[i]];
         auto& src = m_BatchItems[order[i]];
         b.first = m_Items.size();
         b.count = src.size();
-        for (Item& it : src) {
-            it.batch = static_cast<int>(i);
-            if (it.kind != Item::MaskPop) {
-                it.depth = depth++;
-                it.graphic->SetDepthInternal(it.depth);
-            }
-            m_Items.push_back(it);
-        }
+        if (order.size() == 1)
+            m_Items.swap(src);  // one canvas: nothing to reorder
+        else
+            m_Items.insert(m_Items.end(), src.begin(), src.end());
         src.clear();
         b.canvas->SetRenderOrderInternal(static_cast<int>(i));
         sorted.push_back(b);
     }
     m_Batches.swap(sorted);
+    int depth = 0;
+    for (size_t i = 0; i < m_Batches.size(); ++i)
+        for (size_t k = m_Batches[i].first; k < m_Batches[i].first + m_Batches[i].count; ++k) {
+            Item& it = m_Items[k];
+            it.batch = static_cast<int>(i);
+            if (it.kind != Item::MaskPop) {
+                it.depth = depth++;
+                it.graphic->SetDepthInternal(it.depth);
+            }
+        }
 }
 
 void CanvasTree::Walk(GameObject* go, const Ctx& parent, bool isRoot, const Affine3* rootMatrix) {
@@ -248,10 +253,10 @@ void CanvasTree::Walk(GameObject* go, const Ctx& parent, bool isRoot, const Affi
         float ax = pr.x + pr.width * (amin.x + (amax.x - amin.x) * pivot.x);
         float ay = pr.y + pr.height * (amin.y + (amax.y - amin.y) * pivot.y);
         Vector3 lp{ax + ap.x, ay + ap.y, rt->anchoredPosition3D().z};
-        ctx.m = parent.m * Affine3::TRS(lp, rt->localRotation(), rt->localScale());
+        ctx.m = parent.m.TimesTRS(lp, rt->localRotation(), rt->localScale());
         ctx.hasRect = true;
     } else {
-        ctx.m = parent.m * Affine3::TRS(t->localPosition(), t->localRotation(), t->localScale());
+        ctx.m = parent.m.TimesTRS(t->localPosition(), t->localRotation(), t->localScale());
         ctx.rect = {};
         ctx.hasRect = false;
     }
@@ -263,10 +268,13 @@ void CanvasTree::Walk(GameObject* go, const Ctx& parent, bool isRoot, const Affi
     Canvas* nested = nullptr;
     Component* filters[4];
     int filterCount = 0;
+    // Components listed on a live object are alive (removal takes them out of the list), and the
+    // transform plays no UI role.
     for (auto& owned : go->components()) {
         Component* c = owned.get();
+        if (c == t) continue;
         uint32_t k = KindsOf(c);
-        if (!k || !c->IsAlive()) continue;
+        if (!k) continue;
         if (k & kCanvas) {
             if (!c->enabled()) return;  // a switched-off canvas hides everything under it
             if (!isRoot) nested = static_cast<Canvas*>(c);
@@ -338,7 +346,9 @@ void CanvasTree::Walk(GameObject* go, const Ctx& parent, bool isRoot, const Affi
         it.kind = maskOn ? Item::MaskWrite : Item::Draw;
         it.graphic = graphic;
         it.toScreen = ctx.m;
-        it.rect = ctx.rect;
+        Vector4 pad = graphic->raycastPadding();
+        const Rect& r = ctx.rect;
+        it.rect = Rect::MinMax(r.x + pad.x, r.y + pad.y, r.xMax() - pad.z, r.yMax() - pad.w);
         it.alpha = ctx.alpha;
         it.stencil = maskable || maskOn ? ctx.stencil : 0;
         it.clip = maskable ? ctx.clip : -1;
@@ -361,7 +371,7 @@ void CanvasTree::Walk(GameObject* go, const Ctx& parent, bool isRoot, const Affi
     const auto& children = go->children();
     for (size_t i = 0; i < children.size(); ++i) {
         GameObject* ch = children[i].get();
-        if (ch->IsAlive() && ch->activeInHierarchy()) Walk(ch, ctx, false, nullptr);
+        if (ch->activeInHierarchy()) Walk(ch, ctx, false, nullptr);  // destroyed objects are inactive
     }
     if (maskOn) {
         Item pop;
@@ -376,10 +386,7 @@ bool CanvasTree::Hits(const Item& item, Vector2 screenPoint, Vector2* localOut) 
     if (item.kind == Item::MaskPop) return false;
     Vector2 local;
     if (!item.toScreen.InverseXY(screenPoint, local)) return false;
-    Vector4 pad = item.graphic->raycastPadding();
-    const Rect& r = item.rect;
-    Rect area = Rect::MinMax(r.x + pad.x, r.y + pad.y, r.xMax() - pad.z, r.yMax() - pad.w);
-    if (!area.Contains(local)) return false;
+    if (!item.rect.Contains(local)) return false;
     if (item.clip >= 0 && !m_Clips[item.clip].Contains(screenPoint)) return false;
     for (int f = item.filter; f >= 0; f = m_Filters[f].parent) {
         const FilterNode& n = m_Filters[f];

@@ -36,7 +36,7 @@ public:
         const Image* alphaTested = nullptr;  // set when the graphic is an image with an alpha threshold
         GraphicRaycaster* raycaster = nullptr;
         Affine3 toScreen;
-        Rect rect;           // the graphic's rect in its local space
+        Rect rect;           // where the graphic takes hits: its local rect less the raycast padding
         float alpha = 1;     // canvas-group alpha
         int stencil = 0;     // masks around the graphic (MaskPop: around the mask's children)
         int clip = -1;       // index into clips(), -1 for none

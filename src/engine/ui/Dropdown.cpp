@@ -147,9 +147,10 @@ void Dropdown::Show() {
 }
 
 void Dropdown::Hide() {
+    // Destroyed at the end of the frame, still active until then: the pointer module notices the
+    // UI change when the objects go, not in the middle of the click that closed them.
     for (Ref<GameObject>* r : {&m_List, &m_Blocker})
         if (GameObject* go = r->get()) {
-            go->SetActive(false);
             Object::Destroy(go);
             r->reset();
         }

@@ -24,7 +24,8 @@ public:
     static bool Has(const std::string& name);
     // Adds or replaces a font under a name (tools, tests).
     static void Register(const std::string& name, std::shared_ptr<Font> font);
-    // Forgets the list and every loaded font (the next Get reads the list again).
+    // Forgets the list and the fonts loaded by name (the next Get reads the list again); the default
+    // font stays.
     static void Clear();
 };
 

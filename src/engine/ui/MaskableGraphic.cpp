@@ -56,7 +56,7 @@ std::shared_ptr<Material> MaskableGraphic::GetModifiedMaterial(const std::shared
         if (m_Maskable) m_StencilValue = MaskUtilities::GetStencilDepth(transform(), MaskUtilities::FindRootSortOverrideCanvas(transform()));
         m_ShouldRecalculateStencil = false;
     }
-    Mask* own = GetComponent<Mask>();
+    Mask* own = m_StencilValue > 0 ? GetComponent<Mask>() : nullptr;
     if (m_StencilValue > 0 && !(own && own->MaskEnabled())) {
         int ref = (1 << std::min(m_StencilValue, 8)) - 1;
         auto mat = StencilMaterial::Add(baseMaterial, ref, StencilOperation::Keep, CompareFunction::Equal, ColorWriteAll, ref, 0);

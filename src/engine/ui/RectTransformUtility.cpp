@@ -10,18 +10,33 @@
 namespace Engine {
 
 namespace {
-Affine3 LocalToScreen(const Transform* t, Camera* cam) {
-    Affine3 a = Affine3::FromMatrix(t->localToWorldMatrix());
-    Matrix4x4 proj;
-    if (cam && Canvas::ProjectionFor(cam, proj)) a = Affine3::FromMatrix(proj) * a;
-    return a;
-}
-
 Canvas* NearestCanvas(const Transform* t) {
     for (const GameObject* g = t ? t->gameObject() : nullptr; g; g = g->parent())
         for (auto& c : g->components())
             if (auto* cv = dynamic_cast<Canvas*>(c.get()); cv && cv->isActiveAndEnabled()) return cv;
     return nullptr;
+}
+
+// Screen canvases of either kind are laid out in screen pixels, so the camera handed in with them
+// (their own, typically) must not project them a second time.
+Camera* EffectiveCamera(const Transform* t, Camera* cam) {
+    if (!cam) return nullptr;
+    Canvas* c = NearestCanvas(t);
+    if (c && c->rootCanvas()->renderMode() != RenderMode::WorldSpace) return nullptr;
+    return cam;
+}
+
+bool IsScreenCanvasCamera(Camera* cam) {
+    for (Canvas* c : Canvas::allCanvases())
+        if (c->renderMode() == RenderMode::ScreenSpaceCamera && c->worldCamera() == cam && c->isRootCanvas()) return true;
+    return false;
+}
+
+Affine3 LocalToScreen(const Transform* t, Camera* cam) {
+    Affine3 a = Affine3::FromMatrix(t->localToWorldMatrix());
+    Matrix4x4 proj;
+    if ((cam = EffectiveCamera(t, cam)) && Canvas::ProjectionFor(cam, proj)) a = Affine3::FromMatrix(proj) * a;
+    return a;
 }
 
 Rect Bounds(const Vector2* p, int n) {
@@ -58,7 +73,7 @@ bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform* rect, Vec
 
 Vector2 RectTransformUtility::WorldToScreenPoint(Camera* cam, Vector3 worldPoint) {
     Matrix4x4 proj;
-    if (cam && Canvas::ProjectionFor(cam, proj)) {
+    if (cam && !IsScreenCanvasCamera(cam) && Canvas::ProjectionFor(cam, proj)) {
         Vector3 p = proj.MultiplyPoint(worldPoint);
         return {p.x, p.y};
     }

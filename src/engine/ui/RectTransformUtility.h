@@ -1,7 +1,8 @@
 #pragma once
-// Conversions between screen pixels and rect transforms. On screen canvases world space is screen
-// space, so no camera is needed (pass nullptr); for a camera canvas or a world-space rect pass the
-// camera, which goes through the installed camera projection (Canvas::SetCameraProjection).
+// Conversions between screen pixels and rect transforms. Screen canvases (overlay and camera mode
+// alike) are laid out in screen pixels: their world space is screen space, and a camera passed
+// with them is ignored. World-space rects and world points go through the camera's projection
+// (Canvas::SetCameraProjection); without a camera or a projection, world x and y are pixels.
 #include "engine/core/RectTransform.h"
 
 namespace Engine {

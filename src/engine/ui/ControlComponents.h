@@ -1,0 +1,5 @@
+#pragma once
+namespace Engine {
+// Texts and controls, by the names templates use.
+void RegisterControlComponents();
+}  // namespace Engine

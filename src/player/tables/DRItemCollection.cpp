@@ -1,0 +1,16 @@
+#include "player/tables/DRItemCollection.h"
+
+#include "player/tables/DataRowColumns.h"
+
+namespace DrelkGame {
+
+template <class Self, class V>
+void DRItemCollection::Columns(Self& self, V& v) {
+    v("Id", self.m_Id);
+    v("Type", self.m_Type);
+    v("Icon", self.m_Icon);
+}
+
+template class DataRow<DRItemCollection>;
+
+}  // namespace DrelkGame
