@@ -354,3 +354,31 @@ TEST_F(ControlTest, CopiesRelinkToTheirOwnChildren) {
 }
 
 }  // namespace
+
+// A click handler that hides and destroys its own button (a form closing itself) must leave the
+// pointer with nothing stale to touch on the next frames.
+TEST_F(ControlTest, ButtonThatDestroysItselfOnClickLeavesNoStalePointer) {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    GameObject* canvasGo = GameObject::CreateUI("Canvas");
+    canvasGo->AddComponent<Canvas>();
+    canvasGo->AddComponent<GraphicRaycaster>();
+    GameObject* b = Box("Button", {200, 100}, canvasGo);
+    b->AddComponent<Image>();
+    auto* button = b->AddComponent<Button>();
+    Ref<GameObject> ref(b);
+    button->onClick().Add([b] {
+        b->SetActive(false);
+        Object::Destroy(b);
+    });
+    Frames(1);
+    Input::FeedMouseMove({500, 500});
+    Input::FeedMouseButton(0, true, {500, 500});
+    Frames(1);
+    Input::FeedMouseButton(0, false, {500, 500});
+    Frames(3);
+    EXPECT_FALSE(ref);
+    Input::FeedMouseButton(0, true, {500, 500});
+    Frames(1);
+    Input::FeedMouseButton(0, false, {500, 500});
+    Frames(2);
+}

@@ -313,3 +313,58 @@ TEST_F(UiCanvasTest, MeshFollowsRectSizeWithoutBeingTold) {
     for (auto& v : list.commands[0].vertices) x1 = std::max(x1, v.position.x);
     EXPECT_FLOAT_EQ(x1, 300);
 }
+
+TEST_F(UiCanvasTest, TintFadesOverTimeAndColoursTheDrawnVertices) {
+    GameObject* canvas = MakeCanvas();
+    auto* img = MakeImage("I", canvas, {0, 0, 10, 10})->GetComponent<Image>();
+    Frames(1);
+    img->CrossFadeColor({1, 0, 0, 0.2f}, 0.5f, true, false);  // colour only: alpha stays
+    Runtime::RunSeconds(0.25);
+    EXPECT_NEAR(img->canvasRendererColor().g, 0.5f, 0.05f);
+    Runtime::RunSeconds(0.3);
+    EXPECT_EQ(img->canvasRendererColor(), (Color{1, 0, 0, 1}));
+    img->CrossFadeAlpha(0.5f, 0, true);  // no duration: at once
+    DrawList list = Draw();
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_EQ(list.commands[0].vertices[0].color, (Color32{255, 0, 0, 128}));
+    img->CrossFadeAlpha(0, 0, true);  // fully faded out: not drawn, still hit
+    EXPECT_TRUE(Draw().commands.empty());
+}
+
+TEST_F(UiCanvasTest, WorldSpaceCanvasGoesThroughTheCameraProjection) {
+    int cameraStandIn = 0;
+    auto* cam = reinterpret_cast<Camera*>(&cameraStandIn);
+    // A camera that shows world units at 2 px each, with the world origin at (100, 50) on screen.
+    Canvas::SetCameraProjection([cam](Camera* c, Matrix4x4& m) {
+        if (c != cam) return false;
+        m = Matrix4x4::TRS({100, 50, 0}, Quaternion::identity(), {2, 2, 1});
+        return true;
+    });
+    MakeEventSystem();
+    GameObject* world = GameObject::CreateUI("World");
+    auto* canvas = world->AddComponent<Canvas>();
+    canvas->SetRenderMode(RenderMode::WorldSpace);
+    canvas->SetWorldCamera(cam);
+    world->AddComponent<GraphicRaycaster>();
+    // Switched to world space after waking as a screen canvas: placed by hand from here on.
+    world->rectTransform()->SetSizeDelta({100, 100});
+    world->rectTransform()->SetPivot({0, 0});
+    world->rectTransform()->SetAnchoredPosition({0, 0});
+    world->rectTransform()->SetLocalScale({1, 1, 1});
+    MakeImage("Sign", world, {10, 10, 20, 20});  // world 10..30: screen 120..160 x, 70..110 y
+    Frames(1);
+    EXPECT_EQ(TopHit({125, 75}), "Sign");
+    EXPECT_EQ(TopHit({115, 75}), "-");
+    Vector2 local;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        GameObject::Find("World/Sign")->rectTransform(), {140, 90}, cam, local));
+    EXPECT_NEAR(local.x, 10, 1e-3);
+    DrawList list = Draw();
+    ASSERT_EQ(list.commands.size(), 1u);
+    EXPECT_FLOAT_EQ(list.commands[0].vertices[0].position.x, 120);
+    EXPECT_FLOAT_EQ(list.commands[0].vertices[0].position.y, 70);
+
+    Canvas::SetCameraProjection(nullptr);  // without one the world canvas is not drawn
+    EXPECT_TRUE(Draw().commands.empty());
+    EXPECT_EQ(TopHit({125, 75}), "-");
+}

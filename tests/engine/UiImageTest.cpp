@@ -3,7 +3,11 @@
 #include <set>
 
 #include "UiTestFixture.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/UIComponents.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Shadow.h"
 
@@ -235,4 +239,33 @@ TEST_F(UiImageTest, ModifiersRunInComponentOrder) {
     ASSERT_EQ(vh.currentVertCount(), 6);
     EXPECT_EQ(vh.vertices()[4].color.r, 2);
     EXPECT_EQ(vh.vertices()[5].color.r, 1);
+}
+
+TEST_F(UiImageTest, CopiesKeepSpritesSetInCodeAndTemplatesNameTheTypes) {
+    RegisterUIComponents();
+    auto sprite = MakeSprite(64, 64, {0, 0, 32, 32});
+    image->SetSprite(sprite);
+    image->SetType(Image::Type::Filled);
+    image->SetFillAmount(0.25f);
+    go->AddComponent<Outline>()->SetEffectDistance({3, 4});
+    GameObject* copy = Instantiate(go, canvas->transform());
+    auto* copied = copy->GetComponent<Image>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->sprite(), sprite);  // the same sprite object, not a lookalike
+    EXPECT_EQ(copied->type(), Image::Type::Filled);
+    EXPECT_FLOAT_EQ(copied->fillAmount(), 0.25f);
+    ASSERT_NE(copy->GetComponent<Outline>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<Outline>()->effectDistance(), (Vector2{3, 4}));
+
+    auto tpl = Template::Parse(R"({"name": "Panel", "transform": {"type": "RectTransform"},
+        "components": [{"type": "Image", "imageType": 1, "fillCenter": false},
+                       {"type": "Mask", "showMaskGraphic": false}]})",
+                               "panel");
+    ASSERT_TRUE(tpl);
+    GameObject* panel = Instantiate(tpl, canvas->transform());
+    ASSERT_NE(panel->GetComponent<Image>(), nullptr);
+    EXPECT_EQ(panel->GetComponent<Image>()->type(), Image::Type::Sliced);
+    EXPECT_FALSE(panel->GetComponent<Image>()->fillCenter());
+    ASSERT_NE(panel->GetComponent<Mask>(), nullptr);
+    EXPECT_FALSE(panel->GetComponent<Mask>()->showMaskGraphic());
 }

@@ -3,6 +3,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/ControlComponents.h"
+#include "engine/ui/UIComponents.h"
 #include "engine/world/WorldComponents.h"
 
 #include <algorithm>
@@ -104,6 +105,7 @@ std::string Component::TypeName() const { return ComponentRegistry::NameOf(*this
 void RegisterEngineComponents() {
     ComponentRegistry::Register<Transform>("Transform");
     ComponentRegistry::Register<RectTransform>("RectTransform");
+    RegisterUIComponents();
     RegisterControlComponents();
     RegisterWorldComponents();
     RegisterAnimComponents();

@@ -57,10 +57,12 @@ PointerInputModule::Pointer& PointerInputModule::GetOrCreate(int id, bool& creat
 void PointerInputModule::RaycastPointer(Pointer& p) {
     m_Owner.RaycastAll(p.data, m_Results, m_Modules);
     p.data.pointerCurrentRaycast = RaycastResult{};
+    p.hit.reset();
     p.overUI = false;
     for (size_t i = 0; i < m_Results.size(); ++i)
         if (IsAlive(m_Results[i].gameObject)) {
             p.data.pointerCurrentRaycast = m_Results[i];
+            p.hit = m_Results[i].gameObject;
             p.overUI = m_Modules[i]->hitsUI();
             break;
         }
@@ -68,6 +70,9 @@ void PointerInputModule::RaycastPointer(Pointer& p) {
 }
 
 void PointerInputModule::Process() {
+    // The tree as this frame's raycasts see it; handlers below may change it, and the next frame
+    // must notice.
+    const auto generation = CanvasTree::generation();
     // Pointers released last frame were kept so "over UI" could be asked on the release frame.
     for (auto it = m_Pointers.begin(); it != m_Pointers.end();)
         it = it->second.ended ? m_Pointers.erase(it) : std::next(it);
@@ -77,7 +82,7 @@ void PointerInputModule::Process() {
     } else {
         ProcessMouse();
     }
-    m_LastGeneration = CanvasTree::generation();
+    m_LastGeneration = generation;
 }
 
 void PointerInputModule::ProcessMouse() {
@@ -91,8 +96,10 @@ void PointerInputModule::ProcessMouse() {
     data.scrollDelta = Input::mouseScrollDelta();
     data.button = InputButton::Left;
 
+    // A cached hit whose object has died (a world object, say) is never used again.
+    bool staleHit = data.pointerCurrentRaycast.gameObject && !left.hit;
     bool anyChange = created || !m_HaveMouse || data.delta.sqrMagnitude() > 0 || data.IsScrolling() ||
-                     m_LastGeneration != CanvasTree::generation();
+                     staleHit || m_LastGeneration != CanvasTree::generation();
     for (int b = 0; b < 3; ++b) anyChange = anyChange || Input::GetMouseButtonDown(b) || Input::GetMouseButtonUp(b);
     m_HaveMouse = true;
     if (anyChange) RaycastPointer(left);
@@ -116,6 +123,7 @@ void PointerInputModule::ProcessMouse() {
         p.data.position = pos;
         p.data.button = buttons[i];
         p.data.pointerCurrentRaycast = data.pointerCurrentRaycast;
+        p.hit = left.hit;
         p.overUI = left.overUI;
         p.data.pointerEnter = data.pointerEnter;  // hover belongs to the left pointer
         ProcessPress(p, pressed, released);

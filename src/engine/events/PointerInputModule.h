@@ -42,6 +42,7 @@ public:
 private:
     struct Pointer {
         PointerEventData data;
+        Ref<GameObject> hit;  // liveness of data.pointerCurrentRaycast.gameObject
         bool overUI = false;
         bool ended = false;  // released last frame: dropped at the next frame
     };

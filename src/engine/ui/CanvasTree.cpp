@@ -7,8 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/core/Runtime.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
@@ -70,7 +68,6 @@ uint64_t s_Generation = 1;
 int s_ScopeDepth = 0;
 bool s_ScopeBuilt = false;
 uint64_t s_BuiltGeneration = 0;
-int64_t s_LastUpdateFrame = -1;
 
 CanvasTree& Tree() {
     static CanvasTree t;
@@ -145,8 +142,7 @@ const CanvasTree& CanvasTree::ForRaycast() {
 
 void CanvasTree::BuildDrawList(DrawList& out) {
     // Outside the frame loop (a screenshot between frames) the canvas update may not have run.
-    if (!Runtime::inFrame() || s_LastUpdateFrame != Time::frameCount()) CanvasUpdateRegistry::PerformUpdate();
-    s_LastUpdateFrame = Time::frameCount();
+    if (!CanvasUpdateRegistry::UpdatedThisFrame()) CanvasUpdateRegistry::PerformUpdate();
     CanvasTree& t = Tree();
     t.Build(true);
     t.EmitDrawList(out);

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
+#include "engine/time/Time.h"
 #include "engine/render/RenderSources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasTree.h"
@@ -26,6 +27,7 @@ struct RegistryState {
     bool rebuildingLayout = false, rebuildingGraphics = false;
     bool hookInstalled = false;
     bool inUpdate = false;
+    int64_t updatedFrame = -1;
 };
 RegistryState& R() {
     static RegistryState r;
@@ -67,6 +69,8 @@ void CanvasUpdateRegistry::UnregisterCanvasElement(Component* element) {
             if (e.component.raw() == element) e.component.reset();
 }
 
+bool CanvasUpdateRegistry::UpdatedThisFrame() { return Runtime::inFrame() && R().updatedFrame == Time::frameCount(); }
+
 bool CanvasUpdateRegistry::IsRebuildingLayout() { return R().rebuildingLayout; }
 bool CanvasUpdateRegistry::IsRebuildingGraphics() { return R().rebuildingGraphics; }
 
@@ -105,6 +109,7 @@ void CanvasUpdateRegistry::PerformUpdate() {
         ~Guard() { r.inUpdate = r.rebuildingLayout = r.rebuildingGraphics = false; }
     } guard{r};
     r.inUpdate = true;
+    if (Runtime::inFrame()) r.updatedFrame = Time::frameCount();
     TickColorFades();
     for (Canvas* c : Canvas::allCanvases())
         if (c->isRootCanvas()) c->DriveRootTransform();

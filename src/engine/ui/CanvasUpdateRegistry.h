@@ -35,6 +35,8 @@ public:
     static bool IsRebuildingGraphics();
 
     static void PerformUpdate();
+    // Whether the frame loop already ran the update in this frame.
+    static bool UpdatedThisFrame();
     // Installs the frame hook and the draw-list producer (once; again if the producer was removed).
     static void EnsureInstalled();
 

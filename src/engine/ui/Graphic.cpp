@@ -192,8 +192,11 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 }
 
 void CanvasUpdateRegistry::TickColorFades() {
+    // Once a frame, however often the update runs (renders between frames run it too).
+    static int64_t tickedFrame = -1;
     auto& fades = Fades();
-    if (fades.empty()) return;
+    if (fades.empty() || tickedFrame == Time::frameCount()) return;
+    tickedFrame = Time::frameCount();
     std::vector<ColorFade> running;
     running.reserve(fades.size());
     for (auto& f : fades) {

@@ -66,7 +66,7 @@ void Image::Reflect(FieldVisitor& v) {
     std::string key = m_SpriteKey.empty() && m_Sprite ? UIAssetResolver::TransientKey(m_Sprite) : m_SpriteKey;
     const std::string before = key;
     v.Field("sprite", key);
-    v.Enum("type", m_Type);
+    v.Enum("imageType", m_Type);  // "type" names the component in templates
     v.Field("preserveAspect", m_PreserveAspect);
     v.Field("fillCenter", m_FillCenter);
     v.Enum("fillMethod", m_FillMethod);

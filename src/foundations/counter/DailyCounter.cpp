@@ -38,14 +38,15 @@ int DailyCounter::GetCount() {
     std::string text = Engine::Preferences::GetString(DateKey(), "0");
     auto ticks = DateTimeText::ParseTicks(text);
     if (!ticks) Engine::Log::Warning(Engine::Str("DailyCounter ", key, ": unreadable day '", text, "', reads as 0"));
-    // A day of 0 means "never stored" (or a failed server time): it is no day at all.
-    if (!ticks || *ticks <= 0) return 0;
+    // A day of 0 means "never stored" (or a failed server time): it is no day at all, also while
+    // the server time is unknown (0 as well).
+    bool hasDay = ticks && *ticks > 0;
     DateTime stored = DateTimeText::FromTicksText(text);
     if (isServerTime) {
         RealTimeManager* clock = RealTimeManager::Instance();
-        int64_t server = clock ? clock->GetRealTime(nullptr, false) : 0;
-        if (server <= 0 || !TimeUtility::IsSameDay(stored, DateTime(server, DateTimeKind::Local))) return 0;
-    } else if (!TimeUtility::IsToday(stored)) {
+        int64_t server = clock ? clock->GetRealTime(nullptr, false) : 0;  // asks the server when unknown
+        if (!hasDay || server <= 0 || !TimeUtility::IsSameDay(stored, DateTime(server, DateTimeKind::Local))) return 0;
+    } else if (!hasDay || !TimeUtility::IsToday(stored)) {
         return 0;
     }
     return Engine::Preferences::GetInt(TimesKey(), 0);

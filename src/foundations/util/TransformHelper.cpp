@@ -146,14 +146,11 @@ Engine::Color TransformHelper::HexToColor(const std::string& hex) {
     return {values[0] / 255.0f, values[1] / 255.0f, values[2] / 255.0f, 1.0f};
 }
 
-uint32_t TransformHelper::ToUnixTimestamp32(const Engine::DateTimeParts& d) {
-    int64_t seconds = Engine::WallClock::FromUtcParts(d.year, d.month, d.day, d.hour, d.minute, d.second);
-    // A fraction of a second only matters before the epoch, where truncation toward zero rounds up.
-    if (seconds < 0 && d.millisecond > 0) ++seconds;
+uint32_t TransformHelper::ToUnixTimestamp32(const DateTime& dateTime) {
+    int64_t seconds = (dateTime.Ticks() - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond;  // toward zero
     constexpr int64_t kMax = std::numeric_limits<uint32_t>::max();
     if (seconds < 0 || seconds > kMax) {
-        Engine::Log::Warning(Engine::Str("ToUnixTimestamp32: ", d.year, "-", d.month, "-", d.day,
-                                         " is outside the 32-bit range; clamped"));
+        Engine::Log::Warning(Engine::Str("ToUnixTimestamp32: ", dateTime.ToString(), " is outside the 32-bit range; clamped"));
         return seconds < 0 ? 0u : static_cast<uint32_t>(kMax);
     }
     return static_cast<uint32_t>(seconds);

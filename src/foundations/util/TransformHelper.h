@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector.h"
-#include "engine/time/WallClock.h"
+#include "foundations/time/DateTime.h"
 
 namespace DrelkGame {
 
@@ -79,7 +79,7 @@ public:
     static Engine::Color HexToColor(const std::string& hex);
     // Whole seconds from 1970-01-01 00:00 to the date-time, both as plain clock values; dates
     // outside what 32 unsigned bits hold are clamped to its range.
-    static uint32_t ToUnixTimestamp32(const Engine::DateTimeParts& dateTime);
+    static uint32_t ToUnixTimestamp32(const DateTime& dateTime);
 };
 
 }  // namespace DrelkGame

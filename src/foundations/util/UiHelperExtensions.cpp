@@ -10,16 +10,16 @@
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
 #include "engine/ui/Utf16.h"
+#include "foundations/time/TimeUtility.h"
 #include "services/device/DeviceInfo.h"
 
 namespace DrelkGame {
 namespace {
-
-// Local time minus UTC at the epoch: the one shift every unix/local conversion here uses.
-int64_t LocalEpochShift() { return Engine::WallClock::LocalOffsetSeconds(0); }
 
 // Decimal integer as the platform's lenient integer parse takes it: blanks around, one sign.
 bool ParseInt32(const std::string& text, int32_t& out) {
@@ -116,24 +116,13 @@ Engine::Transform* UiHelperExtensions::FindActiveChild(Engine::Transform* parent
     return ActiveChildNamed(current, path.substr(start));
 }
 
-Engine::DateTimeParts UiHelperExtensions::LocalTimeFromUnixSeconds(int64_t seconds) {
-    int64_t shift = LocalEpochShift();
-    Engine::DateTimeParts local = Engine::WallClock::ToUtcParts(seconds + shift);
-    local.utcOffsetSeconds = shift;
-    return local;
+DateTime UiHelperExtensions::LocalTimeFromUnixSeconds(int64_t seconds) { return TimeUtility::FromUnixSeconds(seconds); }
+
+int64_t UiHelperExtensions::UnixSecondsFromLocalTime(const DateTime& dateTime) {
+    return TimeUtility::ToUnixSeconds(dateTime);
 }
 
-int64_t UiHelperExtensions::UnixSecondsFromLocalTime(const Engine::DateTimeParts& d) {
-    int64_t plain = Engine::WallClock::FromUtcParts(d.year, d.month, d.day, d.hour, d.minute, d.second);
-    int64_t millis = (plain - LocalEpochShift()) * 1000 + d.millisecond;
-    return millis / 1000;  // truncates toward zero
-}
-
-bool UiHelperExtensions::IsUnixTimeToday(int64_t seconds) {
-    Engine::DateTimeParts then = LocalTimeFromUnixSeconds(seconds);
-    Engine::DateTimeParts now = Engine::WallClock::LocalNow();
-    return then.year == now.year && then.month == now.month && then.day == now.day;
-}
+bool UiHelperExtensions::IsUnixTimeToday(int64_t seconds) { return TimeUtility::IsToday(LocalTimeFromUnixSeconds(seconds)); }
 
 std::string UiHelperExtensions::GetSystemLanguage() { return Services::DeviceInfo::Default().SystemLanguage(); }
 

@@ -9,9 +9,12 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
-#include "engine/time/WallClock.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Text.h"
+#include "foundations/time/DateTime.h"
+
+namespace Engine {
+class Graphic;
+class Text;
+}  // namespace Engine
 
 namespace DrelkGame {
 
@@ -37,10 +40,12 @@ public:
     // active flag is set; nullptr as soon as a name finds none.
     static Engine::Transform* FindActiveChild(Engine::Transform* parent, const std::string& path);
 
-    // Unix seconds against the local epoch (1970-01-01 00:00 UTC in local time, one fixed shift).
+    // Unix seconds and local date-times, converted as TimeUtility does: by the zone's rules at the
+    // instant, so a summer time is compared with today's date under the same rules.
     static bool IsUnixTimeToday(int64_t seconds);
-    static Engine::DateTimeParts LocalTimeFromUnixSeconds(int64_t seconds);
-    static int64_t UnixSecondsFromLocalTime(const Engine::DateTimeParts& dateTime);
+    static DateTime LocalTimeFromUnixSeconds(int64_t seconds);
+    // Whole seconds, truncated toward zero.
+    static int64_t UnixSecondsFromLocalTime(const DateTime& dateTime);
 
     // The device's system language by its English name ("English", "ChineseSimplified").
     static std::string GetSystemLanguage();

@@ -1,0 +1,22 @@
+#pragma once
+// Keeps the interstitial ad state (InterAdSaveData), saved under "InterAdProxy". The thresholds
+// are put back to their start-up values at every start; dates and counters persist.
+#include <any>
+#include <string>
+
+#include "player/model/InterAdSaveData.h"
+#include "shell/proxy/BaseProxy.h"
+
+namespace DrelkGame {
+
+class InterAdProxy : public BaseProxy {
+public:
+    explicit InterAdProxy(const std::string& proxyName, std::any data = std::any());
+
+    InterAdSaveData& GetSaveData() { return ModelAs<InterAdSaveData>(); }
+
+    void OnRegister() override {}
+    bool Save() override;
+};
+
+}  // namespace DrelkGame

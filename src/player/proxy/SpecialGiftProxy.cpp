@@ -1,0 +1,11 @@
+#include "player/proxy/SpecialGiftProxy.h"
+
+namespace DrelkGame {
+
+SpecialGiftProxy::SpecialGiftProxy(const std::string& proxyName, std::any data) : BaseProxy(proxyName, std::move(data)) {
+    RestoreModel<SpecialGiftData>();
+}
+
+bool SpecialGiftProxy::Save() { return SaveModel<SpecialGiftData>(); }
+
+}  // namespace DrelkGame

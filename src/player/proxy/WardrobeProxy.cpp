@@ -1,0 +1,11 @@
+#include "player/proxy/WardrobeProxy.h"
+
+namespace DrelkGame {
+
+WardrobeProxy::WardrobeProxy(const std::string& proxyName, std::any data) : BaseProxy(proxyName, std::move(data)) {
+    RestoreModel<WardrobeData>();
+}
+
+bool WardrobeProxy::Save() { return SaveModel<WardrobeData>(); }
+
+}  // namespace DrelkGame
