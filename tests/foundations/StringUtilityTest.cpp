@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <list>
 #include <optional>
@@ -131,7 +132,7 @@ TEST(StringUtilityTest, InvariantNumbers) {
     };
     for (const Case& c : doubles) EXPECT_EQ(StringUtility::ToRoundTripString(c.value), c.text) << c.text;
     for (double v : {0.1 + 0.2, 1.0 / 3.0, 6.02214076e23, 4.9e-324})
-        EXPECT_EQ(std::stod(StringUtility::ToRoundTripString(v)), v);
+        EXPECT_EQ(std::strtod(StringUtility::ToRoundTripString(v).c_str(), nullptr), v);
     EXPECT_EQ(StringUtility::ToInvariantString(0.1f), "0.1");
     EXPECT_EQ(StringUtility::ToInvariantString(true), "true");
     EXPECT_EQ(StringUtility::ToInvariantString(false), "false");

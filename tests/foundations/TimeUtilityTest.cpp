@@ -4,7 +4,8 @@
 #include "foundations/time/DateTime.h"
 #include "foundations/time/DateTimeText.h"
 #include "foundations/time/TimeUtility.h"
-#include "framework/setting/SettingStore.h"
+#include "engine/core/GameObject.h"
+#include "framework/setting/SettingComponent.h"
 
 using namespace DrelkGame;
 
@@ -197,9 +198,8 @@ TEST_F(TimeUtilityTest, DayCountsAndNewDays) {
 }
 
 TEST_F(TimeUtilityTest, FirstTimeTodayIsOncePerCalendarDay) {
-    EXPECT_FALSE(TimeUtility::IsFirstTimeToday("shop_today_purchase_date"));  // no store yet
-    Framework::SettingStore store;
-    TimeUtility::UseSettingStore(&store);
+    EXPECT_FALSE(TimeUtility::IsFirstTimeToday("shop_today_purchase_date"));  // no framework yet
+    auto& store = *Engine::GameObject::Create("Framework")->AddComponent<Framework::SettingComponent>();
 
     SetLocal(2026, 3, 1, 8, 0);  // the first of a month: nothing stored must still count as "not today"
     EXPECT_TRUE(TimeUtility::IsFirstTimeToday("gold_vip_guide_show_day"));
@@ -216,5 +216,4 @@ TEST_F(TimeUtilityTest, FirstTimeTodayIsOncePerCalendarDay) {
     store.SetString("Record_AdAddStep_CloseWithoutAd", "not a date");
     EXPECT_TRUE(TimeUtility::IsFirstTimeToday("Record_AdAddStep_CloseWithoutAd"));
     EXPECT_FALSE(TimeUtility::IsFirstTimeToday("Record_AdAddStep_CloseWithoutAd"));
-    TimeUtility::UseSettingStore(nullptr);
 }

@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Font.h"
 #include "framework/download/FileHash.h"
 #include "framework/resource/ResourceComponent.h"
 
@@ -206,9 +207,10 @@ TEST_F(ResourceTest, EveryKindDecodesAndBadFilesFailAsAssetErrors) {
     ASSERT_TRUE(panel && panel->Template());
     EXPECT_EQ(panel->Template()->rootName(), "Panel");
 
-    auto scene = M().LoadAssetSync("scenes/Home.json", AssetKind::Scene);
+    auto scene = M().LoadAssetSync("scenes/Single.json", AssetKind::Scene);
     ASSERT_TRUE(scene && scene->Scene());
-    EXPECT_EQ(scene->Scene()->roots.size(), 2u);
+    ASSERT_EQ(scene->Scene()->roots.size(), 1u);
+    EXPECT_EQ(scene->Scene()->roots[0]->rootName(), "OnlyRoot");
 
     auto clip = M().LoadAssetSync("sounds/click.wav");
     ASSERT_TRUE(clip && clip->Clip());
@@ -226,6 +228,18 @@ TEST_F(ResourceTest, EveryKindDecodesAndBadFilesFailAsAssetErrors) {
     EXPECT_FALSE(M().LoadAssetSync("ui/plain.txt", AssetKind::Texture, &status));
     EXPECT_EQ(status, LoadResourceStatus::AssetError);
     EXPECT_TRUE(log.Has("scenes/Broken.json"));
+}
+
+TEST_F(ResourceTest, FontsLoadFromTheirFile) {
+    const std::string folder = "/usr/share/fonts/truetype/dejavu";
+    if (!fs::exists(folder + "/DejaVuSans.ttf")) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    ResourceManager fonts;
+    fonts.SetReadOnlyPath(folder);
+    auto font = fonts.LoadAssetSync("DejaVuSans.ttf");
+    ASSERT_TRUE(font && font->Font());
+    EXPECT_EQ(font->Font()->name(), "DejaVuSans");
+    EXPECT_TRUE(font->Font()->HasCharacter('A'));
+    EXPECT_FALSE(fonts.LoadAssetSync("DejaVuSans.ttf", AssetKind::Texture)) << "a font is no image";
 }
 
 TEST_F(ResourceTest, CacheSharesHandlesAndCountsReferences) {

@@ -24,6 +24,14 @@ struct Listener {
     EventDelegate Handler() { return EventDelegate(this, &Listener::On); }
 };
 
+void FreeHandler(const EventArgs&) {}
+void OtherFreeHandler(const EventArgs&) {}
+
+struct ConstListener {
+    void On(const EventArgs&) const {}
+    void Off(const EventArgs&) const {}
+};
+
 // A handler that lives on a scene object, so it can be destroyed.
 class ListenerComponent : public Engine::MonoBehaviour {
 public:
@@ -85,6 +93,13 @@ TEST_F(EventManagerTest, HandlersAreEqualBySameTargetAndMethodOrKey) {
     EXPECT_TRUE(keyed("OnCoin") == keyed("OnCoin"));
     EXPECT_FALSE(keyed("OnCoin") == keyed("OnLive"));
     EXPECT_FALSE(keyed("OnCoin") == EventDelegate(&a, "OnCoin", [](const EventArgs&) {}));
+    EXPECT_TRUE(EventDelegate(&FreeHandler) == EventDelegate(&FreeHandler));
+    EXPECT_FALSE(EventDelegate(&FreeHandler) == EventDelegate(&OtherFreeHandler));
+    const ConstListener c;
+    EXPECT_TRUE(EventDelegate(&c, &ConstListener::On) == EventDelegate(&c, &ConstListener::On));
+    EXPECT_FALSE(EventDelegate(&c, &ConstListener::On) == EventDelegate(&c, &ConstListener::Off));
+    EXPECT_FALSE(EventDelegate() == a.Handler());
+    EXPECT_TRUE(EventDelegate() == EventDelegate());
 }
 
 TEST_F(EventManagerTest, DuplicateAddIsRefusedWithOneErrorLog) {

@@ -21,6 +21,9 @@ using Engine::Preferences;
 namespace {
 
 constexpr int64_t kSecond = DateTime::TicksPerSecond;
+// The manual clock drops fractions of a microsecond each frame, so wall time trails game time a
+// little.
+constexpr int64_t kSlack = DateTime::TicksPerMillisecond;
 
 // Hears the offline notice as any listener would.
 struct OfflineListener {
@@ -83,10 +86,10 @@ TEST_F(OfflineTimeTrackerTest, StartAfterAQuitAnnouncesTheTimeAway) {
     GameOfflineManager* tracker = Place();
     Engine::Runtime::RunSeconds(1.1);
     ASSERT_EQ(listener.spans.size(), 1u);
-    EXPECT_GE(listener.spans[0], (30 * 60 + 1) * kSecond);
+    EXPECT_GE(listener.spans[0], (30 * 60 + 1) * kSecond - kSlack);
     EXPECT_LT(listener.spans[0], (30 * 60 + 2) * kSecond);
     EXPECT_EQ(listener.sender, tracker);
-    EXPECT_GE(tracker->allTimeSinceFirstTime.count(), (2 * 3600 + 30 * 60 + 1) * kSecond);
+    EXPECT_GE(tracker->allTimeSinceFirstTime.count(), (2 * 3600 + 30 * 60 + 1) * kSecond - kSlack);
     EXPECT_EQ(Preferences::GetString(GameOfflineManager::FIRST_ENTER_TIME), Text(8, 0, 0));
 }
 
@@ -111,7 +114,7 @@ TEST_F(OfflineTimeTrackerTest, EachReturnFromTheBackgroundAnnouncesThePause) {
         Engine::Application::NotifyPause(false);
         Engine::Runtime::RunSeconds(1.1);
         ASSERT_EQ(listener.spans.size(), static_cast<size_t>(round + 1));
-        EXPECT_GE(listener.spans.back(), (5 * 60 + 1) * kSecond);
+        EXPECT_GE(listener.spans.back(), (5 * 60 + 1) * kSecond - kSlack);
         EXPECT_LT(listener.spans.back(), (5 * 60 + 2) * kSecond);
     }
 }

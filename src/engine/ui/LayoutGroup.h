@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/TextAnchor.h"
 // Base of layout groups: padding, child alignment and the children it lays out (active children
 // with a rect transform and no ILayoutIgnorer asking out). It is also a layout element: its sizes
 // are what its children need.
@@ -18,7 +19,6 @@ struct RectOffset {
     bool operator==(const RectOffset&) const = default;
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 class LayoutGroup : public MonoBehaviour, public ILayoutElement, public ILayoutGroup {
 public:

@@ -5,14 +5,10 @@
 
 #include "engine/math/Vector.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace Engine {
 
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
-};
 // Wrap: lines break at the extents' width. Overflow: lines run on.
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 // Truncate: lines that do not fit the extents' height are dropped. Overflow: all lines are kept.

@@ -36,7 +36,7 @@ ProjectFileRef::ProjectFileRef(const std::string& path) {
     }
     RelativePath = p;
     std::error_code ec;
-    File = std::filesystem::directory_entry(RelativePath, ec);
+    File.assign(RelativePath, ec);  // a missing file is fine: the information says so
 }
 
 }  // namespace DrelkGame

@@ -118,7 +118,9 @@ public:
     template <class T>
     static std::string ToText(const T& value) {
         using V = std::decay_t<T>;
-        if constexpr (std::is_same_v<V, std::string>) {
+        if constexpr (std::is_array_v<std::remove_cvref_t<T>>) {
+            return std::string(value);  // a string literal
+        } else if constexpr (std::is_same_v<V, std::string>) {
             return value;
         } else if constexpr (std::is_convertible_v<const V&, std::string_view> && !std::is_pointer_v<V>) {
             return std::string(std::string_view(value));

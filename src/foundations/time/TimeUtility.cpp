@@ -7,12 +7,11 @@
 #include "engine/time/WallClock.h"
 #include "foundations/text/CompositeFormat.h"
 #include "foundations/time/DateTimeText.h"
-#include "framework/setting/SettingStore.h"
+#include "framework/core/Components.h"
+#include "framework/setting/SettingComponent.h"
 
 namespace DrelkGame {
 namespace {
-
-Framework::SettingStore* s_Store = nullptr;
 
 // Unix seconds that still fall inside the calendar's years 1..9999.
 constexpr int64_t kMinUnixSeconds = -62'135'596'800;
@@ -84,11 +83,12 @@ int TimeUtility::GetDaysCeil(const DateTime& startTime, const DateTime& endTime)
 }
 
 bool TimeUtility::IsFirstTimeToday(const std::string& key) {
-    if (!s_Store) {
-        Engine::Log::Error(Engine::Str("TimeUtility.IsFirstTimeToday ", key, ": no setting store"));
+    Framework::SettingComponent* settings = Framework::Components::Get<Framework::SettingComponent>();
+    if (!settings) {
+        Engine::Log::Error(Engine::Str("TimeUtility.IsFirstTimeToday ", key, ": no setting component"));
         return false;
     }
-    std::string text = s_Store->GetString(key, "");
+    std::string text = settings->GetString(key, "");
     DateTime stored = DateTime::MinValue();
     if (!text.empty()) {
         if (auto parsed = DateTimeText::ParseJson(text)) {
@@ -100,7 +100,7 @@ bool TimeUtility::IsFirstTimeToday(const std::string& key) {
     }
     DateTime now = DateTime::Now();
     if (IsSameDay(now, stored)) return false;
-    s_Store->SetString(key, DateTimeText::ToJson(now));
+    settings->SetString(key, DateTimeText::ToJson(now));
     return true;
 }
 
@@ -134,8 +134,5 @@ std::string TimeUtility::FormatCountdown(int64_t totalSeconds, TimeFormatType fo
     }
     return CompositeFormat::Format(placeholder, slots);
 }
-
-void TimeUtility::UseSettingStore(Framework::SettingStore* store) { s_Store = store; }
-Framework::SettingStore* TimeUtility::SettingStoreInUse() { return s_Store; }
 
 }  // namespace DrelkGame

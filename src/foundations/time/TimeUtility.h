@@ -9,10 +9,6 @@
 #include "foundations/time/DateTime.h"
 #include "foundations/time/TimeFormatType.h"
 
-namespace Framework {
-class SettingStore;
-}
-
 namespace DrelkGame {
 
 class TimeUtility {
@@ -39,17 +35,13 @@ public:
     // ceil((endTime - startTime) in days).
     static int GetDaysCeil(const DateTime& startTime, const DateTime& endTime);
     // True (and today stored) the first time it is asked on a local day for this key; the flag is
-    // the JSON date-time text in the framework's setting store. False when no store is set.
+    // the JSON date-time text in the framework's setting store (not saved at once). False, with an
+    // error log, while the framework has no setting component.
     static bool IsFirstTimeToday(const std::string& key);
     // Countdown text: the parts of `totalSeconds` fill the slots {0}..{3} of `placeholder`.
     // Negative spans show as 0.
     static std::string FormatCountdown(int64_t totalSeconds, TimeFormatType formatType, const std::string& placeholder,
                                        bool fillzero);
-
-    // The framework setting store the once-a-day flags live in; the game's entry hands it over
-    // once the framework is up (null detaches it).
-    static void UseSettingStore(Framework::SettingStore* store);
-    static Framework::SettingStore* SettingStoreInUse();
 };
 
 }  // namespace DrelkGame

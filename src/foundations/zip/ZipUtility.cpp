@@ -65,6 +65,63 @@ std::string ZipError(zip_t* archive) {
     return text ? text : "unknown zip error";
 }
 
+// The bytes of one file to pack, held until the archive is written. The entry's time comes from
+// here: changing it afterwards with zip_file_set_mtime breaks the password check of
+// password-protected entries in the library version we ship with.
+struct MemorySource {
+    std::vector<uint8_t> data;
+    size_t pos = 0;
+    time_t mtime = 0;
+    zip_error_t error;
+
+    static zip_source_t* Create(zip_t* archive, std::vector<uint8_t> bytes, int64_t mtime) {
+        auto* s = new MemorySource;
+        s->data = std::move(bytes);
+        s->mtime = static_cast<time_t>(mtime);
+        zip_error_init(&s->error);
+        zip_source_t* source = zip_source_function(archive, &Callback, s);
+        if (!source) Free(s);
+        return source;
+    }
+
+    static void Free(MemorySource* s) {
+        zip_error_fini(&s->error);
+        delete s;
+    }
+
+    static zip_int64_t Callback(void* userdata, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        auto* s = static_cast<MemorySource*>(userdata);
+        switch (command) {
+            case ZIP_SOURCE_OPEN: s->pos = 0; return 0;
+            case ZIP_SOURCE_READ: {
+                size_t n = std::min<size_t>(static_cast<size_t>(length), s->data.size() - s->pos);
+                if (n) std::memcpy(data, s->data.data() + s->pos, n);
+                s->pos += n;
+                return static_cast<zip_int64_t>(n);
+            }
+            case ZIP_SOURCE_CLOSE: return 0;
+            case ZIP_SOURCE_STAT: {
+                if (length < sizeof(zip_stat_t)) {
+                    zip_error_set(&s->error, ZIP_ER_INVAL, 0);
+                    return -1;
+                }
+                auto* st = static_cast<zip_stat_t*>(data);
+                zip_stat_init(st);
+                st->size = s->data.size();
+                st->mtime = s->mtime;
+                st->valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+                return sizeof(zip_stat_t);
+            }
+            case ZIP_SOURCE_ERROR: return zip_error_to_data(&s->error, data, length);
+            case ZIP_SOURCE_FREE: Free(s); return 0;
+            case ZIP_SOURCE_SUPPORTS:
+                return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                                      ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+            default: zip_error_set(&s->error, ZIP_ER_OPNOTSUPP, 0); return -1;
+        }
+    }
+};
+
 // A zip archive with no entries: only the end-of-central-directory record.
 bool WriteEmptyArchive(const std::string& path) {
     std::vector<uint8_t> record(22, 0);
@@ -232,18 +289,8 @@ bool ZipUtility::ZipFile(const std::string& filePath, const std::string& parentP
     try {
         std::vector<uint8_t> bytes = FileUtility::ReadAllBytes(filePath);
         entry.size = static_cast<int64_t>(bytes.size());
-        // The library keeps the data until the archive is written and frees it then.
-        void* data = nullptr;
-        if (!bytes.empty()) {
-            data = std::malloc(bytes.size());
-            if (!data) throw std::bad_alloc();
-            std::memcpy(data, bytes.data(), bytes.size());
-        }
-        zip_source_t* source = zip_source_buffer(writer.archive, data, bytes.size(), data ? 1 : 0);
-        if (!source) {
-            std::free(data);
-            throw std::runtime_error(entry.name + ": " + ZipError(writer.archive));
-        }
+        zip_source_t* source = MemorySource::Create(writer.archive, std::move(bytes), writer.stamp);
+        if (!source) throw std::runtime_error(entry.name + ": " + ZipError(writer.archive));
         zip_int64_t index = zip_file_add(writer.archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
             zip_source_free(source);
@@ -251,7 +298,6 @@ bool ZipUtility::ZipFile(const std::string& filePath, const std::string& parentP
         }
         auto at = static_cast<zip_uint64_t>(index);
         if (zip_set_file_compression(writer.archive, at, ZIP_CM_DEFLATE, kCompressionLevel) != 0 ||
-            zip_file_set_mtime(writer.archive, at, static_cast<time_t>(writer.stamp), 0) != 0 ||
             (!writer.password.empty() &&
              zip_file_set_encryption(writer.archive, at, ZIP_EM_TRAD_PKWARE, writer.password.c_str()) != 0))
             throw std::runtime_error(entry.name + ": " + ZipError(writer.archive));
@@ -365,7 +411,8 @@ Engine::Coroutine ZipUtility::UnzipSequence(std::shared_ptr<UnzipRun> run) {
     }
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(run->bytes.data(), run->bytes.size(), 0, &error);
+    if (run->bytes.size() < 22) zip_error_set(&error, ZIP_ER_NOZIP, 0);  // shorter than any archive
+    zip_source_t* source = run->bytes.size() < 22 ? nullptr : zip_source_buffer_create(run->bytes.data(), run->bytes.size(), 0, &error);
     if (source) {
         run->reader = zip_open_from_source(source, ZIP_RDONLY, &error);
         if (!run->reader) zip_source_free(source);

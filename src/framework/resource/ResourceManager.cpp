@@ -234,7 +234,7 @@ AssetHandle ResourceManager::Cached(const std::string& key) {
 
 AssetHandle ResourceManager::Insert(const std::string& key, std::shared_ptr<Asset> asset) {
     asset->m_CacheKey = key;
-    m_Cache[key] = CacheEntry{asset, 1};
+    m_Cache[key] = CacheEntry{asset, 1, nullptr};
     return asset;
 }
 
@@ -278,7 +278,7 @@ ResourceManager::Outcome ResourceManager::LoadAtlasSprite(const std::string& ass
     std::string atlasFile = ResolveFile(atlasAsset);
     if (atlasFile.empty()) return {nullptr, LoadResourceStatus::NotExist, "the atlas '" + atlasAsset + "' does not exist"};
     std::string key = Str("sprite:", atlasFile, "#", sprite);
-    if (auto hit = Cached(key)) return {hit};
+    if (auto hit = Cached(key)) return Found(hit);
     Outcome atlas = Load(atlasAsset, AssetKind::Atlas);
     if (!atlas.asset) return {nullptr, LoadResourceStatus::DependencyError, atlas.error};
     auto spriteObject = atlas.asset->Atlas()->HasSprite(sprite) ? atlas.asset->Atlas()->GetSprite(sprite) : nullptr;
@@ -289,7 +289,7 @@ ResourceManager::Outcome ResourceManager::LoadAtlasSprite(const std::string& ass
     auto asset = std::make_shared<Asset>(assetName, AssetKind::Sprite, atlasFile, spriteObject);
     AssetHandle handle = Insert(key, asset);
     m_Cache[key].dependency = atlas.asset;
-    return {handle};
+    return Found(handle);
 }
 
 ResourceManager::Outcome ResourceManager::Load(const std::string& assetName, AssetKind kind) {
@@ -308,7 +308,7 @@ ResourceManager::Outcome ResourceManager::Load(const std::string& assetName, Ass
     std::string full = FindFile(rel, nullptr);
     if (full.empty()) return {nullptr, LoadResourceStatus::NotExist, "no file " + rel + " in the resource folders"};
     std::string key = Str(AssetKindName(kind), ":", full);
-    if (auto hit = Cached(key)) return {hit};
+    if (auto hit = Cached(key)) return Found(hit);
 
     auto fail = [&](const std::string& reason) -> Outcome {
         return {nullptr, LoadResourceStatus::AssetError, Str(full, ": ", reason)};
@@ -386,7 +386,7 @@ ResourceManager::Outcome ResourceManager::Load(const std::string& assetName, Ass
         }
         case AssetKind::Auto: return fail("no kind");
     }
-    return {Insert(key, std::make_shared<Asset>(assetName, kind, full, std::move(value)))};
+    return Found(Insert(key, std::make_shared<Asset>(assetName, kind, full, std::move(value))));
 }
 
 AssetHandle ResourceManager::LoadAssetSync(const std::string& assetName, AssetKind kind, LoadResourceStatus* status,

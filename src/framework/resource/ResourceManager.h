@@ -135,6 +135,7 @@ private:
         LoadResourceStatus status = LoadResourceStatus::Success;
         std::string error;
     };
+    static Outcome Found(AssetHandle asset) { return {std::move(asset), LoadResourceStatus::Success, {}}; }
 
     Outcome Load(const std::string& assetName, AssetKind kind);
     Outcome LoadAtlasSprite(const std::string& assetName, const std::string& atlasName, const std::string& sprite);

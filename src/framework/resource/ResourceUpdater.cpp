@@ -28,9 +28,12 @@ VersionCheckResult ResourceUpdater::Compare(std::string_view remoteListJson) {
     if (!remote) return result;
     const VersionList* shipped = m_Manager.ShippedVersionList();
     std::string folder = m_Manager.ReadWritePath();
+    std::string readOnly = m_Manager.ReadOnlyPath();
     for (const VersionFile& f : remote->Files()) {
+        // The shipped copy may be this file already: by its list, or by the file itself.
         const VersionFile* s = shipped ? shipped->Find(f.name) : nullptr;
-        if (s && SameContent(*s, f)) continue;  // the shipped copy is this file already
+        if (s && SameContent(*s, f)) continue;
+        if (VersionList::Verify(f, Join(readOnly, f.name))) continue;
         if (VersionList::Verify(f, Join(folder, f.name))) {
             m_UpToDate.push_back(f);
             continue;
@@ -130,6 +133,9 @@ void ResourceUpdater::FinishUpdate() {
         if (ok) m_FirstError = error;
         ok = false;
     }
+    // While playing, finished files are served at once; otherwise InitResources picks them up.
+    if (m_Manager.Mode() == ResourceMode::UpdatableWhilePlaying && m_Manager.IsReady())
+        for (const VersionFile& f : m_Succeeded) m_Manager.AddReadWriteFile(f);
     if (ok) {
         m_Pending.clear();
     } else {

@@ -1,11 +1,13 @@
 #pragma once
 // Brings the read-write resource folder up to a remote version list: compare, download what
 // changed (each file checked for length and digest before it replaces anything), then write the
-// new local list (temporary name, then rename). InitResources afterwards serves the new files.
+// new local list (temporary name, then rename). InitResources afterwards serves the new files; in
+// the updatable-while-playing mode, once initialised, they are served as soon as the update ends.
 //
 // A file counts as up to date when the read-write copy checks out against the remote entry, or
-// the shipped copy is listed with the same length and digest. Names from the remote list that
-// would leave the folder are refused with a log line when the list is read.
+// the shipped copy has the same length and digest (by the shipped list or by the file itself).
+// Names from the remote list that would leave the folder are refused with a log line when the
+// list is read.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -1,5 +1,6 @@
-// The part of the proxy manager that knows the game's twelve proxies. Kept apart from the
-// registry so that code using only the registry does not pull in the player's proxies.
+// The part of the proxy manager that knows the game's twelve proxies. It lives with the proxies,
+// not with the registry in shell/proxy, so the shell's library never refers to the player's: a
+// program that links the shell alone cannot end up needing them.
 #include "player/proxy/GatherItemActivityProxy.h"
 #include "player/proxy/IAPProductProxy.h"
 #include "player/proxy/InterAdProxy.h"

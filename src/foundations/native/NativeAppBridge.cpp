@@ -1,0 +1,51 @@
+#include "foundations/native/NativeAppBridge.h"
+
+#include <exception>
+
+#include "engine/log/Log.h"
+#include "framework/core/Components.h"
+#include "framework/setting/SettingComponent.h"
+#include "services/ServiceLocator.h"
+#include "services/native/NativeHelper.h"
+#include "shell/constant/Constant.h"
+
+namespace DrelkGame {
+
+namespace {
+
+template <class F>
+void Guarded(const char* what, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Engine::Log::Error(Engine::Str("NativeAppBridge.", what, " failed: ", e.what()));
+    } catch (...) {
+        Engine::Log::Error(Engine::Str("NativeAppBridge.", what, " failed"));
+    }
+}
+
+bool VibrateMuted() {
+    auto* settings = Framework::Components::Get<Framework::SettingComponent>();
+    return settings && settings->GetBool(Constant::Setting::VibrateMuted, false);
+}
+
+}  // namespace
+
+void NativeAppBridge::Init() {
+    Guarded("Init", [&] {
+        Services::ServiceLocator::Native();
+        m_Initialized = true;
+    });
+}
+
+void NativeAppBridge::Vibrate() {
+    if (!m_Initialized || VibrateMuted()) return;
+    Guarded("Vibrate", [] { Services::ServiceLocator::Native().Vibrate(); });
+}
+
+void NativeAppBridge::SendMail(const std::string& email, const std::string& subject, const std::string& body) {
+    if (!m_Initialized) return;
+    Guarded("SendMail", [&] { Services::ServiceLocator::Native().SendMail(email, subject, body); });
+}
+
+}  // namespace DrelkGame

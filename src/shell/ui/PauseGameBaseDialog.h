@@ -1,0 +1,13 @@
+#pragma once
+// Base of the settings dialog: a dialog whose open and close are those of BaseDialog and UGuiForm.
+#include "shell/ui/BaseDialog.h"
+
+namespace DrelkGame {
+
+class PauseGameBaseDialog : public BaseDialog {
+protected:
+    void OnOpen(const std::any& userData) override { BaseDialog::OnOpen(userData); }
+    void OnClose(bool isShutdown, const std::any& userData) override { UGuiForm::OnClose(isShutdown, userData); }
+};
+
+}  // namespace DrelkGame
