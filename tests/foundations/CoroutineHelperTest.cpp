@@ -15,9 +15,15 @@ TEST_F(CoroutineHelperTest, RunsEachActionOnceAfterItsDelayInOrderOfDue) {
     Engine::Runtime::SetManualStep(0.1);
     std::vector<std::string> ran;
     std::vector<double> at;
-    CoroutineHelper::Instance()->DoActionDelay(1.0f, [&] { ran.push_back("1s"), at.push_back(Engine::Time::timeAsDouble()); });
-    CoroutineHelper::Instance()->DoActionDelay(0.5f, [&] { ran.push_back("0.5s"), at.push_back(Engine::Time::timeAsDouble()); });
-    CoroutineHelper::Instance()->DoActionDelay(0.0f, [&] { ran.push_back("0s"), at.push_back(Engine::Time::timeAsDouble()); });
+    auto note = [&](const char* name) {
+        return [&, name] {
+            ran.push_back(name);
+            at.push_back(Engine::Time::timeAsDouble());
+        };
+    };
+    CoroutineHelper::Instance()->DoActionDelay(1.0f, note("1s"));
+    CoroutineHelper::Instance()->DoActionDelay(0.5f, note("0.5s"));
+    CoroutineHelper::Instance()->DoActionDelay(0.0f, note("0s"));
     CoroutineHelper::Instance()->DoActionDelay(0.2f, nullptr);  // waits, then does nothing
     EXPECT_TRUE(ran.empty());  // never within the call
     Engine::SceneManager::LoadScene("Other");  // the host survives scene changes

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,9 +32,13 @@ TEST_F(FileUtilityTest, FilesAreWrittenWholeAndErrorsReachTheCaller) {
     EXPECT_THROW(FileUtility::Copy(file, Path("b.bin")), fs::filesystem_error);  // existing target
     EXPECT_EQ(FileUtility::ReadAllText(Path("b.bin")), std::string("\x09\x08"));
 
-    SetLocal(2026, 6, 1, 10, 0);
-    fs::last_write_time(file, fs::file_time_type::clock::now());
-    EXPECT_TRUE(FileUtility::GetLastWriteTime(file).Kind() == DateTimeKind::Local);
+    struct timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = Engine::WallClock::FromUtcParts(2026, 7, 1, 10, 0, 0);
+    times[0].tv_nsec = times[1].tv_nsec = 250'000'000;
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    DateTime written = FileUtility::GetLastWriteTime(file);
+    EXPECT_EQ(written.ToString(), "2026-07-01 12:00:00.250");  // local summer time
+    EXPECT_EQ(written.Kind(), DateTimeKind::Local);
 
     EXPECT_THROW(FileUtility::WriteAllBytes(Path("missing/x.bin"), std::vector<uint8_t>{1}), fs::filesystem_error);
     EXPECT_THROW(FileUtility::ReadAllBytes(Path("missing.bin")), fs::filesystem_error);
@@ -63,6 +69,7 @@ TEST_F(FileUtilityTest, DirectoriesAndEnsureDirectory) {
 
 TEST_F(FileUtilityTest, ProjectFileRefKeepsPathsFromTheDataFolderOn) {
     // The data path is taken once per run, so this is the only test that sets it.
+    std::string oldDataPath = Engine::Application::dataPath();
     Engine::Application::SetDataPath("C:\\game\\data\\");
     struct Case {
         const char* in;
@@ -76,4 +83,5 @@ TEST_F(FileUtilityTest, ProjectFileRefKeepsPathsFromTheDataFolderOn) {
     };
     for (const Case& c : cases) EXPECT_EQ(ProjectFileRef(c.in).RelativePath, c.out) << c.in;
     EXPECT_EQ(ProjectFileRef("/elsewhere/file.txt").File.path(), fs::path("/elsewhere/file.txt"));
+    Engine::Application::SetDataPath(oldDataPath);
 }

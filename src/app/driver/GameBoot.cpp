@@ -6,6 +6,8 @@
 #include "framework/core/Components.h"
 #include "framework/core/FrameworkBuilder.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "framework/resource/LoaderComponents.h"
+#include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "services/core/ServiceSettings.h"
@@ -17,6 +19,12 @@ void InstallDriverHooks() {
     hooks.currentProcedure = [] {
         auto* p = Framework::Components::Get<Framework::ProcedureComponent>();
         return p ? p->CurrentProcedureName() : std::string();
+    };
+    hooks.settings = [] {
+        auto* s = Framework::Components::Get<Framework::SettingComponent>();
+        if (!s) return nlohmann::json::object();
+        auto parsed = nlohmann::json::parse(s->Store().DumpJson(), nullptr, false);
+        return parsed.is_discarded() ? nlohmann::json::object() : parsed;
     };
     hooks.openForms = [] {
         nlohmann::json forms = nlohmann::json::array();
@@ -31,6 +39,7 @@ void InstallDriverHooks() {
 bool GameBoot::Boot(const DriverOptions&) {
     Services::ServiceSettings::LoadFile(Engine::Application::dataPath() + "/config/services.json");
     Engine::RegisterEngineComponents();
+    Framework::InstallLoaderComponents();
     Framework::FrameworkBuilder::Build();
     InstallDriverHooks();
     return true;

@@ -27,6 +27,8 @@ public:
     Engine::Coroutine DelayAction(float delay, std::function<void()> action);
 
 protected:
+    BaseDialog() = default;
+
     void OnOpen(const std::any& userData) override;
     virtual void BeforeScaleAnimation(const std::any& /*userData*/) {}
     virtual void AfterScaleAnimation(const std::any& /*userData*/) {}

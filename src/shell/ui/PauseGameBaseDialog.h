@@ -6,6 +6,8 @@ namespace DrelkGame {
 
 class PauseGameBaseDialog : public BaseDialog {
 protected:
+    PauseGameBaseDialog() = default;
+
     void OnOpen(const std::any& userData) override { BaseDialog::OnOpen(userData); }
     void OnClose(bool isShutdown, const std::any& userData) override { UGuiForm::OnClose(isShutdown, userData); }
 };

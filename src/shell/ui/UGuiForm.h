@@ -31,8 +31,6 @@ public:
     static constexpr int DepthFactor = 100;
     static constexpr float FadeTime = 0.3f;
 
-    UGuiForm();
-
     // Closes the form, with the 0.3 s fade-out unless `ignoreFade`.
     void Close(bool ignoreFade = false);
     // The fade-then-close sequence that Close starts.
@@ -68,6 +66,9 @@ public:
     static void SetFormCloseTracker(std::function<void(UGuiForm*)> tracker);
 
 protected:
+    // Only concrete forms are made.
+    UGuiForm();
+
     void OnInit(const std::any& userData) override;
     void OnRecycle() override;
     void OnOpen(const std::any& userData) override;

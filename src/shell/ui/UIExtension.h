@@ -15,6 +15,7 @@
 #include <typeinfo>
 
 #include "engine/coroutine/Coroutine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/math/Vector.h"
 #include "framework/resource/Asset.h"

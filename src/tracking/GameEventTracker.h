@@ -1,0 +1,60 @@
+#pragma once
+// The game's event tracker in the small form the shell needs: events go to the analytics
+// collector once the preload has marked the tracker initialised; events tracked before that wait
+// in order and FlushPending sends them.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/Preferences.h"
+#include "services/ServiceLocator.h"
+#include "services/analytics/AnalyticsCollector.h"
+
+namespace DrelkGame {
+
+class UGuiForm;
+
+class GameEventTracker {
+public:
+    static inline bool Initialized = false;
+
+    static void Track(const std::string& eventName, nlohmann::json properties = nlohmann::json::object()) {
+        if (!Initialized) {
+            s_Pending.emplace_back(eventName, std::move(properties));
+            return;
+        }
+        Services::ServiceLocator::Analytics().Track(eventName, properties);
+    }
+    static void FlushPending() {
+        auto pending = std::exchange(s_Pending, {});
+        for (auto& [name, properties] : pending) Services::ServiceLocator::Analytics().Track(name, properties);
+    }
+    static const std::vector<std::pair<std::string, nlohmann::json>>& Pending() { return s_Pending; }
+
+    static void TrackDeviceActive() { Track("device_active"); }
+    static void TrackLoadingPageEnter() { Track("loading_page_enter"); }
+    // `time`: 1 on a first launch, 2 for a returning player.
+    static void TrackLoadingPageShow(int time) {
+        Track("loading_page_show", {{"time", std::to_string(time)}});
+        Engine::Preferences::SetInt("store_error_path", 1);
+    }
+    static void TrackLanguageRecord(const std::string& source_type) {
+        Track("language_record", {{"device_lan", Services::ServiceLocator::Device().SystemLanguage()},
+                                  {"source_type", source_type}});
+    }
+    // Records nothing in this game.
+    static void TrackFormClose(UGuiForm* /*form*/) {}
+
+    // A new run (tests).
+    static void ResetState() {
+        Initialized = false;
+        s_Pending.clear();
+    }
+
+private:
+    static inline std::vector<std::pair<std::string, nlohmann::json>> s_Pending;
+};
+
+}  // namespace DrelkGame
