@@ -8,6 +8,8 @@
 #include "framework/core/Components.h"
 #include "framework/resource/AssetKind.h"
 #include "framework/resource/ResourceComponent.h"
+#include "player/proxy/UserProxy.h"
+#include "shell/proxy/ProxyManager.h"
 #include "story/StoryLineManager.h"
 
 namespace DrelkGame {
@@ -15,7 +17,7 @@ namespace DrelkGame {
 class DressUpDataLoader {
 public:
     // The chapter's task data as a text asset, or null. A chapter id below 1 means the player's
-    // current chapter, which is 0 until the player state tracks chapters here.
+    // current chapter (0 before the proxies exist).
     static Framework::AssetHandle LoadChapterTaskData(const Framework::LoadAssetCallbacks* /*callbacks*/,
                                                       int32_t chapterID) {
         int32_t id = chapterID < 1 ? CurrentChapterId() : chapterID;
@@ -34,7 +36,10 @@ public:
     }
 
 private:
-    static int32_t CurrentChapterId() { return 0; }
+    static int32_t CurrentChapterId() {
+        auto user = ProxyManager::userProxy();
+        return user ? user->Model().ChapterID : 0;
+    }
 };
 
 }  // namespace DrelkGame

@@ -11,6 +11,7 @@
 #include "engine/io/Preferences.h"
 #include "services/ServiceLocator.h"
 #include "services/analytics/AnalyticsCollector.h"
+#include "services/device/DeviceInfo.h"
 
 namespace DrelkGame {
 

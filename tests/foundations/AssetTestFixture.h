@@ -25,10 +25,13 @@
 #include "framework/core/FrameworkBuilder.h"
 #include "framework/datatable/DataRowRegistry.h"
 #include "framework/resource/LoaderComponents.h"
+#include "player/tables/GameTables.h"
 #include "services/ServiceLocator.h"
 
-// Registers the row classes the foundations read (their sources are compiled into these tests).
-void RegisterFoundationRowClasses(Framework::DataRowRegistry& registry);
+// The game's row classes, registered once per test program.
+inline void RegisterFoundationRowClasses(Framework::DataRowRegistry& registry) {
+    if (!registry.Has("DRSound")) DrelkGame::RegisterGameTables(registry);
+}
 
 // Lines logged at warning level or above while alive.
 class LogCapture {
@@ -84,7 +87,7 @@ protected:
     }
     // Registers an asset table made of these "AssetInfo" elements.
     static void UseAssetTable(const std::string& elements) {
-        AssetTableXMLProvider::Register("<AssetTable>" + elements + "</AssetTable>");
+        DrelkGame::AssetTableXMLProvider::Register("<AssetTable>" + elements + "</AssetTable>");
     }
     static void Frames(int n) { Engine::Runtime::RunFrames(n); }
 
@@ -92,7 +95,7 @@ protected:
 
 private:
     static void ResetGameState() {
-        AssetTableXMLProvider::Release();
+        DrelkGame::AssetTableXMLProvider::Release();
         DrelkGame::AssetTable::DestroyInstance();
         DrelkGame::SpriteAtlasManager::DestroyInstance();
         DrelkGame::NativeAppBridge::DestroyInstance();

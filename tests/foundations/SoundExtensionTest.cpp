@@ -46,7 +46,7 @@ class SoundTest : public AssetTest {
 protected:
     void SetUp() override {
         AssetTest::SetUp();
-        for (int id : {1001, 1002, 2003, 2004}) Write("sounds/s" + std::to_string(id) + ".wav", Wav(800));
+        for (int id : {1001, 1002, 2003, 2004}) Write("sounds/s" + std::to_string(id) + ".wav", Wav(8000));
         UseAssetTable(R"(<AssetInfo AID="1001" NWE="s1001" RPA="Assets/GameMain/ArtResources/sounds" EXT="wav"/>
                          <AssetInfo AID="1002" NWE="s1002" RPA="Assets/GameMain/ArtResources/sounds" EXT="wav"/>
                          <AssetInfo AID="2003" NWE="s2003" RPA="Assets/GameMain/ArtResources/sounds" EXT="wav"/>
@@ -97,7 +97,9 @@ TEST_F(SoundTest, RepeatsOfTheSameEffectWithin29MillisecondsAreDropped) {
             SetMillis(10'000 + s.ms);
             std::optional<int> serial = SoundExtension::PlaySound(*sound, s.id);
             EXPECT_EQ(serial.has_value(), s.plays) << "at " << s.ms << " ms, id " << s.id;
-            if (serial) EXPECT_EQ(SoundExtension::SoundSerialId(), serial);
+            if (serial) {
+                EXPECT_EQ(SoundExtension::SoundSerialId(), serial);
+            }
         }
     }
 }

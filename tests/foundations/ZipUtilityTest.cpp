@@ -166,6 +166,12 @@ TEST_F(ZipUtilityTest, RefusedFoldersAndEmptyListsStillSucceed) {
     for (const Listed& e : List(Path("a.zip"))) names.push_back(e.name);
     EXPECT_EQ(names, (std::vector<std::string>{"a/", "a/keep.txt"}));
 
+    // A link back up the tree is packed once, not followed forever.
+    fs::create_directory_symlink(Path("src/a"), Path("src/a/loop"));
+    ZipRecorder looped;
+    ASSERT_TRUE(ZipUtility::Zip({Path("src/a")}, Path("loop.zip"), "", &looped));
+    EXPECT_EQ(List(Path("loop.zip")).size(), 4u);  // a/, a/keep.txt, a/skip/, a/skip/x.txt
+
     ZipRecorder empty;
     ASSERT_TRUE(ZipUtility::Zip(std::vector<std::string>{}, Path("empty.zip"), "", &empty));
     EXPECT_EQ(empty.finished, std::vector<bool>{true});

@@ -228,36 +228,78 @@ TEST_F(TablesTest, NumberedGroups) {
     auto S = [](const std::string& s) { return s; };
     auto I = [](int32_t v) { return std::to_string(v); };
     std::vector<Case> cases = {
-        {"DivValue", [&] { return abexp.DivValueCount(); }, [&](int32_t i) { return S(abexp.GetDivValue(i)); },
-         [&](int32_t i) { return S(abexp.GetDivValueAt(i)); }, {1, 2, 3, 4}, {"v1", "v2", "v3", "v4"}},
-        {"BubbleString", [&] { return bubble.BubbleStringCount(); },
+        {"DivValue",
+         [&] { return abexp.DivValueCount(); },
+         [&](int32_t i) { return S(abexp.GetDivValue(i)); },
+         [&](int32_t i) { return S(abexp.GetDivValueAt(i)); },
+         {1, 2, 3, 4},
+         {"v1", "v2", "v3", "v4"}},
+        {"BubbleString",
+         [&] { return bubble.BubbleStringCount(); },
          [&](int32_t i) { return S(bubble.GetBubbleString(i)); },
-         [&](int32_t i) { return S(bubble.GetBubbleStringAt(i)); }, {1, 2, 3}, {"s1", "s2", "s3"}},
-        {"BubbleRate", [&] { return bubble.BubbleRateCount(); }, [&](int32_t i) { return I(bubble.GetBubbleRate(i)); },
-         [&](int32_t i) { return I(bubble.GetBubbleRateAt(i)); }, {1, 2, 3}, {"10", "20", "30"}},
-        {"ScheduleValue", [&] { return notice.ScheduleValueCount(); },
+         [&](int32_t i) { return S(bubble.GetBubbleStringAt(i)); },
+         {1, 2, 3},
+         {"s1", "s2", "s3"}},
+        {"BubbleRate",
+         [&] { return bubble.BubbleRateCount(); },
+         [&](int32_t i) { return I(bubble.GetBubbleRate(i)); },
+         [&](int32_t i) { return I(bubble.GetBubbleRateAt(i)); },
+         {1, 2, 3},
+         {"10", "20", "30"}},
+        {"ScheduleValue",
+         [&] { return notice.ScheduleValueCount(); },
          [&](int32_t i) { return I(notice.GetScheduleValue(i)); },
-         [&](int32_t i) { return I(notice.GetScheduleValueAt(i)); }, {1, 2}, {"900", "2100"}},
-        {"Name", [&] { return shop.NameCount(); }, [&](int32_t i) { return S(shop.GetName(i)); },
-         [&](int32_t i) { return S(shop.GetNameAt(i)); }, {2, 3}, {"n2", "n3"}},
-        {"SpriteName", [&] { return skins.SpriteNameCount(); }, [&](int32_t i) { return S(skins.GetSpriteName(i)); },
-         [&](int32_t i) { return S(skins.GetSpriteNameAt(i)); }, {1, 2}, {"sp1", "sp2"}},
-        {"AssistId", [&] { return skins.AssistIdCount(); }, [&](int32_t i) { return I(skins.GetAssistId(i)); },
-         [&](int32_t i) { return I(skins.GetAssistIdAt(i)); }, {1, 2, 3}, {"11", "12", "13"}},
-        {"RelySkin", [&] { return special.RelySkinCount(); }, [&](int32_t i) { return S(special.GetRelySkin(i)); },
-         [&](int32_t i) { return S(special.GetRelySkinAt(i)); }, {1, 2, 3, 4}, {"r1", "r2", "r3", "r4"}},
-        {"NeedHideSkin", [&] { return special.NeedHideSkinCount(); },
+         [&](int32_t i) { return I(notice.GetScheduleValueAt(i)); },
+         {1, 2},
+         {"900", "2100"}},
+        {"Name",
+         [&] { return shop.NameCount(); },
+         [&](int32_t i) { return S(shop.GetName(i)); },
+         [&](int32_t i) { return S(shop.GetNameAt(i)); },
+         {2, 3},
+         {"n2", "n3"}},
+        {"SpriteName",
+         [&] { return skins.SpriteNameCount(); },
+         [&](int32_t i) { return S(skins.GetSpriteName(i)); },
+         [&](int32_t i) { return S(skins.GetSpriteNameAt(i)); },
+         {1, 2},
+         {"sp1", "sp2"}},
+        {"AssistId",
+         [&] { return skins.AssistIdCount(); },
+         [&](int32_t i) { return I(skins.GetAssistId(i)); },
+         [&](int32_t i) { return I(skins.GetAssistIdAt(i)); },
+         {1, 2, 3},
+         {"11", "12", "13"}},
+        {"RelySkin",
+         [&] { return special.RelySkinCount(); },
+         [&](int32_t i) { return S(special.GetRelySkin(i)); },
+         [&](int32_t i) { return S(special.GetRelySkinAt(i)); },
+         {1, 2, 3, 4},
+         {"r1", "r2", "r3", "r4"}},
+        {"NeedHideSkin",
+         [&] { return special.NeedHideSkinCount(); },
          [&](int32_t i) { return S(special.GetNeedHideSkin(i)); },
-         [&](int32_t i) { return S(special.GetNeedHideSkinAt(i)); }, {1, 2, 3, 4}, {"h1", "h2", "h3", "h4"}},
-        {"AnimationSkinPath", [&] { return tasks.AnimationSkinPathCount(); },
+         [&](int32_t i) { return S(special.GetNeedHideSkinAt(i)); },
+         {1, 2, 3, 4},
+         {"h1", "h2", "h3", "h4"}},
+        {"AnimationSkinPath",
+         [&] { return tasks.AnimationSkinPathCount(); },
          [&](int32_t i) { return S(tasks.GetAnimationSkinPath(i)); },
-         [&](int32_t i) { return S(tasks.GetAnimationSkinPathAt(i)); }, {2, 3}, {"as2", "as3"}},
-        {"TaskFeedBack", [&] { return tasks.TaskFeedBackCount(); },
+         [&](int32_t i) { return S(tasks.GetAnimationSkinPathAt(i)); },
+         {2, 3},
+         {"as2", "as3"}},
+        {"TaskFeedBack",
+         [&] { return tasks.TaskFeedBackCount(); },
          [&](int32_t i) { return S(tasks.GetTaskFeedBack(i)); },
-         [&](int32_t i) { return S(tasks.GetTaskFeedBackAt(i)); }, {0, 1, 2, 3}, {"f0", "f1", "f2", "f3"}},
-        {"TaskFeedBackLocalID", [&] { return tasks.TaskFeedBackLocalIDCount(); },
+         [&](int32_t i) { return S(tasks.GetTaskFeedBackAt(i)); },
+         {0, 1, 2, 3},
+         {"f0", "f1", "f2", "f3"}},
+        {"TaskFeedBackLocalID",
+         [&] { return tasks.TaskFeedBackLocalIDCount(); },
          [&](int32_t i) { return I(tasks.GetTaskFeedBackLocalID(i)); },
-         [&](int32_t i) { return I(tasks.GetTaskFeedBackLocalIDAt(i)); }, {0, 1, 2, 3}, {"10", "11", "12", "13"}},
+         [&](int32_t i) { return I(tasks.GetTaskFeedBackLocalIDAt(i)); },
+         {0, 1, 2, 3},
+         {"10", "11", "12", "13"}},
     };
     auto expectError = [](const std::function<std::string()>& call, const std::string& message) {
         try {
@@ -275,10 +317,13 @@ TEST_F(TablesTest, NumberedGroups) {
             EXPECT_EQ(c.byIndex(static_cast<int32_t>(i)), c.values[i]);
         }
         int32_t before = c.numbers.front() - 1, after = c.numbers.back() + 1, count = c.count();
-        expectError([&] { return c.byNumber(before); }, "Get" + c.name + " with invalid id '" + I(before) + "'.");
-        expectError([&] { return c.byNumber(after); }, "Get" + c.name + " with invalid id '" + I(after) + "'.");
+        expectError([&] { return c.byNumber(before); },
+                    "Get" + c.name + " with invalid id '" + I(before) + "'.");
+        expectError([&] { return c.byNumber(after); },
+                    "Get" + c.name + " with invalid id '" + I(after) + "'.");
         expectError([&] { return c.byIndex(-1); }, "Get" + c.name + "At with invalid index '-1'.");
-        expectError([&] { return c.byIndex(count); }, "Get" + c.name + "At with invalid index '" + I(count) + "'.");
+        expectError([&] { return c.byIndex(count); },
+                    "Get" + c.name + "At with invalid index '" + I(count) + "'.");
     }
     // The plain columns next to a group stay out of it.
     EXPECT_EQ(shop.Name(), "name");
@@ -298,6 +343,8 @@ TEST_F(TablesTest, EmptyRow) {
 }
 
 TEST_F(TablesTest, RowClassesAndPreloadList) {
+    EXPECT_EQ(registry.RowTypeNames().size(), 30u);
+    RegisterGameTables(registry);
     EXPECT_EQ(registry.RowTypeNames().size(), 30u);
     EXPECT_EQ(GameRowClasses().size(), 30u);
     auto preload = PreloadTables();
@@ -343,11 +390,13 @@ TEST_F(TablesTest, ShippedTablesReadInBothForms) {
         EXPECT_NE(text.find("\n" + joined(sample->ColumnNames())), std::string::npos) << "column names line";
         EXPECT_NE(text.find("\n" + joined(sample->ColumnKinds())), std::string::npos) << "column kinds line";
 
-        ASSERT_TRUE(manager.LoadDataTable(t.rowClassName, "text", DataTablePath(t.tableName), std::string_view(text)));
+        ASSERT_TRUE(manager.LoadDataTable(t.rowClassName, "text", DataTablePath(t.tableName),
+                                          std::string_view(text)));
         Bytes bytes;
         auto error = TableFile::Compile(*rowClass, text, bytes);
         ASSERT_FALSE(error) << error->line << ":" << error->column << " " << error->message;
-        ASSERT_TRUE(manager.LoadDataTable(t.rowClassName, "bytes", t.assetName, std::span<const uint8_t>(bytes)));
+        ASSERT_TRUE(
+            manager.LoadDataTable(t.rowClassName, "bytes", t.assetName, std::span<const uint8_t>(bytes)));
         const auto* fromText = manager.GetDataTable(t.rowClassName, "text");
         const auto* fromBytes = manager.GetDataTable(t.rowClassName, "bytes");
         ASSERT_GT(fromText->Count(), 0u);
@@ -382,7 +431,8 @@ TEST_F(ShippedTablesTest, RowsTheGameLooksFor) {
         const char* what;
         bool ok;
     } checks[] = {
-        {"scene 2 is the tile game", scenes.GetDataRow(2) && scenes.GetDataRow(2)->AssetName() == "DozevGameScene"},
+        {"scene 2 is the tile game",
+         scenes.GetDataRow(2) && scenes.GetDataRow(2)->AssetName() == "DozevGameScene"},
         {"scene 3 is home", scenes.GetDataRow(3) && scenes.GetDataRow(3)->AssetName() == "DressUpScene"},
         {"scene 5 is the story", scenes.GetDataRow(5) && scenes.GetDataRow(5)->AssetName() == "StoryScene"},
         {"scene 6 is chapter finish",
@@ -390,21 +440,26 @@ TEST_F(ShippedTablesTest, RowsTheGameLooksFor) {
         {"one form row per form id", forms.Count() == 128},
         {"main page in Default-0",
          forms.GetDataRow(10000) && forms.GetDataRow(10000)->UIGroupName() == "Default"},
-        {"loading overlay above dialogs", forms.GetDataRow(10013) && forms.GetDataRow(10013)->UIGroupName() == "Top"},
+        {"loading overlay above dialogs",
+         forms.GetDataRow(10013) && forms.GetDataRow(10013)->UIGroupName() == "Top"},
         {"toasts stack", forms.GetDataRow(10009) && forms.GetDataRow(10009)->AllowMultiInstance()},
-        {"the empty mutex form is a single mutex",
-         forms.GetDataRow(10089) && forms.GetDataRow(10089)->Mutex() && !forms.GetDataRow(10089)->AllowMultiInstance()},
+        {"the empty mutex form is a single mutex", forms.GetDataRow(10089) &&
+                                                       forms.GetDataRow(10089)->Mutex() &&
+                                                       !forms.GetDataRow(10089)->AllowMultiInstance()},
         {"network error and new version share 10028", forms.GetDataRow(10028) != nullptr},
         {"button sound plays in an unmuted group",
          sounds.GetDataRow(2003) && sounds.GetDataRow(2003)->SoundGroup() == "Sound"},
         {"unlimited lives are a time item", items.GetDataRow(101) && items.GetDataRow(101)->Type() == 2},
         {"coins add", items.GetDataRow(3) && items.GetDataRow(3)->Style() == 1},
-        {"the first unlimited coin pack is the lives offer", [&] {
-             const auto* r = shop.GetDataRow([](const DRShop& s) { return s.Type() == 1 && s.LimitCount() == 0; });
+        {"the first unlimited coin pack is the lives offer",
+         [&] {
+             const auto* r =
+                 shop.GetDataRow([](const DRShop& s) { return s.Type() == 1 && s.LimitCount() == 0; });
              return r && r->Id() == 30;
          }()},
         {"one new-player gift", shop.GetDataRows([](const DRShop& s) { return s.Type() == 8; }).size() == 1},
-        {"one remove-ads offer", shop.GetDataRows([](const DRShop& s) { return s.Type() == 13; }).size() == 1},
+        {"one remove-ads offer",
+         shop.GetDataRows([](const DRShop& s) { return s.Type() == 13; }).size() == 1},
     };
     for (const auto& c : checks) EXPECT_TRUE(c.ok) << c.what;
 }
@@ -427,7 +482,8 @@ TEST_F(ShippedTablesTest, CrossReferencesResolve) {
             EXPECT_TRUE(sounds.HasDataRow(t.TaskSound())) << "task " << t.Id();
         }
         if (t.TaskType() != 0 && t.TaskType() != 2) continue;  // the others list rows of other tables
-        for (int32_t id : t.SkinsArr()) EXPECT_TRUE(skins.HasDataRow(id)) << "task " << t.Id() << " skin " << id;
+        for (int32_t id : t.SkinsArr())
+            EXPECT_TRUE(skins.HasDataRow(id)) << "task " << t.Id() << " skin " << id;
     }
     for (const auto& line : lines) {
         std::stringstream ids(line.StoryLine());
@@ -461,7 +517,8 @@ TEST(ExcelExtendTest, ItemViews) {
     };
     EXPECT_GT(DRExcelExtend::SortServerItemData(inGroup(2, 1), inGroup(1, 9)), 0);
     EXPECT_EQ(DRExcelExtend::SortServerItemData(inGroup(1, 3), inGroup(1, 5)), -2);
-    EXPECT_EQ(DRExcelExtend::GetItemCollectType(ParseLine<DRItemCollection>("|7|1|i")), ItemCollectType::FS_VipGift);
+    EXPECT_EQ(DRExcelExtend::GetItemCollectType(ParseLine<DRItemCollection>("|7|1|i")),
+              ItemCollectType::FS_VipGift);
 }
 
 }  // namespace

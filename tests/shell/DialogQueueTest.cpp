@@ -6,10 +6,6 @@
 
 #include "shell/ShellUiFixture.h"
 
-// The form table's row class belongs to the player tables; its row code is compiled into this
-// suite so the shell can be tested with a form table of its own.
-#include "player/tables/DRUIForm.cpp"  // NOLINT(bugprone-suspicious-include)
-
 using namespace shelltest;
 using DrelkGame::UIExtension;
 
@@ -59,15 +55,11 @@ TEST_F(DialogQueueTest, MutexDialogsOpenInQueueOrder) {
         {"nothing passes the purchase success dialog",
          {"G", "A", "P", "B", "-A", "?B", "-G", "?B", "-P", "?"}, "GAPB"},
         {"nothing passes the season pass screen", {"G", "A", "S", "B", "-A", "-G", "?B", "-S", "?"}, "GASB"},
-        {"any form's close opens the head once no mutex form shows", {"G", "A", "B", "A~", "-A", "?B", "-A", "?"}, "GAAB"},
+        {"waits for every mutex form, also one opened past the queue", {"A", "B", "C~", "-A", "?B", "-C", "?"}, "ACB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ui->CloseAllLoadedUIForms();
-        Frames(2);
-        ASSERT_TRUE(ShowedIds().empty());
-        ASSERT_TRUE(QueuedIds().empty());
-        Opened().clear();
+        CloseEverything();
         for (const std::string& step : c.steps) {
             SCOPED_TRACE(step);
             if (step[0] == '?') {
@@ -141,27 +133,31 @@ TEST_F(DialogQueueTest, EveryWayOutOfAFormClearsTheRecordAndStepsTheQueue) {
     struct PathCase {
         const char* name;
         bool loadFirst;
+        bool steppedInTheClose;  // the waiting dialog is asked for within the close itself
         std::function<void(Framework::UIComponent* ui, int serial)> end;
     };
     const std::vector<PathCase> cases = {
-        {"its own close without fade", true, [](Framework::UIComponent* ui, int) { UIExtension::GetUIForm(ui, Ids::A)->Close(true); }},
-        {"its own close with fade", true, [](Framework::UIComponent* ui, int) { UIExtension::GetUIForm(ui, Ids::A)->Close(false); }},
-        {"closed by id", true, [](Framework::UIComponent* ui, int) { UIExtension::CloseUIForm(ui, Ids::A); }},
-        {"closed by serial", true, [](Framework::UIComponent* ui, int serial) { ui->CloseUIForm(serial); }},
-        {"all loaded forms closed", true, [](Framework::UIComponent* ui, int) { ui->CloseAllLoadedUIForms(); }},
-        {"load cancelled by serial", false, [](Framework::UIComponent* ui, int serial) { ui->CloseUIForm(serial); }},
-        {"all loads cancelled", false, [](Framework::UIComponent* ui, int) { ui->CloseAllLoadingUIForms(); }},
+        {"its own close without fade", true, true, [](Framework::UIComponent* ui, int) { UIExtension::GetUIForm(ui, Ids::A)->Close(true); }},
+        {"its own close with fade", true, false, [](Framework::UIComponent* ui, int) { UIExtension::GetUIForm(ui, Ids::A)->Close(false); }},
+        {"closed by id", true, true, [](Framework::UIComponent* ui, int) { UIExtension::CloseUIForm(ui, Ids::A); }},
+        {"closed by serial", true, true, [](Framework::UIComponent* ui, int serial) { ui->CloseUIForm(serial); }},
+        {"all loaded forms closed", true, true, [](Framework::UIComponent* ui, int) { ui->CloseAllLoadedUIForms(); }},
+        {"load cancelled by serial", false, false, [](Framework::UIComponent* ui, int serial) { ui->CloseUIForm(serial); }},
+        {"all loads cancelled", false, false, [](Framework::UIComponent* ui, int) { ui->CloseAllLoadingUIForms(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ui->CloseAllLoadedUIForms();
-        Frames(2);
-        Opened().clear();
+        CloseEverything();
+        ui->InstancePool().ReleaseAllUnused();  // so A has to load
         auto serial = Open(Ids::A);
         ASSERT_TRUE(serial.has_value());
+        ASSERT_TRUE(ui->IsLoadingUIForm(*serial));
         if (c.loadFirst) Frames(1);
         EXPECT_EQ(Open(Ids::B), -1);
         c.end(ui, *serial);
+        if (c.steppedInTheClose) {
+            EXPECT_TRUE(QueuedIds().empty());
+        }
         Seconds(0.5);
         EXPECT_EQ(ShowedIds(), std::vector<int>{Ids::B});
         EXPECT_TRUE(QueuedIds().empty());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@
 #include "framework/core/FrameworkBuilder.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/objectpool/ReferencePool.h"
+#include "framework/procedure/ProcedureComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
@@ -53,6 +55,10 @@ inline std::vector<OpenRecord>& Opened() {
 
 // A plain form and a plain dialog that log their opens.
 class TestForm : public DrelkGame::UGuiForm {
+public:
+    // Runs the open again on the form as it stands (the way a reused form is opened).
+    void Reopen() { OnOpen(std::any{}); }
+
 protected:
     void OnOpen(const std::any& userData) override {
         UGuiForm::OnOpen(userData);
@@ -101,6 +107,7 @@ namespace Ids {
 constexpr int A = 10102, B = 10047, C = 10084, D = 10079;  // mutex dialogs
 constexpr int Multi = 10087;                                // mutex, several copies allowed
 constexpr int Page = 10000;                                 // a plain screen
+constexpr int Cover = 10001;                                // pauses the screens it covers
 constexpr int Toast = 10009;
 constexpr int Purchase = 10073, SeasonPass = 10106;          // not mutex here
 constexpr int Loading = 10013, Mutex = 10089;                // the shell's own forms
@@ -135,6 +142,7 @@ protected:
         rows[Ids::D] = {};
         rows[Ids::Multi] = {.multi = true};
         rows[Ids::Page] = {.component = "TestForm", .group = "Default", .mutex = false};
+        rows[Ids::Cover] = {.component = "TestForm", .group = "Default", .pause = true, .mutex = false};
         rows[Ids::Toast] = {.component = "TestForm", .group = "Top", .mutex = false};
         rows[Ids::Purchase] = {.component = "TestForm", .mutex = false};
         rows[Ids::SeasonPass] = {.component = "TestForm", .mutex = false};
@@ -146,6 +154,7 @@ protected:
             return root.AddComponent<Framework::DataTableComponent>();
         });
         Framework::FrameworkBuilder::Build();
+        if (addProcedures) addProcedures(*Framework::Components::Get<Framework::ProcedureComponent>());
         ui = Framework::Components::Get<Framework::UIComponent>();
         ASSERT_NE(ui, nullptr);
         ui->SetGroupHelperFactory(
@@ -210,6 +219,17 @@ protected:
     }
 
     void Frames(int n) { Engine::Runtime::RunFrames(n); }
+    // Closes every form, and whatever the queue opens meanwhile, until nothing shows or waits.
+    void CloseEverything() {
+        for (int i = 0; i < 8 && (!QueuedIds().empty() || !ShowedIds().empty() || !ui->GetAllLoadedUIForms().empty()); ++i) {
+            ui->CloseAllLoadingUIForms();
+            ui->CloseAllLoadedUIForms();
+            Frames(2);
+        }
+        ASSERT_TRUE(QueuedIds().empty());
+        ASSERT_TRUE(ShowedIds().empty());
+        Opened().clear();
+    }
     void Seconds(double s) { Engine::Runtime::RunSeconds(s); }
 
     std::optional<int> Open(int id, std::any data = {}, bool enqueue = true, bool jump = false) {
@@ -260,6 +280,8 @@ protected:
     std::shared_ptr<TestAssetProvider> provider;
     Engine::TemplateCache cache;
     bool failLoads = false;
+    // Set before SetUp to run procedures (the last one added is entered).
+    std::function<void(Framework::ProcedureComponent&)> addProcedures;
     std::vector<int> sounds;
     std::vector<std::string> logs;
     int sink = 0;

@@ -79,7 +79,8 @@ int Report(const std::string& file, const TableFileError& e) {
 int Compile(const DrelkGame::GameRowClass& rowClass, const std::string& in, const std::string& out) {
     auto content = ReadFile(in);
     if (!content) return Usage("can not read " + in);
-    if (TableFile::IsByteForm(*content)) return Report(in, {0, 0, "is not a text table (it holds NUL bytes)"});
+    if (TableFile::IsByteForm(*content))
+        return Report(in, {0, 0, "is not a text table (it holds NUL bytes)"});
     std::string_view text(reinterpret_cast<const char*>(content->data()), content->size());
     std::vector<uint8_t> bytes;
     if (auto error = TableFile::Compile(rowClass, text, bytes)) return Report(in, *error);

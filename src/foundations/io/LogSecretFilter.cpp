@@ -44,10 +44,11 @@ bool StartsWithNoCase(std::string_view s, size_t pos, std::string_view word) {
 bool FindValue(std::string_view s, size_t afterKey, size_t& valueStart, size_t& valueEnd) {
     size_t i = afterKey;
     // "tokens", "token_id", "access-token": a plural or a suffix after "_"/"-", not "tokenize".
-    if (i < s.size() && (s[i] == 's' || s[i] == 'S') && (i + 1 >= s.size() || !std::isalnum(static_cast<unsigned char>(s[i + 1])))) ++i;
+    auto alnum = [&](size_t at) { return at < s.size() && std::isalnum(static_cast<unsigned char>(s[at])); };
+    if (i < s.size() && (s[i] == 's' || s[i] == 'S') && !alnum(i + 1)) ++i;
     if (i < s.size() && (s[i] == '_' || s[i] == '-'))
         while (i < s.size() && IsIdent(s[i])) ++i;
-    if (i < s.size() && std::isalnum(static_cast<unsigned char>(s[i]))) return false;
+    if (alnum(i)) return false;
     if (i < s.size() && (s[i] == '"' || s[i] == '\'')) ++i;
     while (i < s.size() && s[i] == ' ') ++i;
     if (i >= s.size() || (s[i] != '=' && s[i] != ':')) return false;

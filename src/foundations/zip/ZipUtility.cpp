@@ -248,7 +248,8 @@ bool ZipUtility::ZipDirectory(const std::string& folderPath, const std::string& 
     try {
         real = fs::canonical(folderPath);
         if (std::find(writer.chain.begin(), writer.chain.end(), real) != writer.chain.end()) {
-            Engine::Log::Warning(Engine::Str("ZipUtility.ZipDirectory ", folderPath, " links back to a folder being packed; skipped"));
+            Engine::Log::Warning(
+                Engine::Str("ZipUtility.ZipDirectory ", folderPath, " links back to a folder being packed; skipped"));
             return true;
         }
         zip_int64_t index = zip_dir_add(writer.archive, entry.name.c_str(), ZIP_FL_ENC_UTF_8);
@@ -361,7 +362,7 @@ bool ZipUtility::ExtractFile(UnzipRun& run, uint64_t index, const std::string& t
         if (!out) throw std::runtime_error(temp + ": " + std::strerror(errno));
         for (;;) {
             zip_int64_t got = zip_fread(in, run.buffer.data(), run.buffer.size());
-            if (got < 0) throw std::runtime_error(entry.name + ": " + zip_strerror(run.reader) + " / " + zip_file_strerror(in));
+            if (got < 0) throw std::runtime_error(entry.name + ": " + zip_file_strerror(in));
             if (got == 0) break;
             if (std::fwrite(run.buffer.data(), 1, static_cast<size_t>(got), out) != static_cast<size_t>(got))
                 throw std::runtime_error(temp + ": " + std::strerror(errno));
@@ -411,8 +412,11 @@ Engine::Coroutine ZipUtility::UnzipSequence(std::shared_ptr<UnzipRun> run) {
     }
     zip_error_t error;
     zip_error_init(&error);
-    if (run->bytes.size() < 22) zip_error_set(&error, ZIP_ER_NOZIP, 0);  // shorter than any archive
-    zip_source_t* source = run->bytes.size() < 22 ? nullptr : zip_source_buffer_create(run->bytes.data(), run->bytes.size(), 0, &error);
+    zip_source_t* source = nullptr;
+    if (run->bytes.size() < 22)  // shorter than any archive (the library would take it for an empty one)
+        zip_error_set(&error, ZIP_ER_NOZIP, 0);
+    else
+        source = zip_source_buffer_create(run->bytes.data(), run->bytes.size(), 0, &error);
     if (source) {
         run->reader = zip_open_from_source(source, ZIP_RDONLY, &error);
         if (!run->reader) zip_source_free(source);
@@ -443,11 +447,13 @@ Engine::Coroutine ZipUtility::UnzipSequence(std::shared_ptr<UnzipRun> run) {
         if (entry.name.empty()) continue;
         entry.isDirectory = entry.name.back() == '/';
         entry.size = (st.valid & ZIP_STAT_SIZE) ? static_cast<int64_t>(st.size) : 0;
-        if (st.valid & ZIP_STAT_MTIME) entry.dateTime = DateTime::FromUnixMicrosLocal(static_cast<int64_t>(st.mtime) * 1'000'000);
+        if (st.valid & ZIP_STAT_MTIME)
+            entry.dateTime = DateTime::FromUnixMicrosLocal(static_cast<int64_t>(st.mtime) * 1'000'000);
         if (run->callback && !run->callback->OnPreUnzip(entry)) continue;
         std::optional<fs::path> target = SafeTarget(root, entry.name);
         if (!target) {
-            Engine::Log::Warning(Engine::Str("[ZipUtility.UnzipFile]: entry outside the target folder skipped: ", entry.name));
+            Engine::Log::Warning(
+                Engine::Str("[ZipUtility.UnzipFile]: entry outside the target folder skipped: ", entry.name));
             continue;
         }
         if (entry.isDirectory) {

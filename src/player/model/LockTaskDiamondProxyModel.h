@@ -1,21 +1,35 @@
 #pragma once
-// The saved record of LockTaskDiamondProxy. Its fields belong to the feature that owns it; until that feature
-// defines them, the record carries the members of a save unchanged, so nothing stored is lost.
+// The diamond prices of purchase-locked task skins (under "LockTaskDiamondProxy"): the server's
+// configuration groups, 1 plus the count of diamond unlocks so far, and the price fixed for each
+// locked skin (skin id and price as decimal texts).
+#include <cstdint>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
+#include "home/TasksDiamondConfigModel.h"
 #include "shell/proxy/ModelJson.h"
 
 namespace DrelkGame {
 
 struct LockTaskDiamondProxyModel {
-    nlohmann::json members = nlohmann::json::object();
+    std::optional<TasksDiamondConfigModel> ServerData = TasksDiamondConfigModel{};
+    int32_t LockTaskTimes = 1;
+    std::map<std::string, std::string> LockTaskDiamondCacheData;
     bool operator==(const LockTaskDiamondProxyModel&) const = default;
 };
 
-inline void to_json(nlohmann::json& j, const LockTaskDiamondProxyModel& m) { j = m.members; }
+inline void to_json(nlohmann::json& j, const LockTaskDiamondProxyModel& m) {
+    j = nlohmann::json{{"LockTaskTimes", m.LockTaskTimes}, {"LockTaskDiamondCacheData", m.LockTaskDiamondCacheData}};
+    j["ServerData"] = m.ServerData ? nlohmann::json(*m.ServerData) : nlohmann::json();
+}
 inline void from_json(const nlohmann::json& j, LockTaskDiamondProxyModel& m) {
     ModelJson::RequireObject(j);
-    m.members = j;
+    auto it = j.find("ServerData");
+    if (it != j.end()) m.ServerData = it->is_null() ? std::nullopt : std::optional(it->get<TasksDiamondConfigModel>());
+    ModelJson::Read(j, "LockTaskTimes", m.LockTaskTimes);
+    ModelJson::Read(j, "LockTaskDiamondCacheData", m.LockTaskDiamondCacheData);
 }
 
 }  // namespace DrelkGame

@@ -1,28 +1,145 @@
 #pragma once
-// Keeps the player's record (UserModel), saved in the setting store under "UserProxy". Every
-// change is saved before the call returns.
+// The one writer of the player's record (UserModel), saved in the setting store under "UserProxy".
+// Every operation that changes the record saves the whole record before it returns; currency and
+// life events are raised after that save, with an empty argument array.
 #include <any>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "makeover/ChangeSectionType.h"
 #include "player/model/UserModel.h"
 #include "shell/proxy/BaseProxy.h"
 
 namespace DrelkGame {
 
+class DRCharacters;
+struct UserLoginResponse;
+
 class UserProxy : public BaseProxy {
 public:
-    // Reads the stored record, or creates a new player's record and saves it at once.
-    explicit UserProxy(const std::string& proxyName, std::any data = std::any());
+    using NewPlayerGuideStep = UserModel::NewPlayerGuideStep;
+
+    static constexpr const char* kUserActiveDayDate = "user_active_day_date";
+
+    // Restores the stored record, or makes a new player's record and saves it at once; then
+    // moves the legacy skin paths into character 1 when no character has a record yet.
+    explicit UserProxy(const std::string& proxyName = std::string(), std::any data = std::any());
 
     UserModel& Model() { return ModelAs<UserModel>(); }
-    // Signed in to an account.
-    bool IsLoginUser() { return !Model().loginUserID.empty(); }
-    void SetSceneStatus(UserModel::Status status);
-    // Stores the flag, saves, and raises AllStoryReachEnd without arguments.
-    void SetIsReachAllStroyEnd(bool finish);
 
     void OnRegister() override {}
     bool Save() override;
+
+    // Currencies: the count may be negative; the balance is clamped at 0 and never refused.
+    void AddCoin(int32_t count, bool notify);
+    void AddSliverCoin(int32_t count, bool notify);
+    void AddCrystal(int32_t count, bool notify);
+    void AddDiamond(int32_t count, bool notify);
+    void AddMoney(int32_t count, bool notify);
+    // Lives: no clamp, always raises UserDataLiveChangeNotify.
+    void AddLive(int32_t count);
+    void SetReadyToMinusLive(bool readyTo);
+
+    // Chapter, tasks and story line.
+    void SetChapterID(int32_t id);
+    void SetTaskListGroupID(int32_t id);
+    void ResetGroupID();
+    void ResetChapterData();
+    void AddFinishTask(int32_t id);
+    // The first shown cost of a task wins.
+    void AddShownTask(const std::string& id, int32_t cost);
+    void RemoveShownTask(const std::string& id);
+    void SetSceneStatus(UserModel::Status status);
+    // Stores the flag, saves, and raises AllStoryReachEnd whatever the value.
+    void SetIsReachAllStroyEnd(bool finish);
+    void SetAddStepCount();
+    void AddStoryLineHistory(int32_t storyPartID);
+    void ReplaceStoryLineHistory(const std::vector<int32_t>& list);
+    void AddStoryLineConfig(int32_t line);
+    void ClearStoryLineConfig();
+    void SetStoryLineId(int32_t id);
+
+    // Guide groups: the step of a group is (status mod next) div cur x cur.
+    bool CheckNewUserGuideStatus(NewPlayerGuideStep status, NewPlayerGuideStep currrentDimen,
+                                 NewPlayerGuideStep nextDimen);
+    bool CheckNewUserGuideStatusAtLeast(NewPlayerGuideStep status, NewPlayerGuideStep currrentDimen,
+                                        NewPlayerGuideStep nextDimen);
+    // Advances the group by one step when it is exactly at `status`; saves either way.
+    void CompleteNewUserGuide(NewPlayerGuideStep status, NewPlayerGuideStep currrentDimen,
+                              NewPlayerGuideStep nextDimen);
+    void SetNewUserGuideStatus(NewPlayerGuideStep status);
+
+    // Account login.
+    void SaveUserId(const std::string& userId, const std::string& loginType);
+    void ClearLoginData();
+    bool IsLoginUser();
+    // Applies the player data of a login response: the whole of it or, on an error, none of it.
+    void SaveLoginData(const UserLoginResponse& response);
+
+    // The player's day number, 1 on the day of the first call.
+    int GetActiveDay();
+
+    // Purchase-locked task skins.
+    void AddIAPLockID(int32_t id);
+    void RemoveIAPLockID(int32_t id);
+
+    // Character records.
+    CharacterRef GetCharacter(int32_t ID);
+    void SetCharacter(int32_t ID, CharacterRef model);
+    void SwitchCharacter(int32_t Id);
+    const DRCharacters* GetCurrentDRCharacter();
+    void AddCharacterInChapter(int32_t chapterID, CharacterRef model);
+    // None when the chapter has no record.
+    CharacterRef GetCharacterModelInChapter(int32_t chapterID);
+
+    // Skin paths by section and slot.
+    void SetSkinPath(int32_t characterID, ChangeSectionType type, int32_t skinType, const std::string& skinPath);
+    std::string GetSkinPath(int32_t CharacterID, ChangeSectionType type, int32_t skinType,
+                            const CharacterModel* characterModel = nullptr);
+    void SetNeedToRemoveSkin(int32_t charactID, const std::vector<std::string>& extraSkinList);
+    void SetEquipSkin(int32_t charactID, const std::vector<std::string>& epuipSkin);
+    void SetIsInMasking(int32_t characID, bool isInMasking);
+
+    // The current character.
+    void SetDinnerSkinPath(int32_t processType, const std::string& skinPath);
+    std::string GetDinnerSkinPath(int32_t processType);
+    void SetRestaurantType(int32_t type);
+    void SetBackgroundName(const std::string& name);
+    void SetPumpkinSkinPath(PumkinProcessType processType, const std::string& skinPath);
+    void SetPumkinShapeType(int32_t type);
+    void SetChooseDressType(int32_t type);
+    void SetDyeDressType(int32_t type);
+    void SetFabricType(int32_t type);
+    void AddSpecialSpineSkin(const std::string& skin);
+    void RemoveSpecialSpineSkin(const std::string& skin);
+    void AddSpecialClickSpineSkin(const std::string& skin);
+    void RemoveSpecialClickSpineSkin(const std::string& skin);
+    void AddNeedToRemoveUnderTakeType(int32_t type);
+    void AddNeedToRemoveUnderTakeMakeUpType(int32_t type);
+
+    // Clearing skins of a character.
+    void ClearSkinData(int32_t chararcID);
+    void ClearEquipmentSkinData(int32_t chararcID);
+    void ClearFaceSkinData(int32_t chararcID);
+    void ClearRivurovExtraSkin(int32_t characterID);
+
+    // The wardrobe calls it; nothing to do.
+    void ResetModel(int32_t /*id*/) {}
+    // Maps the story skins of the character the skin manager shows to wardrobe skins of `id`.
+    void RelaceModel(int32_t id);
+    // The same from a given source record.
+    void RelaceModel(int32_t id, const CharacterModel& source);
+
+private:
+    // Adds count to a clamped currency, saves, and raises the event when asked.
+    void AddClamped(int32_t& field, int32_t count, bool notify, int eventId);
+    static int32_t GuideStep(int32_t value, NewPlayerGuideStep currrentDimen, NewPlayerGuideStep nextDimen);
+    // Moves the legacy paths of the first heroine into character 1.
+    void UpgradeLegacyData();
+    // The dinner scene of the current character's background (SwitchCharacter).
+    void UpdateDinnerSkin();
+    CharacterModel& Current();
 };
 
 }  // namespace DrelkGame

@@ -1,5 +1,6 @@
 #pragma once
-// Table "CharactersBubble". The speech bubble a character shows after a wardrobe purchase; the id is the character id.
+// Table "CharactersBubble". The speech bubble a character shows after a wardrobe purchase; the id is the
+// character id.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
-// Table "CollectItemTaskReward". The rewards of the gathering tasks: every row whose TaskId is the task's, in file order.
+// Table "CollectItemTaskReward". The rewards of the gathering tasks: every row whose TaskId is the task's, in
+// file order.
 #include <cstdint>
 #include <string>
 

@@ -31,7 +31,9 @@ class DRExcelExtend {
         return static_cast<ItemCollectType>(row.Id());
     }
     static ItemWayType GetItemWayType(const DRItem& row) { return static_cast<ItemWayType>(row.Type()); }
-    static ItemShowStype GetItemShowStype(const DRItem& row) { return static_cast<ItemShowStype>(row.Style()); }
+    static ItemShowStype GetItemShowStype(const DRItem& row) {
+        return static_cast<ItemShowStype>(row.Style());
+    }
 
     // Reward cells mark timed items as infinite, except unlimited lives (item 101), which show their
     // own clock.

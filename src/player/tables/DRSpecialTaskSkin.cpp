@@ -29,7 +29,8 @@ void DRSpecialTaskSkin::Columns(Self& self, V& v) {
 
 void DRSpecialTaskSkin::BuildGroups() {
     m_RelySkinGroup.Set({{1, m_RelySkin1}, {2, m_RelySkin2}, {3, m_RelySkin3}, {4, m_RelySkin4}});
-    m_NeedHideSkinGroup.Set({{1, m_NeedHideSkin1}, {2, m_NeedHideSkin2}, {3, m_NeedHideSkin3}, {4, m_NeedHideSkin4}});
+    m_NeedHideSkinGroup.Set(
+        {{1, m_NeedHideSkin1}, {2, m_NeedHideSkin2}, {3, m_NeedHideSkin3}, {4, m_NeedHideSkin4}});
 }
 
 template class DataRow<DRSpecialTaskSkin>;

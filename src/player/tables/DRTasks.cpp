@@ -47,8 +47,12 @@ void DRTasks::Columns(Self& self, V& v) {
 
 void DRTasks::BuildGroups() {
     m_AnimationSkinPathGroup.Set({{2, m_AnimationSkinPath2}, {3, m_AnimationSkinPath3}});
-    m_TaskFeedBackGroup.Set({{0, m_TaskFeedBack0}, {1, m_TaskFeedBack1}, {2, m_TaskFeedBack2}, {3, m_TaskFeedBack3}});
-    m_TaskFeedBackLocalIDGroup.Set({{0, m_TaskFeedBackLocalID0}, {1, m_TaskFeedBackLocalID1}, {2, m_TaskFeedBackLocalID2}, {3, m_TaskFeedBackLocalID3}});
+    m_TaskFeedBackGroup.Set(
+        {{0, m_TaskFeedBack0}, {1, m_TaskFeedBack1}, {2, m_TaskFeedBack2}, {3, m_TaskFeedBack3}});
+    m_TaskFeedBackLocalIDGroup.Set({{0, m_TaskFeedBackLocalID0},
+                                    {1, m_TaskFeedBackLocalID1},
+                                    {2, m_TaskFeedBackLocalID2},
+                                    {3, m_TaskFeedBackLocalID3}});
 }
 
 template class DataRow<DRTasks>;

@@ -89,14 +89,17 @@ class DRTasks final : public DataRow<DRTasks> {
     // Group AnimationSkinPath: numbers 2, 3 (AnimationSkinPath2, AnimationSkinPath3).
     int32_t AnimationSkinPathCount() const { return m_AnimationSkinPathGroup.Count(); }
     const std::string& GetAnimationSkinPath(int32_t id) const { return m_AnimationSkinPathGroup.Get(id); }
-    const std::string& GetAnimationSkinPathAt(int32_t index) const { return m_AnimationSkinPathGroup.GetAt(index); }
+    const std::string& GetAnimationSkinPathAt(int32_t index) const {
+        return m_AnimationSkinPathGroup.GetAt(index);
+    }
 
     // Group TaskFeedBack: numbers 0, 1, 2, 3 (TaskFeedBack0, TaskFeedBack1, TaskFeedBack2, TaskFeedBack3).
     int32_t TaskFeedBackCount() const { return m_TaskFeedBackGroup.Count(); }
     const std::string& GetTaskFeedBack(int32_t id) const { return m_TaskFeedBackGroup.Get(id); }
     const std::string& GetTaskFeedBackAt(int32_t index) const { return m_TaskFeedBackGroup.GetAt(index); }
 
-    // Group TaskFeedBackLocalID: numbers 0, 1, 2, 3 (TaskFeedBackLocalID0, TaskFeedBackLocalID1, TaskFeedBackLocalID2, TaskFeedBackLocalID3).
+    // Group TaskFeedBackLocalID: numbers 0, 1, 2, 3 (TaskFeedBackLocalID0, TaskFeedBackLocalID1,
+    // TaskFeedBackLocalID2, TaskFeedBackLocalID3).
     int32_t TaskFeedBackLocalIDCount() const { return m_TaskFeedBackLocalIDGroup.Count(); }
     int32_t GetTaskFeedBackLocalID(int32_t id) const { return m_TaskFeedBackLocalIDGroup.Get(id); }
     int32_t GetTaskFeedBackLocalIDAt(int32_t index) const { return m_TaskFeedBackLocalIDGroup.GetAt(index); }

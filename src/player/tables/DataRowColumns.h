@@ -26,28 +26,46 @@ inline constexpr bool IsColumnKind =
 template <class T>
 constexpr std::string_view KindName() {
     static_assert(IsColumnKind<T>, "a column holds one of the eight value kinds");
-    if constexpr (std::is_same_v<T, int32_t>) return "int";
-    else if constexpr (std::is_same_v<T, std::string>) return "string";
-    else if constexpr (std::is_same_v<T, bool>) return "bool";
-    else if constexpr (std::is_same_v<T, float>) return "float";
-    else if constexpr (std::is_same_v<T, double>) return "double";
-    else if constexpr (std::is_same_v<T, Engine::Vector2>) return "Vector2";
-    else if constexpr (std::is_same_v<T, Engine::Vector3>) return "Vector3";
-    else if constexpr (std::is_same_v<T, Engine::Color32>) return "Color32";
-    else return "int[]";
+    if constexpr (std::is_same_v<T, int32_t>)
+        return "int";
+    else if constexpr (std::is_same_v<T, std::string>)
+        return "string";
+    else if constexpr (std::is_same_v<T, bool>)
+        return "bool";
+    else if constexpr (std::is_same_v<T, float>)
+        return "float";
+    else if constexpr (std::is_same_v<T, double>)
+        return "double";
+    else if constexpr (std::is_same_v<T, Engine::Vector2>)
+        return "Vector2";
+    else if constexpr (std::is_same_v<T, Engine::Vector3>)
+        return "Vector3";
+    else if constexpr (std::is_same_v<T, Engine::Color32>)
+        return "Color32";
+    else
+        return "int[]";
 }
 
 template <class Reader, class T>
 void ReadValue(Reader& r, T& out) {
-    if constexpr (std::is_same_v<T, int32_t>) out = r.ReadInt32();
-    else if constexpr (std::is_same_v<T, std::string>) out = r.ReadString();
-    else if constexpr (std::is_same_v<T, bool>) out = r.ReadBoolean();
-    else if constexpr (std::is_same_v<T, float>) out = r.ReadSingle();
-    else if constexpr (std::is_same_v<T, double>) out = r.ReadDouble();
-    else if constexpr (std::is_same_v<T, Engine::Vector2>) out = r.ReadVector2();
-    else if constexpr (std::is_same_v<T, Engine::Vector3>) out = r.ReadVector3();
-    else if constexpr (std::is_same_v<T, Engine::Color32>) out = r.ReadColor32();
-    else out = r.ReadInt32Array();
+    if constexpr (std::is_same_v<T, int32_t>)
+        out = r.ReadInt32();
+    else if constexpr (std::is_same_v<T, std::string>)
+        out = r.ReadString();
+    else if constexpr (std::is_same_v<T, bool>)
+        out = r.ReadBoolean();
+    else if constexpr (std::is_same_v<T, float>)
+        out = r.ReadSingle();
+    else if constexpr (std::is_same_v<T, double>)
+        out = r.ReadDouble();
+    else if constexpr (std::is_same_v<T, Engine::Vector2>)
+        out = r.ReadVector2();
+    else if constexpr (std::is_same_v<T, Engine::Vector3>)
+        out = r.ReadVector3();
+    else if constexpr (std::is_same_v<T, Engine::Color32>)
+        out = r.ReadColor32();
+    else
+        out = r.ReadInt32Array();
 }
 
 struct TextReader {
@@ -72,15 +90,24 @@ struct ByteWriter {
     Framework::ByteRowWriter& row;
     template <class T>
     void operator()(std::string_view, const T& v) {
-        if constexpr (std::is_same_v<T, int32_t>) row.WriteInt32(v);
-        else if constexpr (std::is_same_v<T, std::string>) row.WriteString(v);
-        else if constexpr (std::is_same_v<T, bool>) row.WriteBoolean(v);
-        else if constexpr (std::is_same_v<T, float>) row.WriteSingle(v);
-        else if constexpr (std::is_same_v<T, double>) row.WriteDouble(v);
-        else if constexpr (std::is_same_v<T, Engine::Vector2>) row.WriteVector2(v);
-        else if constexpr (std::is_same_v<T, Engine::Vector3>) row.WriteVector3(v);
-        else if constexpr (std::is_same_v<T, Engine::Color32>) row.WriteColor32(v);
-        else row.WriteInt32Array(v);
+        if constexpr (std::is_same_v<T, int32_t>)
+            row.WriteInt32(v);
+        else if constexpr (std::is_same_v<T, std::string>)
+            row.WriteString(v);
+        else if constexpr (std::is_same_v<T, bool>)
+            row.WriteBoolean(v);
+        else if constexpr (std::is_same_v<T, float>)
+            row.WriteSingle(v);
+        else if constexpr (std::is_same_v<T, double>)
+            row.WriteDouble(v);
+        else if constexpr (std::is_same_v<T, Engine::Vector2>)
+            row.WriteVector2(v);
+        else if constexpr (std::is_same_v<T, Engine::Vector3>)
+            row.WriteVector3(v);
+        else if constexpr (std::is_same_v<T, Engine::Color32>)
+            row.WriteColor32(v);
+        else
+            row.WriteInt32Array(v);
     }
 };
 
@@ -99,12 +126,16 @@ struct JsonWriter {
     template <class T>
     void operator()(std::string_view name, const T& v) {
         std::string key(name);
-        if constexpr (std::is_same_v<T, float>) out[key] = ShortestFloat(v);
-        else if constexpr (std::is_same_v<T, Engine::Vector2>) out[key] = {ShortestFloat(v.x), ShortestFloat(v.y)};
+        if constexpr (std::is_same_v<T, float>)
+            out[key] = ShortestFloat(v);
+        else if constexpr (std::is_same_v<T, Engine::Vector2>)
+            out[key] = {ShortestFloat(v.x), ShortestFloat(v.y)};
         else if constexpr (std::is_same_v<T, Engine::Vector3>)
             out[key] = {ShortestFloat(v.x), ShortestFloat(v.y), ShortestFloat(v.z)};
-        else if constexpr (std::is_same_v<T, Engine::Color32>) out[key] = {v.r, v.g, v.b, v.a};
-        else out[key] = v;
+        else if constexpr (std::is_same_v<T, Engine::Color32>)
+            out[key] = {v.r, v.g, v.b, v.a};
+        else
+            out[key] = v;
     }
 };
 

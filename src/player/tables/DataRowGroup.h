@@ -25,7 +25,8 @@ class DataRowGroup {
         for (const auto& [number, value] : m_Pairs) {
             if (number == id) return value;
         }
-        throw std::out_of_range(std::string("Get") + m_Name + " with invalid id '" + std::to_string(id) + "'.");
+        throw std::out_of_range(std::string("Get") + m_Name + " with invalid id '" + std::to_string(id) +
+                                "'.");
     }
 
     // The value at `index`, counting from 0 in column order.

@@ -42,6 +42,12 @@ std::unique_ptr<GameDataRow> MakeRow() {
     return std::make_unique<T>();
 }
 
+// Registering twice keeps the first entry, so a second call changes nothing and logs nothing.
+template <class T>
+void Add(Framework::DataRowRegistry& registry, std::string_view name) {
+    if (!registry.Has(name)) registry.Register<T>(name);
+}
+
 // The preload's tables first, in its order, then the class no table holds.
 const std::array<GameRowClass, 30> s_RowClasses{{
     {"DRScene", "Scene", &MakeRow<DRScene>},
@@ -91,20 +97,25 @@ const std::array<PreloadTable, 29> s_PreloadTables{{
     {"DRItem", "Item", "tables/Item.bytes", "tables/Item.txt"},
     {"DRItemCollection", "ItemCollection", "tables/ItemCollection.bytes", "tables/ItemCollection.txt"},
     {"DRSpecialTaskSkin", "SpecialTaskSkin", "tables/SpecialTaskSkin.bytes", "tables/SpecialTaskSkin.txt"},
-    {"DRSpecialTaskSpine", "SpecialTaskSpine", "tables/SpecialTaskSpine.bytes", "tables/SpecialTaskSpine.txt"},
-    {"DRSpecialClickTaskSkin", "SpecialClickTaskSkin", "tables/SpecialClickTaskSkin.bytes", "tables/SpecialClickTaskSkin.txt"},
+    {"DRSpecialTaskSpine", "SpecialTaskSpine", "tables/SpecialTaskSpine.bytes",
+     "tables/SpecialTaskSpine.txt"},
+    {"DRSpecialClickTaskSkin", "SpecialClickTaskSkin", "tables/SpecialClickTaskSkin.bytes",
+     "tables/SpecialClickTaskSkin.txt"},
     {"DRCollectItemTask", "CollectItemTask", "tables/CollectItemTask.bytes", "tables/CollectItemTask.txt"},
-    {"DRCollectItemTaskReward", "CollectItemTaskReward", "tables/CollectItemTaskReward.bytes", "tables/CollectItemTaskReward.txt"},
+    {"DRCollectItemTaskReward", "CollectItemTaskReward", "tables/CollectItemTaskReward.bytes",
+     "tables/CollectItemTaskReward.txt"},
     {"DRStoryTaskDB", "StoryTaskDB", "tables/StoryTaskDB.bytes", "tables/StoryTaskDB.txt"},
     {"DRStoryLine", "StoryLine", "tables/StoryLine.bytes", "tables/StoryLine.txt"},
     {"DRWardrobe", "Wardrobe", "tables/Wardrobe.bytes", "tables/Wardrobe.txt"},
     {"DRCharmReward", "CharmReward", "tables/CharmReward.bytes", "tables/CharmReward.txt"},
-    {"DRCharactersBubble", "CharactersBubble", "tables/CharactersBubble.bytes", "tables/CharactersBubble.txt"},
+    {"DRCharactersBubble", "CharactersBubble", "tables/CharactersBubble.bytes",
+     "tables/CharactersBubble.txt"},
     {"DRShop", "Shop", "tables/Shop.bytes", "tables/Shop.txt"},
     {"DRPassReward", "PassReward", "tables/PassReward.bytes", "tables/PassReward.txt"},
     {"DRCollectReward", "CollectReward", "tables/CollectReward.bytes", "tables/CollectReward.txt"},
     {"DRStreakWinReward", "StreakWinReward", "tables/StreakWinReward.bytes", "tables/StreakWinReward.txt"},
-    {"DRWardrobeBackground", "WardrobeBackground", "tables/WardrobeBackground.bytes", "tables/WardrobeBackground.txt"},
+    {"DRWardrobeBackground", "WardrobeBackground", "tables/WardrobeBackground.bytes",
+     "tables/WardrobeBackground.txt"},
     {"DRRacing", "Racing", "tables/Racing.bytes", "tables/Racing.txt"},
 }};
 
@@ -115,36 +126,36 @@ void RegisterGameTables() {
 }
 
 void RegisterGameTables(Framework::DataRowRegistry& registry) {
-    registry.Register<DRScene>("DRScene");
-    registry.Register<DRUIForm>("DRUIForm");
-    registry.Register<DRSound>("DRSound");
-    registry.Register<DRTasks>("DRTasks");
-    registry.Register<DRSkins>("DRSkins");
-    registry.Register<DRABExp>("DRABExp");
-    registry.Register<DRCharacters>("DRCharacters");
-    registry.Register<DRDinnerSkin>("DRDinnerSkin");
-    registry.Register<DRNotification>("DRNotification");
-    registry.Register<DRPumkinSkin>("DRPumkinSkin");
-    registry.Register<DRCharacterDirSys>("DRCharacterDirSys");
-    registry.Register<DRItem>("DRItem");
-    registry.Register<DRItemCollection>("DRItemCollection");
-    registry.Register<DRSpecialTaskSkin>("DRSpecialTaskSkin");
-    registry.Register<DRSpecialTaskSpine>("DRSpecialTaskSpine");
-    registry.Register<DRSpecialClickTaskSkin>("DRSpecialClickTaskSkin");
-    registry.Register<DRCollectItemTask>("DRCollectItemTask");
-    registry.Register<DRCollectItemTaskReward>("DRCollectItemTaskReward");
-    registry.Register<DRStoryTaskDB>("DRStoryTaskDB");
-    registry.Register<DRStoryLine>("DRStoryLine");
-    registry.Register<DRWardrobe>("DRWardrobe");
-    registry.Register<DRCharmReward>("DRCharmReward");
-    registry.Register<DRCharactersBubble>("DRCharactersBubble");
-    registry.Register<DRShop>("DRShop");
-    registry.Register<DRPassReward>("DRPassReward");
-    registry.Register<DRCollectReward>("DRCollectReward");
-    registry.Register<DRStreakWinReward>("DRStreakWinReward");
-    registry.Register<DRWardrobeBackground>("DRWardrobeBackground");
-    registry.Register<DRRacing>("DRRacing");
-    registry.Register<DRStoryPartAssets>("DRStoryPartAssets");
+    Add<DRScene>(registry, "DRScene");
+    Add<DRUIForm>(registry, "DRUIForm");
+    Add<DRSound>(registry, "DRSound");
+    Add<DRTasks>(registry, "DRTasks");
+    Add<DRSkins>(registry, "DRSkins");
+    Add<DRABExp>(registry, "DRABExp");
+    Add<DRCharacters>(registry, "DRCharacters");
+    Add<DRDinnerSkin>(registry, "DRDinnerSkin");
+    Add<DRNotification>(registry, "DRNotification");
+    Add<DRPumkinSkin>(registry, "DRPumkinSkin");
+    Add<DRCharacterDirSys>(registry, "DRCharacterDirSys");
+    Add<DRItem>(registry, "DRItem");
+    Add<DRItemCollection>(registry, "DRItemCollection");
+    Add<DRSpecialTaskSkin>(registry, "DRSpecialTaskSkin");
+    Add<DRSpecialTaskSpine>(registry, "DRSpecialTaskSpine");
+    Add<DRSpecialClickTaskSkin>(registry, "DRSpecialClickTaskSkin");
+    Add<DRCollectItemTask>(registry, "DRCollectItemTask");
+    Add<DRCollectItemTaskReward>(registry, "DRCollectItemTaskReward");
+    Add<DRStoryTaskDB>(registry, "DRStoryTaskDB");
+    Add<DRStoryLine>(registry, "DRStoryLine");
+    Add<DRWardrobe>(registry, "DRWardrobe");
+    Add<DRCharmReward>(registry, "DRCharmReward");
+    Add<DRCharactersBubble>(registry, "DRCharactersBubble");
+    Add<DRShop>(registry, "DRShop");
+    Add<DRPassReward>(registry, "DRPassReward");
+    Add<DRCollectReward>(registry, "DRCollectReward");
+    Add<DRStreakWinReward>(registry, "DRStreakWinReward");
+    Add<DRWardrobeBackground>(registry, "DRWardrobeBackground");
+    Add<DRRacing>(registry, "DRRacing");
+    Add<DRStoryPartAssets>(registry, "DRStoryPartAssets");
 }
 
 std::span<const GameRowClass> GameRowClasses() {
@@ -164,7 +175,8 @@ std::span<const PreloadTable> PreloadTables() {
 
 std::string RowClassOfTable(std::string_view tableName) {
     size_t underscore = tableName.find('_');
-    if (underscore != std::string_view::npos && tableName.find('_', underscore + 1) != std::string_view::npos) {
+    if (underscore != std::string_view::npos &&
+        tableName.find('_', underscore + 1) != std::string_view::npos) {
         return {};
     }
     std::string rowClass = "DR" + std::string(tableName.substr(0, underscore));

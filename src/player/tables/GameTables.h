@@ -18,13 +18,14 @@ struct GameRowClass {
 };
 
 struct PreloadTable {
-    std::string_view rowClassName;   // "DRScene"
-    std::string_view tableName;      // "Scene"
-    std::string_view assetName;      // "tables/Scene.bytes": the byte form the build writes, under the data folder
+    std::string_view rowClassName;  // "DRScene"
+    std::string_view tableName;     // "Scene"
+    std::string_view
+        assetName;  // "tables/Scene.bytes": the byte form the build writes, under the data folder
     std::string_view textAssetName;  // "tables/Scene.txt": the text form it is compiled from
 };
 
-// Registers every row class (all 30) by its name.
+// Registers every row class (all 30) by its name; classes already registered are left as they are.
 void RegisterGameTables();
 void RegisterGameTables(Framework::DataRowRegistry& registry);
 

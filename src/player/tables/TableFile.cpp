@@ -36,7 +36,8 @@ bool TableFile::IsByteForm(std::span<const uint8_t> content) {
     return std::find(content.begin(), content.end(), uint8_t{0}) != content.end();
 }
 
-std::optional<TableFileError> TableFile::ReadText(const GameRowClass& rowClass, std::string_view text, Rows& rows) {
+std::optional<TableFileError> TableFile::ReadText(const GameRowClass& rowClass, std::string_view text,
+                                                  Rows& rows) {
     rows.clear();
     std::optional<TableFileError> error;
     std::unordered_map<int32_t, int> lineOfId;
@@ -53,8 +54,9 @@ std::optional<TableFileError> TableFile::ReadText(const GameRowClass& rowClass, 
         }
         auto [it, added] = lineOfId.emplace(row->Id(), number);
         if (!added) {
-            error = TableFileError{number, ColumnOfCell(line, 1),
-                                   Engine::Str("id ", row->Id(), " is already in the table (line ", it->second, ")")};
+            error = TableFileError{
+                number, ColumnOfCell(line, 1),
+                Engine::Str("id ", row->Id(), " is already in the table (line ", it->second, ")")};
             return false;
         }
         rows.push_back(std::move(row));
@@ -74,8 +76,8 @@ std::vector<uint8_t> TableFile::WriteBytes(const Rows& rows) {
     return table.Build();
 }
 
-std::optional<TableFileError> TableFile::ReadBytes(const GameRowClass& rowClass, std::span<const uint8_t> bytes,
-                                                   JsonRows& rows) {
+std::optional<TableFileError> TableFile::ReadBytes(const GameRowClass& rowClass,
+                                                   std::span<const uint8_t> bytes, JsonRows& rows) {
     rows.clear();
     Framework::DataRowRegistry registry;
     RegisterGameTables(registry);
@@ -113,11 +115,13 @@ std::optional<TableFileError> TableFile::Compile(const GameRowClass& rowClass, s
         return TableFileError{0, 0, "the byte form does not read back: " + error->message};
     }
     if (back.size() != rows.size()) {
-        return TableFileError{0, 0, Engine::Str("the byte form reads back ", back.size(), " rows of ", rows.size())};
+        return TableFileError{
+            0, 0, Engine::Str("the byte form reads back ", back.size(), " rows of ", rows.size())};
     }
     for (size_t i = 0; i < rows.size(); ++i) {
         if (back[i] != rows[i]->ToJson()) {
-            return TableFileError{0, 0, Engine::Str("row ", i + 1, " (id ", rows[i]->Id(), ") reads back differently")};
+            return TableFileError{
+                0, 0, Engine::Str("row ", i + 1, " (id ", rows[i]->Id(), ") reads back differently")};
         }
     }
     bytes = std::move(out);

@@ -34,7 +34,8 @@ class TableFile {
 
     // The text form, as the framework splits it (lines at CR, LF or CR LF; empty and "#" lines
     // skipped). Stops at the first row that fails, or whose id is already taken.
-    static std::optional<TableFileError> ReadText(const GameRowClass& rowClass, std::string_view text, Rows& rows);
+    static std::optional<TableFileError> ReadText(const GameRowClass& rowClass, std::string_view text,
+                                                  Rows& rows);
 
     static std::vector<uint8_t> WriteBytes(const Rows& rows);
 
@@ -48,8 +49,8 @@ class TableFile {
                                                  std::vector<uint8_t>& bytes);
 
     // Reads the byte form through the framework's table of this class.
-    static std::optional<TableFileError> ReadBytes(const GameRowClass& rowClass, std::span<const uint8_t> bytes,
-                                                   JsonRows& rows);
+    static std::optional<TableFileError> ReadBytes(const GameRowClass& rowClass,
+                                                   std::span<const uint8_t> bytes, JsonRows& rows);
 };
 
 }  // namespace DrelkGame

@@ -33,4 +33,9 @@ void BaseDialog::OnOpen(const std::any& userData) {
     UISound::Play(OpenSoundId);
 }
 
+void BaseDialog::OnClose(bool isShutdown, const std::any& userData) {
+    m_ScaleIn.Kill();
+    UGuiForm::OnClose(isShutdown, userData);
+}
+
 }  // namespace DrelkGame

@@ -30,6 +30,8 @@ protected:
     BaseDialog() = default;
 
     void OnOpen(const std::any& userData) override;
+    // A dialog closed mid-animation stops it: the hook must not run on a closed dialog.
+    void OnClose(bool isShutdown, const std::any& userData) override;
     virtual void BeforeScaleAnimation(const std::any& /*userData*/) {}
     virtual void AfterScaleAnimation(const std::any& /*userData*/) {}
 

@@ -87,6 +87,21 @@ bool DialogQueue::CloseUIForm(Framework::UIForm* form, const std::any& userData)
 
 void DialogQueue::OnUIFormClosing(int formId, int serialId) { RemoveCopy(formId, serialId); }
 
+int DialogQueue::CancelLoadingUIForm(int formId) {
+    Framework::UIComponent* ui = Component();
+    SingleUIInfo* info = FindShowed(formId);
+    if (!ui || !info) return 0;
+    std::vector<int> loading;
+    for (int serialId : info->serials)
+        if (ui->IsLoadingUIForm(serialId)) loading.push_back(serialId);
+    for (int serialId : loading) {
+        RemoveCopy(formId, serialId);
+        ui->CloseUIForm(serialId);
+    }
+    if (!loading.empty() && !GetUIInfo(formId)) OpenNextCachedUI(0);
+    return static_cast<int>(loading.size());
+}
+
 void DialogQueue::RemoveCopy(int formId, int serialId) {
     auto it = std::find_if(m_ShowedUIInfo.begin(), m_ShowedUIInfo.end(),
                            [formId](const SingleUIInfo& info) { return info.uiType == formId; });

@@ -59,6 +59,9 @@ public:
     // The component's close of a form object: the copy leaves the record, then the form closes.
     bool CloseUIForm(Framework::UIForm* form, const std::any& userData = {});
 
+    // Cancels the copies of `formId` that are still loading; the number cancelled.
+    int CancelLoadingUIForm(int formId);
+
     // A form of `formId` (serial `serialId`) is closing, by whatever path: its copy leaves the
     // record. Called by UGuiForm's close before anything else of it.
     void OnUIFormClosing(int formId, int serialId);

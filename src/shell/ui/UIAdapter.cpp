@@ -1,6 +1,7 @@
 #include "shell/ui/UIAdapter.h"
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 

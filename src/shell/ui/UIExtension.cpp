@@ -10,13 +10,13 @@
 #include "engine/ui/Slider.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
-#include "framework/procedure/ProcedureComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
 #include "foundations/asset/AssetInfo.h"
 #include "foundations/asset/AssetTable.h"
 #include "player/tables/DRUIForm.h"
+#include "shell/procedure/ProcedureBase.h"
 #include "shell/ui/DialogParams.h"
 #include "shell/ui/DialogQueue.h"
 #include "shell/ui/UGuiForm.h"
@@ -33,15 +33,6 @@ const bool*& UITestingFlag() {
 bool SkippedWhileUITesting(int formId) {
     return formId == ToFormId(UIFormType::TaskFeedBack) || formId == ToFormId(UIFormType::ScoreGuideUI) ||
            formId == ToFormId(UIFormType::StoryCharacterDirSystemUI);
-}
-
-// The procedures that still show the phone's own dialogs: launch and preload run before the game's
-// forms can.
-bool CurrentProcedureUsesNativeDialog() {
-    auto* procedures = Framework::Components::Get<Framework::ProcedureComponent>();
-    if (!procedures) return false;
-    std::string name = procedures->CurrentProcedureName();
-    return name == "ProcedureLaunch" || name == "ProcedurePreload";
 }
 
 Framework::UIForm* FindForm(Framework::UIComponent* uiComponent, int formId, const std::string& uiGroupName) {
@@ -130,7 +121,8 @@ void UIExtension::CloseUIForm(Framework::UIComponent* uiComponent, int uiFormId)
 }
 
 void UIExtension::OpenDialog(Framework::UIComponent* /*uiComponent*/, const DialogParams& dialogParams) {
-    if (CurrentProcedureUsesNativeDialog()) OpenNativeDialog(dialogParams);
+    ProcedureBase* procedure = ProcedureBase::Current();
+    if (procedure && procedure->UseNativeDialog()) OpenNativeDialog(dialogParams);
 }
 
 void UIExtension::OpenNativeDialog(const DialogParams& dialogParams) {

@@ -7,6 +7,7 @@
 #include "foundations/text/CompositeFormat.h"
 #include "framework/core/Components.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "shell/ui/DialogQueue.h"
 #include "shell/ui/LoadingDialogData.h"
 #include "shell/ui/UGuiForm.h"
 #include "shell/ui/UIExtension.h"
@@ -45,7 +46,12 @@ void UIManager::ShowLoading(bool dog, float duraing, std::function<void()> timeO
     UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::LoadingUI, std::any(data), true, false);
 }
 
-void UIManager::CloseLoading() { UIExtension::CloseUIForm(UIExtension::UI(), UIFormType::LoadingUI); }
+void UIManager::CloseLoading() {
+    Framework::UIComponent* ui = UIExtension::UI();
+    UIExtension::CloseUIForm(ui, UIFormType::LoadingUI);
+    // An overlay asked for this frame is still loading: it must not show up after the close.
+    if (DialogQueue* queue = DialogQueue::Find(ui)) queue->CancelLoadingUIForm(ToFormId(UIFormType::LoadingUI));
+}
 
 bool UIManager::IsLoading() {
     UGuiForm* form = UIExtension::GetUIForm(UIExtension::UI(), UIFormType::LoadingUI);

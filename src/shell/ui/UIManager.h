@@ -24,6 +24,7 @@ public:
     // Form 10013: the dog picture or the circle; it closes by itself after `duraing` seconds of
     // game time and then runs `timeOutBlock`.
     static void ShowLoading(bool dog, float duraing, std::function<void()> timeOutBlock);
+    // Also when the overlay is still loading.
     static void CloseLoading();
     // An overlay is open and its object active.
     static bool IsLoading();

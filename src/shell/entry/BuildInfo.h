@@ -1,0 +1,23 @@
+#pragma once
+// The build information file: a JSON object whose keys are the property names.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace DrelkGame {
+
+struct BuildInfo {
+    std::string GameVersion;
+    int32_t InternalGameVersion = 0;
+    std::string CheckVersionUrl;
+    std::string StandaloneAppUrl;
+    std::string IosAppUrl;
+    std::string AndroidAppUrl;
+
+    // None (logged) when the text is not a JSON object or a property has the wrong kind of value;
+    // missing properties keep their defaults.
+    static std::optional<BuildInfo> Parse(std::string_view json);
+};
+
+}  // namespace DrelkGame

@@ -1,0 +1,104 @@
+#include "shell/entry/GameEntry.h"
+
+#include "engine/core/Scene.h"
+#include "framework/base/BaseComponent.h"
+#include "framework/config/ConfigComponent.h"
+#include "framework/core/Components.h"
+#include "framework/datanode/DataNodeComponent.h"
+#include "framework/datatable/DataTableComponent.h"
+#include "framework/debugger/DebuggerComponent.h"
+#include "framework/download/DownloadComponent.h"
+#include "framework/entity/EntityComponent.h"
+#include "framework/event/EventComponent.h"
+#include "framework/fsm/FsmComponent.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "framework/network/NetworkComponent.h"
+#include "framework/objectpool/ObjectPoolComponent.h"
+#include "framework/procedure/ProcedureComponent.h"
+#include "framework/resource/ResourceComponent.h"
+#include "framework/scene/SceneComponent.h"
+#include "framework/setting/SettingComponent.h"
+#include "framework/sound/SoundComponent.h"
+#include "framework/ui/UIComponent.h"
+#include "framework/webrequest/WebRequestComponent.h"
+#include "shell/entry/BuiltinDataComponent.h"
+#include "shell/entry/MainController.h"
+
+namespace DrelkGame {
+
+using Framework::Components;
+
+void GameEntry::InitBuiltinComponents() {
+    SetBase(Components::Get<Framework::BaseComponent>());
+    SetConfig(Components::Get<Framework::ConfigComponent>());
+    SetDataNode(Components::Get<Framework::DataNodeComponent>());
+    SetDataTable(Components::Get<Framework::DataTableComponent>());
+    SetDebugger(Components::Get<Framework::DebuggerComponent>());
+    SetDownload(Components::Get<Framework::DownloadComponent>());
+    SetEntity(Components::Get<Framework::EntityComponent>());
+    SetEvent(Components::Get<Framework::EventComponent>());
+    SetFsm(Components::Get<Framework::FsmComponent>());
+    SetLocalization(Components::Get<Framework::LocalizationComponent>());
+    SetNetwork(Components::Get<Framework::NetworkComponent>());
+    SetObjectPool(Components::Get<Framework::ObjectPoolComponent>());
+    SetProcedure(Components::Get<Framework::ProcedureComponent>());
+    SetResource(Components::Get<Framework::ResourceComponent>());
+    SetScene(Components::Get<Framework::SceneComponent>());
+    SetSetting(Components::Get<Framework::SettingComponent>());
+    SetSound(Components::Get<Framework::SoundComponent>());
+    SetUI(Components::Get<Framework::UIComponent>());
+    SetWebRequest(Components::Get<Framework::WebRequestComponent>());
+}
+
+void GameEntry::InitCustomComponents() { SetBuiltinData(Components::Get<BuiltinDataComponent>()); }
+
+void GameEntry::ClearComponents() {
+    SetBase(nullptr);
+    SetConfig(nullptr);
+    SetDataNode(nullptr);
+    SetDataTable(nullptr);
+    SetDebugger(nullptr);
+    SetDownload(nullptr);
+    SetEntity(nullptr);
+    SetEvent(nullptr);
+    SetFsm(nullptr);
+    SetLocalization(nullptr);
+    SetNetwork(nullptr);
+    SetObjectPool(nullptr);
+    SetProcedure(nullptr);
+    SetResource(nullptr);
+    SetScene(nullptr);
+    SetSetting(nullptr);
+    SetSound(nullptr);
+    SetUI(nullptr);
+    SetWebRequest(nullptr);
+    SetBuiltinData(nullptr);
+}
+
+void GameEntry::Start() {
+    InitBuiltinComponents();
+    InitCustomComponents();
+    MainController::Start();
+    m_SceneLoaded = Engine::SceneManager::sceneLoaded().Add([](Engine::Scene* scene, Engine::LoadSceneMode) {
+        int index = 0;
+        for (Engine::Scene* s : Engine::SceneManager::AllScenes()) {
+            if (s == scene) break;
+            ++index;
+        }
+        MainController::OnSceneLoaded(index);
+    });
+}
+
+void GameEntry::Update() { MainController::Update(); }
+void GameEntry::LateUpdate() { MainController::LateUpdate(); }
+void GameEntry::FixedUpdate() { MainController::FixedUpdate(); }
+void GameEntry::OnApplicationPause(bool paused) { MainController::OnPause(paused); }
+void GameEntry::OnApplicationFocus(bool focused) { MainController::OnFocus(focused); }
+void GameEntry::OnApplicationQuit() { MainController::OnQuit(); }
+
+void GameEntry::OnDestroy() {
+    if (m_SceneLoaded) Engine::SceneManager::sceneLoaded().Remove(m_SceneLoaded);
+    m_SceneLoaded = 0;
+}
+
+}  // namespace DrelkGame

@@ -1,0 +1,17 @@
+#include "shell/launch/ShellLaunchComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "makeover/WardrobeTransitionCanvas.h"
+#include "shell/launch/SplashLaunchPage.h"
+#include "shell/version/NewVersionDialog.h"
+
+namespace DrelkGame {
+
+void RegisterShellLaunchComponents() {
+    Engine::ComponentRegistry::Register<SplashLaunchPage>("SplashLaunchPage");
+    Engine::ComponentRegistry::Register<NewVersionDialog>("NewVersionDialog");
+    // The wardrobe overlay's picture; the overlay is one of the transition templates.
+    Engine::ComponentRegistry::Register<WardrobeTransitionCanvas>("WardrobeTransitionCanvas");
+}
+
+}  // namespace DrelkGame

@@ -1,0 +1,65 @@
+#include "shell/procedure/ProcedureBase.h"
+
+#include "framework/config/ConfigComponent.h"
+#include "framework/procedure/ProcedureComponent.h"
+#include "shell/constant/Constant.h"
+#include "shell/entry/GameEntry.h"
+#include "shell/event/EventManager.h"
+#include "shell/procedure/ProcedureChangeScene.h"
+#include "ui/InputManager.h"
+
+namespace DrelkGame {
+
+void ProcedureBase::ClearRes(const EventArgs&) {}
+
+ProcedureBase* ProcedureBase::Current() {
+    Framework::ProcedureComponent* procedures = GameEntry::Procedure();
+    return procedures ? dynamic_cast<ProcedureBase*>(procedures->CurrentProcedure()) : nullptr;
+}
+
+void ProcedureBase::OnInit(Framework::ProcedureOwner& owner) {
+    Framework::ProcedureBase::OnInit(owner);
+    EventManager::Instance().AddEventListener(Constant::Event::SceneLoadedSuccess,
+                                              EventDelegate(this, &ProcedureBase::OnSceneLoaded));
+}
+
+void ProcedureBase::OnEnter(Framework::ProcedureOwner& owner) {
+    Framework::ProcedureBase::OnEnter(owner);
+    ownerState = &owner;
+    if (InputManager* input = InputManager::Instance())
+        m_EscapeHandle = input->escapeClick.Add([this] { Escape(); });
+}
+
+void ProcedureBase::OnLeave(Framework::ProcedureOwner& owner, bool isShutdown) {
+    Framework::ProcedureBase::OnLeave(owner, isShutdown);
+    if (m_EscapeHandle)
+        if (InputManager* input = InputManager::Instance()) input->escapeClick.Remove(m_EscapeHandle);
+    m_EscapeHandle = 0;
+}
+
+void ProcedureBase::OnDestroy(Framework::ProcedureOwner& owner) {
+    if (EventManager::HasInstance())
+        EventManager::Instance().RemoveEventListener(Constant::Event::SceneLoadedSuccess,
+                                                     EventDelegate(this, &ProcedureBase::OnSceneLoaded));
+    Framework::ProcedureBase::OnDestroy(owner);
+}
+
+void ProcedureBase::SwitchScene(const std::string& sceneKey, bool /*needFade*/, bool isHome, bool autoShowTaskDialog,
+                                const std::string& sourceSceneKey, int replayChapterId) {
+    Framework::ProcedureComponent* procedures = GameEntry::Procedure();
+    if (procedures && dynamic_cast<ProcedureChangeScene*>(procedures->CurrentProcedure())) return;
+    if (!ownerState) {
+        Engine::Log::Error(Engine::Str("SwitchScene to ", sceneKey, " on a procedure that was never entered"));
+        return;
+    }
+    Framework::ConfigComponent* config = GameEntry::Config();
+    auto sceneId = [config](const std::string& key) { return config ? config->GetInt(key) : 0; };
+    ownerState->SetData<int32_t>(Constant::ProcedureData::NextSceneId, sceneId(sceneKey));
+    ownerState->SetData<bool>(Constant::ProcedureData::IsHomePage, isHome);
+    ownerState->SetData<bool>(Constant::ProcedureData::AutoShowTaskDialog, autoShowTaskDialog);
+    ownerState->SetData<int32_t>(Constant::ProcedureData::LastSceneId, sceneId(sourceSceneKey));
+    ownerState->SetData<int32_t>(Constant::ProcedureData::ReplayChapterId, replayChapterId);
+    ChangeState<ProcedureChangeScene>(*ownerState);
+}
+
+}  // namespace DrelkGame
