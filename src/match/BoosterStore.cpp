@@ -36,10 +36,9 @@ void BoosterStore::AddUnlimitedTime(BoosterType type, int seconds) {
     int64_t end = std::max(TimeUtility::GetUnixNow(true), GetUnlimitedEndTime(type)) + seconds;
     Engine::Preferences::SetString(key, std::to_string(end));
     if (type == BoosterType::Limit_AddSlot) {
-        if (EnergyCDManager* lives = EnergyCDManager::Instance()) {
-            lives->LimitAddSlotLeftTime += static_cast<float>(seconds);
-            SetUnlimitedLeftTime(type, lives->LimitAddSlotLeftTime);
-        }
+        EnergyCDManager& lives = EnergyCDManager::Instance();
+        lives.LimitAddSlotLeftTime += static_cast<float>(seconds);
+        SetUnlimitedLeftTime(type, lives.LimitAddSlotLeftTime);
     }
     Engine::Preferences::SetInt(Key("num_tile_boosters_time_state", type), 1);
 }

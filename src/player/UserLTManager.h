@@ -1,31 +1,27 @@
 #pragma once
-// The player's first activation time, kept in the engine's preferences under "ActivateDate" as the
-// decimal ticks of the local date-time.
-#include <cstdint>
+// The player's lifetime in days ("LT"), counted from the first activation of the app, which the
+// launch page records. The activation is kept in the engine's preferences under "ActivateDate" as
+// an invariant ISO 8601 local date-time; a missing or unreadable value counts as now, so a damaged
+// save makes a new player, never an ancient one.
+#include <optional>
 #include <string>
-#include <system_error>
-#include <charconv>
 
-#include "engine/io/Preferences.h"
+#include "foundations/singleton/Singleton.h"
 #include "foundations/time/DateTime.h"
 
 namespace DrelkGame {
 
-class UserLTManager {
+class UserLTManager : public Singleton<UserLTManager> {
 public:
-    static constexpr const char* kActivateDate = "ActivateDate";
+    // 1 on the day of the first activation.
+    static int LT();
+    static DateTime ActivateTime();
+    // Stores the current local time as the first activation.
+    static void RecordActivateTime();
 
-    static void RecordActivateTime() {
-        Engine::Preferences::SetString(kActivateDate, std::to_string(DateTime::Now().Ticks()));
-    }
-    // The stored time; now when nothing readable is stored.
-    static DateTime ActivateTime() {
-        std::string text = Engine::Preferences::GetString(kActivateDate, "");
-        int64_t ticks = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-        if (text.empty() || ec != std::errc() || end != text.data() + text.size() || ticks < 0) return DateTime::Now();
-        return DateTime(ticks);
-    }
+    // The stored text's date-time: ISO 8601 (the current form) or decimal ticks (an earlier one);
+    // none when it is neither.
+    static std::optional<DateTime> ParseActivateDate(const std::string& text);
 };
 
 }  // namespace DrelkGame

@@ -9,6 +9,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Template.h"
 #include "engine/events/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/io/Application.h"
@@ -136,7 +137,8 @@ protected:
     }
     // The preload opens the page with itself, as the game does; without it the page opens as after
     // an account deletion, over a scene procedure.
-    void Open(bool withPreload = true) {
+    // `onRecord`: through the game's form record, as the form opener does; else past it.
+    void Open(bool withPreload = true, bool onRecord = true) {
         if (withPreload)
             procedures->SetEntranceProcedure<FakePreload>();
         else
@@ -145,7 +147,8 @@ protected:
         std::any data;
         if (withPreload) data = static_cast<ILaunchPreload*>(preload);
         // Straight through the component with the form id, as the preload does.
-        int serial = DialogQueue::Of(ui)->OpenUIForm(kPagePath, "Dialog-0", 50, false, data, 10005);
+        int serial = onRecord ? DialogQueue::Of(ui)->OpenUIForm(kPagePath, "Dialog-0", 50, false, data, 10005)
+                              : ui->OpenUIForm(kPagePath, "Dialog-0", 50, false, data, 10005);
         ASSERT_GT(serial, 0);
         Frames(1);
         Framework::UIForm* form = ui->GetUIForm(serial);
@@ -185,6 +188,18 @@ private:
 };
 
 }  // namespace
+
+TEST_F(LaunchPageTest, ShippedTemplatesLoadCleanly) {
+    for (const char* path : {kPagePath, "Prefabs/UI/PurpleTransitionCanvas.json", "Prefabs/UI/BlackTransitionCanvas.json",
+                             "Prefabs/UI/WardrobeTransitionCanvas.json", "ui/NewVersionDialog.json"}) {
+        SCOPED_TRACE(path);
+        logs.clear();
+        EXPECT_NE(Engine::Template::LoadFile(std::string(DRELK_DATA) + "/" + path), nullptr);
+        EXPECT_TRUE(logs.empty()) << logs.front();
+    }
+    Open();
+    EXPECT_TRUE(logs.empty()) << "every part of the page is where it looks: " << logs.front();
+}
 
 TEST_F(LaunchPageTest, ReturningPlayerGoesThroughAtFullBarWithoutTheAgreement) {
     struct Case {
@@ -340,12 +355,17 @@ TEST_F(LaunchPageTest, PlayCountsOnceHoweverOftenItComes) {
 }
 
 TEST_F(LaunchPageTest, WithoutDataPlayLeadsIntoTheStoryThroughTheBlackTransition) {
-    for (bool storedAgreement : {false, true}) {
-        SCOPED_TRACE(storedAgreement ? "agreement still stored" : "agreement wiped");
+    struct Case {
+        bool storedAgreement;
+        bool onRecord;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(std::string(c.storedAgreement ? "agreement still stored" : "agreement wiped") +
+                     (c.onRecord ? "" : ", opened past the form record"));
         TearDown();
         SetUp();
-        SetEula(storedAgreement);
-        Open(false);
+        SetEula(c.storedAgreement);
+        Open(false, c.onRecord);
         EXPECT_TRUE(page->DirectSwitchStory());
         EXPECT_FALSE(page->IsLaunching());
         ASSERT_TRUE(AgreementShown()) << "Play is the only way on";

@@ -155,7 +155,7 @@ TEST_F(NewVersionDialogTest, AnUpdateIsRecommendedBelowTheServersVersion) {
         bool recommendedUpdate;
     };
     for (const Case& c : {Case{"1.3.6", 137, true}, Case{"1.3.6", 136, false}, Case{"1.3.6", 0, false},
-                          Case{"1.10.0", 999, true}, Case{"beta", 137, true}}) {
+                          Case{"1.10.0", 1101, true}, Case{"1.10.0", 999, false}, Case{"beta", 137, true}}) {
         SCOPED_TRACE(std::string(c.appVersion) + " vs " + std::to_string(c.recommended));
         Engine::Application::SetVersion(c.appVersion);
         EXPECT_EQ(NewVersionDialog::IsUpdateRecommended(c.recommended), c.recommendedUpdate);

@@ -109,7 +109,9 @@ protected:
         return Now() - start;
     }
     bool Loaded(const char* key) const { return SceneTransition::IsSceneLoaded(*SceneTransition::GetSceneAssetName(key)); }
-    void LoadScene(const std::string& key) const { scenes->LoadScene(*SceneTransition::GetSceneAssetName(key)); }
+    void LoadScene(const std::string& key) const {
+        if (auto path = SceneTransition::GetSceneAssetName(key)) scenes->LoadScene(*path);
+    }
     // The usual scene change: load the scene the transition names.
     SceneTransition::ChangeSceneBlock LoadingBlock() {
         return [this](const std::string& key) {
@@ -151,6 +153,7 @@ TEST_F(SceneTransitionTest, PurpleCoversForASecondThenWaitsForTheSceneAndUncover
         Frames(1);
         EXPECT_EQ(Engine::GameObject::Find("PurpleTransitionCanvas(Clone)"), nullptr);
     }
+    EXPECT_TRUE(logs.empty()) << logs.front();
 }
 
 TEST_F(SceneTransitionTest, PurpleWaitsForTheChaptersStoryAssetsAndTheScene) {
@@ -282,7 +285,9 @@ TEST_F(SceneTransitionTest, FaultyCallersStillGetTheCoverLifted) {
         EXPECT_LT(Now() - start, 2.5);
         EXPECT_GE(CountLogs(c.logged), 1);
         EXPECT_EQ(fallbacks.size(), c.goesHome ? 1u : 0u);
-        if (c.missingOverlay) EXPECT_EQ(changes, (std::vector<std::string>{kStory})) << "the change still happens";
+        if (c.missingOverlay) {
+            EXPECT_EQ(changes, (std::vector<std::string>{kStory})) << "the change still happens";
+        }
     }
 }
 

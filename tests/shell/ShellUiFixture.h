@@ -187,7 +187,6 @@ protected:
         Framework::FrameworkBuilder::ResetFactories();
         Engine::Log::RemoveSink(sink);
         DrelkGame::UISound::SetPlayer(nullptr);
-        DrelkGame::UGuiForm::SetFormCloseTracker(nullptr);
         DrelkGame::UIExtension::SetUITestingSwitch(nullptr);
         DrelkGame::EventManager::DestroyInstance();
         DrelkGame::AssetTable::DestroyInstance();

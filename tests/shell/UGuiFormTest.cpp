@@ -84,7 +84,8 @@ TEST_F(UGuiFormTest, ShippedShellTemplatesLoadCleanly) {
         SCOPED_TRACE(path);
         logs.clear();
         EXPECT_NE(Engine::Template::LoadFile(std::string(DRELK_DATA) + "/" + path), nullptr);
-        EXPECT_TRUE(logs.empty()) << logs.front();
+        // Every field is one its component has (missing art only draws as placeholders).
+        EXPECT_EQ(CountLogs(path), 0);
     }
 }
 
@@ -178,20 +179,16 @@ TEST_F(UGuiFormTest, OwnedHandlersGoWithTheForm) {
     EXPECT_EQ(events, (std::vector<std::string>{"open:10000", "close:10000"}));
 }
 
-TEST_F(UGuiFormTest, TrackerHearsClosesAndAppPauses) {
-    std::vector<DrelkGame::UGuiForm*> tracked;
-    DrelkGame::UGuiForm::SetFormCloseTracker([&](DrelkGame::UGuiForm* f) { tracked.push_back(f); });
+TEST_F(UGuiFormTest, ShowTimeRestartsWhenTheAppReturns) {
     OpenNow(Ids::Page);
     DrelkGame::UGuiForm* form = Form(Ids::Page);
     int64_t opened = form->ShowTimeStamp();
-    EXPECT_GT(opened, 0);
+    EXPECT_EQ(opened, clock->UtcMicros() / 1000);
     Engine::Runtime::BroadcastPause(true);
-    EXPECT_EQ(tracked, std::vector<DrelkGame::UGuiForm*>{form});
     clock->Advance(10.0);
+    EXPECT_EQ(form->ShowTimeStamp(), opened);
     Engine::Runtime::BroadcastPause(false);
     EXPECT_EQ(form->ShowTimeStamp(), opened + 10000);
-    Close(Ids::Page);
-    EXPECT_EQ(tracked.size(), 2u);
 }
 
 TEST_F(UGuiFormTest, MainFontMustExist) {

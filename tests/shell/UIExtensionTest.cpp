@@ -120,8 +120,10 @@ protected:
         ShellUiTest::SetUp();
     }
     void TearDown() override {
-        ShellUiTest::TearDown();
+        // The procedures leave while the scene still stands.
+        Engine::Object::DestroyImmediate(ui->gameObject());
         DrelkGame::GameEntry::SetProcedure(nullptr);
+        ShellUiTest::TearDown();
     }
 };
 

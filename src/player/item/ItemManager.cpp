@@ -106,8 +106,7 @@ void ItemManager::Grant(int32_t itemId, int32_t count, const std::string& source
             break;
         case Constant::Item::Crystal: user->AddCrystal(count, true); break;
         case Constant::Item::Live_Limit:
-            if (EnergyCDManager* lives = EnergyCDManager::Instance())
-                lives->StartLifeNotConsumeCountDown(static_cast<float>(count));
+            EnergyCDManager::Instance().StartLifeNotConsumeCountDown(static_cast<float>(count));
             break;
         case Constant::Item::BlitzmaraGift: PlayerEventTracker::TrackItemGain(source, count, level, Chapter(*user)); break;
         case Constant::Item::Booster_Gloves:

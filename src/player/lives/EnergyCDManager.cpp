@@ -49,6 +49,16 @@ int64_t ReadPauseMark(const std::string& text) {
 
 }  // namespace
 
+EnergyCDManager& EnergyCDManager::Instance() {
+    EnergyCDManager* self = MonoSingleton<EnergyCDManager>::Instance();
+    if (!self) {
+        // The old host is on its way out at the end of this frame: a new one takes over now.
+        MonoSingleton<EnergyCDManager>::DestoryInstance();
+        self = MonoSingleton<EnergyCDManager>::CreateInstance();
+    }
+    return *self;
+}
+
 void EnergyCDManager::Awake() {}
 
 void EnergyCDManager::OnEnable() {

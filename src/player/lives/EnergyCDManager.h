@@ -33,6 +33,9 @@ public:
     // Shown while no countdown runs.
     static constexpr const char* kNoCountDownTextKey = "20055";
 
+    // The instance, made with its host object when missing. A reference: callers never see none.
+    static EnergyCDManager& Instance();
+
     // Seconds left of the time-limited extra slot; the booster store adds bought or granted time.
     float LimitAddSlotLeftTime = 0.0f;
 

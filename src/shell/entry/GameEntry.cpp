@@ -1,5 +1,6 @@
 #include "shell/entry/GameEntry.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "framework/base/BaseComponent.h"
 #include "framework/config/ConfigComponent.h"
@@ -27,6 +28,30 @@
 namespace DrelkGame {
 
 using Framework::Components;
+
+#define DRELK_GAME_ENTRY_SETTER(Type, Name) \
+    void GameEntry::Set##Name(Type* value) { s_##Name = value; }
+DRELK_GAME_ENTRY_SETTER(Framework::BaseComponent, Base)
+DRELK_GAME_ENTRY_SETTER(Framework::ConfigComponent, Config)
+DRELK_GAME_ENTRY_SETTER(Framework::DataNodeComponent, DataNode)
+DRELK_GAME_ENTRY_SETTER(Framework::DataTableComponent, DataTable)
+DRELK_GAME_ENTRY_SETTER(Framework::DebuggerComponent, Debugger)
+DRELK_GAME_ENTRY_SETTER(Framework::DownloadComponent, Download)
+DRELK_GAME_ENTRY_SETTER(Framework::EntityComponent, Entity)
+DRELK_GAME_ENTRY_SETTER(Framework::EventComponent, Event)
+DRELK_GAME_ENTRY_SETTER(Framework::FsmComponent, Fsm)
+DRELK_GAME_ENTRY_SETTER(Framework::LocalizationComponent, Localization)
+DRELK_GAME_ENTRY_SETTER(Framework::NetworkComponent, Network)
+DRELK_GAME_ENTRY_SETTER(Framework::ObjectPoolComponent, ObjectPool)
+DRELK_GAME_ENTRY_SETTER(Framework::ProcedureComponent, Procedure)
+DRELK_GAME_ENTRY_SETTER(Framework::ResourceComponent, Resource)
+DRELK_GAME_ENTRY_SETTER(Framework::SceneComponent, Scene)
+DRELK_GAME_ENTRY_SETTER(Framework::SettingComponent, Setting)
+DRELK_GAME_ENTRY_SETTER(Framework::SoundComponent, Sound)
+DRELK_GAME_ENTRY_SETTER(Framework::UIComponent, UI)
+DRELK_GAME_ENTRY_SETTER(Framework::WebRequestComponent, WebRequest)
+DRELK_GAME_ENTRY_SETTER(BuiltinDataComponent, BuiltinData)
+#undef DRELK_GAME_ENTRY_SETTER
 
 void GameEntry::InitBuiltinComponents() {
     SetBase(Components::Get<Framework::BaseComponent>());

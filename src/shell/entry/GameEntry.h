@@ -5,6 +5,7 @@
 // frame and application notices to MainController.
 #include "engine/core/Action.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
 
 namespace Framework {
 class BaseComponent;
@@ -32,13 +33,14 @@ namespace DrelkGame {
 
 class BuiltinDataComponent;
 
-#define DRELK_GAME_ENTRY_PROPERTY(Type, Name)              \
-public:                                                    \
-    static Type* Name() { return s_##Name; }               \
-    static void Set##Name(Type* value) { s_##Name = value; } \
-                                                           \
-private:                                                   \
-    static inline Type* s_##Name = nullptr;
+// Each property reads null again once its component is destroyed.
+#define DRELK_GAME_ENTRY_PROPERTY(Type, Name)      \
+public:                                            \
+    static Type* Name() { return s_##Name.get(); } \
+    static void Set##Name(Type* value);            \
+                                                   \
+private:                                           \
+    static inline Engine::Ref<Type> s_##Name;
 
 class GameEntry : public Engine::MonoBehaviour {
     // Null until the entry's first frame.

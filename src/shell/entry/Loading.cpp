@@ -1,5 +1,6 @@
 #include "shell/entry/Loading.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/log/Log.h"
 

@@ -195,8 +195,11 @@ void SplashLaunchPage::SetFill(float amount) {
 
 void SplashLaunchPage::TweenFill(float to, float duration) {
     if (!imgProcess) return;
-    // The newest tween decides the bar; an older one would only be overwritten each frame.
+    // A tween already heading for this end goes on: started afresh every frame it would never
+    // get past its first (zero) step.
+    if (m_FillTween.IsActive() && m_FillTarget == to) return;
     m_FillTween.Kill();
+    m_FillTarget = to;
     Engine::Ref<Engine::Image> img = imgProcess;
     m_FillTween = Engine::Tween::To([img] { return img ? img->fillAmount() : 1.0f; },
                                     [img](float f) {
@@ -373,6 +376,10 @@ void SplashLaunchPage::OnPlayButton() {
     m_Pulse.Kill();
     LaunchUI::Instance()->HideLanuchBg();
     Close(true);
+    // A page opened past the form record (straight through the component) is not closed by
+    // Close; it must not stay over the story.
+    if (Available())
+        if (auto* ui = UIExtension::UI(); ui && Form()) ui->CloseUIForm(Form());
 }
 
 void SplashLaunchPage::OnUMPAccept(const EventArgs& /*args*/) {

@@ -153,6 +153,7 @@ private:
     bool m_Entered = false;
     Engine::CoroutineHandle m_AutoPlay;
     Engine::Tween m_FillTween;
+    float m_FillTarget = -1.0f;
     Engine::Tween m_Pulse;
 };
 

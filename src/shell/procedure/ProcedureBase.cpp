@@ -26,14 +26,14 @@ void ProcedureBase::OnInit(Framework::ProcedureOwner& owner) {
 void ProcedureBase::OnEnter(Framework::ProcedureOwner& owner) {
     Framework::ProcedureBase::OnEnter(owner);
     ownerState = &owner;
-    if (InputManager* input = InputManager::Instance())
-        m_EscapeHandle = input->escapeClick.Add([this] { Escape(); });
+    m_Input = InputManager::Instance();
+    if (m_Input) m_EscapeHandle = m_Input->escapeClick.Add([this] { Escape(); });
 }
 
 void ProcedureBase::OnLeave(Framework::ProcedureOwner& owner, bool isShutdown) {
     Framework::ProcedureBase::OnLeave(owner, isShutdown);
-    if (m_EscapeHandle)
-        if (InputManager* input = InputManager::Instance()) input->escapeClick.Remove(m_EscapeHandle);
+    if (m_Input && m_EscapeHandle) m_Input->escapeClick.Remove(m_EscapeHandle);
+    m_Input = nullptr;
     m_EscapeHandle = 0;
 }
 

@@ -7,11 +7,14 @@
 #include <string>
 
 #include "engine/core/Action.h"
+#include "engine/core/Object.h"
 #include "framework/procedure/ProcedureBase.h"
 #include "shell/event/EventDelegate.h"
 #include "shell/transition/ISceneSwitcher.h"
 
 namespace DrelkGame {
+
+class InputManager;
 
 class ProcedureBase : public Framework::ProcedureBase, public ISceneSwitcher {
 public:
@@ -42,6 +45,7 @@ protected:
 private:
     void OnSceneLoaded(const EventArgs& args) { ClearRes(args); }
 
+    Engine::Ref<InputManager> m_Input;
     Engine::Action<>::Handle m_EscapeHandle = 0;
 };
 

@@ -84,14 +84,13 @@ Engine::Tween FadeAlpha(Engine::Image* image, float alpha, float duration) {
 
 double RealNow() { return Engine::Time::realtimeSinceStartupAsDouble(); }
 
-// A wait that ends when `done` holds or the answer time-out has passed; no frame is spent when
-// `done` already holds.
+// A wait that ends when `done` holds or the answer time-out has passed. Callers keep the awaiter
+// in a named variable: a capturing predicate must not ride in a temporary of the co_await.
 template <class F>
-Engine::Coroutine WaitForAnswer(F done) {
-    if (done()) co_return;
+Engine::WaitAwaiter AnswerOrTimeout(F done) {
     const double start = RealNow();
-    co_await Engine::WaitUntil(
-        [done, start] { return done() || RealNow() - start >= SceneTransition::AnswerTimeoutSeconds; });
+    return Engine::WaitUntil(
+        [done = std::move(done), start] { return done() || RealNow() - start >= SceneTransition::AnswerTimeoutSeconds; });
 }
 
 }  // namespace
@@ -155,8 +154,11 @@ std::optional<std::string> SceneTransition::ChangeScene(const ChangeSceneBlock& 
 
 Engine::Coroutine SceneTransition::WaitForScene(std::string sceneConfig) {
     std::optional<std::string> scene = GetSceneAssetName(sceneConfig);
-    if (!scene) co_return;
-    co_await WaitForAnswer([path = *scene] { return IsSceneLoaded(path); });
+    if (!scene || IsSceneLoaded(*scene)) co_return;
+    {
+        Engine::WaitAwaiter wait = AnswerOrTimeout([path = *scene] { return IsSceneLoaded(path); });
+        co_await wait;
+    }
     if (IsSceneLoaded(*scene)) co_return;
 
     Engine::Log::Error(Engine::Str("SceneTransition: the scene '", sceneConfig, "' (", *scene, ") did not load within ",
@@ -164,7 +166,10 @@ Engine::Coroutine SceneTransition::WaitForScene(std::string sceneConfig) {
     RunFallback(sceneConfig);
     std::optional<std::string> home = GetSceneAssetName(Constant::Config::DressUpScene);
     if (!home) co_return;
-    co_await WaitForAnswer([path = *home] { return IsSceneLoaded(path); });
+    if (!IsSceneLoaded(*home)) {
+        Engine::WaitAwaiter wait = AnswerOrTimeout([path = *home] { return IsSceneLoaded(path); });
+        co_await wait;
+    }
     if (!IsSceneLoaded(*home))
         Engine::Log::Error(Engine::Str("SceneTransition: the home scene did not load within ", AnswerTimeoutSeconds,
                                        " s either; the cover lifts"));
@@ -191,7 +196,10 @@ Engine::Coroutine SceneTransition::WaitForStoryAssets(int chapterId) {
         answer->failed = true;
     };
     pool->PreloadStoryPartAsset(chapterId, callbacks);
-    co_await WaitForAnswer([answer] { return answer->loaded || answer->failed; });
+    if (!answer->loaded && !answer->failed) {
+        Engine::WaitAwaiter wait = AnswerOrTimeout([answer] { return answer->loaded || answer->failed; });
+        co_await wait;
+    }
     if (answer->failed)
         Engine::Log::Error(Engine::Str("SceneTransition: the story assets of chapter ", chapterId,
                                        " failed to load; the cover goes on without them"));
@@ -221,8 +229,14 @@ Engine::Coroutine SceneTransition::PerformTransitionEnumerator(std::string scene
 
     animation.SetTimeScale(0.0f);
     std::optional<std::string> waitFor = ChangeScene(changeSceneBlock, sceneConfig, hasScene);
-    if (forceWaitStoryChapterResLoad != -1) co_await WaitForStoryAssets(forceWaitStoryChapterResLoad);
-    if (waitFor) co_await WaitForScene(*waitFor);
+    if (forceWaitStoryChapterResLoad != -1) {
+        Engine::Coroutine assets = WaitForStoryAssets(forceWaitStoryChapterResLoad);
+        co_await std::move(assets);
+    }
+    if (waitFor) {
+        Engine::Coroutine scene = WaitForScene(*waitFor);
+        co_await std::move(scene);
+    }
 
     animation.SetTimeScale(1.0f);
     if (middleDelay > 0.0f) co_await Engine::WaitForSeconds(middleDelay);
@@ -251,7 +265,10 @@ Engine::Coroutine SceneTransition::PerformBlackTransitionEnumerator(std::string 
     co_await Engine::WaitForSeconds(BlackFadeSeconds);
 
     std::optional<std::string> waitFor = ChangeScene(changeSceneBlock, sceneConfig, hasScene);
-    if (waitFor) co_await WaitForScene(*waitFor);
+    if (waitFor) {
+        Engine::Coroutine scene = WaitForScene(*waitFor);
+        co_await std::move(scene);
+    }
     if (middleDelay > 0.0f) co_await Engine::WaitForSeconds(middleDelay);
 
     if (image) {
@@ -281,7 +298,10 @@ Engine::Coroutine SceneTransition::WardrobePerformTransitionEnumerator(bool ente
             Engine::Log::Warning("SceneTransition: the wardrobe overlay has no WardrobeTransitionCanvas");
     }
     co_await Engine::WaitForSeconds(WardrobeMinimumSeconds);
-    co_await WaitForAnswer([this] { return showWardrobe; });
+    if (!showWardrobe) {
+        Engine::WaitAwaiter wait = AnswerOrTimeout([this] { return showWardrobe; });
+        co_await wait;
+    }
     if (!showWardrobe)
         Engine::Log::Error(Engine::Str("SceneTransition: the wardrobe did not report ready within ", AnswerTimeoutSeconds,
                                        " s; the overlay lifts"));

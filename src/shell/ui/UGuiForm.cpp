@@ -18,15 +18,11 @@
 #include "shell/ui/UGuiGroupHelper.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UISound.h"
+#include "tracking/GameEventTracker.h"
 
 namespace DrelkGame {
 
 namespace {
-
-std::function<void(UGuiForm*)>& FormCloseTracker() {
-    static std::function<void(UGuiForm*)> tracker;
-    return tracker;
-}
 
 template <class T>
 T* GetOrAdd(Engine::GameObject* go) {
@@ -39,12 +35,6 @@ std::string EventKey(int eventId, const std::string& key) { return std::to_strin
 }  // namespace
 
 UGuiForm::UGuiForm() { m_CachedCanvasContainer.reserve(4); }
-
-void UGuiForm::SetFormCloseTracker(std::function<void(UGuiForm*)> tracker) { FormCloseTracker() = std::move(tracker); }
-
-void UGuiForm::TrackFormClose(UGuiForm* form) {
-    if (auto& tracker = FormCloseTracker()) tracker(form);
-}
 
 Engine::RectTransform* UGuiForm::rectTransform() const { return gameObject()->rectTransform(); }
 
@@ -85,7 +75,7 @@ void UGuiForm::OnClose(bool isShutdown, const std::any& userData) {
     DialogQueue* queue = DialogQueue::Find(UIExtension::UI());
     if (queue) queue->OnUIFormClosing(formId, Form() ? Form()->SerialId() : 0);
     Framework::UIFormLogic::OnClose(isShutdown, userData);
-    TrackFormClose(this);
+    GameEventTracker::TrackFormClose(this);
     RemoveAllEventListeners();
     EventManager::Instance().NotifyEvent(Constant::Event::UGUIFormClose, {std::any(formId)});
     // No dialog opens while the UI itself is shutting down.
@@ -127,7 +117,7 @@ void UGuiForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
 void UGuiForm::OnApplicationPause(bool paused) {
     if (paused) {
         Engine::Log::Debug("OnApplicationPauseTrue");
-        TrackFormClose(this);
+        GameEventTracker::TrackFormClose(this);
     } else {
         showTimeStamp = TimeUtility::GetUnixNow(false);
         Engine::Log::Debug("OnApplicationPauseFalse");

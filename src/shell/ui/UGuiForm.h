@@ -61,10 +61,6 @@ public:
     // Handlers registered through AddEventListener, by "{id}_{key}".
     size_t EventListenerCount() const { return eventHash ? eventHash->size() : 0; }
 
-    // Where the form's close is reported to the tracker (the tracker's hook records nothing in
-    // this game; the tracking code may install one).
-    static void SetFormCloseTracker(std::function<void(UGuiForm*)> tracker);
-
 protected:
     // Only concrete forms are made.
     UGuiForm();
@@ -88,7 +84,6 @@ protected:
 
 private:
     void CloseNow();
-    static void TrackFormClose(UGuiForm* form);
 
     static inline std::shared_ptr<Engine::Font> s_MainFont;
     std::vector<Engine::Canvas*> m_CachedCanvasContainer;

@@ -58,7 +58,7 @@ bool UIManager::IsLoading() {
     return form && form->gameObject()->activeInHierarchy();
 }
 
-void UIManager::PopRewards(const std::string& title, std::vector<OldItemData>& rewards, std::function<void()> CloseCB,
+void UIManager::PopRewards(const std::string& title, const std::vector<OldItemData>& rewards, std::function<void()> CloseCB,
                            const std::string& subTitle, int options, bool isEnQueue, bool jumpTheQueue) {
     auto data = std::make_shared<CommonRewardsData>();
     data->TitleStr = title;
@@ -68,7 +68,7 @@ void UIManager::PopRewards(const std::string& title, std::vector<OldItemData>& r
     // The dialog shows reward items: one per server record, with the record's resolved id. The
     // caller's records resolve here, so a later grant from them gives the item shown.
     data->ItemDatas.reserve(rewards.size());
-    for (OldItemData& reward : rewards) data->ItemDatas.emplace_back(reward.RealId(), std::string(), reward.num);
+    for (const OldItemData& reward : rewards) data->ItemDatas.emplace_back(reward.RealId(), std::string(), reward.num);
     UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::CommonRewardsDialog, std::any(data), isEnQueue,
                             jumpTheQueue);
 }
@@ -84,11 +84,10 @@ void UIManager::PopRewards(const std::string& /*title*/, std::vector<RewardItem>
     UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::PurchaseSuccessDialogExp, std::any(data), isEnQueue, false);
 }
 
-void UIManager::PopRewards(const std::string& title, OldItemData& reward, std::function<void()> CloseCB,
+void UIManager::PopRewards(const std::string& title, const OldItemData& reward, std::function<void()> CloseCB,
                            const std::string& subTitle, int options) {
-    std::vector<OldItemData> rewards{reward};
-    PopRewards(title, rewards, std::move(CloseCB), subTitle, options, true, false);
-    reward = rewards.front();  // keeps the item a random record resolved to
+    reward.RealId();  // picked before the copy, so the caller's record and the one shown agree
+    PopRewards(title, std::vector<OldItemData>{reward}, std::move(CloseCB), subTitle, options, true, false);
 }
 
 void UIManager::PopFantasyPassRewards(FantasyPassType type, const std::string& title, std::vector<OldItemData> rewards,

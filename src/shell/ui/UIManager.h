@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/ui/standin/OldItemData.h"
-#include "shell/ui/standin/RewardItem.h"
+#include "player/item/OldItemData.h"
+#include "player/item/RewardItem.h"
 #include "shell/ui/standin/VelmoraSeasonRewardDialog.h"
 
 namespace DrelkGame {
@@ -31,7 +31,7 @@ public:
 
     // The common rewards dialog (10084) showing the server rewards, one per record with its
     // resolved id and count. Random records resolve in the caller's list.
-    static void PopRewards(const std::string& title, std::vector<OldItemData>& rewards, std::function<void()> CloseCB,
+    static void PopRewards(const std::string& title, const std::vector<OldItemData>& rewards, std::function<void()> CloseCB,
                            const std::string& subTitle = {}, int options = 0, bool isEnQueue = true,
                            bool jumpTheQueue = false);
     // The purchase success dialog (10073) in its congratulation mode. Title, subtitle and options
@@ -40,7 +40,7 @@ public:
                            const std::string& subTitle = {}, int options = 0, bool isEnQueue = true,
                            bool jumpTheQueue = false);
     // One server reward, queued.
-    static void PopRewards(const std::string& title, OldItemData& reward, std::function<void()> CloseCB,
+    static void PopRewards(const std::string& title, const OldItemData& reward, std::function<void()> CloseCB,
                            const std::string& subTitle = {}, int options = 0);
 
     // The season pass reward dialog (10110).

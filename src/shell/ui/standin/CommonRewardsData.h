@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ui/standin/RewardItem.h"
+#include "player/item/RewardItem.h"
 
 namespace DrelkGame {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/ui/standin/OldItemData.h"
+#include "player/item/OldItemData.h"
 
 namespace DrelkGame {
 

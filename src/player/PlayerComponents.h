@@ -1,0 +1,7 @@
+#pragma once
+namespace DrelkGame {
+
+// Registers the player state's components by the names their templates use.
+void RegisterPlayerComponents();
+
+}  // namespace DrelkGame

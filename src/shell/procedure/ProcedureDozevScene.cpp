@@ -1,0 +1,14 @@
+#include "shell/procedure/ProcedureDozevScene.h"
+
+#include "shell/entry/GameEntry.h"
+#include "shell/ui/UIExtension.h"
+
+namespace DrelkGame {
+
+void ProcedureDozevScene::OnEnter(Framework::ProcedureOwner& owner) {
+    ProcedureSceneBase::OnEnter(owner);
+    UIExtension::CloseUIForm(GameEntry::UI(), UIFormType::MainPageUI);
+    RemoveLaunchCanvasOnFirstEnter();
+}
+
+}  // namespace DrelkGame

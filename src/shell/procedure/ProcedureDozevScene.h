@@ -1,0 +1,18 @@
+#pragma once
+// The tile game scene. Its screens run the level; the procedure closes the main page and removes
+// the launch canvas the first time. It leaves only through SwitchScene.
+#include "shell/procedure/ProcedureSceneBase.h"
+
+namespace DrelkGame {
+
+class ProcedureDozevScene : public ProcedureSceneBase {
+public:
+    static constexpr int kCharacterLayer = 13;
+
+    void ClearRes(const EventArgs& args) override { ProcedureSceneBase::ClearRes(args); }
+
+protected:
+    void OnEnter(Framework::ProcedureOwner& owner) override;
+};
+
+}  // namespace DrelkGame

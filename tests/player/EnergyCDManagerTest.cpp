@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdlib.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PlayerTestFixture.h"
+#include "engine/core/Runtime.h"
+#include "engine/io/Application.h"
+#include "engine/time/WallClock.h"
+#include "foundations/time/TimeUtility.h"
+#include "match/BoosterStore.h"
+#include "player/lives/EnergyCDManager.h"
+
+using namespace DrelkGame;
+using Engine::Preferences;
+
+namespace {
+
+class EnergyCDManagerTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        // Whole-second frames: the countdown runs on real frame time, so long waits stay cheap.
+        Engine::Runtime::SetManualStep(1.0);
+    }
+    void TearDown() override {
+        if (!zoneSwitched) {
+        } else if (savedTz) {
+            setenv("TZ", savedTz->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        Engine::WallClock::ReloadZone();
+        Engine::Runtime::SetManualStep(1.0 / 45.0);
+        PlayerTest::TearDown();
+    }
+    EnergyCDManager& Lives() { return EnergyCDManager::Instance(); }
+    // Through AddLive, with the manager listening as it does in the game.
+    void SetLives(int count) {
+        Lives();
+        User().AddLive(count - Model().LiveCount);
+    }
+    void Pause() { Engine::Application::NotifyPause(true); }
+    void Resume() { Engine::Application::NotifyPause(false); }
+    void SwitchZone(const char* tz) {
+        if (!zoneSwitched && std::getenv("TZ")) savedTz = std::getenv("TZ");
+        zoneSwitched = true;
+        setenv("TZ", tz, 1);
+        Engine::WallClock::ReloadZone();
+    }
+    // The state a killed run left behind, its last save `secondsAgo` before now.
+    void StoreRun(int type, float left, int64_t secondsAgo, std::optional<float> frozenRefill = std::nullopt) {
+        Preferences::SetInt(EnergyCDManager::kLiveCountingDownType, type);
+        Preferences::SetFloat(type == 2 ? EnergyCDManager::kLiveNoConsumeCountDown : EnergyCDManager::kLiveNoFullCountDown,
+                              left);
+        if (frozenRefill) Preferences::SetFloat(EnergyCDManager::kLiveNoFullCountDown, *frozenRefill);
+        Preferences::SetString(EnergyCDManager::kLivePauseTime, std::to_string(TimeUtility::GetUnixNow(true) - secondsAgo));
+    }
+    std::optional<std::string> savedTz;
+    bool zoneSwitched = false;
+};
+
+TEST_F(EnergyCDManagerTest, ALifeComesBackEvery900SecondsUpToTheCap) {
+    SetLives(3);
+    EXPECT_EQ(Lives().CountDownType(), EnergyCDManager::CD_TYPE_NO_FULL);
+    EXPECT_FLOAT_EQ(Lives().CountDownLeft(), 900.0f);
+    EXPECT_FLOAT_EQ(Lives().GetFullLiveSpan(), 1800.0f);
+    Frames(899);
+    EXPECT_EQ(Model().LiveCount, 3);
+    EXPECT_EQ(Lives().CountDown(), "00:01");
+    Frames(1);
+    EXPECT_EQ(Model().LiveCount, 4);
+    EXPECT_FLOAT_EQ(Lives().CountDownLeft(), 900.0f) << "the next life takes a full interval";
+    Frames(900);
+    EXPECT_EQ(Model().LiveCount, 5);
+    EXPECT_EQ(Lives().CountDownType(), EnergyCDManager::CD_TYPE_NONE);
+    EXPECT_FALSE(Lives().ShowCD());
+    Frames(30);
+    EXPECT_EQ(Model().LiveCount, 5);
+    EXPECT_EQ(Preferences::GetInt(EnergyCDManager::kLiveCountingDownType, -1), 0);
+}
+
+TEST_F(EnergyCDManagerTest, TimeAwayIsCaughtUpAtTheNextStart) {
+    struct Case {
+        const char* name;
+        int lives, type;
+        float left;
+        std::optional<float> frozenRefill;
+        int64_t away;
+        int expectLives, expectType;
+        float expectLeft;
+    };
+    const std::vector<Case> cases = {
+        {"short absence", 2, 1, 100, {}, 50, 2, 1, 50},
+        {"one interval", 2, 1, 100, {}, 1000, 4, 1, 900},
+        {"longer than the refill", 2, 1, 100, {}, 2000, 5, 0, 0},
+        {"far longer: exactly the cap", 0, 1, 900, {}, 100000, 5, 0, 0},
+        {"above the cap keeps the extra lives", 7, 1, 300, {}, 5000, 7, 0, 0},
+        {"unlimited still running", 1, 2, 600, {}, 100, 1, 2, 500},
+        {"unlimited ends into the frozen refill", 3, 2, 300, 200, 400, 3, 1, 100},
+        {"unlimited ends with full lives", 5, 2, 300, {}, 400, 5, 0, 0},
+        {"clock set back", 2, 1, 100, {}, -3600, 2, 1, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        SetLives(c.lives);
+        Lives().ClearCountDownCD();
+        StoreRun(c.type, c.left, c.away, c.frozenRefill);
+        Lives().CheckCountDownData();
+        EXPECT_EQ(Model().LiveCount, c.expectLives);
+        EXPECT_EQ(Lives().CountDownType(), c.expectType);
+        if (c.expectType != 0) {
+            EXPECT_NEAR(Lives().CountDownLeft(), c.expectLeft, 0.01);
+        }
+        EXPECT_FALSE(Preferences::HasKey(EnergyCDManager::kLivePauseTime)) << "the mark is used once";
+    }
+}
+
+TEST_F(EnergyCDManagerTest, PauseAndResumeCarryTheCountdown) {
+    SetLives(4);
+    Frames(100);
+    EXPECT_NEAR(Lives().CountDownLeft(), 800.0f, 0.01);
+    Pause();
+    clock->SetUtcMicros(clock->UtcMicros() + 300'000'000LL);
+    Resume();
+    EXPECT_NEAR(Lives().CountDownLeft(), 500.0f, 1.0);
+    EXPECT_EQ(Model().LiveCount, 4);
+    // Set back while away: nothing is caught up, nothing is taken.
+    Pause();
+    clock->SetUtcMicros(clock->UtcMicros() - 3600'000'000LL);
+    Resume();
+    EXPECT_NEAR(Lives().CountDownLeft(), 500.0f, 1.0);
+    EXPECT_EQ(Model().LiveCount, 4);
+}
+
+TEST_F(EnergyCDManagerTest, AZoneOrDaylightChangeWhileAwayDoesNotShiftTheCountdown) {
+    struct Case {
+        const char* before;
+        const char* after;
+        int64_t pauseUtc;
+    };
+    // A nine-hour zone jump, and five minutes across the night New York's clocks went forward
+    // (2026-03-08 07:00 UTC). Counted on the local clock, either would fill the lives at once.
+    for (const Case& c : std::vector<Case>{{"UTC0", "JST-9", 1767225600},
+                                           {"EST5EDT,M3.2.0,M11.1.0", "EST5EDT,M3.2.0,M11.1.0", 1772953200 - 100}}) {
+        SCOPED_TRACE(c.after);
+        SwitchZone(c.before);
+        clock->SetUtcMicros(c.pauseUtc * 1'000'000LL);
+        Restart();
+        SetLives(4);
+        Pause();
+        SwitchZone(c.after);
+        clock->SetUtcMicros((c.pauseUtc + 300) * 1'000'000LL);
+        Resume();
+        EXPECT_EQ(Model().LiveCount, 4);
+        EXPECT_NEAR(Lives().CountDownLeft(), 600.0f, 1.0);
+    }
+}
+
+TEST_F(EnergyCDManagerTest, UnlimitedLivesFreezeTheRefillAndThenResumeIt) {
+    SetLives(3);
+    Frames(600);
+    EXPECT_NEAR(Lives().CountDownLeft(), 300.0f, 0.01);
+    Lives().StartLifeNotConsumeCountDown(120);
+    EXPECT_TRUE(Lives().IsInNoConsumeStatus());
+    EXPECT_EQ(Lives().GetFullLiveSpan(), 0.0f);
+    EXPECT_EQ(Lives().GetNoConsumeTime(), 1800) << "stored value absent until the first save";
+    Frames(120);
+    EXPECT_EQ(Lives().CountDownType(), EnergyCDManager::CD_TYPE_NO_FULL);
+    EXPECT_NEAR(Lives().CountDownLeft(), 300.0f, 0.01) << "the refill went on from where it was frozen";
+    EXPECT_EQ(Model().LiveCount, 3);
+
+    // Extending a running period drops the frozen remainder: the refill restarts in full.
+    Lives().StartLifeNotConsumeCountDown(60);
+    Frames(30);
+    Lives().StartLifeNotConsumeCountDown(60);
+    EXPECT_NEAR(Lives().CountDownLeft(), 90.0f, 0.01);
+    Frames(90);
+    EXPECT_EQ(Lives().CountDownType(), EnergyCDManager::CD_TYPE_NO_FULL);
+    EXPECT_NEAR(Lives().CountDownLeft(), 900.0f, 0.01);
+}
+
+TEST_F(EnergyCDManagerTest, AStartedLevelCostsOneLifeUnlessLivesAreUnlimited) {
+    User().SetReadyToMinusLive(true);
+    Lives().CheckThreeMatchGameFail();
+    Lives().CheckThreeMatchGameFail();
+    EXPECT_EQ(Model().LiveCount, 4);
+    EXPECT_FALSE(SavedUserRecord()["ReadyToMinusLive"].get<bool>());
+    User().SetReadyToMinusLive(true);
+    Lives().StartLifeNotConsumeCountDown(600);
+    Lives().CheckThreeMatchGameFail();
+    EXPECT_EQ(Model().LiveCount, 4);
+    // A kill with a level running: the life is taken at the next start.
+    Lives().ClearCountDownCD();
+    User().SetReadyToMinusLive(true);
+    Restart();
+    Lives().CheckCountDownData();
+    Lives().CheckThreeMatchGameFail();
+    EXPECT_EQ(Model().LiveCount, 3);
+}
+
+TEST_F(EnergyCDManagerTest, TextsAndSpans) {
+    SetLives(2);
+    Lives().ResetNoFullCountDown();
+    Frames(780);
+    EXPECT_NEAR(Lives().GetFullLiveSpan(), 120.0f + 1800.0f, 0.01);
+    SetLives(4);
+    EXPECT_NEAR(Lives().GetFullLiveSpan(), 120.0f, 0.01);
+    EXPECT_EQ(Lives().CountDown(), "02:00");
+    EXPECT_FALSE(Lives().CheckIfFullLive(DateTime::Now().AddSeconds(100)));
+    EXPECT_TRUE(Lives().CheckIfFullLive(DateTime::Now().AddSeconds(121)));
+    Lives().StartLifeNotConsumeCountDown(4500);
+    EXPECT_EQ(Lives().CountDown(), "75:00");
+    EXPECT_TRUE(Lives().CheckIfFullLive(DateTime::Now()));
+    Lives().ClearCountDownCD();
+    EXPECT_NE(Lives().CountDown().find(EnergyCDManager::kNoCountDownTextKey), std::string::npos);
+    // Lives above the cap: no countdown until they fall below it.
+    SetLives(8);
+    EXPECT_EQ(Lives().CountDownType(), EnergyCDManager::CD_TYPE_NONE);
+    SetLives(5);
+    EXPECT_EQ(Lives().CountDownType(), EnergyCDManager::CD_TYPE_NONE);
+    SetLives(4);
+    EXPECT_EQ(Lives().CountDownType(), EnergyCDManager::CD_TYPE_NO_FULL);
+}
+
+TEST_F(EnergyCDManagerTest, TheExtraSlotTimeRunsDownAndSurvivesAMissingMark) {
+    BoosterStore::AddUnlimitedTime(BoosterType::Limit_AddSlot, 100);
+    EXPECT_EQ(Lives().CountDownType(), EnergyCDManager::CD_TYPE_NONE);
+    Frames(40);
+    EXPECT_NEAR(Lives().LimitAddSlotLeftTime, 60.0f, 0.01);
+    Pause();
+    EXPECT_NEAR(BoosterStore::GetUnlimitedLeftTime(BoosterType::Limit_AddSlot), 60.0f, 0.01);
+    clock->SetUtcMicros(clock->UtcMicros() + 25'000'000LL);
+    Resume();
+    EXPECT_NEAR(Lives().LimitAddSlotLeftTime, 35.0f, 1.0);
+    // No mark: the time away is unknown and the bought time stays.
+    Preferences::DeleteKey(BoosterStore::kBoardBoosterPauseTime);
+    Lives().CheckCountDownData();
+    EXPECT_NEAR(Lives().LimitAddSlotLeftTime, 35.0f, 1.0);
+    Frames(40);
+    EXPECT_EQ(Lives().LimitAddSlotLeftTime, 0.0f);
+    EXPECT_EQ(BoosterStore::GetUnlimitedTimeState(BoosterType::Limit_AddSlot), 0);
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+#pragma once
+// A player's world on a manual clock: a temporary persistent folder with the preferences and the
+// framework's setting store open, the shipped item table loaded, the twelve proxies created, and a
+// record of every warning, error and raised currency or life event. Restart() closes everything
+// and opens it again from disk, as a new run of the game would.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Runtime.h"
+#include "engine/io/Application.h"
+#include "engine/io/Preferences.h"
+#include "engine/log/Log.h"
+#include "engine/time/Clock.h"
+#include "framework/core/Components.h"
+#include "framework/core/FrameworkBuilder.h"
+#include "framework/datatable/DataTableComponent.h"
+#include "framework/resource/LoaderComponents.h"
+#include "framework/setting/SettingComponent.h"
+#include "makeover/WardrobeManager.h"
+#include "player/item/ItemManager.h"
+#include "player/proxy/UserProxy.h"
+#include "player/tables/DRItem.h"
+#include "services/ServiceLocator.h"
+#include "services/analytics/AnalyticsCollector.h"
+#include "shell/constant/Constant.h"
+#include "shell/event/EventManager.h"
+#include "shell/proxy/ProxyManager.h"
+#include "shop/GlobalVipDataManager.h"
+#include "tracking/GameEventTracker.h"
+
+namespace DrelkGame {
+// Failure messages show the record as its saved form.
+inline void PrintTo(const UserModel& m, std::ostream* os) { *os << nlohmann::json(m).dump(); }
+}  // namespace DrelkGame
+
+// Keeps every tracked event.
+class CapturingAnalytics : public Services::AnalyticsCollector {
+public:
+    void Start(const std::string&, const std::string&) override {}
+    bool IsStarted() const override { return true; }
+    void EnableAutoEvents(unsigned) override {}
+    void EnableAttributionSharing() override {}
+    std::string DistinctId() const override { return "test"; }
+    void Track(const std::string& eventName, const nlohmann::json& properties) override {
+        events.emplace_back(eventName, properties);
+    }
+    std::vector<std::pair<std::string, nlohmann::json>> events;
+};
+
+class PlayerTest : public ::testing::Test {
+protected:
+    // The events the player state raises.
+    static constexpr int kWatched[] = {
+        DrelkGame::Constant::Event::UserDataCoinChangeNotify,    DrelkGame::Constant::Event::UserDataDiamondChangeNotify,
+        DrelkGame::Constant::Event::UserDataLiveChangeNotify,    DrelkGame::Constant::Event::UserDataCrystalChangeNotify,
+        DrelkGame::Constant::Event::UserDataSliverChangeNotify,  DrelkGame::Constant::Event::UserDataMoneyChangeNotify,
+        DrelkGame::Constant::Event::LiveCountDownTypeChangeNotify, DrelkGame::Constant::Event::AllStoryReachEnd,
+        DrelkGame::Constant::Event::DozevBoosterNumUpdate};
+
+    void SetUp() override {
+        clock = std::make_shared<Engine::ManualClock>();
+        Engine::SetCurrentClock(clock);
+        Engine::Runtime::SetManualStep(1.0 / 45.0);
+        Engine::Runtime::Reset();
+        Services::ServiceLocator::Reset();
+        DrelkGame::GameEventTracker::ResetState();
+        analytics = std::make_shared<CapturingAnalytics>();
+        Services::ServiceLocator::InstallAnalytics(analytics);
+        DrelkGame::GameEventTracker::Initialized = true;
+        dir = std::filesystem::temp_directory_path() /
+              ("drelk-player-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        ASSERT_TRUE(Engine::Application::SetPersistentDataPath(dir.string()));
+        ASSERT_TRUE(Engine::Preferences::Open(dir.string()));
+        Engine::Preferences::DeleteAll();
+        sink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view m) {
+            allLogs.emplace_back(m);
+            if (level >= Engine::LogLevel::Warning) logs.emplace_back(m);
+        });
+        StartRun();
+    }
+
+    void TearDown() override {
+        Engine::Log::RemoveSink(sink);
+        EndRun();
+        Framework::FrameworkBuilder::ResetFactories();
+        Engine::Preferences::Close();
+        Engine::SetCurrentClock(nullptr);
+        DrelkGame::GameEventTracker::ResetState();
+        Services::ServiceLocator::Reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    // Closes the run (everything is written on the way out) and starts a new one from disk.
+    void Restart() {
+        EndRun();
+        Engine::Preferences::Close();
+        ASSERT_TRUE(Engine::Preferences::Open(dir.string()));
+        StartRun();
+    }
+
+    DrelkGame::UserProxy& User() { return *DrelkGame::ProxyManager::userProxy(); }
+    DrelkGame::UserModel& Model() { return User().Model(); }
+    Framework::SettingComponent& Settings() { return *Framework::Components::Get<Framework::SettingComponent>(); }
+    void Frames(int n) { Engine::Runtime::RunFrames(n); }
+    // Game seconds on the manual clock, frame by frame.
+    void Seconds(double s) { Frames(static_cast<int>(s * 45.0 + 0.5)); }
+
+    int Raised(int eventId) const {
+        auto it = raised.find(eventId);
+        return it == raised.end() ? 0 : it->second;
+    }
+    int CountLogs(std::string_view part) const {
+        int n = 0;
+        for (const auto& l : logs)
+            if (l.find(part) != std::string::npos) ++n;
+        return n;
+    }
+    // The saved record as the store holds it on disk.
+    nlohmann::json SavedUserRecord() {
+        Framework::SettingStore reread;
+        EXPECT_TRUE(reread.Open(Engine::Preferences::Database()));
+        return nlohmann::json::parse(reread.GetString("UserProxy", "null"));
+    }
+
+    std::shared_ptr<Engine::ManualClock> clock;
+    std::shared_ptr<CapturingAnalytics> analytics;
+    std::filesystem::path dir;
+    std::vector<std::string> logs, allLogs;
+    std::map<int, int> raised;
+    std::vector<int> order;
+    int sink = 0;
+
+private:
+    void StartRun() {
+        Framework::InstallLoaderComponents();
+        Framework::FrameworkBuilder::Build();
+        LoadItemTable();
+        DrelkGame::ProxyManager::DestroyInstance();
+        DrelkGame::EventManager::DestroyInstance();
+        DrelkGame::ItemManager::DestroyInstance();
+        DrelkGame::WardrobeManager::DestroyInstance();
+        DrelkGame::GlobalVipDataManager::DestroyInstance();
+        DrelkGame::ProxyManager::Instance().InitProxy();
+        for (int id : kWatched)
+            DrelkGame::EventManager::Instance().AddEventListener(
+                id, DrelkGame::EventDelegate(this, "watch" + std::to_string(id), [this, id](const DrelkGame::EventArgs&) {
+                    ++raised[id];
+                    order.push_back(id);
+                }));
+    }
+    void EndRun() {
+        DrelkGame::ProxyManager::DestroyInstance();
+        DrelkGame::EventManager::DestroyInstance();
+        Engine::Runtime::Reset();
+    }
+    void LoadItemTable() {
+        std::ifstream in(std::string(DRELK_DATA) + "/tables/Item.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
+        ASSERT_NE(tables, nullptr);
+        auto* items = tables->CreateDataTable<DrelkGame::DRItem>();
+        ASSERT_NE(items, nullptr);
+        ASSERT_TRUE(static_cast<bool>(items->ParseData(text.str(), "Item.txt")));
+    }
+};
