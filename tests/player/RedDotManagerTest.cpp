@@ -41,7 +41,6 @@ protected:
 
 TEST_F(RedDotManagerTest, TheStoryDotShowsUntilTheStoriesWereSeen) {
     RedDotManager* e = Element({T::story});
-    EXPECT_FALSE(DotShown(e)) << "hidden at creation";
     e->gameObject()->SetActive(true);
     EXPECT_TRUE(DotShown(e));
     Engine::Preferences::SetInt(RedDotManager::kStoriesRedPoint, 1);

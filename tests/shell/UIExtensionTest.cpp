@@ -98,6 +98,13 @@ TEST_F(UIExtensionTest, DoWithChildrenWalksDepthFirst) {
     EXPECT_EQ(seen, (std::vector<std::string>{"A", "A1", "B"}));
 }
 
+TEST_F(UIExtensionTest, SyncLoadNeedsAResourceComponentAndAListedId) {
+    EXPECT_EQ(UIExtension::LoadAssetSync<Engine::Template>(nullptr, Ids::Page), nullptr);
+    EXPECT_EQ(UIExtension::LoadAssetSync<Engine::Sprite>(nullptr, Ids::Missing), nullptr);
+    EXPECT_EQ(UIExtension::GetAssetPath(Ids::Page), "test/10000.json");
+    EXPECT_EQ(UIExtension::GetAssetPath(12345), std::nullopt);
+}
+
 TEST_F(UIExtensionTest, NativeDialogRunsTheConfirmWithItsUserData) {
     std::vector<std::string> got;
     DrelkGame::DialogParams params;

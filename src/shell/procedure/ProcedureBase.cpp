@@ -25,6 +25,7 @@ void ProcedureBase::OnInit(Framework::ProcedureOwner& owner) {
 
 void ProcedureBase::OnEnter(Framework::ProcedureOwner& owner) {
     Framework::ProcedureBase::OnEnter(owner);
+    Engine::Log::Info(Engine::Str("procedure: ", Name()));
     ownerState = &owner;
     m_Input = InputManager::Instance();
     if (m_Input) m_EscapeHandle = m_Input->escapeClick.Add([this] { Escape(); });
