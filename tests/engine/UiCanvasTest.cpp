@@ -368,3 +368,17 @@ TEST_F(UiCanvasTest, WorldSpaceCanvasGoesThroughTheCameraProjection) {
     EXPECT_TRUE(Draw().commands.empty());
     EXPECT_EQ(TopHit({125, 75}), "-");
 }
+
+// Forms hang their canvases under a plain UI root; such a root canvas still covers the screen.
+TEST_F(UiTest, RootCanvasUnderAPlainParentCoversTheScreen) {
+    GameObject* uiRoot = GameObject::CreateUI("UIRoot");  // a 100 x 100 rect at the origin
+    GameObject* canvasGo = GameObject::CreateUI("Form", uiRoot->transform());
+    canvasGo->AddComponent<Canvas>();
+    Frames(1);
+    Vector3 c[4];
+    canvasGo->rectTransform()->GetWorldCorners(c);
+    EXPECT_NEAR(c[0].x, 0, 1e-3);
+    EXPECT_NEAR(c[0].y, 0, 1e-3);
+    EXPECT_NEAR(c[2].x, 1000, 1e-3);
+    EXPECT_NEAR(c[2].y, 2000, 1e-3);
+}

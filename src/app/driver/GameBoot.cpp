@@ -10,6 +10,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Template.h"
 #include "engine/events/EventSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "foundations/pool/PrefabPoolManager.h"
@@ -30,6 +31,8 @@
 #include "shell/entry/SplashLogoSkipper.h"
 #include "shell/launch/ShellLaunchComponents.h"
 #include "shell/procedure/GameProcedures.h"
+#include "shell/procedure/ProcedureDressUpScene.h"
+#include "shell/transition/SceneTransition.h"
 #include "shell/ui/ShellUiComponents.h"
 #include "shell/ui/UGuiGroupHelper.h"
 
@@ -38,6 +41,7 @@ namespace {
 
 constexpr const char* kBuildInfoFile = "config/BuildInfo.json";
 constexpr const char* kLaunchCanvasTemplate = "Prefabs/UI/LaunchCanvas.json";
+constexpr int kLaunchCanvasOrder = -1000;
 
 void InstallDriverHooks() {
     auto& hooks = DriverHooks::Get();
@@ -101,9 +105,11 @@ void ConfigureFramework(Engine::GameObject& root) {
 void BuildFirstScene() {
     if (auto* ui = Framework::Components::Get<Framework::UIComponent>()) {
         auto tpl = Engine::Template::LoadFile(Engine::Application::dataPath() + "/" + kLaunchCanvasTemplate);
-        if (Engine::GameObject* canvas = tpl ? Engine::Instantiate(tpl, ui->InstanceRoot()) : nullptr)
+        if (Engine::GameObject* canvas = tpl ? Engine::Instantiate(tpl, ui->InstanceRoot()) : nullptr) {
             canvas->SetName("LaunchCanvas");
-        else
+            // The first scene's background: under every form, the launch page included.
+            if (auto* sorting = canvas->GetComponent<Engine::Canvas>()) sorting->SetSortingOrder(kLaunchCanvasOrder);
+        } else
             Engine::Log::Warning("boot: no launch background; the launch page shows on its own");
     }
     Engine::GameObject* input = Engine::GameObject::Create("EventSystem");
@@ -128,6 +134,15 @@ bool GameBoot::Boot(const DriverOptions&) {
         return false;
     }
     ConfigureFramework(*root);
+    // A transition whose scene never loaded sends the player home, unless the scene change has
+    // already gone there by itself.
+    SceneTransition::SetSceneFallback([](const std::string& failedSceneConfig) {
+        if (dynamic_cast<ProcedureDressUpScene*>(ProcedureBase::Current())) {
+            Engine::Log::Warning(Engine::Str("boot: '", failedSceneConfig, "' did not load; the game is home already"));
+            return;
+        }
+        SceneTransition::FallBackToHome(failedSceneConfig);
+    });
     root->AddComponent<GameEntry>();
     BuildFirstScene();
     InstallDriverHooks();

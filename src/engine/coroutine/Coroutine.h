@@ -10,6 +10,12 @@
 //
 // Starting runs the body synchronously up to its first wait. Any wait lasts at least until the next
 // frame. An exception thrown inside ends that coroutine only, with an error log.
+//
+// Compiler note: g++ 12 may destroy the temporaries of a co_await expression twice. A wait built
+// from a lambda that owns heap data (captures a string, a vector, a shared_ptr by value) must be
+// bound to a named variable first:
+//     auto ready = Engine::WaitUntil([name] { return Loaded(name); });
+//     co_await ready;
 #include <coroutine>
 #include <cstdint>
 #include <functional>

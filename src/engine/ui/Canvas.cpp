@@ -147,9 +147,14 @@ void Canvas::DriveRootTransform() {
     rt->SetAnchorMax({0, 0});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta({w / s, h / s});
-    rt->SetAnchoredPosition3D({w * 0.5f, h * 0.5f, 0});
-    rt->SetLocalRotation(Quaternion::identity());
-    rt->SetLocalScale({s, s, s});
+    // A root canvas covers the screen wherever it hangs (under a plain UI root, say): its world
+    // space is screen pixels, whatever the parents' placement.
+    Transform* parent = rt->parent();
+    Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
+    auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+    rt->SetRotation(Quaternion::identity());
+    rt->SetLocalScale({div(s, ps.x), div(s, ps.y), div(s, ps.z)});
+    rt->SetPosition({w * 0.5f, h * 0.5f, 0});
 }
 
 }  // namespace Engine

@@ -1,0 +1,128 @@
+#pragma once
+// The get-life dialog (form 10014), opened whenever the player wants to play without a life or
+// presses the add-life button. It shows the lives state and offers a refill for 500 diamonds (with
+// 10 minutes of unlimited lives), a refill for a rewarded ad, or the lives offer of the shop; once
+// lives are full or unlimited it shows a play button that runs the opener's play callback.
+//
+// Opened with a GetLifeDialog::Data, as a std::shared_ptr<Data> (kept by the dialog) or by value.
+//
+// Template fields: every object, text and image is a path below the dialog's root; the two
+// pictures are sprite keys.
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/coroutine/Coroutine.h"
+#include "shell/ui/BaseDialog.h"
+
+namespace Engine {
+class GameObject;
+class Image;
+class RectTransform;
+class Sprite;
+class Text;
+}  // namespace Engine
+
+namespace DrelkGame {
+
+class DRShop;
+class ShopItemCell;
+
+class GetLifeDialog : public BaseDialog {
+public:
+    class Data {
+    public:
+        // True when opened from a play action; the dialog does not read it.
+        bool playAfterWatchAd = false;
+        // The opener's number; only handed to the tracker's hook.
+        int source_type = 0;
+        // Runs after the dialog closes by its close button.
+        std::function<void()> CloseAction;
+        // Runs after the dialog closes by its play button.
+        std::function<void()> PlayAction;
+    };
+
+    static constexpr int DiamondPrice = 500;
+    static constexpr float NoConsumeSecondsAfterRefill = 600.0f;
+    static constexpr const char* AdPlacement = "KZ_fill_live";
+    static constexpr float RefreshPeriod = 0.3f;
+    static constexpr float PanelHeightCountdown = 403.0f;
+    static constexpr float PanelHeightFull = 372.0f;
+    static constexpr float OfferPanelOffset = 81.0f;
+    static constexpr const char* TextNoConsume = "30090";
+    static constexpr const char* TextNotFull = "30034";
+    static constexpr const char* TextFull = "30033";
+
+    // Paths and sprite keys, from the template.
+    std::string lifeText = "Panel/LifeImg/LifeText";
+    std::string lifeImg = "Panel/LifeImg";
+    std::string normalLiveSprite;
+    std::string NoConsumeSprite;
+    std::string cdObj = "Panel/CD";
+    std::string cdText = "Panel/CD/CDText";
+    std::string descText = "Panel/Desc";
+    std::string DiamondText = "Panel/BtnRefill/DiamondText";
+    std::string refillButton = "Panel/BtnRefill";
+    std::string adButton = "Panel/BtnAd";
+    std::string playButton = "Panel/BtnPlay";
+    std::string closeButton = "Panel/BtnClose";
+    std::string DiamondIcon = "Panel/BtnRefill/DiamondIcon";
+    std::string valueArea = "ValueArea";
+    std::string DiamondCurrentCell = "ValueArea/DiamondCurrentCell";
+    std::string adHintAdd1Life = "Panel/BtnAd/HintAdd1Life";
+    std::string adHint15Min = "Panel/BtnAd/Hint15Min";
+    std::string panel = "Panel";
+    std::string adSliverCoin = "Panel/BtnAd/SliverCoin";
+    std::string adFull = "Panel/BtnAd/Full";
+    std::string shopItemCell = "ShopItemCell";
+
+    // A diamond flight is running.
+    bool ShowingAnimation = false;
+    int DiamondNeedAmount = DiamondPrice;
+
+    GetLifeDialog() { DiamondNeedAmount = DiamondPrice; }
+
+    void Reflect(Engine::FieldVisitor& v) override;
+    void Awake() override;
+
+    void OnCloseClick();
+    void OnPlayClick();
+    void OnRefillClick();
+    void OnAdClick();
+    // What a watched ad pays: lives up to the cap and a fresh refill interval.
+    void OnAdRewarded();
+
+    void UpdateLiveValue(const EventArgs& args = {});
+    void UpdateLiveCDType(const EventArgs& args = {});
+    void UpdateContent();
+
+    const std::shared_ptr<Data>& OpenData() const { return data; }
+    Engine::GameObject* Find(const std::string& path) const;
+    Engine::Text* TextAt(const std::string& path) const;
+
+protected:
+    void OnOpen(const std::any& userData) override;
+    void BeforeScaleAnimation(const std::any& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void OnClose(bool isShutdown, const std::any& userData) override;
+
+private:
+    Engine::Coroutine Highlight();
+    void showDiamondAnimation(std::function<void()> completion);
+    void Refill();
+    void RefreshShopItemCell();
+    void SetActive(const std::string& path, bool active) const;
+    void SetPanelHeight(float height) const;
+    // The lives offer: the first coin-pack row without a purchase limit.
+    static const DRShop* LivesOfferRow();
+    static bool HomePageOpen();
+
+    std::shared_ptr<Data> data;
+    float updateCDTime = 0.0f;
+    std::shared_ptr<Engine::Sprite> m_NormalSprite;
+    std::shared_ptr<Engine::Sprite> m_NoConsumeSprite;
+};
+
+}  // namespace DrelkGame

@@ -1,0 +1,71 @@
+#pragma once
+// The lives cell of the top bar: the life count with its icon (the unlimited picture while lives
+// cost nothing), and under it the full label or the countdown to the next life. Its add button
+// opens the get-life dialog. It also holds the play action that takes the player from a screen
+// into the tile game when a life is there, and otherwise through the get-life dialog.
+//
+// Template fields: LiveIcon, FullText, LiveText and CDText are paths below the cell; LiveSprite and
+// NoConsumeSprite are sprite keys.
+#include <memory>
+#include <string>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "shell/event/EventDelegate.h"
+
+namespace Engine {
+class Image;
+class Sprite;
+class Text;
+}  // namespace Engine
+
+namespace DrelkGame {
+
+class LiveCurrentCell : public Engine::MonoBehaviour {
+public:
+    static constexpr float RefreshPeriod = 0.3f;
+
+    std::string LiveIcon = "LiveIcon";
+    std::string LiveSprite;
+    std::string NoConsumeSprite;
+    std::string FullText = "FullText";
+    std::string LiveText = "LiveText";
+    std::string CDText = "CDText";
+    // The add-life button below the cell; empty for none.
+    std::string AddButton = "BtnAdd";
+
+    void Reflect(Engine::FieldVisitor& v) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void OnClickAddLive();
+    // The play callback handed to the get-life dialog.
+    static void StartLevelFromLifeDialog();
+    // The play action of the level start request.
+    static void OnGoalDialogPlayClick();
+
+    void OnLiveCountChanged(const EventArgs& args = {});
+    void OnCountDownTypeChanged(const EventArgs& args = {});
+
+    Engine::Image* Icon() const { return m_Icon.get(); }
+    const std::shared_ptr<Engine::Sprite>& LiveSpriteObject() const { return m_LiveSprite; }
+    const std::shared_ptr<Engine::Sprite>& NoConsumeSpriteObject() const { return m_NoConsumeSprite; }
+
+private:
+    Engine::Coroutine RebuildParentLayouts();
+    Engine::Text* FindText(const std::string& path) const;
+    // Into the tile game through the screen transition.
+    static void EnterTileGame();
+
+    float refreshTimer = 0.0f;
+    Engine::Ref<Engine::Image> m_Icon;
+    Engine::Ref<Engine::Text> m_FullText;
+    Engine::Ref<Engine::Text> m_LiveText;
+    Engine::Ref<Engine::Text> m_CDText;
+    std::shared_ptr<Engine::Sprite> m_LiveSprite;
+    std::shared_ptr<Engine::Sprite> m_NoConsumeSprite;
+};
+
+}  // namespace DrelkGame
