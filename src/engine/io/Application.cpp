@@ -26,7 +26,7 @@ bool Application::SetPersistentDataPath(std::string path) {
 
 std::string Application::DefaultPersistentPath() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    // The base directory spec says a relative XDG_DATA_HOME is to be ignored.
+    // A relative XDG_DATA_HOME is not to be trusted; the desktop conventions say to ignore it.
     if (xdg && *xdg && fs::path(xdg).is_absolute()) return (fs::path(xdg) / "drelk").string();
     const char* home = std::getenv("HOME");
     if (home && *home) return (fs::path(home) / ".local" / "share" / "drelk").string();
