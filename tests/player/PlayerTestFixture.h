@@ -133,6 +133,9 @@ protected:
         return nlohmann::json::parse(reread.GetString("UserProxy", "null"));
     }
 
+    // Runs at the end of every start, the first and each Restart.
+    virtual void AfterStart() {}
+
     std::shared_ptr<Engine::ManualClock> clock;
     std::shared_ptr<CapturingAnalytics> analytics;
     std::filesystem::path dir;
@@ -158,6 +161,7 @@ private:
                     ++raised[id];
                     order.push_back(id);
                 }));
+        AfterStart();
     }
     void EndRun() {
         DrelkGame::ProxyManager::DestroyInstance();

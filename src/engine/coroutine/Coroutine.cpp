@@ -25,20 +25,23 @@ void Coroutine::promise_type::unhandled_exception() {
 }
 
 void WaitAwaiter::await_suspend(Coroutine::Handle h) {
-    WaitState s = state;
+    // Take the state out: from here on the awaiter owns nothing.
+    std::unique_ptr<WaitState> owned(std::exchange(m_State, nullptr));
+    WaitState s = owned ? std::move(*owned) : WaitState(WaitKind::NextFrame);
     s.frame = Time::frameCount();
     if (s.kind == WaitKind::Seconds) s.target = Time::timeAsDouble() + s.target;
     if (s.kind == WaitKind::SecondsRealtime) s.target = Time::realtimeSinceStartupAsDouble() + s.target;
     h.promise().wait = std::move(s);
 }
 
-WaitAwaiter NextFrame() { return {WaitState(WaitKind::NextFrame)}; }
-WaitAwaiter WaitForSeconds(float seconds) { return {WaitState(WaitKind::Seconds, seconds)}; }
-WaitAwaiter WaitForSecondsRealtime(float seconds) { return {WaitState(WaitKind::SecondsRealtime, seconds)}; }
-WaitAwaiter WaitUntil(std::function<bool()> p) { return {WaitState(WaitKind::Until, 0, std::move(p))}; }
-WaitAwaiter WaitWhile(std::function<bool()> p) { return {WaitState(WaitKind::While, 0, std::move(p))}; }
-WaitAwaiter EndOfFrame() { return {WaitState(WaitKind::EndOfFrame)}; }
-WaitAwaiter WaitForFixedUpdate() { return {WaitState(WaitKind::FixedUpdate)}; }
+WaitAwaiter NextFrame() { return WaitAwaiter(WaitState(WaitKind::NextFrame)); }
+WaitAwaiter WaitForSeconds(float seconds) { return WaitAwaiter(WaitState(WaitKind::Seconds, seconds)); }
+WaitAwaiter WaitForSecondsRealtime(float seconds) { return WaitAwaiter(WaitState(WaitKind::SecondsRealtime, seconds)); }
+WaitAwaiter MakePredicateWait(WaitKind kind, std::function<bool()> p) {
+    return WaitAwaiter(WaitState(kind, 0, std::move(p)));
+}
+WaitAwaiter EndOfFrame() { return WaitAwaiter(WaitState(WaitKind::EndOfFrame)); }
+WaitAwaiter WaitForFixedUpdate() { return WaitAwaiter(WaitState(WaitKind::FixedUpdate)); }
 
 namespace {
 enum class Pass { Main, EndOfFrame, Fixed };

@@ -11,11 +11,9 @@
 // Starting runs the body synchronously up to its first wait. Any wait lasts at least until the next
 // frame. An exception thrown inside ends that coroutine only, with an error log.
 //
-// Compiler note: g++ 12 may destroy the temporaries of a co_await expression twice. A wait built
-// from a lambda that owns heap data (captures a string, a vector, a shared_ptr by value) must be
-// bound to a named variable first:
-//     auto ready = Engine::WaitUntil([name] { return Loaded(name); });
-//     co_await ready;
+// Compiler note: g++ 12 may destroy the temporaries of a co_await expression twice. The waits
+// below survive that: their awaiter is empty once suspended and predicates are wrapped inside the
+// call. Awaitables written elsewhere should do the same.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -108,18 +106,40 @@ struct ChildAwaiter {
 inline ChildAwaiter operator co_await(Coroutine&& c) { return ChildAwaiter{std::move(c)}; }
 
 // The waits. Each records itself in the awaiting coroutine's promise; the scheduler resumes it.
-struct WaitAwaiter {
-    WaitState state;
+// The state lives on the heap and moves into the coroutine when it suspends, so the awaiter itself
+// owns nothing by then: g++ 12 may destroy a co_await expression's temporaries twice, and a second
+// destruction of an emptied awaiter is harmless.
+class WaitAwaiter {
+public:
+    explicit WaitAwaiter(WaitState s) : m_State(new WaitState(std::move(s))) {}
+    WaitAwaiter(WaitAwaiter&& o) noexcept : m_State(std::exchange(o.m_State, nullptr)) {}
+    WaitAwaiter& operator=(WaitAwaiter&&) = delete;
+    WaitAwaiter(const WaitAwaiter&) = delete;
+    ~WaitAwaiter() { delete std::exchange(m_State, nullptr); }
     bool await_ready() const noexcept { return false; }
     void await_suspend(Coroutine::Handle h);
     void await_resume() const noexcept {}
+
+private:
+    WaitState* m_State;
 };
 
 WaitAwaiter NextFrame();
 WaitAwaiter WaitForSeconds(float seconds);
 WaitAwaiter WaitForSecondsRealtime(float seconds);
-WaitAwaiter WaitUntil(std::function<bool()> predicate);
-WaitAwaiter WaitWhile(std::function<bool()> predicate);
+WaitAwaiter MakePredicateWait(WaitKind kind, std::function<bool()> predicate);
+// Templates so the predicate is wrapped inside the call rather than as a temporary of the caller's
+// co_await expression.
+template <class F>
+WaitAwaiter WaitUntil(F&& predicate) {
+    std::function<bool()> p(std::forward<F>(predicate));
+    return MakePredicateWait(WaitKind::Until, std::move(p));
+}
+template <class F>
+WaitAwaiter WaitWhile(F&& predicate) {
+    std::function<bool()> p(std::forward<F>(predicate));
+    return MakePredicateWait(WaitKind::While, std::move(p));
+}
 WaitAwaiter EndOfFrame();
 WaitAwaiter WaitForFixedUpdate();
 

@@ -58,20 +58,20 @@ std::optional<std::vector<RewardItem>> ItemManager::HandleRewardStr(std::optiona
     size_t start = 0;
     while (true) {
         const size_t comma = text.find(',', start);
-        const std::string_view piece = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-        const size_t colon = piece.find(':');
+        const std::string_view entry = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        const size_t colon = entry.find(':');
         if (colon == std::string_view::npos) {
-            Log::Error(Str("ItemManager: reward string \"", text, "\" has an entry without ':' (\"", piece,
+            Log::Error(Str("ItemManager: reward string \"", text, "\" has an entry without ':' (\"", entry,
                            "\"); nothing is granted"));
             return std::nullopt;
         }
-        std::string_view countText = piece.substr(colon + 1);
+        std::string_view countText = entry.substr(colon + 1);
         countText = countText.substr(0, countText.find(':'));  // parts after the second are ignored
-        std::optional<int32_t> id = IntText::ParseInt32(piece.substr(0, colon));
+        std::optional<int32_t> id = IntText::ParseInt32(entry.substr(0, colon));
         std::optional<int32_t> count = IntText::ParseInt32(countText);
         if (!id || !count) {
             Log::Error(Str("ItemManager: reward string \"", text, "\" has an entry that is not two integers (\"",
-                           piece, "\"); nothing is granted"));
+                           entry, "\"); nothing is granted"));
             return std::nullopt;
         }
         RewardItem reward(*id, std::string(), *count);

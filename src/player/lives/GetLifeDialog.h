@@ -82,8 +82,6 @@ public:
     bool ShowingAnimation = false;
     int DiamondNeedAmount = DiamondPrice;
 
-    GetLifeDialog() { DiamondNeedAmount = DiamondPrice; }
-
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
 

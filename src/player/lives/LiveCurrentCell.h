@@ -29,7 +29,7 @@ public:
     std::string LiveSprite;
     std::string NoConsumeSprite;
     std::string FullText = "FullText";
-    std::string LiveText = "LiveText";
+    std::string LiveText = "LiveIcon/LiveText";
     std::string CDText = "CDText";
     // The add-life button below the cell; empty for none.
     std::string AddButton = "BtnAdd";

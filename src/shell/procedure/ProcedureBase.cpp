@@ -3,6 +3,7 @@
 #include "framework/config/ConfigComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "shell/constant/Constant.h"
+#include "shell/entry/SceneType.h"
 #include "shell/entry/GameEntry.h"
 #include "shell/event/EventManager.h"
 #include "shell/procedure/ProcedureChangeScene.h"
@@ -11,6 +12,23 @@
 namespace DrelkGame {
 
 void ProcedureBase::ClearRes(const EventArgs&) {}
+
+int32_t ProcedureBase::SceneIdOf(const std::string& sceneKey) {
+    Framework::ConfigComponent* config = GameEntry::Config();
+    if (config && config->HasConfig(sceneKey)) return config->GetInt(sceneKey);
+    static const std::pair<const char*, SceneType> kKnown[] = {
+        {Constant::Config::DozevScene, SceneType::DozevGameScene},
+        {Constant::Config::DressUpScene, SceneType::DressUpScene},
+        {Constant::Config::MakeUpScene, SceneType::MakeUpScene},
+        {Constant::Config::StoryScene, SceneType::StoryScene},
+        {Constant::Config::ChapterFinishScene, SceneType::ChapterFinishScene}};
+    for (const auto& [key, type] : kKnown)
+        if (sceneKey == key) {
+            Engine::Log::Warning(Engine::Str("the config has no '", sceneKey, "'; using scene ", static_cast<int32_t>(type)));
+            return static_cast<int32_t>(type);
+        }
+    return 0;
+}
 
 ProcedureBase* ProcedureBase::Current() {
     Framework::ProcedureComponent* procedures = GameEntry::Procedure();
@@ -53,12 +71,10 @@ void ProcedureBase::SwitchScene(const std::string& sceneKey, bool /*needFade*/, 
         Engine::Log::Error(Engine::Str("SwitchScene to ", sceneKey, " on a procedure that was never entered"));
         return;
     }
-    Framework::ConfigComponent* config = GameEntry::Config();
-    auto sceneId = [config](const std::string& key) { return config ? config->GetInt(key) : 0; };
-    ownerState->SetData<int32_t>(Constant::ProcedureData::NextSceneId, sceneId(sceneKey));
+    ownerState->SetData<int32_t>(Constant::ProcedureData::NextSceneId, SceneIdOf(sceneKey));
     ownerState->SetData<bool>(Constant::ProcedureData::IsHomePage, isHome);
     ownerState->SetData<bool>(Constant::ProcedureData::AutoShowTaskDialog, autoShowTaskDialog);
-    ownerState->SetData<int32_t>(Constant::ProcedureData::LastSceneId, sceneId(sourceSceneKey));
+    ownerState->SetData<int32_t>(Constant::ProcedureData::LastSceneId, SceneIdOf(sourceSceneKey));
     ownerState->SetData<int32_t>(Constant::ProcedureData::ReplayChapterId, replayChapterId);
     ChangeState<ProcedureChangeScene>(*ownerState);
 }

@@ -31,6 +31,9 @@ public:
     void SwitchScene(const std::string& sceneKey, bool needFade, bool isHome, bool autoShowTaskDialog,
                      const std::string& sourceSceneKey, int replayChapterId) override;
 
+    // The scene id of a config key ("Scene.DressUpScene"): the config's value, or, while the config
+    // has none, the scene type the key names (logged); 0 for any other key.
+    static int32_t SceneIdOf(const std::string& sceneKey);
     // The current procedure of the framework as a game procedure; none outside a running machine.
     static ProcedureBase* Current();
 

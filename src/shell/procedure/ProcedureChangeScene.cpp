@@ -23,10 +23,7 @@
 namespace DrelkGame {
 
 namespace {
-int32_t ConfigId(const char* key) {
-    Framework::ConfigComponent* config = GameEntry::Config();
-    return config ? config->GetInt(key) : 0;
-}
+int32_t ConfigId(const char* key) { return ProcedureBase::SceneIdOf(key); }
 }  // namespace
 
 bool ProcedureChangeScene::IsUnloadSceneCompleted() const {

@@ -1,0 +1,20 @@
+#pragma once
+// Brings the game up on a ready engine (paths, clock, log and preferences set): the component
+// types by name, the framework object with its components, the UI and sound groups as the first
+// scene sets them, the entry object, the procedures with ProcedureLaunch as the entrance, and the
+// rest of the first scene. The entrance is entered at the end of the next frame.
+namespace Engine {
+class GameObject;
+}
+
+namespace DrelkGame {
+
+class GameStartUp {
+public:
+    // The framework object; null (logged) when the framework cannot run the game.
+    static Engine::GameObject* Start();
+    // Forgets what Start set outside the scenes; the engine's reset then takes the objects.
+    static void Stop();
+};
+
+}  // namespace DrelkGame

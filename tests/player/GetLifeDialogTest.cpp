@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PlayerUiFixture.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "player/lives/EnergyCDManager.h"
+#include "player/lives/GetLifeDialog.h"
+#include "shop/ShopItemCell.h"
+#include "shop/ShopOpenParams.h"
+
+using namespace DrelkGame;
+
+namespace {
+
+class GetLifeDialogTest : public PlayerUiTest {
+protected:
+    void TearDown() override {
+        Engine::Screen::SetSize(1125 / 2, 2436 / 2);
+        PlayerUiTest::TearDown();
+    }
+    GetLifeDialog* OpenDialog(std::shared_ptr<GetLifeDialog::Data> data = std::make_shared<GetLifeDialog::Data>()) {
+        UIExtension::OpenUIForm(ui, kLives, data);
+        Frames(2);
+        return dynamic_cast<GetLifeDialog*>(Form(kLives));
+    }
+    void SetLives(int count) {
+        EnergyCDManager::Instance();
+        User().AddLive(count - Model().LiveCount);
+    }
+    static bool Shown(GetLifeDialog* d, const std::string& path) {
+        Engine::GameObject* go = d->Find(path);
+        return go && go->activeSelf();
+    }
+    static std::string TextOf(GetLifeDialog* d, const std::string& path) { return d->TextAt(path)->text(); }
+    static float PanelHeight(GetLifeDialog* d) { return d->Find(d->panel)->rectTransform()->sizeDelta().y; }
+    static std::string Picture(GetLifeDialog* d) {
+        return d->Find(d->lifeImg)->GetComponent<Engine::Image>()->sprite()->name();
+    }
+};
+
+TEST_F(GetLifeDialogTest, TheDialogShowsOneOfThreeStates) {
+    struct Case {
+        const char* name;
+        int lives;
+        float unlimited;  // seconds, 0 for none
+        bool refill, ad, play, count, countdown;
+        float height;
+        const char* description;
+        const char* picture;
+    };
+    const std::vector<Case> cases = {
+        {"not full", 2, 0, true, true, false, true, true, 403, GetLifeDialog::TextNotFull, "ui/lives/live_big"},
+        {"full", 5, 0, false, false, true, true, false, 372, GetLifeDialog::TextFull, "ui/lives/live_big"},
+        {"unlimited", 0, 300, false, false, true, false, true, 403, GetLifeDialog::TextNoConsume,
+         "ui/lives/live_unlimited_big"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        SetLives(c.lives);
+        if (c.unlimited > 0) EnergyCDManager::Instance().StartLifeNotConsumeCountDown(c.unlimited);
+        GetLifeDialog* d = OpenDialog();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(Shown(d, d->refillButton), c.refill);
+        EXPECT_EQ(Shown(d, d->adButton), c.ad);
+        EXPECT_EQ(Shown(d, d->playButton), c.play);
+        EXPECT_EQ(Shown(d, d->lifeText), c.count);
+        EXPECT_EQ(Shown(d, d->cdObj), c.countdown);
+        EXPECT_FLOAT_EQ(PanelHeight(d), c.height);
+        EXPECT_NE(TextOf(d, d->descText).find(c.description), std::string::npos);
+        EXPECT_EQ(Picture(d), c.picture);
+        if (c.count) {
+            EXPECT_EQ(TextOf(d, d->lifeText), std::to_string(c.lives));
+        }
+        EXPECT_EQ(TextOf(d, d->DiamondText), "500");
+        EXPECT_TRUE(Shown(d, d->valueArea)) << "no home page: the dialog shows its own currency bar";
+    }
+    for (const std::string& line : logs) {
+        EXPECT_EQ(line.find("GetLifeDialog"), std::string::npos) << line;
+        EXPECT_EQ(line.find("RefillLiveDialog"), std::string::npos) << line;
+    }
+}
+
+TEST_F(GetLifeDialogTest, ARefillForDiamondsFillsLivesAndStartsTenFreeMinutes) {
+    SetLives(2);
+    User().AddDiamond(600, false);
+    GetLifeDialog* d = OpenDialog();
+    Seconds(1);
+    EXPECT_NE(TextOf(d, d->cdText).find(":"), std::string::npos);
+    d->OnRefillClick();
+    EXPECT_EQ(Model().DiamondCount, 100);
+    EXPECT_EQ(Model().LiveCount, 5);
+    EXPECT_TRUE(EnergyCDManager::Instance().IsInNoConsumeStatus());
+    EXPECT_FLOAT_EQ(EnergyCDManager::Instance().CountDownLeft(), 600.0f);
+    EXPECT_TRUE(Shown(d, d->playButton)) << "the events switch the dialog to its unlimited state";
+    EXPECT_FALSE(Shown(d, d->refillButton));
+    EXPECT_EQ(Form(kLives), d) << "a refill never closes the dialog";
+    ASSERT_FALSE(analytics->events.empty());
+    EXPECT_EQ(analytics->events.back().first, "diamond_use");
+    EXPECT_EQ(analytics->events.back().second["source_type"], "free_lives_gain");
+    EXPECT_EQ(analytics->events.back().second["num_int"], 500);
+}
+
+TEST_F(GetLifeDialogTest, TooFewDiamondsOpenTheShopAndSpendNothing) {
+    SetLives(2);
+    User().AddDiamond(400, false);
+    GetLifeDialog* d = OpenDialog();
+    d->OnRefillClick();
+    Frames(2);
+    EXPECT_EQ(Model().DiamondCount, 400);
+    EXPECT_EQ(Model().LiveCount, 2);
+    ASSERT_EQ(OpenedIds(), std::vector<int>{kShop});
+    EXPECT_EQ(std::any_cast<ShopOpenParams>(playerui::Opened()[0].second).source, 2);
+    EXPECT_EQ(Form(kLives), d);
+}
+
+TEST_F(GetLifeDialogTest, AnAdRewardFillsLivesButNeverTakesAny) {
+    SetLives(1);
+    GetLifeDialog* d = OpenDialog();
+    d->OnAdRewarded();
+    EXPECT_EQ(Model().LiveCount, 5);
+    EXPECT_TRUE(Shown(d, d->playButton));
+    SetLives(7);
+    d->OnAdRewarded();
+    EXPECT_EQ(Model().LiveCount, 7);
+}
+
+TEST_F(GetLifeDialogTest, CloseAndPlayRunTheOpenersActionsAfterClosing) {
+    for (bool play : {false, true}) {
+        SCOPED_TRACE(play ? "play" : "close");
+        auto data = std::make_shared<GetLifeDialog::Data>();
+        int ran = 0;
+        bool closedFirst = false;
+        auto action = [&] {
+            ++ran;
+            closedFirst = Form(kLives) == nullptr;
+        };
+        (play ? data->PlayAction : data->CloseAction) = action;
+        GetLifeDialog* d = OpenDialog(data);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->OpenData(), data);
+        play ? d->OnPlayClick() : d->OnCloseClick();
+        EXPECT_EQ(ran, 1);
+        EXPECT_TRUE(closedFirst);
+        Frames(1);
+    }
+}
+
+TEST_F(GetLifeDialogTest, TheScaleFollowsTheScreenAndTheOfferRaisesThePanel) {
+    struct Case {
+        int width, height;
+        float scale;
+    };
+    for (const Case& c : {Case{1080, 2400, 1.0f}, Case{1080, 1920, 0.9f}}) {
+        SCOPED_TRACE(c.height);
+        Engine::Screen::SetSize(c.width, c.height);
+        GetLifeDialog* d = OpenDialog();
+        EXPECT_FLOAT_EQ(d->DlgScale, c.scale);
+        Engine::GameObject* offer = d->Find(d->shopItemCell);
+        ASSERT_NE(offer, nullptr);
+        EXPECT_TRUE(offer->activeSelf());
+        ASSERT_NE(offer->GetComponent<ShopItemCell>()->Row(), nullptr);
+        EXPECT_EQ(offer->GetComponent<ShopItemCell>()->Row()->Id(), 30) << "the lives offer";
+        EXPECT_FLOAT_EQ(offer->transform()->localScale().x, c.scale);
+        d->OnCloseClick();
+        Frames(1);
+    }
+    GetLifeDialog* d = OpenDialog();
+    EXPECT_FLOAT_EQ(d->Find(d->panel)->rectTransform()->anchoredPosition().y, GetLifeDialog::OfferPanelOffset);
+}
+
+}  // namespace

@@ -1,0 +1,479 @@
+// The game's start-up as it runs: the procedures from the launch through the preload and the scene
+// changes to the home scene, on the shipped data (or a copy of it missing a file), on a manual
+// clock. The launch page lets the player in by itself here: the shipped consent answer accepts.
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ShellFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "foundations/asset/AssetTable.h"
+#include "foundations/asset/AssetUtility.h"
+#include "foundations/asset/AssetTableXMLProvider.h"
+#include "foundations/native/NativeAppBridge.h"
+#include "foundations/sound/SoundExtension.h"
+#include "foundations/util/UiHelperExtensions.h"
+#include "framework/core/Components.h"
+#include "framework/core/FrameworkBuilder.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "framework/objectpool/ReferencePool.h"
+#include "framework/procedure/ProcedureComponent.h"
+#include "framework/resource/ResourceComponent.h"
+#include "framework/setting/SettingComponent.h"
+#include "framework/ui/UIComponent.h"
+#include "home/MainPageUI.h"
+#include "makeover/DressUpManager.h"
+#include "net/ResBundleInfoStore.h"
+#include "net/UserLoginEngine.h"
+#include "net/WebImageManager.h"
+#include "player/proxy/UserProxy.h"
+#include "shell/constant/Constant.h"
+#include "shell/entry/BuildInfo.h"
+#include "shell/entry/BuiltinDataComponent.h"
+#include "shell/entry/GameEntry.h"
+#include "shell/entry/GameStartUp.h"
+#include "shell/entry/MainController.h"
+#include "shell/event/EventManager.h"
+#include "shell/procedure/ProcedureBase.h"
+#include "shell/procedure/ProcedureCheckResources.h"
+#include "shell/procedure/ProcedureDressUpScene.h"
+#include "shell/procedure/ProcedureLaunch.h"
+#include "shell/procedure/ProcedurePreload.h"
+#include "shell/procedure/ProcedureUpdateResources.h"
+#include "shell/proxy/ProxyManager.h"
+#include "shell/ui/UIExtension.h"
+#include "story/StoryCharacterCatalog.h"
+#include "story/StoryLineManager.h"
+#include "tracking/GameEventTracker.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace DrelkGame;
+
+using Path = std::vector<std::string>;
+
+const Path kNewPlayer = {"ProcedureLaunch",      "ProcedurePreload", "ProcedureChangeScene",
+                         "ProcedureStory",       "ProcedureChangeScene", "ProcedureDressUpScene"};
+const Path kReturningPlayer = {"ProcedureLaunch", "ProcedurePreload", "ProcedureChangeScene", "ProcedureDressUpScene"};
+
+class ProcedureBootTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        data = dir / "data";
+        fs::create_directories(data);
+        // The shipped data, entry by entry, so a case can take one file away.
+        for (const auto& entry : fs::directory_iterator(DRELK_DATA)) {
+            const std::string name = entry.path().filename().string();
+            if (name == "tables" || name == "scenes") {
+                fs::create_directories(data / name);
+                for (const auto& file : fs::directory_iterator(entry.path()))
+                    fs::create_symlink(file.path(), data / name / file.path().filename());
+            } else {
+                fs::create_symlink(entry.path(), data / name);
+            }
+        }
+        ResetProcessState();
+    }
+    void TearDown() override {
+        Stop();
+        ShellTest::TearDown();
+    }
+
+    static void ResetProcessState() {
+        EventManager::DestroyInstance();
+        ProxyManager::DestroyInstance();
+        NativeAppBridge::DestroyInstance();
+        DressUpManager::DestroyInstance();
+        AssetTableXMLProvider::Release();
+        AssetTable::DestroyInstance();
+        GameEventTracker::ResetState();
+        UserLoginEngine::ResetState();
+        WebImageManager::ResetState();
+        SoundExtension::ResetState();
+        UiHelperExtensions::SetPreloadFinished(false);
+        StoryCharacterCatalog::ReplayChapterId = -1;
+        StoryLineManager::SecondChapterStoryEnded = false;
+        Framework::ReferencePool::ClearAll();
+        Framework::FrameworkBuilder::ResetFactories();
+        Engine::Input::Reset();
+    }
+
+    void Boot(const std::function<void()>& beforeFirstFrame = {}) {
+        Engine::Application::SetDataPath(data.string());
+        Engine::Screen::SetSize(1125, 2436);
+        ResBundleInfoStore::Instance().Load();
+        ASSERT_NE(GameStartUp::Start(), nullptr);
+        procedures = Framework::Components::Get<Framework::ProcedureComponent>();
+        if (beforeFirstFrame) beforeFirstFrame();
+        visited.clear();
+        running = true;
+    }
+    void Stop() {
+        if (!running) return;
+        running = false;
+        GameStartUp::Stop();
+        Engine::Runtime::Reset();
+        ResetProcessState();
+    }
+    // A new run of the game on the same save.
+    void Reboot() {
+        Stop();
+        ReopenPreferences();
+        Boot();
+    }
+
+    std::string Current() const { return procedures ? procedures->CurrentProcedureName() : std::string(); }
+    void Frame() {
+        Engine::Runtime::Frame();
+        std::string now = Current();
+        if (!now.empty() && (visited.empty() || visited.back() != now)) visited.push_back(now);
+    }
+    // Frames until `done`, for at most `seconds` of game time.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 90.0) {
+        for (int i = 0; i < static_cast<int>(seconds * 45.0); ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+    bool RunUntilHome(double seconds = 90.0) {
+        return RunUntil([this] { return Current() == "ProcedureDressUpScene" && MainPage(); }, seconds);
+    }
+    void Seconds(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 45.0); ++i) Frame();
+    }
+
+    MainPageUI* MainPage() const {
+        return dynamic_cast<MainPageUI*>(UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI));
+    }
+    bool FormOpen(UIFormType id) const { return UIExtension::HasUIForm(UIExtension::UI(), id); }
+    Framework::SettingComponent* Settings() const { return Framework::Components::Get<Framework::SettingComponent>(); }
+    ProcedureBase* Procedure() const { return ProcedureBase::Current(); }
+
+    fs::path data;
+    Framework::ProcedureComponent* procedures = nullptr;
+    Path visited;
+    bool running = false;
+};
+
+TEST_F(ProcedureBootTest, NewPlayerGoesThroughTheStoryHomeAndComesBackStraightHome) {
+    Boot();
+    ASSERT_TRUE(RunUntilHome()) << "stuck in " << Current();
+    EXPECT_EQ(visited, kNewPlayer);
+
+    // Everything the game reaches the framework through is in place.
+    EXPECT_TRUE(GameEntry::Base() && GameEntry::Config() && GameEntry::DataTable() && GameEntry::Event() &&
+                GameEntry::Localization() && GameEntry::Procedure() && GameEntry::Resource() && GameEntry::Scene() &&
+                GameEntry::Setting() && GameEntry::Sound() && GameEntry::UI() && GameEntry::Download() &&
+                GameEntry::WebRequest() && GameEntry::BuiltinData());
+    ASSERT_NE(GameEntry::BuiltinData()->GetBuildInfo(), nullptr);
+    EXPECT_EQ(GameEntry::BuiltinData()->GetBuildInfo()->InternalGameVersion, 1);
+    EXPECT_EQ(WebImageManager::ActionLimit(), MainController::kWebImageActionsPerFrame);
+
+    // The home scene as the story's end leaves it: the dress-up screen with the main page over
+    // it, which knows the player came from the story; the launch page and its canvas are gone.
+    EXPECT_EQ(MainController::CurSceneType, SceneType::DressUpScene);
+    EXPECT_EQ(MainController::CurrentPlayingMusicID, 1001);
+    EXPECT_TRUE(FormOpen(UIFormType::UIDressMain));
+    EXPECT_EQ(MainPage()->LastSceneId(), static_cast<int32_t>(SceneType::StoryScene));
+    EXPECT_FALSE(GameEntry::UI()->HasUIForm(AssetUtility::GetUIPrefab(ProcedurePreload::kLaunchPageAsset)));
+    EXPECT_EQ(GameEntry::UI()->InstanceRoot()->Find("LaunchCanvas"), nullptr);
+    EXPECT_EQ(ProxyManager::userProxy()->Model().status, UserModel::Status::DressUp);
+
+    // What the launch and the preload stored.
+    auto* settings = Settings();
+    EXPECT_EQ(settings->GetString(Constant::Setting::Language), "English");
+    EXPECT_FALSE(settings->GetBool(Constant::Setting::MusicMuted, true));
+    EXPECT_TRUE(settings->GetBool(Constant::Setting::UISoundMuted, false));
+    EXPECT_TRUE(settings->GetBool("log_device_active", false));
+    EXPECT_FALSE(settings->GetString("user_active_day_date").empty());
+    EXPECT_TRUE(settings->GetBool(Constant::Setting::EULA, false));
+    EXPECT_TRUE(UiHelperExtensions::PreloadFinished());
+    EXPECT_TRUE(DressUpManager::Instance().IsInitialized()) << "the feature managers start as the preload leaves";
+
+    Reboot();
+    ASSERT_TRUE(RunUntilHome()) << "stuck in " << Current();
+    EXPECT_EQ(visited, kReturningPlayer);
+    EXPECT_EQ(MainPage()->LastSceneId(), static_cast<int32_t>(SceneType::DressUpScene));
+    Seconds(2);
+    EXPECT_EQ(visited, kReturningPlayer) << "the home scene is where the boot stays";
+}
+
+TEST_F(ProcedureBootTest, APreloadThatCannotLoadIsRetriedThenGivenUpAndTheGameStillGetsHome) {
+    struct Case {
+        const char* file;     // taken away from the data's tables, in each form it ships in
+        const char* flag;     // the load given up
+        const char* message;  // the log line of each try
+    };
+    for (const Case& c : {Case{"Sound", "DataTable.Sound", "Can not load data table 'Sound'"},
+                          Case{"GlobalConfig", "Config.GlobalConfig", "Can not load config 'GlobalConfig'"}}) {
+        SCOPED_TRACE(c.file);
+        Stop();
+        std::vector<fs::path> removed;
+        for (const auto& f : fs::directory_iterator(data / "tables"))
+            if (f.path().stem() == c.file) removed.push_back(f.path());
+        ASSERT_FALSE(removed.empty());
+        for (const fs::path& f : removed) fs::remove(f);
+        logs.clear();
+        Boot();
+        ASSERT_TRUE(RunUntilHome()) << "stuck in " << Current();
+        EXPECT_EQ(CountLogs(c.message), ProcedurePreload::kMaxLoadAttempts);
+        EXPECT_EQ(CountLogs(std::string(c.flag) + " is given up"), 1);
+        for (const fs::path& f : removed) fs::create_symlink(fs::path(DRELK_DATA) / "tables" / f.filename(), f);
+    }
+}
+
+TEST_F(ProcedureBootTest, ASceneChangeThatCannotCompleteEndsAtTheHomePage) {
+    Boot();
+    ASSERT_TRUE(RunUntilHome());
+    struct Case {
+        const char* sceneKey;
+        const char* removeFile;  // nullptr: the data stays whole
+        const char* why;
+    };
+    for (const Case& c : {Case{Constant::Config::DozevScene, "scenes/DozevGameScene.json", "did not load; going to the home"},
+                          Case{Constant::Config::MakeUpScene, nullptr, "has no procedure; going to the home"},
+                          Case{"Scene.NoSuchScene", nullptr, "has no scene row; going to the home"}}) {
+        SCOPED_TRACE(c.sceneKey);
+        if (c.removeFile) fs::remove(data / c.removeFile);
+        logs.clear();
+        visited.clear();
+        Procedure()->SwitchScene(c.sceneKey, false, false, false, Constant::Config::DressUpScene, -1);
+        ASSERT_EQ(Current(), "ProcedureChangeScene");
+        // A second request while the change runs is dropped.
+        Procedure()->SwitchScene(Constant::Config::StoryScene, false, false, false, Constant::Config::DressUpScene, -1);
+        ASSERT_TRUE(RunUntil([this] { return Current() == "ProcedureDressUpScene" && FormOpen(UIFormType::UIHomePageMain); },
+                             60.0));
+        EXPECT_EQ(visited, Path({"ProcedureChangeScene", "ProcedureDressUpScene"}));
+        EXPECT_EQ(CountLogs(c.why), 1);
+        EXPECT_TRUE(dynamic_cast<ProcedureDressUpScene*>(Procedure())->IsHomePage());
+        if (c.removeFile) fs::create_symlink(fs::path(DRELK_DATA) / c.removeFile, data / c.removeFile);
+    }
+}
+
+TEST_F(ProcedureBootTest, AReplayedChapterEndsWhereItsPlaceInTheStoryLineSays) {
+    Boot();
+    ASSERT_TRUE(RunUntilHome());
+    ProxyManager::userProxy()->Model().StoryLineConfig = {1, 2, 3};
+    struct Case {
+        int32_t chapter;
+        const char* lands;  // procedure after the story
+        bool directoryShown;
+    };
+    for (const Case& c : {Case{1, "ProcedureChapterFinishScene", false}, Case{2, "ProcedureDressUpScene", true},
+                          Case{9, "ProcedureDressUpScene", true}}) {
+        SCOPED_TRACE(c.chapter);
+        int shown = 0;
+        EventDelegate count(static_cast<void*>(nullptr), "count-608", [&shown](const EventArgs&) { ++shown; });
+        EventManager::Instance().AddEventListener(Constant::Event::StoryDirsytemPanelShow, count);
+        visited.clear();
+        Procedure()->SwitchScene(Constant::Config::StoryScene, true, false, false, Constant::Config::DressUpScene,
+                                 c.chapter);
+        // No chapter ships its story asset yet: the part cannot play, ends, and the replay moves on.
+        ASSERT_TRUE(RunUntil([&] { return Current() == c.lands && visited.size() >= 4; }, 60.0)) << Current();
+        EXPECT_EQ(visited, Path({"ProcedureChangeScene", "ProcedureStory", "ProcedureChangeScene", c.lands}));
+        EXPECT_EQ(shown, c.directoryShown ? 1 : 0);
+        EXPECT_EQ(StoryCharacterCatalog::ReplayChapterId, c.directoryShown ? -1 : c.chapter);
+        EXPECT_EQ(ProxyManager::userProxy()->Model().status, UserModel::Status::DressUp) << "a replay keeps the status";
+        EventManager::Instance().RemoveEventListener(Constant::Event::StoryDirsytemPanelShow, count);
+        if (Current() != "ProcedureDressUpScene") {
+            Procedure()->SwitchScene(Constant::Config::DressUpScene, false, false, false, Constant::Config::DressUpScene, -1);
+            ASSERT_TRUE(RunUntilHome(30.0));
+        }
+    }
+}
+
+TEST_F(ProcedureBootTest, TheLaunchSettlesTheLanguage) {
+    using Framework::Language;
+    struct Case {
+        Language device;
+        const char* stored;  // nullptr: nothing stored
+        const char* expected;
+    };
+    for (const Case& c : {Case{Language::Japanese, nullptr, "Japanese"}, Case{Language::Arabic, nullptr, "English"},
+                          Case{Language::French, "Korean", "Korean"}, Case{Language::German, "Klingon", "German"},
+                          Case{Language::ChineseTraditional, nullptr, "ChineseTraditional"}}) {
+        SCOPED_TRACE(c.expected);
+        Stop();
+        Boot([&] {
+            Framework::Components::Get<Framework::LocalizationComponent>()->SetLanguage(c.device);
+            if (c.stored)
+                Settings()->SetString(Constant::Setting::Language, c.stored);
+            else
+                Settings()->RemoveSetting(Constant::Setting::Language);
+        });
+        ASSERT_TRUE(RunUntil([this] { return Current() == "ProcedurePreload"; }, 1.0));
+        EXPECT_EQ(Settings()->GetString(Constant::Setting::Language), c.expected);
+        EXPECT_EQ(std::string(Framework::LanguageName(GameEntry::Localization()->GetLanguage())), c.expected);
+    }
+    struct Variant {
+        Language language;
+        const char* variant;
+    };
+    for (const Variant& v : {Variant{Language::ChineseSimplified, "zh-cn"}, Variant{Language::ChineseTraditional, "zh-tw"},
+                             Variant{Language::English, "en-us"}, Variant{Language::Korean, "ko-kr"},
+                             Variant{Language::Japanese, "zh-cn"}})
+        EXPECT_EQ(ProcedureLaunch::VariantOf(v.language), v.variant);
+}
+
+TEST(ProcedureBootBuildInfoTest, ReadsTheFileOrLeavesTheInfoUnset) {
+    struct Case {
+        std::optional<std::string> text;
+        bool parsed;
+    };
+    for (const Case& c : {Case{std::nullopt, false}, Case{"", false}, Case{"[1, 2]", false},
+                          Case{R"({"GameVersion": 7})", false},
+                          Case{R"({"GameVersion": "1.2.3", "InternalGameVersion": 123, "Extra": true})", true}}) {
+        SCOPED_TRACE(c.text.value_or("(no file)"));
+        Engine::GameObject* host = Engine::GameObject::Create("Builtin");
+        auto* builtin = host->AddComponent<BuiltinDataComponent>();
+        builtin->SetBuildInfoTextAsset(c.text);
+        builtin->InitBuildInfo();
+        ASSERT_EQ(builtin->GetBuildInfo() != nullptr, c.parsed);
+        if (c.parsed) {
+            EXPECT_EQ(builtin->GetBuildInfo()->GameVersion, "1.2.3");
+            EXPECT_EQ(builtin->GetBuildInfo()->InternalGameVersion, 123);
+            EXPECT_EQ(builtin->GetBuildInfo()->AndroidAppUrl, "");
+        }
+        Engine::Object::DestroyImmediate(host);
+    }
+}
+
+// Bundle downloads at start-up, from a stand-in server on this machine.
+class ProcedureBootBundleTest : public ProcedureBootTest {
+protected:
+    void SetUp() override {
+        ProcedureBootTest::SetUp();
+        http.Get(R"(/b/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
+            auto it = served.find(req.matches[1]);
+            if (it == served.end()) {
+                res.status = 404;
+                return;
+            }
+            res.set_content(it->second, "application/octet-stream");
+        });
+        port = http.bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port, 0);
+        thread = std::thread([this] { http.listen_after_bind(); });
+    }
+    void TearDown() override {
+        Stop();
+        http.stop();
+        if (thread.joinable()) thread.join();
+        ProcedureBootTest::TearDown();
+    }
+    ResBundleInfo Bundle(int32_t id, const std::string& file, const std::string& served, int64_t size = -1,
+                         const std::string& sha = {}) {
+        ResBundleInfo b;
+        b.resource_id = id;
+        b.resource_filename = file;
+        b.resource_url = "http://127.0.0.1:" + std::to_string(port) + "/b/" + served;
+        b.version = 2;
+        b.resource_size = size >= 0 ? size : static_cast<int64_t>(this->served[served].size());
+        b.resource_sha256 = sha;
+        return b;
+    }
+    // Runs the update procedure on `list` (as the check hands it over) until it has moved on.
+    void Update(const std::vector<ResBundleInfo>& list) {
+        Framework::ProcedureOwner* fsm = procedures->ProcedureFsm();
+        ASSERT_NE(fsm, nullptr);
+        fsm->SetData(ProcedureCheckResources::kUpdatableList, list);
+        visited.clear();
+        fsm->ChangeState<ProcedureUpdateResources>();
+        visited.push_back(Current());
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (Current() == "ProcedureUpdateResources" && std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    std::string ReadWrite(const std::string& file) const {
+        return GameEntry::Resource()->ReadWritePath() + "/" + file;
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return in ? ss.str() : "<none>";
+    }
+    static void Write(const std::string& path, const std::string& text) {
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    std::map<std::string, std::string> served{{"one", "first bundle"}, {"two", "the second bundle"}};
+    httplib::Server http;
+    std::thread thread;
+    int port = 0;
+};
+
+TEST_F(ProcedureBootBundleTest, BundlesReplaceTheInstalledFilesOnlyWhenEveryDownloadChecksOut) {
+    const std::string sha1 = Framework::HashBytes("first bundle", Framework::HashAlgorithm::Sha256);
+    struct Case {
+        const char* name;
+        std::vector<ResBundleInfo> list;
+        bool stored;     // the downloads replaced the old files and were recorded
+        int rounds;      // download rounds run
+    };
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return Current() == "ProcedurePreload"; }, 1.0));
+    const std::vector<Case> cases = {
+        {"all good, one with its digest", {Bundle(1, "one.bundle", "one", -1, sha1), Bundle(2, "two.bundle", "two")}, true, 1},
+        {"a size that does not match", {Bundle(1, "one.bundle", "one"), Bundle(2, "two.bundle", "two", 5)}, false,
+         ProcedureUpdateResources::kMaxRounds},
+        {"a digest that does not match", {Bundle(1, "one.bundle", "one", -1, std::string(64, '0'))}, false,
+         ProcedureUpdateResources::kMaxRounds},
+        {"a bundle the server lacks", {Bundle(1, "one.bundle", "one"), Bundle(2, "two.bundle", "missing", 3)}, false,
+         ProcedureUpdateResources::kMaxRounds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write(ReadWrite("one.bundle"), "old one");
+        Write(ReadWrite("two.bundle"), "old two");
+        Engine::Preferences::DeleteKey(ResBundleInfoStore::kKey);
+        ResBundleInfoStore::Instance().Load();
+
+        Update(c.list);
+        auto* update = procedures->GetProcedure<ProcedureUpdateResources>();
+        EXPECT_EQ(visited, Path({"ProcedureUpdateResources", "ProcedureInitResource"})) << "start-up goes on either way";
+        EXPECT_EQ(update->Round(), c.rounds);
+        EXPECT_EQ(update->GaveUp(), !c.stored);
+        EXPECT_EQ(Read(ReadWrite("one.bundle")), c.stored ? "first bundle" : "old one");
+        EXPECT_EQ(Read(ReadWrite("two.bundle")), c.stored && c.list.size() > 1 ? "the second bundle" : "old two");
+        EXPECT_EQ(ResBundleInfoStore::Instance().Records().size(), c.stored ? c.list.size() : 0u);
+        for (const auto& f : fs::directory_iterator(GameEntry::Resource()->ReadWritePath()))
+            EXPECT_EQ(f.path().extension(), ".bundle") << "left behind: " << f.path();
+    }
+}
+
+TEST_F(ProcedureBootBundleTest, AFileNameThatWouldLeaveTheResourceFolderIsRefused) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return Current() == "ProcedurePreload"; }, 1.0));
+    for (const char* name : {"../escape.bundle", "/tmp/escape.bundle", "sub/../../escape.bundle"}) {
+        SCOPED_TRACE(name);
+        logs.clear();
+        Update({Bundle(1, name, "one"), Bundle(2, "two.bundle", "two")});
+        EXPECT_EQ(CountLogs("is not inside the resource folder"), 1);
+        EXPECT_FALSE(fs::exists(fs::path(GameEntry::Resource()->ReadWritePath()).parent_path() / "escape.bundle"));
+        EXPECT_FALSE(fs::exists("/tmp/escape.bundle"));
+        EXPECT_EQ(Read(ReadWrite("two.bundle")), "the second bundle") << "the other bundles still come";
+        EXPECT_EQ(ResBundleInfoStore::Instance().GetLocalVersion("two.bundle"), 2);
+        EXPECT_EQ(ResBundleInfoStore::Instance().GetLocalVersion(name), -1);
+    }
+}
+
+}  // namespace
