@@ -1,26 +1,21 @@
 #pragma once
 // The debug command-message log in the engine's preferences ("commondMsg"): entries
-// "[<day>号HH:mm:ss]:<message>" joined by "&". The debug dialog shows it.
-#include <cstdio>
+// "[<day>号HH:mm:ss]:<message>" joined by "&". The debug dialog shows it. Only the newest entries
+// are kept, so the record stays small however long the game runs.
+#include <cstddef>
 #include <string>
-
-#include "engine/io/Preferences.h"
-#include "foundations/time/DateTime.h"
 
 namespace DrelkGame {
 
 class CommandMessageLog {
 public:
     static constexpr const char* kKey = "commondMsg";
+    static constexpr size_t MaxEntries = 100;
+    static constexpr size_t MaxBytes = 16 * 1024;
 
-    static void AppendMessage(const std::string& message) {
-        DateTime now = DateTime::Now();
-        char stamp[32];
-        std::snprintf(stamp, sizeof stamp, "%02d号%02d:%02d:%02d", now.Day(), now.Hour(), now.Minute(), now.Second());
-        std::string entry = "[" + std::string(stamp) + "]:" + message;
-        std::string log = Engine::Preferences::GetString(kKey, "");
-        Engine::Preferences::SetString(kKey, log.empty() ? entry : log + "&" + entry);
-    }
+    static void AppendMessage(const std::string& message);
+    // Drops the oldest entries beyond the bounds.
+    static void Trim();
 };
 
 }  // namespace DrelkGame

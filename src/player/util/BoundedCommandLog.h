@@ -1,4 +1,5 @@
 #pragma once
+#include "tracking/CommandMessageLog.h"
 // Appends to the debug command-message log ("commondMsg") and keeps it bounded: only the newest
 // entries stay, so a long-lived install does not grow one preference without end. The entry form
 // is the command log's own.
@@ -9,8 +10,8 @@ namespace DrelkGame {
 
 class BoundedCommandLog {
 public:
-    static constexpr size_t MaxEntries = 100;
-    static constexpr size_t MaxBytes = 16 * 1024;
+    static constexpr size_t MaxEntries = CommandMessageLog::MaxEntries;
+    static constexpr size_t MaxBytes = CommandMessageLog::MaxBytes;
 
     // "[time]:message"
     static void AppendMessage(const std::string& message);
