@@ -2,27 +2,18 @@
 
 #include "events/LuckySpinDialog.h"
 #include "foundations/pool/PrefabPoolManager.h"
-#include "framework/datatable/DataTableComponent.h"
 #include "framework/ui/UIForm.h"
 #include "home/MainPageUI.h"
 #include "makeover/CameraManager.h"
-#include "makeover/MixAndMatchSkinBaseManager.h"
+#include "player/proxy/UserProxy.h"
 #include "player/tables/DRCharacters.h"
 #include "settings/NotificationManager.h"
 #include "shell/constant/Constant.h"
 #include "shell/entry/GameEntry.h"
+#include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 
 namespace DrelkGame {
-
-namespace {
-// The row of the character the home scene shows; none before one is shown.
-const DRCharacters* CurrentCharacterRow() {
-    Framework::DataTableComponent* tables = GameEntry::DataTable();
-    auto* table = tables ? tables->GetDataTable<DRCharacters>() : nullptr;
-    return table ? table->GetDataRow(MixAndMatchSkinBaseManager::Instance().CharacterId()) : nullptr;
-}
-}  // namespace
 
 void ProcedureDressUpScene::OnEnter(Framework::ProcedureOwner& owner) {
     ProcedureSceneBase::OnEnter(owner);
@@ -37,7 +28,8 @@ void ProcedureDressUpScene::OnEnter(Framework::ProcedureOwner& owner) {
     NotificationManager::Instance().CleanNotification();
     LuckySpinDialog::WhenEntryHome();
 
-    const DRCharacters* row = CurrentCharacterRow();
+    auto user = ProxyManager::userProxy();
+    const DRCharacters* row = user ? user->GetCurrentDRCharacter() : nullptr;
     CameraViewPortType view = row && row->IsHuman() == 1 ? CameraViewPortType::CameraViewPortTypeDressUp
                                                          : CameraViewPortType::CameraViewPortRoom;
     if (CameraManager* camera = CameraManager::Instance()) camera->ChangeViewPortType(view, nullptr, {0, 0, 0}, 0.0f);
