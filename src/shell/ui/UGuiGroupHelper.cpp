@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 
 namespace DrelkGame {
@@ -12,6 +13,14 @@ void UGuiGroupHelper::EnsureCanvas() {
     m_CachedCanvas = GetComponent<Engine::Canvas>();
     if (!m_CachedCanvas) m_CachedCanvas = gameObject()->AddComponent<Engine::Canvas>();
     if (!GetComponent<Engine::GraphicRaycaster>()) gameObject()->AddComponent<Engine::GraphicRaycaster>();
+    // The group's canvas is the root of its forms' canvases, so it carries the screen scaling: forms
+    // are laid out at the reference resolution and scaled to the screen's width.
+    if (!GetComponent<Engine::CanvasScaler>()) {
+        auto* scaler = gameObject()->AddComponent<Engine::CanvasScaler>();
+        scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution({1125.0f, 2436.0f});
+        scaler->SetMatchWidthOrHeight(0.0f);
+    }
 }
 
 void UGuiGroupHelper::Awake() { EnsureCanvas(); }
