@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimFiles.h"
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/render/TextureLoader.h"
@@ -163,17 +164,12 @@ std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& 
         auto it = c.byPath.find(path);
         if (it != c.byPath.end()) return it->second;
     }
-    namespace fs = std::filesystem;
-    fs::path p(path);
-    if (p.is_relative()) p = fs::path(Application::dataPath()) / p;
-    std::vector<uint8_t> bytes;
-    bool ok = ReadFileBytes(p.string(), bytes);
-    if (!ok && p.extension() != ".json") ok = ReadFileBytes(p.string() + ".json", bytes);
+    std::string text;
     std::shared_ptr<AnimatorController> ctl;
-    if (!ok)
+    if (!ReadAnimJsonFile(path, text))
         Log::Error(Str("animator controller ", path, ": file not found"));
     else
-        ctl = Parse(std::string(bytes.begin(), bytes.end()), path);
+        ctl = Parse(text, path);
     if (ctl) ctl->m_Path = path;
     std::lock_guard lock(c.mutex);
     c.byPath[path] = ctl;

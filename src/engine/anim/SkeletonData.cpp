@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Skin.h"
+#include "engine/anim/AnimFiles.h"
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteAtlas.h"
@@ -201,17 +202,12 @@ std::shared_ptr<SkeletonData> SkeletonData::Load(const std::string& path) {
         auto it = c.byPath.find(path);
         if (it != c.byPath.end()) return it->second;
     }
-    namespace fs = std::filesystem;
-    fs::path p(path);
-    if (p.is_relative()) p = fs::path(Application::dataPath()) / p;
-    std::vector<uint8_t> bytes;
-    bool ok = ReadFileBytes(p.string(), bytes);
-    if (!ok && p.extension() != ".json") ok = ReadFileBytes(p.string() + ".json", bytes);
+    std::string text;
     std::shared_ptr<SkeletonData> data;
-    if (!ok)
+    if (!ReadAnimJsonFile(path, text))
         Log::Error(Str("skeleton ", path, ": file not found"));
     else
-        data = Parse(std::string(bytes.begin(), bytes.end()), path);
+        data = Parse(text, path);
     if (data) data->m_Path = path;
     std::lock_guard lock(c.mutex);
     c.byPath[path] = data;  // a broken file is reported once
