@@ -12,7 +12,7 @@
 
 namespace {
 class Spinner : public Engine::MonoBehaviour {
-public:
+  public:
     void Update() override { angle += Engine::Time::deltaTime(); }
     float angle = 0;
 };
@@ -23,7 +23,9 @@ void BM_FrameWith2000Updates(benchmark::State& state) {
     auto* root = Engine::GameObject::Create("Root");
     for (int i = 0; i < 2000; ++i) {
         // A shallow hierarchy, as screens have.
-        auto* parent = i % 20 == 0 ? root : root->transform()->GetChild(root->transform()->childCount() - 1)->gameObject();
+        auto* parent = i % 20 == 0
+                           ? root
+                           : root->transform()->GetChild(root->transform()->childCount() - 1)->gameObject();
         auto* go = Engine::GameObject::Create("Obj", parent->transform());
         go->AddComponent<Spinner>();
     }

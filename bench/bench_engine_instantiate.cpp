@@ -24,7 +24,7 @@ using json = nlohmann::json;
 namespace {
 
 class BenchItem : public MonoBehaviour {
-public:
+  public:
     int id = 0;
     float weight = 1;
     std::string sprite;
@@ -44,9 +44,12 @@ public:
 };
 
 json Node(const std::string& name, int id) {
-    return {{"name", name},
-            {"transform", {{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {120, 40}}}},
-            {"components", json::array({{{"type", "BenchItem"}, {"id", id}, {"sprite", "ui/cell"}, {"color", "#FFCC00FF"}}})}};
+    return {
+        {"name", name},
+        {"transform",
+         {{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {120, 40}}}},
+        {"components",
+         json::array({{{"type", "BenchItem"}, {"id", id}, {"sprite", "ui/cell"}, {"color", "#FFCC00FF"}}})}};
 }
 
 // Root, 5 rows of 5 cells, and 4 loose children: 30 objects.
@@ -78,7 +81,8 @@ void Run(benchmark::State& state, bool live) {
     made.reserve(150);
     for (auto _ : state) {
         for (int i = 0; i < 150; ++i)
-            made.push_back(live ? Instantiate(original, holder->transform()) : Instantiate(tpl, holder->transform()));
+            made.push_back(live ? Instantiate(original, holder->transform())
+                                : Instantiate(tpl, holder->transform()));
         benchmark::DoNotOptimize(made.back());
         state.PauseTiming();
         for (GameObject* g : made) Object::DestroyImmediate(g);
@@ -89,8 +93,12 @@ void Run(benchmark::State& state, bool live) {
     Runtime::Reset();
 }
 
-void BM_InstantiateTemplate150(benchmark::State& state) { Run(state, false); }
-void BM_InstantiateLiveCopy150(benchmark::State& state) { Run(state, true); }
+void BM_InstantiateTemplate150(benchmark::State& state) {
+    Run(state, false);
+}
+void BM_InstantiateLiveCopy150(benchmark::State& state) {
+    Run(state, true);
+}
 
 }  // namespace
 

@@ -15,16 +15,23 @@ namespace fs = std::filesystem;
 fs::path BenchFolder() {
     // Under /tmp, which may be a RAM disk on some machines; DRELK_BENCH_DIR points elsewhere.
     const char* base = std::getenv("DRELK_BENCH_DIR");
-    return fs::path(base ? base : fs::temp_directory_path().string()) / ("drelk-bench-prefs-" + std::to_string(getpid()));
+    return fs::path(base ? base : fs::temp_directory_path().string()) /
+           ("drelk-bench-prefs-" + std::to_string(getpid()));
 }
 
 void ChangeKeys(int gen, int count) {
     for (int i = 0; i < count; ++i) {
         std::string key = "key." + std::to_string(i);
         switch (i % 3) {
-            case 0: Engine::Preferences::SetInt(key, gen * 1000 + i); break;
-            case 1: Engine::Preferences::SetFloat(key, float(gen) + float(i) * 0.25f); break;
-            default: Engine::Preferences::SetString(key, "value " + std::to_string(gen) + " of " + key); break;
+            case 0:
+                Engine::Preferences::SetInt(key, gen * 1000 + i);
+                break;
+            case 1:
+                Engine::Preferences::SetFloat(key, float(gen) + float(i) * 0.25f);
+                break;
+            default:
+                Engine::Preferences::SetString(key, "value " + std::to_string(gen) + " of " + key);
+                break;
         }
     }
 }

@@ -71,8 +71,12 @@ void Raycast(benchmark::State& state, bool stacked, Vector2 tap) {
     Runtime::Reset();
 }
 
-void BM_RaycastTapThrough1000Graphics(benchmark::State& state) { Raycast(state, false, {560, 1250}); }
-void BM_RaycastTapHitting1000StackedGraphics(benchmark::State& state) { Raycast(state, true, {550, 1250}); }
+void BM_RaycastTapThrough1000Graphics(benchmark::State& state) {
+    Raycast(state, false, {560, 1250});
+}
+void BM_RaycastTapHitting1000StackedGraphics(benchmark::State& state) {
+    Raycast(state, true, {550, 1250});
+}
 
 // For comparison: the draw list of the same 1,000 graphics, built once a drawn frame.
 void BM_DrawList1000Graphics(benchmark::State& state) {

@@ -53,7 +53,8 @@ DrawList BusyScreen() {
     background->Resize(281, 609);  // half the screen, stretched up like a background image
     for (auto& p : background->mutablePixels()) p = Color32(120, 160, 200, 255);
     AddQuad(l, 0, 0, kW, kH, {0, 0, 1, 1}, Color32(255, 255, 255, 255), background);
-    std::vector<std::shared_ptr<Texture2D>> icons = {Pattern(128, 2), Pattern(128, 3), Pattern(96, 4), Pattern(160, 5)};
+    std::vector<std::shared_ptr<Texture2D>> icons = {Pattern(128, 2), Pattern(128, 3), Pattern(96, 4),
+                                                     Pattern(160, 5)};
     uint32_t s = 7;
     auto rnd = [&s](int n) {
         s = s * 1664525u + 1013904223u;
@@ -70,13 +71,16 @@ DrawList BusyScreen() {
     auto glyphs = std::make_shared<Texture2D>(256, 256);
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256; ++x)
-            glyphs->SetPixel(x, y, Color32(255, 255, 255, uint8_t(((x % 16) > 3 && (x % 16) < 12 && (y % 16) > 2) ? 255 : 0)));
+            glyphs->SetPixel(
+                x, y,
+                Color32(255, 255, 255, uint8_t(((x % 16) > 3 && (x % 16) < 12 && (y % 16) > 2) ? 255 : 0)));
     for (int t = 0; t < 100; ++t) {
         DrawCommand text;
         float x = float(rnd(kW - 160)) + 0.3f, y = float(rnd(kH - 20)) + 0.6f;
         for (int g = 0; g < 12; ++g) {
             int cell = rnd(256);
-            float u0 = (cell % 16) * 16 / 256.0f, v0 = (cell / 16) * 16 / 256.0f, u1 = u0 + 14 / 256.0f, v1 = v0 + 16 / 256.0f;
+            float u0 = (cell % 16) * 16 / 256.0f, v0 = (cell / 16) * 16 / 256.0f, u1 = u0 + 14 / 256.0f,
+                  v1 = v0 + 16 / 256.0f;
             float gx = x + g * 12.0f;
             const float xs[4] = {gx, gx, gx + 14, gx + 14}, ys[4] = {y, y + 16, y + 16, y};
             const float us[4] = {u0, u0, u1, u1}, vs[4] = {v0, v1, v1, v0};

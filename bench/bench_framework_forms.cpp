@@ -30,12 +30,13 @@ namespace fs = std::filesystem;
 class BenchFormLogic final : public Framework::UIFormLogic {};
 // A widget stand-in that takes part in enable/disable like the real ones do.
 class BenchWidget final : public Engine::MonoBehaviour {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
 };
 
 nlohmann::json Node(const std::string& name, int children) {
-    nlohmann::json n = {{"name", name}, {"transform", {{"type", "RectTransform"}}},
+    nlohmann::json n = {{"name", name},
+                        {"transform", {{"type", "RectTransform"}}},
                         {"components", nlohmann::json::array({{{"type", "BenchWidget"}}})}};
     for (int i = 0; i < children; ++i) n["children"].push_back(Node(name + "_" + std::to_string(i), 0));
     return n;

@@ -38,7 +38,8 @@ Model MakeModel() {
     m.playerId = "guest-0123456789abcdef";
     for (int i = 0; i < 20; ++i) m.items["item" + std::to_string(i)] = i * 3;
     for (int i = 0; i < 330; ++i) m.levels.push_back({i + 1, i % 4, 1000 + i * 37, {i % 3, i % 5}});
-    for (int i = 0; i < 80; ++i) m.finishedTasks.push_back("Task.Chapter" + std::to_string(i / 10) + ".Step" + std::to_string(i));
+    for (int i = 0; i < 80; ++i)
+        m.finishedTasks.push_back("Task.Chapter" + std::to_string(i / 10) + ".Step" + std::to_string(i));
     return m;
 }
 

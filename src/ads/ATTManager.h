@@ -13,7 +13,7 @@
 namespace DrelkGame {
 
 class ATTManager : public Singleton<ATTManager> {
-public:
+  public:
     static constexpr const char* ATTShowTime = "ATTShowTime";
     static constexpr const char* kEnterGameCount = "ATTEnterGameCount";
     static constexpr const char* kShowCount = "ATTShowCount";
@@ -26,8 +26,10 @@ public:
         int64_t stored = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), stored);
         bool readable = !text.empty() && ec == std::errc() && end == text.data() + text.size();
-        if (!readable || !TimeUtility::IsSameDay(TimeUtility::FromUnixSeconds(stored), TimeUtility::FromUnixSeconds(now))) {
-            for (const char* key : {kEnterGameCount, kShowCount, kLevelCount, kStoryCount}) Engine::Preferences::SetInt(key, 0);
+        if (!readable || !TimeUtility::IsSameDay(TimeUtility::FromUnixSeconds(stored),
+                                                 TimeUtility::FromUnixSeconds(now))) {
+            for (const char* key : {kEnterGameCount, kShowCount, kLevelCount, kStoryCount})
+                Engine::Preferences::SetInt(key, 0);
             Engine::Preferences::SetString(ATTShowTime, std::to_string(now));
         }
         Engine::Preferences::SetInt(kEnterGameCount, Engine::Preferences::GetInt(kEnterGameCount, 0) + 1);

@@ -17,14 +17,14 @@
 namespace DrelkGame {
 
 class AdHelper {
-public:
+  public:
     static constexpr const char* kAdPersistenceInfo = "AdPersistenceInfo";
     static constexpr const char* kAdPersistenceCloseInfo = "kAdPersistenceCloseInfo";
 
     static void RecoardIfHasPersistence() { ReportStored(kAdPersistenceInfo, "ad_show", true); }
     static void RecoardIfHasPersistenceClose() { ReportStored(kAdPersistenceCloseInfo, "ad_close", false); }
 
-private:
+  private:
     static void ReportStored(const char* key, const char* eventName, bool saveStore) {
         auto* settings = Framework::Components::Get<Framework::SettingComponent>();
         if (!settings || !settings->HasSetting(key)) return;

@@ -5,7 +5,7 @@
 namespace DrelkGame {
 
 class AdManager : public Singleton<AdManager> {
-public:
+  public:
     void Init() {}
 };
 

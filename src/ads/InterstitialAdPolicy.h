@@ -9,15 +9,16 @@
 namespace DrelkGame {
 
 class InterstitialAdPolicy {
-public:
+  public:
     static constexpr int32_t kStrategyLevel = 30;
     static constexpr int32_t kStrategyChapter = -1;
 
     // Whether the strategy lets an ad preload at this level and chapter.
     static bool TryPreloadInterAd(int32_t level, int32_t chapter) {
         bool due = level >= kStrategyLevel - 1 && chapter >= kStrategyChapter;
-        Engine::Log::Info(Engine::Str("InterstitialAdPolicy: level ", level, " (needs ", kStrategyLevel, "), chapter ",
-                                      chapter, " (needs ", kStrategyChapter, "): ", due ? "preload" : "not yet"));
+        Engine::Log::Info(Engine::Str("InterstitialAdPolicy: level ", level, " (needs ", kStrategyLevel,
+                                      "), chapter ", chapter, " (needs ", kStrategyChapter,
+                                      "): ", due ? "preload" : "not yet"));
         return due;
     }
 };

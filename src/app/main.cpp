@@ -1,3 +1,5 @@
 #include "app/driver/Driver.h"
 
-int main(int argc, char** argv) { return DrelkGame::Driver::Main(argc, argv); }
+int main(int argc, char** argv) {
+    return DrelkGame::Driver::Main(argc, argv);
+}

@@ -4,7 +4,7 @@
 namespace DrelkGame {
 
 class LuckySpinDialog {
-public:
+  public:
     static void WhenEntryHome() {}
 };
 

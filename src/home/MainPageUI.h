@@ -15,7 +15,7 @@
 namespace DrelkGame {
 
 class MainPageUI : public UGuiForm {
-public:
+  public:
     Engine::Ref<PoolPrefabBase> CurrentMixSkinManager;
 
     // The scene the player came from, as the opening procedure had it; 0 when opened without one.
@@ -27,14 +27,14 @@ public:
         ShowTaskDialog();
     }
 
-protected:
+  protected:
     void OnOpen(const std::any& userData) override {
         UGuiForm::OnOpen(userData);
         m_LastSceneId = 0;
         if (auto* p = std::any_cast<ProcedureBase*>(&userData); p && *p) m_LastSceneId = (*p)->LastSceneId;
     }
 
-private:
+  private:
     int32_t m_LastSceneId = 0;
 };
 

@@ -21,8 +21,10 @@ struct TasksDiamondConfigModel {
 };
 
 inline void to_json(nlohmann::json& j, const TasksDiamondConfigModel& m) {
-    j = nlohmann::json{{"story_gift", m.story_gift},     {"coin_task", m.coin_task},
-                       {"back_gift", m.back_gift},       {"special_gift", m.special_gift},
+    j = nlohmann::json{{"story_gift", m.story_gift},
+                       {"coin_task", m.coin_task},
+                       {"back_gift", m.back_gift},
+                       {"special_gift", m.special_gift},
                        {"sign_in", m.sign_in}};
     j["story_task_prop"] = m.story_task_prop ? nlohmann::json(*m.story_task_prop) : nlohmann::json();
 }

@@ -11,11 +11,11 @@ namespace DrelkGame {
 enum class CameraViewPortType { CameraViewPortTypeDressUp = 0, CameraViewPortRoom = 8 };
 
 class CameraManager : public MonoSingleton<CameraManager> {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
 
-    void ChangeViewPortType(CameraViewPortType type, std::function<void()> completion, Engine::Vector3 position,
-                            float duration) {
+    void ChangeViewPortType(CameraViewPortType type, std::function<void()> completion,
+                            Engine::Vector3 position, float duration) {
         (void)position;
         (void)duration;
         m_ViewPort = type;
@@ -23,7 +23,7 @@ public:
     }
     CameraViewPortType ViewPort() const { return m_ViewPort; }
 
-private:
+  private:
     CameraViewPortType m_ViewPort = CameraViewPortType::CameraViewPortTypeDressUp;
 };
 

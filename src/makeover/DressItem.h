@@ -9,7 +9,7 @@
 namespace DrelkGame {
 
 class DressItem : public Engine::MonoBehaviour {
-public:
+  public:
     int itemId = 0;
 
     bool WantsUpdates() const override { return false; }

@@ -15,7 +15,7 @@
 namespace DrelkGame {
 
 class DressUpDataLoader {
-public:
+  public:
     // The chapter's task data as a text asset, or null. A chapter id below 1 means the player's
     // current chapter (0 before the proxies exist).
     static Framework::AssetHandle LoadChapterTaskData(const Framework::LoadAssetCallbacks* /*callbacks*/,
@@ -35,7 +35,7 @@ public:
         return resources->LoadAssetSync(assetName, Framework::AssetKind::Text);
     }
 
-private:
+  private:
     static int32_t CurrentChapterId() {
         auto user = ProxyManager::userProxy();
         return user ? user->Model().ChapterID : 0;

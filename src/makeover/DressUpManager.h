@@ -7,7 +7,7 @@
 namespace DrelkGame {
 
 class DressUpManager : public Singleton<DressUpManager> {
-public:
+  public:
     // Prepares the home task list after the preload.
     void Init() { m_Initialized = true; }
     // Loads the next chapter's or task group's task list.
@@ -20,7 +20,7 @@ public:
     bool IsInitialized() const { return m_Initialized; }
     int SwitchCount() const { return m_Switches; }
 
-private:
+  private:
     bool m_Initialized = false;
     int m_Switches = 0;
 };

@@ -10,7 +10,7 @@
 namespace DrelkGame {
 
 class MixAndMatchSkinBaseManager : public Singleton<MixAndMatchSkinBaseManager> {
-public:
+  public:
     // Set by the dress-up scene when it shows a character.
     void SetCharacterId(int32_t id) {
         if (id != m_CharacterId) m_Character.reset();
@@ -20,7 +20,7 @@ public:
     // The shown character's record; none while no character is shown or no user proxy exists.
     CharacterRef Character();
 
-private:
+  private:
     int32_t m_CharacterId = 0;
     CharacterRef m_Character;
 };

@@ -18,14 +18,16 @@ bool WardrobeManager::GetRedDotWardrobePart(int characterId, int part) const {
 }
 
 bool WardrobeManager::GetRedDotWardrobeId(int itemId) const {
-    return std::any_of(redDotItems.begin(), redDotItems.end(), [&](const RedDotItem& i) { return i.itemId == itemId; });
+    return std::any_of(redDotItems.begin(), redDotItems.end(),
+                       [&](const RedDotItem& i) { return i.itemId == itemId; });
 }
 
 bool WardrobeManager::CheckHaveAnyCharmRewardCanGet(int characterId) const {
     if (characterId != 0) {
         auto wardrobe = ProxyManager::WardrobeProxy();
         const std::vector<int32_t>* unlocked = wardrobe ? &wardrobe->Model().unlockCharactersList : nullptr;
-        if (!unlocked || std::find(unlocked->begin(), unlocked->end(), characterId) == unlocked->end()) return false;
+        if (!unlocked || std::find(unlocked->begin(), unlocked->end(), characterId) == unlocked->end())
+            return false;
     }
     return charmRewardReady.count(characterId) != 0;
 }

@@ -13,7 +13,7 @@ namespace DrelkGame {
 class DRWardrobeBackground;
 
 class WardrobeManager : public Singleton<WardrobeManager> {
-public:
+  public:
     // An item of the wardrobe's red-dot list.
     struct RedDotItem {
         int32_t itemId = 0;

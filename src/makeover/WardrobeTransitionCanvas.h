@@ -15,7 +15,7 @@
 namespace DrelkGame {
 
 class WardrobeTransitionCanvas : public Engine::MonoBehaviour {
-public:
+  public:
     static constexpr float FillSeconds = 0.8f;
 
     bool WantsUpdates() const override { return false; }
@@ -43,10 +43,12 @@ public:
             .SetTarget(image);
     }
 
-private:
+  private:
     Engine::GameObject* Find(const std::string& path) const {
         Engine::Transform* t = path.empty() ? nullptr : transform()->Find(path);
-        if (!t) Engine::Log::Warning(Engine::Str("WardrobeTransitionCanvas: no object '", path, "' on the overlay"));
+        if (!t)
+            Engine::Log::Warning(
+                Engine::Str("WardrobeTransitionCanvas: no object '", path, "' on the overlay"));
         return t ? t->gameObject() : nullptr;
     }
 

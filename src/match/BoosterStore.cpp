@@ -13,7 +13,9 @@ namespace DrelkGame {
 
 namespace {
 
-std::string Key(const char* prefix, BoosterType type) { return prefix + std::to_string(static_cast<int>(type)); }
+std::string Key(const char* prefix, BoosterType type) {
+    return prefix + std::to_string(static_cast<int>(type));
+}
 
 }  // namespace
 
@@ -28,7 +30,9 @@ int BoosterStore::AddBoosterCount(BoosterType type, int amount, const std::strin
     return count;
 }
 
-int BoosterStore::GetBoosterCount(BoosterType type) { return Engine::Preferences::GetInt(Key("num_tile_boosters_", type), 0); }
+int BoosterStore::GetBoosterCount(BoosterType type) {
+    return Engine::Preferences::GetInt(Key("num_tile_boosters_", type), 0);
+}
 
 void BoosterStore::AddUnlimitedTime(BoosterType type, int seconds) {
     // The end is kept as text: unix seconds outgrow the preferences' 32-bit integers in 2038.
@@ -72,11 +76,16 @@ int64_t BoosterStore::GetBoardBoosterPauseTime() {
 
 int32_t BoosterStore::GetBoosterItemId(BoosterType type) {
     switch (type) {
-        case BoosterType::Rollback: return 1002;
-        case BoosterType::Fan: return 1003;
-        case BoosterType::Magnet: return 1004;
-        case BoosterType::AddSlot: return 1005;
-        default: return 1001;
+        case BoosterType::Rollback:
+            return 1002;
+        case BoosterType::Fan:
+            return 1003;
+        case BoosterType::Magnet:
+            return 1004;
+        case BoosterType::AddSlot:
+            return 1005;
+        default:
+            return 1001;
     }
 }
 

@@ -11,7 +11,7 @@
 namespace DrelkGame {
 
 class BoosterStore {
-public:
+  public:
     static constexpr const char* kBoardBoosterPauseTime = "BoardBoosterPasueTime";
 
     // Adds `amount` (floored at 0) and returns the new count; 0 changes nothing. Raises

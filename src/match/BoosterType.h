@@ -4,6 +4,13 @@
 
 namespace DrelkGame {
 
-enum class BoosterType : int32_t { Gloves = 0, Rollback = 1, Fan = 2, Magnet = 3, AddSlot = 4, Limit_AddSlot = 5 };
+enum class BoosterType : int32_t {
+    Gloves = 0,
+    Rollback = 1,
+    Fan = 2,
+    Magnet = 3,
+    AddSlot = 4,
+    Limit_AddSlot = 5
+};
 
 }  // namespace DrelkGame

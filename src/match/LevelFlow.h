@@ -6,7 +6,7 @@
 namespace DrelkGame {
 
 class LevelFlow {
-public:
+  public:
     // Runs the request's play action when it has one; nothing else.
     static void StartLevelWithGoalData(int /*level*/, const LevelGoalDialogData& data) {
         if (data.playAction) data.playAction();

@@ -5,7 +5,7 @@
 namespace DrelkGame {
 
 class PuzzleMatchManager {
-public:
+  public:
     static constexpr const char* kNextLevel = "next_level";
 
     // The engine preference "next_level"; 1 when missing.

@@ -3,7 +3,7 @@
 namespace DrelkGame {
 
 class HttpResponseCache {
-public:
+  public:
     static void PreRequest() {}
 };
 

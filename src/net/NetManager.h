@@ -15,7 +15,7 @@
 namespace DrelkGame {
 
 class NetManager {
-public:
+  public:
     static std::string GetToken() { return "null"; }
 
     template <class T>
@@ -25,8 +25,8 @@ public:
     // Posts `requestBody` to the server's base address joined with `path`; exactly one of the two
     // callbacks runs, later, on the main thread.
     template <class T>
-    static void Post(const std::string& path, const nlohmann::json& requestBody, int retries, float retrySecondsDelay,
-                     Resolve<T> resolve, Reject reject) {
+    static void Post(const std::string& path, const nlohmann::json& requestBody, int retries,
+                     float retrySecondsDelay, Resolve<T> resolve, Reject reject) {
         (void)requestBody;
         (void)retries;
         (void)retrySecondsDelay;

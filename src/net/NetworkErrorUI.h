@@ -8,7 +8,7 @@
 namespace DrelkGame {
 
 class NetworkErrorUI : public Engine::MonoBehaviour {
-public:
+  public:
     static NetworkErrorUI* Instance() { return s_Instance.get(); }
 
     bool WantsUpdates() const override { return false; }
@@ -19,7 +19,7 @@ public:
         for (size_t i = 0; i < gameObject()->childCount(); ++i) gameObject()->child(i)->SetActive(true);
     }
 
-private:
+  private:
     static inline Engine::Ref<NetworkErrorUI> s_Instance;
 };
 

@@ -18,7 +18,7 @@
 namespace DrelkGame {
 
 class RealTimeManager : public MonoSingleton<RealTimeManager> {
-public:
+  public:
     using TimeCallback = std::function<void(int64_t ticks)>;
 
     // Local date-time ticks: the device's now with `useLocalTime`; else the held server time plus
@@ -56,7 +56,7 @@ public:
             m_AdvanceTicks += static_cast<int64_t>(static_cast<double>(Engine::Time::deltaTime()) * 1e7);
     }
 
-private:
+  private:
     void StartRequest() {
         m_Requesting = true;
         uint64_t request = ++m_RequestSerial;

@@ -36,9 +36,12 @@ struct ResBundleInfo {
 };
 
 inline void to_json(nlohmann::json& j, const ResBundleInfo& b) {
-    j = {{"resource_id", b.resource_id},           {"resource_url", b.resource_url},
-         {"resource_type", b.resource_type},       {"resource_filename", b.resource_filename},
-         {"version", b.version},                   {"resource_size", b.resource_size}};
+    j = {{"resource_id", b.resource_id},
+         {"resource_url", b.resource_url},
+         {"resource_type", b.resource_type},
+         {"resource_filename", b.resource_filename},
+         {"version", b.version},
+         {"resource_size", b.resource_size}};
     if (!b.resource_sha256.empty()) j["resource_sha256"] = b.resource_sha256;
 }
 

@@ -17,7 +17,7 @@ class ResBundleInfoStore : public LazySingleton<ResBundleInfoStore> {
     DRELK_LAZY_SINGLETON(ResBundleInfoStore)
     ResBundleInfoStore() { Load(); }
 
-public:
+  public:
     static constexpr const char* kKey = "ResBundleInfoStore";
 
     // In list order: the records not stored, or stored with a lower version.
@@ -59,7 +59,7 @@ public:
             if (e.is_object()) m_Records.push_back(e.get<ResBundleInfo>());
     }
 
-private:
+  private:
     const ResBundleInfo* Find(int32_t id) const {
         for (const ResBundleInfo& b : m_Records)
             if (b.resource_id == id) return &b;

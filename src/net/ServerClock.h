@@ -12,7 +12,7 @@ class ServerClock : public LazySingleton<ServerClock> {
     DRELK_LAZY_SINGLETON(ServerClock)
     ServerClock() = default;
 
-public:
+  public:
     // Unix seconds on the server's clock; -1 until synchronised.
     int64_t GetServerNow() const { return m_Synced ? TimeUtility::GetUnixNow(true) + m_Offset : -1; }
     bool IsSynchronised() const { return m_Synced; }
@@ -28,7 +28,7 @@ public:
         m_Synced = false;
     }
 
-private:
+  private:
     int64_t m_Offset = 0;
     bool m_Synced = false;
 };

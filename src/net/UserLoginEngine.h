@@ -14,7 +14,7 @@
 namespace DrelkGame {
 
 class UserLoginEngine {
-public:
+  public:
     static constexpr int32_t LoginEngineAppleID = 0;
     static constexpr int32_t LoginEngineTypeFaceBook = 1;
     static constexpr int32_t LoginEngineGuest = -1;
@@ -62,7 +62,7 @@ public:
         s_PendingAction = nullptr;
     }
 
-private:
+  private:
     static inline bool s_Initialized = false;
     static inline int s_Activations = 0;
     static inline int s_LoginRequests = 0;

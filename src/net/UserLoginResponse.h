@@ -155,7 +155,8 @@ inline void from_json(const nlohmann::json& j, LoginUserInfo& m) {
 
 // No auth_token: see the note at the top.
 inline void to_json(nlohmann::json& j, const UserLoginResponse& m) {
-    j = nlohmann::json{{"login_status", m.login_status}, {"login_type", m.login_type}, {"user_id", m.user_id}};
+    j = nlohmann::json{
+        {"login_status", m.login_status}, {"login_type", m.login_type}, {"user_id", m.user_id}};
     LoginJson::WriteOptional(j, "user_info", m.user_info);
 }
 inline void from_json(const nlohmann::json& j, UserLoginResponse& m) {

@@ -14,14 +14,16 @@
 namespace DrelkGame {
 
 class WebImageManager {
-public:
+  public:
     static constexpr const char* kUrlsKey = "WebImageManagerUrls";
 
     static void Init(int actionLimit) {
         s_ActionLimit = actionLimit > 0 ? actionLimit : 1;
         std::error_code ec;
         std::filesystem::create_directories(CacheFolder(), ec);
-        if (ec) Engine::Log::Warning(Engine::Str("WebImageManager: no cache folder ", CacheFolder(), ": ", ec.message()));
+        if (ec)
+            Engine::Log::Warning(
+                Engine::Str("WebImageManager: no cache folder ", CacheFolder(), ": ", ec.message()));
         s_Urls = Engine::Preferences::GetString(kUrlsKey, "");
         s_Initialized = true;
     }
@@ -45,7 +47,7 @@ public:
         s_Urls.clear();
     }
 
-private:
+  private:
     static inline int s_ActionLimit = 0;
     static inline bool s_Initialized = false;
     static inline int s_SaveCount = 0;

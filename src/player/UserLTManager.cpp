@@ -11,7 +11,8 @@
 namespace DrelkGame {
 
 std::optional<DateTime> UserLTManager::ParseActivateDate(const std::string& text) {
-    if (std::optional<DateTime> iso = DateTimeText::ParseJson(text)) return DateTime(iso->Ticks(), DateTimeKind::Local);
+    if (std::optional<DateTime> iso = DateTimeText::ParseJson(text))
+        return DateTime(iso->Ticks(), DateTimeKind::Local);
     std::optional<int64_t> ticks = IntText::ParseInt64(text);
     if (ticks && *ticks > 0 && *ticks <= DateTime::MaxTicks) return DateTime(*ticks, DateTimeKind::Local);
     return std::nullopt;
@@ -28,8 +29,8 @@ DateTime UserLTManager::ActivateTime() {
     const std::string text = Engine::Preferences::GetString(Constant::Setting::ActivateDate, "");
     if (std::optional<DateTime> time = text.empty() ? std::nullopt : ParseActivateDate(text)) return *time;
     if (!text.empty())
-        Engine::Log::Warning(Engine::Str("UserLTManager: \"", Constant::Setting::ActivateDate, "\" holds no date (", text,
-                                         "); counting from now"));
+        Engine::Log::Warning(Engine::Str("UserLTManager: \"", Constant::Setting::ActivateDate,
+                                         "\" holds no date (", text, "); counting from now"));
     return DateTime::Now();
 }
 

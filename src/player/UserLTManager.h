@@ -12,7 +12,7 @@
 namespace DrelkGame {
 
 class UserLTManager : public Singleton<UserLTManager> {
-public:
+  public:
     // 1 on the day of the first activation.
     static int LT();
     static DateTime ActivateTime();

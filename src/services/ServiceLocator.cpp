@@ -11,15 +11,15 @@
 #include "services/core/LocalPlatformDependencies.h"
 #include "services/core/ServiceState.h"
 #include "services/crash/LocalCrashReporting.h"
-#include "services/push/LocalPushMessaging.h"
-#include "services/remoteconfig/LocalRemoteConfig.h"
-#include "services/tracking/LocalTrackingPrompt.h"
 #include "services/device/DeviceInfo.h"
 #include "services/native/NativeHelper.h"
 #include "services/notifications/NotificationService.h"
+#include "services/push/LocalPushMessaging.h"
+#include "services/remoteconfig/LocalRemoteConfig.h"
 #include "services/signin/PlatformSignIn.h"
 #include "services/signin/SocialLogin.h"
 #include "services/store/InAppStore.h"
+#include "services/tracking/LocalTrackingPrompt.h"
 #include "services/webview/WebView.h"
 
 namespace Services {
@@ -48,23 +48,25 @@ void Retire(std::shared_ptr<T>& slot) {
 
 }  // namespace
 
-#define DRELK_SERVICE_DEFINE(Interface, Name, Local)                        \
-    ::Services::Interface& ServiceLocator::Name() {                         \
-        auto& slot = S().Name;                                              \
-        if (!slot) slot = std::make_shared<::Services::Local>();            \
-        return *slot;                                                       \
-    }                                                                       \
+#define DRELK_SERVICE_DEFINE(Interface, Name, Local)                                     \
+    ::Services::Interface& ServiceLocator::Name() {                                      \
+        auto& slot = S().Name;                                                           \
+        if (!slot) slot = std::make_shared<::Services::Local>();                         \
+        return *slot;                                                                    \
+    }                                                                                    \
     void ServiceLocator::Install##Name(std::shared_ptr<::Services::Interface> service) { \
-        Retire(S().Name);                                                   \
-        S().Name = std::move(service);                                      \
+        Retire(S().Name);                                                                \
+        S().Name = std::move(service);                                                   \
     }
 DRELK_SERVICE_LIST(DRELK_SERVICE_DEFINE)
 #undef DRELK_SERVICE_DEFINE
 
-#define DRELK_DEFAULTED_DEFINE(Interface, Name)                                         \
-    ::Services::Interface& ServiceLocator::Name() { return ::Services::Interface::Default(); } \
-    void ServiceLocator::Install##Name(std::shared_ptr<::Services::Interface> service) {   \
-        ::Services::Interface::SetDefault(std::move(service));                             \
+#define DRELK_DEFAULTED_DEFINE(Interface, Name)                                          \
+    ::Services::Interface& ServiceLocator::Name() {                                      \
+        return ::Services::Interface::Default();                                         \
+    }                                                                                    \
+    void ServiceLocator::Install##Name(std::shared_ptr<::Services::Interface> service) { \
+        ::Services::Interface::SetDefault(std::move(service));                           \
     }
 DRELK_DEFAULTED_SERVICE_LIST(DRELK_DEFAULTED_DEFINE)
 #undef DRELK_DEFAULTED_DEFINE

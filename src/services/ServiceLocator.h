@@ -7,27 +7,27 @@
 // the local implementation's #include in ServiceLocator.cpp.
 #include <memory>
 
-#define DRELK_SERVICE_LIST(X)                                  \
-    X(AdMediation, Ads, LocalAdMediation)                      \
-    X(ConsentService, Consent, LocalConsentService)            \
-    X(TrackingPrompt, Tracking, LocalTrackingPrompt)           \
-    X(AnalyticsCollector, Analytics, LocalAnalyticsCollector)  \
+#define DRELK_SERVICE_LIST(X)                                    \
+    X(AdMediation, Ads, LocalAdMediation)                        \
+    X(ConsentService, Consent, LocalConsentService)              \
+    X(TrackingPrompt, Tracking, LocalTrackingPrompt)             \
+    X(AnalyticsCollector, Analytics, LocalAnalyticsCollector)    \
     X(RevenueAnalytics, RevenueAnalytics, LocalRevenueAnalytics) \
-    X(Attribution, Attribution, LocalAttribution)              \
-    X(RemoteConfig, RemoteConfig, LocalRemoteConfig)           \
-    X(CrashReporting, Crash, LocalCrashReporting)              \
-    X(PushMessaging, Push, LocalPushMessaging)                 \
+    X(Attribution, Attribution, LocalAttribution)                \
+    X(RemoteConfig, RemoteConfig, LocalRemoteConfig)             \
+    X(CrashReporting, Crash, LocalCrashReporting)                \
+    X(PushMessaging, Push, LocalPushMessaging)                   \
     X(PlatformDependencies, Dependencies, LocalPlatformDependencies)
 
 // Services that keep their own default instance (Interface::Default / SetDefault); the locator hands
 // them out the same way so game code has one entry point.
-#define DRELK_DEFAULTED_SERVICE_LIST(X)        \
-    X(DeviceInfo, Device)                      \
-    X(NativeHelper, Native)                    \
-    X(NotificationService, Notifications)      \
-    X(WebView, Web)                            \
-    X(InAppStore, Store)                       \
-    X(PlatformSignIn, SignIn)                  \
+#define DRELK_DEFAULTED_SERVICE_LIST(X)   \
+    X(DeviceInfo, Device)                 \
+    X(NativeHelper, Native)               \
+    X(NotificationService, Notifications) \
+    X(WebView, Web)                       \
+    X(InAppStore, Store)                  \
+    X(PlatformSignIn, SignIn)             \
     X(SocialLogin, Social)
 
 namespace Services {
@@ -41,7 +41,7 @@ DRELK_SERVICE_LIST(DRELK_SERVICE_FORWARD)
 #undef DRELK_SERVICE_FORWARD
 
 class ServiceLocator {
-public:
+  public:
 #define DRELK_SERVICE_ACCESSORS(Interface, Name, Local) \
     static ::Services::Interface& Name();               \
     static void Install##Name(std::shared_ptr<::Services::Interface> service);

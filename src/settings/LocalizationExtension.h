@@ -13,7 +13,7 @@
 namespace DrelkGame {
 
 class LocalizationExtension {
-public:
+  public:
     static void LoadDictionary(Framework::LocalizationComponent& component, const std::string& dictionaryName,
                                bool fromBytes, std::any userData) {
         if (dictionaryName.empty()) return;

@@ -8,7 +8,7 @@
 namespace DrelkGame {
 
 class NotificationManager : public Singleton<NotificationManager> {
-public:
+  public:
     void OnLandPage() {}
     void CleanNotification() { Services::ServiceLocator::Notifications().CancelAll(); }
 };

@@ -7,7 +7,7 @@
 namespace DrelkGame {
 
 class GlobalVipDataManager : public Singleton<GlobalVipDataManager> {
-public:
+  public:
     // VIP features on.
     bool Enable = false;
     bool hasDiamondVip = false;

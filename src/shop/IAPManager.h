@@ -5,7 +5,7 @@
 namespace DrelkGame {
 
 class IAPManager : public Singleton<IAPManager> {
-public:
+  public:
     void Initialize() {}
 };
 

@@ -5,7 +5,7 @@
 namespace DrelkGame {
 
 class IAPShopListDataManager : public Singleton<IAPShopListDataManager> {
-public:
+  public:
     void LoadShopInfo() {}
 };
 

@@ -5,11 +5,11 @@
 namespace DrelkGame {
 
 class NewPlayerGiftManager : public Singleton<NewPlayerGiftManager> {
-public:
+  public:
     void Init() { m_Initialized = true; }
     bool IsInitialized() const { return m_Initialized; }
 
-private:
+  private:
     bool m_Initialized = false;
 };
 

@@ -9,13 +9,13 @@
 namespace DrelkGame {
 
 class ShopItemCell : public Engine::MonoBehaviour {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
     // Shows the offer of `row` (none: nothing to show).
     void RefreshUI(const DRShop* row) { m_Row = row ? std::make_shared<const DRShop>(*row) : nullptr; }
     const DRShop* Row() const { return m_Row.get(); }
 
-private:
+  private:
     std::shared_ptr<const DRShop> m_Row;
 };
 

@@ -6,7 +6,7 @@
 namespace DrelkGame {
 
 class ShopOpenParams {
-public:
+  public:
     int source = 0;
     bool purchaseSuccessDialogEnQueue = true;
     std::function<void()> closeAction;

@@ -6,7 +6,7 @@
 namespace DrelkGame {
 
 class StoryGiftManager : public Singleton<StoryGiftManager> {
-public:
+  public:
     void Init() {}
     void CheckOpenStoryGift() {}
 };

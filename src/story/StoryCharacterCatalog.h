@@ -11,7 +11,7 @@
 namespace DrelkGame {
 
 class StoryCharacterCatalog {
-public:
+  public:
     static inline int32_t ReplayChapterId = -1;
 
     // False without a chapter row and for the line's opening chapter; otherwise whether a

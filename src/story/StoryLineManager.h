@@ -19,7 +19,7 @@ class StoryLineManager : public LazySingleton<StoryLineManager> {
     DRELK_LAZY_SINGLETON(StoryLineManager)
     StoryLineManager() = default;
 
-public:
+  public:
     // Set when the second chapter's story ended; the main page reads and clears it.
     static inline bool SecondChapterStoryEnded = false;
 
@@ -62,7 +62,7 @@ public:
     }
     void OnPreloadDone() {}
 
-private:
+  private:
     static int32_t CurrentChapterId() {
         auto user = ProxyManager::userProxy();
         return user ? user->Model().ChapterID : 0;

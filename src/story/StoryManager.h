@@ -5,14 +5,14 @@
 #include <memory>
 #include <utility>
 
-#include "engine/coroutine/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/coroutine/Coroutine.h"
 #include "story/StoryPart.h"
 
 namespace DrelkGame {
 
 class StoryManager : public Engine::MonoBehaviour {
-public:
+  public:
     std::shared_ptr<const StoryPart> storyPart;
 
     bool WantsUpdates() const override { return false; }
@@ -24,7 +24,7 @@ public:
     }
     int PlayCount() const { return m_Plays; }
 
-private:
+  private:
     static Engine::Coroutine EndNextFrame(std::function<void()> endAction) {
         co_await Engine::NextFrame();
         if (endAction) endAction();

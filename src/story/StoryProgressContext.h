@@ -7,7 +7,7 @@
 namespace DrelkGame {
 
 class StoryProgressContext {
-public:
+  public:
     static inline int32_t ChapterId = 0;
     // The length of the player's story line history.
     static inline int32_t Chapter = 0;

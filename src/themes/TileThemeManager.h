@@ -1,11 +1,12 @@
 #pragma once
-// Start-up hook of the themes: Init loads the tile theme and background records once the theme code exists; nothing to do yet.
+// Start-up hook of the themes: Init loads the tile theme and background records once the theme code exists;
+// nothing to do yet.
 #include "foundations/singleton/Singleton.h"
 
 namespace DrelkGame {
 
 class TileThemeManager : public Singleton<TileThemeManager> {
-public:
+  public:
     void Init() {}
 };
 

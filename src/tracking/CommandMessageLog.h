@@ -8,7 +8,7 @@
 namespace DrelkGame {
 
 class CommandMessageLog {
-public:
+  public:
     static constexpr const char* kKey = "commondMsg";
     static constexpr size_t MaxEntries = 100;
     static constexpr size_t MaxBytes = 16 * 1024;

@@ -9,7 +9,7 @@
 namespace DrelkGame {
 
 class FBRemoteConfigManager : public MonoSingleton<FBRemoteConfigManager> {
-public:
+  public:
     static constexpr const char* kNewVersionDialogShouldShow = "kNewVersionDialogShouldShow";
     static constexpr const char* DefaultNewVersionModel =
         R"({"iOS":{"checkUpdate":0,"latestVersion":136},"Android":{"checkUpdate":0,"latestVersion":136}})";

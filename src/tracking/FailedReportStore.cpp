@@ -10,10 +10,13 @@ namespace DrelkGame {
 
 namespace {
 
-Framework::SettingComponent* Settings() { return Framework::Components::Get<Framework::SettingComponent>(); }
+Framework::SettingComponent* Settings() {
+    return Framework::Components::Get<Framework::SettingComponent>();
+}
 
 nlohmann::json Load(Framework::SettingComponent& settings) {
-    nlohmann::json set = nlohmann::json::parse(settings.GetString(FailedReportStore::kKey, "{}"), nullptr, false);
+    nlohmann::json set =
+        nlohmann::json::parse(settings.GetString(FailedReportStore::kKey, "{}"), nullptr, false);
     if (!set.is_object()) {
         Engine::Log::Warning("FailedReportStore: the stored set does not read; starting an empty one");
         return nlohmann::json::object();

@@ -7,7 +7,7 @@
 namespace DrelkGame {
 
 class FailedReportStore {
-public:
+  public:
     static constexpr const char* kKey = "fail_record_names";
 
     // Adds the name with the value unless it is held; saves the set.

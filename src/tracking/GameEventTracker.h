@@ -18,7 +18,7 @@ namespace DrelkGame {
 class UGuiForm;
 
 class GameEventTracker {
-public:
+  public:
     static inline bool Initialized = false;
 
     static void Track(const std::string& eventName, nlohmann::json properties = nlohmann::json::object()) {
@@ -30,7 +30,8 @@ public:
     }
     static void FlushPending() {
         auto pending = std::exchange(s_Pending, {});
-        for (auto& [name, properties] : pending) Services::ServiceLocator::Analytics().Track(name, properties);
+        for (auto& [name, properties] : pending)
+            Services::ServiceLocator::Analytics().Track(name, properties);
     }
     static const std::vector<std::pair<std::string, nlohmann::json>>& Pending() { return s_Pending; }
 
@@ -54,7 +55,7 @@ public:
         s_Pending.clear();
     }
 
-private:
+  private:
     static inline std::vector<std::pair<std::string, nlohmann::json>> s_Pending;
 };
 

@@ -38,7 +38,8 @@ void PlayerEventTracker::TrackDiamondGain(const std::string& source_type, int32_
 }
 
 void PlayerEventTracker::TrackSilverGain(const std::string& source_type, int32_t num) {
-    GameEventTracker::Track("sliver_gain", Gain(source_type, num, PuzzleMatchManager::CurrentLevel(), CurrentChapter()));
+    GameEventTracker::Track("sliver_gain",
+                            Gain(source_type, num, PuzzleMatchManager::CurrentLevel(), CurrentChapter()));
 }
 
 void PlayerEventTracker::TrackDiamondUse(const std::string& source_type, int32_t num) {
@@ -47,8 +48,8 @@ void PlayerEventTracker::TrackDiamondUse(const std::string& source_type, int32_t
     GameEventTracker::Track("diamond_use", std::move(p));
 }
 
-nlohmann::json PlayerEventTracker::TrackItemGain(const std::string& source_type, int32_t num, int32_t current_level,
-                                                 int32_t current_chapter) {
+nlohmann::json PlayerEventTracker::TrackItemGain(const std::string& source_type, int32_t num,
+                                                 int32_t current_level, int32_t current_chapter) {
     return Gain(source_type, num, current_level, current_chapter);
 }
 

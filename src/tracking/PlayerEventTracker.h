@@ -10,7 +10,7 @@
 namespace DrelkGame {
 
 class PlayerEventTracker {
-public:
+  public:
     // "coin_gain"; the gain and level types are not sent.
     static void TrackCoinGain(const std::string& source_type, int32_t num, int32_t current_level,
                               int32_t current_chapter, const std::string& gain_type = {},

@@ -8,7 +8,7 @@
 namespace DrelkGame {
 
 class InputManager : public MonoSingleton<InputManager> {
-public:
+  public:
     Engine::Action<> escapeClick;
 
     // Nothing to prepare.

@@ -50,9 +50,12 @@ TEST(DriverOptionsTest, AcceptsTheDocumentedOptionsAndRefusesOthers) {
     EXPECT_DOUBLE_EQ(o.fixedDt, 0.02);
     EXPECT_EQ(*o.clockUtc, 1798617600);
     EXPECT_EQ(*o.frames, 5);
-    for (auto bad : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--frames", "-1"}, {"--window", "300"}, {"--fixed-dt", "0"}, {"--clock", "yesterday"},
-             {"--bogus"}}) {
+    for (auto bad : std::vector<std::vector<std::string>>{{"--frames"},
+                                                          {"--frames", "-1"},
+                                                          {"--window", "300"},
+                                                          {"--fixed-dt", "0"},
+                                                          {"--clock", "yesterday"},
+                                                          {"--bogus"}}) {
         DriverOptions x;
         EXPECT_FALSE(ParseDriverOptions(bad, x, error)) << bad[0];
     }

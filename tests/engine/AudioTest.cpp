@@ -22,8 +22,12 @@ namespace {
 void Put32(std::vector<uint8_t>& b, uint32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
 }
-void Put16(std::vector<uint8_t>& b, uint16_t v) { b.push_back(uint8_t(v)), b.push_back(uint8_t(v >> 8)); }
-void PutText(std::vector<uint8_t>& b, const char* s) { b.insert(b.end(), s, s + std::strlen(s)); }
+void Put16(std::vector<uint8_t>& b, uint16_t v) {
+    b.push_back(uint8_t(v)), b.push_back(uint8_t(v >> 8));
+}
+void PutText(std::vector<uint8_t>& b, const char* s) {
+    b.insert(b.end(), s, s + std::strlen(s));
+}
 
 std::vector<uint8_t> Wav(int rate, int channels, int frames) {
     std::vector<uint8_t> b;
@@ -45,7 +49,8 @@ std::vector<uint8_t> Wav(int rate, int channels, int frames) {
 }
 
 // One Ogg page holding `packet` (CRC left zero: only the layout is read).
-void OggPage(std::vector<uint8_t>& b, uint64_t granule, const std::vector<uint8_t>& packet, uint32_t serial = 7) {
+void OggPage(std::vector<uint8_t>& b, uint64_t granule, const std::vector<uint8_t>& packet,
+             uint32_t serial = 7) {
     PutText(b, "OggS");
     b.push_back(0);
     b.push_back(0);
@@ -121,7 +126,7 @@ TEST(AudioInfoTest, LengthsFromWavAndOggHeaders) {
 }
 
 class AudioTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         AudioSystem::ClearHistory();
@@ -218,7 +223,8 @@ TEST_F(AudioTest, ClipsLoadFromTheDataFolder) {
     fs::path dir = fs::temp_directory_path() / ("drelk-audio-" + std::to_string(getpid()));
     fs::create_directories(dir / "sound");
     auto wav = Wav(8000, 1, 2000);
-    std::ofstream(dir / "sound" / "tap.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), long(wav.size()));
+    std::ofstream(dir / "sound" / "tap.wav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), long(wav.size()));
     std::ofstream(dir / "sound" / "bad.ogg") << "not audio";
     std::string previous = Application::dataPath();
     Application::SetDataPath(dir.string());

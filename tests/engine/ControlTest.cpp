@@ -27,7 +27,7 @@ using namespace Engine;
 namespace {
 
 class ControlTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Input::Reset();
@@ -151,15 +151,16 @@ TEST_F(ControlTest, SliderClampsRoundsAndNotifiesOnChange) {
         float set, expected;
     };
     const Case cases[] = {
-        {0, 1, false, 0.5f, 0.5f}, {0, 1, false, 2, 1},     {0, 1, false, -1, 0},   {0, 10, true, 3.4f, 3},
-        {0, 10, true, 3.6f, 4},    {0, 10, true, 12, 10},   {5, 10, false, 0, 5},   {0, 1, false, 0, 0},
+        {0, 1, false, 0.5f, 0.5f}, {0, 1, false, 2, 1},   {0, 1, false, -1, 0}, {0, 10, true, 3.4f, 3},
+        {0, 10, true, 3.6f, 4},    {0, 10, true, 12, 10}, {5, 10, false, 0, 5}, {0, 1, false, 0, 0},
     };
     GameObject* go = Box("Slider", {200, 20});
     GameObject* fill = Box("Fill", {0, 0}, go);
     auto* s = go->AddComponent<Slider>();
     s->SetFillRect(fill->rectTransform());
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " whole " << c.whole << " set " << c.set);
+        SCOPED_TRACE(testing::Message()
+                     << c.min << ".." << c.max << " whole " << c.whole << " set " << c.set);
         s->SetMinValue(c.min);
         s->SetMaxValue(c.max);
         s->SetWholeNumbers(c.whole);
@@ -228,9 +229,15 @@ TEST_F(ControlTest, InputFieldFiltersByContentType) {
         const char* out;
     };
     const Case cases[] = {
-        {CT::IntegerNumber, "-12a3-", "-123"}, {CT::IntegerNumber, "1-2 3", "123"}, {CT::DecimalNumber, "-1.2.3", "-1.23"},
-        {CT::DecimalNumber, "3,5", "3.5"},     {CT::Alphanumeric, "ab_c 1!", "abc1"}, {CT::EmailAddress, "a@b@c..d", "a@bc.d"},
-        {CT::Pin, "12ab34", "1234"},          {CT::Standard, "a b!", "a b!"},      {CT::Name, "ann o'neil", "Ann O'neil"},
+        {CT::IntegerNumber, "-12a3-", "-123"},
+        {CT::IntegerNumber, "1-2 3", "123"},
+        {CT::DecimalNumber, "-1.2.3", "-1.23"},
+        {CT::DecimalNumber, "3,5", "3.5"},
+        {CT::Alphanumeric, "ab_c 1!", "abc1"},
+        {CT::EmailAddress, "a@b@c..d", "a@bc.d"},
+        {CT::Pin, "12ab34", "1234"},
+        {CT::Standard, "a b!", "a b!"},
+        {CT::Name, "ann o'neil", "Ann O'neil"},
     };
     auto* f = Box("Field", {200, 40})->AddComponent<InputField>();
     for (const Case& c : cases) {

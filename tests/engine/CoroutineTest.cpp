@@ -52,7 +52,7 @@ Coroutine Throws(int& reached) {
 }  // namespace
 
 class CoroutineTest : public EngineTest {
-protected:
+  protected:
     Host* host = nullptr;
     void SetUp() override {
         EngineTest::SetUp();

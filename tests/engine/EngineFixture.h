@@ -9,7 +9,7 @@
 #include "engine/time/Time.h"
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         clock = std::make_shared<Engine::ManualClock>();
         Engine::SetCurrentClock(clock);

@@ -10,8 +10,11 @@ using uitest::UiTest;
 namespace {
 
 // Takes the selection when pressed, as controls do.
-class SelectOnPress : public MonoBehaviour, public IPointerDownHandler, public ISelectHandler, public IDeselectHandler {
-public:
+class SelectOnPress : public MonoBehaviour,
+                      public IPointerDownHandler,
+                      public ISelectHandler,
+                      public IDeselectHandler {
+  public:
     void OnPointerDown(PointerEventData&) override {
         Note("down(selected=" + Selected() + ")");
         EventSystem::current()->SetSelectedGameObject(gameObject());
@@ -27,8 +30,10 @@ public:
 
 // A down handler that only reports what is selected when it runs.
 class DownSeesSelection : public MonoBehaviour, public IPointerDownHandler {
-public:
-    void OnPointerDown(PointerEventData&) override { Log().push_back(name() + ":down(selected=" + SelectOnPress::Selected() + ")"); }
+  public:
+    void OnPointerDown(PointerEventData&) override {
+        Log().push_back(name() + ":down(selected=" + SelectOnPress::Selected() + ")");
+    }
 };
 
 class Dragger : public MonoBehaviour,
@@ -37,23 +42,25 @@ class Dragger : public MonoBehaviour,
                 public IDragHandler,
                 public IEndDragHandler,
                 public IScrollHandler {
-public:
+  public:
     void OnInitializePotentialDrag(PointerEventData&) override { Note("init"); }
     void OnBeginDrag(PointerEventData&) override { Note("begin"); }
     void OnDrag(PointerEventData& e) override { Note("drag " + std::to_string(static_cast<int>(e.delta.x))); }
     void OnEndDrag(PointerEventData&) override { Note("end"); }
-    void OnScroll(PointerEventData& e) override { Note("scroll " + std::to_string(static_cast<int>(e.scrollDelta.y))); }
+    void OnScroll(PointerEventData& e) override {
+        Note("scroll " + std::to_string(static_cast<int>(e.scrollDelta.y)));
+    }
     void Note(const std::string& s) { Log().push_back(name() + ":" + s); }
 };
 
 class Dropper : public MonoBehaviour, public IDropHandler {
-public:
+  public:
     void OnDrop(PointerEventData&) override { Log().push_back(name() + ":drop"); }
 };
 
 // Game code reading the selection in Update, as the board does before accepting a tap.
 class SelectionReader : public MonoBehaviour {
-public:
+  public:
     void Update() override {
         if (Input::GetMouseButtonDown(0)) Log().push_back("update:selected=" + SelectOnPress::Selected());
     }
@@ -67,7 +74,7 @@ bool Has(const std::string& entry) {
 }  // namespace
 
 class EventSystemTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         canvas = MakeCanvas();
@@ -126,11 +133,13 @@ TEST_F(EventSystemTest, PressClearsTheSelectionBeforeDownHandlersUnlessOnTheSele
 
     Log().clear();
     Tap({250, 50});  // another control: A loses it before B's down handler runs
-    EXPECT_EQ(Log(), (std::vector<std::string>{"A:deselect", "B:down(selected=none)", "B:select", "update:selected=B"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"A:deselect", "B:down(selected=none)", "B:select",
+                                               "update:selected=B"}));
 
     Log().clear();
     Tap({450, 50});  // a plain image
-    EXPECT_EQ(Log(), (std::vector<std::string>{"B:deselect", "Plain:down(selected=none)", "update:selected=none"}));
+    EXPECT_EQ(Log(),
+              (std::vector<std::string>{"B:deselect", "Plain:down(selected=none)", "update:selected=none"}));
 
     es->SetSelectedGameObject(a);
     Log().clear();

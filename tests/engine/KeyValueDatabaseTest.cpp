@@ -25,7 +25,9 @@ std::string ReadBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-void WriteBytes(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+void WriteBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+}
 
 std::string RandomBytes(size_t n, unsigned seed) {
     std::mt19937 rng(seed);
@@ -59,16 +61,16 @@ std::string RawPragma(const fs::path& p, const std::string& pragma) {
 }
 
 class KeyValueDatabaseTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("drelk-kvdb-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("drelk-kvdb-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = dir / "save.db";
         // 2026-12-30 05:33:00 UTC, so moved-aside names are predictable.
-        SetCurrentClock(std::make_shared<ManualClock>(WallClock::FromUtcParts(2026, 12, 30, 5, 33, 0) * 1000000LL));
+        SetCurrentClock(
+            std::make_shared<ManualClock>(WallClock::FromUtcParts(2026, 12, 30, 5, 33, 0) * 1000000LL));
         sink = Log::AddSink([this](LogLevel level, std::string_view m) {
             if (level == LogLevel::Error) errors.emplace_back(m);
         });
@@ -169,15 +171,18 @@ TEST_F(KeyValueDatabaseTest, UnusableFilesAreMovedAsideAndAFreshOneWorks) {
          true},
         {"newer schema version",
          [](const fs::path& p) {
-             RawSql(p, "CREATE TABLE preferences (key TEXT PRIMARY KEY, value); "
-                       "INSERT INTO preferences VALUES ('gold', 99); PRAGMA user_version = 9;");
+             RawSql(p,
+                    "CREATE TABLE preferences (key TEXT PRIMARY KEY, value); "
+                    "INSERT INTO preferences VALUES ('gold', 99); PRAGMA user_version = 9;");
          },
          false},
         {"damaged page",
          [](const fs::path& p) {
-             std::string sql = "PRAGMA page_size=4096; BEGIN; CREATE TABLE preferences (key TEXT PRIMARY KEY, value);";
+             std::string sql =
+                 "PRAGMA page_size=4096; BEGIN; CREATE TABLE preferences (key TEXT PRIMARY KEY, value);";
              for (int i = 0; i < 400; ++i)
-                 sql += "INSERT INTO preferences VALUES ('key" + std::to_string(i) + "', '" + std::string(100, 'v') + "');";
+                 sql += "INSERT INTO preferences VALUES ('key" + std::to_string(i) + "', '" +
+                        std::string(100, 'v') + "');";
              RawSql(p, sql + "COMMIT;");
              std::string bytes = ReadBytes(p);
              ASSERT_GT(bytes.size(), 6u * 4096);
@@ -223,8 +228,9 @@ TEST_F(KeyValueDatabaseTest, UnusableFilesAreMovedAsideAndAFreshOneWorks) {
 }
 
 TEST_F(KeyValueDatabaseTest, KeepsAHealthyOlderDatabaseAndUpgradesItsVersion) {
-    RawSql(path, "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; "
-                 "INSERT INTO preferences VALUES ('gold', 99), ('name', 'Ada');");
+    RawSql(path,
+           "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; "
+           "INSERT INTO preferences VALUES ('gold', 99), ('name', 'Ada');");
     KeyValueDatabase db;
     ASSERT_TRUE(db.Open(path.string()));
     EXPECT_TRUE(db.QuarantinedPath().empty());

@@ -32,7 +32,7 @@ void ExpectNear(const std::vector<float>& got, const std::vector<float>& want, c
 }  // namespace
 
 class LayoutTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         canvas = MakeCanvas();
@@ -62,18 +62,60 @@ TEST_F(LayoutTest, HorizontalGroupSizesAndPositions) {
         std::vector<float> lefts, widths;
     };
     const Case cases[] = {
-        {"expand shares the surplus", 600, true, true, TextAnchor::UpperLeft, false,
-         {{0, 100, -1}, {0, 100, -1}, {0, 100, -1}}, {10, 206.667f, 403.333f}, {186.667f, 186.667f, 186.667f}},
-        {"no expand: centred block", 600, true, false, TextAnchor::MiddleCenter, false,
-         {{0, 100, -1}, {0, 100, -1}, {0, 100, -1}}, {140, 250, 360}, {100, 100, 100}},
-        {"reversed", 600, true, false, TextAnchor::UpperLeft, true,
-         {{0, 100, -1}, {0, 200, -1}}, {220, 10}, {100, 200}},
-        {"too small: from preferred towards min", 200, true, true, TextAnchor::UpperLeft, false,
-         {{50, 100, -1}, {50, 100, -1}, {50, 100, -1}}, {10, 73.333f, 136.667f}, {53.333f, 53.333f, 53.333f}},
-        {"flexible weights", 600, true, false, TextAnchor::UpperLeft, false,
-         {{0, 100, 1}, {0, 100, 3}}, {10, 212.5f}, {192.5f, 377.5f}},
-        {"sizes not controlled: placed in their cells", 600, false, true, TextAnchor::UpperCenter, false,
-         {{0, 100, -1}, {0, 100, -1}, {0, 100, -1}}, {63.333f, 260, 456.667f}, {80, 80, 80}},
+        {"expand shares the surplus",
+         600,
+         true,
+         true,
+         TextAnchor::UpperLeft,
+         false,
+         {{0, 100, -1}, {0, 100, -1}, {0, 100, -1}},
+         {10, 206.667f, 403.333f},
+         {186.667f, 186.667f, 186.667f}},
+        {"no expand: centred block",
+         600,
+         true,
+         false,
+         TextAnchor::MiddleCenter,
+         false,
+         {{0, 100, -1}, {0, 100, -1}, {0, 100, -1}},
+         {140, 250, 360},
+         {100, 100, 100}},
+        {"reversed",
+         600,
+         true,
+         false,
+         TextAnchor::UpperLeft,
+         true,
+         {{0, 100, -1}, {0, 200, -1}},
+         {220, 10},
+         {100, 200}},
+        {"too small: from preferred towards min",
+         200,
+         true,
+         true,
+         TextAnchor::UpperLeft,
+         false,
+         {{50, 100, -1}, {50, 100, -1}, {50, 100, -1}},
+         {10, 73.333f, 136.667f},
+         {53.333f, 53.333f, 53.333f}},
+        {"flexible weights",
+         600,
+         true,
+         false,
+         TextAnchor::UpperLeft,
+         false,
+         {{0, 100, 1}, {0, 100, 3}},
+         {10, 212.5f},
+         {192.5f, 377.5f}},
+        {"sizes not controlled: placed in their cells",
+         600,
+         false,
+         true,
+         TextAnchor::UpperCenter,
+         false,
+         {{0, 100, -1}, {0, 100, -1}, {0, 100, -1}},
+         {63.333f, 260, 456.667f},
+         {80, 80, 80}},
     };
     for (const Case& c : cases) {
         Runtime::Reset();
@@ -119,7 +161,8 @@ TEST_F(LayoutTest, VerticalGroupStacksFromTheTopAndFitsItsContent) {
         float height;
     };
     auto* fitter = box->AddComponent<ContentSizeFitter>();
-    for (Fit f : {Fit{ContentSizeFitter::FitMode::PreferredSize, 330}, Fit{ContentSizeFitter::FitMode::MinSize, 150}}) {
+    for (Fit f : {Fit{ContentSizeFitter::FitMode::PreferredSize, 330},
+                  Fit{ContentSizeFitter::FitMode::MinSize, 150}}) {
         fitter->SetVerticalFit(f.mode);
         LayoutRebuilder::ForceRebuildLayoutImmediate(box->rectTransform());
         EXPECT_NEAR(box->rectTransform()->rect().height, f.height, 0.01f);
@@ -139,13 +182,33 @@ TEST_F(LayoutTest, GridCellsFromEachCorner) {
         std::vector<Vector2> cells;  // column, row of each child
     };
     const Case cases[] = {
-        {"two columns", G::Constraint::FixedColumnCount, 2, G::Corner::UpperLeft, G::Axis::Horizontal, 500,
+        {"two columns",
+         G::Constraint::FixedColumnCount,
+         2,
+         G::Corner::UpperLeft,
+         G::Axis::Horizontal,
+         500,
          {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}}},
-        {"two columns from the lower right", G::Constraint::FixedColumnCount, 2, G::Corner::LowerRight, G::Axis::Horizontal, 500,
+        {"two columns from the lower right",
+         G::Constraint::FixedColumnCount,
+         2,
+         G::Corner::LowerRight,
+         G::Axis::Horizontal,
+         500,
          {{1, 2}, {0, 2}, {1, 1}, {0, 1}, {1, 0}}},
-        {"two rows, filled down first", G::Constraint::FixedRowCount, 2, G::Corner::UpperLeft, G::Axis::Vertical, 500,
+        {"two rows, filled down first",
+         G::Constraint::FixedRowCount,
+         2,
+         G::Corner::UpperLeft,
+         G::Axis::Vertical,
+         500,
          {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}}},
-        {"as many columns as fit", G::Constraint::Flexible, 0, G::Corner::UpperLeft, G::Axis::Horizontal, 350,
+        {"as many columns as fit",
+         G::Constraint::Flexible,
+         0,
+         G::Corner::UpperLeft,
+         G::Axis::Horizontal,
+         350,
          {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}},
     };
     for (const Case& c : cases) {
@@ -183,7 +246,8 @@ TEST_F(LayoutTest, GridCellsFromEachCorner) {
 
 TEST_F(LayoutTest, LayoutPropertyPriorityAndIgnoredChildren) {
     GameObject* item = MakeImage("Item", canvas, {0, 0, 10, 10});
-    item->GetComponent<Image>()->SetSprite(Sprite::Create(std::make_shared<Texture2D>(64, 64), {0, 0, 64, 64}));
+    item->GetComponent<Image>()->SetSprite(
+        Sprite::Create(std::make_shared<Texture2D>(64, 64), {0, 0, 64, 64}));
     RectTransform* rt = item->rectTransform();
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(rt), 64);  // the image's own
     auto* e = item->AddComponent<LayoutElement>();

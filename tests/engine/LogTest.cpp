@@ -25,7 +25,9 @@ std::vector<std::string> ReadLines(const fs::path& path) {
     return lines;
 }
 
-void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 uintmax_t FolderBytes(const fs::path& dir) {
     uintmax_t total = 0;
@@ -35,15 +37,15 @@ uintmax_t FolderBytes(const fs::path& dir) {
 }
 
 class LogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("drelk-log-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("drelk-log-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         // 2026-12-30T05:33:00.123Z
-        clock = std::make_shared<ManualClock>(WallClock::FromUtcParts(2026, 12, 30, 5, 33, 0) * 1000000LL + 123000);
+        clock = std::make_shared<ManualClock>(WallClock::FromUtcParts(2026, 12, 30, 5, 33, 0) * 1000000LL +
+                                              123000);
         SetCurrentClock(clock);
         previousLevel = Log::MinLevel();
         Log::SetMinLevel(LogLevel::Debug);
@@ -66,15 +68,16 @@ TEST_F(LogTest, LinesCarryTheWallClockLevelAndFilteredText) {
     Log::Info("hello");
     clock->Advance(1.5);
     Log::Warning("careful");
-    Log::SetFilter([](std::string_view m) { return std::regex_replace(std::string(m), std::regex("secret"), "***"); });
+    Log::SetFilter(
+        [](std::string_view m) { return std::regex_replace(std::string(m), std::regex("secret"), "***"); });
     Log::Error("token secret");
     Log::SetMinLevel(LogLevel::Info);
     Log::Debug("hidden");
     EXPECT_EQ(ReadLines(dir / "drelk.log"), (std::vector<std::string>{
-                                                 "2026-12-30T05:33:00.123Z [INFO] hello",
-                                                 "2026-12-30T05:33:01.623Z [WARN] careful",
-                                                 "2026-12-30T05:33:01.623Z [ERROR] token ***",
-                                             }));
+                                                "2026-12-30T05:33:00.123Z [INFO] hello",
+                                                "2026-12-30T05:33:01.623Z [WARN] careful",
+                                                "2026-12-30T05:33:01.623Z [ERROR] token ***",
+                                            }));
     Log::CloseFile();
     EXPECT_EQ(Log::FilePath(), "");
     Log::Info("after close");
@@ -87,10 +90,12 @@ TEST_F(LogTest, KeepsExactlyOnePreviousRun) {
     ASSERT_TRUE(Log::OpenFile(dir.string()));
     Log::Info("this run");
     EXPECT_EQ(ReadLines(dir / "drelk.prev.log"), std::vector<std::string>{"last run"});
-    EXPECT_EQ(ReadLines(dir / "drelk.log"), std::vector<std::string>{"2026-12-30T05:33:00.123Z [INFO] this run"});
+    EXPECT_EQ(ReadLines(dir / "drelk.log"),
+              std::vector<std::string>{"2026-12-30T05:33:00.123Z [INFO] this run"});
 
     ASSERT_TRUE(Log::OpenFile(dir.string()));  // the next run
-    EXPECT_EQ(ReadLines(dir / "drelk.prev.log"), std::vector<std::string>{"2026-12-30T05:33:00.123Z [INFO] this run"});
+    EXPECT_EQ(ReadLines(dir / "drelk.prev.log"),
+              std::vector<std::string>{"2026-12-30T05:33:00.123Z [INFO] this run"});
     EXPECT_TRUE(ReadLines(dir / "drelk.log").empty());
 }
 
@@ -138,7 +143,8 @@ TEST_F(LogTest, ConcurrentWritersNeverInterleaveLines) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([t] {
-            for (int n = 0; n < 400; ++n) Log::Info("thread " + std::to_string(t) + " message " + std::to_string(n));
+            for (int n = 0; n < 400; ++n)
+                Log::Info("thread " + std::to_string(t) + " message " + std::to_string(n));
         });
     for (auto& th : threads) th.join();
     Log::CloseFile();

@@ -23,7 +23,7 @@ namespace {
 const std::string kFinger = std::string(DRELK_FIXTURES) + "/engine/anim/finger.controller.json";
 
 class MediaTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         AnimatorController::ClearCache();
@@ -234,7 +234,8 @@ TEST_F(MediaTest, VideoUrlsNeedAFileAndReadItsLength) {
     fs::remove_all(dir);
 
     RegisterAnimComponents();
-    for (const char* type : {"SkeletonAnimation", "SkeletonGraphic", "Animator", "ParticleSystem", "VideoPlayer"})
+    for (const char* type :
+         {"SkeletonAnimation", "SkeletonGraphic", "Animator", "ParticleSystem", "VideoPlayer"})
         EXPECT_TRUE(ComponentRegistry::Has(type)) << type;
 }
 

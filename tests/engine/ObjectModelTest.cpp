@@ -16,7 +16,7 @@ namespace {
 std::vector<std::string> g_Log;
 
 class Probe : public MonoBehaviour {
-public:
+  public:
     std::string tagName = "p";
     void Awake() override { g_Log.push_back(tagName + ".Awake"); }
     void OnEnable() override { g_Log.push_back(tagName + ".OnEnable"); }
@@ -28,13 +28,13 @@ public:
 };
 
 class NamedProbe : public Probe {
-public:
+  public:
     explicit NamedProbe(std::string n) { tagName = std::move(n); }
 };
 
 // Adds a component from inside Update, to check when its Start and Update come.
 class Spawner : public MonoBehaviour {
-public:
+  public:
     Probe* spawned = nullptr;
     void Update() override {
         if (!spawned) spawned = gameObject()->AddComponent<NamedProbe>("late");
@@ -43,7 +43,7 @@ public:
 }  // namespace
 
 class ObjectModelTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         g_Log.clear();
@@ -145,7 +145,8 @@ TEST_F(ObjectModelTest, EnableAndDisableFollowHierarchyOrder) {
     g_Log.clear();
 
     root->SetActive(false);
-    EXPECT_EQ(g_Log, (std::vector<std::string>{"root.OnDisable", "a.OnDisable", "a1.OnDisable", "b.OnDisable"}));
+    EXPECT_EQ(g_Log,
+              (std::vector<std::string>{"root.OnDisable", "a.OnDisable", "a1.OnDisable", "b.OnDisable"}));
     EXPECT_FALSE(a1->activeInHierarchy());
     EXPECT_TRUE(a1->activeSelf());
     g_Log.clear();
@@ -244,7 +245,7 @@ TEST_F(ObjectModelTest, RectTransformAnchorsAndPivot) {
     EXPECT_FLOAT_EQ(r.height, 300);
     Vector3 corners[4];
     rt->GetWorldCorners(corners);
-    EXPECT_FLOAT_EQ(corners[0].x, -450);   // parent's rect is centred on its pivot
+    EXPECT_FLOAT_EQ(corners[0].x, -450);  // parent's rect is centred on its pivot
     EXPECT_FLOAT_EQ(corners[0].y, -950);
     EXPECT_FLOAT_EQ(corners[2].y, -650);
     rt->SetOffsetMin({20, 50});

@@ -29,11 +29,10 @@ Stored OnDisk(const fs::path& dir) {
 }
 
 class PreferencesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("drelk-prefs-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("drelk-prefs-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         Preferences::Close();
         sink = Log::AddSink([this](LogLevel level, std::string_view m) {
@@ -56,12 +55,17 @@ protected:
 };
 
 TEST_F(PreferencesTest, EveryTypeRoundTripsThroughTheFile) {
-    const std::vector<std::pair<std::string, int>> ints = {
-        {"int.min", std::numeric_limits<int>::min()}, {"int.max", std::numeric_limits<int>::max()}, {"int.zero", 0}};
+    const std::vector<std::pair<std::string, int>> ints = {{"int.min", std::numeric_limits<int>::min()},
+                                                           {"int.max", std::numeric_limits<int>::max()},
+                                                           {"int.zero", 0}};
     const std::vector<std::pair<std::string, float>> floats = {
-        {"float.tenth", 0.1f}, {"float.big", -3.4e38f}, {"float.tiny", std::numeric_limits<float>::denorm_min()}};
+        {"float.tenth", 0.1f},
+        {"float.big", -3.4e38f},
+        {"float.tiny", std::numeric_limits<float>::denorm_min()}};
     const std::vector<std::pair<std::string, std::string>> strings = {
-        {"text.empty", ""}, {"text.unicode", "\xE2\x98\x85 caf\xC3\xA9"}, {"text.nul", std::string("x\0y", 3)}};
+        {"text.empty", ""},
+        {"text.unicode", "\xE2\x98\x85 caf\xC3\xA9"},
+        {"text.nul", std::string("x\0y", 3)}};
 
     ASSERT_TRUE(Preferences::Open(dir.string()));
     for (auto& [k, v] : ints) Preferences::SetInt(k, v);
@@ -118,12 +122,10 @@ TEST_F(PreferencesTest, AValueOfAnotherTypeReadsAsTheDefaultAndIsLoggedOnce) {
     {
         KeyValueDatabase db;
         ASSERT_TRUE(db.OpenInFolder(dir.string()));
-        ASSERT_TRUE(db.WriteBatch(Preferences::kTable,
-                                  {{"text", std::string("7")},
-                                   {"whole", int64_t(5)},
-                                   {"real", 0.5},
-                                   {"wide", int64_t(1) << 40}},
-                                  {}));
+        ASSERT_TRUE(db.WriteBatch(
+            Preferences::kTable,
+            {{"text", std::string("7")}, {"whole", int64_t(5)}, {"real", 0.5}, {"wide", int64_t(1) << 40}},
+            {}));
     }
     ASSERT_TRUE(Preferences::Open(dir.string()));
     EXPECT_EQ(Preferences::GetInt("text", -1), -1);
@@ -191,7 +193,9 @@ TEST_F(PreferencesTest, ListsEveryKeySortedWithItsValue) {
 TEST_F(PreferencesTest, AKillDuringSaveLeavesEitherTheOldOrTheNewBatch) {
     constexpr int kKeys = 300;
     const std::string pad(1500, 'p');
-    auto value = [&](int gen, int k) { return "gen" + std::to_string(gen) + "/key" + std::to_string(k) + pad + "|end"; };
+    auto value = [&](int gen, int k) {
+        return "gen" + std::to_string(gen) + "/key" + std::to_string(k) + pad + "|end";
+    };
 
     std::mt19937 rng(20261230);
     for (int round = 0; round < 6; ++round) {
@@ -208,8 +212,10 @@ TEST_F(PreferencesTest, AKillDuringSaveLeavesEitherTheOldOrTheNewBatch) {
                     Preferences::SetString("text" + std::to_string(k), value(gen, k));
                     Preferences::SetInt("num" + std::to_string(k), gen);
                 }
-                if (gen % 2) Preferences::SetFloat("odd", float(gen));
-                else Preferences::DeleteKey("odd");
+                if (gen % 2)
+                    Preferences::SetFloat("odd", float(gen));
+                else
+                    Preferences::DeleteKey("odd");
                 Preferences::SetInt("gen", gen);
                 if (!Preferences::Save()) _exit(3);
                 if (write(fds[1], &gen, sizeof gen) != sizeof gen) _exit(4);

@@ -4,8 +4,8 @@
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 
 #include "EngineFixture.h"
 #include "RenderTestSupport.h"
@@ -26,7 +26,7 @@ namespace {
 const Color32 kRed{255, 0, 0, 255}, kBlack{0, 0, 0, 255};
 
 class RenderDisplayTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         dir = fs::temp_directory_path() / ("drelk-display-" + std::to_string(getpid()));
@@ -128,9 +128,15 @@ TEST(RenderWindowTest, LetterboxKeepsTheReferenceAspect) {
 
 TEST(RenderWindowTest, KeysMapToEngineKeyCodes) {
     const std::pair<int32_t, KeyCode> cases[] = {
-        {SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},        {SDLK_0, KeyCode::Alpha0},
-        {SDLK_9, KeyCode::Alpha9},      {SDLK_F12, KeyCode::F12},    {SDLK_ESCAPE, KeyCode::Escape},
-        {SDLK_AC_BACK, KeyCode::Escape}, {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_LSHIFT, KeyCode::LeftShift},
+        {SDLK_a, KeyCode::A},
+        {SDLK_z, KeyCode::Z},
+        {SDLK_0, KeyCode::Alpha0},
+        {SDLK_9, KeyCode::Alpha9},
+        {SDLK_F12, KeyCode::F12},
+        {SDLK_ESCAPE, KeyCode::Escape},
+        {SDLK_AC_BACK, KeyCode::Escape},
+        {SDLK_KP_ENTER, KeyCode::Return},
+        {SDLK_LSHIFT, KeyCode::LeftShift},
         {SDLK_CAPSLOCK, KeyCode::None},
     };
     for (auto [sdl, key] : cases) EXPECT_EQ(Window::MapKey(sdl), key) << sdl;

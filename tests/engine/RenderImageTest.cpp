@@ -26,7 +26,7 @@ std::vector<uint8_t> ReadAll(const fs::path& p) {
 }
 
 class RenderImageTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previousData = Application::dataPath();
         Application::SetDataPath(kImages);
@@ -57,7 +57,8 @@ TEST_F(RenderImageTest, PngDecodesWithRowsBottomUp) {
 TEST_F(RenderImageTest, PngEncodeRoundTripsEveryPixel) {
     Texture2D src(5, 3);
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x) src.SetPixel(x, y, Color32(uint8_t(x * 50), uint8_t(y * 100), 7, uint8_t(40 + x * y * 20)));
+        for (int x = 0; x < 5; ++x)
+            src.SetPixel(x, y, Color32(uint8_t(x * 50), uint8_t(y * 100), 7, uint8_t(40 + x * y * 20)));
     auto png = src.EncodeToPNG();
     ASSERT_TRUE(ImageCodec::IsPng(png));
     Texture2D back;
@@ -150,7 +151,8 @@ TEST_F(RenderImageTest, MissingAtlasOrSpriteDrawsAPlaceholder) {
     // On screen it is a flat block of the name's colour, never nothing.
     OffscreenTarget target(8, 8);
     DrawList l;
-    l.commands.push_back(rendertest::Quad(0, 0, 8, 8, Color32(255, 255, 255, 255), gone->texture(), gone->outerUV()));
+    l.commands.push_back(
+        rendertest::Quad(0, 0, 8, 8, Color32(255, 255, 255, 255), gone->texture(), gone->outerUV()));
     Renderer().Render(l, target, Color32(0, 0, 0, 255));
     EXPECT_EQ(target.GetPixel(4, 4), Texture2D::PlaceholderColor("btn_ok"));
 }

@@ -18,11 +18,12 @@ const Color32 kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255}, kRed{255, 0, 0, 
 
 ::testing::AssertionResult Near(Color32 got, Color32 want, int tol = 2) {
     auto d = [](int a, int b) { return std::abs(a - b); };
-    if (d(got.r, want.r) <= tol && d(got.g, want.g) <= tol && d(got.b, want.b) <= tol && d(got.a, want.a) <= tol)
+    if (d(got.r, want.r) <= tol && d(got.g, want.g) <= tol && d(got.b, want.b) <= tol &&
+        d(got.a, want.a) <= tol)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ","
-                                         << int(got.a) << ") want (" << int(want.r) << "," << int(want.g) << ","
-                                         << int(want.b) << "," << int(want.a) << ")";
+    return ::testing::AssertionFailure() << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b)
+                                         << "," << int(got.a) << ") want (" << int(want.r) << ","
+                                         << int(want.g) << "," << int(want.b) << "," << int(want.a) << ")";
 }
 
 DrawCommand Masked(DrawCommand c, int level) {
@@ -46,7 +47,9 @@ DrawCommand Merge(DrawCommand a, const DrawCommand& b) {
     for (uint32_t i : b.indices) a.indices.push_back(base + i);
     return a;
 }
-std::shared_ptr<Material> Mat(const std::string& shader) { return Material::Create(shader); }
+std::shared_ptr<Material> Mat(const std::string& shader) {
+    return Material::Create(shader);
+}
 
 std::shared_ptr<Texture2D> Tex2x2(Color32 bl, Color32 br, Color32 tl, Color32 tr) {
     auto t = std::make_shared<Texture2D>(2, 2);
@@ -56,7 +59,7 @@ std::shared_ptr<Texture2D> Tex2x2(Color32 bl, Color32 br, Color32 tl, Color32 tr
 }
 
 class RenderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Effects::ClearCaches(); }
     Renderer renderer;
     OffscreenTarget target{40, 40};
@@ -152,16 +155,17 @@ TEST_F(RenderTest, RectanglesCoverWhatTheirTwoTrianglesWould) {
         Vector4 uv;
     };
     const Case cases[] = {
-        {2.5f, 2.5f, 7.5f, 7.5f, false, {}},         // every edge through pixel centres
+        {2.5f, 2.5f, 7.5f, 7.5f, false, {}},  // every edge through pixel centres
         {10.3f, 1.7f, 19.9f, 9.2f, false, {}},
-        {-3.5f, 13.5f, 5.5f, 19.5f, false, {}},      // partly off the target
-        {30.0f, 5.0f, 22.0f, 12.0f, false, {}},      // given right to left
+        {-3.5f, 13.5f, 5.5f, 19.5f, false, {}},  // partly off the target
+        {30.0f, 5.0f, 22.0f, 12.0f, false, {}},  // given right to left
         {3.2f, 22.1f, 17.7f, 37.6f, true, {0, 0, 1, 1}},
         {21.0f, 21.0f, 39.0f, 39.0f, true, {1, 1, 0, 0}},  // mirrored both ways
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x0 << "," << c.y0);
-        auto quad = Quad(c.x0, c.y0, c.x1, c.y1, Color32(255, 255, 255, 140), c.textured ? tex : nullptr, c.uv);
+        auto quad =
+            Quad(c.x0, c.y0, c.x1, c.y1, Color32(255, 255, 255, 140), c.textured ? tex : nullptr, c.uv);
         DrawList whole, halves;
         whole.commands.push_back(quad);
         for (int t = 0; t < 2; ++t) {
@@ -189,7 +193,7 @@ TEST_F(RenderTest, MasksNestAndPopExactly) {
     l.commands.push_back(MaskOf(Quad(35, 0, 60, 20, kWhite)));  // B, nested in A: only 35..39 counts
     l.commands.push_back(Masked(Quad(0, 0, 60, 20, kWhite), 2));
     l.commands.push_back(Pop());
-    l.commands.push_back(Masked(Quad(0, 0, 5, 20, kRed), 1));     // inside A
+    l.commands.push_back(Masked(Quad(0, 0, 5, 20, kRed), 1));      // inside A
     l.commands.push_back(Masked(Quad(36, 0, 38, 20, kGreen), 2));  // B is gone
     l.commands.push_back(Pop());
     l.commands.push_back(Masked(Quad(0, 0, 60, 20, kBlue), 1));  // no mask left
@@ -258,8 +262,18 @@ TEST_F(RenderTest, OutlineFollowsItsShaderValues) {
         Color32 color;
     };
     const Case cases[] = {
-        {"on", [](Material& m) { m.SetFloat("_Outline", 1); m.SetColor("_OutlineColor", Color::green()); }, true, kGreen},
-        {"off", [](Material& m) { m.SetFloat("_Outline", 0); m.SetColor("_OutlineColor", Color::green()); }, false, kBlack},
+        {"on",
+         [](Material& m) {
+             m.SetFloat("_Outline", 1);
+             m.SetColor("_OutlineColor", Color::green());
+         },
+         true, kGreen},
+        {"off",
+         [](Material& m) {
+             m.SetFloat("_Outline", 0);
+             m.SetColor("_OutlineColor", Color::green());
+         },
+         false, kBlack},
         {"emission lit", [](Material& m) { m.SetColor("_Emission2", Color::blue()); }, true, kBlue},
         {"emission dark", [](Material& m) { m.SetColor("_Emission2", Color::black()); }, false, kBlack},
     };
@@ -391,7 +405,8 @@ TEST_F(RenderTest, BandedFramesMatchOneThread) {
     // Large frames are split into bands across threads; the picture must not depend on it.
     auto tex = std::make_shared<Texture2D>(64, 64);
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) tex->SetPixel(x, y, Color32(uint8_t(x * 4), uint8_t(y * 4), 90, uint8_t(128 + x)));
+        for (int x = 0; x < 64; ++x)
+            tex->SetPixel(x, y, Color32(uint8_t(x * 4), uint8_t(y * 4), 90, uint8_t(128 + x)));
     DrawList l;
     auto bg = Quad(0, 0, 700, 700, kBlack);
     bg.vertices[1].color = bg.vertices[2].color = kBlue;

@@ -28,9 +28,10 @@ inline Engine::DrawCommand Quad(float x0, float y0, float x1, float y1, Engine::
 
 // Collects log lines while alive.
 class LogCatcher {
-public:
+  public:
     LogCatcher() {
-        m_Handle = Engine::Log::AddSink([this](Engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
+        m_Handle =
+            Engine::Log::AddSink([this](Engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
     }
     ~LogCatcher() { Engine::Log::RemoveSink(m_Handle); }
     int Count(const std::string& part) const {
@@ -40,7 +41,7 @@ public:
     }
     std::vector<std::string> lines;
 
-private:
+  private:
     int m_Handle;
 };
 

@@ -12,7 +12,7 @@ using namespace Engine;
 namespace {
 
 class ScrollRectTest : public EngineTest {
-protected:
+  protected:
     // A 200x200 view at screen (500, 500) scrolling a content `contentHeight` tall, top-aligned.
     void Make(float contentHeight) {
         GameObject* view = GameObject::CreateUI("Scroll View");
@@ -46,14 +46,16 @@ protected:
 
 TEST_F(ScrollRectTest, DragPastTheEdgesByMovementType) {
     using MT = ScrollRect::MovementType;
-    const float pullTop = -ScrollRect::RubberDelta(50, 200), pullBottom = 400 + ScrollRect::RubberDelta(100, 200);
+    const float pullTop = -ScrollRect::RubberDelta(50, 200),
+                pullBottom = 400 + ScrollRect::RubberDelta(100, 200);
     struct Case {
         MT type;
         float drag, whileHeld, afterRelease;
     };
     const Case cases[] = {
-        {MT::Clamped, 100, 100, 100},   {MT::Clamped, -50, 0, 0},          {MT::Clamped, 500, 400, 400},
-        {MT::Elastic, 100, 100, 100},   {MT::Elastic, -50, pullTop, 0},    {MT::Elastic, 500, pullBottom, 400},
+        {MT::Clamped, 100, 100, 100},      {MT::Clamped, -50, 0, 0},
+        {MT::Clamped, 500, 400, 400},      {MT::Elastic, 100, 100, 100},
+        {MT::Elastic, -50, pullTop, 0},    {MT::Elastic, 500, pullBottom, 400},
         {MT::Unrestricted, -50, -50, -50}, {MT::Unrestricted, 500, 500, 500},
     };
     Make(600);

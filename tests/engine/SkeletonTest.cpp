@@ -23,7 +23,7 @@ namespace {
 const std::string kGirl = std::string(DRELK_FIXTURES) + "/engine/anim/girl.json";
 
 class SkeletonTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         SkeletonData::ClearCache();
@@ -136,8 +136,8 @@ TEST_F(SkeletonTest, LoopingAndSingleTracksReportEachCallbackOnce) {
     EXPECT_TRUE(log.empty());  // start waits for the first update
 
     Run(state, 9, 0.25f);  // 2.25 s: two full loops
-    EXPECT_EQ(log, (std::vector<std::string>{"start wink", "event wink blink", "complete wink", "event wink blink",
-                                             "complete wink"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start wink", "event wink blink", "complete wink",
+                                             "event wink blink", "complete wink"}));
     EXPECT_EQ(winkCompletes, 2);
     ASSERT_EQ(payloads.size(), 2u);
     EXPECT_EQ(payloads[0].intValue, 3);
@@ -147,7 +147,8 @@ TEST_F(SkeletonTest, LoopingAndSingleTracksReportEachCallbackOnce) {
 
     // One big step crosses several loops: every event and completion still fires, in order.
     state.Update(2.0f);
-    EXPECT_EQ(log, (std::vector<std::string>{"event wink blink", "complete wink", "event wink blink", "complete wink"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"event wink blink", "complete wink", "event wink blink",
+                                             "complete wink"}));
     log.clear();
 
     // A single track: completes once, stays current, ends only when replaced. (Track 0 is frozen
@@ -155,7 +156,8 @@ TEST_F(SkeletonTest, LoopingAndSingleTracksReportEachCallbackOnce) {
     wink->SetTimeScale(0);
     auto jump = state.SetAnimation(1, "jump", false);
     Run(state, 3, 0.25f);
-    EXPECT_EQ(log, (std::vector<std::string>{"start jump", "event jump push", "event jump land", "complete jump"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"start jump", "event jump push", "event jump land", "complete jump"}));
     EXPECT_TRUE(jump->isComplete());
     EXPECT_EQ(state.GetCurrent(1), jump);
     log.clear();
@@ -181,8 +183,8 @@ TEST_F(SkeletonTest, QueuedEntriesStartAfterTheirDelay) {
     state.Update(0.2f);
     EXPECT_EQ(state.GetCurrent(0), idle);
     EXPECT_NEAR(idle->trackTime(), 0.1f, 1e-5);
-    EXPECT_EQ(log, (std::vector<std::string>{"start jump", "event jump push", "event jump land", "complete jump", "end jump",
-                                             "start idle"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start jump", "event jump push", "event jump land",
+                                             "complete jump", "end jump", "start idle"}));
     log.clear();
 
     // A positive delay counts from the start of the entry before, cutting it short.

@@ -36,7 +36,7 @@ const std::string kDir = std::string(DRELK_FIXTURES) + "/engine/templates/";
 std::vector<std::string> g_Events;
 
 class TemplateProbe : public MonoBehaviour {
-public:
+  public:
     enum class Mode { A, B, C };
     int count = 1;
     float speed = 0;
@@ -74,7 +74,7 @@ class Unlisted : public Component {};
 class OtherProbe : public Component {};
 
 class TemplateTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         SetCurrentClock(std::make_shared<ManualClock>());
         Runtime::Reset();
@@ -82,7 +82,8 @@ protected:
         ComponentRegistry::Register<TemplateProbe>("TemplateProbe");
         g_Events.clear();
         sink = Log::AddSink([this](LogLevel level, std::string_view m) {
-            if (level >= LogLevel::Warning) logs.push_back(std::string(Log::LevelName(level)) + " " + std::string(m));
+            if (level >= LogLevel::Warning)
+                logs.push_back(std::string(Log::LevelName(level)) + " " + std::string(m));
         });
     }
     void TearDown() override {
@@ -192,7 +193,8 @@ TEST_F(TemplateTest, AwakeRunsOnceTheWholeTreeExistsAndSkipsInactiveParts) {
 
     g_Events.clear();
     copy->transform()->Find("Hidden")->gameObject()->SetActive(true);
-    EXPECT_EQ(g_Events, (std::vector<std::string>{"Awake Panel(Clone)/Hidden", "OnEnable Panel(Clone)/Hidden"}));
+    EXPECT_EQ(g_Events,
+              (std::vector<std::string>{"Awake Panel(Clone)/Hidden", "OnEnable Panel(Clone)/Hidden"}));
 
     // Values from the file: hex colour, Euler rotation, enum, lists, free JSON.
     auto* p = copy->GetComponent<TemplateProbe>();
@@ -303,7 +305,8 @@ TEST_F(TemplateTest, ParentAndWorldPositionOptions) {
     EXPECT_FALSE(asleep->activeInHierarchy());
     EXPECT_TRUE(g_Events.empty());
     other->SetActive(true);
-    EXPECT_EQ(g_Events, (std::vector<std::string>{"OnEnable Other/Item(Clone)(Clone)", "OnEnable Other/Item(Clone)(Clone)",
+    EXPECT_EQ(g_Events, (std::vector<std::string>{"OnEnable Other/Item(Clone)(Clone)",
+                                                  "OnEnable Other/Item(Clone)(Clone)",
                                                   "Awake Other/Item(Clone)", "OnEnable Other/Item(Clone)"}));
 }
 

@@ -13,7 +13,7 @@ using namespace Engine;
 namespace {
 
 class TextComponentTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         go = GameObject::CreateUI("Label");
@@ -25,8 +25,10 @@ protected:
     static int InkAt(const Text& t, int i) {
         const auto& v = t.mesh().vertices();
         auto tex = t.mainTexture();
-        int x0 = int(v[size_t(4 * i)].uv0.x * float(tex->width())), x1 = int(v[size_t(4 * i + 2)].uv0.x * float(tex->width()));
-        int y0 = int(v[size_t(4 * i + 2)].uv0.y * float(tex->height())), y1 = int(v[size_t(4 * i)].uv0.y * float(tex->height()));
+        int x0 = int(v[size_t(4 * i)].uv0.x * float(tex->width())),
+            x1 = int(v[size_t(4 * i + 2)].uv0.x * float(tex->width()));
+        int y0 = int(v[size_t(4 * i + 2)].uv0.y * float(tex->height())),
+            y1 = int(v[size_t(4 * i)].uv0.y * float(tex->height()));
         int best = 0;
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) best = std::max(best, int(tex->GetPixel(x, y).a));
@@ -47,7 +49,8 @@ TEST_F(TextComponentTest, MeshHasAQuadPerUnitSampledFromTheFontAtlas) {
     EXPECT_EQ(text->displayedText(), "Hi there");
     // Without a canvas a layout pixel is a local unit: the mesh is the layout.
     const auto& layout = text->cachedTextGenerator().verts();
-    for (size_t i = 0; i < layout.size(); ++i) EXPECT_EQ(text->mesh().vertices()[i].position, layout[i].position);
+    for (size_t i = 0; i < layout.size(); ++i)
+        EXPECT_EQ(text->mesh().vertices()[i].position, layout[i].position);
 }
 
 TEST_F(TextComponentTest, LaysOutInCanvasPixels) {
@@ -89,7 +92,8 @@ TEST_F(TextComponentTest, AtlasRepackRebuildsTexts) {
     text->Rebuild();
     ASSERT_FALSE(text->verticesDirty());
     int width = own->texture()->width();
-    own->RequestCharactersInTexture("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 120, FontStyle::Bold);
+    own->RequestCharactersInTexture("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 120,
+                                    FontStyle::Bold);
     EXPECT_GT(own->texture()->width(), width) << "the atlas grew";
     EXPECT_TRUE(text->verticesDirty()) << "the text's old UVs are stale";
     text->Rebuild();

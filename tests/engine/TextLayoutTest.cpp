@@ -13,7 +13,7 @@ using namespace Engine;
 namespace {
 
 class TextLayoutTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         font = FontManager::Default();
@@ -81,7 +81,10 @@ TEST_F(TextLayoutTest, LineBreaksAndWrapping) {
         {"exact fit stays", "one two", "one two", {0}},
         {"long word split", "abcdefgh", "abcd", {0, 4}},
         {"markup takes no width", "<b>one</b> two", "<b>one</b>", {0, 11}},
-        {"ideographs break anywhere", "\xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97\xE7\xAC\xA6", "\xE4\xB8\xAD\xE6\x96\x87", {0, 2}},
+        {"ideographs break anywhere",
+         "\xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97\xE7\xAC\xA6",
+         "\xE4\xB8\xAD\xE6\x96\x87",
+         {0, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,7 +154,8 @@ TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
         TextGenerator g;
         g.Populate(text, m);
         float widest = 0;
-        for (const char* word : {"quick", "brown", "jumps"}) widest = std::max(widest, g.GetPreferredWidth(word, m));
+        for (const char* word : {"quick", "brown", "jumps"})
+            widest = std::max(widest, g.GetPreferredWidth(word, m));
         return g.GetPreferredHeight(text, m) <= 60 && widest <= 150 && g.characterCount() == int(text.size());
     };
     EXPECT_TRUE(fits(used));

@@ -292,7 +292,7 @@ TEST_F(TweenTest, ValueKinds) {
     Tween::To([&] { return tint; }, [&](Color c) { tint = c; }, Color::clear(), 1).SetEase(Ease::Linear);
     Tween::To([&] { return pos; }, [&](Vector2 p) { pos = p; }, Vector2{4, -2}, 1).SetEase(Ease::Linear);
     Lin(snapped, 10, 1).SetSnapping();
-    Frames(2);  // a quarter of the way
+    Frames(2);            // a quarter of the way
     EXPECT_EQ(coins, 1);  // 1.25 rounds down
     EXPECT_EQ(tint, (Color{0.75f, 0.75f, 0.75f, 0.75f}));
     EXPECT_EQ(pos, (Vector2{1, -0.5f}));

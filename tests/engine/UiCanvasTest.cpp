@@ -15,7 +15,7 @@ using uitest::UiTest;
 namespace {
 
 class RejectAll : public MonoBehaviour, public ICanvasRaycastFilter {
-public:
+  public:
     bool IsRaycastLocationValid(Vector2, Camera*) const override { return false; }
 };
 
@@ -25,8 +25,12 @@ DrawList Draw() {
     return list;
 }
 
-void Tag(GameObject* go, int id) { go->GetComponent<Image>()->SetColor(Color(id / 255.0f, 0, 0, 1)); }
-int TagOf(const DrawCommand& c) { return c.vertices.empty() ? -1 : c.vertices[0].color.r; }
+void Tag(GameObject* go, int id) {
+    go->GetComponent<Image>()->SetColor(Color(id / 255.0f, 0, 0, 1));
+}
+int TagOf(const DrawCommand& c) {
+    return c.vertices.empty() ? -1 : c.vertices[0].color.r;
+}
 
 }  // namespace
 
@@ -55,7 +59,8 @@ TEST(UiCanvasScalerTest, ScaleFactorFollowsModeAndMatch) {
         scaler.SetScreenMatchMode(c.match);
         scaler.SetMatchWidthOrHeight(c.matchValue);
         scaler.SetScaleFactor(1.5f);
-        EXPECT_NEAR(scaler.ComputeScaleFactor(c.w, c.h), c.expected, 1e-4f) << c.w << "x" << c.h << " match " << c.matchValue;
+        EXPECT_NEAR(scaler.ComputeScaleFactor(c.w, c.h), c.expected, 1e-4f)
+            << c.w << "x" << c.h << " match " << c.matchValue;
     }
 }
 
@@ -106,7 +111,8 @@ TEST_F(UiCanvasTest, ScreenAndLocalConversionsOnAScaledCanvas) {
     EXPECT_NEAR(w.x, centre.x, 1e-3);
     EXPECT_NEAR(w.y, centre.y, 1e-3);
     Vector2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, centre + Vector2{20, 10}, nullptr, local));
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, centre + Vector2{20, 10},
+                                                                         nullptr, local));
     EXPECT_NEAR(local.x, 10, 1e-3);
     EXPECT_NEAR(local.y, 5, 1e-3);
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(rt, centre + Vector2{199, 0}));
@@ -116,7 +122,8 @@ TEST_F(UiCanvasTest, ScreenAndLocalConversionsOnAScaledCanvas) {
 
     // Turned a quarter about z: local +x now points up the screen, for conversions and hits alike.
     rt->SetLocalEulerAngles({0, 0, 90});
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, centre + Vector2{0, 150}, nullptr, local));
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, centre + Vector2{0, 150},
+                                                                         nullptr, local));
     EXPECT_NEAR(local.x, 75, 1e-3);
     EXPECT_NEAR(local.y, 0, 1e-3);
     EXPECT_EQ(TopHit(centre + Vector2{0, 190}), "Item");
@@ -162,32 +169,66 @@ TEST_F(UiCanvasTest, WhatTakesRaycasts) {
     };
     const Case cases[] = {
         {"the topmost graphic", [](Scene&) {}, {300, 300}, "Child"},
-        {"not a raycast target", [](Scene& s) { s.child->GetComponent<Image>()->SetRaycastTarget(false); }, {300, 300}, "Panel"},
+        {"not a raycast target",
+         [](Scene& s) { s.child->GetComponent<Image>()->SetRaycastTarget(false); },
+         {300, 300},
+         "Panel"},
         {"group not blocking: self and children",
-         [](Scene& s) { s.panel->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, {300, 300}, "Bottom"},
+         [](Scene& s) { s.panel->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); },
+         {300, 300},
+         "Bottom"},
         {"a group ignoring its parents blocks again",
          [](Scene& s) {
              s.panel->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
              s.child->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
          },
-         {300, 300}, "Child"},
-        {"invisible still hits", [](Scene& s) { s.panel->AddComponent<CanvasGroup>()->SetAlpha(0); }, {300, 300}, "Child"},
+         {300, 300},
+         "Child"},
+        {"invisible still hits",
+         [](Scene& s) { s.panel->AddComponent<CanvasGroup>()->SetAlpha(0); },
+         {300, 300},
+         "Child"},
         {"inactive object", [](Scene& s) { s.child->SetActive(false); }, {300, 300}, "Panel"},
-        {"disabled graphic", [](Scene& s) { s.child->GetComponent<Image>()->SetEnabled(false); }, {300, 300}, "Panel"},
-        {"raycast padding", [](Scene& s) { s.child->GetComponent<Image>()->SetRaycastPadding({150, 0, 0, 0}); }, {300, 300}, "Panel"},
+        {"disabled graphic",
+         [](Scene& s) { s.child->GetComponent<Image>()->SetEnabled(false); },
+         {300, 300},
+         "Panel"},
+        {"raycast padding",
+         [](Scene& s) {
+             s.child->GetComponent<Image>()->SetRaycastPadding({150, 0, 0, 0});
+         },
+         {300, 300},
+         "Panel"},
         {"outside its parent without masks", [](Scene&) {}, {530, 530}, "Child"},
         {"rect mask cuts hits", [](Scene& s) { s.panel->AddComponent<RectMask2D>(); }, {530, 530}, "Bottom"},
         {"stencil mask cuts hits", [](Scene& s) { s.panel->AddComponent<Mask>(); }, {530, 530}, "Bottom"},
-        {"a filter above rejects", [](Scene& s) { s.panel->AddComponent<RejectAll>(); }, {300, 300}, "Bottom"},
-        {"turned away", [](Scene& s) { s.child->rectTransform()->SetLocalEulerAngles({0, 180, 0}); }, {300, 300}, "Panel"},
+        {"a filter above rejects",
+         [](Scene& s) { s.panel->AddComponent<RejectAll>(); },
+         {300, 300},
+         "Bottom"},
+        {"turned away",
+         [](Scene& s) {
+             s.child->rectTransform()->SetLocalEulerAngles({0, 180, 0});
+         },
+         {300, 300},
+         "Panel"},
         {"turned away, reversed allowed",
          [](Scene& s) {
              s.child->rectTransform()->SetLocalEulerAngles({0, 180, 0});
              s.canvas->GetComponent<GraphicRaycaster>()->SetIgnoreReversedGraphics(false);
          },
-         {300, 300}, "Child"},
-        {"mirrored by scale still faces", [](Scene& s) { s.child->rectTransform()->SetLocalScale({-1, 1, 1}); }, {300, 300}, "Child"},
-        {"switched-off canvas", [](Scene& s) { s.canvas->GetComponent<Canvas>()->SetEnabled(false); }, {300, 300}, "-"},
+         {300, 300},
+         "Child"},
+        {"mirrored by scale still faces",
+         [](Scene& s) {
+             s.child->rectTransform()->SetLocalScale({-1, 1, 1});
+         },
+         {300, 300},
+         "Child"},
+        {"switched-off canvas",
+         [](Scene& s) { s.canvas->GetComponent<Canvas>()->SetEnabled(false); },
+         {300, 300},
+         "-"},
     };
     for (const Case& c : cases) {
         Runtime::Reset();
@@ -227,9 +268,10 @@ TEST_F(UiCanvasTest, DrawListOrderAndMaskStencilCommands) {
         StencilOp op;
         int level;
     };
-    const Expect expected[] = {{1, StencilOp::None, 0},     {2, StencilOp::WriteMask, 0}, {3, StencilOp::None, 1},
-                               {4, StencilOp::None, 1},     {5, StencilOp::WriteMask, 1}, {6, StencilOp::None, 2},
-                               {-1, StencilOp::PopMask, 2}, {-1, StencilOp::PopMask, 1},  {7, StencilOp::None, 0}};
+    const Expect expected[] = {
+        {1, StencilOp::None, 0},     {2, StencilOp::WriteMask, 0}, {3, StencilOp::None, 1},
+        {4, StencilOp::None, 1},     {5, StencilOp::WriteMask, 1}, {6, StencilOp::None, 2},
+        {-1, StencilOp::PopMask, 2}, {-1, StencilOp::PopMask, 1},  {7, StencilOp::None, 0}};
     DrawList list = Draw();
     ASSERT_EQ(list.commands.size(), std::size(expected));
     for (size_t i = 0; i < list.commands.size(); ++i) {

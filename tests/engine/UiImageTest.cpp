@@ -7,9 +7,9 @@
 #include "engine/core/Template.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
-#include "engine/ui/UIComponents.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/UIComponents.h"
 
 using namespace Engine;
 using uitest::UiTest;
@@ -40,7 +40,7 @@ bool HasVertexAt(const VertexHelper& vh, Vector2 p) {
 // Appends one marker vertex whose red channel names the modifier.
 template <int Id>
 class Marker : public BaseMeshEffect {
-public:
+  public:
     void ModifyMesh(VertexHelper& vh) override {
         UIVertex v;
         v.color = {static_cast<uint8_t>(Id), 0, 0, 255};
@@ -51,7 +51,7 @@ public:
 }  // namespace
 
 class UiImageTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         canvas = MakeCanvas();

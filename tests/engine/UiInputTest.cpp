@@ -6,7 +6,7 @@ using uitest::UiTest;
 
 namespace {
 class DownCounter : public MonoBehaviour {
-public:
+  public:
     void Update() override {
         if (Input::GetMouseButtonDown(0)) ++downs;
     }
@@ -18,9 +18,10 @@ using UiInputTest = UiTest;
 
 TEST(UiInputKeyNamesTest, NamesMapToKeys) {
     const std::pair<const char*, KeyCode> cases[] = {
-        {"escape", KeyCode::Escape}, {"Back", KeyCode::Escape}, {"return", KeyCode::Return}, {"a", KeyCode::A},
-        {"Z", KeyCode::Z},           {"7", KeyCode::Alpha7},    {"f12", KeyCode::F12},       {"space", KeyCode::Space},
-        {"", KeyCode::None},         {"f13", KeyCode::None},    {"nope", KeyCode::None},
+        {"escape", KeyCode::Escape}, {"Back", KeyCode::Escape}, {"return", KeyCode::Return},
+        {"a", KeyCode::A},           {"Z", KeyCode::Z},         {"7", KeyCode::Alpha7},
+        {"f12", KeyCode::F12},       {"space", KeyCode::Space}, {"", KeyCode::None},
+        {"f13", KeyCode::None},      {"nope", KeyCode::None},
     };
     for (auto& [name, key] : cases) EXPECT_EQ(KeyCodeFromName(name), key) << name;
 }

@@ -29,7 +29,7 @@ void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-3f) {
 }
 
 class WorldCameraTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Screen::SetSize(400, 800);
@@ -48,7 +48,8 @@ protected:
         return cam;
     }
     // A renderer with its own 4x4 texture, so draw commands tell renderers apart.
-    SpriteRenderer* MakeSprite(const std::string& name, Vector3 pos, int order, Color32 fill = {255, 255, 255, 255}) {
+    SpriteRenderer* MakeSprite(const std::string& name, Vector3 pos, int order,
+                               Color32 fill = {255, 255, 255, 255}) {
         GameObject* go = GameObject::Create(name);
         go->transform()->SetPosition(pos);
         auto tex = std::make_shared<Texture2D>(4, 4, fill);
@@ -148,7 +149,8 @@ TEST_F(WorldCameraTest, CamerasDrawByLayerOrderDistanceAndCreation) {
     WorldCameras::DrawCamera(*cam, {400, 800}, list);
     ASSERT_FALSE(list.commands.empty());
     EXPECT_EQ(list.commands[0].texture, nullptr);  // the background clear comes first
-    EXPECT_EQ(DrawnTextures(list), (std::vector<std::string>{"far", "near", "near-later", "late-order", "top-layer"}));
+    EXPECT_EQ(DrawnTextures(list),
+              (std::vector<std::string>{"far", "near", "near-later", "late-order", "top-layer"}));
     EXPECT_TRUE(top->isVisible());
     EXPECT_FALSE(hidden->isVisible());
 
@@ -190,9 +192,9 @@ TEST_F(WorldCameraTest, CameraRendersIntoItsTextureWithFlipsAndSlices) {
     sr->SetSprite(Sprite::Create(tex, {0, 0, 2, 1}, {0.5f, 0.5f}, 2));  // 1 x 0.5 units
     sr->SetFlipX(true);
     cam->Render();
-    EXPECT_EQ(target->GetPixel(0, 4), (Color32{0, 0, 255, 255}));   // flipped: blue on the left
+    EXPECT_EQ(target->GetPixel(0, 4), (Color32{0, 0, 255, 255}));  // flipped: blue on the left
     EXPECT_EQ(target->GetPixel(3, 4), (Color32{255, 255, 255, 255}));
-    EXPECT_EQ(target->GetPixel(6, 4), (Color32{255, 0, 0, 255}));   // background
+    EXPECT_EQ(target->GetPixel(6, 4), (Color32{255, 0, 0, 255}));  // background
     EXPECT_EQ(target->GetPixel(1, 7), (Color32{255, 0, 0, 255}));
 
     // Sliced: a 3 x 3 image with a one-pixel green frame stretched over the whole view keeps a thin

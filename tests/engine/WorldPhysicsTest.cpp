@@ -22,17 +22,19 @@ namespace {
 std::vector<std::string> g_Log;
 
 class TriggerRecorder : public MonoBehaviour, public ITriggerHandler2D {
-public:
+  public:
     void OnTriggerEnter2D(Collider2D* o) override { Note("enter", o); }
     void OnTriggerStay2D(Collider2D* o) override { Note("stay", o); }
     void OnTriggerExit2D(Collider2D* o) override { Note("exit", o); }
 
-private:
-    void Note(const char* what, Collider2D* o) { g_Log.push_back(name() + " " + what + " " + (o ? o->name() : "null")); }
+  private:
+    void Note(const char* what, Collider2D* o) {
+        g_Log.push_back(name() + " " + what + " " + (o ? o->name() : "null"));
+    }
 };
 
 class WorldPhysicsTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         g_Log.clear();
@@ -89,7 +91,8 @@ TEST_F(WorldPhysicsTest, PointQueriesListTopmostFirst) {
     // Disabled colliders and inactive objects take no part.
     b->SetEnabled(false);
     a->gameObject()->SetActive(false);
-    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.1f, 0.1f}, ~(1 << 8))), (std::vector<std::string>{"F", "C", "E", "D"}));
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0.1f, 0.1f}, ~(1 << 8))),
+              (std::vector<std::string>{"F", "C", "E", "D"}));
 }
 
 TEST_F(WorldPhysicsTest, ShapesFollowPositionRotationAndScale) {
@@ -178,7 +181,8 @@ TEST_F(WorldPhysicsTest, TriggerContactsEnterStayAndExit) {
     g_Log.clear();
     Physics2D::Simulate();
     Physics2D::Simulate();
-    EXPECT_EQ(g_Log, (std::vector<std::string>{"Zone stay Mover", "Mover stay Zone", "Zone stay Mover", "Mover stay Zone"}));
+    EXPECT_EQ(g_Log, (std::vector<std::string>{"Zone stay Mover", "Mover stay Zone", "Zone stay Mover",
+                                               "Mover stay Zone"}));
     g_Log.clear();
 
     // Edges touching is not a contact.
@@ -212,7 +216,7 @@ TEST_F(WorldPhysicsTest, HandlersMayEndContactsWhileTheyAreDispatched) {
     // A handler that disables the other collider on enter: the contact ends before the other side
     // hears an enter, and no stay follows.
     class Killer : public MonoBehaviour, public ITriggerHandler2D {
-    public:
+      public:
         void OnTriggerEnter2D(Collider2D* o) override {
             g_Log.push_back("killer enter");
             o->SetEnabled(false);

@@ -13,7 +13,7 @@ namespace {
 using namespace uitest;
 
 class WorldPointerTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         MakeEventSystem();

@@ -30,7 +30,7 @@ using namespace DrelkGame;
 namespace {
 
 class ShippedContentTest : public AssetTest {
-protected:
+  protected:
     void SetUp() override {
         AssetTest::SetUp();
         Engine::Application::SetDataPath(DRELK_DATA);
@@ -82,15 +82,18 @@ TEST_F(ShippedContentTest, EveryFormSoundAndCharacterOfTheTablesHasItsEntry) {
 
 TEST_F(ShippedContentTest, EveryAtlasLoadsWithTheSpritesTheScreensAskFor) {
     auto& atlases = SpriteAtlasManager::Instance();
-    for (int id : {AtlasID::AtlaMain, AtlasID::AtlasStore, AtlasID::AtlasTaskListIcon, AtlasID::AtlasLuckySpinIcon,
-                   AtlasID::AtlasFantasyPass, AtlasID::AtlasDirsystem, AtlasID::AtlasHomeUI, AtlasID::Notepad})
+    for (int id :
+         {AtlasID::AtlaMain, AtlasID::AtlasStore, AtlasID::AtlasTaskListIcon, AtlasID::AtlasLuckySpinIcon,
+          AtlasID::AtlasFantasyPass, AtlasID::AtlasDirsystem, AtlasID::AtlasHomeUI, AtlasID::Notepad})
         EXPECT_TRUE(atlases.GetSpriteAtlas(id)) << "atlas " << id;
-    for (const char* sprite : {"ui_zjm_LockTaskSelect", "ui_zjm_LockTaskDeselect", "ui_zjm_yuanHight", "ui_zjm_yuanDefault"}) {
+    for (const char* sprite :
+         {"ui_zjm_LockTaskSelect", "ui_zjm_LockTaskDeselect", "ui_zjm_yuanHight", "ui_zjm_yuanDefault"}) {
         auto s = atlases.GetSprite(AtlasID::AtlaMain, sprite);
         ASSERT_TRUE(s) << sprite;
         EXPECT_FALSE(s->isPlaceholder());
     }
-    for (const char* gift : {"gift1", "gift2", "gift3", "gift4"}) EXPECT_TRUE(atlases.GetSprite(AtlasID::AtlasTaskListIcon, gift));
+    for (const char* gift : {"gift1", "gift2", "gift3", "gift4"})
+        EXPECT_TRUE(atlases.GetSprite(AtlasID::AtlasTaskListIcon, gift));
     EXPECT_FALSE(atlases.GetSpriteAtlas(40003));
 }
 
@@ -101,8 +104,9 @@ TEST_F(ShippedContentTest, GlobalConfigNamesEverySceneOfTheSceneTable) {
     Frames(3);
     auto* scenes = tables->GetDataTable<DRScene>();
     ASSERT_TRUE(scenes);
-    const char* keys[] = {Constant::Config::DozevScene, Constant::Config::DressUpScene, Constant::Config::MakeUpScene,
-                          Constant::Config::StoryScene, Constant::Config::ChapterFinishScene};
+    const char* keys[] = {Constant::Config::DozevScene, Constant::Config::DressUpScene,
+                          Constant::Config::MakeUpScene, Constant::Config::StoryScene,
+                          Constant::Config::ChapterFinishScene};
     std::set<int> ids;
     for (const char* key : keys) {
         ASSERT_TRUE(config->HasConfig(key)) << key;

@@ -17,7 +17,7 @@ namespace {
 
 // Answers one id and counts the questions.
 class FixedProvider final : public IAssetTableProvider {
-public:
+  public:
     FixedProvider(int32_t id, std::string dir) : m_Id(id), m_Dir(std::move(dir)) {}
     std::shared_ptr<const AssetInfo> AssetInfoByAssetID(int32_t id) override {
         ++asked;
@@ -29,7 +29,7 @@ public:
     std::string ToString() const override { return "Fixed(" + m_Dir + ")"; }
     int asked = 0, reloads = 0;
 
-private:
+  private:
     int32_t m_Id;
     std::string m_Dir;
 };
@@ -46,12 +46,14 @@ TEST(AssetExtensionTest, TextNumberAndCaseRules) {
         AssetExtension want;
     };
     const Case cases[] = {
-        {"png", AssetExtension::Png},   {"PNG", AssetExtension::Png},    {"15", AssetExtension::Png},
-        {"015", AssetExtension::Png},   {"wav", AssetExtension::Wav},    {"22", AssetExtension::Wav},
+        {"png", AssetExtension::Png},       {"PNG", AssetExtension::Png},
+        {"15", AssetExtension::Png},        {"015", AssetExtension::Png},
+        {"wav", AssetExtension::Wav},       {"22", AssetExtension::Wav},
         {"json", AssetExtension::Template},  // templates and scenes share the text; the first wins
-        {"14", AssetExtension::Scene},  {"0", AssetExtension::None},     {"", AssetExtension::None},
-        {"23", AssetExtension::None},   {"-1", AssetExtension::None},    {"gif", AssetExtension::None},
-        {" png", AssetExtension::None}, {"99999999999", AssetExtension::None},
+        {"14", AssetExtension::Scene},      {"0", AssetExtension::None},
+        {"", AssetExtension::None},         {"23", AssetExtension::None},
+        {"-1", AssetExtension::None},       {"gif", AssetExtension::None},
+        {" png", AssetExtension::None},     {"99999999999", AssetExtension::None},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseAssetExtension(c.ext), c.want) << '"' << c.ext << '"';
     EXPECT_EQ(AssetExtensionText(AssetExtension::None), "");
@@ -69,9 +71,10 @@ TEST(AssetInfoTest, DerivedPathsAndStoredParts) {
     };
     const Case cases[] = {
         {"Assets/GameMain/ArtResources/Sounds", "click", AssetExtension::Ogg,
-         "Assets/GameMain/ArtResources/Sounds/click.ogg", "Assets/GameMain/ArtResources/Sounds/click", "click.ogg"},
-        {"Assets/GameMain/Resources/Atlas", "Main", AssetExtension::Template, "Assets/GameMain/Resources/Atlas/Main.json",
-         "Atlas/Main", "Main.json"},
+         "Assets/GameMain/ArtResources/Sounds/click.ogg", "Assets/GameMain/ArtResources/Sounds/click",
+         "click.ogg"},
+        {"Assets/GameMain/Resources/Atlas", "Main", AssetExtension::Template,
+         "Assets/GameMain/Resources/Atlas/Main.json", "Atlas/Main", "Main.json"},
         {"A/Resources/B/Resources/C", "n", AssetExtension::None, "A/Resources/B/Resources/C/n", "C/n", "n"},
         {"Assets/GameMain/Resources", "top", AssetExtension::Png, "Assets/GameMain/Resources/top.png",
          "Assets/GameMain/Resources/top", "top.png"},
@@ -89,16 +92,17 @@ TEST(AssetInfoTest, DerivedPathsAndStoredParts) {
     EXPECT_EQ(info.BundleName(), "ui_sounds_common");
     EXPECT_EQ(info.Extension(), "wav");
     EXPECT_EQ(info.ToString(),
-              "[AssetInfo:\n AssetID=12, GUID=abcdef,\n Name=click.wav,\n NameWithoutExtension=click,\n Extension=wav,\n"
+              "[AssetInfo:\n AssetID=12, GUID=abcdef,\n Name=click.wav,\n NameWithoutExtension=click,\n "
+              "Extension=wav,\n"
               " BundleName=ui_sounds_common,\n ProjectPath=Dir/click.wav,\n ResourcePath=Dir/click\n]");
 }
 
 TEST_F(AssetTest, XmlProviderMatchesIdsAsTextAndFirstElementWins) {
-    UseAssetTable(Element("7", "NWE=\"seven\" RPA=\"D\" EXT=\"png\"") +
-                  Element("007", "NWE=\"leading\" RPA=\"D\"") + Element(" 8", "NWE=\"blank\" RPA=\"D\"") +
-                  Element("9", "NWE=\"first\" RPA=\"D\" EXT=\"PNG\"") + Element("9", "NWE=\"second\" RPA=\"D\"") +
-                  Element("-3", "NWE=\"negative\" RPA=\"D\" EXT=\"nope\"") + "<Other AID=\"10\"/>" +
-                  "<AssetInfo NWE=\"no id\"/>");
+    UseAssetTable(
+        Element("7", "NWE=\"seven\" RPA=\"D\" EXT=\"png\"") + Element("007", "NWE=\"leading\" RPA=\"D\"") +
+        Element(" 8", "NWE=\"blank\" RPA=\"D\"") + Element("9", "NWE=\"first\" RPA=\"D\" EXT=\"PNG\"") +
+        Element("9", "NWE=\"second\" RPA=\"D\"") + Element("-3", "NWE=\"negative\" RPA=\"D\" EXT=\"nope\"") +
+        "<Other AID=\"10\"/>" + "<AssetInfo NWE=\"no id\"/>");
     ASSERT_TRUE(AssetTableXMLProvider::Instance());
     EXPECT_EQ(AssetTableXMLProvider::Instance()->AssetInfoCount(), 7);
 
@@ -125,8 +129,10 @@ TEST_F(AssetTest, UnusableFilesLeaveAnEmptyRegisteredProvider) {
         const char* log;
     };
     const Case cases[] = {
-        {"no table", "<Other><AssetInfo AID=\"1\"/></Other>", "Can not find 'AssetTable' node in AssetTable."},
-        {"no entries", "<AssetTable><Info AID=\"1\"/></AssetTable>", "Can not find 'AssetInfo' node in AssetTable."},
+        {"no table", "<Other><AssetInfo AID=\"1\"/></Other>",
+         "Can not find 'AssetTable' node in AssetTable."},
+        {"no entries", "<AssetTable><Info AID=\"1\"/></AssetTable>",
+         "Can not find 'AssetInfo' node in AssetTable."},
         {"not XML", "<AssetTable><AssetInfo AID=\"1\" NWE=\"a\"", "is not XML"},
         {"second table ignored", "<AssetTable/><AssetTable><AssetInfo AID=\"1\"/></AssetTable>",
          "Can not find 'AssetInfo' node"},
@@ -179,10 +185,12 @@ TEST_F(AssetTest, ProvidersAnswerFromTheLastRegisteredAndWritableFirst) {
         const char* text;
     };
     const Case cases[] = {
-        {"twice writable", [&] { AssetTable::RegisterProvider(writable); }, "重複註冊 AssetTableProvider : Fixed(writable)"},
+        {"twice writable", [&] { AssetTable::RegisterProvider(writable); },
+         "重複註冊 AssetTableProvider : Fixed(writable)"},
         {"twice read-only", [&] { AssetTable::RegisterReadonlyProvider(readonlyOld); },
          "重複註冊唯讀的 AssetTableProvider : Fixed(readonly-old)"},
-        {"unregister unknown", [&] { AssetTable::UnregisterProvider(std::make_shared<FixedProvider>(1, "x")); },
+        {"unregister unknown",
+         [&] { AssetTable::UnregisterProvider(std::make_shared<FixedProvider>(1, "x")); },
          "取消註冊 AssetTableProvider : Fixed(x) 但這個提供者尚未註冊"},
     };
     for (const auto& c : cases) {

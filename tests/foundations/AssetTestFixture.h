@@ -35,7 +35,7 @@ inline void RegisterFoundationRowClasses(Framework::DataRowRegistry& registry) {
 
 // Lines logged at warning level or above while alive.
 class LogCapture {
-public:
+  public:
     LogCapture() {
         m_Sink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view m) {
             if (level >= Engine::LogLevel::Warning) lines.emplace_back(m);
@@ -51,12 +51,12 @@ public:
     }
     std::vector<std::string> lines;
 
-private:
+  private:
     int m_Sink;
 };
 
 class AssetTest : public FoundationsTest {
-protected:
+  protected:
     void SetUp() override {
         FoundationsTest::SetUp();
         ResetGameState();
@@ -93,7 +93,7 @@ protected:
 
     std::string dataDir;
 
-private:
+  private:
     static void ResetGameState() {
         DrelkGame::AssetTableXMLProvider::Release();
         DrelkGame::AssetTable::DestroyInstance();

@@ -33,7 +33,8 @@ struct Heard {
     Framework::AssetHandle asset;
     Framework::LoadAssetCallbacks Callbacks() {
         Framework::LoadAssetCallbacks c;
-        c.success = [this](const std::string& name, const Framework::AssetHandle& a, float, const std::any& data) {
+        c.success = [this](const std::string& name, const Framework::AssetHandle& a, float,
+                           const std::any& data) {
             successes.push_back(name);
             asset = a;
             userData.push_back(data);
@@ -55,9 +56,12 @@ TEST(AssetUtilityPathTest, EveryKindsRule) {
         const char* want;
     };
     const Case cases[] = {
-        {AssetUtility::GetConfigAsset("GlobalConfig", false), "Assets/GameMain/ArtResources/DataTables/GlobalConfig.csv"},
-        {AssetUtility::GetConfigAsset("GlobalConfig", true), "Assets/GameMain/ArtResources/DataTables/GlobalConfig.bytes"},
-        {AssetUtility::GetDataTableAsset("Tasks", true), "Assets/GameMain/ArtResources/DataTables/Tasks.bytes"},
+        {AssetUtility::GetConfigAsset("GlobalConfig", false),
+         "Assets/GameMain/ArtResources/DataTables/GlobalConfig.csv"},
+        {AssetUtility::GetConfigAsset("GlobalConfig", true),
+         "Assets/GameMain/ArtResources/DataTables/GlobalConfig.bytes"},
+        {AssetUtility::GetDataTableAsset("Tasks", true),
+         "Assets/GameMain/ArtResources/DataTables/Tasks.bytes"},
         {AssetUtility::GetDataTableAsset("Tasks_Extra", false),
          "Assets/GameMain/ArtResources/DataTables/Tasks_Extra.txt"},
         {AssetUtility::GetDictionaryAsset("uiText_English", false),
@@ -68,7 +72,8 @@ TEST(AssetUtilityPathTest, EveryKindsRule) {
         {AssetUtility::GetShaderAsset("Gray"), "Assets/GameMain/ArtResources/Shader/Gray.shader"},
         {AssetUtility::GetAssetTable("AssetTable"), "Assets/GameMain/ArtResources/DataTables/AssetTable.xml"},
         {AssetUtility::GetSceneAsset("DressUpScene"), "Assets/Scenes/DressUpScene.json"},
-        {AssetUtility::GetUIPrefab("UILaunchPage#10999"), "Assets/GameMain/Resources/Prefabs/UI/UILaunchPage#10999.json"},
+        {AssetUtility::GetUIPrefab("UILaunchPage#10999"),
+         "Assets/GameMain/Resources/Prefabs/UI/UILaunchPage#10999.json"},
         {AssetUtility::GetAsset(""), "Assets/GameMain/ArtResources/"},
         {AssetUtility::GetAsset("/UI/x"), "Assets/GameMain/ArtResources//UI/x"},
     };
@@ -97,7 +102,8 @@ TEST_F(AssetTest, SyncLoadersAppendTheirExtensionAndConvertTextures) {
     EXPECT_FALSE(AssetUtility::LoadGameobjecSync("DressUp/Nobody"));
 
     EXPECT_TRUE(AssetUtility::LoadAssetSync("UI/icon.png", Framework::AssetKind::Texture));
-    EXPECT_FALSE(AssetUtility::LoadAssetSync("UI/icon", Framework::AssetKind::Texture)) << "nothing is appended";
+    EXPECT_FALSE(AssetUtility::LoadAssetSync("UI/icon", Framework::AssetKind::Texture))
+        << "nothing is appended";
     EXPECT_FALSE(AssetUtility::LoadAssetSync("UI/icon.png", Framework::AssetKind::Template));
 }
 

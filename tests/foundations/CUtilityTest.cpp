@@ -24,7 +24,7 @@ namespace {
 class Marker : public Engine::MonoBehaviour {};
 
 class CUtilityTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::SetCurrentClock(std::make_shared<Engine::ManualClock>());
         Engine::Runtime::Reset();
@@ -193,11 +193,10 @@ TEST_F(CUtilityTest, UIInScreenPushesTheTargetBackInside) {
         Engine::Vector2 offset;
         bool inside;
     } cases[] = {
-        {{0, 0}, {0, 0}, true},
-        {{-450, 0}, {50, 0}, false},   // left edge at -550
-        {{450, 0}, {-50, 0}, false},   // right edge at 550
-        {{0, -980}, {0, 30}, false},   // bottom edge at -1030
-        {{0, 990}, {0, -40}, false},   // top edge at 1040
+        {{0, 0}, {0, 0}, true},          {{-450, 0}, {50, 0}, false},  // left edge at -550
+        {{450, 0}, {-50, 0}, false},                                   // right edge at 550
+        {{0, -980}, {0, 30}, false},                                   // bottom edge at -1030
+        {{0, 990}, {0, -40}, false},                                   // top edge at 1040
         {{-460, 960}, {60, -10}, false},
     };
     for (auto& k : cases) {

@@ -20,7 +20,7 @@ namespace {
 class PoolCell : public Engine::MonoBehaviour {};
 
 class ChildItemPoolTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::SetCurrentClock(std::make_shared<Engine::ManualClock>());
         Engine::Runtime::Reset();

@@ -17,7 +17,7 @@ using namespace DrelkGame;
 namespace {
 
 class ConfigLoadTest : public AssetTest {
-protected:
+  protected:
     void SetUp() override {
         AssetTest::SetUp();
         BuildFramework();
@@ -45,7 +45,9 @@ protected:
 
 TEST_F(ConfigLoadTest, TextConfigArrivesWithItsUserData) {
     Write("tables/GlobalConfig.csv",
-          "#\tGlobal config\r\n#|note|name|value\r\n||Scene.DressUpScene|3\r\n|home|Music.On|True\r\n\r\n||Speed|1.5\r\n");
+          "#\tGlobal "
+          "config\r\n#|note|name|value\r\n||Scene.DressUpScene|3\r\n|home|Music.On|True\r\n\r\n||Speed|1."
+          "5\r\n");
     ConfigExtension::LoadConfig(*config, "GlobalConfig", false, std::string("preload"));
     ConfigExtension::LoadConfig(*config, "", false, std::string("nothing"));
     Frames(3);
@@ -57,7 +59,8 @@ TEST_F(ConfigLoadTest, TextConfigArrivesWithItsUserData) {
         int i;
         float f;
     };
-    const Case cases[] = {{"Scene.DressUpScene", false, 3, 3.0f}, {"Music.On", true, 0, 0.0f}, {"Speed", false, 0, 1.5f}};
+    const Case cases[] = {
+        {"Scene.DressUpScene", false, 3, 3.0f}, {"Music.On", true, 0, 0.0f}, {"Speed", false, 0, 1.5f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(config->GetBool(c.name, !c.b), c.b);
@@ -70,7 +73,10 @@ TEST_F(ConfigLoadTest, TextConfigArrivesWithItsUserData) {
 TEST_F(ConfigLoadTest, BadFilesRaiseTheFailureNoticeAndKeepEarlierEntries) {
     Write("tables/Broken.csv", "||First|1\n||Second|2|extra\n||Third|3\n");
     // The byte form: "Name" "7" then a value cut short.
-    Write("tables/Cut.bytes", std::string("\x04Name\x01" "7\x03" "Cut\x05" "ab"));
+    Write("tables/Cut.bytes", std::string("\x04Name\x01"
+                                          "7\x03"
+                                          "Cut\x05"
+                                          "ab"));
     ConfigExtension::LoadConfig(*config, "Broken", false, std::string("a"));
     ConfigExtension::LoadConfig(*config, "Cut", true, std::string("b"));
     ConfigExtension::LoadConfig(*config, "Absent", false, std::string("c"));

@@ -25,8 +25,8 @@ TEST_F(CoroutineHelperTest, RunsEachActionOnceAfterItsDelayInOrderOfDue) {
     CoroutineHelper::Instance()->DoActionDelay(0.5f, note("0.5s"));
     CoroutineHelper::Instance()->DoActionDelay(0.0f, note("0s"));
     CoroutineHelper::Instance()->DoActionDelay(0.2f, nullptr);  // waits, then does nothing
-    EXPECT_TRUE(ran.empty());  // never within the call
-    Engine::SceneManager::LoadScene("Other");  // the host survives scene changes
+    EXPECT_TRUE(ran.empty());                                   // never within the call
+    Engine::SceneManager::LoadScene("Other");                   // the host survives scene changes
     Engine::Runtime::RunFrames(20);
     ASSERT_EQ(ran, (std::vector<std::string>{"0s", "0.5s", "1s"}));
     EXPECT_GE(at[1], 0.5 - 1e-9);

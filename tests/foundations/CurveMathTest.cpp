@@ -33,10 +33,15 @@ TEST(CurveMathTest, ArcControlPointBendsTowardUp) {
         {{0, 0, 0}, {2, 0, 0}, 3, {1, 3, 0}, "level points"},
         {{0, 0, 0}, {0, 2, 0}, 3, {0, 1, 0}, "straight up: the midpoint"},
         {{4, 4, 4}, {4, 4, 4}, 3, {4, 4, 4}, "a point with itself"},
-        {{0, 0, 0}, {2, 2, 0}, 1, {1 - 0.70710678f, 1 + 0.70710678f, 0}, "diagonal: perpendicular to the chord"},
+        {{0, 0, 0},
+         {2, 2, 0},
+         1,
+         {1 - 0.70710678f, 1 + 0.70710678f, 0},
+         "diagonal: perpendicular to the chord"},
         {{2, 0, 0}, {0, 0, 0}, -2, {1, -2, 0}, "negative offset bends down"},
     };
-    for (const Case& c : cases) ExpectNear(CurveMath::GetArcControlPoint(c.start, c.end, c.offset), c.expected, c.what);
+    for (const Case& c : cases)
+        ExpectNear(CurveMath::GetArcControlPoint(c.start, c.end, c.offset), c.expected, c.what);
 }
 
 TEST(CurveMathTest, CurveAndArcPoints) {

@@ -19,7 +19,8 @@ TEST_F(DailyCounterTest, CountsTodayAndStartsOverAfterLocalMidnight) {
     counter.Increase();
     counter.Increase();
     EXPECT_EQ(counter.GetCount(), 2);
-    EXPECT_EQ(DailyCounter("kAdCoinDialogShowTimes", false, false).GetCount(), 2);  // one stored count per key
+    EXPECT_EQ(DailyCounter("kAdCoinDialogShowTimes", false, false).GetCount(),
+              2);  // one stored count per key
     EXPECT_EQ(DailyCounter("kTaskCoinAdWatchTimes", false, false).GetCount(), 0);
     EXPECT_EQ(Preferences::GetString("daily_kAdCoinDialogShowTimes_date"),
               std::to_string(DateTime::Now().Ticks()));

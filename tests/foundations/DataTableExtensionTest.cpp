@@ -36,10 +36,13 @@ TEST_F(AssetTest, DataTablesLoadByNameWithTheirNameWithinTheClass) {
     auto* events = Framework::Components::Get<Framework::EventComponent>();
     events->Subscribe<Framework::LoadDataTableSuccessEventArgs>(
         [&](const void*, const Framework::LoadDataTableSuccessEventArgs& e) {
-            notices.push_back("ok " + e.Name + " " + e.DataRowType + " " + std::any_cast<std::string>(e.UserData));
+            notices.push_back("ok " + e.Name + " " + e.DataRowType + " " +
+                              std::any_cast<std::string>(e.UserData));
         });
     events->Subscribe<Framework::LoadDataTableFailureEventArgs>(
-        [&](const void*, const Framework::LoadDataTableFailureEventArgs& e) { notices.push_back("failed " + e.Name); });
+        [&](const void*, const Framework::LoadDataTableFailureEventArgs& e) {
+            notices.push_back("failed " + e.Name);
+        });
 
     LogCapture log;
     DataTableExtension::LoadDataTable(*tables, "Sound", false, std::string("main"));
@@ -50,8 +53,8 @@ TEST_F(AssetTest, DataTablesLoadByNameWithTheirNameWithinTheClass) {
     DataTableExtension::LoadDataTable(*tables, "", false, std::string("x"));
     Frames(3);
 
-    EXPECT_EQ(notices,
-              (std::vector<std::string>{"ok Sound DRSound main", "ok Sound_Extra DRSound extra", "failed Sound"}));
+    EXPECT_EQ(notices, (std::vector<std::string>{"ok Sound DRSound main", "ok Sound_Extra DRSound extra",
+                                                 "failed Sound"}));
     ASSERT_TRUE(tables->GetDataTable<DRSound>());
     EXPECT_EQ(tables->GetDataTable<DRSound>()->GetDataRow(2003)->SoundGroup(), "UISound");
     ASSERT_TRUE(tables->GetDataTable<DRSound>("Extra"));
@@ -69,8 +72,11 @@ TEST(DataTableExtensionTest, TableNamesSplitIntoRowClassAndName) {
         const char* name;
     };
     const Case cases[] = {
-        {"Tasks", true, "DRTasks", ""},  {"Tasks_Extra", true, "DRTasks", "Extra"}, {"Tasks_", true, "DRTasks", ""},
-        {"A_B_C", false, "", ""},        {"", false, "", ""},
+        {"Tasks", true, "DRTasks", ""},
+        {"Tasks_Extra", true, "DRTasks", "Extra"},
+        {"Tasks_", true, "DRTasks", ""},
+        {"A_B_C", false, "", ""},
+        {"", false, "", ""},
     };
     for (const auto& c : cases) {
         std::string rowClass, name;

@@ -15,7 +15,7 @@ using namespace DrelkGame;
 namespace fs = std::filesystem;
 
 class FileLogHelperTest : public FoundationsTest {
-protected:
+  protected:
     void TearDown() override {
         Framework::Log::SetHelper(nullptr);
         Engine::Log::SetFilter(nullptr);

@@ -40,7 +40,8 @@ TEST_F(FileUtilityTest, FilesAreWrittenWholeAndErrorsReachTheCaller) {
     EXPECT_EQ(written.ToString(), "2026-07-01 12:00:00.250");  // local summer time
     EXPECT_EQ(written.Kind(), DateTimeKind::Local);
 
-    EXPECT_THROW(FileUtility::WriteAllBytes(Path("missing/x.bin"), std::vector<uint8_t>{1}), fs::filesystem_error);
+    EXPECT_THROW(FileUtility::WriteAllBytes(Path("missing/x.bin"), std::vector<uint8_t>{1}),
+                 fs::filesystem_error);
     EXPECT_THROW(FileUtility::ReadAllBytes(Path("missing.bin")), fs::filesystem_error);
     EXPECT_THROW(FileUtility::GetLastWriteTime(Path("missing.bin")), fs::filesystem_error);
 

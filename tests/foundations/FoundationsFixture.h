@@ -19,7 +19,7 @@
 inline constexpr const char* kBerlinZone = "CET-1CEST,M3.5.0,M10.5.0/3";
 
 class FoundationsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (const char* tz = std::getenv("TZ")) m_OldZone = tz, m_HadZone = true;
         UseZone(kBerlinZone);
@@ -67,12 +67,14 @@ protected:
         Engine::Runtime::SetManualStep(seconds);
         Engine::Runtime::RunFrames(n);
     }
-    std::string Path(const std::string& name) const { return (std::filesystem::path(folder) / name).string(); }
+    std::string Path(const std::string& name) const {
+        return (std::filesystem::path(folder) / name).string();
+    }
 
     std::shared_ptr<Engine::ManualClock> clock;
     std::string folder;
 
-private:
+  private:
     std::string m_OldZone;
     bool m_HadZone = false;
 };

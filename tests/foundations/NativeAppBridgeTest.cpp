@@ -18,7 +18,7 @@ namespace {
 
 // A phone whose native side fails every call.
 class BrokenHelper final : public Services::NativeHelper {
-public:
+  public:
     void ShowLoading() override { Fail("ShowLoading"); }
     void HideLoading() override { Fail("HideLoading"); }
     void ShowToast(const std::string&) override { Fail("ShowToast"); }
@@ -33,8 +33,10 @@ public:
     const std::vector<Services::CallRecord>& Calls() const override { return m_Calls; }
     void ClearCalls() override {}
 
-private:
-    [[noreturn]] static void Fail(const char* what) { throw std::runtime_error(std::string(what) + ": no such method"); }
+  private:
+    [[noreturn]] static void Fail(const char* what) {
+        throw std::runtime_error(std::string(what) + ": no such method");
+    }
     std::vector<Services::CallRecord> m_Calls;
 };
 
@@ -93,5 +95,6 @@ TEST_F(AssetTest, AndroidCallsRunLaterInCallOrder) {
     EXPECT_EQ(Services::ServiceLocator::Native().Calls()[1].args, std::vector<std::string>{"second"});
 
     android.RequestTrackingAuthorization();
-    EXPECT_EQ(android.GetTrackingAuthorizationStatus(), TrackingAuthorizationStatus::ATTAuthorizationStatusSystemTooLow);
+    EXPECT_EQ(android.GetTrackingAuthorizationStatus(),
+              TrackingAuthorizationStatus::ATTAuthorizationStatusSystemTooLow);
 }

@@ -18,7 +18,7 @@ struct Thing {
 
 // Collects error lines while alive.
 class ErrorLog {
-public:
+  public:
     ErrorLog() {
         m_Sink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view m) {
             if (level == Engine::LogLevel::Error) lines.emplace_back(m);
@@ -32,7 +32,7 @@ public:
     }
     std::vector<std::string> lines;
 
-private:
+  private:
     int m_Sink;
 };
 
@@ -61,8 +61,12 @@ TEST(FoundationObjectPoolTest, CallbacksRunOncePerCallAndReleaseRunsBeforeStorin
     ObjectPool<Thing>* self = nullptr;
     int gets = 0;
     std::vector<int> idleSeenOnRelease;
-    ObjectPool<Thing> pool([&](Thing& t) { ++gets; ++t.uses; },
-                           [&](Thing&) { idleSeenOnRelease.push_back(self->IdleCount()); });
+    ObjectPool<Thing> pool(
+        [&](Thing& t) {
+            ++gets;
+            ++t.uses;
+        },
+        [&](Thing&) { idleSeenOnRelease.push_back(self->IdleCount()); });
     self = &pool;
 
     auto fresh = pool.Get();

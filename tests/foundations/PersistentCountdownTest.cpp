@@ -15,7 +15,7 @@ namespace {
 
 // An owner as the feature managers are: it ticks the countdown from its frame update.
 class CountdownOwner : public Engine::MonoBehaviour {
-public:
+  public:
     void Update() override {
         if (countdown) countdown->Tick();
     }
@@ -25,14 +25,14 @@ public:
 }  // namespace
 
 class PersistentCountdownTest : public FoundationsTest {
-protected:
+  protected:
     void SetUp() override {
         FoundationsTest::SetUp();
         SetLocal(2026, 3, 20, 12, 0);
     }
     std::unique_ptr<PersistentCountdown> Make(float interval = 10.0f) {
-        auto cd = std::make_unique<PersistentCountdown>("kNewPlayerGiftCD", "kNewPlayerGiftPauseTime", interval,
-                                                        [this] { ++ended; });
+        auto cd = std::make_unique<PersistentCountdown>("kNewPlayerGiftCD", "kNewPlayerGiftPauseTime",
+                                                        interval, [this] { ++ended; });
         if (!owner) owner = Engine::GameObject::Create("Owner")->AddComponent<CountdownOwner>();
         owner->countdown = cd.get();
         return cd;
@@ -129,8 +129,8 @@ TEST_F(PersistentCountdownTest, DaylightSavingDuringAPauseCountsRealTime) {
 TEST_F(PersistentCountdownTest, KeepsCountingWhileTheAppIsClosed) {
     struct Case {
         const char* how;
-        int tickedSeconds;   // frames of one second before the app goes away
-        bool pausedFirst;    // the app was paused before it was killed
+        int tickedSeconds;  // frames of one second before the app goes away
+        bool pausedFirst;   // the app was paused before it was killed
         double closedSeconds;
         float expected;
     };

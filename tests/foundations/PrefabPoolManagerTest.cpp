@@ -21,7 +21,7 @@ using namespace DrelkGame;
 namespace {
 
 class PooledProbe : public ActivatablePoolPrefabBase {
-public:
+  public:
     int inits = 0, spawns = 0, despawns = 0;
     void OnInit(PrefabPoolManager* m) override { ActivatablePoolPrefabBase::OnInit(m), ++inits; }
     void OnSpawn(PrefabPoolManager* m) override { ActivatablePoolPrefabBase::OnSpawn(m), ++spawns; }
@@ -39,7 +39,7 @@ std::string CharacterRow(int id, int prefabId, const std::string& path) {
 }
 
 class PoolTest : public AssetTest {
-protected:
+  protected:
     void SetUp() override {
         AssetTest::SetUp();
         Engine::ComponentRegistry::Register<PooledProbe>("PooledProbe");
@@ -47,14 +47,16 @@ protected:
         BuildFramework();
         tables = Framework::Components::Get<Framework::DataTableComponent>();
         world = Engine::GameObject::Create("World");
-        manager = Engine::GameObject::Create("PrefabPoolManager", world->transform())->AddComponent<PrefabPoolManager>();
+        manager = Engine::GameObject::Create("PrefabPoolManager", world->transform())
+                      ->AddComponent<PrefabPoolManager>();
     }
     void TearDown() override {
         AssetTest::TearDown();
         Engine::ComponentRegistry::Unregister("PooledProbe");
     }
     void LoadCharacters(const std::string& rows) {
-        ASSERT_TRUE(tables->Manager().LoadDataTable<DRCharacters>("", "Characters.txt", std::string_view(rows)));
+        ASSERT_TRUE(
+            tables->Manager().LoadDataTable<DRCharacters>("", "Characters.txt", std::string_view(rows)));
     }
     void WriteTemplate(const std::string& shortPath, const std::string& name, int id) {
         Write(shortPath + ".json", TemplateOf(name, id));
@@ -75,7 +77,8 @@ protected:
 }  // namespace
 
 TEST_F(PoolTest, KeptObjectsAreShownAgainAndReplacedByAnotherId) {
-    LoadCharacters(CharacterRow(1, 6001, "DressUp/Emma/Emma#6001") + CharacterRow(2, 6002, "DressUp/Freddie/Freddie#6002") +
+    LoadCharacters(CharacterRow(1, 6001, "DressUp/Emma/Emma#6001") +
+                   CharacterRow(2, 6002, "DressUp/Freddie/Freddie#6002") +
                    CharacterRow(3, 6010, "DressUp/Wrong/Machine"));
     WriteTemplate(PrefabPoolManager::kDryMachinePath, "DryMachine", 6010);
     WriteTemplate(PrefabPoolManager::kMaleDryMachinePath, "MaleDryMachine", 6011);
@@ -197,10 +200,12 @@ TEST_F(PoolTest, TakenIdsGetMadeUpKeysAndConfiguredPoolsStartAtInit) {
 }
 
 TEST_F(PoolTest, PreloadsLoadTheChaptersCharacterAndStoryAsset) {
-    LoadCharacters(CharacterRow(4, 0, "DressUp/Nobody/None") + CharacterRow(5, 6001, "DressUp/Emma/Emma#6001"));
+    LoadCharacters(CharacterRow(4, 0, "DressUp/Nobody/None") +
+                   CharacterRow(5, 6001, "DressUp/Emma/Emma#6001"));
     ASSERT_TRUE(tables->Manager().LoadDataTable<DRStoryTaskDB>(
         "", "StoryTaskDB.txt",
-        std::string_view("|5|Chapter/chapter5.json|Story/part5.json|1|2\n|6|Chapter/broken.json|-1.0|1|3\n")));
+        std::string_view(
+            "|5|Chapter/chapter5.json|Story/part5.json|1|2\n|6|Chapter/broken.json|-1.0|1|3\n")));
     Write("tables/Chapter/chapter5.json", R"({"characterID": 4, "sections": []})");
     Write("tables/Chapter/broken.json", R"({"characterID": "four"})");
     Write("Story/part5.json", R"({"root": {"name": "Part5"}})");

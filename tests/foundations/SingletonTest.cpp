@@ -15,12 +15,12 @@ using namespace DrelkGame;
 
 namespace DrelkGame {
 class Counter : public Singleton<Counter> {
-public:
+  public:
     int value = 0;
 };
 
 class CoroutineHelperProbe : public MonoSingleton<CoroutineHelperProbe> {
-public:
+  public:
     void Awake() override { seenDuringAwake = Instance(); }
     CoroutineHelperProbe* seenDuringAwake = reinterpret_cast<CoroutineHelperProbe*>(1);
 };
@@ -29,18 +29,18 @@ class Clocky : public LazySingleton<Clocky> {
     DRELK_LAZY_SINGLETON(Clocky)
     Clocky() { ++constructed; }
 
-public:
+  public:
     static inline int constructed = 0;
 };
 
 class Open : public LazySingleton<Open> {
-public:
+  public:
     Open() = default;
 };
 }  // namespace DrelkGame
 
 class SingletonTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::SetCurrentClock(std::make_shared<Engine::ManualClock>());
         Engine::Runtime::Reset();
@@ -105,7 +105,9 @@ TEST_F(SingletonTest, LazySingletonWithAPublicConstructorFailsEveryTime) {
             Open::Instance();
             FAIL() << "expected a failure";
         } catch (const std::logic_error& e) {
-            EXPECT_STREQ(e.what(), "Open has at least one accesible ctor making it impossible to enforce singleton behaviour");
+            EXPECT_STREQ(
+                e.what(),
+                "Open has at least one accesible ctor making it impossible to enforce singleton behaviour");
         }
     }
 }

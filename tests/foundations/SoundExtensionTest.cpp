@@ -43,11 +43,12 @@ constexpr const char* kRows =
     "|2004|2004|UISound|0|0|1|0|100|1|1|False\n";
 
 class SoundTest : public AssetTest {
-protected:
+  protected:
     void SetUp() override {
         AssetTest::SetUp();
         for (int id : {1001, 1002, 2003, 2004}) Write("sounds/s" + std::to_string(id) + ".wav", Wav(8000));
-        UseAssetTable(R"(<AssetInfo AID="1001" NWE="s1001" RPA="Assets/GameMain/ArtResources/sounds" EXT="wav"/>
+        UseAssetTable(
+            R"(<AssetInfo AID="1001" NWE="s1001" RPA="Assets/GameMain/ArtResources/sounds" EXT="wav"/>
                          <AssetInfo AID="1002" NWE="s1002" RPA="Assets/GameMain/ArtResources/sounds" EXT="wav"/>
                          <AssetInfo AID="2003" NWE="s2003" RPA="Assets/GameMain/ArtResources/sounds" EXT="wav"/>
                          <AssetInfo AID="2004" NWE="s2004" RPA="Assets/GameMain/ArtResources/sounds" EXT="wav"/>)");
@@ -55,11 +56,15 @@ protected:
         sound = Framework::Components::Get<Framework::SoundComponent>();
         settings = Framework::Components::Get<Framework::SettingComponent>();
         ASSERT_TRUE(sound && settings);
-        for (const char* group : {"Music", "Sound", "UISound"}) ASSERT_TRUE(sound->AddSoundGroup(group, false, false, 1, 2));
+        for (const char* group : {"Music", "Sound", "UISound"})
+            ASSERT_TRUE(sound->AddSoundGroup(group, false, false, 1, 2));
         auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
         ASSERT_TRUE(tables->Manager().LoadDataTable<DRSound>("", "Sound.txt", std::string_view(kRows)));
-        Framework::Components::Get<Framework::EventComponent>()->Subscribe<Framework::PlaySoundSuccessEventArgs>(
-            [this](const void*, const Framework::PlaySoundSuccessEventArgs& e) { played.push_back(e.SoundAssetName); });
+        Framework::Components::Get<Framework::EventComponent>()
+            ->Subscribe<Framework::PlaySoundSuccessEventArgs>(
+                [this](const void*, const Framework::PlaySoundSuccessEventArgs& e) {
+                    played.push_back(e.SoundAssetName);
+                });
         SetMillis(0);
     }
     // The device clock at this many milliseconds past a fixed instant.
@@ -87,7 +92,8 @@ TEST_F(SoundTest, RepeatsOfTheSameEffectWithin29MillisecondsAreDropped) {
         {"30 ms apart", {{0, 2003, true}, {30, 2003, true}}},
         {"a dropped call does not move the stamp", {{0, 2003, true}, {20, 2003, false}, {40, 2003, true}}},
         {"other ids in the same millisecond", {{0, 2003, true}, {0, 2004, true}, {10, 2003, true}}},
-        {"a missing row still stamps", {{0, 7777, false}, {5, 2003, true}, {40, 7777, false}, {45, 2003, true}}},
+        {"a missing row still stamps",
+         {{0, 7777, false}, {5, 2003, true}, {40, 7777, false}, {45, 2003, true}}},
         {"clock set back", {{1000, 2003, true}, {500, 2003, false}, {1029, 2003, false}, {1030, 2003, true}}},
     };
     for (const auto& c : cases) {

@@ -26,7 +26,7 @@ struct ScoreArgs : BusEventArgs {
 
 // Records "<name>.<method>" for every call; hooks let a test act from inside a handler.
 class Listener {
-public:
+  public:
     Listener(std::string n, Calls& calls) : name(std::move(n)), log(calls) {}
     void OnA(const std::any& sender, BusEventArgs* args) {
         log.push_back(name + ".A");
@@ -45,7 +45,7 @@ public:
 };
 
 class StringEventDispatcherTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::SetCurrentClock(std::make_shared<Engine::ManualClock>());
         Engine::Runtime::Reset();
@@ -60,7 +60,7 @@ protected:
 };
 
 class ListeningCell : public Engine::MonoBehaviour {
-public:
+  public:
     void OnEvent(const std::any&, BusEventArgs*) { ++heard; }
     void OnDestroy() override {
         if (tidyOn) tidyOn->RemoveListener("E", Handler(this, &ListeningCell::OnEvent));
@@ -77,7 +77,8 @@ TEST_F(StringEventDispatcherTest, HandlersEqualByTargetAndMethod) {
         Handler x, y;
         bool equal;
     } cases[] = {
-        {"rebuilt for the same target and method", Handler(&a, &Listener::OnA), Handler(&a, &Listener::OnA), true},
+        {"rebuilt for the same target and method", Handler(&a, &Listener::OnA), Handler(&a, &Listener::OnA),
+         true},
         {"const method rebuilt", Handler(&a, &Listener::OnConst), Handler(&a, &Listener::OnConst), true},
         {"other target", Handler(&a, &Listener::OnA), Handler(&b, &Listener::OnA), false},
         {"other method", Handler(&a, &Listener::OnA), Handler(&a, &Listener::OnB), false},

@@ -33,15 +33,17 @@ TEST(StringUtilityTest, Tokenize) {
         {" a,b ", "", true, true, std::nullopt, {" a,b "}},
         {"a;b,c", ";,", false, false, std::nullopt, {"a", "b", "c"}},
         {"x,\"y,z\",w", ",", false, false, "\"\"", {"x", "\"y,z\"", "w"}},
-        {"x,\"y,z", ",", false, false, "\"\"", {"x", "\"y,z"}},  // an unclosed quote runs to the end
+        {"x,\"y,z", ",", false, false, "\"\"", {"x", "\"y,z"}},          // an unclosed quote runs to the end
         {"f(a,(b,c)),d", ",", false, false, "()", {"f(a,(b,c))", "d"}},  // distinct pairs nest
         {"a\"b", "\"", false, false, "\"\"", {"a", "b"}},  // a delimiter that is also a quote splits
         {"甲，乙，丙", "，", false, false, std::nullopt, {"甲", "乙", "丙"}},  // full-width comma
         {"\u3000甲 ,乙\u00a0", ",", true, false, std::nullopt, {"甲", "乙"}},  // Unicode blanks trim
     };
     for (const Case& c : cases) {
-        std::optional<std::string_view> text = c.text ? std::optional<std::string_view>(*c.text) : std::nullopt;
-        std::optional<std::string_view> quotes = c.quotes ? std::optional<std::string_view>(*c.quotes) : std::nullopt;
+        std::optional<std::string_view> text =
+            c.text ? std::optional<std::string_view>(*c.text) : std::nullopt;
+        std::optional<std::string_view> quotes =
+            c.quotes ? std::optional<std::string_view>(*c.quotes) : std::nullopt;
         EXPECT_EQ(StringUtility::Tokenize(text, c.delimiters, c.trim, c.skipEmpty, quotes), c.expected)
             << (c.text ? *c.text : "(null)");
     }
@@ -78,8 +80,10 @@ TEST(StringUtilityTest, SplitQuoted) {
         {"'a''b',c", false, {"'a''b'", "c"}},
     };
     for (const Case& c : cases) {
-        std::optional<std::string_view> text = c.text ? std::optional<std::string_view>(*c.text) : std::nullopt;
-        EXPECT_EQ(StringUtility::SplitQuoted(text, U'\'', U',', c.trim), c.expected) << (c.text ? *c.text : "(null)");
+        std::optional<std::string_view> text =
+            c.text ? std::optional<std::string_view>(*c.text) : std::nullopt;
+        EXPECT_EQ(StringUtility::SplitQuoted(text, U'\'', U',', c.trim), c.expected)
+            << (c.text ? *c.text : "(null)");
     }
 }
 
@@ -89,7 +93,8 @@ TEST(StringUtilityTest, Joining) {
     EXPECT_EQ(StringUtility::JoinArrayWithComma(none), "null");
     EXPECT_EQ(StringUtility::JoinWithComma(std::vector<int>{}), "");
     EXPECT_EQ(StringUtility::JoinWithComma(std::vector<int>{1, 2, 3}), "1,2,3");
-    EXPECT_EQ(StringUtility::Join(std::list<std::optional<std::string>>{"a", std::nullopt, "c"}, " - "), "a -  - c");
+    EXPECT_EQ(StringUtility::Join(std::list<std::optional<std::string>>{"a", std::nullopt, "c"}, " - "),
+              "a -  - c");
     EXPECT_EQ(StringUtility::JoinArray(std::vector<double>{0.1, 2.0}, ";"), "0.1;2");
     EXPECT_EQ(StringUtility::Wrap("[", 5, "]"), "[5]");
     EXPECT_EQ(StringUtility::Wrap("*", "x"), "*x*");
@@ -104,8 +109,8 @@ TEST(StringUtilityTest, UnicodeEscapes) {
         {"hi \\U0001F600!", "hi \xF0\x9F\x98\x80!"},
         {"\\u0001f600\\u00004E2D", "\xF0\x9F\x98\x80\xE4\xB8\xAD"},
         {"\\u4E2D only four", "\\u4E2D only four"},
-        {"\\u0000D800", "\xEF\xBF\xBD"},   // a surrogate
-        {"\\u00110000", "\xEF\xBF\xBD"},   // beyond Unicode
+        {"\\u0000D800", "\xEF\xBF\xBD"},  // a surrogate
+        {"\\u00110000", "\xEF\xBF\xBD"},  // beyond Unicode
         {"\\x0001F600", "\\x0001F600"},
         {"tail \\u0001F60", "tail \\u0001F60"},
     };
@@ -125,10 +130,19 @@ TEST(StringUtilityTest, InvariantNumbers) {
         const char* text;
     };
     const Case doubles[] = {
-        {0.1, "0.1"},       {1.0, "1"},          {-2.5, "-2.5"},          {123456.789, "123456.789"},
-        {1e15, "1E+15"},    {999999999999999.0, "999999999999999"},      {1e20, "1E+20"},
-        {0.0001, "0.0001"}, {0.00001, "1E-05"},  {1.5e-7, "1.5E-07"},     {0.0, "0"},
-        {std::numeric_limits<double>::quiet_NaN(), "NaN"}, {-std::numeric_limits<double>::infinity(), "-Infinity"},
+        {0.1, "0.1"},
+        {1.0, "1"},
+        {-2.5, "-2.5"},
+        {123456.789, "123456.789"},
+        {1e15, "1E+15"},
+        {999999999999999.0, "999999999999999"},
+        {1e20, "1E+20"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-05"},
+        {1.5e-7, "1.5E-07"},
+        {0.0, "0"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+        {-std::numeric_limits<double>::infinity(), "-Infinity"},
     };
     for (const Case& c : doubles) EXPECT_EQ(StringUtility::ToRoundTripString(c.value), c.text) << c.text;
     for (double v : {0.1 + 0.2, 1.0 / 3.0, 6.02214076e23, 4.9e-324})
@@ -158,14 +172,16 @@ TEST(StringUtilityTest, SmallTextOperations) {
         bool ok;
     };
     const Case cases[] = {
-        {std::nullopt, "", 0, false}, {"", "", 0, false},         {"coin", "coin", 1, true},
-        {"coin=25", "coin", 25, true}, {"coin= -3 ", "coin", -3, true}, {"coin=x", "coin", 0, false},
-        {"coin=7=9", "coin", 7, true}, {"coin=99999999999", "coin", 0, false},
+        {std::nullopt, "", 0, false},    {"", "", 0, false},
+        {"coin", "coin", 1, true},       {"coin=25", "coin", 25, true},
+        {"coin= -3 ", "coin", -3, true}, {"coin=x", "coin", 0, false},
+        {"coin=7=9", "coin", 7, true},   {"coin=99999999999", "coin", 0, false},
     };
     for (const Case& c : cases) {
         std::string name = "?";
         int count = -99;
-        std::optional<std::string_view> text = c.text ? std::optional<std::string_view>(*c.text) : std::nullopt;
+        std::optional<std::string_view> text =
+            c.text ? std::optional<std::string_view>(*c.text) : std::nullopt;
         EXPECT_EQ(StringUtility::ParseNameCount(text, name, count), c.ok) << (c.text ? *c.text : "(null)");
         EXPECT_EQ(name, c.name);
         EXPECT_EQ(count, c.count);

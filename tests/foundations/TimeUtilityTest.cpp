@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "FoundationsFixture.h"
+#include "engine/core/GameObject.h"
 #include "foundations/time/DateTime.h"
 #include "foundations/time/DateTimeText.h"
 #include "foundations/time/TimeUtility.h"
-#include "engine/core/GameObject.h"
 #include "framework/setting/SettingComponent.h"
 
 using namespace DrelkGame;
@@ -69,7 +69,8 @@ TEST(TimeUtilityDateTime, TicksMatchTheCalendar) {
 
 TEST(TimeUtilityDateTime, TickTextsReadBackExactly) {
     const DateTime samples[] = {DateTime(), DateTime(1, 1, 1, 0, 0, 0, 1), DateTime(2026, 3, 29, 2, 30),
-                                DateTime(2024, 12, 31, 23, 59, 59, 999).AddTicks(1234), DateTime(DateTime::MaxTicks)};
+                                DateTime(2024, 12, 31, 23, 59, 59, 999).AddTicks(1234),
+                                DateTime(DateTime::MaxTicks)};
     for (const DateTime& d : samples) {
         std::string text = DateTimeText::ToTicksText(d);
         EXPECT_EQ(DateTimeText::FromTicksText(text).Ticks(), d.Ticks()) << text;
@@ -165,7 +166,8 @@ TEST_F(TimeUtilityTest, DayTestsCompareTheWholeDate) {
         {DateTime(2024, 3, 5), DateTime(2024, 4, 5), false},
         {DateTime(2024, 1, 31, 23, 59, 59), DateTime(2024, 2, 1), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(TimeUtility::IsSameDay(c.a, c.b), c.same) << c.a.ToString() << " / " << c.b.ToString();
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeUtility::IsSameDay(c.a, c.b), c.same) << c.a.ToString() << " / " << c.b.ToString();
 
     SetLocal(2026, 5, 20, 0, 0, 1);
     EXPECT_TRUE(TimeUtility::IsToday(DateTime(2026, 5, 20, 23, 0)));
@@ -173,7 +175,9 @@ TEST_F(TimeUtilityTest, DayTestsCompareTheWholeDate) {
 }
 
 TEST_F(TimeUtilityTest, DayCountsAndNewDays) {
-    auto local = [](int y, int mo, int d, int h, int mi) { return Engine::WallClock::FromLocalParts(y, mo, d, h, mi, 0); };
+    auto local = [](int y, int mo, int d, int h, int mi) {
+        return Engine::WallClock::FromLocalParts(y, mo, d, h, mi, 0);
+    };
     EXPECT_EQ(TimeUtility::GetDayDifference(local(2026, 1, 31, 23, 59), local(2026, 2, 1, 0, 1)), 1);
     EXPECT_EQ(TimeUtility::GetDayDifference(local(2026, 2, 1, 0, 1), local(2026, 1, 31, 23, 59)), -1);
     EXPECT_EQ(TimeUtility::GetDayDifference(local(2026, 2, 1, 0, 1), local(2026, 2, 1, 23, 59)), 0);

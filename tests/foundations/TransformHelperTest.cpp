@@ -18,7 +18,7 @@ using Engine::Vector3;
 namespace {
 
 class TransformHelperTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::SetCurrentClock(std::make_shared<Engine::ManualClock>());
         Engine::Runtime::Reset();
@@ -147,8 +147,7 @@ TEST_F(TransformHelperTest, MoveTowardsPerSecondUsesTheFrameTime) {
         {0, 10, 4, 4, 1},       // up by 4 per second
         {0, 0.5f, 4, 4, 0.5f},  // never past the target
         {10, 0, 1, -8, 8},      // down by |rate down|
-        {10, 9.9f, 1, 8, 9.9f},
-        {3, 3, 5, 5, 3},
+        {10, 9.9f, 1, 8, 9.9f}, {3, 3, 5, 5, 3},
     };
     for (auto& k : cases)
         EXPECT_FLOAT_EQ(TransformHelper::MoveTowardsPerSecond(k.value, k.target, k.up, k.down), k.expected)
@@ -171,10 +170,8 @@ TEST_F(TransformHelperTest, ColourTexts) {
         const char* text;
         Engine::Color colour;
     } hexes[] = {
-        {"FF8000", {1, 128 / 255.0f, 0, 1}},
-        {"0a0B0c99", {10 / 255.0f, 11 / 255.0f, 12 / 255.0f, 1}},
-        {"#FF8000", Engine::Color::white()},
-        {"FF80", Engine::Color::white()},
+        {"FF8000", {1, 128 / 255.0f, 0, 1}}, {"0a0B0c99", {10 / 255.0f, 11 / 255.0f, 12 / 255.0f, 1}},
+        {"#FF8000", Engine::Color::white()}, {"FF80", Engine::Color::white()},
         {"GG0000", Engine::Color::white()},
     };
     for (auto& k : hexes) {

@@ -15,7 +15,7 @@ using Engine::GameObject;
 namespace {
 
 class TransformUtilityTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Engine::SetCurrentClock(std::make_shared<Engine::ManualClock>());
         Engine::Runtime::Reset();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,7 +8,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -28,7 +28,7 @@ using Engine::GameObject;
 namespace {
 
 class UiHelperExtensionsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* tz = std::getenv("TZ");
         m_HadTz = tz != nullptr;
@@ -66,7 +66,7 @@ protected:
     }
     std::shared_ptr<Engine::ManualClock> clock;
 
-private:
+  private:
     bool m_HadTz = false;
     std::string m_Tz, m_Version, m_DataPath;
     std::filesystem::path m_Temp;
@@ -108,8 +108,8 @@ TEST_F(UiHelperExtensionsTest, AppVersionNumber) {
         const char* version;
         int32_t number;
     } cases[] = {
-        {"1.2.3", 123}, {"1.10.0", 1100}, {"1.3.6", 136}, {"1.2a", 0},
-        {"", 0},        {"...", 0},       {"9.9.9.9.9.9.9.9.9.9", 0},  // past 32 bits
+        {"1.2.3", 123}, {"1.10.0", 1100},           {"1.3.6", 136}, {"1.2a", 0}, {"", 0},
+        {"...", 0},     {"9.9.9.9.9.9.9.9.9.9", 0},  // past 32 bits
     };
     for (auto& k : cases) {
         Engine::Application::SetVersion(k.version);
@@ -175,7 +175,8 @@ TEST_F(UiHelperExtensionsTest, IsUnixTimeTodayComparesLocalDates) {
         {now - 9 * 3600, true},             // local midnight
         {now - 9 * 3600 - 1, false},
     };
-    for (auto& k : cases) EXPECT_EQ(UiHelperExtensions::IsUnixTimeToday(k.seconds), k.today) << k.seconds - now;
+    for (auto& k : cases)
+        EXPECT_EQ(UiHelperExtensions::IsUnixTimeToday(k.seconds), k.today) << k.seconds - now;
 
     // Just after a summer midnight is today, not yesterday.
     Zone("CET-1CEST,M3.5.0,M10.5.0/3");
@@ -190,11 +191,13 @@ TEST_F(UiHelperExtensionsTest, FloatHelpers) {
         float a, b;
         bool expected;
     } greater[] = {
-        {1, 0, true},           {1.0000001f, 1, false}, {1.00001f, 1, true}, {0, 1, false},
-        {1, 1, false},          {1e-40f, 0, true},      {8 * tiny, 0, true}, {4 * tiny, 0, false},
-        {-1, -1.000001f, false}, {-1, -1.00001f, true},
+        {1, 0, true},          {1.0000001f, 1, false}, {1.00001f, 1, true},
+        {0, 1, false},         {1, 1, false},          {1e-40f, 0, true},
+        {8 * tiny, 0, true},   {4 * tiny, 0, false},   {-1, -1.000001f, false},
+        {-1, -1.00001f, true},
     };
-    for (auto& k : greater) EXPECT_EQ(UiHelperExtensions::IsDefinitelyGreater(k.a, k.b), k.expected) << k.a << " > " << k.b;
+    for (auto& k : greater)
+        EXPECT_EQ(UiHelperExtensions::IsDefinitelyGreater(k.a, k.b), k.expected) << k.a << " > " << k.b;
 
     struct Multiply {
         int64_t a;
@@ -202,13 +205,14 @@ TEST_F(UiHelperExtensionsTest, FloatHelpers) {
         int64_t expected;
     } products[] = {
         {1000, 1.5f, 1500},
-        {7, 0.3334f, 2},    // 7 x 333 / 1000
-        {-7, 1.5f, -10},    // -10.5 toward zero
+        {7, 0.3334f, 2},  // 7 x 333 / 1000
+        {-7, 1.5f, -10},  // -10.5 toward zero
         {1, 0.0009f, 0},
         {std::numeric_limits<int64_t>::max(), 2.0f, std::numeric_limits<int64_t>::max()},
         {5, std::numeric_limits<float>::quiet_NaN(), 0},
     };
-    for (auto& k : products) EXPECT_EQ(UiHelperExtensions::MultiplyByFloat(k.a, k.b), k.expected) << k.a << " x " << k.b;
+    for (auto& k : products)
+        EXPECT_EQ(UiHelperExtensions::MultiplyByFloat(k.a, k.b), k.expected) << k.a << " x " << k.b;
 }
 
 TEST_F(UiHelperExtensionsTest, TruncateTextToFitCutsToTheVisibleCharacters) {
@@ -250,7 +254,8 @@ TEST_F(UiHelperExtensionsTest, RebuildLayoutUpwardsRebuildsPreferredHeightFitter
     label->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
         Engine::ContentSizeFitter::FitMode::PreferredSize);
     // A min-size fitter over nothing would shrink its rect to 0 if it were rebuilt.
-    outer->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(Engine::ContentSizeFitter::FitMode::MinSize);
+    outer->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
+        Engine::ContentSizeFitter::FitMode::MinSize);
     label->rectTransform()->SetSizeDelta({200, 5});
     outer->rectTransform()->SetSizeDelta({200, 5});
 

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class ZipRecorder : public ZipCallback {
-public:
+  public:
     bool OnPreZip(const ZipEntry& entry) override {
         pre.push_back(entry.name);
         return refuse.count(entry.name) == 0 && !entry.name.ends_with(".meta");
@@ -33,7 +33,7 @@ public:
 };
 
 class UnzipRecorder : public UnzipCallback {
-public:
+  public:
     bool OnPreUnzip(const ZipEntry& entry) override { return !entry.name.ends_with(".meta"); }
     void OnPostUnzip(const ZipEntry& entry) override { written.push_back(entry.name); }
     void OnFinished(bool result) override { finished.push_back(result); }
@@ -49,7 +49,7 @@ struct RawEntry {
 }  // namespace
 
 class ZipUtilityTest : public FoundationsTest {
-protected:
+  protected:
     void Write(const std::string& rel, const std::string& content) {
         fs::create_directories(fs::path(Path(rel)).parent_path());
         FileUtility::WriteAllBytes(Path(rel), content.data(), content.size());
@@ -118,10 +118,12 @@ TEST_F(ZipUtilityTest, PacksAndUnpacksFoldersWithAndWithoutPassword) {
     for (const std::string password : {"", "s3cret"}) {
         std::string archive = Path("levels.zip");
         ZipRecorder zrec;
-        ASSERT_TRUE(ZipUtility::Zip({Path("src/level/"), Path("src/top.txt")}, archive, password, &zrec)) << password;
+        ASSERT_TRUE(ZipUtility::Zip({Path("src/level/"), Path("src/top.txt")}, archive, password, &zrec))
+            << password;
         EXPECT_EQ(zrec.finished, std::vector<bool>{true});
-        EXPECT_EQ(zrec.post, (std::vector<std::string>{"level/1", "level/pack/3", "level/pack/deep/4",
-                                                        "level/pack/deep/", "level/pack/", "level/", "top.txt"}));
+        EXPECT_EQ(zrec.post,
+                  (std::vector<std::string>{"level/1", "level/pack/3", "level/pack/deep/4",
+                                            "level/pack/deep/", "level/pack/", "level/", "top.txt"}));
         std::vector<std::string> names;
         for (const Listed& e : List(archive)) {
             names.push_back(e.name);

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/EngineFixture.h"
@@ -41,7 +41,7 @@ void WriteAll(const fs::path& p, const std::string& content) {
 }
 
 class DownloadTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         dir = fs::temp_directory_path() / ("drelk-download-" + std::to_string(getpid()) + "-" +
@@ -57,11 +57,11 @@ protected:
         events->Subscribe<DownloadStartEventArgs>([this](const void*, const DownloadStartEventArgs& e) {
             notices.push_back("start " + std::to_string(e.SerialId));
         });
-        events->Subscribe<DownloadUpdateEventArgs>([this](const void*, const DownloadUpdateEventArgs& e) {
-            progress.push_back(e.CurrentLength);
-        });
+        events->Subscribe<DownloadUpdateEventArgs>(
+            [this](const void*, const DownloadUpdateEventArgs& e) { progress.push_back(e.CurrentLength); });
         events->Subscribe<DownloadSuccessEventArgs>([this](const void*, const DownloadSuccessEventArgs& e) {
-            notices.push_back("success " + std::to_string(e.SerialId) + " " + std::to_string(e.CurrentLength));
+            notices.push_back("success " + std::to_string(e.SerialId) + " " +
+                              std::to_string(e.CurrentLength));
             auto* d = std::any_cast<int>(&e.UserData);
             lastUserData = d ? *d : -1;
         });
@@ -109,7 +109,9 @@ protected:
         if (thread.joinable()) thread.join();
         fs::remove_all(dir);
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
     bool Pump(const std::function<bool()>& done, double seconds = 5.0) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done()) {
@@ -152,9 +154,9 @@ TEST_F(DownloadTest, ACheckedDownloadIsRenamedIntoPlaceAndReportsProgress) {
     EXPECT_TRUE(result.success) << result.error;
     EXPECT_EQ(ReadAll(r.downloadPath), payload);
     EXPECT_FALSE(fs::exists(r.downloadPath + DownloadComponent::kTempSuffix));
-    EXPECT_EQ(notices, (std::vector<std::string>{"start " + std::to_string(serial),
-                                                 "success " + std::to_string(serial) + " " +
-                                                     std::to_string(payload.size())}));
+    EXPECT_EQ(notices, (std::vector<std::string>{
+                           "start " + std::to_string(serial),
+                           "success " + std::to_string(serial) + " " + std::to_string(payload.size())}));
     EXPECT_EQ(lastUserData, 5);
     ASSERT_FALSE(progress.empty());
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
@@ -236,7 +238,7 @@ TEST_F(DownloadTest, QueueRunsByPriorityAndCancelledDownloadsLeaveNothing) {
 
 // The resource updater end to end: remote list, downloads checked before use, local list, init.
 class ResourceUpdateTest : public DownloadTest {
-protected:
+  protected:
     void SetUp() override {
         DownloadTest::SetUp();
         auto* go = Engine::GameObject::Find("Framework");
@@ -247,9 +249,11 @@ protected:
         resources->Manager().SetReadWritePath((dir / "rw").string());
         resources->SetResourceMode(ResourceMode::Updatable);
     }
-    static std::string Entry(const std::string& name, const std::string& content, const std::string& digestOf = {}) {
-        return "{\"name\": \"" + name + "\", \"length\": " + std::to_string(content.size()) + ", \"sha256\": \"" +
-               HashBytes(digestOf.empty() ? content : digestOf, HashAlgorithm::Sha256) + "\", \"version\": 2}";
+    static std::string Entry(const std::string& name, const std::string& content,
+                             const std::string& digestOf = {}) {
+        return "{\"name\": \"" + name + "\", \"length\": " + std::to_string(content.size()) +
+               ", \"sha256\": \"" + HashBytes(digestOf.empty() ? content : digestOf, HashAlgorithm::Sha256) +
+               "\", \"version\": 2}";
     }
     VersionCheckResult Check() {
         VersionCheckResult out;
@@ -278,14 +282,16 @@ TEST_F(ResourceUpdateTest, ChangedFilesAreDownloadedCheckedAndServedAfterInit) {
     const std::string shipped = ReadAll(std::string(DRELK_FIXTURES) + "/framework/res/ui/plain.txt");
     served["ui/hello.txt"] = "new hello\n";
     served["tables/New.txt"] = "|1|x\n";
-    served["version.json"] = "{\"version\": 7, \"files\": [" + Entry("ui/hello.txt", served["ui/hello.txt"]) + ", " +
-                             Entry("tables/New.txt", served["tables/New.txt"]) + ", " + Entry("ui/plain.txt", shipped) +
-                             ", " + Entry("../outside.txt", "x") + "]}";
+    served["version.json"] = "{\"version\": 7, \"files\": [" + Entry("ui/hello.txt", served["ui/hello.txt"]) +
+                             ", " + Entry("tables/New.txt", served["tables/New.txt"]) + ", " +
+                             Entry("ui/plain.txt", shipped) + ", " + Entry("../outside.txt", "x") + "]}";
     VersionCheckResult check = Check();
     ASSERT_TRUE(check.success) << check.error;
     EXPECT_EQ(check.remoteVersion, 7);
-    ASSERT_EQ(check.files.size(), 2u) << "the shipped copy of ui/plain.txt is current; ../outside.txt is refused";
-    EXPECT_EQ(check.totalLength, static_cast<int64_t>(served["ui/hello.txt"].size() + served["tables/New.txt"].size()));
+    ASSERT_EQ(check.files.size(), 2u)
+        << "the shipped copy of ui/plain.txt is current; ../outside.txt is refused";
+    EXPECT_EQ(check.totalLength,
+              static_cast<int64_t>(served["ui/hello.txt"].size() + served["tables/New.txt"].size()));
 
     auto [ok, error] = Update();
     ASSERT_TRUE(ok) << error;
@@ -310,8 +316,8 @@ TEST_F(ResourceUpdateTest, ChangedFilesAreDownloadedCheckedAndServedAfterInit) {
 TEST_F(ResourceUpdateTest, AFileThatFailsItsCheckIsNeverPutInPlace) {
     served["ui/hello.txt"] = "good\n";
     served["ui/plain.txt"] = "evil!\n";
-    served["version.json"] = "{\"version\": 3, \"files\": [" + Entry("ui/hello.txt", served["ui/hello.txt"]) + ", " +
-                             Entry("ui/plain.txt", served["ui/plain.txt"], "other!") + "]}";
+    served["version.json"] = "{\"version\": 3, \"files\": [" + Entry("ui/hello.txt", served["ui/hello.txt"]) +
+                             ", " + Entry("ui/plain.txt", served["ui/plain.txt"], "other!") + "]}";
     // Updating while playing: the files that came through are served without a new init.
     resources->SetResourceMode(ResourceMode::UpdatableWhilePlaying);
     resources->InitResources("", {}, {});

@@ -16,7 +16,7 @@ using namespace Framework;
 namespace {
 
 class EventTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         events = Engine::GameObject::Create("Framework")->AddComponent<EventComponent>();
@@ -63,7 +63,8 @@ TEST_F(EventTest, HandlersRunInOrderAndMayChangeTheSubscriptions) {
     events->Subscribe(id, [&](const void*, const GameEventArgs&) { throw std::runtime_error("boom"); });
     events->Subscribe(id, [&](const void*, const GameEventArgs&) { heard.push_back("last"); });
     events->FireNow(nullptr, Loaded("x"));
-    EXPECT_EQ(heard, (std::vector<std::string>{"first", "last"})) << "a throwing handler does not stop the others";
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "last"}))
+        << "a throwing handler does not stop the others";
     EXPECT_FALSE(events->Check(id, second));
     EXPECT_TRUE(events->Check(id, late));
     EXPECT_FALSE(events->Unsubscribe(id, second));

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/EngineFixture.h"
@@ -13,9 +13,9 @@
 #include "framework/config/ConfigComponent.h"
 #include "framework/core/Components.h"
 #include "framework/core/FrameworkBuilder.h"
+#include "framework/datatable/ByteRowReader.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/datatable/TextRowReader.h"
-#include "framework/datatable/ByteRowReader.h"
 #include "framework/download/DownloadComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/event/LoadEventArgs.h"
@@ -58,7 +58,9 @@ struct Progress {
     int level = 0;
     std::vector<int> ids;
 };
-void to_json(nlohmann::json& j, const Progress& p) { j = {{"level", p.level}, {"ids", p.ids}}; }
+void to_json(nlohmann::json& j, const Progress& p) {
+    j = {{"level", p.level}, {"ids", p.ids}};
+}
 void from_json(const nlohmann::json& j, Progress& p) {
     j.at("level").get_to(p.level);
     j.at("ids").get_to(p.ids);
@@ -67,7 +69,7 @@ void from_json(const nlohmann::json& j, Progress& p) {
 const std::string kTables = "Assets/GameMain/ArtResources/DataTables/";
 
 class FrameworkLoadTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         if (!DataRowRegistry::Global().Has("DRFruit")) DataRowRegistry::Global().Register<DRFruit>("DRFruit");
@@ -111,23 +113,38 @@ TEST_F(FrameworkLoadTest, AssembledFrameworkLoadsItsDataAndKeepsSettings) {
     const int* me = &owner;
     std::vector<std::string> ok, failed;
     auto mine = [me](const std::any& data) { return UserDataIs(data, me); };
-    events->Subscribe<LoadConfigSuccessEventArgs>([&](const void*, const auto& e) { if (mine(e.UserData)) ok.push_back("Config." + e.Name); });
-    events->Subscribe<LoadConfigFailureEventArgs>([&](const void*, const auto& e) { if (mine(e.UserData)) failed.push_back("Config." + e.Name); });
-    events->Subscribe<LoadDataTableSuccessEventArgs>([&](const void*, const auto& e) { if (mine(e.UserData)) ok.push_back("DataTable." + e.Name); });
-    events->Subscribe<LoadDataTableFailureEventArgs>([&](const void*, const auto& e) { if (mine(e.UserData)) failed.push_back("DataTable." + e.Name); });
-    events->Subscribe<LoadDictionarySuccessEventArgs>([&](const void*, const auto& e) { if (mine(e.UserData)) ok.push_back("Dictionary." + e.Name); });
-    events->Subscribe<LoadDictionaryFailureEventArgs>([&](const void*, const auto& e) { if (mine(e.UserData)) failed.push_back("Dictionary." + e.Name); });
+    events->Subscribe<LoadConfigSuccessEventArgs>([&](const void*, const auto& e) {
+        if (mine(e.UserData)) ok.push_back("Config." + e.Name);
+    });
+    events->Subscribe<LoadConfigFailureEventArgs>([&](const void*, const auto& e) {
+        if (mine(e.UserData)) failed.push_back("Config." + e.Name);
+    });
+    events->Subscribe<LoadDataTableSuccessEventArgs>([&](const void*, const auto& e) {
+        if (mine(e.UserData)) ok.push_back("DataTable." + e.Name);
+    });
+    events->Subscribe<LoadDataTableFailureEventArgs>([&](const void*, const auto& e) {
+        if (mine(e.UserData)) failed.push_back("DataTable." + e.Name);
+    });
+    events->Subscribe<LoadDictionarySuccessEventArgs>([&](const void*, const auto& e) {
+        if (mine(e.UserData)) ok.push_back("Dictionary." + e.Name);
+    });
+    events->Subscribe<LoadDictionaryFailureEventArgs>([&](const void*, const auto& e) {
+        if (mine(e.UserData)) failed.push_back("Dictionary." + e.Name);
+    });
 
     config->LoadConfig("GlobalConfig", kTables + "GlobalConfig.csv", 100, me);
     config->LoadConfig("Missing", kTables + "Missing.csv", 100, me);
     tables->LoadDataTable("DRFruit", "Fruit", kTables + "Fruit.txt", 100, me);
     tables->LoadDataTable("DRFruit", "Fruit_Broken", "Broken", kTables + "Broken.txt", 100, me);
     tables->LoadDataTable("DRNoSuchRow", "NoSuchRow", kTables + "Fruit.txt", 100, me);
-    localization->LoadDictionary("uiText_English", "Assets/GameMain/ArtResources/Localization/uiText_English.csv", 100, me);
+    localization->LoadDictionary("uiText_English",
+                                 "Assets/GameMain/ArtResources/Localization/uiText_English.csv", 100, me);
     EXPECT_TRUE(ok.empty() && failed.empty());
     Frames(1);
-    EXPECT_EQ(ok, (std::vector<std::string>{"Config.GlobalConfig", "DataTable.Fruit", "Dictionary.uiText_English"}));
-    EXPECT_EQ(failed, (std::vector<std::string>{"Config.Missing", "DataTable.Fruit_Broken", "DataTable.NoSuchRow"}));
+    EXPECT_EQ(ok, (std::vector<std::string>{"Config.GlobalConfig", "DataTable.Fruit",
+                                            "Dictionary.uiText_English"}));
+    EXPECT_EQ(failed,
+              (std::vector<std::string>{"Config.Missing", "DataTable.Fruit_Broken", "DataTable.NoSuchRow"}));
 
     EXPECT_EQ(config->GetInt("MaxLives"), 5);
     EXPECT_FLOAT_EQ(config->GetFloat("Speed"), 1.75f);
@@ -139,7 +156,8 @@ TEST_F(FrameworkLoadTest, AssembledFrameworkLoadsItsDataAndKeepsSettings) {
     EXPECT_FALSE(tables->HasDataTable<DRFruit>("Broken"));
     EXPECT_EQ(localization->GetString("30019", 3), "Version 3");
     EXPECT_EQ(localization->GetString("99"), "<NoKey>99");
-    EXPECT_EQ(Components::Get<ResourceComponent>()->Manager().CachedAssetCount(), 0u) << "loaded files are released";
+    EXPECT_EQ(Components::Get<ResourceComponent>()->Manager().CachedAssetCount(), 0u)
+        << "loaded files are released";
 
     // UI form templates come through the resource component too.
     ASSERT_TRUE(ui->AddUIGroup("Default"));

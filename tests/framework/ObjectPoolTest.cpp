@@ -16,17 +16,18 @@ std::vector<std::string> g_Log;
 
 // Stands for a pooled thing; the target is any address unique to it.
 class Thing final : public ObjectBase {
-public:
-    Thing(const std::string& name, const void* target, int priority = 0) : ObjectBase(name, target, false, priority) {}
+  public:
+    Thing(const std::string& name, const void* target, int priority = 0)
+        : ObjectBase(name, target, false, priority) {}
 
-protected:
+  protected:
     void OnSpawn() override { g_Log.push_back("spawn " + Name()); }
     void OnUnspawn() override { g_Log.push_back("unspawn " + Name()); }
     void Release(bool shutdown) override { g_Log.push_back((shutdown ? "shutdown " : "release ") + Name()); }
 };
 
 class ObjectPoolTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         g_Log.clear();
@@ -106,7 +107,8 @@ TEST_F(ObjectPoolTest, OverCapacityReleasesTheLowestPriorityThenTheOldest) {
 
     g_Log.clear();
     EXPECT_TRUE(pools->DestroyObjectPool<Thing>("things"));
-    EXPECT_EQ(g_Log, (std::vector<std::string>{"shutdown young"})) << "destroying releases objects in use too";
+    EXPECT_EQ(g_Log, (std::vector<std::string>{"shutdown young"}))
+        << "destroying releases objects in use too";
     EXPECT_FALSE(pools->HasObjectPool<Thing>("things"));
 }
 

@@ -3,8 +3,8 @@
 #include <any>
 #include <cstdint>
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/EngineFixture.h"
@@ -13,12 +13,12 @@
 #include "engine/io/Application.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "framework/base/BaseComponent.h"
+#include "framework/base/Log.h"
 #include "framework/core/Components.h"
 #include "framework/core/FrameworkBuilder.h"
 #include "framework/core/FrameworkComponent.h"
 #include "framework/core/TypeName.h"
-#include "framework/base/BaseComponent.h"
-#include "framework/base/Log.h"
 #include "framework/event/EventComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/ui/UIComponent.h"
@@ -31,10 +31,10 @@ std::vector<std::string> g_Calls;
 
 // Records its hooks as "<name>.<hook>".
 class Recording : public ProcedureBase {
-public:
+  public:
     bool goNext = false;
 
-protected:
+  protected:
     void Log(const std::string& what) { g_Calls.push_back(Name() + "." + what); }
     void OnInit(ProcedureOwner&) override { Log("Init"); }
     void OnEnter(ProcedureOwner&) override { Log("Enter"); }
@@ -46,7 +46,7 @@ class ProcedureSecond;
 
 // Hands data on and, when told, changes to ProcedureSecond from its update.
 class ProcedureFirst final : public Recording {
-protected:
+  protected:
     void OnEnter(ProcedureOwner& owner) override {
         Recording::OnEnter(owner);
         owner.SetData("NextSceneId", 2);
@@ -66,7 +66,7 @@ protected:
 };
 
 class ProcedureSecond final : public Recording {
-public:
+  public:
     int nextSceneId = 0;
     bool isHome = false;
     std::string title;
@@ -75,7 +75,7 @@ public:
     std::vector<int> list;
     std::string wrongTypeRead = "unset";
 
-protected:
+  protected:
     void OnEnter(ProcedureOwner& owner) override {
         Recording::OnEnter(owner);
         nextSceneId = owner.GetData<int>("NextSceneId");
@@ -92,7 +92,7 @@ protected:
 class ProcedureNeverAdded final : public ProcedureBase {};
 
 class ProcedureTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         g_Calls.clear();
@@ -108,7 +108,9 @@ protected:
     ProcedureSecond* second = nullptr;
 };
 
-std::vector<std::string> Calls(std::initializer_list<const char*> list) { return {list.begin(), list.end()}; }
+std::vector<std::string> Calls(std::initializer_list<const char*> list) {
+    return {list.begin(), list.end()};
+}
 
 TEST_F(ProcedureTest, AllInitialiseAtStartThenTheEntranceEntersAndChangesLeaveThenEnter) {
     EXPECT_TRUE(g_Calls.empty());
@@ -121,7 +123,8 @@ TEST_F(ProcedureTest, AllInitialiseAtStartThenTheEntranceEntersAndChangesLeaveTh
     g_Calls.clear();
     first->goNext = true;
     Frames(1);
-    EXPECT_EQ(g_Calls, Calls({"ProcedureFirst.Leave", "ProcedureSecond.Enter", "after change: ProcedureSecond"}));
+    EXPECT_EQ(g_Calls,
+              Calls({"ProcedureFirst.Leave", "ProcedureSecond.Enter", "after change: ProcedureSecond"}));
     EXPECT_EQ(procedures->CurrentProcedure(), second);
     EXPECT_FLOAT_EQ(procedures->CurrentProcedureTime(), 0.0f);
     Frames(2);
@@ -129,7 +132,8 @@ TEST_F(ProcedureTest, AllInitialiseAtStartThenTheEntranceEntersAndChangesLeaveTh
 
     g_Calls.clear();
     Engine::Object::DestroyImmediate(root);
-    EXPECT_EQ(g_Calls, Calls({"ProcedureSecond.Leave(shutdown)", "ProcedureFirst.Destroy", "ProcedureSecond.Destroy"}));
+    EXPECT_EQ(g_Calls, Calls({"ProcedureSecond.Leave(shutdown)", "ProcedureFirst.Destroy",
+                              "ProcedureSecond.Destroy"}));
 }
 
 TEST_F(ProcedureTest, DataTravelsBetweenProceduresWithItsType) {
@@ -170,15 +174,16 @@ TEST(ProcedureEntryTest, BuilderMakesTheComponentsInSlotOrder) {
     EXPECT_EQ(root->scene(), Engine::SceneManager::PersistentScene());
     std::vector<std::string> names;
     for (FrameworkComponent* c : Components::All()) names.push_back(ShortTypeName(typeid(*c)));
-    EXPECT_EQ(names, Calls({"BaseComponent", "DataNodeComponent", "DebuggerComponent", "EntityComponent", "EventComponent",
-                            "FsmComponent", "NetworkComponent", "ObjectPoolComponent", "ProcedureComponent",
-                            "UIComponent"}));
+    EXPECT_EQ(names, Calls({"BaseComponent", "DataNodeComponent", "DebuggerComponent", "EntityComponent",
+                            "EventComponent", "FsmComponent", "NetworkComponent", "ObjectPoolComponent",
+                            "ProcedureComponent", "UIComponent"}));
 
     // A slot supplied from outside lands in its place (Localization, between Fsm and Network).
     Engine::Runtime::Reset();
     struct LocalizationStandIn final : FrameworkComponent {};
-    FrameworkBuilder::SetFactory(FrameworkSlot::Localization,
-                                 [](Engine::GameObject& go) { return go.AddComponent<LocalizationStandIn>(); });
+    FrameworkBuilder::SetFactory(FrameworkSlot::Localization, [](Engine::GameObject& go) {
+        return go.AddComponent<LocalizationStandIn>();
+    });
     FrameworkBuilder::Build();
     EXPECT_EQ(ShortTypeName(typeid(*Components::All()[6])), "LocalizationStandIn");
     EXPECT_NE(Components::Get<BaseComponent>(), nullptr);
@@ -216,7 +221,9 @@ TEST(ProcedureEntryTest, BaseComponentPausesAndRestoresTheGameSpeed) {
 
     // The log facade goes through the helper the base component names.
     struct Capture final : LogHelper {
-        void Write(LogLevel level, std::string_view m) override { g_Calls.push_back(std::to_string(int(level)) + " " + std::string(m)); }
+        void Write(LogLevel level, std::string_view m) override {
+            g_Calls.push_back(std::to_string(int(level)) + " " + std::string(m));
+        }
     };
     g_Calls.clear();
     Log::RegisterHelper("CaptureLogHelper", [] { return std::make_unique<Capture>(); });

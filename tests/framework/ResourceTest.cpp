@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/EngineFixture.h"
@@ -45,11 +45,12 @@ void WriteFile(const fs::path& path, const std::string& content) {
 }
 
 class ResourceTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
-        readWrite = fs::temp_directory_path() / ("drelk-res-" + std::to_string(getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        readWrite =
+            fs::temp_directory_path() / ("drelk-res-" + std::to_string(getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(readWrite);
         fs::create_directories(readWrite);
         auto* go = Engine::GameObject::Create("Resources");
@@ -84,9 +85,11 @@ protected:
     LoadAssetCallbacks Record(std::vector<Answer>& out) {
         LoadAssetCallbacks cb;
         cb.success = [&out](const std::string& name, const AssetHandle& a, float, const std::any& data) {
-            out.push_back({static_cast<int>(Engine::Time::frameCount()), name, a, LoadResourceStatus::Success, "", data});
+            out.push_back({static_cast<int>(Engine::Time::frameCount()), name, a, LoadResourceStatus::Success,
+                           "", data});
         };
-        cb.failure = [&out](const std::string& name, LoadResourceStatus s, const std::string& e, const std::any& data) {
+        cb.failure = [&out](const std::string& name, LoadResourceStatus s, const std::string& e,
+                            const std::any& data) {
             out.push_back({static_cast<int>(Engine::Time::frameCount()), name, nullptr, s, e, data});
         };
         return cb;
@@ -132,8 +135,13 @@ TEST_F(ResourceTest, LoadsAskedDuringTheResourceUpdateWaitForTheNextFrame) {
 }
 
 TEST_F(ResourceTest, NamesThatLeaveTheFolderAreRefusedAndLogged) {
-    const char* names[] = {"../framework/res/ui/hello.txt", "ui/../ui/hello.txt", "/etc/hostname",
-                           "ui\\hello.txt", "ui/./hello.txt", "Assets/GameMain/ArtResources/../secret.txt", ""};
+    const char* names[] = {"../framework/res/ui/hello.txt",
+                           "ui/../ui/hello.txt",
+                           "/etc/hostname",
+                           "ui\\hello.txt",
+                           "ui/./hello.txt",
+                           "Assets/GameMain/ArtResources/../secret.txt",
+                           ""};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         ResourceLog log;
@@ -161,7 +169,8 @@ TEST_F(ResourceTest, ProjectPathsMapOntoTheDataFolder) {
         {"Assets/GameMain/ArtResources/DataTables/GlobalConfig.csv", "tables/GlobalConfig.csv"},
         {"Assets/GameMain/ArtResources/Localization/uiText_English.csv", "localization/uiText_English.csv"},
         {"Assets/GameMain/ArtResources/UI/icon.png", "UI/icon.png"},
-        {"Assets/GameMain/Resources/Prefabs/UI/UILaunchPage#10999.json", "Prefabs/UI/UILaunchPage#10999.json"},
+        {"Assets/GameMain/Resources/Prefabs/UI/UILaunchPage#10999.json",
+         "Prefabs/UI/UILaunchPage#10999.json"},
         {"Assets/Scenes/Home.json", "scenes/Home.json"},
         {"ui/hello.txt", "ui/hello.txt"},
     };
@@ -320,13 +329,18 @@ TEST_F(ResourceTest, ReadWriteFilesAreServedOnlyWhenTheirListEntryChecksOut) {
 TEST_F(ResourceTest, VersionListRefusesUnsafeAndIncompleteEntries) {
     std::string digest(64, 'a');
     std::string json = R"({"version": 4, "files": [
-        {"name": "../escape.txt", "length": 1, "sha256": ")" + digest + R"("},
-        {"name": "/abs.txt", "length": 1, "sha256": ")" + digest + R"("},
-        {"name": "dir\\win.txt", "length": 1, "sha256": ")" + digest + R"("},
-        {"name": "nolength.txt", "sha256": ")" + digest + R"("},
+        {"name": "../escape.txt", "length": 1, "sha256": ")" +
+                       digest + R"("},
+        {"name": "/abs.txt", "length": 1, "sha256": ")" +
+                       digest + R"("},
+        {"name": "dir\\win.txt", "length": 1, "sha256": ")" +
+                       digest + R"("},
+        {"name": "nolength.txt", "sha256": ")" +
+                       digest + R"("},
         {"name": "nohash.txt", "length": 3},
         {"name": "md5.txt", "length": 2, "md5": "0123456789abcdef0123456789ABCDEF", "version": 2},
-        {"name": "ok.txt", "length": 5, "sha256": ")" + digest + R"("}]})";
+        {"name": "ok.txt", "length": 5, "sha256": ")" +
+                       digest + R"("}]})";
     ResourceLog log;
     auto list = VersionList::Parse(json, "test");
     ASSERT_TRUE(list);

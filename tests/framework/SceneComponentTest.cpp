@@ -22,7 +22,7 @@ namespace {
 int g_ProbeAwakes = 0;
 
 class SceneProbe : public Engine::MonoBehaviour {
-public:
+  public:
     std::string label;
     void Reflect(Engine::FieldVisitor& v) override { v.Field("label", label); }
     void Awake() override { ++g_ProbeAwakes; }
@@ -36,7 +36,7 @@ std::vector<std::string> RootNames(Engine::Scene* scene) {
 }
 
 class SceneComponentTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Engine::ComponentRegistry::Register<SceneProbe>("SceneProbe");
@@ -44,7 +44,8 @@ protected:
         auto* go = Engine::GameObject::Create("Framework");
         Engine::Object::DontDestroyOnLoad(go);
         events = go->AddComponent<EventComponent>();
-        go->AddComponent<ResourceComponent>()->Manager().SetReadOnlyPath(std::string(DRELK_FIXTURES) + "/framework/res");
+        go->AddComponent<ResourceComponent>()->Manager().SetReadOnlyPath(std::string(DRELK_FIXTURES) +
+                                                                         "/framework/res");
         scenes = go->AddComponent<SceneComponent>();
         events->Subscribe<LoadSceneSuccessEventArgs>([this](const void*, const LoadSceneSuccessEventArgs& e) {
             notices.push_back("loaded " + e.SceneAssetName + " " + Data(e.UserData));
@@ -56,12 +57,14 @@ protected:
         events->Subscribe<LoadSceneUpdateEventArgs>([this](const void*, const LoadSceneUpdateEventArgs& e) {
             notices.push_back("progress " + std::to_string(static_cast<int>(e.Progress * 100)));
         });
-        events->Subscribe<UnloadSceneSuccessEventArgs>([this](const void*, const UnloadSceneSuccessEventArgs& e) {
-            notices.push_back("unloaded " + e.SceneAssetName + " " + Data(e.UserData));
-        });
-        events->Subscribe<UnloadSceneFailureEventArgs>([this](const void*, const UnloadSceneFailureEventArgs& e) {
-            notices.push_back("unload failed " + e.SceneAssetName + " " + Data(e.UserData));
-        });
+        events->Subscribe<UnloadSceneSuccessEventArgs>(
+            [this](const void*, const UnloadSceneSuccessEventArgs& e) {
+                notices.push_back("unloaded " + e.SceneAssetName + " " + Data(e.UserData));
+            });
+        events->Subscribe<UnloadSceneFailureEventArgs>(
+            [this](const void*, const UnloadSceneFailureEventArgs& e) {
+                notices.push_back("unload failed " + e.SceneAssetName + " " + Data(e.UserData));
+            });
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -131,9 +134,10 @@ TEST_F(SceneComponentTest, RequestsThatClashWithTheSceneStateAreRefused) {
     scenes->LoadScene(kHome, 0, std::string("second"));  // loading already
     scenes->UnloadScene(kHome, std::string("early"));    // still loading
     Frames(2);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"unload failed " + kHome + " x", "load failed " + kHome + " second",
-                                                "unload failed " + kHome + " early", "progress 100",
-                                                "loaded " + kHome + " first"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"unload failed " + kHome + " x", "load failed " + kHome + " second",
+                                        "unload failed " + kHome + " early", "progress 100",
+                                        "loaded " + kHome + " first"}));
     scenes->LoadScene(kHome, 0, std::string("again"));  // loaded already
     scenes->UnloadScene(kHome);
     scenes->LoadScene(kHome, 0, std::string("while unloading"));

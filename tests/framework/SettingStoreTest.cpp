@@ -34,7 +34,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Profile, level, name, stars, items)
 
 // An object that refuses to be written.
 struct Unwritable {};
-inline void to_json(nlohmann::json&, const Unwritable&) { throw std::runtime_error("no"); }
+inline void to_json(nlohmann::json&, const Unwritable&) {
+    throw std::runtime_error("no");
+}
 
 }  // namespace settings_test
 
@@ -43,11 +45,10 @@ namespace {
 using settings_test::Profile;
 
 class SettingStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("drelk-settings-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("drelk-settings-" + std::to_string(getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         db = OpenDb();
         sink = Log::AddSink([this](LogLevel level, std::string_view m) {
@@ -93,7 +94,8 @@ TEST_F(SettingStoreTest, EveryTypeAndObjectsRoundTripThroughTheFile) {
     db = OpenDb();
     SettingStore s;
     ASSERT_TRUE(s.Open(db));
-    EXPECT_EQ(s.AllSettingNames(), (std::vector<std::string>{"coins", "lang", "music", "profile", "sound", "volume"}));
+    EXPECT_EQ(s.AllSettingNames(),
+              (std::vector<std::string>{"coins", "lang", "music", "profile", "sound", "volume"}));
     EXPECT_TRUE(s.GetBool("sound"));
     EXPECT_FALSE(s.GetBool("music", true));
     EXPECT_EQ(s.GetInt("coins"), std::numeric_limits<int>::min());
@@ -109,14 +111,15 @@ TEST_F(SettingStoreTest, EveryTypeAndObjectsRoundTripThroughTheFile) {
 }
 
 TEST_F(SettingStoreTest, AnUnreadableValueGivesTheDefaultAndTheRestStaysUsable) {
-    ASSERT_TRUE(db->WriteBatch(SettingStore::kTable,
-                               {{"cut", std::string(R"({"level":4,"name":"A)")},
-                                {"shape", std::string(R"({"level":"four","name":"A","stars":[],"items":{}})")},
-                                {"partial", std::string(R"({"level":4})")},
-                                {"number", int64_t(5)},
-                                {"real", 0.5},
-                                {"good", std::string(nlohmann::json(kProfile).dump())}},
-                               {}));
+    ASSERT_TRUE(
+        db->WriteBatch(SettingStore::kTable,
+                       {{"cut", std::string(R"({"level":4,"name":"A)")},
+                        {"shape", std::string(R"({"level":"four","name":"A","stars":[],"items":{}})")},
+                        {"partial", std::string(R"({"level":4})")},
+                        {"number", int64_t(5)},
+                        {"real", 0.5},
+                        {"good", std::string(nlohmann::json(kProfile).dump())}},
+                       {}));
     SettingStore s;
     ASSERT_TRUE(s.Open(db));
     const Profile fallback{1, "fallback", {}, {}};

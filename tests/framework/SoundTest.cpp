@@ -20,7 +20,7 @@ namespace {
 const std::string kClip = "sounds/click.wav";  // 0.5 s of silence
 
 class SoundTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         auto* go = Engine::GameObject::Create("Framework");
@@ -113,7 +113,8 @@ TEST_F(SoundTest, BusyAgentsGoToHigherOrEqualPriorityAsTheGroupAllows) {
     EXPECT_NE(sound->FindSoundAgent(second), nullptr);
     int lower = sound->PlaySound(kClip, "Music", 0, Params(4, true));
     Frames(1);
-    EXPECT_EQ(failed, (std::vector<std::pair<int, PlaySoundErrorCode>>{{lower, PlaySoundErrorCode::IgnoredDueToLowPriority}}));
+    EXPECT_EQ(failed, (std::vector<std::pair<int, PlaySoundErrorCode>>{
+                          {lower, PlaySoundErrorCode::IgnoredDueToLowPriority}}));
 
     // "Sound": two agents, avoids replacement by the same priority; the lowest priority goes first.
     failed.clear();
@@ -126,7 +127,8 @@ TEST_F(SoundTest, BusyAgentsGoToHigherOrEqualPriorityAsTheGroupAllows) {
     EXPECT_NE(sound->FindSoundAgent(same), nullptr);
     int tie = sound->PlaySound(kClip, "Sound", 0, Params(3, true));
     Frames(1);
-    EXPECT_EQ(failed, (std::vector<std::pair<int, PlaySoundErrorCode>>{{tie, PlaySoundErrorCode::IgnoredDueToLowPriority}}));
+    EXPECT_EQ(failed, (std::vector<std::pair<int, PlaySoundErrorCode>>{
+                          {tie, PlaySoundErrorCode::IgnoredDueToLowPriority}}));
 }
 
 TEST_F(SoundTest, StopFadesOutAndLoadingSoundsCanBeDropped) {

@@ -27,27 +27,41 @@ namespace {
 std::vector<std::string> g_Hooks;
 
 class ProbeFormLogic : public UIFormLogic {
-public:
+  public:
     std::string label;
     int updates = 0;
     void Reflect(Engine::FieldVisitor& v) override { v.Field("label", label); }
 
-protected:
+  protected:
     void Log(const std::string& what) { g_Hooks.push_back(label + "." + what); }
-    void OnInit(const std::any& d) override { UIFormLogic::OnInit(d); Log("Init"); }
+    void OnInit(const std::any& d) override {
+        UIFormLogic::OnInit(d);
+        Log("Init");
+    }
     void OnRecycle() override { Log("Recycle"); }
-    void OnOpen(const std::any& d) override { UIFormLogic::OnOpen(d); Log("Open"); }
+    void OnOpen(const std::any& d) override {
+        UIFormLogic::OnOpen(d);
+        Log("Open");
+    }
     void OnClose(bool shutdown, const std::any& d) override {
         UIFormLogic::OnClose(shutdown, d);
         Log(shutdown ? "Close(shutdown)" : "Close");
     }
-    void OnPause() override { UIFormLogic::OnPause(); Log("Pause"); }
-    void OnResume() override { UIFormLogic::OnResume(); Log("Resume"); }
+    void OnPause() override {
+        UIFormLogic::OnPause();
+        Log("Pause");
+    }
+    void OnResume() override {
+        UIFormLogic::OnResume();
+        Log("Resume");
+    }
     void OnCover() override { Log("Cover"); }
     void OnReveal() override { Log("Reveal"); }
     void OnRefocus(const std::any&) override { Log("Refocus"); }
     void OnUpdate(float, float) override { ++updates; }
-    void OnDepthChanged(int g, int d) override { Log("Depth(" + std::to_string(g) + "," + std::to_string(d) + ")"); }
+    void OnDepthChanged(int g, int d) override {
+        Log("Depth(" + std::to_string(g) + "," + std::to_string(d) + ")");
+    }
 };
 
 std::string Joined(const std::vector<std::string>& v) {
@@ -57,7 +71,7 @@ std::string Joined(const std::vector<std::string>& v) {
 }
 
 class UiFormTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Engine::ComponentRegistry::Register<ProbeFormLogic>("ProbeFormLogic");
@@ -67,12 +81,14 @@ protected:
         events = Components::Get<EventComponent>();
         ASSERT_TRUE(ui && events);
         ASSERT_TRUE(ui->AddUIGroup("Default", 2));
-        events->Subscribe<OpenUIFormSuccessEventArgs>([this](const void*, const OpenUIFormSuccessEventArgs& e) {
-            opened.push_back(e.Form ? e.Form->SerialId() : -1);
-        });
-        events->Subscribe<OpenUIFormFailureEventArgs>([this](const void*, const OpenUIFormFailureEventArgs& e) {
-            failures.push_back(e.UIFormAssetName + ": " + e.ErrorMessage);
-        });
+        events->Subscribe<OpenUIFormSuccessEventArgs>(
+            [this](const void*, const OpenUIFormSuccessEventArgs& e) {
+                opened.push_back(e.Form ? e.Form->SerialId() : -1);
+            });
+        events->Subscribe<OpenUIFormFailureEventArgs>(
+            [this](const void*, const OpenUIFormFailureEventArgs& e) {
+                failures.push_back(e.UIFormAssetName + ": " + e.ErrorMessage);
+            });
         g_Hooks.clear();
     }
     void TearDown() override {
@@ -117,9 +133,8 @@ TEST_F(UiFormTest, OpenIsAsynchronousAndAnnouncedAfterward) {
     // The notice is queued: it reaches its handlers on the following frame.
     EXPECT_TRUE(opened.empty());
     int* seen = nullptr;
-    events->Subscribe<OpenUIFormSuccessEventArgs>([&](const void*, const OpenUIFormSuccessEventArgs& e) {
-        seen = std::any_cast<int*>(e.UserData);
-    });
+    events->Subscribe<OpenUIFormSuccessEventArgs>(
+        [&](const void*, const OpenUIFormSuccessEventArgs& e) { seen = std::any_cast<int*>(e.UserData); });
     Frames(1);
     EXPECT_EQ(opened, std::vector<int>{serial});
     EXPECT_EQ(seen, &data);
@@ -194,7 +209,8 @@ TEST_F(UiFormTest, FailedLoadsReportTheErrorAndOpenNothing) {
 TEST_F(UiFormTest, ClosingALoadingFormCancelsIt) {
     // A loader that answers only when told, as a resource manager would.
     UIComponent::LoadDone pending;
-    ui->SetAssetLoader([&](const std::string&, int, UIComponent::LoadDone done) { pending = std::move(done); });
+    ui->SetAssetLoader(
+        [&](const std::string&, int, UIComponent::LoadDone done) { pending = std::move(done); });
     int serial = ui->OpenUIForm("FormA.json", "Default");
     ASSERT_TRUE(ui->IsLoadingUIForm(serial));
     Frames(2);

@@ -35,7 +35,9 @@ struct TestServer {
         ASSERT_GT(port, 0);
         thread = std::thread([this] { http.listen_after_bind(); });
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
     ~TestServer() {
         release = true;
         http.stop();
@@ -44,7 +46,7 @@ struct TestServer {
 };
 
 class WebRequestTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         auto* go = Engine::GameObject::Create("Framework");
@@ -53,23 +55,28 @@ protected:
         events->Subscribe<WebRequestStartEventArgs>([this](const void*, const WebRequestStartEventArgs& e) {
             log.push_back("start " + std::to_string(e.SerialId));
         });
-        events->Subscribe<WebRequestSuccessEventArgs>([this](const void*, const WebRequestSuccessEventArgs& e) {
-            log.push_back("success " + std::to_string(e.SerialId) + " " + std::to_string(e.StatusCode) + " " + e.Body);
-            auto* d = std::any_cast<int>(&e.UserData);
-            lastUserData = d ? *d : -1;
-        });
-        events->Subscribe<WebRequestFailureEventArgs>([this](const void*, const WebRequestFailureEventArgs& e) {
-            log.push_back("failure " + std::to_string(e.SerialId) + " " + e.ErrorMessage);
-            auto* d = std::any_cast<int>(&e.UserData);
-            lastUserData = d ? *d : -1;
-        });
+        events->Subscribe<WebRequestSuccessEventArgs>(
+            [this](const void*, const WebRequestSuccessEventArgs& e) {
+                log.push_back("success " + std::to_string(e.SerialId) + " " + std::to_string(e.StatusCode) +
+                              " " + e.Body);
+                auto* d = std::any_cast<int>(&e.UserData);
+                lastUserData = d ? *d : -1;
+            });
+        events->Subscribe<WebRequestFailureEventArgs>(
+            [this](const void*, const WebRequestFailureEventArgs& e) {
+                log.push_back("failure " + std::to_string(e.SerialId) + " " + e.ErrorMessage);
+                auto* d = std::any_cast<int>(&e.UserData);
+                lastUserData = d ? *d : -1;
+            });
 
         server.http.Get("/hello", [](const httplib::Request& req, httplib::Response& res) {
             res.set_header("X-Reply", "yes");
-            res.set_content("hi " + req.get_header_value("X-Token") + " " + req.get_param_value("q"), "text/plain");
+            res.set_content("hi " + req.get_header_value("X-Token") + " " + req.get_param_value("q"),
+                            "text/plain");
         });
         server.http.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content(req.method + " " + req.get_header_value("Content-Type") + " " + req.body, "text/plain");
+            res.set_content(req.method + " " + req.get_header_value("Content-Type") + " " + req.body,
+                            "text/plain");
         });
         server.http.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
@@ -166,7 +173,8 @@ TEST_F(WebRequestTest, ErrorStatusTimeOutAndRefusedConnectionFail) {
     web->AddWebRequest(refused, 3, keep);
     auto began = std::chrono::steady_clock::now();
     ASSERT_TRUE(Pump([&] { return results.size() == 3; }));
-    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2)) << "the time-out cut the wait";
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(2))
+        << "the time-out cut the wait";
     for (auto& r : results) {
         SCOPED_TRACE(r.uri);
         EXPECT_FALSE(r.success);

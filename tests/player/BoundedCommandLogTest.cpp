@@ -12,7 +12,7 @@ using namespace DrelkGame;
 namespace {
 
 class BoundedCommandLogTest : public PlayerTest {
-protected:
+  protected:
     static std::string Log() { return Engine::Preferences::GetString(CommandMessageLog::kKey); }
     static size_t Entries(const std::string& log) {
         size_t n = log.empty() ? 0 : 1;

@@ -10,7 +10,7 @@ using namespace DrelkGame;
 namespace {
 
 class CPPUserLayerManagerTest : public PlayerTest {
-protected:
+  protected:
     void TearDown() override {
         ServerClock::Instance().Clear();
         PlayerTest::TearDown();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <stdlib.h>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ using Engine::Preferences;
 namespace {
 
 class EnergyCDManagerTest : public PlayerTest {
-protected:
+  protected:
     void SetUp() override {
         PlayerTest::SetUp();
         // Whole-second frames: the countdown runs on real frame time, so long waits stay cheap.
@@ -52,12 +52,15 @@ protected:
         Engine::WallClock::ReloadZone();
     }
     // The state a killed run left behind, its last save `secondsAgo` before now.
-    void StoreRun(int type, float left, int64_t secondsAgo, std::optional<float> frozenRefill = std::nullopt) {
+    void StoreRun(int type, float left, int64_t secondsAgo,
+                  std::optional<float> frozenRefill = std::nullopt) {
         Preferences::SetInt(EnergyCDManager::kLiveCountingDownType, type);
-        Preferences::SetFloat(type == 2 ? EnergyCDManager::kLiveNoConsumeCountDown : EnergyCDManager::kLiveNoFullCountDown,
-                              left);
+        Preferences::SetFloat(
+            type == 2 ? EnergyCDManager::kLiveNoConsumeCountDown : EnergyCDManager::kLiveNoFullCountDown,
+            left);
         if (frozenRefill) Preferences::SetFloat(EnergyCDManager::kLiveNoFullCountDown, *frozenRefill);
-        Preferences::SetString(EnergyCDManager::kLivePauseTime, std::to_string(TimeUtility::GetUnixNow(true) - secondsAgo));
+        Preferences::SetString(EnergyCDManager::kLivePauseTime,
+                               std::to_string(TimeUtility::GetUnixNow(true) - secondsAgo));
     }
     std::optional<std::string> savedTz;
     bool zoneSwitched = false;
@@ -145,8 +148,9 @@ TEST_F(EnergyCDManagerTest, AZoneOrDaylightChangeWhileAwayDoesNotShiftTheCountdo
     };
     // A nine-hour zone jump, and five minutes across the night New York's clocks went forward
     // (2026-03-08 07:00 UTC). Counted on the local clock, either would fill the lives at once.
-    for (const Case& c : std::vector<Case>{{"UTC0", "JST-9", 1767225600},
-                                           {"EST5EDT,M3.2.0,M11.1.0", "EST5EDT,M3.2.0,M11.1.0", 1772953200 - 100}}) {
+    for (const Case& c :
+         std::vector<Case>{{"UTC0", "JST-9", 1767225600},
+                           {"EST5EDT,M3.2.0,M11.1.0", "EST5EDT,M3.2.0,M11.1.0", 1772953200 - 100}}) {
         SCOPED_TRACE(c.after);
         SwitchZone(c.before);
         clock->SetUtcMicros(c.pauseUtc * 1'000'000LL);

@@ -19,12 +19,13 @@ using namespace DrelkGame;
 namespace {
 
 class GetLifeDialogTest : public PlayerUiTest {
-protected:
+  protected:
     void TearDown() override {
         Engine::Screen::SetSize(1125 / 2, 2436 / 2);
         PlayerUiTest::TearDown();
     }
-    GetLifeDialog* OpenDialog(std::shared_ptr<GetLifeDialog::Data> data = std::make_shared<GetLifeDialog::Data>()) {
+    GetLifeDialog* OpenDialog(
+        std::shared_ptr<GetLifeDialog::Data> data = std::make_shared<GetLifeDialog::Data>()) {
         UIExtension::OpenUIForm(ui, kLives, data);
         Frames(2);
         return dynamic_cast<GetLifeDialog*>(Form(kLives));
@@ -55,7 +56,8 @@ TEST_F(GetLifeDialogTest, TheDialogShowsOneOfThreeStates) {
         const char* picture;
     };
     const std::vector<Case> cases = {
-        {"not full", 2, 0, true, true, false, true, true, 403, GetLifeDialog::TextNotFull, "ui/lives/live_big"},
+        {"not full", 2, 0, true, true, false, true, true, 403, GetLifeDialog::TextNotFull,
+         "ui/lives/live_big"},
         {"full", 5, 0, false, false, true, true, false, 372, GetLifeDialog::TextFull, "ui/lives/live_big"},
         {"unlimited", 0, 300, false, false, true, false, true, 403, GetLifeDialog::TextNoConsume,
          "ui/lives/live_unlimited_big"},
@@ -172,7 +174,8 @@ TEST_F(GetLifeDialogTest, TheScaleFollowsTheScreenAndTheOfferRaisesThePanel) {
         Frames(1);
     }
     GetLifeDialog* d = OpenDialog();
-    EXPECT_FLOAT_EQ(d->Find(d->panel)->rectTransform()->anchoredPosition().y, GetLifeDialog::OfferPanelOffset);
+    EXPECT_FLOAT_EQ(d->Find(d->panel)->rectTransform()->anchoredPosition().y,
+                    GetLifeDialog::OfferPanelOffset);
 }
 
 }  // namespace

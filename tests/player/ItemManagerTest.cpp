@@ -19,7 +19,7 @@ using namespace DrelkGame;
 namespace {
 
 class ItemManagerTest : public PlayerTest {
-protected:
+  protected:
     ItemManager& Items() { return ItemManager::Instance(); }
 };
 
@@ -33,20 +33,20 @@ TEST_F(ItemManagerTest, RewardStringsParseOrAreRefusedWhole) {
     const std::vector<Case> cases = {
         {"3:300,2:20", P{{3, 300}, {2, 20}}, false},
         {"1006:3600", P{{1006, 3600}}, false},
-        {" 3 : -5 ", P{{3, -5}}, false},          // blanks around and a sign are integers
+        {" 3 : -5 ", P{{3, -5}}, false},  // blanks around and a sign are integers
         {"+3:+5", P{{3, 5}}, false},
-        {"3:300:9", P{{3, 300}}, false},          // parts after the second are ignored
-        {"777:1", P{{777, 1}}, false},            // no item row is still a reward
+        {"3:300:9", P{{3, 300}}, false},  // parts after the second are ignored
+        {"777:1", P{{777, 1}}, false},    // no item row is still a reward
         {std::nullopt, std::nullopt, false},
         {"", std::nullopt, false},
-        {"3:300,", std::nullopt, true},           // empty last entry
+        {"3:300,", std::nullopt, true},  // empty last entry
         {",3:300", std::nullopt, true},
         {"3:300,,2:20", std::nullopt, true},
         {"a:b", std::nullopt, true},
-        {"3", std::nullopt, true},                // no ':'
+        {"3", std::nullopt, true},  // no ':'
         {"3:", std::nullopt, true},
         {"3:1.5", std::nullopt, true},
-        {"3:99999999999", std::nullopt, true},    // beyond 32 bits
+        {"3:99999999999", std::nullopt, true},  // beyond 32 bits
         {"3:+-5", std::nullopt, true},
     };
     for (const Case& c : cases) {
@@ -115,18 +115,22 @@ TEST_F(ItemManagerTest, EachItemIdReachesItsStore) {
         {1, 2, [&] { EXPECT_EQ(Model().LiveCount, 7); }},
         {15, 4, [&] { EXPECT_EQ(Model().SliverCoinCount, 4); }},
         {16, 3, [&] { EXPECT_EQ(Model().CrystalCount, 3); }},
-        {4, 5, [&] { EXPECT_TRUE(raised.empty()); }},   // shown, not granted
+        {4, 5, [&] { EXPECT_TRUE(raised.empty()); }},  // shown, not granted
         {17, 5, [&] { EXPECT_EQ(Model().MoneyCount, 0); }},
-        {101, 600, [&] {
+        {101, 600,
+         [&] {
              EXPECT_TRUE(EnergyCDManager::Instance().IsInNoConsumeStatus());
              EXPECT_FLOAT_EQ(EnergyCDManager::Instance().CountDownLeft(), 600.0f);
          }},
-        {1002, 2, [&] {
+        {1002, 2,
+         [&] {
              EXPECT_EQ(BoosterStore::GetBoosterCount(BoosterType::Rollback), 2);
              EXPECT_EQ(Raised(Constant::Event::DozevBoosterNumUpdate), 1);
          }},
-        {1006, 3600, [&] {
-             EXPECT_EQ(BoosterStore::GetUnlimitedEndTime(BoosterType::Limit_AddSlot), TimeUtility::GetUnixNow(true) + 3600);
+        {1006, 3600,
+         [&] {
+             EXPECT_EQ(BoosterStore::GetUnlimitedEndTime(BoosterType::Limit_AddSlot),
+                       TimeUtility::GetUnixNow(true) + 3600);
              EXPECT_FLOAT_EQ(EnergyCDManager::Instance().LimitAddSlotLeftTime, 3600.0f);
          }},
     };

@@ -10,7 +10,8 @@ namespace {
 class ItemProxyTest : public PlayerTest {};
 
 TEST_F(ItemProxyTest, TheStockIsSavedEmptyAndAddingChangesNothing) {
-    EXPECT_EQ(nlohmann::json::parse(Settings().GetString("ItemProxy")), nlohmann::json::parse(R"({"items": []})"));
+    EXPECT_EQ(nlohmann::json::parse(Settings().GetString("ItemProxy")),
+              nlohmann::json::parse(R"({"items": []})"));
     ItemProxy& items = *ProxyManager::ItemProxy();
     EXPECT_FALSE(items.AddItem(3, 10));
     EXPECT_EQ(items.ItemCount(3), 0);

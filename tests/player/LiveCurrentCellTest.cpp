@@ -15,7 +15,7 @@ using namespace DrelkGame;
 namespace {
 
 class LiveCurrentCellTest : public PlayerUiTest {
-protected:
+  protected:
     void SetUp() override {
         PlayerUiTest::SetUp();
         EnergyCDManager::Instance();
@@ -24,7 +24,9 @@ protected:
         cell = go->GetComponent<LiveCurrentCell>();
         ASSERT_NE(cell, nullptr);
     }
-    Engine::Text* Text(const std::string& path) { return go->transform()->Find(path)->gameObject()->GetComponent<Engine::Text>(); }
+    Engine::Text* Text(const std::string& path) {
+        return go->transform()->Find(path)->gameObject()->GetComponent<Engine::Text>();
+    }
     bool Shown(const std::string& path) { return go->transform()->Find(path)->gameObject()->activeSelf(); }
     std::string Icon() { return cell->Icon()->sprite()->name(); }
     std::shared_ptr<GetLifeDialog::Data> DialogData() {

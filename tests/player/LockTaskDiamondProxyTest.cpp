@@ -14,7 +14,7 @@ using namespace DrelkGame;
 namespace {
 
 class LockTaskDiamondProxyTest : public PlayerTest {
-protected:
+  protected:
     LockTaskDiamondProxy& Prices() { return *ProxyManager::LockTaskDiamondProxy(); }
     // Price bands [1, 2] 100 and [3, 5] 150, as the server would configure them.
     void ConfigureBands(std::vector<std::optional<ConfigItem>> bands) {
@@ -71,7 +71,8 @@ TEST_F(LockTaskDiamondProxyTest, StoredPricesThatDoNotReadCost200) {
 TEST_F(LockTaskDiamondProxyTest, DiamondUnlocksAreCountedAndLogged) {
     Prices().AddLockTaskTimes();
     EXPECT_EQ(Prices().Model().LockTaskTimes, 2);
-    EXPECT_NE(Engine::Preferences::GetString(CommandMessageLog::kKey).find("执行了[用砖石解锁任务次数 LockTaskTimes: 1]指令"),
+    EXPECT_NE(Engine::Preferences::GetString(CommandMessageLog::kKey)
+                  .find("执行了[用砖石解锁任务次数 LockTaskTimes: 1]指令"),
               std::string::npos);
     Restart();
     EXPECT_EQ(Prices().Model().LockTaskTimes, 2);

@@ -39,12 +39,14 @@
 
 namespace DrelkGame {
 // Failure messages show the record as its saved form.
-inline void PrintTo(const UserModel& m, std::ostream* os) { *os << nlohmann::json(m).dump(); }
+inline void PrintTo(const UserModel& m, std::ostream* os) {
+    *os << nlohmann::json(m).dump();
+}
 }  // namespace DrelkGame
 
 // Keeps every tracked event.
 class CapturingAnalytics : public Services::AnalyticsCollector {
-public:
+  public:
     void Start(const std::string&, const std::string&) override {}
     bool IsStarted() const override { return true; }
     void EnableAutoEvents(unsigned) override {}
@@ -57,14 +59,17 @@ public:
 };
 
 class PlayerTest : public ::testing::Test {
-protected:
+  protected:
     // The events the player state raises.
-    static constexpr int kWatched[] = {
-        DrelkGame::Constant::Event::UserDataCoinChangeNotify,    DrelkGame::Constant::Event::UserDataDiamondChangeNotify,
-        DrelkGame::Constant::Event::UserDataLiveChangeNotify,    DrelkGame::Constant::Event::UserDataCrystalChangeNotify,
-        DrelkGame::Constant::Event::UserDataSliverChangeNotify,  DrelkGame::Constant::Event::UserDataMoneyChangeNotify,
-        DrelkGame::Constant::Event::LiveCountDownTypeChangeNotify, DrelkGame::Constant::Event::AllStoryReachEnd,
-        DrelkGame::Constant::Event::DozevBoosterNumUpdate};
+    static constexpr int kWatched[] = {DrelkGame::Constant::Event::UserDataCoinChangeNotify,
+                                       DrelkGame::Constant::Event::UserDataDiamondChangeNotify,
+                                       DrelkGame::Constant::Event::UserDataLiveChangeNotify,
+                                       DrelkGame::Constant::Event::UserDataCrystalChangeNotify,
+                                       DrelkGame::Constant::Event::UserDataSliverChangeNotify,
+                                       DrelkGame::Constant::Event::UserDataMoneyChangeNotify,
+                                       DrelkGame::Constant::Event::LiveCountDownTypeChangeNotify,
+                                       DrelkGame::Constant::Event::AllStoryReachEnd,
+                                       DrelkGame::Constant::Event::DozevBoosterNumUpdate};
 
     void SetUp() override {
         clock = std::make_shared<Engine::ManualClock>();
@@ -111,7 +116,9 @@ protected:
 
     DrelkGame::UserProxy& User() { return *DrelkGame::ProxyManager::userProxy(); }
     DrelkGame::UserModel& Model() { return User().Model(); }
-    Framework::SettingComponent& Settings() { return *Framework::Components::Get<Framework::SettingComponent>(); }
+    Framework::SettingComponent& Settings() {
+        return *Framework::Components::Get<Framework::SettingComponent>();
+    }
     void Frames(int n) { Engine::Runtime::RunFrames(n); }
     // Game seconds on the manual clock, frame by frame.
     void Seconds(double s) { Frames(static_cast<int>(s * 45.0 + 0.5)); }
@@ -144,7 +151,7 @@ protected:
     std::vector<int> order;
     int sink = 0;
 
-private:
+  private:
     void StartRun() {
         Framework::InstallLoaderComponents();
         Framework::FrameworkBuilder::Build();
@@ -157,10 +164,11 @@ private:
         DrelkGame::ProxyManager::Instance().InitProxy();
         for (int id : kWatched)
             DrelkGame::EventManager::Instance().AddEventListener(
-                id, DrelkGame::EventDelegate(this, "watch" + std::to_string(id), [this, id](const DrelkGame::EventArgs&) {
-                    ++raised[id];
-                    order.push_back(id);
-                }));
+                id, DrelkGame::EventDelegate(this, "watch" + std::to_string(id),
+                                             [this, id](const DrelkGame::EventArgs&) {
+                                                 ++raised[id];
+                                                 order.push_back(id);
+                                             }));
         AfterStart();
     }
     void EndRun() {

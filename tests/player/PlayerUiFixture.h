@@ -39,7 +39,7 @@ inline std::vector<std::pair<int, std::any>>& Opened() {
 
 // A form that only records its opens.
 class RecordingForm : public DrelkGame::UGuiForm {
-protected:
+  protected:
     void OnOpen(const std::any& userData) override {
         UGuiForm::OnOpen(userData);
         Opened().emplace_back(UIFormId(), userData);
@@ -47,10 +47,11 @@ protected:
 };
 
 class Provider : public DrelkGame::IAssetTableProvider {
-public:
+  public:
     std::map<int32_t, std::shared_ptr<const DrelkGame::AssetInfo>> entries;
     void Add(int32_t id, const std::string& dir, const std::string& name) {
-        entries[id] = std::make_shared<DrelkGame::AssetInfo>(id, "", name, "", dir, DrelkGame::AssetExtension::Template);
+        entries[id] = std::make_shared<DrelkGame::AssetInfo>(id, "", name, "", dir,
+                                                             DrelkGame::AssetExtension::Template);
     }
     std::shared_ptr<const DrelkGame::AssetInfo> AssetInfoByAssetID(int32_t id) override {
         auto it = entries.find(id);
@@ -64,7 +65,7 @@ public:
 }  // namespace playerui
 
 class PlayerUiTest : public PlayerTest {
-protected:
+  protected:
     static constexpr int kHome = 10000, kLives = 10014, kShop = 10154;
 
     void SetUp() override {
@@ -73,7 +74,8 @@ protected:
         DrelkGame::RegisterPlayerComponents();
         Engine::ComponentRegistry::Register<playerui::RecordingForm>("RecordingForm");
         Engine::UIAssetResolver::SetSpriteResolver([](const std::string& key) {
-            auto sprite = Engine::Sprite::Create(std::make_shared<Engine::Texture2D>(4, 4), Engine::Rect(0, 0, 4, 4));
+            auto sprite =
+                Engine::Sprite::Create(std::make_shared<Engine::Texture2D>(4, 4), Engine::Rect(0, 0, 4, 4));
             sprite->SetName(key);
             return sprite;
         });
@@ -92,24 +94,30 @@ protected:
     void AfterStart() override {
         ui = Framework::Components::Get<Framework::UIComponent>();
         ASSERT_NE(ui, nullptr);
-        ui->SetGroupHelperFactory(
-            [](Engine::GameObject& go) -> Framework::UIGroupHelper* { return go.AddComponent<DrelkGame::UGuiGroupHelper>(); });
+        ui->SetGroupHelperFactory([](Engine::GameObject& go) -> Framework::UIGroupHelper* {
+            return go.AddComponent<DrelkGame::UGuiGroupHelper>();
+        });
         ASSERT_TRUE(ui->AddUIGroup("Default-0", 1));
         ASSERT_TRUE(ui->AddUIGroup("Dialog-0", 2));
         // After the framework's components start: the resource component installs its own loader.
         Frames(1);
         ui->SetAssetLoader([this](const std::string& name, int, Framework::UIComponent::LoadDone done) {
             if (name.rfind("test/", 0) == 0)
-                return done(Engine::Template::Parse(R"({"name": "Form", "transform": {"type": "RectTransform"},
-                    "components": [{"type": "RecordingForm"}]})", name), {});
+                return done(
+                    Engine::Template::Parse(R"({"name": "Form", "transform": {"type": "RectTransform"},
+                    "components": [{"type": "RecordingForm"}]})",
+                                            name),
+                    {});
             done(cache.Load(std::string(DRELK_DATA) + "/" + name), {});
         });
         auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
-        const std::string rows = "#|Id|AssetName|UIGroupName|UIResolution|AllowMultiInstance|PauseCoveredUIForm|Mutex\n"
-                                 "|10000|MainPageUI|Default|0|false|false|false\n"
-                                 "|10014|RefillLiveDialog|Dialog|0|false|false|false\n"
-                                 "|10154|ShopDialog|Dialog|0|false|false|true\n";
-        auto result = tables->Manager().LoadDataTable<DrelkGame::DRUIForm>("", "UIForm.txt", std::string_view(rows));
+        const std::string rows =
+            "#|Id|AssetName|UIGroupName|UIResolution|AllowMultiInstance|PauseCoveredUIForm|Mutex\n"
+            "|10000|MainPageUI|Default|0|false|false|false\n"
+            "|10014|RefillLiveDialog|Dialog|0|false|false|false\n"
+            "|10154|ShopDialog|Dialog|0|false|false|true\n";
+        auto result =
+            tables->Manager().LoadDataTable<DrelkGame::DRUIForm>("", "UIForm.txt", std::string_view(rows));
         ASSERT_TRUE(result.ok) << result.error;
         LoadShippedTable<DrelkGame::DRShop>("Shop");
         DrelkGame::AssetTable::DestroyInstance();

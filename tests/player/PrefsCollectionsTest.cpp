@@ -50,7 +50,8 @@ TEST_F(PrefsCollectionsTest, JsonListsAreWrappedInItems) {
     EXPECT_EQ(JsonListHelper::FromJsonCopy<std::string>(json), (Strings{"a", "b"}));
     EXPECT_NE(JsonListHelper::ToJson(Strings{"a"}, true).find('\n'), std::string::npos);
     const std::vector<DressUpChapterSectionModel> sections =
-        JsonListHelper::FromJson<DressUpChapterSectionModel>(R"({"Items": [{"num": 2, "list": [{"taskId": 5}]}]})");
+        JsonListHelper::FromJson<DressUpChapterSectionModel>(
+            R"({"Items": [{"num": 2, "list": [{"taskId": 5}]}]})");
     ASSERT_EQ(sections.size(), 1u);
     EXPECT_EQ(sections[0].list.at(0).taskId, 5);
     for (const char* bad : {"", "[1]", R"({"Items": 3})"}) {

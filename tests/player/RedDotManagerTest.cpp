@@ -21,10 +21,11 @@ using T = RedDotType;
 namespace {
 
 class RedDotManagerTest : public PlayerTest {
-protected:
+  protected:
     // A button with a dot and a badge below it, under `parent` when given.
     RedDotManager* Element(std::vector<T> types, Engine::GameObject* parent = nullptr) {
-        Engine::GameObject* button = Engine::GameObject::CreateUI("Button", parent ? parent->transform() : nullptr);
+        Engine::GameObject* button =
+            Engine::GameObject::CreateUI("Button", parent ? parent->transform() : nullptr);
         Engine::GameObject::CreateUI("RedDot", button->transform());
         Engine::GameObject::CreateUI("New", button->transform());
         button->SetActive(false);
@@ -33,8 +34,12 @@ protected:
         for (T t : types) dot->mRedDotTypeList.push_back(static_cast<int>(t));
         return dot;
     }
-    static bool DotShown(RedDotManager* e) { return e->transform()->Find("RedDot")->gameObject()->activeSelf(); }
-    static bool BadgeShown(RedDotManager* e) { return e->transform()->Find("New")->gameObject()->activeSelf(); }
+    static bool DotShown(RedDotManager* e) {
+        return e->transform()->Find("RedDot")->gameObject()->activeSelf();
+    }
+    static bool BadgeShown(RedDotManager* e) {
+        return e->transform()->Find("New")->gameObject()->activeSelf();
+    }
     WardrobeData& Wardrobe() { return ProxyManager::WardrobeProxy()->Model(); }
     void Refresh() { EventManager::Instance().NotifyEvent(Constant::Event::RefreshRedDot, {}); }
 };
@@ -117,7 +122,8 @@ TEST_F(RedDotManagerTest, AnItemDotNeedsItsCellAndTheBackgroundsTable) {
     std::ifstream in(std::string(DRELK_DATA) + "/tables/WardrobeBackground.txt");
     std::stringstream text;
     text << in.rdbuf();
-    auto* backgrounds = Framework::Components::Get<Framework::DataTableComponent>()->CreateDataTable<DRWardrobeBackground>();
+    auto* backgrounds =
+        Framework::Components::Get<Framework::DataTableComponent>()->CreateDataTable<DRWardrobeBackground>();
     ASSERT_TRUE(static_cast<bool>(backgrounds->ParseData(text.str(), "WardrobeBackground.txt")));
     ASSERT_GT(backgrounds->Count(), 0u);
     RedDotManager* bg = Element({T::newWardrobePartId});

@@ -22,7 +22,8 @@ TEST_F(UserLTManagerTest, TheLifetimeCountsLocalDaysFromTheFirstActivation) {
     EXPECT_EQ(UserLTManager::LT(), 1);
     EXPECT_EQ(UserLTManager::Instance().ActivateTime(), UserLTManager::ParseActivateDate(stored));
     const DateTime now = DateTime::Now();
-    const double toMidnight = static_cast<double>(now.Date().AddTicks(DateTime::TicksPerDay).Ticks() - now.Ticks()) / 1e7;
+    const double toMidnight =
+        static_cast<double>(now.Date().AddTicks(DateTime::TicksPerDay).Ticks() - now.Ticks()) / 1e7;
     clock->Advance(toMidnight - 1);
     EXPECT_EQ(UserLTManager::LT(), 1);
     clock->Advance(2);

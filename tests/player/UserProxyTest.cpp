@@ -71,23 +71,24 @@ TEST_F(UserProxyTest, CurrenciesClampAtZeroSaveThenRaiseTheirEvent) {
         std::function<void(UserProxy&)> op;
         std::function<int32_t(const UserModel&)> field;
         int32_t expected;
-        int eventId;  // 0: none
+        int eventId;         // 0: none
         const char* logged;  // nullptr: no log entry
     };
     using E = Constant::Event;
     const std::vector<Case> cases = {
-        {"coins below zero", [](UserProxy& u) { u.AddCoin(-150, true); }, [](const UserModel& m) { return m.CoinCount; }, 0,
-         E::UserDataCoinChangeNotify, "金币变化：-150"},
-        {"diamonds quietly", [](UserProxy& u) { u.AddDiamond(5, false); }, [](const UserModel& m) { return m.DiamondCount; },
-         5, 0, nullptr},
+        {"coins below zero", [](UserProxy& u) { u.AddCoin(-150, true); },
+         [](const UserModel& m) { return m.CoinCount; }, 0, E::UserDataCoinChangeNotify, "金币变化：-150"},
+        {"diamonds quietly", [](UserProxy& u) { u.AddDiamond(5, false); },
+         [](const UserModel& m) { return m.DiamondCount; }, 5, 0, nullptr},
         {"silver coins", [](UserProxy& u) { u.AddSliverCoin(7, true); },
-         [](const UserModel& m) { return m.SliverCoinCount; }, 7, E::UserDataSliverChangeNotify, "金币变化：7"},
-        {"crystals", [](UserProxy& u) { u.AddCrystal(3, true); }, [](const UserModel& m) { return m.CrystalCount; }, 3,
-         E::UserDataCrystalChangeNotify, "水晶变化：3"},
-        {"cash below zero", [](UserProxy& u) { u.AddMoney(-1, true); }, [](const UserModel& m) { return m.MoneyCount; }, 0,
-         E::UserDataMoneyChangeNotify, nullptr},
-        {"lives have no clamp", [](UserProxy& u) { u.AddLive(-6); }, [](const UserModel& m) { return m.LiveCount; }, -1,
-         E::UserDataLiveChangeNotify, nullptr},
+         [](const UserModel& m) { return m.SliverCoinCount; }, 7, E::UserDataSliverChangeNotify,
+         "金币变化：7"},
+        {"crystals", [](UserProxy& u) { u.AddCrystal(3, true); },
+         [](const UserModel& m) { return m.CrystalCount; }, 3, E::UserDataCrystalChangeNotify, "水晶变化：3"},
+        {"cash below zero", [](UserProxy& u) { u.AddMoney(-1, true); },
+         [](const UserModel& m) { return m.MoneyCount; }, 0, E::UserDataMoneyChangeNotify, nullptr},
+        {"lives have no clamp", [](UserProxy& u) { u.AddLive(-6); },
+         [](const UserModel& m) { return m.LiveCount; }, -1, E::UserDataLiveChangeNotify, nullptr},
         {"coins do not wrap", [](UserProxy& u) { u.AddCoin(INT32_MAX, false); },
          [](const UserModel& m) { return m.CoinCount; }, INT32_MAX, 0, "金币变化：2147483647"},
     };
@@ -99,10 +100,11 @@ TEST_F(UserProxyTest, CurrenciesClampAtZeroSaveThenRaiseTheirEvent) {
         // The handler sees the change already saved.
         int32_t savedAtEvent = -12345;
         if (c.eventId)
-            EventManager::Instance().AddEventListener(c.eventId, EventDelegate(this, "saved", [&](const EventArgs& args) {
-                EXPECT_TRUE(args.empty());
-                savedAtEvent = c.field(SavedUserRecord().get<UserModel>());
-            }));
+            EventManager::Instance().AddEventListener(
+                c.eventId, EventDelegate(this, "saved", [&](const EventArgs& args) {
+                    EXPECT_TRUE(args.empty());
+                    savedAtEvent = c.field(SavedUserRecord().get<UserModel>());
+                }));
         c.op(User());
         EXPECT_EQ(c.field(Model()), c.expected);
         EXPECT_EQ(c.field(SavedUserRecord().get<UserModel>()), c.expected);
@@ -123,10 +125,11 @@ TEST_F(UserProxyTest, LegacySkinPathsMoveIntoCharacterOneOnlyWhenOneIsMissing) {
     for (bool allSet : {true, false}) {
         SCOPED_TRACE(allSet ? "all fourteen set" : "one missing");
         UserModel legacy;
-        for (std::string* p : {&legacy.hairSkinPath, &legacy.blushSkinPath, &legacy.lipstickSkinPath,
-                               &legacy.eyebrowSkinPath, &legacy.eyeShadowSkinPath, &legacy.clothSkinPath,
-                               &legacy.pantsSkinPath, &legacy.shoesSkinPath, &legacy.bagSkin, &legacy.dressSkin,
-                               &legacy.earringSkin, &legacy.necklaceSkin, &legacy.braceletSkin, &legacy.faceSkin})
+        for (std::string* p :
+             {&legacy.hairSkinPath, &legacy.blushSkinPath, &legacy.lipstickSkinPath, &legacy.eyebrowSkinPath,
+              &legacy.eyeShadowSkinPath, &legacy.clothSkinPath, &legacy.pantsSkinPath, &legacy.shoesSkinPath,
+              &legacy.bagSkin, &legacy.dressSkin, &legacy.earringSkin, &legacy.necklaceSkin,
+              &legacy.braceletSkin, &legacy.faceSkin})
             *p = "old";
         if (!allSet) legacy.bagSkin.clear();
         legacy.hasShaveLegHair = true;
@@ -234,7 +237,8 @@ TEST_F(UserProxyTest, TheLoginTokenReachesNoLogAndNoTracker) {
     Engine::Log::SetMinLevel(Engine::LogLevel::Debug);
     User().SaveLoginData(ServerResponse());
     Engine::Log::SetMinLevel(Engine::LogLevel::Info);
-    for (const std::string& line : allLogs) EXPECT_EQ(line.find("SECRET-TOKEN-42"), std::string::npos) << line;
+    for (const std::string& line : allLogs)
+        EXPECT_EQ(line.find("SECRET-TOKEN-42"), std::string::npos) << line;
     for (const auto& [name, props] : analytics->events)
         EXPECT_EQ(props.dump().find("SECRET-TOKEN-42"), std::string::npos) << name;
     EXPECT_EQ(nlohmann::json(ServerResponse()).dump().find("SECRET-TOKEN-42"), std::string::npos);
@@ -293,16 +297,16 @@ TEST_F(UserProxyTest, SkinSlotsWriteAndReadTheirFields) {
         std::string expected;  // read back through readSlot
     };
     using S = Section;
-    for (const Case& c : std::vector<Case>{
-             {2, S::ChangeSectionTypeMakeUp, 14, 0, "path"},    // a hair tool stores the hair
-             {2, S::ChangeSectionTypeMakeUp, 14, 14, ""},       // but is not a read slot
-             {3, S::ChangeSectionTypeMakeUp, 7, 7, ""},         // face only for the first heroine
-             {1, S::ChangeSectionTypeMakeUp, 7, 52, "path"},
-             {4, S::ChangeSectionTypeDressUp, 36, 36, "path"},  // mask
-             {4, S::ChangeSectionTypeDressUp, 6, 6, ""},        // no such slot
-             {5, S::ChangeSectionTypeRoom, 1, 1, "path"},
-             {5, S::ChangeSectionTypeFurniture, 6, 6, "path"},
-             {5, S::ChangeSectionTypeFurniture, 7, 7, ""}}) {
+    for (const Case& c :
+         std::vector<Case>{{2, S::ChangeSectionTypeMakeUp, 14, 0, "path"},  // a hair tool stores the hair
+                           {2, S::ChangeSectionTypeMakeUp, 14, 14, ""},     // but is not a read slot
+                           {3, S::ChangeSectionTypeMakeUp, 7, 7, ""},       // face only for the first heroine
+                           {1, S::ChangeSectionTypeMakeUp, 7, 52, "path"},
+                           {4, S::ChangeSectionTypeDressUp, 36, 36, "path"},  // mask
+                           {4, S::ChangeSectionTypeDressUp, 6, 6, ""},        // no such slot
+                           {5, S::ChangeSectionTypeRoom, 1, 1, "path"},
+                           {5, S::ChangeSectionTypeFurniture, 6, 6, "path"},
+                           {5, S::ChangeSectionTypeFurniture, 7, 7, ""}}) {
         SCOPED_TRACE(std::to_string(c.character) + "/" + std::to_string(static_cast<int>(c.section)) + "/" +
                      std::to_string(c.writeSlot));
         User().ClearSkinData(c.character);

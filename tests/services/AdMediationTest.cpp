@@ -15,7 +15,7 @@ const std::string kInter = "inter-unit-01";
 const std::string kBanner = "banner-unit-01";
 
 class AdMediationTest : public LocalServiceFixture {
-protected:
+  protected:
     void SetUp() override {
         LocalServiceFixture::SetUp();
         ads = std::make_unique<LocalAdMediation>();
@@ -59,8 +59,10 @@ protected:
             e.displayFailed.Add([this, kind](const std::string&, const AdError* err, const AdInfo*) {
                 events.push_back(kind + ".displayFailed " + std::to_string(err->code));
             });
-            e.clicked.Add([this, kind](const std::string&, const AdInfo*) { events.push_back(kind + ".clicked"); });
-            e.hidden.Add([this, kind](const std::string&, const AdInfo*) { events.push_back(kind + ".hidden"); });
+            e.clicked.Add(
+                [this, kind](const std::string&, const AdInfo*) { events.push_back(kind + ".clicked"); });
+            e.hidden.Add(
+                [this, kind](const std::string&, const AdInfo*) { events.push_back(kind + ".hidden"); });
             e.revenuePaid.Add([this, kind](const std::string&, const AdInfo* ad) {
                 events.push_back(kind + ".revenue");
                 revenue += ad->revenue;
@@ -72,11 +74,13 @@ protected:
             events.push_back("rewarded.reward " + r.label + " " + std::to_string(r.amount));
             rewardTimes.push_back(Deliveries::Now());
         });
-        ads->banner.loaded.Add([this](const std::string&, const AdInfo*) { events.push_back("banner.loaded"); });
+        ads->banner.loaded.Add(
+            [this](const std::string&, const AdInfo*) { events.push_back("banner.loaded"); });
         ads->banner.loadFailed.Add([this](const std::string&, const AdError* e) {
             events.push_back("banner.loadFailed " + std::to_string(e->code));
         });
-        ads->banner.revenuePaid.Add([this](const std::string&, const AdInfo*) { events.push_back("banner.revenue"); });
+        ads->banner.revenuePaid.Add(
+            [this](const std::string&, const AdInfo*) { events.push_back("banner.revenue"); });
     }
 
     std::unique_ptr<LocalAdMediation> ads;
@@ -152,7 +156,8 @@ TEST_F(AdMediationTest, RewardedShowDisplaysPaysRewardsAndCloses) {
     EXPECT_EQ(events, (Events{"rewarded.displayed", "rewarded.revenue"}));
     EXPECT_EQ(lastAd.placement, "KZ_level_get_step");
     Seconds(20);
-    EXPECT_EQ(events, (Events{"rewarded.displayed", "rewarded.revenue", "rewarded.reward gems 5", "rewarded.hidden"}));
+    EXPECT_EQ(events, (Events{"rewarded.displayed", "rewarded.revenue", "rewarded.reward gems 5",
+                              "rewarded.hidden"}));
     ASSERT_EQ(rewardTimes.size(), 1u);
     EXPECT_NEAR(rewardTimes[0] - shownAt, 0.3 + 15.0, 0.05);
     EXPECT_DOUBLE_EQ(revenue, 0.012);
@@ -164,7 +169,8 @@ TEST_F(AdMediationTest, RewardedAdClosedBeforeTheRewardGivesNoReward) {
         const char* name;
         bool viewerClosesEarly;  // by the settings, else through CloseShowingAd
     };
-    for (const Case& c : {Case{"closed early by the viewer setting", true}, Case{"closed through CloseShowingAd", false}}) {
+    for (const Case& c :
+         {Case{"closed early by the viewer setting", true}, Case{"closed through CloseShowingAd", false}}) {
         SCOPED_TRACE(c.name);
         Set("ads", "closeBeforeReward", c.viewerClosesEarly);
         Start();
@@ -236,8 +242,8 @@ TEST_F(AdMediationTest, BannerLoadsShowsRefreshesWhileShownAndHides) {
     Frames(1);
     EXPECT_EQ(events, (Events{"banner.loaded", "banner.revenue"}));
     Seconds(21.5);  // two refreshes, each a new ad and a new impression
-    EXPECT_EQ(events, (Events{"banner.loaded", "banner.revenue", "banner.loaded", "banner.revenue", "banner.loaded",
-                              "banner.revenue"}));
+    EXPECT_EQ(events, (Events{"banner.loaded", "banner.revenue", "banner.loaded", "banner.revenue",
+                              "banner.loaded", "banner.revenue"}));
 
     auto status = ads->Banner(kBanner);
     EXPECT_TRUE(status.visible);

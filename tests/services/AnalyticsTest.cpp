@@ -27,7 +27,10 @@ TEST_F(AnalyticsTest, EventsAreAppendedAsLinesAndSecretsAreMasked) {
 
     collector.Start(kAppId, kServer);
     int64_t now = Engine::WallClock::UtcNowMillis();
-    collector.Track("level_start", {{"user_level", 12}, {"ratio", 0.5}, {"source", "home"}, {"password", "hunter2"},
+    collector.Track("level_start", {{"user_level", 12},
+                                    {"ratio", 0.5},
+                                    {"source", "home"},
+                                    {"password", "hunter2"},
                                     {"nested", {{"authToken", "abc123"}}}});
 
     auto lines = ReadLines(collector.FilePath());
@@ -69,7 +72,8 @@ TEST_F(AnalyticsTest, AutomaticEventsFollowInstallStartAndBackground) {
     std::vector<std::string> names;
     for (auto& l : ReadLines(nextRun.FilePath()))
         if (l["type"] == "event") names.push_back(l["event"]);
-    EXPECT_EQ(names, (std::vector<std::string>{"app_install", "app_start", "app_end", "app_start", "app_start"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"app_install", "app_start", "app_end", "app_start", "app_start"}));
 }
 
 TEST_F(AnalyticsTest, RevenueCollectorWritesImpressionsAndPurchases) {
@@ -83,8 +87,10 @@ TEST_F(AnalyticsTest, RevenueCollectorWritesImpressionsAndPurchases) {
     EXPECT_EQ(lines[0]["event"], "ad_impression");
     EXPECT_EQ(lines[0]["properties"]["value"], 0.012);
     EXPECT_EQ(lines[1]["type"], "purchase");
-    EXPECT_EQ(lines[1]["properties"],
-              (json{{"transaction_id", "order-1"}, {"currency", "EUR"}, {"value", 4.99}, {"item_id", "com.drelk.coins.small"}}));
+    EXPECT_EQ(lines[1]["properties"], (json{{"transaction_id", "order-1"},
+                                            {"currency", "EUR"},
+                                            {"value", 4.99},
+                                            {"item_id", "com.drelk.coins.small"}}));
 }
 
 TEST_F(AnalyticsTest, AttributionMasksItsTokenAndAttachesGlobalParameters) {
@@ -112,11 +118,13 @@ TEST_F(AnalyticsTest, AttributionMasksItsTokenAndAttachesGlobalParameters) {
     EXPECT_EQ(lines[0]["environment"], "production");
     EXPECT_EQ(lines[0]["logLevel"], "suppress");
     EXPECT_EQ(lines[1]["token"], "k9tqmb");
-    EXPECT_EQ(lines[1]["callbackParameters"]["ta_distinct_id"], "device-1") << "globals added right after the start count";
+    EXPECT_EQ(lines[1]["callbackParameters"]["ta_distinct_id"], "device-1")
+        << "globals added right after the start count";
     EXPECT_EQ(lines[2]["token"], "p4ymnt");
     EXPECT_EQ(lines[2]["revenue"], 4.99);
     EXPECT_EQ(lines[2]["transactionId"], "order-1");
-    EXPECT_EQ(lines[2]["callbackParameters"], (json{{"productId", "coins.small"}, {"ta_distinct_id", "device-1"}}));
+    EXPECT_EQ(lines[2]["callbackParameters"],
+              (json{{"productId", "coins.small"}, {"ta_distinct_id", "device-1"}}));
     std::string text = ReadText(attribution.FilePath());
     EXPECT_EQ(text.find(config.appToken), std::string::npos);
     EXPECT_EQ(text.find(config.accountId), std::string::npos);

@@ -10,7 +10,7 @@ using namespace Services;
 namespace {
 
 class ConsentServiceTest : public LocalServiceFixture {
-protected:
+  protected:
     // Runs one call and the frames it needs; the error code (0 = none), or nullopt when no answer came.
     template <class Call>
     std::optional<int> Answer(Call call, double seconds = 2.0) {
@@ -47,7 +47,9 @@ TEST_F(ConsentServiceTest, AcceptedConsentAllowsAdsAndIsRememberedNextRun) {
     consent = std::make_unique<LocalConsentService>();
     EXPECT_TRUE(consent->CanRequestAds());
     EXPECT_EQ(Update(*consent), 0);
-    EXPECT_EQ(Answer([&](ConsentService::Done d) { consent->LoadAndShowConsentFormIfRequired(std::move(d)); }, 0.05), 0);
+    EXPECT_EQ(Answer([&](ConsentService::Done d) { consent->LoadAndShowConsentFormIfRequired(std::move(d)); },
+                     0.05),
+              0);
     EXPECT_TRUE(consent->CanRequestAds());
 }
 

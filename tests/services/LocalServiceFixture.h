@@ -21,7 +21,7 @@
 #include "services/core/ServiceSettings.h"
 
 class LocalServiceFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         clock = std::make_shared<Engine::ManualClock>();
         Engine::SetCurrentClock(clock);
@@ -33,7 +33,9 @@ protected:
         ASSERT_TRUE(Engine::Application::SetPersistentDataPath(dir.string()));
         Services::ServiceSettings::Reset();
         Services::ServiceLocator::Reset();
-        sink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view m) { logs.push_back({level, std::string(m)}); });
+        sink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view m) {
+            logs.push_back({level, std::string(m)});
+        });
     }
     void TearDown() override {
         Engine::Log::RemoveSink(sink);

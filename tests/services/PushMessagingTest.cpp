@@ -12,11 +12,12 @@ using namespace Services;
 namespace {
 
 class PushMessagingTest : public LocalServiceFixture {
-protected:
+  protected:
     std::unique_ptr<LocalPushMessaging> Make() {
         auto push = std::make_unique<LocalPushMessaging>();
         push->tokenReceived.Add([this](const std::string& t) { tokens.push_back(t); });
-        push->messageReceived.Add([this](const PushMessage& m) { messages.push_back(m.from + ": " + m.title); });
+        push->messageReceived.Add(
+            [this](const PushMessage& m) { messages.push_back(m.from + ": " + m.title); });
         return push;
     }
     std::vector<std::string> tokens, messages;

@@ -11,19 +11,21 @@ using nlohmann::json;
 namespace {
 
 class RemoteConfigTest : public LocalServiceFixture {
-protected:
+  protected:
     void SetUp() override {
         LocalServiceFixture::SetUp();
-        config.SetDefaults({{"kPurchaseGuideLimit", 1},
-                            {"kNewChapterStoryHasUpdate", R"({"Android":{"checkUpdate":1,"latestChapter": 20}})"},
-                            {"flag", true}});
+        config.SetDefaults(
+            {{"kPurchaseGuideLimit", 1},
+             {"kNewChapterStoryHasUpdate", R"({"Android":{"checkUpdate":1,"latestChapter": 20}})"},
+             {"flag", true}});
     }
     LocalRemoteConfig config;
 };
 
 TEST_F(RemoteConfigTest, ALateFetchLeavesTheDefaultsUntilActivation) {
     Set("remoteConfig", "fetchSeconds", 10.0);
-    Set("remoteConfig", "values", {{"kPurchaseGuideLimit", 3}, {"KBannerAdConfig", {{"Android", {{"ads", 0}}}}}, {"flag", "no"}});
+    Set("remoteConfig", "values",
+        {{"kPurchaseGuideLimit", 3}, {"KBannerAdConfig", {{"Android", {{"ads", 0}}}}}, {"flag", "no"}});
 
     std::optional<FetchResult> result;
     int64_t answeredAt = 0;
@@ -112,7 +114,7 @@ TEST_F(RemoteConfigTest, TypedReadsOfTexts) {
         double d;
     };
     const Case cases[] = {
-        {"true", true, 0, 0},  {"1", true, 1, 1},     {"no", false, 0, 0},      {"42", false, 42, 42},
+        {"true", true, 0, 0},  {"1", true, 1, 1},      {"no", false, 0, 0},          {"42", false, 42, 42},
         {"-7", false, -7, -7}, {"3.9", false, 3, 3.9}, {" 1e3 ", false, 1000, 1000}, {"{}", false, 0, 0},
     };
     for (const Case& c : cases) {
@@ -131,7 +133,8 @@ TEST_F(RemoteConfigTest, ShippedDefaultsSitUnderTheGamesDefaults) {
     EXPECT_EQ(config.GetString("shipped"), "from the file");
     EXPECT_EQ(config.GetValue("missing").Source(), ConfigValueSource::Static);
     EXPECT_EQ(config.GetString("missing"), "");
-    EXPECT_EQ(config.Keys(), (std::vector<std::string>{"flag", "kNewChapterStoryHasUpdate", "kPurchaseGuideLimit", "shipped"}));
+    EXPECT_EQ(config.Keys(), (std::vector<std::string>{"flag", "kNewChapterStoryHasUpdate",
+                                                       "kPurchaseGuideLimit", "shipped"}));
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST_F(ServiceCoreTest, DeliveriesRunLaterInDueOrderOnRealTime) {
     Engine::Time::SetTimeScale(1);
 
     int owner = 0, heard = 0;
-    Deliveries::After(0.1, [&] { ++heard; }, &owner);
+    Deliveries::After(
+        0.1, [&] { ++heard; }, &owner);
     Deliveries::EveryFrame([&] { ++heard; }, &owner);
     Deliveries::CancelOwner(&owner);
     Seconds(1);
@@ -109,7 +110,8 @@ TEST_F(ServiceCoreTest, AMalformedServicesFileLeavesWorkingDefaults) {
     auto& consent = ServiceLocator::Consent();
     consent.RequestConsentInfoUpdate({}, [&](const ServiceError* e) {
         ASSERT_EQ(e, nullptr);
-        consent.LoadAndShowConsentFormIfRequired([&](const ServiceError*) { consented = consent.CanRequestAds(); });
+        consent.LoadAndShowConsentFormIfRequired(
+            [&](const ServiceError*) { consented = consent.CanRequestAds(); });
     });
 
     std::optional<FetchResult> fetched;
@@ -127,14 +129,16 @@ TEST_F(ServiceCoreTest, AMalformedServicesFileLeavesWorkingDefaults) {
 
 TEST_F(ServiceCoreTest, TheShippedServicesFileLoadsAndBadValuesFallBack) {
     ASSERT_TRUE(ServiceSettings::LoadFile(std::string(DRELK_DATA) + "/config/services.json"));
-    for (const char* section : {"ads", "consent", "tracking", "analytics", "attribution", "remoteConfig", "crash", "push"})
+    for (const char* section :
+         {"ads", "consent", "tracking", "analytics", "attribution", "remoteConfig", "crash", "push"})
         EXPECT_FALSE(ServiceSettings::Section(section).empty()) << section;
 
     // A value of the wrong type is reported once and the built-in value is used.
     Set("dependencies", "status", "broken");
     Set("dependencies", "checkSeconds", -5.0);
     std::vector<DependencyStatus> got;
-    for (int i = 0; i < 2; ++i) ServiceLocator::Dependencies().CheckAndFix([&](DependencyStatus s) { got.push_back(s); });
+    for (int i = 0; i < 2; ++i)
+        ServiceLocator::Dependencies().CheckAndFix([&](DependencyStatus s) { got.push_back(s); });
     Frames(1);
     EXPECT_EQ(got, (std::vector<DependencyStatus>{DependencyStatus::Available, DependencyStatus::Available}));
     EXPECT_EQ(Logged("dependencies.status", Engine::LogLevel::Warning), 1u);

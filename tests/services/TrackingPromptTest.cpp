@@ -11,7 +11,7 @@ using TS = TrackingAuthorizationStatus;
 namespace {
 
 class TrackingPromptTest : public LocalServiceFixture {
-protected:
+  protected:
     std::optional<TS> Request(TrackingPrompt& prompt, double seconds = 1.1) {
         std::optional<TS> got;
         prompt.RequestAuthorization([&](TS s) { got = s; });

@@ -13,14 +13,22 @@ namespace {
 
 int IdOf(char c) {
     switch (c) {
-        case 'A': return Ids::A;
-        case 'B': return Ids::B;
-        case 'C': return Ids::C;
-        case 'D': return Ids::D;
-        case 'M': return Ids::Multi;
-        case 'G': return Ids::Page;
-        case 'P': return Ids::Purchase;
-        case 'S': return Ids::SeasonPass;
+        case 'A':
+            return Ids::A;
+        case 'B':
+            return Ids::B;
+        case 'C':
+            return Ids::C;
+        case 'D':
+            return Ids::D;
+        case 'M':
+            return Ids::Multi;
+        case 'G':
+            return Ids::Page;
+        case 'P':
+            return Ids::Purchase;
+        case 'S':
+            return Ids::SeasonPass;
     }
     ADD_FAILURE() << "no form for '" << c << "'";
     return 0;
@@ -45,7 +53,9 @@ class DialogQueueTest : public ShellUiTest {};
 TEST_F(DialogQueueTest, MutexDialogsOpenInQueueOrder) {
     const std::vector<QueueCase> cases = {
         {"opens at once while no mutex form shows", {"A", "?"}, "A"},
-        {"waits, jumpers first, one per close", {"A", "B", "C", "D!", "?DBC", "-A", "?BC", "-D", "-B", "-C"}, "ADBC"},
+        {"waits, jumpers first, one per close",
+         {"A", "B", "C", "D!", "?DBC", "-A", "?BC", "-D", "-B", "-C"},
+         "ADBC"},
         {"the latest jumper leads", {"A", "B!", "C!", "?CB"}, "A"},
         {"a waiting single-instance dialog is queued once", {"A", "B", "B", "?B", "-A", "?", "-B"}, "AB"},
         {"a multi-instance dialog waits once per request", {"A", "M", "M", "?MM", "-A", "-M", "-M"}, "AMM"},
@@ -53,9 +63,12 @@ TEST_F(DialogQueueTest, MutexDialogsOpenInQueueOrder) {
         {"a showing dialog asked again opens again after its close", {"A", "A", "?A", "-A", "?"}, "AA"},
         {"a plain screen is never queued", {"A", "G", "?"}, "AG"},
         {"nothing passes the purchase success dialog",
-         {"G", "A", "P", "B", "-A", "?B", "-G", "?B", "-P", "?"}, "GAPB"},
+         {"G", "A", "P", "B", "-A", "?B", "-G", "?B", "-P", "?"},
+         "GAPB"},
         {"nothing passes the season pass screen", {"G", "A", "S", "B", "-A", "-G", "?B", "-S", "?"}, "GASB"},
-        {"waits for every mutex form, also one opened past the queue", {"A", "B", "C~", "-A", "?B", "-C", "?"}, "ACB"},
+        {"waits for every mutex form, also one opened past the queue",
+         {"A", "B", "C~", "-A", "?B", "-C", "?"},
+         "ACB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,13 +150,20 @@ TEST_F(DialogQueueTest, EveryWayOutOfAFormClearsTheRecordAndStepsTheQueue) {
         std::function<void(Framework::UIComponent* ui, int serial)> end;
     };
     const std::vector<PathCase> cases = {
-        {"its own close without fade", true, true, [](Framework::UIComponent* ui, int) { UIExtension::GetUIForm(ui, Ids::A)->Close(true); }},
-        {"its own close with fade", true, false, [](Framework::UIComponent* ui, int) { UIExtension::GetUIForm(ui, Ids::A)->Close(false); }},
-        {"closed by id", true, true, [](Framework::UIComponent* ui, int) { UIExtension::CloseUIForm(ui, Ids::A); }},
-        {"closed by serial", true, true, [](Framework::UIComponent* ui, int serial) { ui->CloseUIForm(serial); }},
-        {"all loaded forms closed", true, true, [](Framework::UIComponent* ui, int) { ui->CloseAllLoadedUIForms(); }},
-        {"load cancelled by serial", false, false, [](Framework::UIComponent* ui, int serial) { ui->CloseUIForm(serial); }},
-        {"all loads cancelled", false, false, [](Framework::UIComponent* ui, int) { ui->CloseAllLoadingUIForms(); }},
+        {"its own close without fade", true, true,
+         [](Framework::UIComponent* ui, int) { UIExtension::GetUIForm(ui, Ids::A)->Close(true); }},
+        {"its own close with fade", true, false,
+         [](Framework::UIComponent* ui, int) { UIExtension::GetUIForm(ui, Ids::A)->Close(false); }},
+        {"closed by id", true, true,
+         [](Framework::UIComponent* ui, int) { UIExtension::CloseUIForm(ui, Ids::A); }},
+        {"closed by serial", true, true,
+         [](Framework::UIComponent* ui, int serial) { ui->CloseUIForm(serial); }},
+        {"all loaded forms closed", true, true,
+         [](Framework::UIComponent* ui, int) { ui->CloseAllLoadedUIForms(); }},
+        {"load cancelled by serial", false, false,
+         [](Framework::UIComponent* ui, int serial) { ui->CloseUIForm(serial); }},
+        {"all loads cancelled", false, false,
+         [](Framework::UIComponent* ui, int) { ui->CloseAllLoadingUIForms(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

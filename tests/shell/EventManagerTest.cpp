@@ -34,13 +34,13 @@ struct ConstListener {
 
 // A handler that lives on a scene object, so it can be destroyed.
 class ListenerComponent : public Engine::MonoBehaviour {
-public:
+  public:
     int heard = 0;
     void On(const EventArgs&) { ++heard; }
 };
 
 class EventManagerTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         EventManager::DestroyInstance();
@@ -176,11 +176,12 @@ TEST_F(EventManagerTest, RemovingWhatIsNotThere) {
 TEST_F(EventManagerTest, HandlerAddedDuringNotifyRunsFromTheNextNotify) {
     Listener late = Make("late");
     int owner = 0;
-    Events().AddEventListener(kId, EventDelegate(&owner, "adder", [&](const EventArgs&) {
-        calls.push_back("adder");
-        if (!Events().IsHasEventDelegate(Events().GetEventList(kId), late.Handler(), nullptr))
-            Events().AddEventListener(kId, late.Handler());
-    }));
+    Events().AddEventListener(
+        kId, EventDelegate(&owner, "adder", [&](const EventArgs&) {
+            calls.push_back("adder");
+            if (!Events().IsHasEventDelegate(Events().GetEventList(kId), late.Handler(), nullptr))
+                Events().AddEventListener(kId, late.Handler());
+        }));
     Events().NotifyEvent(kId, {});
     EXPECT_EQ(calls, (std::vector<std::string>{"adder"}));
     calls.clear();
@@ -216,9 +217,10 @@ TEST_F(EventManagerTest, HandlerRemovingItselfLetsTheOthersRun) {
     Events().AddEventListener(kId, a.Handler());
     Events().AddEventListener(kId, b.Handler());
     Events().AddEventListener(kId, EventDelegate(&owner, "once", [&](const EventArgs&) {
-        calls.push_back("once");
-        Events().RemoveEventListener(kId, EventDelegate(&owner, "once", [](const EventArgs&) {}));
-    }));
+                                  calls.push_back("once");
+                                  Events().RemoveEventListener(
+                                      kId, EventDelegate(&owner, "once", [](const EventArgs&) {}));
+                              }));
     Events().NotifyEvent(kId, {});
     EXPECT_EQ(calls, (std::vector<std::string>{"once", "B", "A"}));
     EXPECT_EQ(Events().ListenerCount(kId), 2);
@@ -230,8 +232,8 @@ TEST_F(EventManagerTest, AFailingHandlerEndsTheNotifyAndReachesTheCaller) {
     bool fail = true;
     Events().AddEventListener(kId, a.Handler());
     Events().AddEventListener(kId, EventDelegate(&owner, "thrower", [&](const EventArgs&) {
-        if (fail) throw std::runtime_error("handler failed");
-    }));
+                                  if (fail) throw std::runtime_error("handler failed");
+                              }));
     EXPECT_THROW(Events().NotifyEvent(kId, {}), std::runtime_error);
     EXPECT_TRUE(calls.empty());
     fail = false;
@@ -245,7 +247,8 @@ TEST_F(EventManagerTest, DestroyedTargetsAndFormsAreNeverCalled) {
     Engine::GameObject* form = Engine::GameObject::Create("Form");
     int formHeard = 0, owner = 0;
     Events().AddEventListener(kId, EventDelegate(target, &ListenerComponent::On));
-    Events().AddUIEventListener(form, kId, EventDelegate(&owner, "formHandler", [&](const EventArgs&) { ++formHeard; }));
+    Events().AddUIEventListener(form, kId,
+                                EventDelegate(&owner, "formHandler", [&](const EventArgs&) { ++formHeard; }));
     Events().NotifyEvent(kId, {});
     EXPECT_EQ(target->heard, 1);
     EXPECT_EQ(formHeard, 1);

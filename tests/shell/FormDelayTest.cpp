@@ -14,7 +14,7 @@ using DrelkGame::FormDelay;
 namespace {
 
 class FormDelayTest : public ShellUiTest {
-protected:
+  protected:
     void SetUp() override {
         ShellUiTest::SetUp();
         OpenNow(Ids::Page);
@@ -41,8 +41,11 @@ TEST_F(FormDelayTest, DelayFramesWaitsThatManyFrames) {
 TEST_F(FormDelayTest, StepsRunInTurnEachAfterItsOwnWait) {
     std::vector<std::string> ran;
     int64_t start = Frame();
-    auto at = [&](const char* name) { return [&, name] { ran.push_back(std::string(name) + "@" + std::to_string(Frame() - start)); }; };
-    FormDelay::RunDelayedActions(form, {{0, at("now")}, {1, at("A")}, {2, at("B")}, {0, at("withB")}, {-3, at("alsoB")}});
+    auto at = [&](const char* name) {
+        return [&, name] { ran.push_back(std::string(name) + "@" + std::to_string(Frame() - start)); };
+    };
+    FormDelay::RunDelayedActions(
+        form, {{0, at("now")}, {1, at("A")}, {2, at("B")}, {0, at("withB")}, {-3, at("alsoB")}});
     EXPECT_EQ(ran, std::vector<std::string>{"now@0"});
     Frames(5);
     EXPECT_EQ(ran, (std::vector<std::string>{"now@0", "A@1", "B@3", "withB@3", "alsoB@3"}));

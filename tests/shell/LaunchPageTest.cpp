@@ -51,7 +51,7 @@ namespace {
 constexpr const char* kPagePath = "Prefabs/UI/UILaunchPage#10999.json";
 
 class FakePreload : public Framework::ProcedureBase, public ILaunchPreload {
-public:
+  public:
     void BeginGame() override { ++begun; }
     void LaunchFinish() override { ++finished; }
     bool HasRoleload() const override { return roleLoaded; }
@@ -67,7 +67,7 @@ struct SwitchRequest {
 };
 
 class FakeScene : public Framework::ProcedureBase, public ISceneSwitcher {
-public:
+  public:
     void SwitchScene(const std::string& sceneKey, bool, bool isHome, bool, const std::string& sourceSceneKey,
                      int replayChapterId) override {
         switches.push_back({sceneKey, sourceSceneKey, isHome, replayChapterId});
@@ -76,8 +76,10 @@ public:
 };
 
 class FakeConsent : public Services::ConsentService {
-public:
-    void RequestConsentInfoUpdate(const Services::ConsentRequestParameters&, Done done) override { done(nullptr); }
+  public:
+    void RequestConsentInfoUpdate(const Services::ConsentRequestParameters&, Done done) override {
+        done(nullptr);
+    }
     void LoadAndShowConsentFormIfRequired(Done dismissed) override { dismissed(nullptr); }
     bool CanRequestAds() const override { return true; }
     Services::ConsentStatus Status() const override { return Services::ConsentStatus::Obtained; }
@@ -88,7 +90,7 @@ public:
 };
 
 class LaunchPageTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         Services::ServiceLocator::Reset();
@@ -164,7 +166,9 @@ protected:
         while (page->IsLaunching() && Engine::Time::timeAsDouble() - start < limit) Frames(1);
         return Engine::Time::timeAsDouble() - start;
     }
-    bool AgreementShown() const { return page->FirstLaunchPart() && page->FirstLaunchPart()->activeInHierarchy(); }
+    bool AgreementShown() const {
+        return page->FirstLaunchPart() && page->FirstLaunchPart()->activeInHierarchy();
+    }
     std::string Stored(const char* key) const { return settings->GetString(key, "<none>"); }
     void Consent() { EventManager::Instance().NotifyEvent(Constant::Event::UMPAccept, {}); }
     int Tracked(const std::string& name, const std::string& time = {}) const {
@@ -183,15 +187,16 @@ protected:
     SplashLaunchPage* page = nullptr;
     int starts = 0;
 
-private:
+  private:
     std::string m_OldData;
 };
 
 }  // namespace
 
 TEST_F(LaunchPageTest, ShippedTemplatesLoadCleanly) {
-    for (const char* path : {kPagePath, "Prefabs/UI/PurpleTransitionCanvas.json", "Prefabs/UI/BlackTransitionCanvas.json",
-                             "Prefabs/UI/WardrobeTransitionCanvas.json", "ui/NewVersionDialog.json"}) {
+    for (const char* path :
+         {kPagePath, "Prefabs/UI/PurpleTransitionCanvas.json", "Prefabs/UI/BlackTransitionCanvas.json",
+          "Prefabs/UI/WardrobeTransitionCanvas.json", "ui/NewVersionDialog.json"}) {
         SCOPED_TRACE(path);
         logs.clear();
         EXPECT_NE(Engine::Template::LoadFile(std::string(DRELK_DATA) + "/" + path), nullptr);
@@ -211,7 +216,8 @@ TEST_F(LaunchPageTest, ReturningPlayerGoesThroughAtFullBarWithoutTheAgreement) {
         TearDown();
         SetUp();
         SetEula(true);
-        if (c.storedVersion) Engine::Preferences::SetString(Constant::Setting::ActivateVersion, c.storedVersion);
+        if (c.storedVersion)
+            Engine::Preferences::SetString(Constant::Setting::ActivateVersion, c.storedVersion);
         Open();
         EXPECT_EQ(preload->begun, 1) << "the page starts the loads when it initialises";
         EXPECT_TRUE(page->ProcessPart()->activeSelf());
@@ -237,7 +243,8 @@ TEST_F(LaunchPageTest, FirstLaunchStoresTheAgreementOnlyOnPlay) {
     EXPECT_EQ(page->PlayText()->text(), "TAP TO START");
     EXPECT_FALSE(settings->GetBool(Constant::Setting::EULA, false));
     EXPECT_EQ(preload->finished, 0);
-    EXPECT_EQ(Engine::Preferences::GetString(Constant::Setting::ActivateVersion, ""), Engine::Application::version());
+    EXPECT_EQ(Engine::Preferences::GetString(Constant::Setting::ActivateVersion, ""),
+              Engine::Application::version());
     EXPECT_EQ(Engine::Preferences::GetInt(Constant::Setting::NewThreeMatch, 0), 1);
     EXPECT_TRUE(Engine::Preferences::HasKey(Constant::Setting::ActivateDate));
     EXPECT_EQ(Tracked("loading_page_show", "1"), 1);
@@ -428,8 +435,10 @@ TEST_F(LaunchPageTest, PolicySentenceWiderThanTheScreenMovesToTwoLines) {
     Open();
     RunUntilContent();
     Frames(3);
-    for (int i : {2, 3, 4}) EXPECT_EQ(page->PolicyText(i)->transform()->parent()->gameObject()->name(), "Line2") << i;
-    for (int i : {1, 5}) EXPECT_EQ(page->PolicyText(i)->transform()->parent()->gameObject()->name(), "Line1") << i;
+    for (int i : {2, 3, 4})
+        EXPECT_EQ(page->PolicyText(i)->transform()->parent()->gameObject()->name(), "Line2") << i;
+    for (int i : {1, 5})
+        EXPECT_EQ(page->PolicyText(i)->transform()->parent()->gameObject()->name(), "Line1") << i;
 }
 
 TEST_F(LaunchPageTest, HiddenGestureCountsQuickTapsOnly) {
@@ -485,8 +494,8 @@ TEST_F(LaunchPageTest, FeedbackMailCarriesLevelChapterVersionAndDevice) {
     const auto& calls = Services::ServiceLocator::Native().Calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].name, "SendMail");
-    EXPECT_EQ(calls[0].args, (std::vector<std::string>{
-                                 Constant::Config::FeedBack_Email, SplashLaunchPage::FeedbackSubject,
-                                 "[Level:7;Chapter:3;Version:" + Engine::Application::version() +
-                                     ";Device:" + Services::ServiceLocator::Device().Model() + ";]"}));
+    EXPECT_EQ(calls[0].args,
+              (std::vector<std::string>{Constant::Config::FeedBack_Email, SplashLaunchPage::FeedbackSubject,
+                                        "[Level:7;Chapter:3;Version:" + Engine::Application::version() +
+                                            ";Device:" + Services::ServiceLocator::Device().Model() + ";]"}));
 }

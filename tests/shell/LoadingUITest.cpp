@@ -20,7 +20,7 @@ namespace {
 constexpr float kNever = std::numeric_limits<float>::max();
 
 class LoadingUITest : public ShellUiTest {
-protected:
+  protected:
     LoadingUI* Overlay() const { return FormAs<LoadingUI>(Ids::Loading); }
     float SpinZ() const {
         float z = Overlay()->LoadingSign()->transform()->eulerAngles().z;

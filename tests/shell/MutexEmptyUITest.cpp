@@ -13,7 +13,7 @@ using DrelkGame::MutexEmptyUI;
 namespace {
 
 class MutexEmptyUITest : public ShellUiTest {
-protected:
+  protected:
     // A phase that logs "<name>+" when it begins and "<name>-" when it ends.
     void Start(const std::string& name, bool endAtOnce = false) {
         MutexEmptyUI::StartMutex(
@@ -57,7 +57,9 @@ TEST_F(MutexEmptyUITest, DialogAskedForDuringAPhaseOpensAfterItsEnd) {
     DrelkGame::EventManager::Instance().AddEventListener(
         DrelkGame::Constant::Event::UGUIFormOpen,
         DrelkGame::EventDelegate(static_cast<void*>(nullptr), "opened",
-                                 [this](const DrelkGame::EventArgs& a) { log.push_back(std::to_string(std::any_cast<int>(a.at(0)))); }));
+                                 [this](const DrelkGame::EventArgs& a) {
+                                     log.push_back(std::to_string(std::any_cast<int>(a.at(0))));
+                                 }));
     MutexEmptyUI::EndMutex();
     Frames(1);
     EXPECT_NE(Form(Ids::A), nullptr);

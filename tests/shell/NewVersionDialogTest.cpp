@@ -25,7 +25,7 @@ using namespace DrelkGame;
 namespace {
 
 class NewVersionDialogTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         Services::ServiceLocator::Reset();
@@ -61,7 +61,7 @@ protected:
         d->transform()->Find(path)->gameObject()->GetComponent<Engine::Button>()->Press();
     }
 
-private:
+  private:
     std::string m_OldVersion;
 };
 
@@ -103,7 +103,8 @@ TEST_F(NewVersionDialogTest, LeavingTheDialogLetsStartUpGoOnOnce) {
         EXPECT_EQ(Engine::Preferences::HasKey(NewVersionDialog::keyLastClickCancelTimeStamp), !c.storeJump);
         Engine::Runtime::RunFrames(2);  // the store page opens on the phone's UI thread
         int storeCalls = 0;
-        for (auto& call : Services::ServiceLocator::Native().Calls()) storeCalls += call.name == "OpenStorePage";
+        for (auto& call : Services::ServiceLocator::Native().Calls())
+            storeCalls += call.name == "OpenStorePage";
         EXPECT_EQ(storeCalls, c.storeJump ? 1 : 0);
 
         dialog->Show();
@@ -163,7 +164,8 @@ TEST_F(NewVersionDialogTest, AnUpdateIsRecommendedBelowTheServersVersion) {
 }
 
 TEST_F(NewVersionDialogTest, TheRemoteModelReadsWhatItCanAndDefaultsTheRest) {
-    NewVersionRemoteModel defaults = NewVersionRemoteModel::FromJsonText(FBRemoteConfigManager::DefaultNewVersionModel);
+    NewVersionRemoteModel defaults =
+        NewVersionRemoteModel::FromJsonText(FBRemoteConfigManager::DefaultNewVersionModel);
     EXPECT_EQ(defaults, NewVersionRemoteModel{});
     EXPECT_EQ(defaults.Android.latestVersion, 136);
 

@@ -39,7 +39,7 @@ struct OfflineListener {
 };
 
 class OfflineTimeTrackerTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         setenv("TZ", "UTC", 1);
         Engine::WallClock::ReloadZone();
@@ -58,7 +58,9 @@ protected:
     static std::string Text(int hour, int minute, int second) {
         return GameOfflineManager::FormatDateTime(DateTime(2026, 3, 1, hour, minute, second));
     }
-    GameOfflineManager* Place() { return Engine::GameObject::Create("Managers")->AddComponent<GameOfflineManager>(); }
+    GameOfflineManager* Place() {
+        return Engine::GameObject::Create("Managers")->AddComponent<GameOfflineManager>();
+    }
 
     OfflineListener listener;
 };
@@ -192,9 +194,9 @@ TEST_F(OfflineTimeTrackerTest, SavedDateTimeTextReadsBackToTheSecond) {
     EXPECT_EQ(GameOfflineManager::ParseDateTime("12/31/2026 23:59:58"), std::optional<DateTime>(t));
     EXPECT_EQ(GameOfflineManager::ParseDateTime(GameOfflineManager::FormatDateTime(t.AddSeconds(0.75))),
               std::optional<DateTime>(t));
-    for (const char* bad : {"", "12/31/2026 23:59", "13/01/2026 00:00:00", "02/30/2026 10:00:00",
-                            "12/31/2026 24:00:00", "+2/31/2026 23:59:58", "12-31-2026 23:59:58",
-                            "12/31/2026 23:59:58 "}) {
+    for (const char* bad :
+         {"", "12/31/2026 23:59", "13/01/2026 00:00:00", "02/30/2026 10:00:00", "12/31/2026 24:00:00",
+          "+2/31/2026 23:59:58", "12-31-2026 23:59:58", "12/31/2026 23:59:58 "}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(GameOfflineManager::ParseDateTime(bad), std::nullopt);
     }

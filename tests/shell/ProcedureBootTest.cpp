@@ -20,8 +20,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "foundations/asset/AssetTable.h"
-#include "foundations/asset/AssetUtility.h"
 #include "foundations/asset/AssetTableXMLProvider.h"
+#include "foundations/asset/AssetUtility.h"
 #include "foundations/native/NativeAppBridge.h"
 #include "foundations/sound/SoundExtension.h"
 #include "foundations/util/UiHelperExtensions.h"
@@ -65,12 +65,13 @@ using namespace DrelkGame;
 
 using Path = std::vector<std::string>;
 
-const Path kNewPlayer = {"ProcedureLaunch",      "ProcedurePreload", "ProcedureChangeScene",
-                         "ProcedureStory",       "ProcedureChangeScene", "ProcedureDressUpScene"};
-const Path kReturningPlayer = {"ProcedureLaunch", "ProcedurePreload", "ProcedureChangeScene", "ProcedureDressUpScene"};
+const Path kNewPlayer = {"ProcedureLaunch", "ProcedurePreload",     "ProcedureChangeScene",
+                         "ProcedureStory",  "ProcedureChangeScene", "ProcedureDressUpScene"};
+const Path kReturningPlayer = {"ProcedureLaunch", "ProcedurePreload", "ProcedureChangeScene",
+                               "ProcedureDressUpScene"};
 
 class ProcedureBootTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         data = dir / "data";
@@ -161,7 +162,9 @@ protected:
         return dynamic_cast<MainPageUI*>(UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI));
     }
     bool FormOpen(UIFormType id) const { return UIExtension::HasUIForm(UIExtension::UI(), id); }
-    Framework::SettingComponent* Settings() const { return Framework::Components::Get<Framework::SettingComponent>(); }
+    Framework::SettingComponent* Settings() const {
+        return Framework::Components::Get<Framework::SettingComponent>();
+    }
     ProcedureBase* Procedure() const { return ProcedureBase::Current(); }
 
     fs::path data;
@@ -177,9 +180,9 @@ TEST_F(ProcedureBootTest, NewPlayerGoesThroughTheStoryHomeAndComesBackStraightHo
 
     // Everything the game reaches the framework through is in place.
     EXPECT_TRUE(GameEntry::Base() && GameEntry::Config() && GameEntry::DataTable() && GameEntry::Event() &&
-                GameEntry::Localization() && GameEntry::Procedure() && GameEntry::Resource() && GameEntry::Scene() &&
-                GameEntry::Setting() && GameEntry::Sound() && GameEntry::UI() && GameEntry::Download() &&
-                GameEntry::WebRequest() && GameEntry::BuiltinData());
+                GameEntry::Localization() && GameEntry::Procedure() && GameEntry::Resource() &&
+                GameEntry::Scene() && GameEntry::Setting() && GameEntry::Sound() && GameEntry::UI() &&
+                GameEntry::Download() && GameEntry::WebRequest() && GameEntry::BuiltinData());
     ASSERT_NE(GameEntry::BuiltinData()->GetBuildInfo(), nullptr);
     EXPECT_EQ(GameEntry::BuiltinData()->GetBuildInfo()->InternalGameVersion, 1);
     EXPECT_EQ(WebImageManager::ActionLimit(), MainController::kWebImageActionsPerFrame);
@@ -203,7 +206,8 @@ TEST_F(ProcedureBootTest, NewPlayerGoesThroughTheStoryHomeAndComesBackStraightHo
     EXPECT_FALSE(settings->GetString("user_active_day_date").empty());
     EXPECT_TRUE(settings->GetBool(Constant::Setting::EULA, false));
     EXPECT_TRUE(UiHelperExtensions::PreloadFinished());
-    EXPECT_TRUE(DressUpManager::Instance().IsInitialized()) << "the feature managers start as the preload leaves";
+    EXPECT_TRUE(DressUpManager::Instance().IsInitialized())
+        << "the feature managers start as the preload leaves";
 
     Reboot();
     ASSERT_TRUE(RunUntilHome()) << "stuck in " << Current();
@@ -219,8 +223,9 @@ TEST_F(ProcedureBootTest, APreloadThatCannotLoadIsRetriedThenGivenUpAndTheGameSt
         const char* flag;     // the load given up
         const char* message;  // the log line of each try
     };
-    for (const Case& c : {Case{"Sound", "DataTable.Sound", "Can not load data table 'Sound'"},
-                          Case{"GlobalConfig", "Config.GlobalConfig", "Can not load config 'GlobalConfig'"}}) {
+    for (const Case& c :
+         {Case{"Sound", "DataTable.Sound", "Can not load data table 'Sound'"},
+          Case{"GlobalConfig", "Config.GlobalConfig", "Can not load config 'GlobalConfig'"}}) {
         SCOPED_TRACE(c.file);
         Stop();
         std::vector<fs::path> removed;
@@ -233,7 +238,8 @@ TEST_F(ProcedureBootTest, APreloadThatCannotLoadIsRetriedThenGivenUpAndTheGameSt
         ASSERT_TRUE(RunUntilHome()) << "stuck in " << Current();
         EXPECT_EQ(CountLogs(c.message), ProcedurePreload::kMaxLoadAttempts);
         EXPECT_EQ(CountLogs(std::string(c.flag) + " is given up"), 1);
-        for (const fs::path& f : removed) fs::create_symlink(fs::path(DRELK_DATA) / "tables" / f.filename(), f);
+        for (const fs::path& f : removed)
+            fs::create_symlink(fs::path(DRELK_DATA) / "tables" / f.filename(), f);
     }
 }
 
@@ -245,9 +251,10 @@ TEST_F(ProcedureBootTest, ASceneChangeThatCannotCompleteEndsAtTheHomePage) {
         const char* removeFile;  // nullptr: the data stays whole
         const char* why;
     };
-    for (const Case& c : {Case{Constant::Config::DozevScene, "scenes/DozevGameScene.json", "did not load; going to the home"},
-                          Case{Constant::Config::MakeUpScene, nullptr, "has no procedure; going to the home"},
-                          Case{"Scene.NoSuchScene", nullptr, "has no scene row; going to the home"}}) {
+    for (const Case& c :
+         {Case{Constant::Config::DozevScene, "scenes/DozevGameScene.json", "did not load; going to the home"},
+          Case{Constant::Config::MakeUpScene, nullptr, "has no procedure; going to the home"},
+          Case{"Scene.NoSuchScene", nullptr, "has no scene row; going to the home"}}) {
         SCOPED_TRACE(c.sceneKey);
         if (c.removeFile) fs::remove(data / c.removeFile);
         logs.clear();
@@ -255,9 +262,11 @@ TEST_F(ProcedureBootTest, ASceneChangeThatCannotCompleteEndsAtTheHomePage) {
         Procedure()->SwitchScene(c.sceneKey, false, false, false, Constant::Config::DressUpScene, -1);
         ASSERT_EQ(Current(), "ProcedureChangeScene");
         // A second request while the change runs is dropped.
-        Procedure()->SwitchScene(Constant::Config::StoryScene, false, false, false, Constant::Config::DressUpScene, -1);
-        ASSERT_TRUE(RunUntil([this] { return Current() == "ProcedureDressUpScene" && FormOpen(UIFormType::UIHomePageMain); },
-                             60.0));
+        Procedure()->SwitchScene(Constant::Config::StoryScene, false, false, false,
+                                 Constant::Config::DressUpScene, -1);
+        ASSERT_TRUE(RunUntil(
+            [this] { return Current() == "ProcedureDressUpScene" && FormOpen(UIFormType::UIHomePageMain); },
+            60.0));
         EXPECT_EQ(visited, Path({"ProcedureChangeScene", "ProcedureDressUpScene"}));
         EXPECT_EQ(CountLogs(c.why), 1);
         EXPECT_TRUE(dynamic_cast<ProcedureDressUpScene*>(Procedure())->IsHomePage());
@@ -274,24 +283,27 @@ TEST_F(ProcedureBootTest, AReplayedChapterEndsWhereItsPlaceInTheStoryLineSays) {
         const char* lands;  // procedure after the story
         bool directoryShown;
     };
-    for (const Case& c : {Case{1, "ProcedureChapterFinishScene", false}, Case{2, "ProcedureDressUpScene", true},
-                          Case{9, "ProcedureDressUpScene", true}}) {
+    for (const Case& c : {Case{1, "ProcedureChapterFinishScene", false},
+                          Case{2, "ProcedureDressUpScene", true}, Case{9, "ProcedureDressUpScene", true}}) {
         SCOPED_TRACE(c.chapter);
         int shown = 0;
-        EventDelegate count(static_cast<void*>(nullptr), "count-608", [&shown](const EventArgs&) { ++shown; });
+        EventDelegate count(static_cast<void*>(nullptr), "count-608",
+                            [&shown](const EventArgs&) { ++shown; });
         EventManager::Instance().AddEventListener(Constant::Event::StoryDirsytemPanelShow, count);
         visited.clear();
-        Procedure()->SwitchScene(Constant::Config::StoryScene, true, false, false, Constant::Config::DressUpScene,
-                                 c.chapter);
+        Procedure()->SwitchScene(Constant::Config::StoryScene, true, false, false,
+                                 Constant::Config::DressUpScene, c.chapter);
         // No chapter ships its story asset yet: the part cannot play, ends, and the replay moves on.
         ASSERT_TRUE(RunUntil([&] { return Current() == c.lands && visited.size() >= 4; }, 60.0)) << Current();
         EXPECT_EQ(visited, Path({"ProcedureChangeScene", "ProcedureStory", "ProcedureChangeScene", c.lands}));
         EXPECT_EQ(shown, c.directoryShown ? 1 : 0);
         EXPECT_EQ(StoryCharacterCatalog::ReplayChapterId, c.directoryShown ? -1 : c.chapter);
-        EXPECT_EQ(ProxyManager::userProxy()->Model().status, UserModel::Status::DressUp) << "a replay keeps the status";
+        EXPECT_EQ(ProxyManager::userProxy()->Model().status, UserModel::Status::DressUp)
+            << "a replay keeps the status";
         EventManager::Instance().RemoveEventListener(Constant::Event::StoryDirsytemPanelShow, count);
         if (Current() != "ProcedureDressUpScene") {
-            Procedure()->SwitchScene(Constant::Config::DressUpScene, false, false, false, Constant::Config::DressUpScene, -1);
+            Procedure()->SwitchScene(Constant::Config::DressUpScene, false, false, false,
+                                     Constant::Config::DressUpScene, -1);
             ASSERT_TRUE(RunUntilHome(30.0));
         }
     }
@@ -304,9 +316,10 @@ TEST_F(ProcedureBootTest, TheLaunchSettlesTheLanguage) {
         const char* stored;  // nullptr: nothing stored
         const char* expected;
     };
-    for (const Case& c : {Case{Language::Japanese, nullptr, "Japanese"}, Case{Language::Arabic, nullptr, "English"},
-                          Case{Language::French, "Korean", "Korean"}, Case{Language::German, "Klingon", "German"},
-                          Case{Language::ChineseTraditional, nullptr, "ChineseTraditional"}}) {
+    for (const Case& c :
+         {Case{Language::Japanese, nullptr, "Japanese"}, Case{Language::Arabic, nullptr, "English"},
+          Case{Language::French, "Korean", "Korean"}, Case{Language::German, "Klingon", "German"},
+          Case{Language::ChineseTraditional, nullptr, "ChineseTraditional"}}) {
         SCOPED_TRACE(c.expected);
         Stop();
         Boot([&] {
@@ -324,9 +337,10 @@ TEST_F(ProcedureBootTest, TheLaunchSettlesTheLanguage) {
         Language language;
         const char* variant;
     };
-    for (const Variant& v : {Variant{Language::ChineseSimplified, "zh-cn"}, Variant{Language::ChineseTraditional, "zh-tw"},
-                             Variant{Language::English, "en-us"}, Variant{Language::Korean, "ko-kr"},
-                             Variant{Language::Japanese, "zh-cn"}})
+    for (const Variant& v :
+         {Variant{Language::ChineseSimplified, "zh-cn"}, Variant{Language::ChineseTraditional, "zh-tw"},
+          Variant{Language::English, "en-us"}, Variant{Language::Korean, "ko-kr"},
+          Variant{Language::Japanese, "zh-cn"}})
         EXPECT_EQ(ProcedureLaunch::VariantOf(v.language), v.variant);
 }
 
@@ -335,9 +349,10 @@ TEST(ProcedureBootBuildInfoTest, ReadsTheFileOrLeavesTheInfoUnset) {
         std::optional<std::string> text;
         bool parsed;
     };
-    for (const Case& c : {Case{std::nullopt, false}, Case{"", false}, Case{"[1, 2]", false},
-                          Case{R"({"GameVersion": 7})", false},
-                          Case{R"({"GameVersion": "1.2.3", "InternalGameVersion": 123, "Extra": true})", true}}) {
+    for (const Case& c :
+         {Case{std::nullopt, false}, Case{"", false}, Case{"[1, 2]", false},
+          Case{R"({"GameVersion": 7})", false},
+          Case{R"({"GameVersion": "1.2.3", "InternalGameVersion": 123, "Extra": true})", true}}) {
         SCOPED_TRACE(c.text.value_or("(no file)"));
         Engine::GameObject* host = Engine::GameObject::Create("Builtin");
         auto* builtin = host->AddComponent<BuiltinDataComponent>();
@@ -355,7 +370,7 @@ TEST(ProcedureBootBuildInfoTest, ReadsTheFileOrLeavesTheInfoUnset) {
 
 // Bundle downloads at start-up, from a stand-in server on this machine.
 class ProcedureBootBundleTest : public ProcedureBootTest {
-protected:
+  protected:
     void SetUp() override {
         ProcedureBootTest::SetUp();
         http.Get(R"(/b/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
@@ -426,18 +441,27 @@ TEST_F(ProcedureBootBundleTest, BundlesReplaceTheInstalledFilesOnlyWhenEveryDown
     struct Case {
         const char* name;
         std::vector<ResBundleInfo> list;
-        bool stored;     // the downloads replaced the old files and were recorded
-        int rounds;      // download rounds run
+        bool stored;  // the downloads replaced the old files and were recorded
+        int rounds;   // download rounds run
     };
     Boot();
     ASSERT_TRUE(RunUntil([this] { return Current() == "ProcedurePreload"; }, 1.0));
     const std::vector<Case> cases = {
-        {"all good, one with its digest", {Bundle(1, "one.bundle", "one", -1, sha1), Bundle(2, "two.bundle", "two")}, true, 1},
-        {"a size that does not match", {Bundle(1, "one.bundle", "one"), Bundle(2, "two.bundle", "two", 5)}, false,
+        {"all good, one with its digest",
+         {Bundle(1, "one.bundle", "one", -1, sha1), Bundle(2, "two.bundle", "two")},
+         true,
+         1},
+        {"a size that does not match",
+         {Bundle(1, "one.bundle", "one"), Bundle(2, "two.bundle", "two", 5)},
+         false,
          ProcedureUpdateResources::kMaxRounds},
-        {"a digest that does not match", {Bundle(1, "one.bundle", "one", -1, std::string(64, '0'))}, false,
+        {"a digest that does not match",
+         {Bundle(1, "one.bundle", "one", -1, std::string(64, '0'))},
+         false,
          ProcedureUpdateResources::kMaxRounds},
-        {"a bundle the server lacks", {Bundle(1, "one.bundle", "one"), Bundle(2, "two.bundle", "missing", 3)}, false,
+        {"a bundle the server lacks",
+         {Bundle(1, "one.bundle", "one"), Bundle(2, "two.bundle", "missing", 3)},
+         false,
          ProcedureUpdateResources::kMaxRounds},
     };
     for (const Case& c : cases) {
@@ -449,11 +473,13 @@ TEST_F(ProcedureBootBundleTest, BundlesReplaceTheInstalledFilesOnlyWhenEveryDown
 
         Update(c.list);
         auto* update = procedures->GetProcedure<ProcedureUpdateResources>();
-        EXPECT_EQ(visited, Path({"ProcedureUpdateResources", "ProcedureInitResource"})) << "start-up goes on either way";
+        EXPECT_EQ(visited, Path({"ProcedureUpdateResources", "ProcedureInitResource"}))
+            << "start-up goes on either way";
         EXPECT_EQ(update->Round(), c.rounds);
         EXPECT_EQ(update->GaveUp(), !c.stored);
         EXPECT_EQ(Read(ReadWrite("one.bundle")), c.stored ? "first bundle" : "old one");
-        EXPECT_EQ(Read(ReadWrite("two.bundle")), c.stored && c.list.size() > 1 ? "the second bundle" : "old two");
+        EXPECT_EQ(Read(ReadWrite("two.bundle")),
+                  c.stored && c.list.size() > 1 ? "the second bundle" : "old two");
         EXPECT_EQ(ResBundleInfoStore::Instance().Records().size(), c.stored ? c.list.size() : 0u);
         for (const auto& f : fs::directory_iterator(GameEntry::Resource()->ReadWritePath()))
             EXPECT_EQ(f.path().extension(), ".bundle") << "left behind: " << f.path();
@@ -468,7 +494,8 @@ TEST_F(ProcedureBootBundleTest, AFileNameThatWouldLeaveTheResourceFolderIsRefuse
         logs.clear();
         Update({Bundle(1, name, "one"), Bundle(2, "two.bundle", "two")});
         EXPECT_EQ(CountLogs("is not inside the resource folder"), 1);
-        EXPECT_FALSE(fs::exists(fs::path(GameEntry::Resource()->ReadWritePath()).parent_path() / "escape.bundle"));
+        EXPECT_FALSE(
+            fs::exists(fs::path(GameEntry::Resource()->ReadWritePath()).parent_path() / "escape.bundle"));
         EXPECT_FALSE(fs::exists("/tmp/escape.bundle"));
         EXPECT_EQ(Read(ReadWrite("two.bundle")), "the second bundle") << "the other bundles still come";
         EXPECT_EQ(ResBundleInfoStore::Instance().GetLocalVersion("two.bundle"), 2);

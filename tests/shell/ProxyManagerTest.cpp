@@ -35,7 +35,7 @@ inline void from_json(const nlohmann::json& j, Profile& p) {
 
 // A proxy following the game's saving convention, with a new model that starts at level 1.
 class ProfileProxy : public BaseProxy {
-public:
+  public:
     explicit ProfileProxy(const std::string& name = std::string()) : BaseProxy(name) {
         RestoreModel<Profile>([](Profile& p) { p.level = 1; });
     }
@@ -47,7 +47,7 @@ public:
 };
 
 class OtherProxy : public BaseProxy {
-public:
+  public:
     using BaseProxy::BaseProxy;
     void OnRegister() override {}
 };
@@ -61,7 +61,7 @@ using proxy_test::Profile;
 using proxy_test::ProfileProxy;
 
 class ProxyManagerTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         ProxyManager::DestroyInstance();
@@ -95,7 +95,8 @@ TEST_F(ProxyManagerTest, ProxiesAreFoundByNameAndType) {
     EXPECT_FALSE(Proxies().HasProxy("profileproxy"));
     EXPECT_EQ(Proxies().RetrieveProxy("ProfileProxy"), profile);
     EXPECT_EQ(Proxies().RetrieveProxy<ProfileProxy>("ProfileProxy"), profile);
-    EXPECT_EQ(Proxies().RetrieveProxy<ProfileProxy>("ProfileProxy"), Proxies().RetrieveProxy<ProfileProxy>("ProfileProxy"));
+    EXPECT_EQ(Proxies().RetrieveProxy<ProfileProxy>("ProfileProxy"),
+              Proxies().RetrieveProxy<ProfileProxy>("ProfileProxy"));
     EXPECT_THROW(Proxies().RetrieveProxy<OtherProxy>("ProfileProxy"), std::bad_cast);
     EXPECT_EQ(Proxies().RetrieveProxy<ProfileProxy>("Missing"), nullptr);
 }

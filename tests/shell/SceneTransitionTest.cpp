@@ -41,7 +41,7 @@ constexpr const char* kLevel = Constant::Config::DozevScene;
 constexpr double kFrame = 1.0 / 45.0;
 
 class HomeSwitcher : public Framework::ProcedureBase, public ISceneSwitcher {
-public:
+  public:
     void SwitchScene(const std::string& sceneKey, bool, bool isHome, bool, const std::string& sourceSceneKey,
                      int replayChapterId) override {
         calls.push_back(sceneKey + (isHome ? " home" : "") + " from " + sourceSceneKey + " " +
@@ -51,12 +51,13 @@ public:
 };
 
 class SceneTransitionTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         Services::ServiceLocator::Reset();
         data = dir / "data";
-        for (const char* overlay : {"PurpleTransitionCanvas", "BlackTransitionCanvas", "WardrobeTransitionCanvas"})
+        for (const char* overlay :
+             {"PurpleTransitionCanvas", "BlackTransitionCanvas", "WardrobeTransitionCanvas"})
             Copy(std::string("Prefabs/UI/") + overlay + ".json");
         for (const char* scene : {"StoryScene", "DressUpScene", "DozevGameScene"})
             Write(std::string("scenes/") + scene + ".json",
@@ -108,7 +109,9 @@ protected:
         while (!done() && Now() - start < limit) Frames(1);
         return Now() - start;
     }
-    bool Loaded(const char* key) const { return SceneTransition::IsSceneLoaded(*SceneTransition::GetSceneAssetName(key)); }
+    bool Loaded(const char* key) const {
+        return SceneTransition::IsSceneLoaded(*SceneTransition::GetSceneAssetName(key));
+    }
     void LoadScene(const std::string& key) const {
         if (auto path = SceneTransition::GetSceneAssetName(key)) scenes->LoadScene(*path);
     }
@@ -127,7 +130,7 @@ protected:
     HomeSwitcher* switcher = nullptr;
     std::vector<std::string> changes;
 
-private:
+  private:
     std::string m_OldData;
 };
 
@@ -209,15 +212,16 @@ TEST_F(SceneTransitionTest, AnAnswerThatNeverComesIsGivenUpAfterTheTimeOut) {
     const double T = SceneTransition::AnswerTimeoutSeconds;
     const Case cases[] = {
         {"purple scene never loads, home does",
-         [&] { transition->PerformTransition(kLevel, 0.1f, [](const std::string&) {}); }, true, 1 + T + 0.1 + 1,
-         "did not load within", 1},
+         [&] { transition->PerformTransition(kLevel, 0.1f, [](const std::string&) {}); }, true,
+         1 + T + 0.1 + 1, "did not load within", 1},
         {"black scene never loads, nor home",
          [&] { transition->PerformBlackTransition(kStory, 0.0f, [](const std::string&) {}); }, false,
          0.2 + T + T + 0.2, "the home scene did not load", 1},
         {"story assets never answer",
          [&] {
              Engine::GameObject::Create("Pools")->AddComponent<PrefabPoolManager>();
-             transition->PerformTransition("", 0.0f, [](const std::string&) {}, 9);
+             transition->PerformTransition(
+                 "", 0.0f, [](const std::string&) {}, 9);
          },
          true, 1 + T + 1, "story assets of chapter 9 did not load", 0},
         {"wardrobe never ready", [&] { transition->WardrobePerformTransition(true, [] {}); }, true, 1 + T,
@@ -247,7 +251,8 @@ TEST_F(SceneTransitionTest, AnAnswerThatNeverComesIsGivenUpAfterTheTimeOut) {
 TEST_F(SceneTransitionTest, WithoutAFallbackTheCurrentProcedureGoesHome) {
     transition->PerformTransition(kLevel, 0.0f, [](const std::string&) {});
     RunUntil([&] { return !switcher->calls.empty(); }, 20.0);
-    EXPECT_EQ(switcher->calls, (std::vector<std::string>{std::string(kHome) + " home from " + kLevel + " -1"}));
+    EXPECT_EQ(switcher->calls,
+              (std::vector<std::string>{std::string(kHome) + " home from " + kLevel + " -1"}));
 }
 
 TEST_F(SceneTransitionTest, FaultyCallersStillGetTheCoverLifted) {

@@ -17,7 +17,7 @@
 #include "engine/time/Clock.h"
 
 class ShellTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         clock = std::make_shared<Engine::ManualClock>();
         Engine::SetCurrentClock(clock);

@@ -55,11 +55,11 @@ inline std::vector<OpenRecord>& Opened() {
 
 // A plain form and a plain dialog that log their opens.
 class TestForm : public DrelkGame::UGuiForm {
-public:
+  public:
     // Runs the open again on the form as it stands (the way a reused form is opened).
     void Reopen() { OnOpen(std::any{}); }
 
-protected:
+  protected:
     void OnOpen(const std::any& userData) override {
         UGuiForm::OnOpen(userData);
         Opened().push_back({UIFormId(), userData});
@@ -67,10 +67,10 @@ protected:
 };
 
 class TestDialog : public DrelkGame::BaseDialog {
-public:
+  public:
     int afterScaleCalls = 0;
 
-protected:
+  protected:
     void OnOpen(const std::any& userData) override {
         BaseDialog::OnOpen(userData);
         Opened().push_back({UIFormId(), userData});
@@ -80,10 +80,11 @@ protected:
 
 // Ids to asset table entries: project path "<dir>/<name>.json".
 class TestAssetProvider : public DrelkGame::IAssetTableProvider {
-public:
+  public:
     std::map<int32_t, std::shared_ptr<const DrelkGame::AssetInfo>> entries;
     void Add(int32_t id, const std::string& dir, const std::string& name) {
-        entries[id] = std::make_shared<DrelkGame::AssetInfo>(id, "", name, "", dir, DrelkGame::AssetExtension::Template);
+        entries[id] = std::make_shared<DrelkGame::AssetInfo>(id, "", name, "", dir,
+                                                             DrelkGame::AssetExtension::Template);
     }
     std::shared_ptr<const DrelkGame::AssetInfo> AssetInfoByAssetID(int32_t id) override {
         auto it = entries.find(id);
@@ -105,17 +106,17 @@ struct FormRow {
 // Ids the suites use, by the role they play.
 namespace Ids {
 constexpr int A = 10102, B = 10047, C = 10084, D = 10079;  // mutex dialogs
-constexpr int Multi = 10087;                                // mutex, several copies allowed
-constexpr int Page = 10000;                                 // a plain screen
-constexpr int Cover = 10001;                                // pauses the screens it covers
+constexpr int Multi = 10087;                               // mutex, several copies allowed
+constexpr int Page = 10000;                                // a plain screen
+constexpr int Cover = 10001;                               // pauses the screens it covers
 constexpr int Toast = 10009;
-constexpr int Purchase = 10073, SeasonPass = 10106;          // not mutex here
-constexpr int Loading = 10013, Mutex = 10089;                // the shell's own forms
-constexpr int Missing = 10998;                               // no row
+constexpr int Purchase = 10073, SeasonPass = 10106;  // not mutex here
+constexpr int Loading = 10013, Mutex = 10089;        // the shell's own forms
+constexpr int Missing = 10998;                       // no row
 }  // namespace Ids
 
 class ShellUiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         clock = std::make_shared<Engine::ManualClock>();
         Engine::SetCurrentClock(clock);
@@ -150,23 +151,23 @@ protected:
         rows[Ids::Loading] = {.component = "", .group = "Top", .mutex = false};
         rows[Ids::Mutex] = {.component = "", .group = "Top", .mutex = true};
 
-        Framework::FrameworkBuilder::SetFactory(Framework::FrameworkSlot::DataTable, [](Engine::GameObject& root) {
-            return root.AddComponent<Framework::DataTableComponent>();
-        });
+        Framework::FrameworkBuilder::SetFactory(
+            Framework::FrameworkSlot::DataTable,
+            [](Engine::GameObject& root) { return root.AddComponent<Framework::DataTableComponent>(); });
         Framework::FrameworkBuilder::Build();
         if (addProcedures) addProcedures(*Framework::Components::Get<Framework::ProcedureComponent>());
         ui = Framework::Components::Get<Framework::UIComponent>();
         ASSERT_NE(ui, nullptr);
-        ui->SetGroupHelperFactory(
-            [](Engine::GameObject& go) -> Framework::UIGroupHelper* { return go.AddComponent<DrelkGame::UGuiGroupHelper>(); });
+        ui->SetGroupHelperFactory([](Engine::GameObject& go) -> Framework::UIGroupHelper* {
+            return go.AddComponent<DrelkGame::UGuiGroupHelper>();
+        });
         ASSERT_TRUE(ui->AddUIGroup("Default-0", 1));
         ASSERT_TRUE(ui->AddUIGroup("Dialog-0", 2));
         ASSERT_TRUE(ui->AddUIGroup("Top-0", 3));
         ui->SetAssetLoader([this](const std::string& name, int, Framework::UIComponent::LoadDone done) {
             if (failLoads) return done(nullptr, "test loader refuses");
             auto custom = templates.find(name);
-            if (custom != templates.end())
-                return done(Engine::Template::Parse(custom->second, name), {});
+            if (custom != templates.end()) return done(Engine::Template::Parse(custom->second, name), {});
             if (name.rfind("test/", 0) == 0) {
                 int id = std::stoi(name.substr(5, name.find('.') - 5));
                 return done(Engine::Template::Parse(FormJson(id, rows[id].component), name), {});
@@ -199,7 +200,8 @@ protected:
 
     static std::string FormJson(int id, const std::string& component) {
         return R"({"name": "Form)" + std::to_string(id) + R"(", "transform": {"type": "RectTransform"},
-                   "components": [{"type": ")" + component + R"("}],
+                   "components": [{"type": ")" +
+               component + R"("}],
                    "children": [{"name": "Panel", "transform": {"type": "RectTransform"}}]})";
     }
 
@@ -208,19 +210,23 @@ protected:
         auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
         ASSERT_NE(tables, nullptr);
         tables->DestroyDataTable<DrelkGame::DRUIForm>();
-        std::string text = "#|Id|AssetName|UIGroupName|UIResolution|AllowMultiInstance|PauseCoveredUIForm|Mutex\n";
+        std::string text =
+            "#|Id|AssetName|UIGroupName|UIResolution|AllowMultiInstance|PauseCoveredUIForm|Mutex\n";
         for (auto& [id, r] : rows)
             text += "|" + std::to_string(id) + "|Form" + std::to_string(id) + "|" + r.group + "|0|" +
                     (r.multi ? "true" : "false") + "|" + (r.pause ? "true" : "false") + "|" +
                     (r.mutex ? "true" : "false") + "\n";
-        auto result = tables->Manager().LoadDataTable<DrelkGame::DRUIForm>("", "UIForm.txt", std::string_view(text));
+        auto result =
+            tables->Manager().LoadDataTable<DrelkGame::DRUIForm>("", "UIForm.txt", std::string_view(text));
         ASSERT_TRUE(result.ok) << result.error;
     }
 
     void Frames(int n) { Engine::Runtime::RunFrames(n); }
     // Closes every form, and whatever the queue opens meanwhile, until nothing shows or waits.
     void CloseEverything() {
-        for (int i = 0; i < 8 && (!QueuedIds().empty() || !ShowedIds().empty() || !ui->GetAllLoadedUIForms().empty()); ++i) {
+        for (int i = 0;
+             i < 8 && (!QueuedIds().empty() || !ShowedIds().empty() || !ui->GetAllLoadedUIForms().empty());
+             ++i) {
             ui->CloseAllLoadingUIForms();
             ui->CloseAllLoadedUIForms();
             Frames(2);

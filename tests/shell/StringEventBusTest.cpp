@@ -15,11 +15,15 @@ namespace {
 
 // A layer toggle of the level editor: hears "ShowLayerEvent" from its first frame until destroyed.
 class LayerToggle : public Engine::MonoBehaviour {
-public:
+  public:
     std::vector<std::string>* order = nullptr;
     int heard = 0;
-    void Start() override { StringEventBus::Instance().AddListener(BusEventNames::ShowLayerEvent, Handler()); }
-    void OnDestroy() override { StringEventBus::Instance().RemoveListener(BusEventNames::ShowLayerEvent, Handler()); }
+    void Start() override {
+        StringEventBus::Instance().AddListener(BusEventNames::ShowLayerEvent, Handler());
+    }
+    void OnDestroy() override {
+        StringEventBus::Instance().RemoveListener(BusEventNames::ShowLayerEvent, Handler());
+    }
     void OnShowLayer(const BusEventSender& sender, BusEventArgs* args) {
         EXPECT_FALSE(sender.has_value());
         EXPECT_EQ(args, nullptr);
@@ -30,7 +34,7 @@ public:
 };
 
 class StringEventBusTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         StringEventBus::Instance().Dispose();

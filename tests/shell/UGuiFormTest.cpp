@@ -21,7 +21,7 @@ using DrelkGame::UIExtension;
 namespace {
 
 class DepthProbe : public Engine::MonoBehaviour, public DrelkGame::IFormDepthRefresh {
-public:
+  public:
     int refreshes = 0;
     int parentOrder = -1;
     void Refresh() override {
@@ -31,7 +31,7 @@ public:
 };
 
 class UGuiFormTest : public ShellUiTest {
-protected:
+  protected:
     void SetUp() override {
         ShellUiTest::SetUp();
         Engine::ComponentRegistry::Register<DepthProbe>("DepthProbe");
@@ -148,9 +148,10 @@ TEST_F(UGuiFormTest, OwnedHandlersGoWithTheForm) {
     std::vector<std::string> events;
     auto& manager = DrelkGame::EventManager::Instance();
     auto record = [&](const char* what) {
-        return DrelkGame::EventDelegate(static_cast<void*>(nullptr), what, [&events, what](const DrelkGame::EventArgs& a) {
-            events.push_back(std::string(what) + ":" + std::to_string(std::any_cast<int>(a.at(0))));
-        });
+        return DrelkGame::EventDelegate(
+            static_cast<void*>(nullptr), what, [&events, what](const DrelkGame::EventArgs& a) {
+                events.push_back(std::string(what) + ":" + std::to_string(std::any_cast<int>(a.at(0))));
+            });
     };
     manager.AddEventListener(DrelkGame::Constant::Event::UGUIFormOpen, record("open"));
     manager.AddEventListener(DrelkGame::Constant::Event::UGUIFormClose, record("close"));
@@ -251,8 +252,8 @@ TEST_F(UGuiFormTest, ScaleAdapterPicksTheHighestPriorityTheScreenReaches) {
     const std::vector<Case> cases = {
         {{{0.5f, 0.9f, 1}, {0.7f, 0.8f, 1}}, 0.75f, 0.9f},  // equal priority: the earlier
         {{{0.5f, 0.9f, 1}, {0.7f, 0.8f, 2}}, 0.75f, 0.8f},
-        {{{0.5f, 0.9f, 1}, {0.7f, 0.8f, 2}}, 0.6f, 0.9f},    // the second is not reached
-        {{{0.5f, 0.9f, 1}}, 0.5f, 0.9f},                      // reached exactly
+        {{{0.5f, 0.9f, 1}, {0.7f, 0.8f, 2}}, 0.6f, 0.9f},  // the second is not reached
+        {{{0.5f, 0.9f, 1}}, 0.5f, 0.9f},                   // reached exactly
         {{{0.8f, 0.9f, 1}}, 0.75f, -1.0f},
         {{}, 0.75f, -1.0f},
     };

@@ -21,13 +21,14 @@ namespace {
 
 // A procedure that, like the preload, still uses the phone's own dialogs.
 class NativeDialogProcedure : public DrelkGame::ProcedureBase {
-public:
+  public:
     bool UseNativeDialog() const override { return true; }
 };
 
 class UIExtensionTest : public ShellUiTest {
-protected:
-    Engine::RectTransform* Rect(const std::string& name, Engine::Transform* parent, Engine::Vector2 position = {}) {
+  protected:
+    Engine::RectTransform* Rect(const std::string& name, Engine::Transform* parent,
+                                Engine::Vector2 position = {}) {
         auto* go = Engine::GameObject::CreateUI(name, parent);
         go->rectTransform()->SetAnchoredPosition(position);
         go->rectTransform()->SetSizeDelta({100, 100});
@@ -70,7 +71,7 @@ TEST_F(UIExtensionTest, SnapBringsTheChildToTheViewOnItsScrollAxis) {
     scroll->SetVertical(true);
 
     Engine::Vector2 target = UIExtension::SnapToPosition(scroll, child);
-    EXPECT_NEAR(target.x, 30.0f, 1e-3f);   // not a scroll axis: stays
+    EXPECT_NEAR(target.x, 30.0f, 1e-3f);  // not a scroll axis: stays
     EXPECT_NEAR(target.y, 500.0f, 1e-3f);
     UIExtension::SnapTo(scroll, child);
     EXPECT_NEAR(content->anchoredPosition().y, 500.0f, 1e-3f);
@@ -94,7 +95,8 @@ TEST_F(UIExtensionTest, DoWithChildrenWalksDepthFirst) {
     a->gameObject()->AddComponent<Engine::Text>();
     Rect("B", root)->gameObject()->AddComponent<Engine::Text>();
     std::vector<std::string> seen;
-    UIExtension::DoWithChildren<Engine::Text>(root, [&](Engine::Text* t) { seen.push_back(t->gameObject()->name()); });
+    UIExtension::DoWithChildren<Engine::Text>(
+        root, [&](Engine::Text* t) { seen.push_back(t->gameObject()->name()); });
     EXPECT_EQ(seen, (std::vector<std::string>{"A", "A1", "B"}));
 }
 
@@ -117,7 +119,7 @@ TEST_F(UIExtensionTest, NativeDialogRunsTheConfirmWithItsUserData) {
 }
 
 class UIExtensionNativeDialogTest : public ShellUiTest {
-protected:
+  protected:
     void SetUp() override {
         addProcedures = [](Framework::ProcedureComponent& p) {
             p.AddProcedure<NativeDialogProcedure>();

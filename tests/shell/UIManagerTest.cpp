@@ -62,7 +62,8 @@ TEST_F(UIManagerTest, ServerRewardsReachTheCommonRewardsDialog) {
     Open(Ids::B);
     std::vector<OldItemData> rewards{Item(3, 300), Item(OldItemData::RandomId, 1, {1001, 1002})};
     int closed = 0;
-    UIManager::PopRewards("Title", rewards, [&] { ++closed; }, "Sub", 2 | 8, true, true);
+    UIManager::PopRewards(
+        "Title", rewards, [&] { ++closed; }, "Sub", 2 | 8, true, true);
     EXPECT_EQ(QueuedIds(), (std::vector<int>{Ids::C, Ids::B}));  // it jumped the queue
     Close(Ids::A);
     auto data = DataOf<CommonRewardsData>(Ids::C);
@@ -79,7 +80,6 @@ TEST_F(UIManagerTest, ServerRewardsReachTheCommonRewardsDialog) {
     ASSERT_TRUE(data->CloseAction);
     data->CloseAction();
     EXPECT_EQ(closed, 1);
-
 }
 
 TEST_F(UIManagerTest, SingleServerRewardQueuesBehindOthers) {
@@ -103,7 +103,8 @@ TEST_F(UIManagerTest, RewardItemsGoToThePurchaseDialogAtTheBack) {
     LoadRows();
     OpenNow(Ids::A);
     Open(Ids::B);
-    UIManager::PopRewards("t", std::vector<RewardItem>{RewardItem(3, "coin", 100)}, nullptr, "s", 2, true, true);
+    UIManager::PopRewards("t", std::vector<RewardItem>{RewardItem(3, "coin", 100)}, nullptr, "s", 2, true,
+                          true);
     EXPECT_EQ(QueuedIds(), (std::vector<int>{Ids::B, Ids::Purchase}));
     Close(Ids::A);
     Close(Ids::B);
@@ -116,7 +117,7 @@ TEST_F(UIManagerTest, RewardItemsGoToThePurchaseDialogAtTheBack) {
 }
 
 class UIManagerInStoryTest : public ShellUiTest {
-protected:
+  protected:
     void SetUp() override {
         addProcedures = [](Framework::ProcedureComponent& p) {
             p.AddProcedure<ProcedureStory>();
@@ -128,7 +129,8 @@ protected:
 
 TEST_F(UIManagerInStoryTest, StoryPlaysNoRewardFlights) {
     Frames(1);
-    ASSERT_EQ(Framework::Components::Get<Framework::ProcedureComponent>()->CurrentProcedureName(), "ProcedureStory");
+    ASSERT_EQ(Framework::Components::Get<Framework::ProcedureComponent>()->CurrentProcedureName(),
+              "ProcedureStory");
     UIManager::PopRewards("t", std::vector<RewardItem>{RewardItem(2, "", 5)}, nullptr);
     Frames(1);
     auto data = DataOf<PurchaseSuccessParams>(Ids::Purchase);
@@ -137,8 +139,8 @@ TEST_F(UIManagerInStoryTest, StoryPlaysNoRewardFlights) {
 }
 
 TEST_F(UIManagerTest, SeasonPassRewardsCarryBothLists) {
-    UIManager::PopFantasyPassRewards(FantasyPassType::V2, "T", {Item(3, 1)}, "V", {Item(2, 2), Item(1, 3)}, nullptr,
-                                     "S", 4);
+    UIManager::PopFantasyPassRewards(FantasyPassType::V2, "T", {Item(3, 1)}, "V", {Item(2, 2), Item(1, 3)},
+                                     nullptr, "S", 4);
     Frames(1);
     auto data = DataOf<VelmoraSeasonRewardDialog::Data>(10110);
     ASSERT_NE(data, nullptr);
@@ -162,7 +164,8 @@ TEST_F(UIManagerTest, CommonDialogShowsItsButtonsAndRunsThem) {
         std::vector<std::string> ran;
         std::function<void()> cancel;
         if (c.withCancel) cancel = [&] { ran.push_back("cancel"); };
-        CommonDialogData* data = CommonDialogData::Create("Really?", "Yes", [&] { ran.push_back("confirm"); }, "No", cancel);
+        CommonDialogData* data = CommonDialogData::Create(
+            "Really?", "Yes", [&] { ran.push_back("confirm"); }, "No", cancel);
         int serial = ui->OpenUIForm("ui/UICommonDialog.json", "Dialog-0", 0, false, std::any(data));
         Frames(1);
         auto* dialog = dynamic_cast<UICommonDialog*>(ui->GetUIForm(serial)->Logic());

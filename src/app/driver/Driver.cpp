@@ -63,7 +63,8 @@ int Driver::Main(int argc, char** argv) {
     }
 
     // Paths, log, clock.
-    Engine::Application::SetDataPath(opt.dataDir.empty() ? Engine::Application::DefaultDataPath(argv[0]) : opt.dataDir);
+    Engine::Application::SetDataPath(opt.dataDir.empty() ? Engine::Application::DefaultDataPath(argv[0])
+                                                         : opt.dataDir);
     std::string save = opt.saveDir.empty() ? Engine::Application::DefaultPersistentPath() : opt.saveDir;
     if (!Engine::Application::SetPersistentDataPath(save)) {
         std::cerr << "drelk: cannot use save folder " << save << "\n";
@@ -85,19 +86,23 @@ int Driver::Main(int argc, char** argv) {
         int64_t start = opt.clockUtc ? *opt.clockUtc : Engine::SystemClock().UtcMicros() / 1000000;
         Engine::SetCurrentClock(std::make_shared<Engine::ManualClock>(start * 1000000));
     } else {
-        if (opt.clockUtc) Engine::Log::Warning("--clock is only used headless; the window runs on the system clock");
+        if (opt.clockUtc)
+            Engine::Log::Warning("--clock is only used headless; the window runs on the system clock");
         Engine::SetCurrentClock(std::make_shared<Engine::SystemClock>());
     }
     Engine::Runtime::SetManualStep(opt.fixedDt);
     Engine::Runtime::Reset();
-    Engine::Log::Info(Engine::Str("drelk ", Engine::Application::version(), " starting ", headless ? "headless" : "in a window",
-                                  "; data ", Engine::Application::dataPath(), ", save ", save, ", clock ",
+    Engine::Log::Info(Engine::Str("drelk ", Engine::Application::version(), " starting ",
+                                  headless ? "headless" : "in a window", "; data ",
+                                  Engine::Application::dataPath(), ", save ", save, ", clock ",
                                   Engine::WallClock::FormatIso8601Utc(Engine::WallClock::UtcNowSeconds())));
     Engine::Preferences::Open(save);
     // The display comes before the game so its input step runs ahead of the UI's.
     bool window = Engine::Display::Open(headless, opt.windowWidth, opt.windowHeight, "Drelk");
     if (!window && !headless) Engine::Application::SetHeadless(true);
-    DriverHooks::Get().screenshot = [](const std::string& path) { return Engine::Display::SaveScreenshot(path); };
+    DriverHooks::Get().screenshot = [](const std::string& path) {
+        return Engine::Display::SaveScreenshot(path);
+    };
 
     int code = 0;
     if (!GameBoot::Boot(opt)) {

@@ -1,7 +1,7 @@
 #pragma once
 namespace DrelkGame {
 class Driver {
-public:
+  public:
     static int Main(int argc, char** argv);
 };
 }  // namespace DrelkGame

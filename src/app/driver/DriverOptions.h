@@ -7,8 +7,8 @@
 namespace DrelkGame {
 
 struct DriverOptions {
-    std::string dataDir;       // empty: beside the executable, else ./data
-    std::string saveDir;       // empty: the user's data folder
+    std::string dataDir;  // empty: beside the executable, else ./data
+    std::string saveDir;  // empty: the user's data folder
     bool headless = false;
     int windowWidth = 0, windowHeight = 0;  // 0: the display's defaults
     double fixedDt = 1.0 / 45.0;

@@ -26,7 +26,8 @@ void InstallDriverHooks() {
         nlohmann::json forms = nlohmann::json::array();
         if (auto* ui = Framework::Components::Get<Framework::UIComponent>())
             for (auto* f : ui->GetAllLoadedUIForms())
-                forms.push_back({{"id", f->FormId()}, {"serial", f->SerialId()}, {"asset", f->UIFormAssetName()}});
+                forms.push_back(
+                    {{"id", f->FormId()}, {"serial", f->SerialId()}, {"asset", f->UIFormAssetName()}});
         return forms;
     };
 }

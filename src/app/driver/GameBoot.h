@@ -5,7 +5,7 @@
 namespace DrelkGame {
 
 class GameBoot {
-public:
+  public:
     static bool Boot(const DriverOptions& options);
     static void Shutdown();
 };

@@ -74,9 +74,7 @@ void ScriptRunner::TapAt(Engine::Vector2 p) {
 
 bool ScriptRunner::Execute(const ScriptCommand& cmd) {
     const auto& a = cmd.args;
-    auto wantArgs = [&](size_t lo, size_t hi) {
-        return a.size() >= lo && a.size() <= hi;
-    };
+    auto wantArgs = [&](size_t lo, size_t hi) { return a.size() >= lo && a.size() <= hi; };
     if (cmd.name == "frames") {
         int n = 0;
         if (!wantArgs(1, 1) || !ToCount(a[0], n)) return Fail(cmd, "wants a frame count");
@@ -87,23 +85,30 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd) {
         // Game seconds: with time scale 0 this could never end, so real time caps it.
         double startGame = Engine::Time::timeAsDouble(), startReal = Engine::Time::unscaledTimeAsDouble();
         while (Engine::Time::timeAsDouble() - startGame < s - 1e-9 &&
-               Engine::Time::unscaledTimeAsDouble() - startReal < s * 4 + 1 && !Engine::Application::quitRequested())
+               Engine::Time::unscaledTimeAsDouble() - startReal < s * 4 + 1 &&
+               !Engine::Application::quitRequested())
             Engine::Runtime::Frame();
     } else if (cmd.name == "quit") {
         m_Quit = true;
     } else if (cmd.name == "until") {
         double t = 30;
-        if (!wantArgs(1, 2) || (a.size() == 2 && !ToNumber(a[1], t))) return Fail(cmd, "wants PATH [SECONDS]");
+        if (!wantArgs(1, 2) || (a.size() == 2 && !ToNumber(a[1], t)))
+            return Fail(cmd, "wants PATH [SECONDS]");
         const std::string path = a[0];
-        return RunUntil(cmd, t, [&] {
-            auto* g = Engine::GameObject::Find(path);
-            return g && g->activeInHierarchy();
-        }, "'" + path + "'");
+        return RunUntil(
+            cmd, t,
+            [&] {
+                auto* g = Engine::GameObject::Find(path);
+                return g && g->activeInHierarchy();
+            },
+            "'" + path + "'");
     } else if (cmd.name == "until-text") {
         double t = 30;
-        if (!wantArgs(1, 2) || (a.size() == 2 && !ToNumber(a[1], t))) return Fail(cmd, "wants TEXT [SECONDS]");
+        if (!wantArgs(1, 2) || (a.size() == 2 && !ToNumber(a[1], t)))
+            return Fail(cmd, "wants TEXT [SECONDS]");
         const std::string text = a[0];
-        return RunUntil(cmd, t, [&] { return FindActiveText(text) != nullptr; }, "the text \"" + text + "\"");
+        return RunUntil(
+            cmd, t, [&] { return FindActiveText(text) != nullptr; }, "the text \"" + text + "\"");
     } else if (cmd.name == "tap") {
         if (!wantArgs(1, 1)) return Fail(cmd, "wants PATH");
         auto* g = Engine::GameObject::Find(a[0]);
@@ -151,7 +156,8 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd) {
         for (auto& w : a) line += (line.empty() ? "" : " ") + w;
         auto& hooks = DriverHooks::Get();
         std::string reply;
-        if (!hooks.debugCommand || !hooks.debugCommand(line, reply)) return Fail(cmd, "unknown debug command '" + line + "'");
+        if (!hooks.debugCommand || !hooks.debugCommand(line, reply))
+            return Fail(cmd, "unknown debug command '" + line + "'");
         m_Out << nlohmann::json{{"debug", line}, {"reply", reply}}.dump() << std::endl;
     } else {
         return Fail(cmd, "unknown command");

@@ -16,7 +16,7 @@ class GameObject;
 namespace DrelkGame {
 
 class ScriptRunner {
-public:
+  public:
     explicit ScriptRunner(std::ostream& out) : m_Out(out) {}
     // Runs the commands in order; false at the first failure (after printing its error line).
     bool Run(const std::vector<ScriptCommand>& commands);
@@ -26,7 +26,7 @@ public:
     // The screen point (pixels, origin lower-left) at the centre of an object, for taps.
     static bool ScreenCentre(Engine::GameObject* go, Engine::Vector2& point);
 
-private:
+  private:
     bool Fail(const ScriptCommand& cmd, const std::string& message);
     bool RunUntil(const ScriptCommand& cmd, double timeoutSeconds, const std::function<bool()>& done,
                   const std::string& what);

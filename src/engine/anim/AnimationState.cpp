@@ -56,7 +56,8 @@ std::shared_ptr<TrackEntry> AnimationState::SetAnimation(int track, const std::s
     return e;
 }
 
-std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const std::string& name, bool loop, float delay) {
+std::shared_ptr<TrackEntry> AnimationState::AddAnimation(int track, const std::string& name, bool loop,
+                                                         float delay) {
     auto e = NewEntry(track, name, loop);
     if (!e) return nullptr;
     auto& head = m_Tracks[static_cast<size_t>(track)];
@@ -127,7 +128,9 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& e, float dtFloat
     const Animation& anim = *e->m_Animation;
     double d = anim.duration();
     double a0 = std::max(0.0, t0), a1 = std::max(0.0, t1);
-    auto inRange = [&](double t) { return (first && t <= a0 + kEps) ? t <= a1 + kEps : (t > a0 + kEps && t <= a1 + kEps); };
+    auto inRange = [&](double t) {
+        return (first && t <= a0 + kEps) ? t <= a1 + kEps : (t > a0 + kEps && t <= a1 + kEps);
+    };
     auto fireEvent = [&](const EventKey& k) {
         SkeletonEvent ev{k.name, k.time, k.intValue, k.floatValue, k.stringValue};
         e->m_OnEvent.Invoke(e.get(), ev);

@@ -36,7 +36,7 @@ struct SkeletonEvent {
 };
 
 class TrackEntry {
-public:
+  public:
     const std::shared_ptr<Animation>& animation() const { return m_Animation; }
     const std::string& animationName() const { return m_Animation->name(); }
     int trackIndex() const { return m_Track; }
@@ -63,7 +63,7 @@ public:
     Action<TrackEntry*>& onEnd() { return m_OnEnd; }
     Action<TrackEntry*, const SkeletonEvent&>& onEvent() { return m_OnEvent; }
 
-private:
+  private:
     friend class AnimationState;
     std::shared_ptr<Animation> m_Animation;
     int m_Track = 0;
@@ -81,7 +81,7 @@ private:
 };
 
 class AnimationState {
-public:
+  public:
     explicit AnimationState(std::shared_ptr<SkeletonData> data);
 
     std::shared_ptr<TrackEntry> SetAnimation(int track, const std::string& name, bool loop);
@@ -106,7 +106,7 @@ public:
 
     const std::shared_ptr<SkeletonData>& data() const { return m_Data; }
 
-private:
+  private:
     std::shared_ptr<TrackEntry> NewEntry(int track, const std::string& name, bool loop);
     void EndEntry(const std::shared_ptr<TrackEntry>& e);
     // Advances one entry by dt, firing start, events and completions.

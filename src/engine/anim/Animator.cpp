@@ -171,12 +171,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         float v = it == m_Values.end() ? 0.0f : it->second;
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = v != 0; break;
-            case AnimatorConditionMode::IfNot: ok = v == 0; break;
-            case AnimatorConditionMode::Greater: ok = v > c.threshold; break;
-            case AnimatorConditionMode::Less: ok = v < c.threshold; break;
-            case AnimatorConditionMode::Equals: ok = std::fabs(v - c.threshold) < 1e-6f; break;
-            case AnimatorConditionMode::NotEqual: ok = std::fabs(v - c.threshold) >= 1e-6f; break;
+            case AnimatorConditionMode::If:
+                ok = v != 0;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = v == 0;
+                break;
+            case AnimatorConditionMode::Greater:
+                ok = v > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                ok = v < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                ok = std::fabs(v - c.threshold) < 1e-6f;
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = std::fabs(v - c.threshold) >= 1e-6f;
+                break;
         }
         if (!ok) return false;
     }
@@ -193,7 +205,8 @@ void Animator::TryTransitions() {
             if (t.hasExitTime && norm + kEps < t.exitTime) continue;
             if (!ConditionsHold(t)) continue;
             for (auto& c : t.conditions)
-                if (auto* p = m_Controller->FindParameter(c.parameter); p && p->type == AnimatorParameterType::Trigger)
+                if (auto* p = m_Controller->FindParameter(c.parameter);
+                    p && p->type == AnimatorParameterType::Trigger)
                     m_Values[c.parameter] = 0;
             Enter(t.to, 0, t.duration);
             return;
@@ -210,24 +223,29 @@ void Animator::Step(float dt) {
     if (s.length > 0 && t1 > t0) {
         double len = s.length;
         long long loops = s.loop ? static_cast<long long>(std::floor(t1 / len + kEps)) : 0;
-        for (long long k = std::max(0LL, static_cast<long long>(std::floor(t0 / len)) - 1); k <= loops && k < 100000; ++k) {
+        for (long long k = std::max(0LL, static_cast<long long>(std::floor(t0 / len)) - 1);
+             k <= loops && k < 100000; ++k) {
             for (auto& e : s.events) {
                 double at = k * len + e.time;
                 if (at > t0 + kEps && at <= t1 + kEps) {
                     m_OnEvent.Invoke(stateName, e.name);
-                    if (m_State < 0 || m_Controller->states()[static_cast<size_t>(m_State)].name != stateName) return;
+                    if (m_State < 0 || m_Controller->states()[static_cast<size_t>(m_State)].name != stateName)
+                        return;
                 }
             }
             double end = (k + 1) * len;
             if (end > t0 + kEps && end <= t1 + kEps && (s.loop || k == 0)) {
                 m_OnStateEnd.Invoke(stateName);
-                if (m_State < 0 || m_Controller->states()[static_cast<size_t>(m_State)].name != stateName) return;
+                if (m_State < 0 || m_Controller->states()[static_cast<size_t>(m_State)].name != stateName)
+                    return;
             }
         }
     }
     TryTransitions();
 }
 
-void Animator::Update() { Step(m_Unscaled ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void Animator::Update() {
+    Step(m_Unscaled ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
 
 }  // namespace Engine

@@ -26,7 +26,7 @@ struct AnimatorStateInfo {
 };
 
 class Animator : public Component {
-public:
+  public:
     void Reflect(FieldVisitor& v) override;
     void Awake() override;
     void OnEnable() override;
@@ -49,7 +49,9 @@ public:
     void Play(const std::string& stateName, int layer = -1, float normalizedTime = 0);
     void Play(int stateHash, int layer = -1, float normalizedTime = 0);
     void CrossFade(const std::string& stateName, float duration, int layer = -1, float normalizedTime = 0);
-    void CrossFadeInFixedTime(const std::string& stateName, float seconds, int layer = -1) { CrossFade(stateName, seconds, layer); }
+    void CrossFadeInFixedTime(const std::string& stateName, float seconds, int layer = -1) {
+        CrossFade(stateName, seconds, layer);
+    }
     bool HasState(int layer, int stateHash) const;
 
     void SetTrigger(const std::string& name);
@@ -73,7 +75,7 @@ public:
     // A state's named event (state name, event name).
     Action<const std::string&, const std::string&>& onEvent() { return m_OnEvent; }
 
-private:
+  private:
     bool EnsureController();
     float* Param(const std::string& name, AnimatorParameterType type, bool set) const;
     void Enter(int state, float normalizedTime, float fade);

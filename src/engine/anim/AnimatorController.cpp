@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/Animator.h"
 #include "engine/anim/AnimFiles.h"
+#include "engine/anim/Animator.h"
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/render/TextureLoader.h"
@@ -42,7 +42,8 @@ bool Flag(const Json& j, const char* key, bool def) {
 }
 }  // namespace
 
-std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string& text, const std::string& where) {
+std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string& text,
+                                                              const std::string& where) {
     Json doc = Json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Error(Str("animator controller ", where, ": not a JSON object"));
@@ -94,8 +95,10 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string&
             st.speed = Num(s, "speed", 1);
             if (s.contains("events") && s["events"].is_array())
                 for (const Json& e : s["events"])
-                    if (e.is_object() && !Text(e, "name").empty()) st.events.push_back({std::max(0.0f, Num(e, "time", 0)), Text(e, "name")});
-            std::stable_sort(st.events.begin(), st.events.end(), [](auto& a, auto& b) { return a.time < b.time; });
+                    if (e.is_object() && !Text(e, "name").empty())
+                        st.events.push_back({std::max(0.0f, Num(e, "time", 0)), Text(e, "name")});
+            std::stable_sort(st.events.begin(), st.events.end(),
+                             [](auto& a, auto& b) { return a.time < b.time; });
             if (c->FindState(st.name) >= 0) {
                 warn("state '" + st.name + "' is listed twice; the first is kept");
                 continue;
@@ -133,12 +136,16 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string&
                     cond.parameter = cj.is_object() ? Text(cj, "parameter") : std::string();
                     std::string mode = cj.is_object() ? Text(cj, "mode") : std::string();
                     static const std::map<std::string, AnimatorConditionMode> modes = {
-                        {"if", AnimatorConditionMode::If},           {"ifNot", AnimatorConditionMode::IfNot},
-                        {"greater", AnimatorConditionMode::Greater}, {"less", AnimatorConditionMode::Less},
-                        {"equals", AnimatorConditionMode::Equals},   {"notEqual", AnimatorConditionMode::NotEqual}};
+                        {"if", AnimatorConditionMode::If},
+                        {"ifNot", AnimatorConditionMode::IfNot},
+                        {"greater", AnimatorConditionMode::Greater},
+                        {"less", AnimatorConditionMode::Less},
+                        {"equals", AnimatorConditionMode::Equals},
+                        {"notEqual", AnimatorConditionMode::NotEqual}};
                     auto m = modes.find(mode.empty() ? "if" : mode);
                     if (!c->FindParameter(cond.parameter) || m == modes.end()) {
-                        warn("transition '" + from + "' -> '" + to + "' has a bad condition on '" + cond.parameter + "'; skipped");
+                        warn("transition '" + from + "' -> '" + to + "' has a bad condition on '" +
+                             cond.parameter + "'; skipped");
                         bad = true;
                         break;
                     }

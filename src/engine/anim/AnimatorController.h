@@ -47,11 +47,12 @@ struct AnimatorTransition {
 };
 
 class AnimatorController {
-public:
+  public:
     // By path under the data folder (or absolute); cached. Null (with one error line) when the file
     // is missing or unusable.
     static std::shared_ptr<AnimatorController> Load(const std::string& path);
-    static std::shared_ptr<AnimatorController> Parse(const std::string& text, const std::string& nameForMessages);
+    static std::shared_ptr<AnimatorController> Parse(const std::string& text,
+                                                     const std::string& nameForMessages);
     static void ClearCache();
 
     const std::string& name() const { return m_Name; }
@@ -64,7 +65,7 @@ public:
     int FindStateByHash(int hash) const;
     const AnimatorParameter* FindParameter(const std::string& name) const;
 
-private:
+  private:
     std::string m_Name, m_Path;
     std::vector<AnimatorParameter> m_Parameters;
     std::vector<AnimatorState> m_States;

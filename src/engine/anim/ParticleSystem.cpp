@@ -72,7 +72,9 @@ void ParticleSystem::OnEnable() {
     if (m_PlayOnAwake) PlaySelf();
 }
 
-void ParticleSystem::OnDisable() { StopSelf(ParticleSystemStopBehavior::StopEmittingAndClear); }
+void ParticleSystem::OnDisable() {
+    StopSelf(ParticleSystemStopBehavior::StopEmittingAndClear);
+}
 
 void ParticleSystem::PlaySelf() {
     if (m_Paused) {
@@ -153,7 +155,8 @@ void ParticleSystem::EmitBetween(double t0, double t1, bool includeStart) {
     for (auto& b : m_Emission.bursts)
         for (int c = 0; c < std::max(1, b.cycleCount); ++c) {
             double at = b.time + c * static_cast<double>(std::max(0.0f, b.repeatInterval));
-            bool hit = includeStart ? (at >= t0 - kEps && at <= t1 + kEps) : (at > t0 + kEps && at <= t1 + kEps);
+            bool hit =
+                includeStart ? (at >= t0 - kEps && at <= t1 + kEps) : (at > t0 + kEps && at <= t1 + kEps);
             if (hit) Emit(b.count);
         }
 }
@@ -166,7 +169,8 @@ void ParticleSystem::Step(float dtFloat) {
         p.age += static_cast<float>(dt);
         p.position += p.velocity * static_cast<float>(dt);
     }
-    m_Particles.erase(std::remove_if(m_Particles.begin(), m_Particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+    m_Particles.erase(std::remove_if(m_Particles.begin(), m_Particles.end(),
+                                     [](const Particle& p) { return p.age >= p.lifetime; }),
                       m_Particles.end());
     if (m_Playing && m_Emitting) {
         double left = dt;
@@ -200,6 +204,8 @@ void ParticleSystem::Step(float dtFloat) {
     }
 }
 
-void ParticleSystem::Update() { Step(m_Unscaled ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void ParticleSystem::Update() {
+    Step(m_Unscaled ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
 
 }  // namespace Engine

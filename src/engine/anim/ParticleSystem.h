@@ -38,14 +38,15 @@ struct Particle {
 };
 
 class ParticleSystem : public Component {
-public:
+  public:
     void Reflect(FieldVisitor& v) override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
 
     void Play(bool withChildren = true);
-    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(bool withChildren = true,
+              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     void Pause(bool withChildren = true);
     void Clear(bool withChildren = true);
     // Runs `t` seconds at once (from the start when `restart`), then leaves the system paused.
@@ -88,7 +89,7 @@ public:
     // Moves the simulation on by `dt` seconds (Update does this with the frame time).
     void Step(float dt);
 
-private:
+  private:
     template <class F>
     void ForSelfAndChildren(bool withChildren, F&& f);
     void PlaySelf();

@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-ParticleSystem* ParticleSystemRenderer::System() const { return gameObject() ? gameObject()->GetComponent<ParticleSystem>() : nullptr; }
+ParticleSystem* ParticleSystemRenderer::System() const {
+    return gameObject() ? gameObject()->GetComponent<ParticleSystem>() : nullptr;
+}
 
 Bounds ParticleSystemRenderer::bounds() const {
     ParticleSystem* ps = System();

@@ -9,11 +9,11 @@ namespace Engine {
 class ParticleSystem;
 
 class ParticleSystemRenderer : public WorldRenderer {
-public:
+  public:
     Bounds bounds() const override;
     void Emit(const WorldDrawContext& ctx, DrawList& out) override;
 
-private:
+  private:
     ParticleSystem* System() const;
 };
 

@@ -17,7 +17,8 @@ void Slot::SetToSetupPose() {
         SetAttachment(m_Skeleton->GetAttachment(m_Data->index, m_Data->attachmentName));
 }
 
-Skeleton::Skeleton(std::shared_ptr<SkeletonData> data) : m_Data(data ? std::move(data) : std::make_shared<SkeletonData>()) {
+Skeleton::Skeleton(std::shared_ptr<SkeletonData> data)
+    : m_Data(data ? std::move(data) : std::make_shared<SkeletonData>()) {
     m_Slots.reserve(m_Data->slots().size());
     for (auto& sd : m_Data->slots()) m_Slots.emplace_back(sd, *this);
     SetSlotsToSetupPose();
@@ -72,7 +73,8 @@ std::shared_ptr<Attachment> Skeleton::GetAttachment(int slotIndex, const std::st
     return nullptr;
 }
 
-std::shared_ptr<Attachment> Skeleton::GetAttachment(const std::string& slotName, const std::string& name) const {
+std::shared_ptr<Attachment> Skeleton::GetAttachment(const std::string& slotName,
+                                                    const std::string& name) const {
     int i = FindSlotIndex(slotName);
     return i < 0 ? nullptr : GetAttachment(i, name);
 }

@@ -13,7 +13,7 @@ namespace Engine {
 class Skeleton;
 
 class Slot {
-public:
+  public:
     Slot(SlotData& data, Skeleton& skeleton) : m_Data(&data), m_Skeleton(&skeleton), m_Color(data.color) {}
     // The shared slot data (its colour is the setup colour for every skeleton of this data).
     SlotData& data() const { return *m_Data; }
@@ -28,7 +28,7 @@ public:
     void SetAttachment(std::shared_ptr<Attachment> a);
     void SetToSetupPose();
 
-private:
+  private:
     SlotData* m_Data;
     Skeleton* m_Skeleton;
     Color m_Color;
@@ -37,7 +37,7 @@ private:
 };
 
 class Skeleton {
-public:
+  public:
     explicit Skeleton(std::shared_ptr<SkeletonData> data);
     Skeleton(const Skeleton&) = delete;
     Skeleton& operator=(const Skeleton&) = delete;
@@ -74,7 +74,7 @@ public:
     void SetScaleX(float s) { m_ScaleX = s; }
     void SetScaleY(float s) { m_ScaleY = s; }
 
-private:
+  private:
     std::shared_ptr<SkeletonData> m_Data;
     std::vector<Slot> m_Slots;
     std::shared_ptr<Skin> m_Skin;

@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-SkeletonAnimation* SkeletonAnimation::NewSkeletonAnimationGameObject(std::shared_ptr<SkeletonData> data, Transform* parent) {
+SkeletonAnimation* SkeletonAnimation::NewSkeletonAnimationGameObject(std::shared_ptr<SkeletonData> data,
+                                                                     Transform* parent) {
     GameObject* go = GameObject::Create(data ? "Skeleton " + data->name() : "Skeleton", parent);
     auto* view = go->AddComponent<SkeletonAnimation>();
     view->SetSkeletonData(std::move(data));
@@ -20,16 +21,22 @@ void SkeletonAnimation::Reflect(FieldVisitor& v) {
     m_Skel.ReflectFields(v);
 }
 
-void SkeletonAnimation::Awake() { m_Skel.Initialize(false); }
+void SkeletonAnimation::Awake() {
+    m_Skel.Initialize(false);
+}
 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<SkeletonData> data) {
     m_Skel.SetData(std::move(data));
     m_Skel.Initialize(true);
 }
 
-void SkeletonAnimation::Update() { m_Skel.Tick(m_Skel.unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void SkeletonAnimation::Update() {
+    m_Skel.Tick(m_Skel.unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
 
-float SkeletonAnimation::UnitScale() const { return m_Skel.data() ? m_Skel.data()->scale() : 0.01f; }
+float SkeletonAnimation::UnitScale() const {
+    return m_Skel.data() ? m_Skel.data()->scale() : 0.01f;
+}
 
 Bounds SkeletonAnimation::bounds() const {
     Transform* t = transform();

@@ -12,9 +12,10 @@
 namespace Engine {
 
 class SkeletonAnimation : public WorldRenderer {
-public:
+  public:
     // A new object (under `parent`, or at the scene root) with a view of `data`.
-    static SkeletonAnimation* NewSkeletonAnimationGameObject(std::shared_ptr<SkeletonData> data, Transform* parent = nullptr);
+    static SkeletonAnimation* NewSkeletonAnimationGameObject(std::shared_ptr<SkeletonData> data,
+                                                             Transform* parent = nullptr);
 
     bool WantsUpdates() const override { return true; }
     void Reflect(FieldVisitor& v) override;
@@ -41,7 +42,7 @@ public:
     Bounds bounds() const override;
     void Emit(const WorldDrawContext& ctx, DrawList& out) override;
 
-private:
+  private:
     float UnitScale() const;
     SkeletonInstance m_Skel;
 };

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/Skin.h"
 #include "engine/anim/AnimFiles.h"
+#include "engine/anim/Skin.h"
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteAtlas.h"

@@ -26,7 +26,7 @@ struct Attachment {
     // The image as loaded (a placeholder sprite when it is missing or not given); loaded on first use.
     std::shared_ptr<Sprite> sprite() const;
 
-private:
+  private:
     mutable std::shared_ptr<Sprite> m_Sprite;
     mutable bool m_Loaded = false;
 };
@@ -53,13 +53,13 @@ struct AttachmentKey {
 };
 
 class Animation {
-public:
+  public:
     const std::string& name() const { return m_Name; }
     float duration() const { return m_Duration; }
-    const std::vector<EventKey>& events() const { return m_Events; }        // by time
+    const std::vector<EventKey>& events() const { return m_Events; }             // by time
     const std::vector<AttachmentKey>& attachmentKeys() const { return m_Keys; }  // by time
 
-private:
+  private:
     friend class SkeletonData;
     std::string m_Name;
     float m_Duration = 0;
@@ -68,7 +68,7 @@ private:
 };
 
 class SkeletonData {
-public:
+  public:
     // By path under the data folder (or absolute); cached. Null (with one error line) when the file
     // is missing or unusable.
     static std::shared_ptr<SkeletonData> Load(const std::string& path);
@@ -94,7 +94,7 @@ public:
     const std::vector<std::shared_ptr<Animation>>& animations() const { return m_Animations; }
     std::shared_ptr<Animation> FindAnimation(const std::string& name) const;
 
-private:
+  private:
     std::string m_Name, m_Path;
     float m_Scale = 0.01f;
     std::vector<SlotData> m_Slots;

@@ -10,9 +10,11 @@
 
 namespace Engine {
 
-SkeletonGraphic* SkeletonGraphic::NewSkeletonGraphicGameObject(std::shared_ptr<SkeletonData> data, Transform* parent,
+SkeletonGraphic* SkeletonGraphic::NewSkeletonGraphicGameObject(std::shared_ptr<SkeletonData> data,
+                                                               Transform* parent,
                                                                std::shared_ptr<Material> material) {
-    GameObject* go = GameObject::CreateUI(data ? "SkeletonGraphic (" + data->name() + ")" : "SkeletonGraphic", parent);
+    GameObject* go =
+        GameObject::CreateUI(data ? "SkeletonGraphic (" + data->name() + ")" : "SkeletonGraphic", parent);
     auto* view = go->AddComponent<SkeletonGraphic>();
     if (material) view->SetMaterial(std::move(material));
     view->SetSkeletonData(std::move(data));
@@ -25,7 +27,9 @@ void SkeletonGraphic::Reflect(FieldVisitor& v) {
     if (v.reading()) SetVerticesDirty();
 }
 
-void SkeletonGraphic::Awake() { Initialize(false); }
+void SkeletonGraphic::Awake() {
+    Initialize(false);
+}
 
 void SkeletonGraphic::Initialize(bool overwrite) {
     m_Skel.Initialize(overwrite);
@@ -56,12 +60,15 @@ void SkeletonGraphic::Update() {
     }
 }
 
-std::shared_ptr<Texture2D> SkeletonGraphic::mainTexture() const { return m_Texture ? m_Texture : Texture2D::White(); }
+std::shared_ptr<Texture2D> SkeletonGraphic::mainTexture() const {
+    return m_Texture ? m_Texture : Texture2D::White();
+}
 
 void SkeletonGraphic::PrepareTexture(const std::vector<AttachmentQuad>& quads, std::vector<Vector4>& uvs) {
     std::vector<const Sprite*> sprites;
     for (auto& q : quads)
-        if (q.sprite && std::find(sprites.begin(), sprites.end(), q.sprite.get()) == sprites.end()) sprites.push_back(q.sprite.get());
+        if (q.sprite && std::find(sprites.begin(), sprites.end(), q.sprite.get()) == sprites.end())
+            sprites.push_back(q.sprite.get());
     auto uvOf = [&](const Sprite* s) {
         auto it = std::find(m_PackedSprites.begin(), m_PackedSprites.end(), s);
         return it == m_PackedSprites.end() ? m_WhiteUV : m_PackedUVs[size_t(it - m_PackedSprites.begin())];
@@ -78,7 +85,9 @@ void SkeletonGraphic::PrepareTexture(const std::vector<AttachmentQuad>& quads, s
     } else if (sprites != m_PackedSprites) {
         // Shelf-pack the sprites' pixels (and a white corner for sprites without pixels).
         const int maxWidth = 2048, pad = 1;
-        struct Place { int x, y, w, h; };
+        struct Place {
+            int x, y, w, h;
+        };
         std::vector<Place> places;
         int x = 4 + pad, y = 0, shelf = 4, width = 4;
         for (auto* s : sprites) {
@@ -105,10 +114,12 @@ void SkeletonGraphic::PrepareTexture(const std::vector<AttachmentQuad>& quads, s
             Rect r = s->rect();
             for (int yy = 0; yy < p.h; ++yy)
                 for (int xx = 0; xx < p.w; ++xx) {
-                    Color32 c = src ? src->GetPixel(int(r.x) + xx, int(r.y) + yy) : Color32(255, 255, 255, 255);
+                    Color32 c =
+                        src ? src->GetPixel(int(r.x) + xx, int(r.y) + yy) : Color32(255, 255, 255, 255);
                     px[size_t(p.y + yy) * width + (p.x + xx)] = c;
                 }
-            m_PackedUVs.push_back({float(p.x) / width, float(p.y) / height, float(p.x + p.w) / width, float(p.y + p.h) / height});
+            m_PackedUVs.push_back({float(p.x) / width, float(p.y) / height, float(p.x + p.w) / width,
+                                   float(p.y + p.h) / height});
         }
         m_WhiteUV = {0.5f / width, 0.5f / height, 3.5f / width, 3.5f / height};
         tex->Apply();
@@ -147,8 +158,12 @@ void SkeletonGraphic::OnPopulateMesh(VertexHelper& vh) {
         const Rect& r = q.rect;
         Vector4 uv = uvs[i];
         UIVertex quad[4];
-        const Vector3 corners[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
-        const Vector4 cornerUV[4] = {{uv.x, uv.y, 0, 0}, {uv.x, uv.w, 0, 0}, {uv.z, uv.w, 0, 0}, {uv.z, uv.y, 0, 0}};
+        const Vector3 corners[4] = {{r.xMin(), r.yMin(), 0},
+                                    {r.xMin(), r.yMax(), 0},
+                                    {r.xMax(), r.yMax(), 0},
+                                    {r.xMax(), r.yMin(), 0}};
+        const Vector4 cornerUV[4] = {
+            {uv.x, uv.y, 0, 0}, {uv.x, uv.w, 0, 0}, {uv.z, uv.w, 0, 0}, {uv.z, uv.y, 0, 0}};
         for (int k = 0; k < 4; ++k) {
             quad[k].position = q.placement.MultiplyPoint(corners[k]);
             quad[k].position.z = 0;

@@ -13,9 +13,10 @@
 namespace Engine {
 
 class SkeletonGraphic : public MaskableGraphic {
-public:
+  public:
     // A new UI object under `parent` showing `data`, drawn with `material` (may be null).
-    static SkeletonGraphic* NewSkeletonGraphicGameObject(std::shared_ptr<SkeletonData> data, Transform* parent,
+    static SkeletonGraphic* NewSkeletonGraphicGameObject(std::shared_ptr<SkeletonData> data,
+                                                         Transform* parent,
                                                          std::shared_ptr<Material> material = nullptr);
 
     bool WantsUpdates() const override { return true; }
@@ -41,10 +42,10 @@ public:
 
     std::shared_ptr<Texture2D> mainTexture() const override;
 
-protected:
+  protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
-private:
+  private:
     struct Shown {
         const Attachment* attachment;
         Color32 color;

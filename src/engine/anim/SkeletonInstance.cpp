@@ -1,13 +1,14 @@
 #include "engine/anim/SkeletonInstance.h"
 
-#include "engine/world/AssetRefs.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/world/AssetRefs.h"
 
 namespace Engine {
 
 void SkeletonInstance::ReflectFields(FieldVisitor& v) {
     std::string ref = m_DataRef;
-    if (!v.reading() && m_Data) ref = m_Data->path().empty() ? AssetRefs<SkeletonData>::KeyOf(m_Data) : m_Data->path();
+    if (!v.reading() && m_Data)
+        ref = m_Data->path().empty() ? AssetRefs<SkeletonData>::KeyOf(m_Data) : m_Data->path();
     v.Field("skeletonData", ref);
     v.Field("initialSkinName", initialSkinName);
     v.Field("animationName", m_AnimationName);
@@ -71,7 +72,8 @@ std::vector<AttachmentQuad> SkeletonInstance::Quads(float unitScale) const {
     std::vector<AttachmentQuad> out;
     if (!m_Skeleton) return out;
     Color skelColor = m_Skeleton->color();
-    Matrix4x4 skelScale = Matrix4x4::TRS({}, Quaternion::identity(), {m_Skeleton->scaleX(), m_Skeleton->scaleY(), 1});
+    Matrix4x4 skelScale =
+        Matrix4x4::TRS({}, Quaternion::identity(), {m_Skeleton->scaleX(), m_Skeleton->scaleY(), 1});
     for (const Slot& slot : m_Skeleton->slots()) {
         const auto& a = slot.attachment();
         if (!a) continue;

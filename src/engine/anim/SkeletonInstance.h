@@ -22,7 +22,7 @@ struct AttachmentQuad {
 };
 
 class SkeletonInstance {
-public:
+  public:
     // The reflected settings: data path, skin and animation to start with.
     void ReflectFields(FieldVisitor& v);
     const std::string& dataRef() const { return m_DataRef; }
@@ -50,7 +50,7 @@ public:
     // The visible attachments in draw order; `unitScale` turns skeleton units into view units.
     std::vector<AttachmentQuad> Quads(float unitScale) const;
 
-private:
+  private:
     std::string m_DataRef, m_AnimationName;
     std::shared_ptr<SkeletonData> m_Data;
     std::unique_ptr<Skeleton> m_Skeleton;

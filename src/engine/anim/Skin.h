@@ -13,7 +13,7 @@
 namespace Engine {
 
 class Skin {
-public:
+  public:
     struct Entry {
         int slotIndex = 0;
         std::string name;
@@ -37,7 +37,7 @@ public:
     const std::vector<Entry>& attachments() const { return m_Entries; }
     size_t size() const { return m_Entries.size(); }
 
-private:
+  private:
     void Reindex();
     std::string m_Name;
     std::vector<Entry> m_Entries;

@@ -15,9 +15,15 @@ namespace Engine {
 namespace fs = std::filesystem;
 
 namespace {
-uint32_t U32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-uint16_t U16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-uint64_t U64(const uint8_t* p) { return uint64_t(U32(p)) | uint64_t(U32(p + 4)) << 32; }
+uint32_t U32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+uint16_t U16(const uint8_t* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
+uint64_t U64(const uint8_t* p) {
+    return uint64_t(U32(p)) | uint64_t(U32(p + 4)) << 32;
+}
 
 bool Fail(std::string* error, const char* why) {
     if (error) *error = why;
@@ -49,7 +55,8 @@ bool ReadWav(const std::vector<uint8_t>& b, AudioInfo& info, std::string* error)
         }
         pos = body + size + (size & 1);
     }
-    if (info.frequency <= 0 || info.channels <= 0 || blockAlign <= 0) return Fail(error, "WAV has no usable format chunk");
+    if (info.frequency <= 0 || info.channels <= 0 || blockAlign <= 0)
+        return Fail(error, "WAV has no usable format chunk");
     if (dataBytes < 0) return Fail(error, "WAV has no data chunk");
     info.format = AudioFormat::Wav;
     info.samples = (!pcm && factSamples >= 0) ? factSamples : dataBytes / blockAlign;
@@ -93,7 +100,8 @@ bool ReadOgg(const std::vector<uint8_t>& b, AudioInfo& info, std::string* error)
         }
         pos = body + bodyLen;
     }
-    if (!haveHeader || info.frequency <= 0 || info.channels <= 0) return Fail(error, "Ogg has no usable header");
+    if (!haveHeader || info.frequency <= 0 || info.channels <= 0)
+        return Fail(error, "Ogg has no usable header");
     info.format = AudioFormat::Ogg;
     info.samples = std::max<int64_t>(0, granule - (opus ? preSkip : 0));
     return true;
@@ -113,9 +121,12 @@ bool ReadAudioInfo(const std::vector<uint8_t>& b, AudioInfo& info, std::string* 
     return Fail(error, b.empty() ? "no bytes" : "neither WAV nor Ogg");
 }
 
-AudioClip::~AudioClip() { ReleaseChunk(); }
+AudioClip::~AudioClip() {
+    ReleaseChunk();
+}
 
-std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, float lengthSeconds, int frequency, int channels) {
+std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, float lengthSeconds, int frequency,
+                                             int channels) {
     auto c = std::make_shared<AudioClip>();
     c->m_Name = name;
     c->m_Info.format = AudioFormat::None;
@@ -125,7 +136,8 @@ std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, float leng
     return c;
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::string& name, std::vector<uint8_t> bytes, std::string* error) {
+std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::string& name, std::vector<uint8_t> bytes,
+                                                std::string* error) {
     AudioInfo info;
     if (!ReadAudioInfo(bytes, info, error)) return nullptr;
     auto c = std::make_shared<AudioClip>();
@@ -152,7 +164,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     return clip;
 }
 
-void AudioClip::ClearCache() { Cache().clear(); }
+void AudioClip::ClearCache() {
+    Cache().clear();
+}
 
 Mix_Chunk* AudioClip::chunk() {
     if (m_Chunk || m_DecodeFailed || m_Bytes.empty() || !AudioSystem::deviceOpen()) return m_Chunk;

@@ -24,11 +24,11 @@ struct AudioInfo {
 bool ReadAudioInfo(const std::vector<uint8_t>& bytes, AudioInfo& info, std::string* error = nullptr);
 
 class AudioClip {
-public:
+  public:
     ~AudioClip();
     // A silent clip of a given length (generated sounds, tests).
-    static std::shared_ptr<AudioClip> Create(const std::string& name, float lengthSeconds, int frequency = 44100,
-                                             int channels = 1);
+    static std::shared_ptr<AudioClip> Create(const std::string& name, float lengthSeconds,
+                                             int frequency = 44100, int channels = 1);
     // Null (with `error`) when the bytes are not WAV or Ogg.
     static std::shared_ptr<AudioClip> FromBytes(const std::string& name, std::vector<uint8_t> bytes,
                                                 std::string* error = nullptr);
@@ -49,7 +49,7 @@ public:
     // Frees the decoded sound (the device is closing).
     void ReleaseChunk();
 
-private:
+  private:
     std::string m_Name;
     AudioInfo m_Info;
     std::vector<uint8_t> m_Bytes;

@@ -6,14 +6,14 @@
 namespace Engine {
 
 class AudioListener : public Component {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
     static float volume() { return s_Volume; }
     static void SetVolume(float v);
     static bool pause() { return s_Pause; }
     static void SetPause(bool paused);
 
-private:
+  private:
     static inline float s_Volume = 1.0f;
     static inline bool s_Pause = false;
 };

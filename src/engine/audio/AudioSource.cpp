@@ -11,7 +11,9 @@
 
 namespace Engine {
 
-AudioSource::~AudioSource() { AudioSystem::Unregister(this); }
+AudioSource::~AudioSource() {
+    AudioSystem::Unregister(this);
+}
 
 void AudioSource::Reflect(FieldVisitor& v) {
     v.Field("clip", m_ClipPath);
@@ -22,9 +24,13 @@ void AudioSource::Reflect(FieldVisitor& v) {
     v.Field("playOnAwake", m_PlayOnAwake);
 }
 
-double AudioSource::Now() const { return Time::unscaledTimeAsDouble(); }
+double AudioSource::Now() const {
+    return Time::unscaledTimeAsDouble();
+}
 
-double AudioSource::Position() const { return (Now() - m_StartAt) * std::fabs(double(m_Pitch)); }
+double AudioSource::Position() const {
+    return (Now() - m_StartAt) * std::fabs(double(m_Pitch));
+}
 
 float AudioSource::EffectiveVolume(float scale) const {
     // The listener's volume is the mixer's master volume, applied there.
@@ -133,9 +139,12 @@ bool AudioSource::isPlaying() const {
     for (auto& o : m_OneShots)
         if (now < o.endsAt) return true;
     switch (m_State) {
-        case State::Scheduled: return true;
-        case State::Playing: return m_Clip && (m_Loop || Position() < m_Clip->length());
-        default: return false;
+        case State::Scheduled:
+            return true;
+        case State::Playing:
+            return m_Clip && (m_Loop || Position() < m_Clip->length());
+        default:
+            return false;
     }
 }
 
@@ -148,8 +157,10 @@ float AudioSource::time() const {
             if (m_Loop && len > 0) return float(std::fmod(p, len));
             return float(std::min(p, len));
         }
-        case State::Paused: return float(m_PausedPos);
-        default: return 0;
+        case State::Paused:
+            return float(m_PausedPos);
+        default:
+            return 0;
     }
 }
 
@@ -157,8 +168,10 @@ void AudioSource::SetTime(float seconds) {
     if (!m_Clip) return;
     double t = std::clamp(double(seconds), 0.0, double(m_Clip->length()));
     double pitch = std::max(std::fabs(double(m_Pitch)), 1e-6);
-    if (m_State == State::Playing) m_StartAt = Now() - t / pitch;
-    else if (m_State == State::Paused) m_PausedPos = t;
+    if (m_State == State::Playing)
+        m_StartAt = Now() - t / pitch;
+    else if (m_State == State::Paused)
+        m_PausedPos = t;
 }
 
 void AudioSource::TickInternal() {
@@ -186,7 +199,9 @@ void AudioSource::OnEnable() {
     if (m_PlayOnAwake && m_Clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::OnDestroy() {
     Stop();

@@ -14,7 +14,7 @@
 namespace Engine {
 
 class AudioSource : public Component {
-public:
+  public:
     ~AudioSource() override;
     void Reflect(FieldVisitor& v) override;
     bool WantsUpdates() const override { return false; }
@@ -50,7 +50,7 @@ public:
     void OnDestroy() override;
     void TickInternal();
 
-private:
+  private:
     enum class State { Stopped, Scheduled, Playing, Paused };
     struct OneShot {
         std::shared_ptr<AudioClip> clip;

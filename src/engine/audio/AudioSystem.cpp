@@ -28,7 +28,9 @@ State& S() {
     static State s;
     return s;
 }
-int MixVolume(float v) { return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float v) {
+    return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 constexpr size_t kHistoryCap = 4096;  // a long run keeps the latest plays only
 }  // namespace
 
@@ -56,10 +58,16 @@ void AudioSystem::CloseDevice() {
     S().open = false;
 }
 
-bool AudioSystem::deviceOpen() { return S().open; }
+bool AudioSystem::deviceOpen() {
+    return S().open;
+}
 
-const std::vector<AudioPlayRecord>& AudioSystem::history() { return S().history; }
-void AudioSystem::ClearHistory() { S().history.clear(); }
+const std::vector<AudioPlayRecord>& AudioSystem::history() {
+    return S().history;
+}
+void AudioSystem::ClearHistory() {
+    S().history.clear();
+}
 
 void AudioSystem::Register(AudioSource* source) {
     auto& s = S();
@@ -79,8 +87,12 @@ void AudioSystem::Record(const AudioPlayRecord& r) {
     h.push_back(r);
 }
 
-void AudioSystem::TrackChunk(AudioClip* clip) { S().chunks.insert(clip); }
-void AudioSystem::UntrackChunk(AudioClip* clip) { S().chunks.erase(clip); }
+void AudioSystem::TrackChunk(AudioClip* clip) {
+    S().chunks.insert(clip);
+}
+void AudioSystem::UntrackChunk(AudioClip* clip) {
+    S().chunks.erase(clip);
+}
 
 int AudioSystem::PlayChannel(AudioClip& clip, float volume, bool loop) {
     if (!S().open) return -1;

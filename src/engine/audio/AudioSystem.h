@@ -11,15 +11,15 @@ class AudioClip;
 class AudioSource;
 
 struct AudioPlayRecord {
-    std::string clip;     // clip name
-    std::string source;   // the source's object name
-    double time = 0;      // unscaled game time the sound started
+    std::string clip;    // clip name
+    std::string source;  // the source's object name
+    double time = 0;     // unscaled game time the sound started
     float volume = 1, pitch = 1;
     bool loop = false, oneShot = false, muted = false;
 };
 
 class AudioSystem {
-public:
+  public:
     // Opens SDL_mixer on the default device; false (silent, state still kept) when there is none.
     static bool OpenDevice();
     static void CloseDevice();

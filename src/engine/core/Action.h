@@ -11,7 +11,7 @@ namespace Engine {
 
 template <class... Args>
 class Action {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
     using Handle = uint64_t;
 
@@ -42,7 +42,7 @@ public:
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
-private:
+  private:
     bool Contains(Handle id) const {
         for (auto& p : m_Handlers)
             if (p.first == id) return true;

@@ -8,9 +8,13 @@ namespace Engine {
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return m_GameObject ? m_GameObject->transform() : nullptr; }
+Transform* Component::transform() const {
+    return m_GameObject ? m_GameObject->transform() : nullptr;
+}
 
-std::string Component::name() const { return m_GameObject ? m_GameObject->name() : std::string(); }
+std::string Component::name() const {
+    return m_GameObject ? m_GameObject->name() : std::string();
+}
 
 const std::string& Component::tag() const {
     static const std::string untagged = "Untagged";

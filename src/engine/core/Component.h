@@ -16,7 +16,7 @@ class Transform;
 class FieldVisitor;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -32,11 +32,16 @@ public:
     // Enabled and on an object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
-    template <class T> std::vector<T*> GetComponents() const;
-    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     // Plain-value fields, for templates and Instantiate.
     virtual void Reflect(FieldVisitor& visitor);
@@ -64,7 +69,7 @@ public:
     // Called when the owner becomes inactive in the hierarchy (coroutines stop here).
     virtual void OnDeactivated() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
     GameObject* m_GameObject = nullptr;

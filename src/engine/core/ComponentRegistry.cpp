@@ -45,7 +45,8 @@ void ComponentRegistry::RegisterFactory(const std::string& typeName, std::type_i
     auto it = s.byName.find(typeName);
     if (it != s.byName.end()) {
         if (it->second.type == type) return;
-        Log::Warning(Str("component type name '", typeName, "' registered again for another type; the new one replaces it"));
+        Log::Warning(Str("component type name '", typeName,
+                         "' registered again for another type; the new one replaces it"));
         auto old = s.byType.find(it->second.type);
         if (old != s.byType.end() && old->second == typeName) s.byType.erase(old);
         s.byName.erase(it);
@@ -99,7 +100,9 @@ std::vector<std::string> ComponentRegistry::Names() {
     return out;
 }
 
-std::string Component::TypeName() const { return ComponentRegistry::NameOf(*this); }
+std::string Component::TypeName() const {
+    return ComponentRegistry::NameOf(*this);
+}
 
 // The engine's component types, one line each; new engine widgets are added to this list.
 void RegisterEngineComponents() {

@@ -15,7 +15,7 @@
 namespace Engine {
 
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
     // Registering a taken name for another type replaces it with a warning; the same name for the

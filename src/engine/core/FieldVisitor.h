@@ -15,7 +15,7 @@
 namespace Engine {
 
 class FieldVisitor {
-public:
+  public:
     virtual ~FieldVisitor() = default;
     // True when the visitor fills fields in.
     virtual bool reading() const = 0;

@@ -38,10 +38,16 @@ static GameObject* CreateIn(const std::string& name, Transform* parent, bool rec
     return raw;
 }
 
-GameObject* GameObject::Create(const std::string& name, Transform* parent) { return CreateIn(name, parent, false); }
-GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) { return CreateIn(name, parent, true); }
+GameObject* GameObject::Create(const std::string& name, Transform* parent) {
+    return CreateIn(name, parent, false);
+}
+GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) {
+    return CreateIn(name, parent, true);
+}
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(m_Transform); }
+RectTransform* GameObject::rectTransform() const {
+    return dynamic_cast<RectTransform*>(m_Transform);
+}
 
 Scene* GameObject::scene() const {
     const GameObject* g = this;

@@ -16,7 +16,7 @@ class Transform;
 class RectTransform;
 
 class GameObject final : public Object {
-public:
+  public:
     // A new active object at the root of the active scene, or under `parent`.
     static GameObject* Create(const std::string& name = "GameObject", Transform* parent = nullptr);
     // The same with a RectTransform, for UI.
@@ -131,7 +131,7 @@ public:
     void SetDestroyPending() { m_DestroyPending = true; }
     void RemoveComponent(Component* c);
 
-private:
+  private:
     GameObject(std::string name, bool rect);
     Transform* ReplaceTransform(std::unique_ptr<Transform> t);
     void ActivateComponents();
@@ -159,10 +159,25 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_Children;
 };
 
-template <class T> T* Component::GetComponent() const { return m_GameObject->GetComponent<T>(); }
-template <class T> T* Component::GetComponentInChildren(bool inc) const { return m_GameObject->GetComponentInChildren<T>(inc); }
-template <class T> T* Component::GetComponentInParent(bool inc) const { return m_GameObject->GetComponentInParent<T>(inc); }
-template <class T> std::vector<T*> Component::GetComponents() const { return m_GameObject->GetComponents<T>(); }
-template <class T> std::vector<T*> Component::GetComponentsInChildren(bool inc) const { return m_GameObject->GetComponentsInChildren<T>(inc); }
+template <class T>
+T* Component::GetComponent() const {
+    return m_GameObject->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool inc) const {
+    return m_GameObject->GetComponentInChildren<T>(inc);
+}
+template <class T>
+T* Component::GetComponentInParent(bool inc) const {
+    return m_GameObject->GetComponentInParent<T>(inc);
+}
+template <class T>
+std::vector<T*> Component::GetComponents() const {
+    return m_GameObject->GetComponents<T>();
+}
+template <class T>
+std::vector<T*> Component::GetComponentsInChildren(bool inc) const {
+    return m_GameObject->GetComponentsInChildren<T>(inc);
+}
 
 }  // namespace Engine

@@ -17,7 +17,9 @@ struct Pose {
     Vector3 scale;
 };
 
-Pose WorldPose(const Transform& t) { return {t.position(), t.rotation(), t.lossyScale()}; }
+Pose WorldPose(const Transform& t) {
+    return {t.position(), t.rotation(), t.lossyScale()};
+}
 
 // Attaches a finished detached tree. When a world pose is to be applied, the root is attached
 // switched off and switched on once placed, so its Awake and OnEnable see the final transform.
@@ -36,7 +38,8 @@ GameObject* Attach(std::unique_ptr<GameObject> root, Transform* parent, const Po
         t->SetPosition(worldPose->position);
         Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b != 0 ? a / b : a; };
-        t->SetLocalScale({div(worldPose->scale.x, ps.x), div(worldPose->scale.y, ps.y), div(worldPose->scale.z, ps.z)});
+        t->SetLocalScale(
+            {div(worldPose->scale.x, ps.x), div(worldPose->scale.y, ps.y), div(worldPose->scale.z, ps.z)});
         if (wake) raw->SetActive(true);
     }
     // Layout owners re-arrange when a child arrives, as they do for SetParent.
@@ -70,7 +73,8 @@ GameObject* Instantiate(const Template& tpl, Transform* parent, bool worldPositi
     return Build(tpl, parent, nullptr, parent && worldPositionStays);
 }
 
-GameObject* Instantiate(const std::shared_ptr<const Template>& tpl, Transform* parent, bool worldPositionStays) {
+GameObject* Instantiate(const std::shared_ptr<const Template>& tpl, Transform* parent,
+                        bool worldPositionStays) {
     if (!tpl) return nullptr;
     return Instantiate(*tpl, parent, worldPositionStays);
 }

@@ -28,11 +28,12 @@ GameObject* Instantiate(GameObject* original, Transform* parent = nullptr, bool 
 
 // Copies the component's object and returns the matching component of the copy (nullptr when that
 // component could not be copied).
-Component* InstantiateComponent(Component* original, Transform* parent = nullptr, bool worldPositionStays = false);
+Component* InstantiateComponent(Component* original, Transform* parent = nullptr,
+                                bool worldPositionStays = false);
 
 template <class T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(T* original, Transform* parent = nullptr, bool worldPositionStays = false) {
+requires std::is_base_of_v<Component, T> T* Instantiate(T* original, Transform* parent = nullptr,
+                                                        bool worldPositionStays = false) {
     return dynamic_cast<T*>(InstantiateComponent(original, parent, worldPositionStays));
 }
 

@@ -25,7 +25,6 @@ double Decimal(float f) {
     return d;
 }
 
-
 bool AsFloat(const json& j, float& out) {
     if (!j.is_number()) return false;
     out = j.get<float>();
@@ -106,7 +105,9 @@ JsonWriter::JsonWriter(json& out, bool shortestFloats) : m_Out(out), m_Shortest(
     if (!m_Out.is_object()) m_Out = json::object();
 }
 
-double JsonWriter::Num(float f) const { return m_Shortest ? Decimal(f) : f; }
+double JsonWriter::Num(float f) const {
+    return m_Shortest ? Decimal(f) : f;
+}
 
 json JsonWriter::Floats(std::initializer_list<float> values) const {
     json a = json::array();
@@ -115,25 +116,53 @@ json JsonWriter::Floats(std::initializer_list<float> values) const {
     return a;
 }
 
-void JsonWriter::Field(const char* name, bool& v) { m_Out[name] = v; }
-void JsonWriter::Field(const char* name, int& v) { m_Out[name] = v; }
-void JsonWriter::Field(const char* name, int64_t& v) { m_Out[name] = v; }
-void JsonWriter::Field(const char* name, float& v) { m_Out[name] = Num(v); }
-void JsonWriter::Field(const char* name, double& v) { m_Out[name] = v; }
-void JsonWriter::Field(const char* name, std::string& v) { m_Out[name] = v; }
-void JsonWriter::Field(const char* name, Vector2& v) { m_Out[name] = Floats({v.x, v.y}); }
-void JsonWriter::Field(const char* name, Vector3& v) { m_Out[name] = Floats({v.x, v.y, v.z}); }
-void JsonWriter::Field(const char* name, Vector4& v) { m_Out[name] = Floats({v.x, v.y, v.z, v.w}); }
-void JsonWriter::Field(const char* name, Quaternion& v) { m_Out[name] = Floats({v.x, v.y, v.z, v.w}); }
-void JsonWriter::Field(const char* name, Color& v) { m_Out[name] = Floats({v.r, v.g, v.b, v.a}); }
-void JsonWriter::Field(const char* name, Rect& v) { m_Out[name] = Floats({v.x, v.y, v.width, v.height}); }
-void JsonWriter::Field(const char* name, std::vector<int>& v) { m_Out[name] = v; }
+void JsonWriter::Field(const char* name, bool& v) {
+    m_Out[name] = v;
+}
+void JsonWriter::Field(const char* name, int& v) {
+    m_Out[name] = v;
+}
+void JsonWriter::Field(const char* name, int64_t& v) {
+    m_Out[name] = v;
+}
+void JsonWriter::Field(const char* name, float& v) {
+    m_Out[name] = Num(v);
+}
+void JsonWriter::Field(const char* name, double& v) {
+    m_Out[name] = v;
+}
+void JsonWriter::Field(const char* name, std::string& v) {
+    m_Out[name] = v;
+}
+void JsonWriter::Field(const char* name, Vector2& v) {
+    m_Out[name] = Floats({v.x, v.y});
+}
+void JsonWriter::Field(const char* name, Vector3& v) {
+    m_Out[name] = Floats({v.x, v.y, v.z});
+}
+void JsonWriter::Field(const char* name, Vector4& v) {
+    m_Out[name] = Floats({v.x, v.y, v.z, v.w});
+}
+void JsonWriter::Field(const char* name, Quaternion& v) {
+    m_Out[name] = Floats({v.x, v.y, v.z, v.w});
+}
+void JsonWriter::Field(const char* name, Color& v) {
+    m_Out[name] = Floats({v.r, v.g, v.b, v.a});
+}
+void JsonWriter::Field(const char* name, Rect& v) {
+    m_Out[name] = Floats({v.x, v.y, v.width, v.height});
+}
+void JsonWriter::Field(const char* name, std::vector<int>& v) {
+    m_Out[name] = v;
+}
 void JsonWriter::Field(const char* name, std::vector<float>& v) {
     json a = json::array();
     for (float f : v) a.push_back(Num(f));
     m_Out[name] = std::move(a);
 }
-void JsonWriter::Field(const char* name, std::vector<std::string>& v) { m_Out[name] = v; }
+void JsonWriter::Field(const char* name, std::vector<std::string>& v) {
+    m_Out[name] = v;
+}
 
 void JsonWriter::Field(const char* name, std::vector<Vector2>& v) {
     json a = json::array();
@@ -153,7 +182,9 @@ void JsonWriter::Field(const char* name, std::vector<Color>& v) {
     m_Out[name] = std::move(a);
 }
 
-void JsonWriter::Field(const char* name, json& v) { m_Out[name] = v; }
+void JsonWriter::Field(const char* name, json& v) {
+    m_Out[name] = v;
+}
 
 // --- reader ---
 
@@ -174,8 +205,8 @@ void JsonReader::Read(const char* name, T& v, const char* expected, Conv conv) {
     if (std::find(m_Wrong.begin(), m_Wrong.end(), name) != m_Wrong.end()) return;
     m_Wrong.emplace_back(name);
     if (!m_Quiet)
-        Log::Warning(Str(m_Where, m_Where.empty() ? "" : ": ", "field '", name, "' should be ", expected, " but is ",
-                         it->dump(), "; keeping the default"));
+        Log::Warning(Str(m_Where, m_Where.empty() ? "" : ": ", "field '", name, "' should be ", expected,
+                         " but is ", it->dump(), "; keeping the default"));
 }
 
 void JsonReader::Field(const char* name, bool& v) {
@@ -185,9 +216,15 @@ void JsonReader::Field(const char* name, bool& v) {
         return true;
     });
 }
-void JsonReader::Field(const char* name, int& v) { Read(name, v, "an integer", AsInteger<int>); }
-void JsonReader::Field(const char* name, int64_t& v) { Read(name, v, "an integer", AsInteger<int64_t>); }
-void JsonReader::Field(const char* name, float& v) { Read(name, v, "a number", AsFloat); }
+void JsonReader::Field(const char* name, int& v) {
+    Read(name, v, "an integer", AsInteger<int>);
+}
+void JsonReader::Field(const char* name, int64_t& v) {
+    Read(name, v, "an integer", AsInteger<int64_t>);
+}
+void JsonReader::Field(const char* name, float& v) {
+    Read(name, v, "a number", AsFloat);
+}
 void JsonReader::Field(const char* name, double& v) {
     Read(name, v, "a number", [](const json& j, double& o) {
         if (!j.is_number()) return false;
@@ -202,8 +239,12 @@ void JsonReader::Field(const char* name, std::string& v) {
         return true;
     });
 }
-void JsonReader::Field(const char* name, Vector2& v) { Read(name, v, "[x, y]", AsVector2); }
-void JsonReader::Field(const char* name, Vector3& v) { Read(name, v, "[x, y, z]", AsVector3); }
+void JsonReader::Field(const char* name, Vector2& v) {
+    Read(name, v, "[x, y]", AsVector2);
+}
+void JsonReader::Field(const char* name, Vector3& v) {
+    Read(name, v, "[x, y, z]", AsVector3);
+}
 void JsonReader::Field(const char* name, Vector4& v) {
     Read(name, v, "[x, y, z, w]", [](const json& j, Vector4& o) {
         float f[4];
@@ -225,7 +266,9 @@ void JsonReader::Field(const char* name, Quaternion& v) {
         return true;
     });
 }
-void JsonReader::Field(const char* name, Color& v) { Read(name, v, "[r, g, b, a] or \"#RRGGBBAA\"", AsColor); }
+void JsonReader::Field(const char* name, Color& v) {
+    Read(name, v, "[r, g, b, a] or \"#RRGGBBAA\"", AsColor);
+}
 void JsonReader::Field(const char* name, Rect& v) {
     Read(name, v, "[x, y, width, height]", [](const json& j, Rect& o) {
         float f[4];
@@ -235,10 +278,12 @@ void JsonReader::Field(const char* name, Rect& v) {
     });
 }
 void JsonReader::Field(const char* name, std::vector<int>& v) {
-    Read(name, v, "a list of integers", [](const json& j, std::vector<int>& o) { return AsList(j, o, AsInteger<int>); });
+    Read(name, v, "a list of integers",
+         [](const json& j, std::vector<int>& o) { return AsList(j, o, AsInteger<int>); });
 }
 void JsonReader::Field(const char* name, std::vector<float>& v) {
-    Read(name, v, "a list of numbers", [](const json& j, std::vector<float>& o) { return AsList(j, o, AsFloat); });
+    Read(name, v, "a list of numbers",
+         [](const json& j, std::vector<float>& o) { return AsList(j, o, AsFloat); });
 }
 void JsonReader::Field(const char* name, std::vector<std::string>& v) {
     Read(name, v, "a list of texts", [](const json& j, std::vector<std::string>& o) {
@@ -250,13 +295,16 @@ void JsonReader::Field(const char* name, std::vector<std::string>& v) {
     });
 }
 void JsonReader::Field(const char* name, std::vector<Vector2>& v) {
-    Read(name, v, "a list of [x, y]", [](const json& j, std::vector<Vector2>& o) { return AsList(j, o, AsVector2); });
+    Read(name, v, "a list of [x, y]",
+         [](const json& j, std::vector<Vector2>& o) { return AsList(j, o, AsVector2); });
 }
 void JsonReader::Field(const char* name, std::vector<Vector3>& v) {
-    Read(name, v, "a list of [x, y, z]", [](const json& j, std::vector<Vector3>& o) { return AsList(j, o, AsVector3); });
+    Read(name, v, "a list of [x, y, z]",
+         [](const json& j, std::vector<Vector3>& o) { return AsList(j, o, AsVector3); });
 }
 void JsonReader::Field(const char* name, std::vector<Color>& v) {
-    Read(name, v, "a list of colours", [](const json& j, std::vector<Color>& o) { return AsList(j, o, AsColor); });
+    Read(name, v, "a list of colours",
+         [](const json& j, std::vector<Color>& o) { return AsList(j, o, AsColor); });
 }
 void JsonReader::Field(const char* name, json& v) {
     Read(name, v, "JSON", [](const json& j, json& o) {

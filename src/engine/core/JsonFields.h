@@ -14,7 +14,7 @@ namespace Engine {
 
 // Adds every visited field to a JSON object.
 class JsonWriter final : public FieldVisitor {
-public:
+  public:
     // `out` becomes an object if it is not one. With `shortestFloats` a float is stored as the
     // shortest decimal that reads back as the same float (0.1, not 0.10000000149011612), for files
     // people read; copies made in memory skip that work.
@@ -41,7 +41,7 @@ public:
     void Field(const char* name, std::vector<Color>& v) override;
     void Field(const char* name, nlohmann::json& v) override;
 
-private:
+  private:
     double Num(float f) const;
     nlohmann::json Floats(std::initializer_list<float> values) const;
 
@@ -52,7 +52,7 @@ private:
 // Fills fields from a JSON object. A field absent from the JSON (or null) keeps its value; a value of
 // the wrong type is logged once, listed in wrongFields(), and the field keeps its value.
 class JsonReader final : public FieldVisitor {
-public:
+  public:
     // `where` starts each log line ("template ui/x.json: Panel/Image"). A quiet reader logs nothing
     // and keeps no list of the fields it read (the fast form for building copies).
     explicit JsonReader(const nlohmann::json& in, std::string where = {}, bool quiet = false);
@@ -86,7 +86,7 @@ public:
     // "#RRGGBB" or "#RRGGBBAA" (the '#' optional).
     static bool ColorFromText(std::string_view text, Color& out);
 
-private:
+  private:
     template <class T, class Conv>
     void Read(const char* name, T& v, const char* expected, Conv conv);
 

@@ -7,7 +7,7 @@
 namespace Engine {
 
 class MainThreadQueue {
-public:
+  public:
     static void Post(std::function<void()> action);
     // Runs everything posted before this call; actions posted while running wait for the next frame.
     static void Drain();

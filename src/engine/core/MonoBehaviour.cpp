@@ -7,15 +7,25 @@
 
 namespace Engine {
 
-MonoBehaviour::~MonoBehaviour() { CoroutineScheduler::StopAll(this); }
+MonoBehaviour::~MonoBehaviour() {
+    CoroutineScheduler::StopAll(this);
+}
 
-CoroutineHandle MonoBehaviour::StartCoroutine(Coroutine co) { return CoroutineScheduler::Start(this, std::move(co)); }
+CoroutineHandle MonoBehaviour::StartCoroutine(Coroutine co) {
+    return CoroutineScheduler::Start(this, std::move(co));
+}
 
-void MonoBehaviour::StopCoroutine(CoroutineHandle h) { CoroutineScheduler::Stop(h); }
+void MonoBehaviour::StopCoroutine(CoroutineHandle h) {
+    CoroutineScheduler::Stop(h);
+}
 
-void MonoBehaviour::StopAllCoroutines() { CoroutineScheduler::StopAll(this); }
+void MonoBehaviour::StopAllCoroutines() {
+    CoroutineScheduler::StopAll(this);
+}
 
-size_t MonoBehaviour::runningCoroutines() const { return CoroutineScheduler::CountFor(this); }
+size_t MonoBehaviour::runningCoroutines() const {
+    return CoroutineScheduler::CountFor(this);
+}
 
 namespace {
 Coroutine InvokeRoutine(std::function<void()> action, float delay, float repeat) {

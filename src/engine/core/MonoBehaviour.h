@@ -5,13 +5,13 @@
 #include <functional>
 #include <vector>
 
-#include "engine/coroutine/Coroutine.h"
 #include "engine/core/Component.h"
+#include "engine/coroutine/Coroutine.h"
 
 namespace Engine {
 
 class MonoBehaviour : public Component {
-public:
+  public:
     ~MonoBehaviour() override;
 
     CoroutineHandle StartCoroutine(Coroutine co);
@@ -26,7 +26,7 @@ public:
 
     void OnDeactivated() override;
 
-private:
+  private:
     std::vector<CoroutineHandle> m_Invokes;
 };
 

@@ -16,7 +16,9 @@ std::atomic<int64_t> g_NextId{1};
 
 Object::Object() : m_Token(std::make_shared<LifeToken>()), m_InstanceId(g_NextId++) {}
 
-Object::~Object() { m_Token->alive = false; }
+Object::~Object() {
+    m_Token->alive = false;
+}
 
 void Object::Destroy(Object* obj, float delaySeconds) {
     if (!obj || !obj->IsAlive()) return;

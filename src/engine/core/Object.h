@@ -17,12 +17,12 @@ struct LifeToken {
 };
 
 class MissingReferenceError : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -41,17 +41,17 @@ public:
     // Moves a root object into the scene that survives scene loads.
     static void DontDestroyOnLoad(GameObject* obj);
 
-protected:
+  protected:
     void MarkDead() { m_Token->alive = false; }
 
-private:
+  private:
     std::shared_ptr<LifeToken> m_Token;
     int64_t m_InstanceId;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* ptr) : m_Ptr(ptr), m_Token(ptr ? ptr->lifeToken() : nullptr) {}
@@ -64,7 +64,10 @@ public:
     T* get() const { return alive() ? m_Ptr : nullptr; }
     T* operator->() const { return Checked(); }
     T& operator*() const { return *Checked(); }
-    void reset() { m_Ptr = nullptr; m_Token.reset(); }
+    void reset() {
+        m_Ptr = nullptr;
+        m_Token.reset();
+    }
 
     template <class U>
     Ref<U> As() const {
@@ -73,14 +76,16 @@ public:
     }
     // Identity, even after death (a destroyed target still equals itself, never a live one).
     template <class U>
-    bool operator==(const Ref<U>& o) const { return m_Token == o.token() && (m_Token || o.token() == nullptr); }
+    bool operator==(const Ref<U>& o) const {
+        return m_Token == o.token() && (m_Token || o.token() == nullptr);
+    }
     bool operator==(std::nullptr_t) const { return !alive(); }
     bool operator==(const T* p) const { return alive() ? m_Ptr == p : p == nullptr; }
 
     T* raw() const { return m_Ptr; }
     const std::shared_ptr<LifeToken>& token() const { return m_Token; }
 
-private:
+  private:
     T* Checked() const {
         if (!alive()) throw MissingReferenceError("the object behind this reference has been destroyed");
         return m_Ptr;
@@ -90,8 +95,12 @@ private:
 };
 
 // Liveness test for raw pointers and Refs alike.
-inline bool IsAlive(const Object* o) { return o && o->IsAlive(); }
+inline bool IsAlive(const Object* o) {
+    return o && o->IsAlive();
+}
 template <class T>
-bool IsAlive(const Ref<T>& r) { return r.alive(); }
+bool IsAlive(const Ref<T>& r) {
+    return r.alive();
+}
 
 }  // namespace Engine

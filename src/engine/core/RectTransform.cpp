@@ -40,7 +40,9 @@ void RectTransform::SetLocalPosition(Vector3 p) {
     m_LocalPosition.z = p.z;
 }
 
-Vector2 RectTransform::offsetMin() const { return m_AnchoredPosition - Vector2::Scale(m_SizeDelta, m_Pivot); }
+Vector2 RectTransform::offsetMin() const {
+    return m_AnchoredPosition - Vector2::Scale(m_SizeDelta, m_Pivot);
+}
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 d = v - offsetMin();

@@ -7,7 +7,7 @@
 namespace Engine {
 
 class RectTransform : public Transform {
-public:
+  public:
     enum class Edge { Left, Right, Top, Bottom };
     enum class Axis { Horizontal, Vertical };
 
@@ -21,8 +21,13 @@ public:
     void SetPivot(Vector2 p) { m_Pivot = p; }
     Vector2 anchoredPosition() const { return m_AnchoredPosition; }
     void SetAnchoredPosition(Vector2 p) { m_AnchoredPosition = p; }
-    Vector3 anchoredPosition3D() const { return {m_AnchoredPosition.x, m_AnchoredPosition.y, m_LocalPosition.z}; }
-    void SetAnchoredPosition3D(Vector3 p) { m_AnchoredPosition = {p.x, p.y}; m_LocalPosition.z = p.z; }
+    Vector3 anchoredPosition3D() const {
+        return {m_AnchoredPosition.x, m_AnchoredPosition.y, m_LocalPosition.z};
+    }
+    void SetAnchoredPosition3D(Vector3 p) {
+        m_AnchoredPosition = {p.x, p.y};
+        m_LocalPosition.z = p.z;
+    }
     Vector2 sizeDelta() const { return m_SizeDelta; }
     void SetSizeDelta(Vector2 s) { m_SizeDelta = s; }
     // Edges relative to the anchors: offsetMin is the lower-left corner, offsetMax the upper-right.
@@ -47,7 +52,7 @@ public:
     // Copies position, rotation and scale from a plain transform being replaced.
     void CopyFrom(const Transform& t);
 
-private:
+  private:
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};
     Vector2 m_Pivot{0.5f, 0.5f};

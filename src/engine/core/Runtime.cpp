@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Scene.h"
-#include "engine/io/Application.h"
 #include "engine/coroutine/Coroutine.h"
+#include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -60,7 +60,9 @@ int Runtime::AddHook(FramePhase phase, Hook hook) {
     return id;
 }
 
-void Runtime::RemoveHook(int id) { R().hooks.erase(id); }
+void Runtime::RemoveHook(int id) {
+    R().hooks.erase(id);
+}
 
 void Runtime::RunHooks(FramePhase phase) {
     std::vector<Hook> run;
@@ -131,9 +133,15 @@ void Runtime::RunUpdates(int which) {
         Component* c = r.updates[i];
         if (!c || !c->m_Started) continue;
         switch (which) {
-            case kUpdate: CallSafely(c, &Component::Update, "Update"); break;
-            case kLateUpdate: CallSafely(c, &Component::LateUpdate, "LateUpdate"); break;
-            default: CallSafely(c, &Component::FixedUpdate, "FixedUpdate"); break;
+            case kUpdate:
+                CallSafely(c, &Component::Update, "Update");
+                break;
+            case kLateUpdate:
+                CallSafely(c, &Component::LateUpdate, "LateUpdate");
+                break;
+            default:
+                CallSafely(c, &Component::FixedUpdate, "FixedUpdate");
+                break;
         }
     }
     if (r.updatesDirty) {

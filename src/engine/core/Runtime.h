@@ -16,7 +16,7 @@ class Object;
 enum class FramePhase { Input, Physics, Timers, Tweens, PostLate, Render, Count };
 
 class Runtime {
-public:
+  public:
     // Runs one frame. With a manual clock, time moves by `fixedDt` first; on the system clock the
     // measured time since the last frame is used (capped by Time::maximumDeltaTime).
     static void Frame();
@@ -49,7 +49,7 @@ public:
     static void BroadcastFocus(bool focused);
     static void BroadcastQuit();
 
-private:
+  private:
     static void AdvanceTime();
     static void RunStarts();
     static void RunUpdates(int which);

@@ -8,7 +8,9 @@
 
 namespace Engine {
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
     std::vector<GameObject*> out;
@@ -84,7 +86,9 @@ SceneState& S() {
 }
 }  // namespace
 
-void SceneManager::SetSceneBuilder(SceneBuilder builder) { S().builder = std::move(builder); }
+void SceneManager::SetSceneBuilder(SceneBuilder builder) {
+    S().builder = std::move(builder);
+}
 
 Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     auto& s = S();
@@ -141,7 +145,9 @@ bool SceneManager::UnloadScene(const std::string& name) {
     return false;
 }
 
-Scene* SceneManager::GetActiveScene() { return S().active; }
+Scene* SceneManager::GetActiveScene() {
+    return S().active;
+}
 
 bool SceneManager::SetActiveScene(Scene* scene) {
     for (auto& sc : S().scenes)
@@ -159,7 +165,9 @@ Scene* SceneManager::GetSceneByName(const std::string& name) {
     return nullptr;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(S().scenes.size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(S().scenes.size());
+}
 
 Scene* SceneManager::GetSceneAt(int index) {
     auto& sc = S().scenes;
@@ -179,8 +187,12 @@ std::vector<Scene*> SceneManager::AllScenes() {
     return out;
 }
 
-Action<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() { return S().loaded; }
-Action<Scene*>& SceneManager::sceneUnloaded() { return S().unloaded; }
+Action<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() {
+    return S().loaded;
+}
+Action<Scene*>& SceneManager::sceneUnloaded() {
+    return S().unloaded;
+}
 
 void SceneManager::Reset() {
     auto& s = S();

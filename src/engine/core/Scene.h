@@ -13,7 +13,7 @@ namespace Engine {
 class GameObject;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : m_Name(std::move(name)) {}
     ~Scene();
     const std::string& name() const { return m_Name; }
@@ -29,7 +29,7 @@ public:
     void MoveRoot(GameObject* obj, int index);
     void DestroyAll();
 
-private:
+  private:
     friend class SceneManager;
     std::string m_Name;
     bool m_Loaded = true;
@@ -39,7 +39,7 @@ private:
 enum class LoadSceneMode { Single, Additive };
 
 class SceneManager {
-public:
+  public:
     // Fills a fresh scene with its content; false when the scene does not exist. The framework
     // installs one that reads scene templates; without one, scenes load empty.
     using SceneBuilder = std::function<bool(Scene&)>;

@@ -27,7 +27,9 @@ namespace {
 constexpr int kFormatVersion = 1;
 constexpr int kMaxDepth = 64;  // deeper than any real layout; stops runaway files early
 
-bool IsTransformType(const std::string& type) { return type == "Transform" || type == "RectTransform"; }
+bool IsTransformType(const std::string& type) {
+    return type == "Transform" || type == "RectTransform";
+}
 
 std::string ReadableTypeName(const Component& c) {
     const char* mangled = typeid(c).name();
@@ -68,16 +70,19 @@ struct Checker {
     }
 
     bool CheckNode(json& node, const std::string& path, int depth) {
-        if (depth > kMaxDepth) return Fail(path, "objects nested more than " + std::to_string(kMaxDepth) + " deep");
+        if (depth > kMaxDepth)
+            return Fail(path, "objects nested more than " + std::to_string(kMaxDepth) + " deep");
         if (!node.is_object()) return Fail(path, "an object node must be a JSON object, not " + node.dump());
-        static const char* known[] = {"name", "active", "layer", "tag", "transform", "components", "children"};
+        static const char* known[] = {"name",      "active",     "layer",   "tag",
+                                      "transform", "components", "children"};
         for (auto& [key, value] : node.items())
             if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return key == k; }))
                 Warn(path, "unknown key '" + key + "' ignored");
 
         auto has = [&](const char* key) { return node.contains(key); };
         if (has("name") && !node["name"].is_string()) return Fail(path, "\"name\" must be text");
-        if (has("active") && !node["active"].is_boolean()) return Fail(path, "\"active\" must be true or false");
+        if (has("active") && !node["active"].is_boolean())
+            return Fail(path, "\"active\" must be true or false");
         if (has("tag") && !node["tag"].is_string()) return Fail(path, "\"tag\" must be text");
         if (has("layer")) {
             int layer = 0;
@@ -92,14 +97,16 @@ struct Checker {
             if (!t.is_object()) return Fail(path, "\"transform\" must be an object");
             if (t.contains("type")) {
                 if (!t["type"].is_string() || !IsTransformType(t["type"].get<std::string>()))
-                    return Fail(path, "transform type must be \"Transform\" or \"RectTransform\", not " + t["type"].dump());
+                    return Fail(path, "transform type must be \"Transform\" or \"RectTransform\", not " +
+                                          t["type"].dump());
                 rect = t["type"] == "RectTransform";
             }
         }
         // Fields are checked on a scratch object of the same shape; it is never attached, so it
         // never wakes.
         auto scratch = GameObject::CreateDetached(node.value("name", std::string("GameObject")), rect);
-        if (has("transform")) CheckFields(*scratch->transform(), node["transform"], path + " transform", {"type"});
+        if (has("transform"))
+            CheckFields(*scratch->transform(), node["transform"], path + " transform", {"type"});
 
         if (has("components")) {
             json& list = node["components"];
@@ -108,9 +115,11 @@ struct Checker {
                 json& c = list[i];
                 std::string at = "component " + std::to_string(i);
                 if (!c.is_object()) return Fail(path, at + " must be an object");
-                if (!c.contains("type") || !c["type"].is_string()) return Fail(path, at + " has no \"type\" text");
+                if (!c.contains("type") || !c["type"].is_string())
+                    return Fail(path, at + " has no \"type\" text");
                 std::string type = c["type"].get<std::string>();
-                if (IsTransformType(type)) return Fail(path, "'" + type + "' goes in \"transform\", not in \"components\"");
+                if (IsTransformType(type))
+                    return Fail(path, "'" + type + "' goes in \"transform\", not in \"components\"");
                 if (c.contains("enabled") && !c["enabled"].is_boolean())
                     return Fail(path, type + " \"enabled\" must be true or false");
                 auto made = ComponentRegistry::Create(type);
@@ -159,7 +168,8 @@ std::unique_ptr<GameObject> BuildNode(const json& node) {
             auto made = ComponentRegistry::Create(type);
             if (!made || dynamic_cast<Transform*>(made.get())) {
                 // Only when a type was unregistered after the template loaded.
-                Log::Warning(Str("component type '", type, "' is not registered; ", go->name(), " is built without it"));
+                Log::Warning(Str("component type '", type, "' is not registered; ", go->name(),
+                                 " is built without it"));
                 continue;
             }
             Component* comp = go->AttachComponent(std::move(made));
@@ -220,7 +230,8 @@ json WriteNode(const GameObject& go, bool forText) {
 
 }  // namespace
 
-Template::Template(std::string source, std::unique_ptr<json> root) : m_Source(std::move(source)), m_Root(std::move(root)) {}
+Template::Template(std::string source, std::unique_ptr<json> root)
+    : m_Source(std::move(source)), m_Root(std::move(root)) {}
 
 Template::~Template() = default;
 
@@ -264,7 +275,8 @@ std::shared_ptr<const Template> Template::FromJson(const json& document, const s
         }
         for (auto& [key, value] : document.items())
             if (key != "version" && key != "root")
-                Log::Warning(Str("template ", nameForMessages, ": unknown top-level key '", key, "' ignored"));
+                Log::Warning(
+                    Str("template ", nameForMessages, ": unknown top-level key '", key, "' ignored"));
         *root = document["root"];
     } else {
         *root = document;
@@ -278,7 +290,8 @@ std::shared_ptr<const Template> Template::FromJson(const json& document, const s
 
 std::shared_ptr<const Template> Template::Capture(const GameObject* root, bool forText) {
     if (!IsAlive(root)) return nullptr;
-    return std::shared_ptr<const Template>(new Template(root->Path(), std::make_unique<json>(WriteNode(*root, forText))));
+    return std::shared_ptr<const Template>(
+        new Template(root->Path(), std::make_unique<json>(WriteNode(*root, forText))));
 }
 
 json Template::FromObject(const GameObject* root) {
@@ -286,11 +299,17 @@ json Template::FromObject(const GameObject* root) {
     return captured ? captured->ToJson() : json();
 }
 
-std::string Template::rootName() const { return m_Root->value("name", std::string("GameObject")); }
+std::string Template::rootName() const {
+    return m_Root->value("name", std::string("GameObject"));
+}
 
-json Template::ToJson() const { return json{{"version", kFormatVersion}, {"root", *m_Root}}; }
+json Template::ToJson() const {
+    return json{{"version", kFormatVersion}, {"root", *m_Root}};
+}
 
-std::unique_ptr<GameObject> Template::BuildDetached() const { return BuildNode(*m_Root); }
+std::unique_ptr<GameObject> Template::BuildDetached() const {
+    return BuildNode(*m_Root);
+}
 
 // --- cache ---
 

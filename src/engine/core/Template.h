@@ -16,7 +16,7 @@ namespace Engine {
 class GameObject;
 
 class Template {
-public:
+  public:
     ~Template();
 
     // Loading fails (empty result) for unreadable files, text that is not JSON, unknown component
@@ -25,7 +25,8 @@ public:
     static std::shared_ptr<const Template> LoadFile(const std::string& path);
     static std::shared_ptr<const Template> Parse(std::string_view text, const std::string& nameForMessages);
     // A parsed document: {"version": 1, "root": {...}} or a bare root node.
-    static std::shared_ptr<const Template> FromJson(const nlohmann::json& document, const std::string& nameForMessages);
+    static std::shared_ptr<const Template> FromJson(const nlohmann::json& document,
+                                                    const std::string& nameForMessages);
 
     // A live tree in its current state, as a template (no checks: the writer's output is well
     // formed). Components of unregistered types cannot be written: each is skipped with a warning.
@@ -45,7 +46,7 @@ public:
     // to a parent or a scene wakes it. Instantiate is the usual way in; scene loaders use this.
     std::unique_ptr<GameObject> BuildDetached() const;
 
-private:
+  private:
     Template(std::string source, std::unique_ptr<nlohmann::json> root);
     std::string m_Source;
     std::unique_ptr<nlohmann::json> m_Root;
@@ -54,14 +55,14 @@ private:
 // Templates by path, each loaded once. A path that failed to load is remembered as failed, so a
 // broken file is reported once rather than on every request.
 class TemplateCache {
-public:
+  public:
     std::shared_ptr<const Template> Load(const std::string& path);
     // Forgets one path (the editor reloads a changed file this way) or all of them.
     void Remove(const std::string& path);
     void Clear();
     size_t size() const;
 
-private:
+  private:
     static std::string Key(const std::string& path);
     mutable std::mutex m_Mutex;
     std::unordered_map<std::string, std::shared_ptr<const Template>> m_Entries;

@@ -59,7 +59,9 @@ Transform* Transform::root() const {
     return g->transform();
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject()->childCount()); }
+int Transform::childCount() const {
+    return static_cast<int>(gameObject()->childCount());
+}
 
 Transform* Transform::GetChild(int index) const {
     GameObject* c = index >= 0 ? gameObject()->child(static_cast<size_t>(index)) : nullptr;
@@ -103,8 +105,14 @@ bool Transform::IsChildOf(const Transform* other) const {
     return false;
 }
 
-int Transform::GetSiblingIndex() const { return gameObject()->siblingIndex(); }
-void Transform::SetSiblingIndex(int index) { gameObject()->SetSiblingIndex(index); }
-void Transform::SetAsLastSibling() { gameObject()->SetSiblingIndex(1 << 30); }
+int Transform::GetSiblingIndex() const {
+    return gameObject()->siblingIndex();
+}
+void Transform::SetSiblingIndex(int index) {
+    gameObject()->SetSiblingIndex(index);
+}
+void Transform::SetAsLastSibling() {
+    gameObject()->SetSiblingIndex(1 << 30);
+}
 
 }  // namespace Engine

@@ -10,7 +10,7 @@
 namespace Engine {
 
 class Transform : public Component {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
     void Reflect(FieldVisitor& v) override;
 
@@ -61,7 +61,7 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-protected:
+  protected:
     Vector3 m_LocalPosition;
     Quaternion m_LocalRotation;
     Vector3 m_LocalScale{1, 1, 1};

@@ -34,14 +34,24 @@ void WaitAwaiter::await_suspend(Coroutine::Handle h) {
     h.promise().wait = std::move(s);
 }
 
-WaitAwaiter NextFrame() { return WaitAwaiter(WaitState(WaitKind::NextFrame)); }
-WaitAwaiter WaitForSeconds(float seconds) { return WaitAwaiter(WaitState(WaitKind::Seconds, seconds)); }
-WaitAwaiter WaitForSecondsRealtime(float seconds) { return WaitAwaiter(WaitState(WaitKind::SecondsRealtime, seconds)); }
+WaitAwaiter NextFrame() {
+    return WaitAwaiter(WaitState(WaitKind::NextFrame));
+}
+WaitAwaiter WaitForSeconds(float seconds) {
+    return WaitAwaiter(WaitState(WaitKind::Seconds, seconds));
+}
+WaitAwaiter WaitForSecondsRealtime(float seconds) {
+    return WaitAwaiter(WaitState(WaitKind::SecondsRealtime, seconds));
+}
 WaitAwaiter MakePredicateWait(WaitKind kind, std::function<bool()> p) {
     return WaitAwaiter(WaitState(kind, 0, std::move(p)));
 }
-WaitAwaiter EndOfFrame() { return WaitAwaiter(WaitState(WaitKind::EndOfFrame)); }
-WaitAwaiter WaitForFixedUpdate() { return WaitAwaiter(WaitState(WaitKind::FixedUpdate)); }
+WaitAwaiter EndOfFrame() {
+    return WaitAwaiter(WaitState(WaitKind::EndOfFrame));
+}
+WaitAwaiter WaitForFixedUpdate() {
+    return WaitAwaiter(WaitState(WaitKind::FixedUpdate));
+}
 
 namespace {
 enum class Pass { Main, EndOfFrame, Fixed };
@@ -82,20 +92,30 @@ Coroutine::Handle Leaf(Coroutine::Handle h) {
 
 bool Satisfied(WaitState& w, Pass pass) {
     switch (w.kind) {
-        case WaitKind::EndOfFrame: return pass == Pass::EndOfFrame;
-        case WaitKind::FixedUpdate: return pass == Pass::Fixed;
-        case WaitKind::Child: return false;
-        default: break;
+        case WaitKind::EndOfFrame:
+            return pass == Pass::EndOfFrame;
+        case WaitKind::FixedUpdate:
+            return pass == Pass::Fixed;
+        case WaitKind::Child:
+            return false;
+        default:
+            break;
     }
     if (pass != Pass::Main || Time::frameCount() <= w.frame) return false;
     switch (w.kind) {
         case WaitKind::None:
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return Time::timeAsDouble() >= w.target - 1e-9;
-        case WaitKind::SecondsRealtime: return Time::realtimeSinceStartupAsDouble() >= w.target - 1e-9;
-        case WaitKind::Until: return !w.predicate || w.predicate();
-        case WaitKind::While: return !w.predicate || !w.predicate();
-        default: return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Seconds:
+            return Time::timeAsDouble() >= w.target - 1e-9;
+        case WaitKind::SecondsRealtime:
+            return Time::realtimeSinceStartupAsDouble() >= w.target - 1e-9;
+        case WaitKind::Until:
+            return !w.predicate || w.predicate();
+        case WaitKind::While:
+            return !w.predicate || !w.predicate();
+        default:
+            return false;
     }
 }
 
@@ -185,7 +205,9 @@ bool CoroutineScheduler::IsRunning(CoroutineHandle h) {
     return it != S().byId.end() && !it->second->stopRequested;
 }
 
-size_t CoroutineScheduler::Count() { return S().byId.size(); }
+size_t CoroutineScheduler::Count() {
+    return S().byId.size();
+}
 
 size_t CoroutineScheduler::CountFor(const MonoBehaviour* owner) {
     size_t n = 0;
@@ -194,9 +216,15 @@ size_t CoroutineScheduler::CountFor(const MonoBehaviour* owner) {
     return n;
 }
 
-void CoroutineScheduler::Tick() { RunPass(Pass::Main); }
-void CoroutineScheduler::TickEndOfFrame() { RunPass(Pass::EndOfFrame); }
-void CoroutineScheduler::TickFixed() { RunPass(Pass::Fixed); }
+void CoroutineScheduler::Tick() {
+    RunPass(Pass::Main);
+}
+void CoroutineScheduler::TickEndOfFrame() {
+    RunPass(Pass::EndOfFrame);
+}
+void CoroutineScheduler::TickFixed() {
+    RunPass(Pass::Fixed);
+}
 
 void CoroutineScheduler::Clear() {
     auto& s = S();
@@ -207,6 +235,8 @@ void CoroutineScheduler::Clear() {
     s.byId.clear();
 }
 
-bool CoroutineHandle::running() const { return CoroutineScheduler::IsRunning(*this); }
+bool CoroutineHandle::running() const {
+    return CoroutineScheduler::IsRunning(*this);
+}
 
 }  // namespace Engine

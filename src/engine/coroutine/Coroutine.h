@@ -22,19 +22,30 @@
 
 namespace Engine {
 
-enum class WaitKind { None, NextFrame, Seconds, SecondsRealtime, Until, While, EndOfFrame, FixedUpdate, Child };
+enum class WaitKind {
+    None,
+    NextFrame,
+    Seconds,
+    SecondsRealtime,
+    Until,
+    While,
+    EndOfFrame,
+    FixedUpdate,
+    Child
+};
 
 struct WaitState {
     WaitState() = default;
-    explicit WaitState(WaitKind k, double t = 0, std::function<bool()> p = {}) : kind(k), target(t), predicate(std::move(p)) {}
+    explicit WaitState(WaitKind k, double t = 0, std::function<bool()> p = {})
+        : kind(k), target(t), predicate(std::move(p)) {}
     WaitKind kind = WaitKind::None;
-    double target = 0;    // game or real time to reach
-    int64_t frame = 0;    // frame in which the wait began
+    double target = 0;  // game or real time to reach
+    int64_t frame = 0;  // frame in which the wait began
     std::function<bool()> predicate;
 };
 
 class Coroutine {
-public:
+  public:
     struct promise_type {
         WaitState wait;
         std::coroutine_handle<promise_type> child;  // nested sequence being awaited
@@ -78,8 +89,7 @@ public:
     Handle release() { return std::exchange(m_Handle, {}); }
     Handle handle() const { return m_Handle; }
 
-
-private:
+  private:
     void Destroy() {
         if (m_Handle) m_Handle.destroy();
         m_Handle = {};
@@ -103,14 +113,16 @@ struct ChildAwaiter {
         if (parent) parent.promise().child = {};
     }
 };
-inline ChildAwaiter operator co_await(Coroutine&& c) { return ChildAwaiter{std::move(c)}; }
+inline ChildAwaiter operator co_await(Coroutine&& c) {
+    return ChildAwaiter{std::move(c)};
+}
 
 // The waits. Each records itself in the awaiting coroutine's promise; the scheduler resumes it.
 // The state lives on the heap and moves into the coroutine when it suspends, so the awaiter itself
 // owns nothing by then: g++ 12 may destroy a co_await expression's temporaries twice, and a second
 // destruction of an emptied awaiter is harmless.
 class WaitAwaiter {
-public:
+  public:
     explicit WaitAwaiter(WaitState s) : m_State(new WaitState(std::move(s))) {}
     WaitAwaiter(WaitAwaiter&& o) noexcept : m_State(std::exchange(o.m_State, nullptr)) {}
     WaitAwaiter& operator=(WaitAwaiter&&) = delete;
@@ -120,7 +132,7 @@ public:
     void await_suspend(Coroutine::Handle h);
     void await_resume() const noexcept {}
 
-private:
+  private:
     WaitState* m_State;
 };
 
@@ -145,7 +157,7 @@ WaitAwaiter WaitForFixedUpdate();
 
 // Names a running coroutine so it can be stopped; empty after it ends.
 class CoroutineHandle {
-public:
+  public:
     CoroutineHandle() = default;
     explicit CoroutineHandle(uint64_t id) : m_Id(id) {}
     uint64_t id() const { return m_Id; }
@@ -154,7 +166,7 @@ public:
     bool running() const;
     bool operator==(const CoroutineHandle&) const = default;
 
-private:
+  private:
     uint64_t m_Id = 0;
 };
 
@@ -162,7 +174,7 @@ class MonoBehaviour;
 
 // The runtime's list of running coroutines.
 class CoroutineScheduler {
-public:
+  public:
     static CoroutineHandle Start(MonoBehaviour* owner, Coroutine co);
     static bool Stop(CoroutineHandle h);
     static void StopAll(MonoBehaviour* owner);

@@ -13,7 +13,9 @@ std::vector<BaseRaycaster*>& List() {
 }
 }  // namespace
 
-const std::vector<BaseRaycaster*>& RaycasterManager::raycasters() { return List(); }
+const std::vector<BaseRaycaster*>& RaycasterManager::raycasters() {
+    return List();
+}
 
 void RaycasterManager::Add(BaseRaycaster* r) {
     auto& l = List();

@@ -10,7 +10,7 @@
 namespace Engine {
 
 class BaseRaycaster : public MonoBehaviour {
-public:
+  public:
     // Hits of raycasters with a higher priority come before any hit of a lower one: the UI on the
     // screen (kScreenUIPriority) is drawn over the world, so it is hit first whatever the sorting.
     static constexpr int kScreenUIPriority = 1000;
@@ -28,7 +28,7 @@ public:
 };
 
 class RaycasterManager {
-public:
+  public:
     // Enabled raycasters in the order they were enabled.
     static const std::vector<BaseRaycaster*>& raycasters();
     static void Add(BaseRaycaster* r);

@@ -15,17 +15,17 @@ class Camera;
 struct RaycastResult {
     GameObject* gameObject = nullptr;
     float distance = 0;
-    int depth = 0;            // graphic depth within its canvas
+    int depth = 0;  // graphic depth within its canvas
     int sortingLayer = 0;
-    int sortingOrder = 0;     // of the canvas (or sprite renderer for world hits)
+    int sortingOrder = 0;  // of the canvas (or sprite renderer for world hits)
     Vector2 screenPosition;
     Vector3 worldPosition;
-    int index = 0;            // position in the raycast result list
+    int index = 0;  // position in the raycast result list
     bool isValid() const { return gameObject != nullptr; }
 };
 
 class BaseEventData {
-public:
+  public:
     virtual ~BaseEventData() = default;
     bool used() const { return m_Used; }
     void Use() { m_Used = true; }
@@ -33,14 +33,14 @@ public:
     GameObject* selectedObject() const;
     void SetSelectedObject(GameObject* g) const;
 
-private:
+  private:
     bool m_Used = false;
 };
 
 enum class InputButton { Left = 0, Right = 1, Middle = 2 };
 
 class PointerEventData : public BaseEventData {
-public:
+  public:
     int pointerId = -1;
     InputButton button = InputButton::Left;
     Vector2 position, delta, pressPosition, scrollDelta;
@@ -51,8 +51,8 @@ public:
     bool dragging = false;
     bool useDragThreshold = true;
     Ref<GameObject> pointerEnter;
-    Ref<GameObject> pointerPress;        // the object that took the press (a click receiver)
-    Ref<GameObject> rawPointerPress;     // the object under the pointer at press time
+    Ref<GameObject> pointerPress;     // the object that took the press (a click receiver)
+    Ref<GameObject> rawPointerPress;  // the object under the pointer at press time
     Ref<GameObject> lastPress;
     Ref<GameObject> pointerDrag;
     Ref<GameObject> pointerClick;
@@ -66,25 +66,73 @@ public:
 };
 
 class IEventSystemHandler {
-public:
+  public:
     virtual ~IEventSystemHandler() = default;
 };
-class IPointerEnterHandler : public virtual IEventSystemHandler { public: virtual void OnPointerEnter(PointerEventData& e) = 0; };
-class IPointerExitHandler : public virtual IEventSystemHandler { public: virtual void OnPointerExit(PointerEventData& e) = 0; };
-class IPointerDownHandler : public virtual IEventSystemHandler { public: virtual void OnPointerDown(PointerEventData& e) = 0; };
-class IPointerUpHandler : public virtual IEventSystemHandler { public: virtual void OnPointerUp(PointerEventData& e) = 0; };
-class IPointerClickHandler : public virtual IEventSystemHandler { public: virtual void OnPointerClick(PointerEventData& e) = 0; };
-class IInitializePotentialDragHandler : public virtual IEventSystemHandler { public: virtual void OnInitializePotentialDrag(PointerEventData& e) = 0; };
-class IBeginDragHandler : public virtual IEventSystemHandler { public: virtual void OnBeginDrag(PointerEventData& e) = 0; };
-class IDragHandler : public virtual IEventSystemHandler { public: virtual void OnDrag(PointerEventData& e) = 0; };
-class IEndDragHandler : public virtual IEventSystemHandler { public: virtual void OnEndDrag(PointerEventData& e) = 0; };
-class IDropHandler : public virtual IEventSystemHandler { public: virtual void OnDrop(PointerEventData& e) = 0; };
-class IScrollHandler : public virtual IEventSystemHandler { public: virtual void OnScroll(PointerEventData& e) = 0; };
-class ISelectHandler : public virtual IEventSystemHandler { public: virtual void OnSelect(BaseEventData& e) = 0; };
-class IDeselectHandler : public virtual IEventSystemHandler { public: virtual void OnDeselect(BaseEventData& e) = 0; };
-class IUpdateSelectedHandler : public virtual IEventSystemHandler { public: virtual void OnUpdateSelected(BaseEventData& e) = 0; };
-class ISubmitHandler : public virtual IEventSystemHandler { public: virtual void OnSubmit(BaseEventData& e) = 0; };
-class ICancelHandler : public virtual IEventSystemHandler { public: virtual void OnCancel(BaseEventData& e) = 0; };
+class IPointerEnterHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnPointerEnter(PointerEventData& e) = 0;
+};
+class IPointerExitHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnPointerExit(PointerEventData& e) = 0;
+};
+class IPointerDownHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnPointerDown(PointerEventData& e) = 0;
+};
+class IPointerUpHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnPointerUp(PointerEventData& e) = 0;
+};
+class IPointerClickHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnPointerClick(PointerEventData& e) = 0;
+};
+class IInitializePotentialDragHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
+};
+class IBeginDragHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnBeginDrag(PointerEventData& e) = 0;
+};
+class IDragHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnDrag(PointerEventData& e) = 0;
+};
+class IEndDragHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+class IDropHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnDrop(PointerEventData& e) = 0;
+};
+class IScrollHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnScroll(PointerEventData& e) = 0;
+};
+class ISelectHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnSelect(BaseEventData& e) = 0;
+};
+class IDeselectHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnDeselect(BaseEventData& e) = 0;
+};
+class IUpdateSelectedHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnUpdateSelected(BaseEventData& e) = 0;
+};
+class ISubmitHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnSubmit(BaseEventData& e) = 0;
+};
+class ICancelHandler : public virtual IEventSystemHandler {
+  public:
+    virtual void OnCancel(BaseEventData& e) = 0;
+};
 
 namespace ExecuteEvents {
 
@@ -103,7 +151,8 @@ bool Execute(GameObject* go, F&& fn) {
     if (!IsAlive(go) || !go->activeInHierarchy()) return false;
     std::vector<Ref<Component>> targets;
     for (auto& c : go->components())
-        if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
+        if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get()))
+            targets.emplace_back(c.get());
     for (auto& t : targets)
         if (t) fn(*dynamic_cast<H*>(t.get()));
     return !targets.empty();

@@ -47,7 +47,9 @@ void EventSystem::Reflect(FieldVisitor& v) {
     if (v.reading() && m_DragThreshold < 0) m_DragThreshold = 0;
 }
 
-void EventSystem::Awake() { InstallHook(); }
+void EventSystem::Awake() {
+    InstallHook();
+}
 
 void EventSystem::OnEnable() {
     auto& s = S();
@@ -67,7 +69,9 @@ EventSystem* EventSystem::current() {
     return s.systems.empty() ? nullptr : s.systems.front();
 }
 
-void EventSystem::SetCurrent(EventSystem* es) { S().chosen = es && es->isActiveAndEnabled() ? es : nullptr; }
+void EventSystem::SetCurrent(EventSystem* es) {
+    S().chosen = es && es->isActiveAndEnabled() ? es : nullptr;
+}
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {
     BaseEventData data;
@@ -140,12 +144,15 @@ void EventSystem::SendSelectionEvents() {
     GameObject* sel = m_Selected.get();
     if (!sel) return;
     BaseEventData data;
-    ExecuteEvents::Execute<IUpdateSelectedHandler>(sel, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
+    ExecuteEvents::Execute<IUpdateSelectedHandler>(
+        sel, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
     if (!m_SendNavigation) return;
     if (Input::GetKeyDown(KeyCode::Return))
-        ExecuteEvents::Execute<ISubmitHandler>(m_Selected.get(), [&](ISubmitHandler& h) { h.OnSubmit(data); });
+        ExecuteEvents::Execute<ISubmitHandler>(m_Selected.get(),
+                                               [&](ISubmitHandler& h) { h.OnSubmit(data); });
     if (Input::GetKeyDown(KeyCode::Escape))
-        ExecuteEvents::Execute<ICancelHandler>(m_Selected.get(), [&](ICancelHandler& h) { h.OnCancel(data); });
+        ExecuteEvents::Execute<ICancelHandler>(m_Selected.get(),
+                                               [&](ICancelHandler& h) { h.OnCancel(data); });
 }
 
 void EventSystem::Process() {

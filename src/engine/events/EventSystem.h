@@ -26,7 +26,7 @@ namespace Engine {
 class BaseRaycaster;
 
 class EventSystem : public MonoBehaviour {
-public:
+  public:
     EventSystem();
     ~EventSystem() override;
     bool WantsUpdates() const override { return false; }
@@ -62,7 +62,7 @@ public:
     void Process();
     PointerInputModule& inputModule() { return m_Module; }
 
-private:
+  private:
     void SendSelectionEvents();
     Ref<GameObject> m_Selected, m_FirstSelected;
     bool m_Selecting = false;

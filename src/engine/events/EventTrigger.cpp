@@ -2,7 +2,8 @@
 
 namespace Engine {
 
-Action<BaseEventData&>::Handle EventTrigger::AddListener(EventTriggerType type, std::function<void(BaseEventData&)> fn) {
+Action<BaseEventData&>::Handle EventTrigger::AddListener(EventTriggerType type,
+                                                         std::function<void(BaseEventData&)> fn) {
     for (auto& e : m_Entries)
         if (e.eventID == type) return e.callback.Add(std::move(fn));
     m_Entries.push_back({type, {}});

@@ -12,8 +12,22 @@
 namespace Engine {
 
 enum class EventTriggerType {
-    PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, Drag, Drop, Scroll, UpdateSelected,
-    Select, Deselect, InitializePotentialDrag, BeginDrag, EndDrag, Submit, Cancel
+    PointerEnter,
+    PointerExit,
+    PointerDown,
+    PointerUp,
+    PointerClick,
+    Drag,
+    Drop,
+    Scroll,
+    UpdateSelected,
+    Select,
+    Deselect,
+    InitializePotentialDrag,
+    BeginDrag,
+    EndDrag,
+    Submit,
+    Cancel
 };
 
 class EventTrigger : public MonoBehaviour,
@@ -33,7 +47,7 @@ class EventTrigger : public MonoBehaviour,
                      public IDeselectHandler,
                      public ISubmitHandler,
                      public ICancelHandler {
-public:
+  public:
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
         Action<BaseEventData&> callback;
@@ -50,7 +64,9 @@ public:
     void OnPointerDown(PointerEventData& e) override { Execute(EventTriggerType::PointerDown, e); }
     void OnPointerUp(PointerEventData& e) override { Execute(EventTriggerType::PointerUp, e); }
     void OnPointerClick(PointerEventData& e) override { Execute(EventTriggerType::PointerClick, e); }
-    void OnInitializePotentialDrag(PointerEventData& e) override { Execute(EventTriggerType::InitializePotentialDrag, e); }
+    void OnInitializePotentialDrag(PointerEventData& e) override {
+        Execute(EventTriggerType::InitializePotentialDrag, e);
+    }
     void OnBeginDrag(PointerEventData& e) override { Execute(EventTriggerType::BeginDrag, e); }
     void OnDrag(PointerEventData& e) override { Execute(EventTriggerType::Drag, e); }
     void OnEndDrag(PointerEventData& e) override { Execute(EventTriggerType::EndDrag, e); }
@@ -62,10 +78,10 @@ public:
     void OnSubmit(BaseEventData& e) override { Execute(EventTriggerType::Submit, e); }
     void OnCancel(BaseEventData& e) override { Execute(EventTriggerType::Cancel, e); }
 
-protected:
+  protected:
     void Execute(EventTriggerType type, BaseEventData& e);
 
-private:
+  private:
     std::vector<Entry> m_Entries;
 };
 

@@ -36,11 +36,15 @@ PointerEventData* PointerInputModule::GetPointerData(int pointerId) {
 }
 
 bool PointerInputModule::IsPointerOverGameObject(int pointerId) const {
-    auto over = [](const Pointer& p) { return p.overUI && p.data.pointerCurrentRaycast.gameObject && IsAlive(p.data.pointerCurrentRaycast.gameObject); };
+    auto over = [](const Pointer& p) {
+        return p.overUI && p.data.pointerCurrentRaycast.gameObject &&
+               IsAlive(p.data.pointerCurrentRaycast.gameObject);
+    };
     auto it = m_Pointers.find(pointerId);
     if (it != m_Pointers.end()) return over(it->second);
     if (pointerId == kMouseLeft && Input::touchSupported())
-        return std::any_of(m_Pointers.begin(), m_Pointers.end(), [&](auto& kv) { return kv.first >= 0 && over(kv.second); });
+        return std::any_of(m_Pointers.begin(), m_Pointers.end(),
+                           [&](auto& kv) { return kv.first >= 0 && over(kv.second); });
     return false;
 }
 
@@ -100,7 +104,8 @@ void PointerInputModule::ProcessMouse() {
     bool staleHit = data.pointerCurrentRaycast.gameObject && !left.hit;
     bool anyChange = created || !m_HaveMouse || data.delta.sqrMagnitude() > 0 || data.IsScrolling() ||
                      staleHit || m_LastGeneration != CanvasTree::generation();
-    for (int b = 0; b < 3; ++b) anyChange = anyChange || Input::GetMouseButtonDown(b) || Input::GetMouseButtonUp(b);
+    for (int b = 0; b < 3; ++b)
+        anyChange = anyChange || Input::GetMouseButtonDown(b) || Input::GetMouseButtonUp(b);
     m_HaveMouse = true;
     if (anyChange) RaycastPointer(left);
 
@@ -132,7 +137,8 @@ void PointerInputModule::ProcessMouse() {
 
     if (data.IsScrolling())
         if (GameObject* over = data.pointerCurrentRaycast.gameObject; IsAlive(over))
-            ExecuteEvents::ExecuteHierarchy<IScrollHandler>(over, [&](IScrollHandler& h) { h.OnScroll(data); });
+            ExecuteEvents::ExecuteHierarchy<IScrollHandler>(over,
+                                                            [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void PointerInputModule::DropPointers(bool touches) {
@@ -209,8 +215,8 @@ void PointerInputModule::ProcessPress(Pointer& p, bool pressed, bool released, b
                 HandlePointerExitAndEnter(data, over);
                 data.pointerEnter = over;
             }
-        GameObject* newPressed =
-            ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+        GameObject* newPressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+            over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
         GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         if (!newPressed) newPressed = clickHandler;
         float now = Time::unscaledTime();
@@ -231,11 +237,13 @@ void PointerInputModule::ProcessPress(Pointer& p, bool pressed, bool released, b
 
     if (released) {
         if (GameObject* pressedGo = data.pointerPress.get())
-            ExecuteEvents::Execute<IPointerUpHandler>(pressedGo, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            ExecuteEvents::Execute<IPointerUpHandler>(pressedGo,
+                                                      [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         GameObject* upClickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         GameObject* clickTarget = data.pointerClick.get();
         if (!canceled && clickTarget && clickTarget == upClickHandler && data.eligibleForClick) {
-            ExecuteEvents::Execute<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+            ExecuteEvents::Execute<IPointerClickHandler>(
+                clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
         } else if (!canceled && data.pointerDrag && data.dragging && over) {
             ExecuteEvents::ExecuteHierarchy<IDropHandler>(over, [&](IDropHandler& h) { h.OnDrop(data); });
         }
@@ -257,7 +265,8 @@ void PointerInputModule::ProcessPress(Pointer& p, bool pressed, bool released, b
 void PointerInputModule::ProcessMove(Pointer& p) {
     GameObject* over = p.data.pointerCurrentRaycast.gameObject;
     if (over && !IsAlive(over)) over = nullptr;
-    if (p.data.pointerEnter.get() != over || (!over && !p.data.hovered.empty())) HandlePointerExitAndEnter(p.data, over);
+    if (p.data.pointerEnter.get() != over || (!over && !p.data.hovered.empty()))
+        HandlePointerExitAndEnter(p.data, over);
 }
 
 void PointerInputModule::ProcessDrag(Pointer& p) {
@@ -265,14 +274,16 @@ void PointerInputModule::ProcessDrag(Pointer& p) {
     GameObject* drag = data.pointerDrag.get();
     if (!drag || !data.IsPointerMoving()) return;
     if (!data.dragging &&
-        ShouldStartDrag(data.pressPosition, data.position, static_cast<float>(m_Owner.pixelDragThreshold()), data.useDragThreshold)) {
+        ShouldStartDrag(data.pressPosition, data.position, static_cast<float>(m_Owner.pixelDragThreshold()),
+                        data.useDragThreshold)) {
         ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;
     }
     if (!data.dragging) return;
     // A drag taken by something other than the pressed object ends the press: no click follows.
     if (GameObject* pressed = data.pointerPress.get(); pressed && pressed != drag) {
-        ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        ExecuteEvents::Execute<IPointerUpHandler>(pressed,
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         data.eligibleForClick = false;
         data.pointerPress.reset();
         data.rawPointerPress.reset();
@@ -287,7 +298,8 @@ void PointerInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameO
     if (!newEnter || !data.pointerEnter) {
         std::vector<Ref<GameObject>> hovered = data.hovered;
         auto isHovered = [&](const GameObject* g) {
-            return std::any_of(hovered.begin(), hovered.end(), [g](const Ref<GameObject>& r) { return r.raw() == g; });
+            return std::any_of(hovered.begin(), hovered.end(),
+                               [g](const Ref<GameObject>& r) { return r.raw() == g; });
         };
         std::vector<GameObject*> order;
         for (GameObject* g = data.pointerEnter.get(); g; g = g->parent())
@@ -297,7 +309,8 @@ void PointerInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameO
         data.hovered.clear();
         for (GameObject* g : order)
             if (Engine::IsAlive(g))
-                ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+                ExecuteEvents::Execute<IPointerExitHandler>(
+                    g, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
         if (!newEnter) {
             data.pointerEnter.reset();
             return;
@@ -308,9 +321,12 @@ void PointerInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameO
     // Exits from the old object up to (not including) the common ancestor.
     if (GameObject* old = data.pointerEnter.get()) {
         for (GameObject* g = old; g && g != common; g = g->parent()) {
-            ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                g, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
             auto& hv = data.hovered;
-            hv.erase(std::remove_if(hv.begin(), hv.end(), [g](const Ref<GameObject>& r) { return r.raw() == g; }), hv.end());
+            hv.erase(
+                std::remove_if(hv.begin(), hv.end(), [g](const Ref<GameObject>& r) { return r.raw() == g; }),
+                hv.end());
         }
     }
     data.pointerEnter = newEnter;
@@ -318,7 +334,8 @@ void PointerInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameO
     for (GameObject* g = newEnter; g && g != common; g = g->parent()) chain.push_back(g);
     for (GameObject* g : chain) {
         if (!IsAlive(g)) continue;
-        ExecuteEvents::Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            g, [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
         data.hovered.emplace_back(g);
     }
 }

@@ -26,7 +26,7 @@ namespace Engine {
 class BaseRaycaster;
 
 class PointerInputModule {
-public:
+  public:
     explicit PointerInputModule(EventSystem& owner) : m_Owner(owner) {}
 
     void Process();
@@ -39,7 +39,7 @@ public:
     // Presses on one object closer together than this count up clickCount.
     static constexpr float kClickSeriesSeconds = 0.3f;
 
-private:
+  private:
     struct Pointer {
         PointerEventData data;
         Ref<GameObject> hit;  // liveness of data.pointerCurrentRaycast.gameObject

@@ -53,7 +53,9 @@ InputState& S() {
 // The input step promotes fed events even when nobody else calls BeginFrame.
 const int s_InputHook = Runtime::AddHook(FramePhase::Input, [] { Input::BeginFrame(); });
 
-bool ValidKey(KeyCode k) { return k > KeyCode::None && k < KeyCode::Count; }
+bool ValidKey(KeyCode k) {
+    return k > KeyCode::None && k < KeyCode::Count;
+}
 
 TouchSlot* FindTouch(InputState& s, int finger) {
     for (auto& t : s.touches)
@@ -101,7 +103,8 @@ bool Apply(InputState& s, const Fed& e, std::array<bool, kButtons>& buttonChange
             s.realTouchSeen = true;
             bool ending = e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled;
             TouchSlot* slot = FindTouch(s, e.code);
-            if (slot && (slot->touch.phase == TouchPhase::Ended || slot->touch.phase == TouchPhase::Canceled)) {
+            if (slot &&
+                (slot->touch.phase == TouchPhase::Ended || slot->touch.phase == TouchPhase::Canceled)) {
                 // Ended this frame: a new touch of the same finger waits for the next one.
                 return e.phase != TouchPhase::Began;
             }
@@ -139,15 +142,19 @@ bool Apply(InputState& s, const Fed& e, std::array<bool, kButtons>& buttonChange
 KeyCode KeyCodeFromName(const std::string& name) {
     static const std::unordered_map<std::string, KeyCode> table = [] {
         std::unordered_map<std::string, KeyCode> t = {
-            {"escape", KeyCode::Escape}, {"esc", KeyCode::Escape}, {"back", KeyCode::Escape},
-            {"return", KeyCode::Return}, {"enter", KeyCode::Return}, {"space", KeyCode::Space},
-            {"backspace", KeyCode::Backspace}, {"tab", KeyCode::Tab}, {"delete", KeyCode::Delete},
-            {"left", KeyCode::Left}, {"right", KeyCode::Right}, {"up", KeyCode::Up}, {"down", KeyCode::Down},
-            {"leftshift", KeyCode::LeftShift}, {"shift", KeyCode::LeftShift},
-            {"leftcontrol", KeyCode::LeftControl}, {"ctrl", KeyCode::LeftControl}, {"control", KeyCode::LeftControl},
+            {"escape", KeyCode::Escape},       {"esc", KeyCode::Escape},
+            {"back", KeyCode::Escape},         {"return", KeyCode::Return},
+            {"enter", KeyCode::Return},        {"space", KeyCode::Space},
+            {"backspace", KeyCode::Backspace}, {"tab", KeyCode::Tab},
+            {"delete", KeyCode::Delete},       {"left", KeyCode::Left},
+            {"right", KeyCode::Right},         {"up", KeyCode::Up},
+            {"down", KeyCode::Down},           {"leftshift", KeyCode::LeftShift},
+            {"shift", KeyCode::LeftShift},     {"leftcontrol", KeyCode::LeftControl},
+            {"ctrl", KeyCode::LeftControl},    {"control", KeyCode::LeftControl},
         };
         for (int i = 0; i < 26; ++i)
-            t[std::string(1, static_cast<char>('a' + i))] = static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i);
+            t[std::string(1, static_cast<char>('a' + i))] =
+                static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i);
         const char* digits[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
         for (int i = 0; i < 10; ++i) {
             auto k = static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i);
@@ -185,7 +192,8 @@ void Input::BeginFrame() {
     s.lastMousePos = s.mousePos;
     s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
                                    [](const TouchSlot& t) {
-                                       return t.touch.phase == TouchPhase::Ended || t.touch.phase == TouchPhase::Canceled;
+                                       return t.touch.phase == TouchPhase::Ended ||
+                                              t.touch.phase == TouchPhase::Canceled;
                                    }),
                     s.touches.end());
     for (auto& t : s.touches) {
@@ -231,14 +239,30 @@ void Input::Reset() {
     s.everPromoted = false;
 }
 
-Vector3 Input::mousePosition() { return {S().mousePos.x, S().mousePos.y, 0}; }
-bool Input::GetMouseButton(int b) { return b >= 0 && b < kButtons && S().buttonHeld[b]; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < kButtons && S().buttonDown[b]; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < kButtons && S().buttonUp[b]; }
-Vector2 Input::mouseScrollDelta() { return S().scroll; }
-bool Input::GetKey(KeyCode k) { return ValidKey(k) && S().keyHeld[static_cast<int>(k)]; }
-bool Input::GetKeyDown(KeyCode k) { return ValidKey(k) && S().keyDown[static_cast<int>(k)]; }
-bool Input::GetKeyUp(KeyCode k) { return ValidKey(k) && S().keyUp[static_cast<int>(k)]; }
+Vector3 Input::mousePosition() {
+    return {S().mousePos.x, S().mousePos.y, 0};
+}
+bool Input::GetMouseButton(int b) {
+    return b >= 0 && b < kButtons && S().buttonHeld[b];
+}
+bool Input::GetMouseButtonDown(int b) {
+    return b >= 0 && b < kButtons && S().buttonDown[b];
+}
+bool Input::GetMouseButtonUp(int b) {
+    return b >= 0 && b < kButtons && S().buttonUp[b];
+}
+Vector2 Input::mouseScrollDelta() {
+    return S().scroll;
+}
+bool Input::GetKey(KeyCode k) {
+    return ValidKey(k) && S().keyHeld[static_cast<int>(k)];
+}
+bool Input::GetKeyDown(KeyCode k) {
+    return ValidKey(k) && S().keyDown[static_cast<int>(k)];
+}
+bool Input::GetKeyUp(KeyCode k) {
+    return ValidKey(k) && S().keyUp[static_cast<int>(k)];
+}
 
 bool Input::anyKeyDown() {
     auto& s = S();
@@ -250,7 +274,9 @@ bool Input::anyKeyDown() {
 // with a mouse.
 int Input::touchCount() {
     auto& s = S();
-    if (s.realTouchSeen) return s.multiTouch ? static_cast<int>(s.touches.size()) : std::min<int>(1, static_cast<int>(s.touches.size()));
+    if (s.realTouchSeen)
+        return s.multiTouch ? static_cast<int>(s.touches.size())
+                            : std::min<int>(1, static_cast<int>(s.touches.size()));
     return s.buttonHeld[0] || s.buttonUp[0] ? 1 : 0;
 }
 
@@ -274,10 +300,18 @@ Touch Input::GetTouch(int index) {
 }
 
 // A touch screen is known once the window has fed a real touch.
-bool Input::touchSupported() { return S().realTouchSeen; }
-bool Input::multiTouchEnabled() { return S().multiTouch; }
-void Input::SetMultiTouchEnabled(bool on) { S().multiTouch = on; }
-const std::string& Input::inputString() { return S().text; }
+bool Input::touchSupported() {
+    return S().realTouchSeen;
+}
+bool Input::multiTouchEnabled() {
+    return S().multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool on) {
+    S().multiTouch = on;
+}
+const std::string& Input::inputString() {
+    return S().text;
+}
 
 void Input::FeedMouseMove(Vector2 p) {
     std::lock_guard lock(S().feedMutex);

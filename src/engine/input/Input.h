@@ -10,10 +10,67 @@
 namespace Engine {
 
 enum class KeyCode {
-    None, Escape, Return, Space, Backspace, Tab, Delete, Left, Right, Up, Down,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, LeftShift, LeftControl,
+    None,
+    Escape,
+    Return,
+    Space,
+    Backspace,
+    Tab,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    LeftShift,
+    LeftControl,
     Count
 };
 // "escape", "return", "space", "a", "f1", ... ; KeyCode::None when unknown.
@@ -23,14 +80,14 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
     int fingerId = 0;
-    Vector2 position;       // screen pixels, origin lower-left
+    Vector2 position;  // screen pixels, origin lower-left
     Vector2 deltaPosition;
     TouchPhase phase = TouchPhase::Began;
     int tapCount = 1;
 };
 
 class Input {
-public:
+  public:
     // Reading (valid for the current frame).
     static Vector3 mousePosition();
     static bool GetMouseButton(int button);

@@ -6,7 +6,7 @@
 namespace Engine {
 
 class Application {
-public:
+  public:
     static const std::string& dataPath() { return s_DataPath; }
     static const std::string& persistentDataPath() { return s_PersistentPath; }
     static const std::string& temporaryCachePath() { return s_TempPath; }
@@ -35,7 +35,7 @@ public:
     static bool quitRequested() { return s_QuitRequested; }
     static void ResetQuit() { s_QuitRequested = false; }
 
-private:
+  private:
     static inline std::string s_DataPath = "data";
     static inline std::string s_PersistentPath;
     static inline std::string s_TempPath;

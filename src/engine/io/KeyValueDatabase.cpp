@@ -22,7 +22,9 @@ bool IsDamage(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-std::string QuoteIdent(const std::string& name) { return "\"" + name + "\""; }
+std::string QuoteIdent(const std::string& name) {
+    return "\"" + name + "\"";
+}
 
 nlohmann::json ToJson(const StoredValue& v) {
     return std::visit([](const auto& x) { return nlohmann::json(x); }, v);
@@ -32,9 +34,12 @@ nlohmann::json ToJson(const StoredValue& v) {
 
 const char* StoredTypeName(const StoredValue& value) {
     switch (value.index()) {
-        case 0: return "int";
-        case 1: return "float";
-        default: return "string";
+        case 0:
+            return "int";
+        case 1:
+            return "float";
+        default:
+            return "string";
     }
 }
 
@@ -45,7 +50,9 @@ std::string StoredValueText(const StoredValue& value) {
 // ---------------------------------------------------------------------------------------------
 // KeyValueDatabase
 
-KeyValueDatabase::~KeyValueDatabase() { Close(); }
+KeyValueDatabase::~KeyValueDatabase() {
+    Close();
+}
 
 bool KeyValueDatabase::IsValidTableName(const std::string& t) {
     if (t.empty() || t.size() > 64) return false;
@@ -59,7 +66,9 @@ bool KeyValueDatabase::IsValidTableName(const std::string& t) {
     return t.rfind("sqlite_", 0) != 0;
 }
 
-bool KeyValueDatabase::OpenInFolder(const std::string& folder) { return Open((fs::path(folder) / kFileName).string()); }
+bool KeyValueDatabase::OpenInFolder(const std::string& folder) {
+    return Open((fs::path(folder) / kFileName).string());
+}
 
 bool KeyValueDatabase::Open(const std::string& path) {
     Close();
@@ -82,7 +91,8 @@ bool KeyValueDatabase::Open(const std::string& path) {
                        ") and cannot be moved aside; keeping data in memory only"));
         return false;
     }
-    Log::Error(Str("save database: ", path, " is unusable (", why, "); moved to ", aside, ", starting a fresh one"));
+    Log::Error(
+        Str("save database: ", path, " is unusable (", why, "); moved to ", aside, ", starting a fresh one"));
     m_Quarantined = aside;
     if (OpenHandle(path, why)) return true;
     Log::Error(Str("save database: cannot start a fresh ", path, ": ", why, "; keeping data in memory only"));
@@ -171,7 +181,8 @@ std::string KeyValueDatabase::Quarantine() {
         if (!moved || !fs::exists(m_Path + suffix, ec)) continue;
         fs::rename(m_Path + suffix, base + suffix, ec);
         if (ec) {
-            Log::Error(Str("save database: cannot move ", m_Path, suffix, " aside: ", ec.message(), "; removing it"));
+            Log::Error(Str("save database: cannot move ", m_Path, suffix, " aside: ", ec.message(),
+                           "; removing it"));
             stale.push_back(m_Path + suffix);
         }
     }
@@ -240,7 +251,8 @@ KeyValueDatabase::TableStatements* KeyValueDatabase::Statements(const std::strin
     if (it != m_Statements.end()) return &it->second;
     TableStatements st;
     std::string q = QuoteIdent(table);
-    if (!Prepare("INSERT INTO " + q + " (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+    if (!Prepare("INSERT INTO " + q +
+                     " (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                  st.upsert) ||
         !Prepare("DELETE FROM " + q + " WHERE key = ?1", st.remove)) {
         sqlite3_finalize(st.upsert);
@@ -259,8 +271,12 @@ std::map<std::string, StoredValue> KeyValueDatabase::LoadAll(const std::string& 
         const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         std::string key(k ? k : "", k ? size_t(sqlite3_column_bytes(st, 0)) : 0);
         switch (sqlite3_column_type(st, 1)) {
-            case SQLITE_INTEGER: out.emplace(std::move(key), int64_t(sqlite3_column_int64(st, 1))); break;
-            case SQLITE_FLOAT: out.emplace(std::move(key), sqlite3_column_double(st, 1)); break;
+            case SQLITE_INTEGER:
+                out.emplace(std::move(key), int64_t(sqlite3_column_int64(st, 1)));
+                break;
+            case SQLITE_FLOAT:
+                out.emplace(std::move(key), sqlite3_column_double(st, 1));
+                break;
             case SQLITE_TEXT: {
                 const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
                 out.emplace(std::move(key), std::string(t, size_t(sqlite3_column_bytes(st, 1))));
@@ -304,8 +320,10 @@ bool KeyValueDatabase::WriteBatch(const std::string& table, const KeyValueBatch&
     for (size_t i = 0; ok && i < batch.upserts.size(); ++i) {
         const auto& [k, v] = batch.upserts[i];
         sqlite3_bind_text(st->upsert, 1, k.data(), int(k.size()), SQLITE_STATIC);
-        if (auto* n = std::get_if<int64_t>(&v)) sqlite3_bind_int64(st->upsert, 2, *n);
-        else if (auto* d = std::get_if<double>(&v)) sqlite3_bind_double(st->upsert, 2, *d);
+        if (auto* n = std::get_if<int64_t>(&v))
+            sqlite3_bind_int64(st->upsert, 2, *n);
+        else if (auto* d = std::get_if<double>(&v))
+            sqlite3_bind_double(st->upsert, 2, *d);
         else {
             const std::string& s = std::get<std::string>(v);
             sqlite3_bind_text(st->upsert, 2, s.data(), int(s.size()), SQLITE_STATIC);
@@ -338,7 +356,8 @@ bool KeyValueDatabase::DeleteAll(const std::string& table) {
 // ---------------------------------------------------------------------------------------------
 // KeyValueTable
 
-KeyValueTable::KeyValueTable(std::string table, std::string owner) : m_Table(std::move(table)), m_Owner(std::move(owner)) {}
+KeyValueTable::KeyValueTable(std::string table, std::string owner)
+    : m_Table(std::move(table)), m_Owner(std::move(owner)) {}
 
 bool KeyValueTable::Attach(std::shared_ptr<KeyValueDatabase> db) {
     m_Db = std::move(db);
@@ -388,8 +407,10 @@ const StoredValue* KeyValueTable::Find(const std::string& key) const {
 void KeyValueTable::Set(const std::string& key, StoredValue value) {
     auto it = m_Values.find(key);
     if (it != m_Values.end() && it->second == value) return;  // unchanged: nothing to write
-    if (it == m_Values.end()) m_Values.emplace(key, std::move(value));
-    else it->second = std::move(value);
+    if (it == m_Values.end())
+        m_Values.emplace(key, std::move(value));
+    else
+        it->second = std::move(value);
     m_Dirty.insert(key);
     m_Deleted.erase(key);
     m_Reported.erase(key);

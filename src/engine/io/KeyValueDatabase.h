@@ -26,14 +26,14 @@ std::string StoredValueText(const StoredValue& value);
 
 // One transaction's worth of changes to a table.
 struct KeyValueBatch {
-    bool clearFirst = false;                                  // delete every row first
-    std::vector<std::string> deletes;                         // then these keys
-    std::vector<std::pair<std::string, StoredValue>> upserts; // then write these
+    bool clearFirst = false;                                   // delete every row first
+    std::vector<std::string> deletes;                          // then these keys
+    std::vector<std::pair<std::string, StoredValue>> upserts;  // then write these
     bool Empty() const { return !clearFirst && deletes.empty() && upserts.empty(); }
 };
 
 class KeyValueDatabase {
-public:
+  public:
     static constexpr int kSchemaVersion = 1;
     static constexpr const char* kFileName = "save.db";
 
@@ -66,7 +66,7 @@ public:
 
     static bool IsValidTableName(const std::string& table);
 
-private:
+  private:
     struct TableStatements {
         sqlite3_stmt* upsert = nullptr;
         sqlite3_stmt* remove = nullptr;
@@ -89,7 +89,7 @@ private:
 // to memory at once; Save writes the pending changes as one batch. Without a database it simply
 // keeps everything in memory.
 class KeyValueTable {
-public:
+  public:
     // `owner` names the store in log lines ("preferences", "settings").
     KeyValueTable(std::string table, std::string owner);
 
@@ -126,7 +126,7 @@ public:
     // One-line JSON object of every key and value, sorted by key.
     std::string DumpJson() const;
 
-private:
+  private:
     std::string m_Table;
     std::string m_Owner;
     std::shared_ptr<KeyValueDatabase> m_Db;

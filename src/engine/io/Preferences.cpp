@@ -35,7 +35,8 @@ bool Preferences::Open(const std::string& persistentFolder) {
 void Preferences::Close() {
     auto& s = State();
     std::lock_guard l(s.mutex);
-    if (s.table.Database() && !s.table.Save()) Log::Error("preferences: final save failed; recent changes are lost");
+    if (s.table.Database() && !s.table.Save())
+        Log::Error("preferences: final save failed; recent changes are lost");
     s.table.Detach();
 }
 

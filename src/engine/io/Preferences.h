@@ -14,7 +14,7 @@
 namespace Engine {
 
 class Preferences {
-public:
+  public:
     static constexpr const char* kTable = "preferences";
 
     // Opens <persistentFolder>/save.db and loads the stored preferences; changes made before

@@ -44,8 +44,8 @@ std::string Timestamp() {
     int64_t secs = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
     auto p = WallClock::ToUtcParts(secs);
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", p.year, p.month, p.day, p.hour, p.minute,
-                  p.second, int(ms - secs * 1000));
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", p.year, p.month, p.day, p.hour,
+                  p.minute, p.second, int(ms - secs * 1000));
     return buf;
 }
 
@@ -56,7 +56,8 @@ void KeepTail(const std::string& from, const std::string& to, size_t maxBytes) {
     if (!in) return;
     std::vector<char> tail(maxBytes);
     size_t got = 0;
-    if (std::fseek(in, -static_cast<long>(maxBytes), SEEK_END) == 0) got = std::fread(tail.data(), 1, maxBytes, in);
+    if (std::fseek(in, -static_cast<long>(maxBytes), SEEK_END) == 0)
+        got = std::fread(tail.data(), 1, maxBytes, in);
     std::fclose(in);
     std::string tmp = to + ".tmp";
     if (std::FILE* o = std::fopen(tmp.c_str(), "wb")) {
@@ -77,7 +78,8 @@ void MoveToPrevious(const LogFile& f) {
         return;
     }
     fs::rename(f.path, f.prevPath, ec);
-    if (ec) std::fprintf(stderr, "[ERROR] log: cannot move %s aside: %s\n", f.path.c_str(), ec.message().c_str());
+    if (ec)
+        std::fprintf(stderr, "[ERROR] log: cannot move %s aside: %s\n", f.path.c_str(), ec.message().c_str());
 }
 
 bool OpenCurrent(LogFile& f) {
@@ -133,10 +135,14 @@ void WriteToFile(LogFile& f, const std::string& line) {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "DEBUG";
-        case LogLevel::Info: return "INFO";
-        case LogLevel::Warning: return "WARN";
-        case LogLevel::Error: return "ERROR";
+        case LogLevel::Debug:
+            return "DEBUG";
+        case LogLevel::Info:
+            return "INFO";
+        case LogLevel::Warning:
+            return "WARN";
+        case LogLevel::Error:
+            return "ERROR";
     }
     return "?";
 }
@@ -150,7 +156,8 @@ void Log::Write(LogLevel level, std::string_view message) {
         filtered = s.filter(message);
         message = filtered;
     }
-    if (s.toStderr) std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(message.size()), message.data());
+    if (s.toStderr)
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), int(message.size()), message.data());
     if (s.out.file) {
         std::string line = Timestamp();
         line += " [";
@@ -163,16 +170,28 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (auto& [id, sink] : s.sinks) sink(level, message);
 }
 
-void Log::SetMinLevel(LogLevel level) { std::lock_guard l(State().mutex); State().minLevel = level; }
-LogLevel Log::MinLevel() { std::lock_guard l(State().mutex); return State().minLevel; }
-void Log::SetStderr(bool on) { std::lock_guard l(State().mutex); State().toStderr = on; }
+void Log::SetMinLevel(LogLevel level) {
+    std::lock_guard l(State().mutex);
+    State().minLevel = level;
+}
+LogLevel Log::MinLevel() {
+    std::lock_guard l(State().mutex);
+    return State().minLevel;
+}
+void Log::SetStderr(bool on) {
+    std::lock_guard l(State().mutex);
+    State().toStderr = on;
+}
 int Log::AddSink(Sink sink) {
     std::lock_guard l(State().mutex);
     int id = State().nextSink++;
     State().sinks[id] = std::move(sink);
     return id;
 }
-void Log::RemoveSink(int handle) { std::lock_guard l(State().mutex); State().sinks.erase(handle); }
+void Log::RemoveSink(int handle) {
+    std::lock_guard l(State().mutex);
+    State().sinks.erase(handle);
+}
 void Log::SetFilter(std::function<std::string(std::string_view)> f) {
     std::lock_guard l(State().mutex);
     State().filter = std::move(f);

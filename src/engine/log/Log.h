@@ -11,7 +11,7 @@ namespace Engine {
 enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Write(LogLevel level, std::string_view message);

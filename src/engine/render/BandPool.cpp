@@ -64,7 +64,9 @@ BandPool& BandPool::Get() {
     return pool;
 }
 
-int BandPool::threads() const { return int(m->workers.size()) + 1; }
+int BandPool::threads() const {
+    return int(m->workers.size()) + 1;
+}
 
 void BandPool::Run(int count, const std::function<void(int)>& fn) {
     if (count <= 0) return;

@@ -6,14 +6,14 @@
 namespace Engine {
 
 class BandPool {
-public:
+  public:
     static BandPool& Get();
     // Threads that take part, the caller included (at least 1).
     int threads() const;
     void Run(int count, const std::function<void(int)>& fn);
     ~BandPool();
 
-private:
+  private:
     BandPool();
     struct Impl;
     Impl* m;

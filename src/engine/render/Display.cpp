@@ -64,7 +64,8 @@ bool Display::Open(bool headless, int width, int height, const std::string& titl
     State& s = S();
     if (!headless) {
         auto w = std::make_unique<Window>();
-        if (w->Open(width > 0 ? width : kDefaultWindowWidth, height > 0 ? height : kDefaultWindowHeight, title)) {
+        if (w->Open(width > 0 ? width : kDefaultWindowWidth, height > 0 ? height : kDefaultWindowHeight,
+                    title)) {
             s.window = std::move(w);
         } else {
             Log::Warning("no window; rendering offscreen instead");
@@ -83,8 +84,10 @@ bool Display::Open(bool headless, int width, int height, const std::string& titl
         Screen::SetSize(w, h);
     }
     s.renderHook = Runtime::AddHook(FramePhase::Render, [] {
-        if (S().window || S().everyFrame) Present();
-        else S().composed = false;  // the picture is out of date; compose when someone asks
+        if (S().window || S().everyFrame)
+            Present();
+        else
+            S().composed = false;  // the picture is out of date; compose when someone asks
     });
     s.open = true;
     return s.window != nullptr;
@@ -104,8 +107,12 @@ void Display::Close() {
     s.lastPresent = -1;
 }
 
-bool Display::isOpen() { return S().open; }
-bool Display::hasWindow() { return S().window != nullptr; }
+bool Display::isOpen() {
+    return S().open;
+}
+bool Display::hasWindow() {
+    return S().window != nullptr;
+}
 
 void Display::Present() {
     State& s = S();
@@ -127,7 +134,9 @@ const OffscreenTarget& Display::Frame() {
     return s.frame;
 }
 
-std::shared_ptr<Texture2D> Display::ReadPixels() { return Frame().ToTexture(); }
+std::shared_ptr<Texture2D> Display::ReadPixels() {
+    return Frame().ToTexture();
+}
 
 bool Display::SaveScreenshot(const std::string& path) {
     if (!S().open) {
@@ -137,9 +146,17 @@ bool Display::SaveScreenshot(const std::string& path) {
     return Frame().SavePng(path);
 }
 
-void Display::SetClearColor(Color32 c) { S().clear = c; }
-void Display::SetComposeEveryFrame(bool on) { S().everyFrame = on; }
-Renderer& Display::renderer() { return S().renderer; }
-int Display::framesPresented() { return S().presented; }
+void Display::SetClearColor(Color32 c) {
+    S().clear = c;
+}
+void Display::SetComposeEveryFrame(bool on) {
+    S().everyFrame = on;
+}
+Renderer& Display::renderer() {
+    return S().renderer;
+}
+int Display::framesPresented() {
+    return S().presented;
+}
 
 }  // namespace Engine

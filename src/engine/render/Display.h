@@ -3,9 +3,9 @@
 // headless (or when no display can be had). Opening registers two frame hooks: a Render hook that
 // collects RenderSources, draws them, shows the frame, waits for the frame rate and then pumps the
 // window's events (so the next frame's input step sees them), and an Input hook that pumps again
-// (open the display before the UI so this hook runs before the UI's). Headless frames are composed only when asked
-// for (screenshots, ReadPixels) unless SetComposeEveryFrame is on, so headless runs pay nothing
-// for pictures nobody looks at.
+// (open the display before the UI so this hook runs before the UI's). Headless frames are composed only when
+// asked for (screenshots, ReadPixels) unless SetComposeEveryFrame is on, so headless runs pay nothing for
+// pictures nobody looks at.
 #include <memory>
 #include <string>
 
@@ -15,7 +15,7 @@
 namespace Engine {
 
 class Display {
-public:
+  public:
     static constexpr int kDefaultWindowWidth = 450, kDefaultWindowHeight = 975;
     static constexpr int kDefaultHeadlessWidth = 562, kDefaultHeadlessHeight = 1218;
 

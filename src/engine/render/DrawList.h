@@ -24,18 +24,18 @@ enum class StencilOp {
 };
 
 struct DrawCommand {
-    std::vector<UIVertex> vertices;    // positions in screen pixels
-    std::vector<uint32_t> indices;     // triangles
+    std::vector<UIVertex> vertices;      // positions in screen pixels
+    std::vector<uint32_t> indices;       // triangles
     std::shared_ptr<Texture2D> texture;  // nullptr draws with white
     std::shared_ptr<Material> material;  // nullptr: plain
-    std::optional<RectInt> clip;       // scissor rectangle in screen pixels
-    int stencilLevel = 0;              // draw only where the mask level is at least this
+    std::optional<RectInt> clip;         // scissor rectangle in screen pixels
+    int stencilLevel = 0;                // draw only where the mask level is at least this
     // Inverted masking: draw only where the level is below stencilLevel, i.e. outside the area all
     // enclosing masks cover (a full-screen dim inside a mask shaped like the holes it leaves).
     bool stencilInvert = false;
     StencilOp stencil = StencilOp::None;
-    bool showMaskGraphic = true;       // for WriteMask: also draw the mask's own pixels
-    float alpha = 1.0f;                // group alpha multiplied into vertex colours
+    bool showMaskGraphic = true;  // for WriteMask: also draw the mask's own pixels
+    float alpha = 1.0f;           // group alpha multiplied into vertex colours
 };
 
 struct DrawList {

@@ -9,7 +9,9 @@
 namespace Engine {
 
 namespace {
-bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool Contains(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
 
 struct GlowEntry {
     std::weak_ptr<Texture2D> source;
@@ -64,12 +66,13 @@ EffectKind Effects::Classify(const std::string& shader) {
     return EffectKind::Plain;
 }
 
-std::shared_ptr<Texture2D> Effects::GlowTexture(const std::shared_ptr<Texture2D>& source, float size, float strength,
-                                                Color color) {
+std::shared_ptr<Texture2D> Effects::GlowTexture(const std::shared_ptr<Texture2D>& source, float size,
+                                                float strength, Color color) {
     if (!source || source->width() <= 0 || source->height() <= 0) return source;
     auto& cache = GlowCache();
     // Drop halos whose sources are gone.
-    for (auto it = cache.begin(); it != cache.end();) it = it->second.source.expired() ? cache.erase(it) : ++it;
+    for (auto it = cache.begin(); it != cache.end();)
+        it = it->second.source.expired() ? cache.erase(it) : ++it;
     auto it = cache.find(source.get());
     if (it != cache.end() && it->second.source.lock() == source && it->second.version == source->version() &&
         it->second.size == size && it->second.strength == strength && it->second.color == color)

@@ -29,12 +29,12 @@ namespace Engine {
 enum class EffectKind { Plain, Gray, Glow, Outline, Blur, Emoji };
 
 class Effects {
-public:
+  public:
     // Logs an unknown name once; returns Plain for it.
     static EffectKind Classify(const std::string& shader);
     // The halo texture for a glow source (cached while the source lives and keeps its version).
-    static std::shared_ptr<Texture2D> GlowTexture(const std::shared_ptr<Texture2D>& source, float size, float strength,
-                                                  Color color);
+    static std::shared_ptr<Texture2D> GlowTexture(const std::shared_ptr<Texture2D>& source, float size,
+                                                  float strength, Color color);
     // Box blur of `region` (clipped to the target), `passes` times, radius in pixels.
     static void Blur(OffscreenTarget& target, IntRect region, int radius, int passes);
     static void ClearCaches();

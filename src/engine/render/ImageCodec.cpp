@@ -72,8 +72,8 @@ bool DecodeWithSdlImage(const std::vector<uint8_t>& bytes, DecodedImage& out, st
         out.pixels.resize(size_t(rgba->w) * rgba->h);
         SDL_LockSurface(rgba);
         for (int y = 0; y < rgba->h; ++y)
-            std::memcpy(&out.pixels[size_t(y) * rgba->w], static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch,
-                        size_t(rgba->w) * 4);
+            std::memcpy(&out.pixels[size_t(y) * rgba->w],
+                        static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(rgba->w) * 4);
         SDL_UnlockSurface(rgba);
     } else if (error) {
         *error = "image size out of range";

@@ -15,7 +15,7 @@ struct DecodedImage {
 };
 
 class ImageCodec {
-public:
+  public:
     // False when the bytes are not an image we can read; `error` says why.
     static bool Decode(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string* error = nullptr);
     // PNG bytes of `pixels` (top row first when topFirst, else bottom row first); empty on failure.

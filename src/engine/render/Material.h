@@ -11,9 +11,11 @@
 namespace Engine {
 
 class Material {
-public:
+  public:
     explicit Material(std::string shader = "UI/Default") : m_Shader(std::move(shader)) {}
-    static std::shared_ptr<Material> Create(const std::string& shader) { return std::make_shared<Material>(shader); }
+    static std::shared_ptr<Material> Create(const std::string& shader) {
+        return std::make_shared<Material>(shader);
+    }
 
     const std::string& shader() const { return m_Shader; }
     void SetShader(std::string s) { m_Shader = std::move(s); }
@@ -21,16 +23,32 @@ public:
     void SetName(std::string n) { m_Name = std::move(n); }
 
     void SetFloat(const std::string& k, float v) { m_Floats[k] = v; }
-    float GetFloat(const std::string& k, float def = 0) const { auto it = m_Floats.find(k); return it == m_Floats.end() ? def : it->second; }
+    float GetFloat(const std::string& k, float def = 0) const {
+        auto it = m_Floats.find(k);
+        return it == m_Floats.end() ? def : it->second;
+    }
     void SetInt(const std::string& k, int v) { m_Floats[k] = static_cast<float>(v); }
-    int GetInt(const std::string& k, int def = 0) const { return static_cast<int>(GetFloat(k, static_cast<float>(def))); }
+    int GetInt(const std::string& k, int def = 0) const {
+        return static_cast<int>(GetFloat(k, static_cast<float>(def)));
+    }
     void SetColor(const std::string& k, Color c) { m_Colors[k] = c; }
-    Color GetColor(const std::string& k, Color def = Color::white()) const { auto it = m_Colors.find(k); return it == m_Colors.end() ? def : it->second; }
+    Color GetColor(const std::string& k, Color def = Color::white()) const {
+        auto it = m_Colors.find(k);
+        return it == m_Colors.end() ? def : it->second;
+    }
     void SetVector(const std::string& k, Vector4 v) { m_Vectors[k] = v; }
-    Vector4 GetVector(const std::string& k, Vector4 def = {}) const { auto it = m_Vectors.find(k); return it == m_Vectors.end() ? def : it->second; }
+    Vector4 GetVector(const std::string& k, Vector4 def = {}) const {
+        auto it = m_Vectors.find(k);
+        return it == m_Vectors.end() ? def : it->second;
+    }
     void SetTexture(const std::string& k, std::shared_ptr<Texture2D> t) { m_Textures[k] = std::move(t); }
-    std::shared_ptr<Texture2D> GetTexture(const std::string& k) const { auto it = m_Textures.find(k); return it == m_Textures.end() ? nullptr : it->second; }
-    bool HasProperty(const std::string& k) const { return m_Floats.count(k) || m_Colors.count(k) || m_Vectors.count(k) || m_Textures.count(k); }
+    std::shared_ptr<Texture2D> GetTexture(const std::string& k) const {
+        auto it = m_Textures.find(k);
+        return it == m_Textures.end() ? nullptr : it->second;
+    }
+    bool HasProperty(const std::string& k) const {
+        return m_Floats.count(k) || m_Colors.count(k) || m_Vectors.count(k) || m_Textures.count(k);
+    }
     void EnableKeyword(const std::string& k) { m_Keywords[k] = true; }
     void DisableKeyword(const std::string& k) { m_Keywords.erase(k); }
     bool IsKeywordEnabled(const std::string& k) const { return m_Keywords.count(k) > 0; }
@@ -39,7 +57,7 @@ public:
     const std::map<std::string, float>& floats() const { return m_Floats; }
     const std::map<std::string, Color>& colors() const { return m_Colors; }
 
-private:
+  private:
     std::string m_Shader, m_Name;
     std::map<std::string, float> m_Floats;
     std::map<std::string, Color> m_Colors;

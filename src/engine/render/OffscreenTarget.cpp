@@ -19,7 +19,9 @@ void OffscreenTarget::Resize(int width, int height) {
     m_Mask.assign(size_t(width) * height, 0);
 }
 
-void OffscreenTarget::Clear(Color32 c) { std::fill(m_Pixels.begin(), m_Pixels.end(), c); }
+void OffscreenTarget::Clear(Color32 c) {
+    std::fill(m_Pixels.begin(), m_Pixels.end(), c);
+}
 
 Color32 OffscreenTarget::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_Width || y >= m_Height) return {0, 0, 0, 0};

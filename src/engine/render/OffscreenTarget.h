@@ -12,7 +12,7 @@
 namespace Engine {
 
 class OffscreenTarget {
-public:
+  public:
     OffscreenTarget() = default;
     OffscreenTarget(int width, int height) { Resize(width, height); }
 
@@ -37,13 +37,14 @@ public:
     // Writes a PNG through a temporary file and a rename; false (and a log line) on failure.
     bool SavePng(const std::string& path) const;
 
-private:
+  private:
     int m_Width = 0, m_Height = 0;
     std::vector<Color32> m_Pixels;
     std::vector<uint8_t> m_Mask;
 };
 
 // Writes `bytes` to `path` through a temporary name and a rename; creates the folder.
-bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes,
+                         std::string* error = nullptr);
 
 }  // namespace Engine

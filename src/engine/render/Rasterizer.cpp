@@ -17,11 +17,17 @@ int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
     if (a % b != 0 && a < 0) --q;
     return q;
 }
-int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
+int64_t CeilDiv(int64_t a, int64_t b) {
+    return -FloorDiv(-a, b);
+}
 // Nearest integer, halves away from zero, without a library call (values are far below 2^62).
-inline int64_t Round(double v) { return int64_t(v + (v >= 0 ? 0.5 : -0.5)); }
+inline int64_t Round(double v) {
+    return int64_t(v + (v >= 0 ? 0.5 : -0.5));
+}
 
-inline uint32_t Div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+inline uint32_t Div255(uint32_t x) {
+    return (x + 128 + ((x + 128) >> 8)) >> 8;
+}
 
 // Pixels travel packed as r | g << 8 | b << 16 | a << 24 (little-endian Color32).
 inline uint32_t Load(const Color32* p) {
@@ -29,8 +35,12 @@ inline uint32_t Load(const Color32* p) {
     std::memcpy(&v, p, 4);
     return v;
 }
-inline void Store(Color32* p, uint32_t v) { std::memcpy(static_cast<void*>(p), &v, 4); }
-inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | g << 8 | b << 16 | a << 24; }
+inline void Store(Color32* p, uint32_t v) {
+    std::memcpy(static_cast<void*>(p), &v, 4);
+}
+inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    return r | g << 8 | b << 16 | a << 24;
+}
 
 // Per-channel a + (b - a) * f / 256 for f in 0..256, two channels per multiply.
 inline uint32_t Lerp32(uint32_t a, uint32_t b, uint32_t f) {
@@ -47,9 +57,12 @@ inline uint32_t Bilerp(uint32_t a, uint32_t b, uint32_t c, uint32_t d, uint32_t 
     __m128i ab = _mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(uint64_t(a) | uint64_t(b) << 32)), z);
     __m128i cd = _mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(uint64_t(c) | uint64_t(d) << 32)), z);
     __m128i v = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(ab, _mm_set1_epi16(short(256 - fy))),
-                                             _mm_mullo_epi16(cd, _mm_set1_epi16(short(fy)))), 8);
-    __m128i h = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(v, _mm_set1_epi16(short(256 - fx))),
-                                             _mm_mullo_epi16(_mm_unpackhi_epi64(v, v), _mm_set1_epi16(short(fx)))), 8);
+                                             _mm_mullo_epi16(cd, _mm_set1_epi16(short(fy)))),
+                               8);
+    __m128i h =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(v, _mm_set1_epi16(short(256 - fx))),
+                                     _mm_mullo_epi16(_mm_unpackhi_epi64(v, v), _mm_set1_epi16(short(fx)))),
+                       8);
     return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(h, z)));
 #else
     return Lerp32(Lerp32(a, c, fy), Lerp32(b, d, fy), fx);
@@ -105,10 +118,10 @@ struct Span {
     Color32* dst;
     uint8_t* mask;
     int n;
-    int64_t U, V, dU, dV;          // texel coordinates, 16.16
-    int32_t R, G, B, A;            // colour channels 0..255 in 16.16
+    int64_t U, V, dU, dV;  // texel coordinates, 16.16
+    int32_t R, G, B, A;    // colour channels 0..255 in 16.16
     int32_t dR, dG, dB, dA;
-    Color32 color;                 // the colour when it does not vary
+    Color32 color;  // the colour when it does not vary
 };
 
 // The common case, an unrotated image: one texture row (pair) for the whole span. Everything the
@@ -134,7 +147,8 @@ void InteriorRange(int64_t U, int64_t dU, int n, int w, int pairWidth, int& lo, 
 template <bool Clamp>
 inline __m128i PairAt(const Color32* row, int xa, int xb) {
     const __m128i z = _mm_setzero_si128();
-    if (!Clamp || xb == xa + 1) return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + xa)), z);
+    if (!Clamp || xb == xa + 1)
+        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + xa)), z);
     uint64_t a = Load(row + xa), b = Load(row + xb);
     return _mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(a | b << 32)), z);
 }
@@ -151,12 +165,16 @@ void BilinearRun(Color32* dst, int from, int to, int64_t U, int64_t dU, const Co
         int fx = int(uint32_t(U >> 8) & 255u);
         int xa = x0, xb = x0 + 1;
         if constexpr (Clamp) {
-            if (!repeat) xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
-            else xa = smp.Wrap(x0, w), xb = smp.Wrap(x0 + 1, w);
+            if (!repeat)
+                xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
+            else
+                xa = smp.Wrap(x0, w), xb = smp.Wrap(x0 + 1, w);
         }
         __m128i v = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(PairAt<Clamp>(r0, xa, xb), wTop),
-                                                 _mm_mullo_epi16(PairAt<Clamp>(r1, xa, xb), wBottom)), 8);
-        __m128i p = _mm_mullo_epi16(v, _mm_add_epi16(wBase, _mm_mullo_epi16(_mm_set1_epi16(short(fx)), wSign)));
+                                                 _mm_mullo_epi16(PairAt<Clamp>(r1, xa, xb), wBottom)),
+                                   8);
+        __m128i p =
+            _mm_mullo_epi16(v, _mm_add_epi16(wBase, _mm_mullo_epi16(_mm_set1_epi16(short(fx)), wSign)));
         __m128i c = _mm_srli_epi16(_mm_add_epi16(p, _mm_unpackhi_epi64(p, p)), 8);
         if constexpr (Tint) c = _mm_srli_epi16(_mm_mullo_epi16(c, tintLanes), 8);
         BlendOver(dst + i, uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(c, z))));
@@ -167,8 +185,8 @@ void BilinearRun(Color32* dst, int from, int to, int64_t U, int64_t dU, const Co
 // The common case, an unrotated image: one texture row (pair) for the whole span. Everything the
 // loops need is passed by value so that stores into the frame cannot make the compiler reload it.
 template <bool Tint>
-void BilinearRow(Color32* dst, int n, int64_t U, int64_t dU, const Color32* r0, const Color32* r1, uint32_t fy,
-                 int w, bool repeat, uint32_t tint, const Sampler& smp) {
+void BilinearRow(Color32* dst, int n, int64_t U, int64_t dU, const Color32* r0, const Color32* r1,
+                 uint32_t fy, int w, bool repeat, uint32_t tint, const Sampler& smp) {
 #if defined(__SSE2__)
     const __m128i z = _mm_setzero_si128();
     const __m128i wTop = _mm_set1_epi16(short(256 - fy)), wBottom = _mm_set1_epi16(short(fy));
@@ -182,8 +200,8 @@ void BilinearRow(Color32* dst, int n, int64_t U, int64_t dU, const Color32* r0, 
     if (!repeat) InteriorRange(U, dU, n, w, 2, lo, hi);
     BilinearRun<Tint, true>(dst, 0, lo, U, dU, r0, r1, wTop, wBottom, tintLanes, w, repeat, smp);
     BilinearRun<Tint, false>(dst, lo, hi, U + dU * lo, dU, r0, r1, wTop, wBottom, tintLanes, w, repeat, smp);
-    BilinearRun<Tint, true>(dst, std::max(lo, hi), n, U + dU * std::max(lo, hi), dU, r0, r1, wTop, wBottom, tintLanes,
-                            w, repeat, smp);
+    BilinearRun<Tint, true>(dst, std::max(lo, hi), n, U + dU * std::max(lo, hi), dU, r0, r1, wTop, wBottom,
+                            tintLanes, w, repeat, smp);
 #else
     for (int i = 0; i < n; ++i, U += dU) {
         int x0 = int(U >> 16);
@@ -198,8 +216,8 @@ void BilinearRow(Color32* dst, int n, int64_t U, int64_t dU, const Color32* r0, 
 }
 
 template <bool Tint>
-void PointRow(Color32* dst, int n, int64_t U, int64_t dU, const Color32* row, int w, bool repeat, uint32_t tint,
-              const Sampler& smp) {
+void PointRow(Color32* dst, int n, int64_t U, int64_t dU, const Color32* row, int w, bool repeat,
+              uint32_t tint, const Sampler& smp) {
     for (int i = 0; i < n; ++i, U += dU) {
         int x = int((U + 32768) >> 16);
         x = repeat ? smp.Wrap(x, w) : std::clamp(x, 0, w - 1);
@@ -216,7 +234,8 @@ void DrawRowSpan(const Span& s, const Sampler& smp) {
         int y0 = int(s.V >> 16);
         const Color32* r0 = smp.px + size_t(smp.Wrap(y0, smp.h)) * smp.w;
         const Color32* r1 = smp.px + size_t(smp.Wrap(y0 + 1, smp.h)) * smp.w;
-        BilinearRow<Tint>(s.dst, s.n, s.U, s.dU, r0, r1, uint32_t(s.V >> 8) & 255u, smp.w, smp.repeat, tint, smp);
+        BilinearRow<Tint>(s.dst, s.n, s.U, s.dU, r0, r1, uint32_t(s.V >> 8) & 255u, smp.w, smp.repeat, tint,
+                          smp);
     } else {
         const Color32* row = smp.px + size_t(smp.Wrap(int((s.V + 32768) >> 16), smp.h)) * smp.w;
         PointRow<Tint>(s.dst, s.n, s.U, s.dU, row, smp.w, smp.repeat, tint, smp);
@@ -262,7 +281,8 @@ void DrawSpan(const Span& s, const Sampler& smp, const RasterState& st) {
         }
         if constexpr (Special) {
             uint8_t& m = s.mask[i];
-            if (st.maskTest == MaskTest::AtLeast ? m < st.maskRef : (st.maskTest == MaskTest::Below && m >= st.maskRef))
+            if (st.maskTest == MaskTest::AtLeast ? m < st.maskRef
+                                                 : (st.maskTest == MaskTest::Below && m >= st.maskRef))
                 continue;
             if (st.writeMask && texAlpha > 0) m = st.maskValue;
             if (!st.writeColor) continue;
@@ -317,8 +337,10 @@ bool DrawTriangle(OffscreenTarget& target, const RasterState& st, const Sampler&
     }
     // Most triangles of a banded frame miss the band: drop those before any setup.
     const IntRect& c = st.clip;
-    if (c.empty() || std::max({fy[0], fy[1], fy[2]}) < float(c.y0) - 1 || std::min({fy[0], fy[1], fy[2]}) > float(c.y1) + 1 ||
-        std::max({fx[0], fx[1], fx[2]}) < float(c.x0) - 1 || std::min({fx[0], fx[1], fx[2]}) > float(c.x1) + 1)
+    if (c.empty() || std::max({fy[0], fy[1], fy[2]}) < float(c.y0) - 1 ||
+        std::min({fy[0], fy[1], fy[2]}) > float(c.y1) + 1 ||
+        std::max({fx[0], fx[1], fx[2]}) < float(c.x0) - 1 ||
+        std::min({fx[0], fx[1], fx[2]}) > float(c.x1) + 1)
         return true;
     int64_t X[3], Y[3];
     for (int i = 0; i < 3; ++i) {
@@ -412,7 +434,7 @@ bool DrawTriangle(OffscreenTarget& target, const RasterState& st, const Sampler&
                 while (x <= x1 && !in(x)) ++x;
                 while (x > x0 && in(x - 1)) --x;
                 lo = std::max(lo, x);
-            } else {      // the last column inside (before x0: none)
+            } else {  // the last column inside (before x0: none)
                 while (x >= x0 && !in(x)) --x;
                 while (x < x1 && in(x + 1)) ++x;
                 hi = std::min(hi, x);
@@ -431,7 +453,8 @@ bool DrawTriangle(OffscreenTarget& target, const RasterState& st, const Sampler&
         }
         if (grad) {
             // Step from a start clamped to the span's colour range so rounding never wraps a channel.
-            s.R = fix(pr.At(cx, cy)), s.G = fix(pg.At(cx, cy)), s.B = fix(pb.At(cx, cy)), s.A = fix(pa.At(cx, cy));
+            s.R = fix(pr.At(cx, cy)), s.G = fix(pg.At(cx, cy)), s.B = fix(pb.At(cx, cy)),
+            s.A = fix(pa.At(cx, cy));
             int32_t n1 = s.n - 1;
             auto clampStep = [n1](int32_t start, int32_t d) {
                 int64_t end = int64_t(start) + int64_t(d) * n1;
@@ -496,9 +519,11 @@ bool DrawRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp
             }
     if (shared != 2 || !diagonal) return false;
 
-    float fx[2] = {std::min(xa, xb) + ox, std::max(xa, xb) + ox}, fy[2] = {std::min(ya, yb) + oy, std::max(ya, yb) + oy};
+    float fx[2] = {std::min(xa, xb) + ox, std::max(xa, xb) + ox},
+          fy[2] = {std::min(ya, yb) + oy, std::max(ya, yb) + oy};
     for (float f : {fx[0], fx[1], fy[0], fy[1]})
-        if (!std::isfinite(f) || std::fabs(f) > kMaxCoord) return false;  // the triangle path skips and counts it
+        if (!std::isfinite(f) || std::fabs(f) > kMaxCoord)
+            return false;  // the triangle path skips and counts it
     int left = xa < xb ? 0 : 1, bottom = ya < yb ? 0 : 1;
     const RasterVertex* lb = grid[left][bottom];
     const RasterVertex* rt = grid[1 - left][1 - bottom];
@@ -539,20 +564,23 @@ bool DrawRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp
 
 }  // namespace
 
-void RasterTriangles(OffscreenTarget& target, const RasterState& state, const RasterVertex* verts, size_t vertCount,
-                     const uint32_t* indices, size_t indexCount, float dx, float dy, RasterStats* stats) {
+void RasterTriangles(OffscreenTarget& target, const RasterState& state, const RasterVertex* verts,
+                     size_t vertCount, const uint32_t* indices, size_t indexCount, float dx, float dy,
+                     RasterStats* stats) {
     if (target.width() <= 0 || target.height() <= 0) return;
     RasterState st = state;
     st.clip = st.clip.Intersect({0, 0, target.width(), target.height()});
     Sampler smp;
     const Texture2D* tex = st.texture;
-    if (tex && tex->width() > 0 && tex->height() > 0 && tex->pixels().size() == size_t(tex->width()) * tex->height()) {
+    if (tex && tex->width() > 0 && tex->height() > 0 &&
+        tex->pixels().size() == size_t(tex->width()) * tex->height()) {
         smp.px = tex->pixels().data();
         smp.w = tex->width();
         smp.h = tex->height();
         smp.repeat = tex->wrapMode() == WrapMode::Repeat;
     }
-    bool special = st.maskTest != MaskTest::None || st.writeMask || !st.writeColor || st.gray || st.silhouette;
+    bool special =
+        st.maskTest != MaskTest::None || st.writeMask || !st.writeColor || st.gray || st.silhouette;
     auto valid = [&](size_t i) {
         return indices[i] < vertCount && indices[i + 1] < vertCount && indices[i + 2] < vertCount;
     };
@@ -563,7 +591,8 @@ void RasterTriangles(OffscreenTarget& target, const RasterState& state, const Ra
         }
         const RasterVertex* tri[3] = {&verts[indices[i]], &verts[indices[i + 1]], &verts[indices[i + 2]]};
         if (i + 5 < indexCount && valid(i + 3)) {
-            const RasterVertex* next[3] = {&verts[indices[i + 3]], &verts[indices[i + 4]], &verts[indices[i + 5]]};
+            const RasterVertex* next[3] = {&verts[indices[i + 3]], &verts[indices[i + 4]],
+                                           &verts[indices[i + 5]]};
             if (DrawRect(target, st, smp, special, tri, next, dx, dy)) {
                 if (stats) stats->triangles += 2;
                 i += 3;

@@ -48,8 +48,8 @@ struct RasterStats {
 
 // Draws the indexed triangles offset by (dx, dy) pixels. Triangles with an index out of range or a
 // coordinate that is not finite (or absurdly far away) are skipped and counted.
-void RasterTriangles(OffscreenTarget& target, const RasterState& state, const RasterVertex* verts, size_t vertCount,
-                     const uint32_t* indices, size_t indexCount, float dx = 0, float dy = 0,
+void RasterTriangles(OffscreenTarget& target, const RasterState& state, const RasterVertex* verts,
+                     size_t vertCount, const uint32_t* indices, size_t indexCount, float dx = 0, float dy = 0,
                      RasterStats* stats = nullptr);
 
 }  // namespace Engine

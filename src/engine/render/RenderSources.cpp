@@ -18,7 +18,9 @@ void RenderSources::Register(const std::string& key, int order, Producer produce
     Sources()[key] = {order, std::move(producer)};
 }
 
-void RenderSources::Unregister(const std::string& key) { Sources().erase(key); }
+void RenderSources::Unregister(const std::string& key) {
+    Sources().erase(key);
+}
 
 bool RenderSources::CollectOne(const std::string& key, DrawList& out, int w, int h) {
     auto it = Sources().find(key);
@@ -28,7 +30,9 @@ bool RenderSources::CollectOne(const std::string& key, DrawList& out, int w, int
     return true;
 }
 
-bool RenderSources::Has(const std::string& key) { return Sources().count(key) > 0; }
+bool RenderSources::Has(const std::string& key) {
+    return Sources().count(key) > 0;
+}
 
 void RenderSources::Collect(DrawList& out, int w, int h) {
     std::multimap<int, const Producer*> ordered;

@@ -9,7 +9,7 @@
 namespace Engine {
 
 class RenderSources {
-public:
+  public:
     // `order`: lower draws first (world cameras use 0..999, canvases 1000 and up).
     using Producer = std::function<void(DrawList& out, int screenWidth, int screenHeight)>;
     static void Register(const std::string& key, int order, Producer producer);

@@ -26,7 +26,9 @@ IntRect VertexBounds(const RasterVertex* v, size_t n, const IntRect& clip) {
     return IntRect{lo(x0), lo(y0), hi(x1), hi(y1)}.Intersect(clip);
 }
 
-uint8_t Scale8(uint8_t c, float s) { return uint8_t(std::clamp(std::lround(c * s), 0L, 255L)); }
+uint8_t Scale8(uint8_t c, float s) {
+    return uint8_t(std::clamp(std::lround(c * s), 0L, 255L));
+}
 
 float FirstFloat(const Material& m, std::initializer_list<const char*> keys, float def) {
     for (const char* k : keys)
@@ -39,9 +41,13 @@ constexpr int64_t kBandingPixels = 128 * 1024;
 constexpr int kMinBandRows = 32;
 }  // namespace
 
-void Renderer::Render(const DrawList& list, OffscreenTarget& target, Color32 clear) { DrawImpl(list, target, &clear); }
+void Renderer::Render(const DrawList& list, OffscreenTarget& target, Color32 clear) {
+    DrawImpl(list, target, &clear);
+}
 
-void Renderer::Draw(const DrawList& list, OffscreenTarget& target) { DrawImpl(list, target, nullptr); }
+void Renderer::Draw(const DrawList& list, OffscreenTarget& target) {
+    DrawImpl(list, target, nullptr);
+}
 
 void Renderer::RenderToTexture(const DrawList& list, RenderTexture& texture, Color32 clear) {
     m_Scratch.Resize(texture.width(), texture.height());
@@ -66,7 +72,8 @@ void Renderer::DrawImpl(const DrawList& list, OffscreenTarget& target, const Col
         Prepare(cmd, bounds);
     }
     if (m_OpenMasks > 0) {
-        Log::Warning(Str("draw list left ", m_OpenMasks, " mask level(s) open; closed at the end of the frame"));
+        Log::Warning(
+            Str("draw list left ", m_OpenMasks, " mask level(s) open; closed at the end of the frame"));
         while (m_OpenMasks-- > 0) m_Ops.push_back(Op::Of(Op::PopMask));
     }
 
@@ -119,8 +126,8 @@ void Renderer::RunBand(size_t from, size_t to, OffscreenTarget& target, int band
                 st.clip = st.clip.Intersect(rows);
                 const uint32_t* idx = op.aux ? m_AuxIndices.data() + op.auxIndexOffset : op.indices;
                 // A band outside the clip still walks the triangles: they count for the frame's figures.
-                RasterTriangles(target, st, m_Verts.data() + op.vertOffset, op.vertCount, idx, op.indexCount, op.dx,
-                                op.dy, &stats);
+                RasterTriangles(target, st, m_Verts.data() + op.vertOffset, op.vertCount, idx, op.indexCount,
+                                op.dx, op.dy, &stats);
                 break;
             }
             case Op::PushMask: {
@@ -131,8 +138,8 @@ void Renderer::RunBand(size_t from, size_t to, OffscreenTarget& target, int band
                     int rw = r.x1 - r.x0;
                     saved.levels.resize(size_t(rw) * (r.y1 - r.y0));
                     for (int y = r.y0; y < r.y1; ++y)
-                        std::memcpy(&saved.levels[size_t(y - r.y0) * rw], &target.maskLevels()[size_t(y) * w + r.x0],
-                                    size_t(rw));
+                        std::memcpy(&saved.levels[size_t(y - r.y0) * rw],
+                                    &target.maskLevels()[size_t(y) * w + r.x0], size_t(rw));
                 }
                 masks.push_back(std::move(saved));
                 break;
@@ -144,8 +151,8 @@ void Renderer::RunBand(size_t from, size_t to, OffscreenTarget& target, int band
                 if (!r.empty()) {
                     int rw = r.x1 - r.x0;
                     for (int y = r.y0; y < r.y1; ++y)
-                        std::memcpy(&target.maskLevels()[size_t(y) * w + r.x0], &saved.levels[size_t(y - r.y0) * rw],
-                                    size_t(rw));
+                        std::memcpy(&target.maskLevels()[size_t(y) * w + r.x0],
+                                    &saved.levels[size_t(y - r.y0) * rw], size_t(rw));
                 }
                 masks.pop_back();
                 break;
@@ -158,7 +165,8 @@ void Renderer::RunBand(size_t from, size_t to, OffscreenTarget& target, int band
                     std::memcpy(static_cast<void*>(target.row(y)), first, size_t(w) * sizeof(Color32));
                 break;
             }
-            case Op::Blur: break;
+            case Op::Blur:
+                break;
         }
     }
 }
@@ -173,7 +181,8 @@ void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
     }
     IntRect clip = bounds;
     if (cmd.clip)
-        clip = clip.Intersect({cmd.clip->x, cmd.clip->y, cmd.clip->x + cmd.clip->width, cmd.clip->y + cmd.clip->height});
+        clip = clip.Intersect(
+            {cmd.clip->x, cmd.clip->y, cmd.clip->x + cmd.clip->width, cmd.clip->y + cmd.clip->height});
 
     const Material* mat = cmd.material.get();
     EffectKind kind = mat ? Effects::Classify(mat->shader()) : EffectKind::Plain;
@@ -217,7 +226,8 @@ void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
         if (depth > 1) st.maskTest = MaskTest::AtLeast, st.maskRef = uint8_t(depth - 1);
         st.writeColor = cmd.showMaskGraphic;
     } else if (cmd.stencilLevel > 0) {
-        bool invert = cmd.stencilInvert || (mat && mat->floats().count("_StencilComp") && mat->GetInt("_StencilComp") == 6);
+        bool invert = cmd.stencilInvert ||
+                      (mat && mat->floats().count("_StencilComp") && mat->GetInt("_StencilComp") == 6);
         st.maskTest = invert ? MaskTest::Below : MaskTest::AtLeast;
         st.maskRef = uint8_t(std::min(cmd.stencilLevel, 255));
     }
@@ -225,7 +235,8 @@ void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
     if (!isMask && kind == EffectKind::Blur) {
         Op blur = Op::Of(Op::Blur);
         blur.region = VertexBounds(verts, vertCount, clip);
-        blur.radius = std::clamp(int(std::lround(FirstFloat(*mat, {"_BlurSize", "_Radius", "_Size"}, 4.0f))), 0, 64);
+        blur.radius =
+            std::clamp(int(std::lround(FirstFloat(*mat, {"_BlurSize", "_Radius", "_Size"}, 4.0f))), 0, 64);
         blur.passes = std::clamp(int(std::lround(FirstFloat(*mat, {"_Iterations"}, 2.0f))), 0, 8);
         m_Ops.push_back(blur);
         ++m_Stats.blurs;
@@ -233,8 +244,9 @@ void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
     }
     if (kind == EffectKind::Gray) st.gray = true;
     if (!isMask && kind == EffectKind::Glow && tex)
-        tex = Effects::GlowTexture(tex, mat->GetFloat("_GlowSize", 1.5f), mat->GetFloat("_GlowStrength", 0.5f),
-                                   mat->GetColor("_GlowColor", Color::white()));
+        tex =
+            Effects::GlowTexture(tex, mat->GetFloat("_GlowSize", 1.5f), mat->GetFloat("_GlowStrength", 0.5f),
+                                 mat->GetColor("_GlowColor", Color::white()));
     if (tex == Texture2D::White()) tex = nullptr;  // white needs no sampling
     st.texture = tex.get();
     st.bilinear = tex && tex->filterMode() == FilterMode::Bilinear;
@@ -257,7 +269,8 @@ void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
             ring.state.silhouetteColor.a = Scale8(ring.state.silhouetteColor.a, tint.a);
             for (int r = 1; r <= size; ++r) {
                 int d = std::max(1, int(std::lround(r * 0.7071f)));
-                const int offsets[8][2] = {{r, 0}, {-r, 0}, {0, r}, {0, -r}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+                const int offsets[8][2] = {{r, 0}, {-r, 0}, {0, r},  {0, -r},
+                                           {d, d}, {-d, d}, {d, -d}, {-d, -d}};
                 for (auto& o : offsets) {
                     ring.dx = float(o[0]), ring.dy = float(o[1]);
                     m_Ops.push_back(ring);
@@ -277,10 +290,11 @@ void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
             bool isEmoji = false;
             for (int k = 0; k < 3; ++k) {
                 uint32_t ix = indices[i + k];
-                if (ix < vertCount && (cmd.vertices[ix].uv1.x != 0 || cmd.vertices[ix].uv1.y != 0)) isEmoji = true;
+                if (ix < vertCount && (cmd.vertices[ix].uv1.x != 0 || cmd.vertices[ix].uv1.y != 0))
+                    isEmoji = true;
             }
-            (isEmoji ? emojiTris : m_AuxIndices).insert((isEmoji ? emojiTris : m_AuxIndices).end(), indices + i,
-                                                         indices + i + 3);
+            (isEmoji ? emojiTris : m_AuxIndices)
+                .insert((isEmoji ? emojiTris : m_AuxIndices).end(), indices + i, indices + i + 3);
         }
         glyphs.indexCount = m_AuxIndices.size() - glyphs.auxIndexOffset;
         m_Ops.push_back(glyphs);
@@ -289,8 +303,10 @@ void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
         emoji.auxIndexOffset = m_AuxIndices.size();
         for (uint32_t ix : emojiTris) {
             RasterVertex v = m_Verts[vertOffset + (ix < vertCount ? ix : 0)];
-            if (ix < vertCount) v.u = cmd.vertices[ix].uv1.x, v.v = cmd.vertices[ix].uv1.y;
-            else v.x = std::numeric_limits<float>::quiet_NaN();  // skipped like any bad index
+            if (ix < vertCount)
+                v.u = cmd.vertices[ix].uv1.x, v.v = cmd.vertices[ix].uv1.y;
+            else
+                v.x = std::numeric_limits<float>::quiet_NaN();  // skipped like any bad index
             m_AuxIndices.push_back(uint32_t(m_Verts.size() - emoji.vertOffset));
             m_Verts.push_back(v);
         }

@@ -35,7 +35,7 @@ struct RenderStats {
 };
 
 class Renderer {
-public:
+  public:
     // Draws `list` over what `target` already holds.
     void Draw(const DrawList& list, OffscreenTarget& target);
     // Clears to `clear`, then draws.
@@ -48,7 +48,7 @@ public:
     // either way); 1 keeps drawing on the calling thread.
     void SetMaxThreads(int n) { m_MaxThreads = n; }
 
-private:
+  private:
     // One step of a frame, prepared on the calling thread and then run for every band.
     struct Op {
         enum Kind { Raster, PushMask, PopMask, Blur, Clear } kind = Raster;

@@ -8,7 +8,7 @@ namespace Engine {
 enum class ScreenOrientation { Portrait, LandscapeLeft, LandscapeRight, PortraitUpsideDown, AutoRotation };
 
 class Screen {
-public:
+  public:
     static int width() { return s_Width; }
     static int height() { return s_Height; }
     static float dpi() { return s_Dpi; }
@@ -19,12 +19,18 @@ public:
     static void SetNeverSleep(bool on) { s_NeverSleep = on; }
 
     // Set by the renderer when the window opens or resizes, or by tests.
-    static void SetSize(int w, int h) { s_Width = w; s_Height = h; }
+    static void SetSize(int w, int h) {
+        s_Width = w;
+        s_Height = h;
+    }
     static void SetDpi(float dpi) { s_Dpi = dpi; }
-    static void SetSafeArea(Rect r) { s_Safe = r; s_SafeSet = true; }
+    static void SetSafeArea(Rect r) {
+        s_Safe = r;
+        s_SafeSet = true;
+    }
     static void ClearSafeArea() { s_SafeSet = false; }
 
-private:
+  private:
     static inline int s_Width = 1125 / 2, s_Height = 2436 / 2;
     static inline float s_Dpi = 160.0f;
     static inline Rect s_Safe;

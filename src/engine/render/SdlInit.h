@@ -4,7 +4,7 @@
 namespace Engine {
 
 class SdlInit {
-public:
+  public:
     // SDL with no subsystem (timers, RWops, surfaces): always available.
     static bool EnsureCore();
     // False (with one log line) when there is no display to open a window on.

@@ -2,8 +2,8 @@
 
 namespace Engine {
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
-                                       Vector4 border) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
+                                       float pixelsPerUnit, Vector4 border) {
     auto s = std::make_shared<Sprite>();
     s->m_Texture = std::move(texture);
     s->m_Rect = rect;

@@ -9,11 +9,12 @@
 namespace Engine {
 
 class Sprite {
-public:
+  public:
     // rect in texture pixels (origin bottom-left); pivot normalised within the rect;
     // border = (left, bottom, right, top) in pixels.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = 100.0f, Vector4 border = {});
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
+                                          Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
+                                          Vector4 border = {});
     const std::string& name() const { return m_Name; }
     void SetName(std::string n) { m_Name = std::move(n); }
     const std::shared_ptr<Texture2D>& texture() const { return m_Texture; }
@@ -31,7 +32,7 @@ public:
     bool isPlaceholder() const { return m_Placeholder; }
     void SetPlaceholder(bool p) { m_Placeholder = p; }
 
-private:
+  private:
     std::string m_Name;
     std::shared_ptr<Texture2D> m_Texture;
     Rect m_Rect;

@@ -125,7 +125,8 @@ std::shared_ptr<Sprite> SpriteAtlas::GetSprite(const std::string& spriteName) co
     if (auto it = m_Sprites.find(spriteName); it != m_Sprites.end()) return it->second;
     if (auto it = m_Placeholders.find(spriteName); it != m_Placeholders.end()) return it->second;
     // A missing atlas already said so once; only name the sprite for a present one.
-    if (!m_Missing) Log::Warning(Str("atlas '", m_Name, "' has no sprite '", spriteName, "'; drawing a placeholder"));
+    if (!m_Missing)
+        Log::Warning(Str("atlas '", m_Name, "' has no sprite '", spriteName, "'; drawing a placeholder"));
     auto s = MakePlaceholderSprite(spriteName);
     m_Placeholders[spriteName] = s;
     return s;
@@ -137,6 +138,8 @@ std::vector<std::string> SpriteAtlas::spriteNames() const {
     return out;
 }
 
-void SpriteAtlas::ClearCache() { Cache().clear(); }
+void SpriteAtlas::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace Engine

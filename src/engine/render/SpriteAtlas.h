@@ -16,13 +16,14 @@
 namespace Engine {
 
 class SpriteAtlas {
-public:
+  public:
     // By name under the data folder: "ui/common" reads <data>/ui/common.json. Cached.
     static std::shared_ptr<SpriteAtlas> Get(const std::string& name);
     static std::shared_ptr<Sprite> GetSprite(const std::string& atlasName, const std::string& spriteName);
     // Parses atlas JSON over an already loaded image; null with `error` set when the JSON is unusable.
     static std::shared_ptr<SpriteAtlas> Parse(const std::string& name, const std::string& json,
-                                              std::shared_ptr<Texture2D> texture, std::string* error = nullptr);
+                                              std::shared_ptr<Texture2D> texture,
+                                              std::string* error = nullptr);
     static void ClearCache();
 
     const std::string& name() const { return m_Name; }
@@ -34,7 +35,7 @@ public:
     size_t spriteCount() const { return m_Sprites.size(); }
     std::vector<std::string> spriteNames() const;
 
-private:
+  private:
     static std::shared_ptr<SpriteAtlas> Load(const std::string& name);
     std::string m_Name;
     bool m_Missing = false;

@@ -8,7 +8,9 @@
 namespace Engine {
 
 Texture2D::Texture2D(int width, int height, Color32 fill)
-    : m_Width(std::max(0, width)), m_Height(std::max(0, height)), m_Pixels(size_t(m_Width) * m_Height, fill) {}
+    : m_Width(std::max(0, width)),
+      m_Height(std::max(0, height)),
+      m_Pixels(size_t(m_Width) * m_Height, fill) {}
 
 namespace {
 int WrapIndex(int i, int n, WrapMode mode) {
@@ -36,17 +38,19 @@ void Texture2D::SetPixel(int x, int y, Color32 c) {
 Color Texture2D::GetPixelBilinear(float u, float v) const {
     if (m_Width <= 0 || m_Height <= 0) return Color::clear();
     float fx = u * m_Width - 0.5f, fy = v * m_Height - 0.5f;
-    if (m_Filter == FilterMode::Point) return GetPixel(int(std::floor(u * m_Width)), int(std::floor(v * m_Height)));
+    if (m_Filter == FilterMode::Point)
+        return GetPixel(int(std::floor(u * m_Width)), int(std::floor(v * m_Height)));
     int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
     float tx = fx - x0, ty = fy - y0;
-    Color a = GetPixel(x0, y0), b = GetPixel(x0 + 1, y0), c = GetPixel(x0, y0 + 1), d = GetPixel(x0 + 1, y0 + 1);
+    Color a = GetPixel(x0, y0), b = GetPixel(x0 + 1, y0), c = GetPixel(x0, y0 + 1),
+          d = GetPixel(x0 + 1, y0 + 1);
     return Color::LerpUnclamped(Color::LerpUnclamped(a, b, tx), Color::LerpUnclamped(c, d, tx), ty);
 }
 
 void Texture2D::SetPixels(std::vector<Color32> px) {
     if (px.size() != size_t(m_Width) * m_Height) {
-        Log::Warning(Str("texture '", m_Name, "': SetPixels with ", px.size(), " pixels for ", m_Width, "x", m_Height,
-                         ", ignored"));
+        Log::Warning(Str("texture '", m_Name, "': SetPixels with ", px.size(), " pixels for ", m_Width, "x",
+                         m_Height, ", ignored"));
         return;
     }
     m_Pixels = std::move(px);
@@ -96,12 +100,30 @@ Color32 Texture2D::PlaceholderColor(const std::string& name) {
     float c = val * sat, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = val - c;
     float r = 0, g = 0, b = 0;
     switch (int(hue)) {
-        case 0: r = c; g = x; break;
-        case 1: r = x; g = c; break;
-        case 2: g = c; b = x; break;
-        case 3: g = x; b = c; break;
-        case 4: r = x; b = c; break;
-        default: r = c; b = x; break;
+        case 0:
+            r = c;
+            g = x;
+            break;
+        case 1:
+            r = x;
+            g = c;
+            break;
+        case 2:
+            g = c;
+            b = x;
+            break;
+        case 3:
+            g = x;
+            b = c;
+            break;
+        case 4:
+            r = x;
+            b = c;
+            break;
+        default:
+            r = c;
+            b = x;
+            break;
     }
     auto to8 = [m](float v) { return uint8_t(std::lround((v + m) * 255.0f)); };
     return {to8(r), to8(g), to8(b), 255};

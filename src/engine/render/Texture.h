@@ -14,7 +14,7 @@ enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
 
 class Texture2D {
-public:
+  public:
     Texture2D() = default;
     Texture2D(int width, int height, Color32 fill = {0, 0, 0, 0});
 
@@ -32,7 +32,10 @@ public:
     // Bilinear or point sample at a UV coordinate.
     Color GetPixelBilinear(float u, float v) const;
     const std::vector<Color32>& pixels() const { return m_Pixels; }
-    std::vector<Color32>& mutablePixels() { ++m_Version; return m_Pixels; }
+    std::vector<Color32>& mutablePixels() {
+        ++m_Version;
+        return m_Pixels;
+    }
     void SetPixels(std::vector<Color32> px);
     void Resize(int width, int height);
     // Bumped on every change; the renderer re-uploads when it moves.
@@ -51,7 +54,7 @@ public:
     // The flat colour a placeholder for `name` has: opaque, the same on every run.
     static Color32 PlaceholderColor(const std::string& name);
 
-private:
+  private:
     std::string m_Name;
     int m_Width = 0, m_Height = 0;
     FilterMode m_Filter = FilterMode::Bilinear;
@@ -62,7 +65,7 @@ private:
 
 // A texture that cameras draw into; its pixels can be read back.
 class RenderTexture : public Texture2D {
-public:
+  public:
     RenderTexture(int width, int height) : Texture2D(width, height) {}
 };
 

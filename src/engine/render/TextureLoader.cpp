@@ -76,7 +76,8 @@ std::shared_ptr<Texture2D> TextureLoader::TryLoad(const std::string& path) {
     std::string full = Resolve(path);
     if (full.empty()) return nullptr;
     auto& cache = Cache();
-    if (auto it = cache.find(full); it != cache.end()) return IsPlaceholder(*it->second) ? nullptr : it->second;
+    if (auto it = cache.find(full); it != cache.end())
+        return IsPlaceholder(*it->second) ? nullptr : it->second;
     std::string error;
     auto tex = ReadFile(full, &error);
     if (!tex) {
@@ -94,7 +95,8 @@ std::shared_ptr<Texture2D> TextureLoader::Load(const std::string& path) {
     std::string key = full.empty() ? "missing:" + path : full;
     auto& cache = Cache();
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    Log::Warning(Str("texture '", path, "' not found under ", Application::dataPath(), "; drawing a placeholder"));
+    Log::Warning(
+        Str("texture '", path, "' not found under ", Application::dataPath(), "; drawing a placeholder"));
     auto ph = Texture2D::Placeholder(path);
     cache[key] = ph;
     return ph;
@@ -102,14 +104,19 @@ std::shared_ptr<Texture2D> TextureLoader::Load(const std::string& path) {
 
 std::shared_ptr<Sprite> TextureLoader::LoadSprite(const std::string& path, float pixelsPerUnit) {
     auto tex = Load(path);
-    auto sprite = Sprite::Create(tex, Rect(0, 0, float(tex->width()), float(tex->height())), {0.5f, 0.5f}, pixelsPerUnit);
+    auto sprite = Sprite::Create(tex, Rect(0, 0, float(tex->width()), float(tex->height())), {0.5f, 0.5f},
+                                 pixelsPerUnit);
     sprite->SetName(fs::path(path).stem().string());
     sprite->SetPlaceholder(IsPlaceholder(*tex));
     return sprite;
 }
 
-bool TextureLoader::IsPlaceholder(const Texture2D& texture) { return texture.name().rfind("placeholder:", 0) == 0; }
+bool TextureLoader::IsPlaceholder(const Texture2D& texture) {
+    return texture.name().rfind("placeholder:", 0) == 0;
+}
 
-void TextureLoader::ClearCache() { Cache().clear(); }
+void TextureLoader::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace Engine

@@ -12,7 +12,7 @@
 namespace Engine {
 
 class TextureLoader {
-public:
+  public:
     // `path` is relative to Application::dataPath() (or absolute). Without an extension ".png" then
     // ".jpg" are tried. Cached by the resolved path; never null.
     static std::shared_ptr<Texture2D> Load(const std::string& path);

@@ -14,8 +14,10 @@ IntRect Window::Letterbox(int width, int height) {
     // Compare w / h with the reference aspect without rounding.
     int64_t lhs = int64_t(width) * kReferenceHeight, rhs = int64_t(height) * kReferenceWidth;
     int w = width, h = height;
-    if (lhs > rhs) w = std::max(1, int((int64_t(height) * kReferenceWidth + kReferenceHeight / 2) / kReferenceHeight));
-    else h = std::max(1, int((int64_t(width) * kReferenceHeight + kReferenceWidth / 2) / kReferenceWidth));
+    if (lhs > rhs)
+        w = std::max(1, int((int64_t(height) * kReferenceWidth + kReferenceHeight / 2) / kReferenceHeight));
+    else
+        h = std::max(1, int((int64_t(width) * kReferenceHeight + kReferenceWidth / 2) / kReferenceWidth));
     int x = (width - w) / 2, y = (height - h) / 2;
     return {x, y, x + w, y + h};
 }
@@ -26,20 +28,33 @@ KeyCode Window::MapKey(int32_t k) {
     if (k >= SDLK_F1 && k <= SDLK_F12) return KeyCode(int(KeyCode::F1) + (k - SDLK_F1));
     switch (k) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Escape;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_LEFT: return KeyCode::Left;
-        case SDLK_RIGHT: return KeyCode::Right;
-        case SDLK_UP: return KeyCode::Up;
-        case SDLK_DOWN: return KeyCode::Down;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        default: return KeyCode::None;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        case SDLK_UP:
+            return KeyCode::Up;
+        case SDLK_DOWN:
+            return KeyCode::Down;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        default:
+            return KeyCode::None;
     }
 }
 
@@ -78,7 +93,8 @@ void Window::Close() {
 void Window::UpdateLayout() {
     if (!m_Window) return;
     SDL_GetWindowSize(m_Window, &m_WinW, &m_WinH);
-    if (m_Renderer && SDL_GetRendererOutputSize(m_Renderer, &m_DrawW, &m_DrawH) != 0) m_DrawW = m_WinW, m_DrawH = m_WinH;
+    if (m_Renderer && SDL_GetRendererOutputSize(m_Renderer, &m_DrawW, &m_DrawH) != 0)
+        m_DrawW = m_WinW, m_DrawH = m_WinH;
     m_View = Letterbox(m_DrawW, m_DrawH);
     Screen::SetSize(frameWidth(), frameHeight());
     if (m_WinW > 0) Screen::SetDpi(96.0f * float(m_DrawW) / float(m_WinW));
@@ -100,12 +116,20 @@ void Window::PumpEvents() {
 
 void Window::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: Application::Quit(); break;
+        case SDL_QUIT:
+            Application::Quit();
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: Application::NotifyFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: Application::NotifyFocus(false); break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    Application::Quit();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    Application::NotifyFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    Application::NotifyFocus(false);
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                     m_Minimised = true;
                     Application::NotifyPause(true);
@@ -116,13 +140,17 @@ void Window::HandleEvent(const SDL_Event& e) {
                     UpdateLayout();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED: UpdateLayout(); break;
-                default: break;
+                case SDL_WINDOWEVENT_RESIZED:
+                    UpdateLayout();
+                    break;
+                default:
+                    break;
             }
             break;
         // Touches arrive as finger events; SDL's mouse copies of them would press twice.
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID) Input::FeedMouseMove(WindowToFrame(float(e.motion.x), float(e.motion.y)));
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                Input::FeedMouseMove(WindowToFrame(float(e.motion.x), float(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -145,7 +173,9 @@ void Window::HandleEvent(const SDL_Event& e) {
             if (k != KeyCode::None) Input::FeedKey(k, e.type == SDL_KEYDOWN);
             break;
         }
-        case SDL_TEXTINPUT: Input::FeedText(e.text.text); break;
+        case SDL_TEXTINPUT:
+            Input::FeedText(e.text.text);
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
@@ -163,7 +193,8 @@ void Window::HandleEvent(const SDL_Event& e) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -171,8 +202,8 @@ void Window::Present(const OffscreenTarget& frame) {
     if (!m_Renderer || frame.width() <= 0 || frame.height() <= 0) return;
     if (!m_Texture || m_TexW != frame.width() || m_TexH != frame.height()) {
         if (m_Texture) SDL_DestroyTexture(m_Texture);
-        m_Texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width(),
-                                      frame.height());
+        m_Texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                      frame.width(), frame.height());
         if (!m_Texture) {
             Log::Error(Str("window frame texture failed: ", SDL_GetError()));
             return;

@@ -19,7 +19,7 @@ union SDL_Event;
 namespace Engine {
 
 class Window {
-public:
+  public:
     static constexpr int kReferenceWidth = 1125, kReferenceHeight = 2436;
 
     ~Window() { Close(); }
@@ -45,7 +45,7 @@ public:
     static IntRect Letterbox(int width, int height);
     static KeyCode MapKey(int32_t sdlKey);
 
-private:
+  private:
     void UpdateLayout();
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;

@@ -22,8 +22,14 @@ std::shared_ptr<Clock>& Slot() {
 }
 }  // namespace
 
-Clock& CurrentClock() { return *Slot(); }
-void SetCurrentClock(std::shared_ptr<Clock> clock) { Slot() = clock ? std::move(clock) : std::make_shared<SystemClock>(); }
-ManualClock* CurrentManualClock() { return dynamic_cast<ManualClock*>(Slot().get()); }
+Clock& CurrentClock() {
+    return *Slot();
+}
+void SetCurrentClock(std::shared_ptr<Clock> clock) {
+    Slot() = clock ? std::move(clock) : std::make_shared<SystemClock>();
+}
+ManualClock* CurrentManualClock() {
+    return dynamic_cast<ManualClock*>(Slot().get());
+}
 
 }  // namespace Engine

@@ -7,7 +7,7 @@
 namespace Engine {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Wall clock: microseconds since 1970-01-01 UTC.
     virtual int64_t UtcMicros() const = 0;
@@ -17,13 +17,13 @@ public:
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     int64_t UtcMicros() const override;
     double MonotonicSeconds() const override;
 };
 
 class ManualClock final : public Clock {
-public:
+  public:
     explicit ManualClock(int64_t utcMicros = 1767225600LL * 1000000LL /* 2026-01-01 */) : m_Utc(utcMicros) {}
     int64_t UtcMicros() const override { return m_Utc; }
     double MonotonicSeconds() const override { return m_Mono; }
@@ -36,7 +36,7 @@ public:
     // Sets the wall clock only (a device clock change); monotonic time is unaffected.
     void SetUtcMicros(int64_t utc) { m_Utc = utc; }
 
-private:
+  private:
     int64_t m_Utc;
     double m_Mono = 0.0;
 };

@@ -4,7 +4,11 @@
 
 namespace Engine {
 
-double Time::realtimeSinceStartupAsDouble() { return CurrentClock().MonotonicSeconds() - s_StartMono; }
-float Time::realtimeSinceStartup() { return static_cast<float>(realtimeSinceStartupAsDouble()); }
+double Time::realtimeSinceStartupAsDouble() {
+    return CurrentClock().MonotonicSeconds() - s_StartMono;
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(realtimeSinceStartupAsDouble());
+}
 
 }  // namespace Engine

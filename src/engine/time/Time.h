@@ -5,7 +5,7 @@
 namespace Engine {
 
 class Time {
-public:
+  public:
     // Scaled game time of this frame's start, and the scaled step since the last frame.
     static float time() { return static_cast<float>(s_Time); }
     static double timeAsDouble() { return s_Time; }
@@ -19,14 +19,18 @@ public:
     static float timeScale() { return s_TimeScale; }
     static void SetTimeScale(float scale) { s_TimeScale = scale < 0 ? 0 : scale; }
     static float fixedDeltaTime() { return s_FixedDeltaTime; }
-    static void SetFixedDeltaTime(float dt) { if (dt > 0) s_FixedDeltaTime = dt; }
+    static void SetFixedDeltaTime(float dt) {
+        if (dt > 0) s_FixedDeltaTime = dt;
+    }
     static double fixedTime() { return s_FixedTime; }
     static float maximumDeltaTime() { return s_MaximumDeltaTime; }
-    static void SetMaximumDeltaTime(float dt) { if (dt > 0) s_MaximumDeltaTime = dt; }
+    static void SetMaximumDeltaTime(float dt) {
+        if (dt > 0) s_MaximumDeltaTime = dt;
+    }
     static int64_t frameCount() { return s_FrameCount; }
     static bool inFixedTimeStep() { return s_InFixed; }
 
-private:
+  private:
     friend class Runtime;
     static inline double s_Time = 0, s_UnscaledTime = 0, s_FixedTime = 0, s_StartMono = 0;
     static inline float s_DeltaTime = 0, s_UnscaledDeltaTime = 0, s_TimeScale = 1;

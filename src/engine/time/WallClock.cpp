@@ -22,7 +22,9 @@ DateTimeParts FromTm(const std::tm& t, int64_t offset) {
 }
 }  // namespace
 
-int64_t WallClock::UtcNowMicros() { return CurrentClock().UtcMicros(); }
+int64_t WallClock::UtcNowMicros() {
+    return CurrentClock().UtcMicros();
+}
 int64_t WallClock::UtcNowMillis() {
     int64_t us = UtcNowMicros();
     return us >= 0 ? us / 1000 : -((-us + 999) / 1000);
@@ -69,7 +71,9 @@ int64_t WallClock::FromLocalParts(int year, int month, int day, int hour, int mi
     return static_cast<int64_t>(std::mktime(&tm));
 }
 
-void WallClock::ReloadZone() { tzset(); }
+void WallClock::ReloadZone() {
+    tzset();
+}
 
 bool WallClock::ParseIso8601(const std::string& text, int64_t& out) {
     int y, mo, d, h = 0, mi = 0, se = 0;
@@ -87,7 +91,8 @@ bool WallClock::ParseIso8601(const std::string& text, int64_t& out) {
         } else {
             int oh = 0, om = 0;
             char sign = r.empty() ? 0 : r[0];
-            if ((sign != '+' && sign != '-') || std::sscanf(r.c_str() + 1, "%2d:%2d", &oh, &om) != 2) return false;
+            if ((sign != '+' && sign != '-') || std::sscanf(r.c_str() + 1, "%2d:%2d", &oh, &om) != 2)
+                return false;
             offset = (oh * 3600 + om * 60) * (sign == '-' ? -1 : 1);
         }
     } else if (n != 6 && n != 3) {
@@ -100,7 +105,8 @@ bool WallClock::ParseIso8601(const std::string& text, int64_t& out) {
 std::string WallClock::FormatIso8601Utc(int64_t s) {
     auto p = ToUtcParts(s);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02dZ", p.year, p.month, p.day, p.hour, p.minute, p.second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02dZ", p.year, p.month, p.day, p.hour, p.minute,
+                  p.second);
     return buf;
 }
 

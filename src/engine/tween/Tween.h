@@ -6,9 +6,10 @@
 // Update, a coroutine or a timer (or before the first frame), that is the same frame; created from
 // a callback inside the tween phase, that same pass; created in LateUpdate, the next frame. That
 // first step is a zero step: the delay starts counting, or, without delay, start values are read,
-// OnStart fires and the start value is applied. Each later frame adds Time::deltaTime() (or Time::unscaledDeltaTime() with SetUpdate(true)), so a 1 s tween
-// made in frame N reaches its end in the first frame whose game time is 1 s past frame N's, the same
-// rule coroutine waits follow. Start values of a "to" tween are read when its delay has passed.
+// OnStart fires and the start value is applied. Each later frame adds Time::deltaTime() (or
+// Time::unscaledDeltaTime() with SetUpdate(true)), so a 1 s tween made in frame N reaches its end in the
+// first frame whose game time is 1 s past frame N's, the same rule coroutine waits follow. Start values of a
+// "to" tween are read when its delay has passed.
 //
 // Loops. SetLoops(n) plays n passes (-1: without end). Restart jumps back to the start each pass,
 // Yoyo plays every second pass backwards, Incremental shifts start and end by the change each pass.

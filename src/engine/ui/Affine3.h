@@ -23,7 +23,8 @@ struct Affine3 {
             float r[3][3] = {{1 - 2 * (yy + zz), 2 * (xy - wz), 2 * (xz + wy)},
                              {2 * (xy + wz), 1 - 2 * (xx + zz), 2 * (yz - wx)},
                              {2 * (xz - wy), 2 * (yz + wx), 1 - 2 * (xx + yy)}};
-            for (int i = 0; i < 3; ++i) a.m[i][0] = r[i][0] * s.x, a.m[i][1] = r[i][1] * s.y, a.m[i][2] = r[i][2] * s.z;
+            for (int i = 0; i < 3; ++i)
+                a.m[i][0] = r[i][0] * s.x, a.m[i][1] = r[i][1] * s.y, a.m[i][2] = r[i][2] * s.z;
         }
         a.m[0][3] = t.x, a.m[1][3] = t.y, a.m[2][3] = t.z;
         return a;
@@ -52,7 +53,8 @@ struct Affine3 {
     Affine3 operator*(const Affine3& o) const {
         Affine3 a;
         for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 3; ++c) a.m[r][c] = m[r][0] * o.m[0][c] + m[r][1] * o.m[1][c] + m[r][2] * o.m[2][c];
+            for (int c = 0; c < 3; ++c)
+                a.m[r][c] = m[r][0] * o.m[0][c] + m[r][1] * o.m[1][c] + m[r][2] * o.m[2][c];
             a.m[r][3] = m[r][0] * o.m[0][3] + m[r][1] * o.m[1][3] + m[r][2] * o.m[2][3] + m[r][3];
         }
         return a;

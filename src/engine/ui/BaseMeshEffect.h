@@ -8,7 +8,7 @@
 namespace Engine {
 
 class BaseMeshEffect : public MonoBehaviour, public IMeshModifier {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
     void OnEnable() override;
     void OnDisable() override;
@@ -20,7 +20,7 @@ public:
     bool IsActive() const { return isActiveAndEnabled(); }
     void ModifyMesh(VertexHelper& vh) override = 0;
 
-protected:
+  protected:
     void SetGraphicDirty() const;
 };
 

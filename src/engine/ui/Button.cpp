@@ -12,6 +12,8 @@ void Button::OnPointerClick(PointerEventData& e) {
     Press();
 }
 
-void Button::OnSubmit(BaseEventData&) { Press(); }
+void Button::OnSubmit(BaseEventData&) {
+    Press();
+}
 
 }  // namespace Engine

@@ -7,7 +7,7 @@
 namespace Engine {
 
 class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
-public:
+  public:
     Action<>& onClick() { return m_OnClick; }
 
     void OnPointerClick(PointerEventData& e) override;
@@ -15,7 +15,7 @@ public:
     // What a click does: raises onClick when active and interactable.
     void Press();
 
-private:
+  private:
     Action<> m_OnClick;
 };
 

@@ -35,7 +35,9 @@ void Canvas::Reflect(FieldVisitor& v) {
     v.Field("referencePixelsPerUnit", m_ReferencePixelsPerUnit);
 }
 
-void Canvas::Awake() { CanvasUpdateRegistry::EnsureInstalled(); }
+void Canvas::Awake() {
+    CanvasUpdateRegistry::EnsureInstalled();
+}
 
 void Canvas::OnEnable() {
     auto& s = C();
@@ -51,9 +53,11 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() {
     auto& list = C().enabled;
-    if (m_RegistryIndex >= 0 && m_RegistryIndex < static_cast<int>(list.size()) && list[m_RegistryIndex] == this) {
+    if (m_RegistryIndex >= 0 && m_RegistryIndex < static_cast<int>(list.size()) &&
+        list[m_RegistryIndex] == this) {
         list.erase(list.begin() + m_RegistryIndex);
-        for (size_t i = static_cast<size_t>(m_RegistryIndex); i < list.size(); ++i) list[i]->m_RegistryIndex = static_cast<int>(i);
+        for (size_t i = static_cast<size_t>(m_RegistryIndex); i < list.size(); ++i)
+            list[i]->m_RegistryIndex = static_cast<int>(i);
     }
     m_RegistryIndex = -1;
     m_RenderOrder = -1;
@@ -66,18 +70,28 @@ void Canvas::SetOverrideSorting(bool on) {
     CanvasTree::BumpGeneration();
 }
 
-const std::vector<Canvas*>& Canvas::allCanvases() { return C().enabled; }
-Action<>& Canvas::willRenderCanvases() { return C().willRender; }
-void Canvas::SetCameraProjection(CameraProjection projection) { C().projection = std::move(projection); }
+const std::vector<Canvas*>& Canvas::allCanvases() {
+    return C().enabled;
+}
+Action<>& Canvas::willRenderCanvases() {
+    return C().willRender;
+}
+void Canvas::SetCameraProjection(CameraProjection projection) {
+    C().projection = std::move(projection);
+}
 
 bool Canvas::ProjectionFor(Camera* camera, Matrix4x4& worldToScreen) {
     auto& p = C().projection;
     return camera && p && p(camera, worldToScreen);
 }
 
-void Canvas::ForceUpdateCanvases() { CanvasUpdateRegistry::PerformUpdate(); }
+void Canvas::ForceUpdateCanvases() {
+    CanvasUpdateRegistry::PerformUpdate();
+}
 
-RectTransform* Canvas::rectTransform() const { return gameObject() ? gameObject()->rectTransform() : nullptr; }
+RectTransform* Canvas::rectTransform() const {
+    return gameObject() ? gameObject()->rectTransform() : nullptr;
+}
 
 Canvas* Canvas::parentCanvas() const {
     if (!gameObject()) return nullptr;
@@ -87,7 +101,9 @@ Canvas* Canvas::parentCanvas() const {
     return nullptr;
 }
 
-bool Canvas::isRootCanvas() const { return parentCanvas() == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return parentCanvas() == nullptr;
+}
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* c = this;
@@ -112,14 +128,18 @@ float Canvas::scaleFactor() const {
     return root == this ? m_ScaleFactor : root->m_ScaleFactor;
 }
 
-void Canvas::SetScaleFactor(float s) { m_ScaleFactor = s > 0.0001f ? s : 0.0001f; }
+void Canvas::SetScaleFactor(float s) {
+    m_ScaleFactor = s > 0.0001f ? s : 0.0001f;
+}
 
 float Canvas::referencePixelsPerUnit() const {
     Canvas* root = rootCanvas();
     return root == this ? m_ReferencePixelsPerUnit : root->m_ReferencePixelsPerUnit;
 }
 
-void Canvas::SetReferencePixelsPerUnit(float v) { m_ReferencePixelsPerUnit = v > 0 ? v : 100.0f; }
+void Canvas::SetReferencePixelsPerUnit(float v) {
+    m_ReferencePixelsPerUnit = v > 0 ? v : 100.0f;
+}
 
 Rect Canvas::pixelRect() const {
     Canvas* root = rootCanvas();

@@ -21,7 +21,7 @@ class Camera;
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public MonoBehaviour {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
     void Reflect(FieldVisitor& v) override;
     void Awake() override;
@@ -85,7 +85,7 @@ public:
     int64_t enableSequence() const { return m_EnableSeq; }
     void SetRenderOrderInternal(int o) { m_RenderOrder = o; }
 
-private:
+  private:
     RenderMode m_RenderMode = RenderMode::ScreenSpaceOverlay;
     Camera* m_WorldCamera = nullptr;
     float m_PlaneDistance = 100.0f;

@@ -14,8 +14,12 @@ void CanvasGroup::Reflect(FieldVisitor& v) {
     if (v.reading()) m_Alpha = Mathf::Clamp01(m_Alpha);
 }
 
-void CanvasGroup::OnEnable() { CanvasTree::BumpGeneration(); }
-void CanvasGroup::OnDisable() { CanvasTree::BumpGeneration(); }
+void CanvasGroup::OnEnable() {
+    CanvasTree::BumpGeneration();
+}
+void CanvasGroup::OnDisable() {
+    CanvasTree::BumpGeneration();
+}
 
 namespace {
 // Visits the enabled groups from `go` upwards until one that ignores its parents.

@@ -8,7 +8,7 @@
 namespace Engine {
 
 class CanvasGroup : public MonoBehaviour, public ICanvasRaycastFilter {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
     void Reflect(FieldVisitor& v) override;
     void OnEnable() override;
@@ -30,7 +30,7 @@ public:
     static bool AllowsInteraction(const GameObject* go);
     static bool AllowsRaycasts(const GameObject* go);
 
-private:
+  private:
     float m_Alpha = 1.0f;
     bool m_Interactable = true;
     bool m_BlocksRaycasts = true;

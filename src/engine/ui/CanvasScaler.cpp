@@ -24,7 +24,9 @@ void CanvasScaler::Reflect(FieldVisitor& v) {
     }
 }
 
-void CanvasScaler::OnEnable() { Handle(); }
+void CanvasScaler::OnEnable() {
+    Handle();
+}
 
 void CanvasScaler::SetReferenceResolution(Vector2 r) {
     // A zero reference would divide by zero; keep something sane.

@@ -8,7 +8,7 @@
 namespace Engine {
 
 class CanvasScaler : public MonoBehaviour {
-public:
+  public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
@@ -40,7 +40,7 @@ public:
     // Pushes the factor into the canvas on this object now.
     void Handle();
 
-private:
+  private:
     ScaleMode m_ScaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 m_ReferenceResolution{1125.0f, 2436.0f};
     ScreenMatchMode m_MatchMode = ScreenMatchMode::MatchWidthOrHeight;

@@ -81,13 +81,16 @@ bool IsRoot(const Canvas* c) {
     return true;
 }
 
-bool Near(float a, float b) { return std::fabs(a - b) <= 1e-3f; }
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= 1e-3f;
+}
 bool SameRect(const Rect& a, const Rect& b) {
     return Near(a.x, b.x) && Near(a.y, b.y) && Near(a.width, b.width) && Near(a.height, b.height);
 }
 
 Rect ScreenBounds(const Affine3& m, const Rect& r) {
-    Vector2 p[4] = {m.PointXY(r.x, r.y), m.PointXY(r.x, r.yMax()), m.PointXY(r.xMax(), r.yMax()), m.PointXY(r.xMax(), r.y)};
+    Vector2 p[4] = {m.PointXY(r.x, r.y), m.PointXY(r.x, r.yMax()), m.PointXY(r.xMax(), r.yMax()),
+                    m.PointXY(r.xMax(), r.y)};
     float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
     for (int i = 1; i < 4; ++i) {
         x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x);
@@ -104,7 +107,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 RectInt ToPixels(const Rect& r) {
     int x0 = static_cast<int>(std::floor(r.x + 1e-3f)), y0 = static_cast<int>(std::floor(r.y + 1e-3f));
-    int x1 = static_cast<int>(std::ceil(r.xMax() - 1e-3f)), y1 = static_cast<int>(std::ceil(r.yMax() - 1e-3f));
+    int x1 = static_cast<int>(std::ceil(r.xMax() - 1e-3f)),
+        y1 = static_cast<int>(std::ceil(r.yMax() - 1e-3f));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
@@ -124,13 +128,19 @@ struct CanvasTree::Ctx {
     Camera* camera = nullptr;
 };
 
-void CanvasTree::BumpGeneration() { ++s_Generation; }
-uint64_t CanvasTree::generation() { return s_Generation; }
+void CanvasTree::BumpGeneration() {
+    ++s_Generation;
+}
+uint64_t CanvasTree::generation() {
+    return s_Generation;
+}
 
 CanvasTree::QueryScope::QueryScope() {
     if (s_ScopeDepth++ == 0) s_ScopeBuilt = false;
 }
-CanvasTree::QueryScope::~QueryScope() { --s_ScopeDepth; }
+CanvasTree::QueryScope::~QueryScope() {
+    --s_ScopeDepth;
+}
 
 const CanvasTree& CanvasTree::ForRaycast() {
     CanvasTree& t = Tree();
@@ -439,12 +449,14 @@ void CanvasTree::EmitDrawList(DrawList& out) {
             for (UIVertex& v : cmd.vertices) {
                 Vector3 p = it.toScreen.Point(v.position);
                 v.position = p;
-                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+                x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y),
+                y1 = std::max(y1, p.y);
                 if (tinted) v.color = static_cast<Color32>(static_cast<Color>(v.color) * tint);
             }
             if (it.clip >= 0) {
                 const Rect& clip = m_Clips[it.clip];
-                if (!isMask && (x1 <= clip.x || x0 >= clip.xMax() || y1 <= clip.y || y0 >= clip.yMax())) continue;
+                if (!isMask && (x1 <= clip.x || x0 >= clip.xMax() || y1 <= clip.y || y0 >= clip.yMax()))
+                    continue;
                 cmd.clip = ToPixels(clip);
             }
             cmd.indices = mesh.indices();

@@ -25,29 +25,29 @@ class GraphicRaycaster;
 class Image;
 
 class CanvasTree {
-public:
+  public:
     struct Item {
         enum Kind : uint8_t { Draw, MaskWrite, MaskPop };
         Kind kind = Draw;
         bool raycastable = false;  // raycast target, groups let raycasts through, has a raycaster
         bool facesAway = false;
         bool showMask = true;
-        Graphic* graphic = nullptr;  // nullptr for MaskPop
+        Graphic* graphic = nullptr;          // nullptr for MaskPop
         const Image* alphaTested = nullptr;  // set when the graphic is an image with an alpha threshold
         GraphicRaycaster* raycaster = nullptr;
         Affine3 toScreen;
-        Rect rect;           // where the graphic takes hits: its local rect less the raycast padding
-        float alpha = 1;     // canvas-group alpha
-        int stencil = 0;     // masks around the graphic (MaskPop: around the mask's children)
-        int clip = -1;       // index into clips(), -1 for none
-        int filter = -1;     // head of the raycast filter chain, -1 for none
+        Rect rect;        // where the graphic takes hits: its local rect less the raycast padding
+        float alpha = 1;  // canvas-group alpha
+        int stencil = 0;  // masks around the graphic (MaskPop: around the mask's children)
+        int clip = -1;    // index into clips(), -1 for none
+        int filter = -1;  // head of the raycast filter chain, -1 for none
         int batch = 0;
-        int depth = -1;      // position in the draw order
+        int depth = -1;  // position in the draw order
     };
     struct Batch {
         Canvas* canvas = nullptr;
         int layer = 0, order = 0;
-        int64_t seq = 0;     // tie-break: enable order of the root, then walk order
+        int64_t seq = 0;          // tie-break: enable order of the root, then walk order
         bool worldSpace = false;  // under a world-space root (local-to-screen includes a camera)
         size_t first = 0, count = 0;
     };
@@ -62,7 +62,7 @@ public:
     static uint64_t generation();
 
     class QueryScope {
-    public:
+      public:
         QueryScope();
         ~QueryScope();
         QueryScope(const QueryScope&) = delete;
@@ -77,13 +77,13 @@ public:
     const std::vector<Batch>& batches() const { return m_Batches; }
     const std::vector<Rect>& clips() const { return m_Clips; }
 
-private:
+  private:
     struct FilterNode {
         int parent = -1;
         bool isMaskRect = false;
         Ref<Component> custom;  // an ICanvasRaycastFilter
         Camera* camera = nullptr;
-        Affine3 toScreen;       // mask rect
+        Affine3 toScreen;  // mask rect
         Rect rect;
     };
     struct Ctx;

@@ -6,8 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Runtime.h"
 #include "engine/log/Log.h"
-#include "engine/time/Time.h"
 #include "engine/render/RenderSources.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasTree.h"
 #include "engine/ui/Graphic.h"
@@ -69,10 +69,16 @@ void CanvasUpdateRegistry::UnregisterCanvasElement(Component* element) {
             if (e.component.raw() == element) e.component.reset();
 }
 
-bool CanvasUpdateRegistry::UpdatedThisFrame() { return Runtime::inFrame() && R().updatedFrame == Time::frameCount(); }
+bool CanvasUpdateRegistry::UpdatedThisFrame() {
+    return Runtime::inFrame() && R().updatedFrame == Time::frameCount();
+}
 
-bool CanvasUpdateRegistry::IsRebuildingLayout() { return R().rebuildingLayout; }
-bool CanvasUpdateRegistry::IsRebuildingGraphics() { return R().rebuildingGraphics; }
+bool CanvasUpdateRegistry::IsRebuildingLayout() {
+    return R().rebuildingLayout;
+}
+bool CanvasUpdateRegistry::IsRebuildingGraphics() {
+    return R().rebuildingGraphics;
+}
 
 void CanvasUpdateRegistry::AddGraphic(Graphic* g) {
     if (g->m_RegistryIndex >= 0) return;
@@ -90,7 +96,9 @@ void CanvasUpdateRegistry::RemoveGraphic(Graphic* g) {
     g->m_RegistryIndex = -1;
 }
 
-size_t CanvasUpdateRegistry::graphicCount() { return R().graphics.size(); }
+size_t CanvasUpdateRegistry::graphicCount() {
+    return R().graphics.size();
+}
 
 void CanvasUpdateRegistry::RebuildDirtyGraphics() {
     // A rebuild may enable or disable graphics; walk a copy.
@@ -145,7 +153,8 @@ void CanvasUpdateRegistry::EnsureInstalled() {
         Runtime::AddHook(FramePhase::PostLate, [] { PerformUpdate(); });
     }
     if (!RenderSources::Has("ui.canvases"))
-        RenderSources::Register("ui.canvases", 1000, [](DrawList& out, int, int) { CanvasTree::BuildDrawList(out); });
+        RenderSources::Register("ui.canvases", 1000,
+                                [](DrawList& out, int, int) { CanvasTree::BuildDrawList(out); });
 }
 
 }  // namespace Engine

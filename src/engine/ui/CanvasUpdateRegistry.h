@@ -17,7 +17,7 @@ enum class CanvasUpdate { Prelayout, Layout, PostLayout, PreRender, LatePreRende
 
 // Something that wants a step in the canvas update (scroll views, input fields).
 class ICanvasElement {
-public:
+  public:
     virtual ~ICanvasElement() = default;
     virtual void Rebuild(CanvasUpdate executing) = 0;
     virtual void LayoutComplete() {}
@@ -25,7 +25,7 @@ public:
 };
 
 class CanvasUpdateRegistry {
-public:
+  public:
     // `element` is a component implementing ICanvasElement; it runs in the next canvas update,
     // once however often it was registered. False for anything else.
     static bool RegisterCanvasElementForLayoutRebuild(Component* element);
@@ -45,7 +45,7 @@ public:
     static void RemoveGraphic(Graphic* g);
     static size_t graphicCount();
 
-private:
+  private:
     static void TickColorFades();
     static void RebuildDirtyGraphics();
 };

@@ -8,7 +8,9 @@
 
 namespace Engine {
 
-ContentSizeFitter::~ContentSizeFitter() { LayoutRebuilder::Unwatch(this); }
+ContentSizeFitter::~ContentSizeFitter() {
+    LayoutRebuilder::Unwatch(this);
+}
 
 void ContentSizeFitter::Reflect(FieldVisitor& v) {
     v.Enum("horizontalFit", m_HorizontalFit);
@@ -21,9 +23,13 @@ void ContentSizeFitter::OnEnable() {
     SetDirty();
 }
 
-void ContentSizeFitter::OnDisable() { LayoutRebuilder::Unwatch(this); }
+void ContentSizeFitter::OnDisable() {
+    LayoutRebuilder::Unwatch(this);
+}
 
-RectTransform* ContentSizeFitter::rectTransform() const { return gameObject()->rectTransform(); }
+RectTransform* ContentSizeFitter::rectTransform() const {
+    return gameObject()->rectTransform();
+}
 
 void ContentSizeFitter::SetDirty() {
     if (isActiveAndEnabled())
@@ -42,12 +48,18 @@ void ContentSizeFitter::HandleSelfFitting(int axis) {
     FitMode mode = axis == 0 ? m_HorizontalFit : m_VerticalFit;
     RectTransform* rt = rectTransform();
     if (mode == FitMode::Unconstrained || !rt) return;
-    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
-    rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
+                                          : LayoutUtility::GetPreferredSize(rt, axis);
+    rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
+                                  size);
 }
 
-void ContentSizeFitter::SetLayoutHorizontal() { HandleSelfFitting(0); }
-void ContentSizeFitter::SetLayoutVertical() { HandleSelfFitting(1); }
+void ContentSizeFitter::SetLayoutHorizontal() {
+    HandleSelfFitting(0);
+}
+void ContentSizeFitter::SetLayoutVertical() {
+    HandleSelfFitting(1);
+}
 
 uint64_t ContentSizeFitter::LayoutSignature() const {
     RectTransform* rt = rectTransform();

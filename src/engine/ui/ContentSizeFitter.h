@@ -10,7 +10,7 @@
 namespace Engine {
 
 class ContentSizeFitter : public MonoBehaviour, public ILayoutSelfController {
-public:
+  public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     ~ContentSizeFitter() override;
@@ -32,7 +32,7 @@ public:
     uint64_t LayoutSignature() const;
     uint64_t lastSignature = 0;
 
-private:
+  private:
     void HandleSelfFitting(int axis);
     FitMode m_HorizontalFit = FitMode::Unconstrained;
     FitMode m_VerticalFit = FitMode::Unconstrained;

@@ -112,7 +112,8 @@ void Dropdown::Set(int v, bool notify) {
 }
 
 void Dropdown::RefreshShownValue() {
-    const OptionData* o = m_Value >= 0 && m_Value < int(m_Options.size()) ? &m_Options[size_t(m_Value)] : nullptr;
+    const OptionData* o =
+        m_Value >= 0 && m_Value < int(m_Options.size()) ? &m_Options[size_t(m_Value)] : nullptr;
     if (Text* t = captionText()) t->SetText(o ? o->text : std::string());
     if (Image* img = captionImage()) {
         img->SetSprite(o ? o->image : nullptr);
@@ -187,14 +188,16 @@ GameObject* Dropdown::BuildPlainList(float rowHeight) {
     Ref<Dropdown> self(this);
     for (size_t i = 0; i < m_Options.size(); ++i) {
         const OptionData& o = m_Options[i];
-        GameObject* row = GameObject::CreateUI("Item " + std::to_string(i) + ": " + o.text, list->transform());
+        GameObject* row =
+            GameObject::CreateUI("Item " + std::to_string(i) + ": " + o.text, list->transform());
         RectTransform* rr = row->rectTransform();
         rr->SetAnchorMin({0, 1});
         rr->SetAnchorMax({1, 1});
         rr->SetPivot({0.5f, 1});
         rr->SetAnchoredPosition({0, -rowHeight * float(i)});
         rr->SetSizeDelta({0, rowHeight});
-        row->AddComponent<Image>()->SetColor(int(i) == m_Value ? Color(0.85f, 0.85f, 0.85f, 1) : Color::white());
+        row->AddComponent<Image>()->SetColor(int(i) == m_Value ? Color(0.85f, 0.85f, 0.85f, 1)
+                                                               : Color::white());
         int index = int(i);
         row->AddComponent<Button>()->onClick().Add([self, index] {
             if (Dropdown* d = self.get()) d->Pick(index);
@@ -249,7 +252,8 @@ GameObject* Dropdown::BuildFromTemplate(RectTransform* tpl) {
             const OptionData& o = m_Options[i];
             GameObject* item = i == 0 ? protoGo : Instantiate(protoGo, itemParent, false);
             item->SetName("Item " + std::to_string(i) + ": " + o.text);
-            if (RectTransform* ir = item->rectTransform()) ir->SetAnchoredPosition(firstPos - Vector2{0, h * float(i)});
+            if (RectTransform* ir = item->rectTransform())
+                ir->SetAnchoredPosition(firstPos - Vector2{0, h * float(i)});
             if (Text* label = item->GetComponentInChildren<Text>(true)) label->SetText(o.text);
             if (Transform* it = item->transform()->Find("Item Image"))
                 if (auto* img = it->gameObject()->GetComponent<Image>()) {
@@ -280,12 +284,20 @@ void Dropdown::OnPointerClick(PointerEventData& e) {
     Show();
 }
 
-void Dropdown::OnSubmit(BaseEventData&) { Show(); }
+void Dropdown::OnSubmit(BaseEventData&) {
+    Show();
+}
 
-void Dropdown::OnCancel(BaseEventData&) { Hide(); }
+void Dropdown::OnCancel(BaseEventData&) {
+    Hide();
+}
 
-Text* Dropdown::captionText() const { return m_CaptionText.Get(this); }
+Text* Dropdown::captionText() const {
+    return m_CaptionText.Get(this);
+}
 
-Image* Dropdown::captionImage() const { return m_CaptionImage.Get(this); }
+Image* Dropdown::captionImage() const {
+    return m_CaptionImage.Get(this);
+}
 
 }  // namespace Engine

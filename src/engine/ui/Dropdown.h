@@ -17,8 +17,11 @@ namespace Engine {
 class Text;
 class Image;
 
-class Dropdown : public Selectable, public IPointerClickHandler, public ISubmitHandler, public ICancelHandler {
-public:
+class Dropdown : public Selectable,
+                 public IPointerClickHandler,
+                 public ISubmitHandler,
+                 public ICancelHandler {
+  public:
     struct OptionData {
         std::string text;
         std::shared_ptr<Sprite> image;
@@ -62,7 +65,7 @@ public:
     void OnSubmit(BaseEventData& e) override;
     void OnCancel(BaseEventData& e) override;
 
-private:
+  private:
     void Set(int v, bool notify);
     void Pick(int index);
     GameObject* BuildPlainList(float rowHeight);

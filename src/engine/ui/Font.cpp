@@ -30,7 +30,8 @@ bool EnsureTtf() {
 std::shared_ptr<std::vector<uint8_t>> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return nullptr;
-    auto bytes = std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    auto bytes = std::make_shared<std::vector<uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                        std::istreambuf_iterator<char>());
     if (bytes->empty()) return nullptr;
     return bytes;
 }
@@ -150,7 +151,8 @@ Font::Glyph* Font::FindGlyph(uint32_t cp, int size, FontStyle style) {
     g.info.index = cp;
     g.info.size = size;
     g.info.style = style;
-    if (TTF_GlyphMetrics32(h, cp, &g.info.minX, &g.info.maxX, &g.info.minY, &g.info.maxY, &g.info.advance) != 0) {
+    if (TTF_GlyphMetrics32(h, cp, &g.info.minX, &g.info.maxX, &g.info.minY, &g.info.maxY, &g.info.advance) !=
+        0) {
         // Not even a missing-glyph box: treat as an empty glyph one space wide.
         g.info.minX = g.info.maxX = g.info.minY = g.info.maxY = 0;
         g.info.advance = size / 3;
@@ -201,7 +203,8 @@ void Font::RequestCharactersInTexture(std::u16string_view chars, int size, FontS
             int w = m_Atlas->width();
             bool wasEmpty = m_ShelfY == 0 && m_ShelfX == kReservedWidth;
             if (wasEmpty && w >= kMaxAtlasSize) {
-                Log::Warning(Str("font '", m_Name, "': glyph ", g->info.index, " at size ", size, " does not fit the atlas"));
+                Log::Warning(Str("font '", m_Name, "': glyph ", g->info.index, " at size ", size,
+                                 " does not fit the atlas"));
                 break;
             }
             rebuilt = true;
@@ -304,7 +307,8 @@ void Font::Rasterise(Glyph& g) {
     SDL_Surface* s = TTF_RenderGlyph32_Blended(h, g.info.index, SDL_Color{255, 255, 255, 255});
     if (!s) return;
     SDL_Surface* argb = s;
-    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888)
+        argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     if (argb && SDL_LockSurface(argb) == 0) {
         // The glyph's pen sits at column max(0, -minX) of the surface, its baseline at row ascent.
         int penX = g.info.minX < 0 ? -g.info.minX : 0;
@@ -314,7 +318,8 @@ void Font::Rasterise(Glyph& g) {
         for (int r = 0; r < g.ah; ++r) {
             int sy = top + r;
             if (sy < 0 || sy >= argb->h) continue;
-            auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + sy * argb->pitch);
+            auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                          sy * argb->pitch);
             int ty = H - 1 - (g.ay + r);
             for (int c = 0; c < g.aw; ++c) {
                 int sx = penX + g.info.minX + c;

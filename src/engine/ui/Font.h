@@ -36,7 +36,7 @@ struct CharacterInfo {
 };
 
 class Font {
-public:
+  public:
     // One file for every style (bold and italic are synthesised), or a file per style
     // (normal, bold, italic, bold-italic; empty entries are synthesised from the normal face).
     // nullptr, with a log line, when the normal face cannot be read.
@@ -76,7 +76,7 @@ public:
 
     static constexpr int kMinSize = 1, kMaxSize = 512;
 
-private:
+  private:
     struct Face {
         std::shared_ptr<std::vector<uint8_t>> bytes;
         bool synthBold = false, synthItalic = false;

@@ -44,7 +44,8 @@ void ReadList() {
     if (!in) return;
     nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("fonts") || !doc["fonts"].is_object()) {
-        Log::Error(Str("fonts: ", path, " is not a font list ({\"fonts\": {name: file}}); using the default font"));
+        Log::Error(
+            Str("fonts: ", path, " is not a font list ({\"fonts\": {name: file}}); using the default font"));
         return;
     }
     static const char* const kStyles[4] = {"normal", "bold", "italic", "boldItalic"};
@@ -72,9 +73,11 @@ std::shared_ptr<Font> FontManager::Default() {
     if (!s.defaultTried) {
         s.defaultTried = true;
         std::string dir = kSystemDir;
-        s.defaultFont = Font::LoadFaces(kDefaultName, {dir + "DejaVuSans.ttf", dir + "DejaVuSans-Bold.ttf",
-                                                        dir + "DejaVuSans-Oblique.ttf", dir + "DejaVuSans-BoldOblique.ttf"});
-        if (!s.defaultFont) Log::Error("fonts: the default font (DejaVu Sans) is missing; texts will not show");
+        s.defaultFont = Font::LoadFaces(kDefaultName,
+                                        {dir + "DejaVuSans.ttf", dir + "DejaVuSans-Bold.ttf",
+                                         dir + "DejaVuSans-Oblique.ttf", dir + "DejaVuSans-BoldOblique.ttf"});
+        if (!s.defaultFont)
+            Log::Error("fonts: the default font (DejaVu Sans) is missing; texts will not show");
     }
     return s.defaultFont;
 }
@@ -107,7 +110,9 @@ bool FontManager::Has(const std::string& name) {
     return it != S().loaded.end() && it->second;
 }
 
-void FontManager::Register(const std::string& name, std::shared_ptr<Font> font) { S().loaded[name] = std::move(font); }
+void FontManager::Register(const std::string& name, std::shared_ptr<Font> font) {
+    S().loaded[name] = std::move(font);
+}
 
 void FontManager::Clear() {
     State& s = S();

@@ -13,7 +13,7 @@
 namespace Engine {
 
 class FontManager {
-public:
+  public:
     // The name used for the default font.
     static constexpr const char* kDefaultName = "Default";
 

@@ -23,8 +23,9 @@ void Graphic::Reflect(FieldVisitor& v) {
     // A plain material travels as its shader name; one with settings as a live key, so copies share it.
     std::string key;
     if (m_Material)
-        key = m_Material->floats().empty() && m_Material->colors().empty() ? m_Material->shader()
-                                                                           : UIAssetResolver::TransientKey(m_Material);
+        key = m_Material->floats().empty() && m_Material->colors().empty()
+                  ? m_Material->shader()
+                  : UIAssetResolver::TransientKey(m_Material);
     v.Field("material", key);
     if (v.reading()) {
         if (key.empty())
@@ -47,9 +48,13 @@ void Graphic::SetMaterial(std::shared_ptr<Material> m) {
     SetMaterialDirty();
 }
 
-std::shared_ptr<Texture2D> Graphic::mainTexture() const { return Texture2D::White(); }
+std::shared_ptr<Texture2D> Graphic::mainTexture() const {
+    return Texture2D::White();
+}
 
-RectTransform* Graphic::rectTransform() const { return gameObject() ? gameObject()->rectTransform() : nullptr; }
+RectTransform* Graphic::rectTransform() const {
+    return gameObject() ? gameObject()->rectTransform() : nullptr;
+}
 
 Canvas* Graphic::canvas() const {
     for (const GameObject* g = gameObject(); g; g = g->parent())
@@ -126,7 +131,8 @@ Rect Graphic::GetPixelAdjustedRect() const {
 bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) const {
     if (!isActiveAndEnabled()) return false;
     RectTransform* rt = rectTransform();
-    if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(rt, screenPoint, eventCamera, m_RaycastPadding))
+    if (!rt ||
+        !RectTransformUtility::RectangleContainsScreenPoint(rt, screenPoint, eventCamera, m_RaycastPadding))
         return false;
     // Groups count up to one that ignores its parents; other filters stop at a canvas that sorts
     // on its own (masks do not reach into it).
@@ -176,7 +182,8 @@ void StartFade(Graphic* g, Color target, float duration, bool ignoreTimeScale) {
         g->SetCanvasRendererColor(target);
         return;
     }
-    fades.push_back({Ref<Graphic>(g), g->canvasRendererColor(), target, duration, 0, ignoreTimeScale, Time::frameCount()});
+    fades.push_back({Ref<Graphic>(g), g->canvasRendererColor(), target, duration, 0, ignoreTimeScale,
+                     Time::frameCount()});
 }
 }  // namespace
 
@@ -202,7 +209,8 @@ void CanvasUpdateRegistry::TickColorFades() {
     for (auto& f : fades) {
         Graphic* g = f.graphic.get();
         if (!g) continue;
-        if (f.startFrame != Time::frameCount()) f.elapsed += f.unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
+        if (f.startFrame != Time::frameCount())
+            f.elapsed += f.unscaled ? Time::unscaledDeltaTime() : Time::deltaTime();
         float t = f.elapsed >= f.duration ? 1.0f : f.elapsed / f.duration;
         g->m_TintColor = Color::Lerp(f.from, f.to, t);
         if (t < 1.0f) running.push_back(f);

@@ -17,7 +17,7 @@ class Canvas;
 class Camera;
 
 class Graphic : public MonoBehaviour {
-public:
+  public:
     void Reflect(FieldVisitor& v) override;
     bool WantsUpdates() const override { return false; }
 
@@ -69,7 +69,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     // Builds the mesh; the default is a quad over the rect in the graphic's colour.
     virtual void OnPopulateMesh(VertexHelper& vh);
     Color m_Color = Color::white();
@@ -78,7 +78,7 @@ protected:
     Vector4 m_RaycastPadding;
     Color m_TintColor = Color::white();
 
-private:
+  private:
     friend class CanvasTree;
     friend class CanvasUpdateRegistry;
     VertexHelper m_Mesh;
@@ -93,7 +93,7 @@ private:
 // Raycast filters on a graphic's object or parents can reject a hit (e.g. alpha tests, custom
 // shapes).
 class ICanvasRaycastFilter {
-public:
+  public:
     virtual ~ICanvasRaycastFilter() = default;
     virtual bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const = 0;
 };

@@ -10,9 +10,13 @@ namespace Engine {
 
 using Batch = CanvasTree::Batch;
 
-void GraphicRaycaster::Reflect(FieldVisitor& v) { v.Field("ignoreReversedGraphics", m_IgnoreReversed); }
+void GraphicRaycaster::Reflect(FieldVisitor& v) {
+    v.Field("ignoreReversedGraphics", m_IgnoreReversed);
+}
 
-Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::canvas() const {
+    return GetComponent<Canvas>();
+}
 
 Camera* GraphicRaycaster::eventCamera() const {
     Canvas* c = canvas();
@@ -38,7 +42,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         if (it->toScreen.InverseXY(eventData.position, local)) {
             const Batch& b = batches[static_cast<size_t>(it->batch)];
             r.worldPosition = b.worldSpace ? it->graphic->transform()->TransformPoint({local.x, local.y, 0})
-                                    : it->toScreen.Point({local.x, local.y, 0});
+                                           : it->toScreen.Point({local.x, local.y, 0});
         }
         out.push_back(r);
     }

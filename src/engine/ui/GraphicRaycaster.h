@@ -11,7 +11,7 @@ namespace Engine {
 class Canvas;
 
 class GraphicRaycaster : public BaseRaycaster {
-public:
+  public:
     void Reflect(FieldVisitor& v) override;
 
     // Skip graphics turned away from the viewer (rotated half a turn about x or y); mirroring by a
@@ -25,7 +25,7 @@ public:
     bool hitsUI() const override { return true; }
     Canvas* canvas() const;
 
-private:
+  private:
     bool m_IgnoreReversed = true;
 };
 

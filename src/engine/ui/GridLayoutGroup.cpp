@@ -40,7 +40,9 @@ void GridLayoutGroup::SetConstraintCount(int n) {
 }
 
 namespace {
-int CeilDiv(int a, int b) { return b <= 0 ? 0 : static_cast<int>((static_cast<long long>(a) + b - 1) / b); }
+int CeilDiv(int a, int b) {
+    return b <= 0 ? 0 : static_cast<int>((static_cast<long long>(a) + b - 1) / b);
+}
 }  // namespace
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
@@ -69,16 +71,22 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         rows = m_ConstraintCount;
     } else {
         float width = rectTransform()->rect().width;
-        int perRow = std::max(1, static_cast<int>(std::floor((width - m_Padding.horizontal() + m_Spacing.x + 0.001f) /
-                                                             (m_CellSize.x + m_Spacing.x))));
+        int perRow =
+            std::max(1, static_cast<int>(std::floor((width - m_Padding.horizontal() + m_Spacing.x + 0.001f) /
+                                                    (m_CellSize.x + m_Spacing.x))));
         rows = CeilDiv(count, perRow);
     }
-    float space = static_cast<float>(m_Padding.vertical()) + (m_CellSize.y + m_Spacing.y) * rows - m_Spacing.y;
+    float space =
+        static_cast<float>(m_Padding.vertical()) + (m_CellSize.y + m_Spacing.y) * rows - m_Spacing.y;
     SetLayoutInputForAxis(space, space, -1, 1);
 }
 
-void GridLayoutGroup::SetLayoutHorizontal() { SetCellsAlongAxis(0); }
-void GridLayoutGroup::SetLayoutVertical() { SetCellsAlongAxis(1); }
+void GridLayoutGroup::SetLayoutHorizontal() {
+    SetCellsAlongAxis(0);
+}
+void GridLayoutGroup::SetLayoutVertical() {
+    SetCellsAlongAxis(1);
+}
 
 void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     int count = static_cast<int>(m_RectChildren.size());
@@ -118,7 +126,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualY = std::clamp(cellsY, 1, std::max(1, count));
         actualX = std::clamp(cellsX, 1, std::max(1, CeilDiv(count, perMainAxis)));
     }
-    Vector2 required{actualX * m_CellSize.x + (actualX - 1) * m_Spacing.x, actualY * m_CellSize.y + (actualY - 1) * m_Spacing.y};
+    Vector2 required{actualX * m_CellSize.x + (actualX - 1) * m_Spacing.x,
+                     actualY * m_CellSize.y + (actualY - 1) * m_Spacing.y};
     Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < count; ++i) {
         int px, py;

@@ -6,7 +6,7 @@
 namespace Engine {
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -31,7 +31,7 @@ public:
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
 
-private:
+  private:
     void SetCellsAlongAxis(int axis);
 
     Corner m_StartCorner = Corner::UpperLeft;

@@ -28,17 +28,34 @@ void SetAndDirty(HorizontalOrVerticalLayoutGroup* g, T& field, T value) {
 }
 }  // namespace
 
-void HorizontalOrVerticalLayoutGroup::SetSpacing(float s) { SetAndDirty(this, m_Spacing, s); }
-void HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth(bool on) { SetAndDirty(this, m_ForceExpand[0], on); }
-void HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight(bool on) { SetAndDirty(this, m_ForceExpand[1], on); }
-void HorizontalOrVerticalLayoutGroup::SetChildControlWidth(bool on) { SetAndDirty(this, m_ControlSize[0], on); }
-void HorizontalOrVerticalLayoutGroup::SetChildControlHeight(bool on) { SetAndDirty(this, m_ControlSize[1], on); }
-void HorizontalOrVerticalLayoutGroup::SetChildScaleWidth(bool on) { SetAndDirty(this, m_UseScale[0], on); }
-void HorizontalOrVerticalLayoutGroup::SetChildScaleHeight(bool on) { SetAndDirty(this, m_UseScale[1], on); }
-void HorizontalOrVerticalLayoutGroup::SetReverseArrangement(bool on) { SetAndDirty(this, m_Reverse, on); }
+void HorizontalOrVerticalLayoutGroup::SetSpacing(float s) {
+    SetAndDirty(this, m_Spacing, s);
+}
+void HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth(bool on) {
+    SetAndDirty(this, m_ForceExpand[0], on);
+}
+void HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight(bool on) {
+    SetAndDirty(this, m_ForceExpand[1], on);
+}
+void HorizontalOrVerticalLayoutGroup::SetChildControlWidth(bool on) {
+    SetAndDirty(this, m_ControlSize[0], on);
+}
+void HorizontalOrVerticalLayoutGroup::SetChildControlHeight(bool on) {
+    SetAndDirty(this, m_ControlSize[1], on);
+}
+void HorizontalOrVerticalLayoutGroup::SetChildScaleWidth(bool on) {
+    SetAndDirty(this, m_UseScale[0], on);
+}
+void HorizontalOrVerticalLayoutGroup::SetChildScaleHeight(bool on) {
+    SetAndDirty(this, m_UseScale[1], on);
+}
+void HorizontalOrVerticalLayoutGroup::SetReverseArrangement(bool on) {
+    SetAndDirty(this, m_Reverse, on);
+}
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand,
-                                                    float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize,
+                                                    bool forceExpand, float& min, float& preferred,
+                                                    float& flexible) const {
     if (!controlSize) {
         Vector2 sd = child->sizeDelta();
         min = preferred = axis == 0 ? sd.x : sd.y;
@@ -118,15 +135,17 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0) {
         if (GetTotalFlexibleSize(axis) == 0)
-            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) -
-                                           static_cast<float>(axis == 0 ? m_Padding.horizontal() : m_Padding.vertical()));
+            pos = GetStartOffset(
+                axis, GetTotalPreferredSize(axis) -
+                          static_cast<float>(axis == 0 ? m_Padding.horizontal() : m_Padding.vertical()));
         else if (GetTotalFlexibleSize(axis) > 0)
             flexMultiplier = surplus / GetTotalFlexibleSize(axis);
     }
     // Below the preferred total the children shrink from preferred towards min together.
     float minMaxLerp = 0;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+        minMaxLerp = Mathf::Clamp01((size - GetTotalMinSize(axis)) /
+                                    (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
     for (int i = 0; i < n; ++i) {
         RectTransform* child = childAt(i);
         float min, preferred, flexible;
@@ -147,16 +166,28 @@ void HorizontalLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     CalcAlongAxis(0, false);
 }
-void HorizontalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, false); }
-void HorizontalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, false); }
-void HorizontalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, false); }
+void HorizontalLayoutGroup::CalculateLayoutInputVertical() {
+    CalcAlongAxis(1, false);
+}
+void HorizontalLayoutGroup::SetLayoutHorizontal() {
+    SetChildrenAlongAxis(0, false);
+}
+void HorizontalLayoutGroup::SetLayoutVertical() {
+    SetChildrenAlongAxis(1, false);
+}
 
 void VerticalLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     CalcAlongAxis(0, true);
 }
-void VerticalLayoutGroup::CalculateLayoutInputVertical() { CalcAlongAxis(1, true); }
-void VerticalLayoutGroup::SetLayoutHorizontal() { SetChildrenAlongAxis(0, true); }
-void VerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1, true); }
+void VerticalLayoutGroup::CalculateLayoutInputVertical() {
+    CalcAlongAxis(1, true);
+}
+void VerticalLayoutGroup::SetLayoutHorizontal() {
+    SetChildrenAlongAxis(0, true);
+}
+void VerticalLayoutGroup::SetLayoutVertical() {
+    SetChildrenAlongAxis(1, true);
+}
 
 }  // namespace Engine

@@ -7,7 +7,7 @@
 namespace Engine {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     void Reflect(FieldVisitor& v) override;
 
     float spacing() const { return m_Spacing; }
@@ -27,7 +27,7 @@ public:
     bool reverseArrangement() const { return m_Reverse; }
     void SetReverseArrangement(bool on);
 
-protected:
+  protected:
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
@@ -37,13 +37,13 @@ protected:
     bool m_UseScale[2] = {false, false};
     bool m_Reverse = false;
 
-private:
-    void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min, float& preferred,
-                       float& flexible) const;
+  private:
+    void GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand, float& min,
+                       float& preferred, float& flexible) const;
 };
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
@@ -51,7 +51,7 @@ public:
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;

@@ -181,14 +181,16 @@ void Image::SetNativeSize() {
 float Image::preferredWidth() const {
     auto& s = activeSprite();
     if (!s) return 0;
-    if (m_Type == Type::Sliced || m_Type == Type::Tiled) return (s->border().x + s->border().z) / pixelsPerUnit();
+    if (m_Type == Type::Sliced || m_Type == Type::Tiled)
+        return (s->border().x + s->border().z) / pixelsPerUnit();
     return s->rect().width / pixelsPerUnit();
 }
 
 float Image::preferredHeight() const {
     auto& s = activeSprite();
     if (!s) return 0;
-    if (m_Type == Type::Sliced || m_Type == Type::Tiled) return (s->border().y + s->border().w) / pixelsPerUnit();
+    if (m_Type == Type::Sliced || m_Type == Type::Tiled)
+        return (s->border().y + s->border().w) / pixelsPerUnit();
     return s->rect().height / pixelsPerUnit();
 }
 
@@ -245,10 +247,18 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
         return;
     }
     switch (m_Type) {
-        case Type::Simple: GenerateSimple(vh, m_PreserveAspect); break;
-        case Type::Sliced: GenerateSliced(vh); break;
-        case Type::Tiled: GenerateTiled(vh); break;
-        case Type::Filled: GenerateFilled(vh); break;
+        case Type::Simple:
+            GenerateSimple(vh, m_PreserveAspect);
+            break;
+        case Type::Sliced:
+            GenerateSliced(vh);
+            break;
+        case Type::Tiled:
+            GenerateTiled(vh);
+            break;
+        case Type::Filled:
+            GenerateFilled(vh);
+            break;
     }
 }
 
@@ -272,7 +282,8 @@ void Image::GenerateSliced(VertexHelper& vh) const {
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y) {
             if (!m_FillCenter && x == 1 && y == 1) continue;
-            AddQuad(vh, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, m_Color, {us[x], vs[y]}, {us[x + 1], vs[y + 1]});
+            AddQuad(vh, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, m_Color, {us[x], vs[y]},
+                    {us[x + 1], vs[y + 1]});
         }
 }
 
@@ -296,7 +307,8 @@ void Image::GenerateTiled(VertexHelper& vh) const {
         for (int x = 0; x < 3; ++x)
             for (int y = 0; y < 3; ++y)
                 if (x != 1 || y != 1)
-                    AddQuad(vh, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, m_Color, {us[x], vs[y]}, {us[x + 1], vs[y + 1]});
+                    AddQuad(vh, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, m_Color, {us[x], vs[y]},
+                            {us[x + 1], vs[y + 1]});
         if (!m_FillCenter) return;
     }
     float w = x1 - x0, h = y1 - y0;
@@ -352,7 +364,7 @@ void Image::GenerateFilled(VertexHelper& vh) const {
         sweep = 360.0f * m_FillAmount;
     } else {
         bool quarter = m_FillMethod == FillMethod::Radial90;
-        const Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};             // BL, TL, TR, BR
+        const Vector2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};            // BL, TL, TR, BR
         const Vector2 edges[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};  // bottom, left, top, right
         const float lows[4] = {0, -90, 180, 90};  // the span is [low, low + 90 or 180]
         float span = quarter ? 90.0f : 180.0f;
@@ -389,12 +401,14 @@ bool Image::AlphaHitAtLocalPoint(Vector2 local) const {
         // Borders map one to one, the middle stretches (or repeats).
         Rect r = GetPixelAdjustedRect();
         Vector4 b = AdjustedBorders(r), pb = s->border();
-        auto axis = [&](float v, float lo, float hi, float bLo, float bHi, float pLo, float pHi, float spriteLo, float spriteSize) {
+        auto axis = [&](float v, float lo, float hi, float bLo, float bHi, float pLo, float pHi,
+                        float spriteLo, float spriteSize) {
             if (v < lo + bLo) return spriteLo + (bLo > 0 ? (v - lo) / bLo * pLo : 0);
             if (v > hi - bHi) return spriteLo + spriteSize - (bHi > 0 ? (hi - v) / bHi * pHi : 0);
             float mid = hi - lo - bLo - bHi, pmid = spriteSize - pLo - pHi;
             float t = mid > 0 ? (v - lo - bLo) / mid : 0;
-            if (m_Type == Type::Tiled && pmid > 0) t = std::fmod((v - lo - bLo) * pixelsPerUnit(), pmid) / pmid;
+            if (m_Type == Type::Tiled && pmid > 0)
+                t = std::fmod((v - lo - bLo) * pixelsPerUnit(), pmid) / pmid;
             return spriteLo + pLo + t * pmid;
         };
         px = axis(local.x, r.x, r.xMax(), b.x, b.z, pb.x, pb.z, sr.x, sr.width);
@@ -408,7 +422,8 @@ bool Image::AlphaHitAtLocalPoint(Vector2 local) const {
         py = sr.y + ny * sr.height;
     }
     const Texture2D& tex = *s->texture();
-    int ix = std::clamp(static_cast<int>(px), 0, tex.width() - 1), iy = std::clamp(static_cast<int>(py), 0, tex.height() - 1);
+    int ix = std::clamp(static_cast<int>(px), 0, tex.width() - 1),
+        iy = std::clamp(static_cast<int>(py), 0, tex.height() - 1);
     return tex.GetPixel(ix, iy).a / 255.0f >= m_AlphaHitThreshold;
 }
 

@@ -12,7 +12,7 @@
 namespace Engine {
 
 class Image : public MaskableGraphic, public ILayoutElement {
-public:
+  public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
     // fillOrigin values per method.
@@ -29,7 +29,9 @@ public:
     // Shown instead of sprite while set (button sprite swaps).
     const std::shared_ptr<Sprite>& overrideSprite() const { return m_OverrideSprite; }
     void SetOverrideSprite(std::shared_ptr<Sprite> s);
-    const std::shared_ptr<Sprite>& activeSprite() const { return m_OverrideSprite ? m_OverrideSprite : m_Sprite; }
+    const std::shared_ptr<Sprite>& activeSprite() const {
+        return m_OverrideSprite ? m_OverrideSprite : m_Sprite;
+    }
     // The key the sprite was named by in a template ("" when set in code).
     const std::string& spriteKey() const { return m_SpriteKey; }
 
@@ -73,10 +75,10 @@ public:
     float flexibleHeight() const override { return -1; }
     int layoutPriority() const override { return 0; }
 
-protected:
+  protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
-private:
+  private:
     void GenerateSimple(VertexHelper& vh, bool preserveAspect) const;
     void GenerateSliced(VertexHelper& vh) const;
     void GenerateTiled(VertexHelper& vh) const;

@@ -15,8 +15,12 @@ namespace Engine {
 
 namespace {
 
-bool IsDigit(uint32_t c) { return c >= '0' && c <= '9'; }
-bool IsAsciiLetter(uint32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(uint32_t c) {
+    return c >= '0' && c <= '9';
+}
+bool IsAsciiLetter(uint32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 bool Masked(InputField::ContentType t) {
     return t == InputField::ContentType::Password || t == InputField::ContentType::Pin;
 }
@@ -104,7 +108,8 @@ std::string InputField::Filtered(const std::string& t) const {
         uint32_t cp = CodePointAt(in, i, &n);
         i += size_t(n);
         if (cp == '\n' && m_LineType != LineType::MultiLineNewline) continue;
-        uint32_t ok = m_ContentType == ContentType::Standard && cp >= 0x20 ? cp : ValidateChar(m_ContentType, out, cp);
+        uint32_t ok =
+            m_ContentType == ContentType::Standard && cp >= 0x20 ? cp : ValidateChar(m_ContentType, out, cp);
         if (!ok) continue;
         size_t before = out.size();
         std::string one;
@@ -211,7 +216,8 @@ void InputField::ActivateInputField() {
     m_Focused = true;
     m_BlinkStart = Time::unscaledTime();
     m_ActivatedFrame = Time::frameCount();
-    if (EventSystem* es = EventSystem::current(); es && !es->alreadySelecting() && es->currentSelectedGameObject() != gameObject())
+    if (EventSystem* es = EventSystem::current();
+        es && !es->alreadySelecting() && es->currentSelectedGameObject() != gameObject())
         es->SetSelectedGameObject(gameObject());
     UpdateCaret();
 }
@@ -246,7 +252,8 @@ void InputField::AppendTyped(const std::string& utf8) {
         if (cp == '\b') {
             Backspace();
         } else if (cp == '\n' || cp == '\r') {
-            if (m_LineType == LineType::MultiLineNewline) Insert('\n');
+            if (m_LineType == LineType::MultiLineNewline)
+                Insert('\n');
             else {
                 Submit();
                 return;
@@ -311,6 +318,8 @@ void InputField::OnSubmit(BaseEventData&) {
     if (!m_Focused) ActivateInputField();
 }
 
-Text* InputField::textComponent() const { return m_TextComponent.Get(this); }
+Text* InputField::textComponent() const {
+    return m_TextComponent.Get(this);
+}
 
 }  // namespace Engine

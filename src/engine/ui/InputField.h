@@ -15,10 +15,17 @@ namespace Engine {
 class Text;
 
 class InputField : public Selectable, public IPointerClickHandler, public ISubmitHandler {
-public:
+  public:
     enum class ContentType {
-        Standard = 0, Autocorrected = 1, IntegerNumber = 2, DecimalNumber = 3, Alphanumeric = 4, Name = 5,
-        EmailAddress = 6, Password = 7, Pin = 8
+        Standard = 0,
+        Autocorrected = 1,
+        IntegerNumber = 2,
+        DecimalNumber = 3,
+        Alphanumeric = 4,
+        Name = 5,
+        EmailAddress = 6,
+        Password = 7,
+        Pin = 8
     };
     enum class LineType { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
 
@@ -73,7 +80,7 @@ public:
     // The content type's rule for one character appended to `text` (0: refused).
     static uint32_t ValidateChar(ContentType type, const std::u16string& text, uint32_t ch);
 
-private:
+  private:
     void Set(const std::string& t, bool notify);
     bool Insert(uint32_t cp);
     void Submit();

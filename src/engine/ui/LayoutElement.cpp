@@ -18,8 +18,12 @@ void LayoutElement::Reflect(FieldVisitor& v) {
     if (v.reading()) SetDirty();
 }
 
-void LayoutElement::OnEnable() { SetDirty(); }
-void LayoutElement::OnDisable() { SetDirty(); }
+void LayoutElement::OnEnable() {
+    SetDirty();
+}
+void LayoutElement::OnDisable() {
+    SetDirty();
+}
 
 void LayoutElement::SetDirty() {
     if (!gameObject() || !gameObject()->activeInHierarchy()) return;

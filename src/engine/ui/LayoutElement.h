@@ -9,7 +9,7 @@ namespace Engine {
 class RectTransform;
 
 class LayoutElement : public MonoBehaviour, public ILayoutElement, public ILayoutIgnorer {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
     void Reflect(FieldVisitor& v) override;
     void OnEnable() override;
@@ -35,7 +35,7 @@ public:
     float flexibleHeight() const override { return m_FlexibleHeight; }
     int layoutPriority() const override { return m_LayoutPriority; }
 
-private:
+  private:
     void SetDirty();
     bool m_IgnoreLayout = false;
     float m_MinWidth = -1, m_MinHeight = -1, m_PreferredWidth = -1, m_PreferredHeight = -1;

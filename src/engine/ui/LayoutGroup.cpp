@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-LayoutGroup::~LayoutGroup() { LayoutRebuilder::Unwatch(this); }
+LayoutGroup::~LayoutGroup() {
+    LayoutRebuilder::Unwatch(this);
+}
 
 void LayoutGroup::Reflect(FieldVisitor& v) {
     v.Field("paddingLeft", m_Padding.left);
@@ -30,9 +32,13 @@ void LayoutGroup::OnDisable() {
         if (auto* prt = p->rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(prt);
 }
 
-void LayoutGroup::OnTransformChildrenChanged() { SetDirty(); }
+void LayoutGroup::OnTransformChildrenChanged() {
+    SetDirty();
+}
 
-RectTransform* LayoutGroup::rectTransform() const { return gameObject()->rectTransform(); }
+RectTransform* LayoutGroup::rectTransform() const {
+    return gameObject()->rectTransform();
+}
 
 void LayoutGroup::SetDirty() {
     if (isActiveAndEnabled())
@@ -59,12 +65,16 @@ void LayoutGroup::CollectChildren() {
         if (!rt) continue;
         bool ignored = false;
         for (auto& c : ch->components())
-            if (auto* ig = dynamic_cast<ILayoutIgnorer*>(c.get()); ig && c->isActiveAndEnabled() && ig->ignoreLayout()) ignored = true;
+            if (auto* ig = dynamic_cast<ILayoutIgnorer*>(c.get());
+                ig && c->isActiveAndEnabled() && ig->ignoreLayout())
+                ignored = true;
         if (!ignored) m_RectChildren.push_back(rt);
     }
 }
 
-void LayoutGroup::CalculateLayoutInputHorizontal() { CollectChildren(); }
+void LayoutGroup::CalculateLayoutInputHorizontal() {
+    CollectChildren();
+}
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
     m_TotalMin[axis] = totalMin;
@@ -78,7 +88,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    float required = requiredSpaceWithoutPadding + (axis == 0 ? m_Padding.horizontal() : m_Padding.vertical());
+    float required =
+        requiredSpaceWithoutPadding + (axis == 0 ? m_Padding.horizontal() : m_Padding.vertical());
     Rect r = rectTransform()->rect();
     float available = axis == 0 ? r.width : r.height;
     float surplus = available - required;
@@ -94,7 +105,8 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, fl
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* rect, int axis, float pos, float size, float scale) const {
     if (!rect) return;
-    Vector2 amin = rect->anchorMin(), amax = rect->anchorMax(), sd = rect->sizeDelta(), ap = rect->anchoredPosition();
+    Vector2 amin = rect->anchorMin(), amax = rect->anchorMax(), sd = rect->sizeDelta(),
+            ap = rect->anchoredPosition();
     Vector2 pivot = rect->pivot();
     if (axis == 0) {
         amin.x = amax.x = 0;

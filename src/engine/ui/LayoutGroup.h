@@ -19,9 +19,8 @@ struct RectOffset {
     bool operator==(const RectOffset&) const = default;
 };
 
-
 class LayoutGroup : public MonoBehaviour, public ILayoutElement, public ILayoutGroup {
-public:
+  public:
     ~LayoutGroup() override;
     bool WantsUpdates() const override { return false; }
     void Reflect(FieldVisitor& v) override;
@@ -51,7 +50,7 @@ public:
     uint64_t LayoutSignature() const;
     uint64_t lastSignature = 0;
 
-protected:
+  protected:
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
     float GetTotalMinSize(int axis) const { return m_TotalMin[axis]; }
     float GetTotalPreferredSize(int axis) const { return m_TotalPreferred[axis]; }
@@ -70,7 +69,7 @@ protected:
     TextAnchor m_ChildAlignment = TextAnchor::UpperLeft;
     std::vector<RectTransform*> m_RectChildren;
 
-private:
+  private:
     float m_TotalMin[2] = {0, 0}, m_TotalPreferred[2] = {0, 0}, m_TotalFlexible[2] = {0, 0};
 };
 

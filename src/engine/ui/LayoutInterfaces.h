@@ -6,7 +6,7 @@
 namespace Engine {
 
 class ILayoutElement {
-public:
+  public:
     virtual ~ILayoutElement() = default;
     // Called bottom-up before the corresponding sizes are read.
     virtual void CalculateLayoutInputHorizontal() = 0;
@@ -22,7 +22,7 @@ public:
 };
 
 class ILayoutController {
-public:
+  public:
     virtual ~ILayoutController() = default;
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
@@ -35,7 +35,7 @@ class ILayoutSelfController : public ILayoutController {};
 
 // Left out of its parent's layout group when ignoreLayout is true.
 class ILayoutIgnorer {
-public:
+  public:
     virtual ~ILayoutIgnorer() = default;
     virtual bool ignoreLayout() const = 0;
 };

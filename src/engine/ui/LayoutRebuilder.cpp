@@ -76,7 +76,9 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (!IsAlive(rect) || !rect->gameObject()->activeInHierarchy()) return;
     // The root is the topmost of a chain of layout groups above the rect.
     GameObject* root = rect->gameObject();
-    for (GameObject* p = root->parent(); p && p->rectTransform() && HasEnabled<ILayoutGroup>(p); p = p->parent()) root = p;
+    for (GameObject* p = root->parent(); p && p->rectTransform() && HasEnabled<ILayoutGroup>(p);
+         p = p->parent())
+        root = p;
     if (root == rect->gameObject() && !HasEnabled<ILayoutController>(root)) return;
     RectTransform* rt = root->rectTransform();
     for (auto& r : Pending())
@@ -112,13 +114,19 @@ void LayoutRebuilder::RebuildPending() {
     }
     // What layout itself changed is not news to the watchers.
     for (Component* c : Watched()) {
-        if (auto* g = dynamic_cast<LayoutGroup*>(c)) g->lastSignature = g->LayoutSignature();
-        else if (auto* f = dynamic_cast<ContentSizeFitter*>(c)) f->lastSignature = f->LayoutSignature();
+        if (auto* g = dynamic_cast<LayoutGroup*>(c))
+            g->lastSignature = g->LayoutSignature();
+        else if (auto* f = dynamic_cast<ContentSizeFitter*>(c))
+            f->lastSignature = f->LayoutSignature();
     }
 }
 
-size_t LayoutRebuilder::pendingCount() { return Pending().size(); }
-void LayoutRebuilder::ClearPending() { Pending().clear(); }
+size_t LayoutRebuilder::pendingCount() {
+    return Pending().size();
+}
+void LayoutRebuilder::ClearPending() {
+    Pending().clear();
+}
 
 void LayoutRebuilder::Watch(Component* c) {
     auto& w = Watched();

@@ -8,7 +8,7 @@
 namespace Engine {
 
 class LayoutRebuilder {
-public:
+  public:
     static void MarkLayoutForRebuild(RectTransform* rect);
     // Lays out `rect` and everything below it now (rect is the root of the pass).
     static void ForceRebuildLayoutImmediate(RectTransform* rect);

@@ -9,7 +9,7 @@
 namespace Engine {
 
 class LayoutSignature {
-public:
+  public:
     void Add(uint64_t v) {
         for (int i = 0; i < 8; ++i) {
             m_Hash ^= (v >> (i * 8)) & 0xff;
@@ -27,7 +27,7 @@ public:
     void Add(const void* p) { Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
     uint64_t value() const { return m_Hash; }
 
-private:
+  private:
     uint64_t m_Hash = 1469598103934665603ull;
 };
 

@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-float LayoutUtility::GetLayoutProperty(RectTransform* rect, Property property, float defaultValue, ILayoutElement** source) {
+float LayoutUtility::GetLayoutProperty(RectTransform* rect, Property property, float defaultValue,
+                                       ILayoutElement** source) {
     if (source) *source = nullptr;
     if (!IsAlive(rect)) return 0;
     float value = defaultValue;
@@ -34,24 +35,32 @@ float LayoutUtility::GetLayoutProperty(RectTransform* rect, Property property, f
 }
 
 float LayoutUtility::GetMinWidth(RectTransform* r) {
-    return GetLayoutProperty(r, [](const ILayoutElement& e) { return e.minWidth(); }, 0);
+    return GetLayoutProperty(
+        r, [](const ILayoutElement& e) { return e.minWidth(); }, 0);
 }
 float LayoutUtility::GetPreferredWidth(RectTransform* r) {
-    return std::max(GetMinWidth(r), GetLayoutProperty(r, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0));
+    return std::max(GetMinWidth(r), GetLayoutProperty(
+                                        r, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0));
 }
 float LayoutUtility::GetFlexibleWidth(RectTransform* r) {
-    return GetLayoutProperty(r, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0);
+    return GetLayoutProperty(
+        r, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0);
 }
 float LayoutUtility::GetMinHeight(RectTransform* r) {
-    return GetLayoutProperty(r, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
+    return GetLayoutProperty(
+        r, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
 }
 float LayoutUtility::GetPreferredHeight(RectTransform* r) {
-    return std::max(GetMinHeight(r), GetLayoutProperty(r, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0));
+    return std::max(GetMinHeight(r), GetLayoutProperty(
+                                         r, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0));
 }
 float LayoutUtility::GetFlexibleHeight(RectTransform* r) {
-    return GetLayoutProperty(r, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
+    return GetLayoutProperty(
+        r, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
 }
-float LayoutUtility::GetMinSize(RectTransform* r, int axis) { return axis == 0 ? GetMinWidth(r) : GetMinHeight(r); }
+float LayoutUtility::GetMinSize(RectTransform* r, int axis) {
+    return axis == 0 ? GetMinWidth(r) : GetMinHeight(r);
+}
 float LayoutUtility::GetPreferredSize(RectTransform* r, int axis) {
     return axis == 0 ? GetPreferredWidth(r) : GetPreferredHeight(r);
 }

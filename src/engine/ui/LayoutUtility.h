@@ -7,7 +7,7 @@ namespace Engine {
 class ILayoutElement;
 
 class LayoutUtility {
-public:
+  public:
     static float GetMinWidth(RectTransform* rect);
     static float GetPreferredWidth(RectTransform* rect);  // at least the min width
     static float GetFlexibleWidth(RectTransform* rect);

@@ -8,7 +8,7 @@ namespace Engine {
 
 template <class T>
 class ListPool {
-public:
+  public:
     static std::vector<T>* Get() {
         auto& free = FreeLists();
         if (free.empty()) return new std::vector<T>();
@@ -23,7 +23,7 @@ public:
     }
     // Borrows a list for a scope.
     class Scoped {
-    public:
+      public:
         Scoped() : m_List(Get()) {}
         ~Scoped() { Release(m_List); }
         Scoped(const Scoped&) = delete;
@@ -31,11 +31,11 @@ public:
         std::vector<T>& operator*() const { return *m_List; }
         std::vector<T>* operator->() const { return m_List; }
 
-    private:
+      private:
         std::vector<T>* m_List;
     };
 
-private:
+  private:
     static std::vector<std::unique_ptr<std::vector<T>>>& FreeLists() {
         static std::vector<std::unique_ptr<std::vector<T>>> lists;
         return lists;

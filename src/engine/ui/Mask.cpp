@@ -11,13 +11,23 @@ namespace {
 int64_t s_MaskGeneration = 1;
 }
 
-int64_t Mask::generation() { return s_MaskGeneration; }
-void Mask::BumpGeneration() { ++s_MaskGeneration; }
+int64_t Mask::generation() {
+    return s_MaskGeneration;
+}
+void Mask::BumpGeneration() {
+    ++s_MaskGeneration;
+}
 
-void Mask::Reflect(FieldVisitor& v) { v.Field("showMaskGraphic", m_ShowMaskGraphic); }
+void Mask::Reflect(FieldVisitor& v) {
+    v.Field("showMaskGraphic", m_ShowMaskGraphic);
+}
 
-Graphic* Mask::graphic() const { return GetComponent<Graphic>(); }
-RectTransform* Mask::rectTransform() const { return gameObject()->rectTransform(); }
+Graphic* Mask::graphic() const {
+    return GetComponent<Graphic>();
+}
+RectTransform* Mask::rectTransform() const {
+    return gameObject()->rectTransform();
+}
 
 bool Mask::MaskEnabled() const {
     if (!isActiveAndEnabled()) return false;

@@ -8,7 +8,7 @@
 namespace Engine {
 
 class Mask : public MonoBehaviour, public ICanvasRaycastFilter {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
     void Reflect(FieldVisitor& v) override;
     void OnEnable() override;
@@ -26,7 +26,7 @@ public:
     static int64_t generation();
     static void BumpGeneration();
 
-private:
+  private:
     bool m_ShowMaskGraphic = true;
 };
 

@@ -8,7 +8,7 @@ class Canvas;
 class RectMask2D;
 
 class MaskUtilities {
-public:
+  public:
     // The nearest canvas at or above `t` that overrides sorting, else the root canvas: masks do not
     // reach across it.
     static Transform* FindRootSortOverrideCanvas(Transform* t);

@@ -10,7 +10,9 @@
 
 namespace Engine {
 
-MaskableGraphic::~MaskableGraphic() { StencilMaterial::Remove(m_MaskMaterial); }
+MaskableGraphic::~MaskableGraphic() {
+    StencilMaterial::Remove(m_MaskMaterial);
+}
 
 void MaskableGraphic::Reflect(FieldVisitor& v) {
     Graphic::Reflect(v);
@@ -30,7 +32,9 @@ void MaskableGraphic::OnDisable() {
     RecalculateMasking();
 }
 
-void MaskableGraphic::OnTransformParentChanged() { RecalculateMasking(); }
+void MaskableGraphic::OnTransformParentChanged() {
+    RecalculateMasking();
+}
 
 void MaskableGraphic::SetMaskable(bool on) {
     if (m_Maskable == on) return;
@@ -39,7 +43,9 @@ void MaskableGraphic::SetMaskable(bool on) {
     SetMaterialDirty();
 }
 
-void MaskableGraphic::RecalculateMasking() { m_ShouldRecalculateStencil = true; }
+void MaskableGraphic::RecalculateMasking() {
+    m_ShouldRecalculateStencil = true;
+}
 
 std::shared_ptr<Material> MaskableGraphic::materialForRendering() const {
     auto* self = const_cast<MaskableGraphic*>(this);
@@ -50,16 +56,20 @@ std::shared_ptr<Material> MaskableGraphic::materialForRendering() const {
     return self->GetModifiedMaterial(m_Material);
 }
 
-std::shared_ptr<Material> MaskableGraphic::GetModifiedMaterial(const std::shared_ptr<Material>& baseMaterial) {
+std::shared_ptr<Material> MaskableGraphic::GetModifiedMaterial(
+    const std::shared_ptr<Material>& baseMaterial) {
     if (m_ShouldRecalculateStencil) {
         m_StencilValue = 0;
-        if (m_Maskable) m_StencilValue = MaskUtilities::GetStencilDepth(transform(), MaskUtilities::FindRootSortOverrideCanvas(transform()));
+        if (m_Maskable)
+            m_StencilValue = MaskUtilities::GetStencilDepth(
+                transform(), MaskUtilities::FindRootSortOverrideCanvas(transform()));
         m_ShouldRecalculateStencil = false;
     }
     Mask* own = m_StencilValue > 0 ? GetComponent<Mask>() : nullptr;
     if (m_StencilValue > 0 && !(own && own->MaskEnabled())) {
         int ref = (1 << std::min(m_StencilValue, 8)) - 1;
-        auto mat = StencilMaterial::Add(baseMaterial, ref, StencilOperation::Keep, CompareFunction::Equal, ColorWriteAll, ref, 0);
+        auto mat = StencilMaterial::Add(baseMaterial, ref, StencilOperation::Keep, CompareFunction::Equal,
+                                        ColorWriteAll, ref, 0);
         StencilMaterial::Remove(m_MaskMaterial);
         m_MaskMaterial = mat;
         return mat;

@@ -7,7 +7,7 @@
 namespace Engine {
 
 class MaskableGraphic : public Graphic {
-public:
+  public:
     ~MaskableGraphic() override;
     void Reflect(FieldVisitor& v) override;
     void OnEnable() override;
@@ -23,13 +23,13 @@ public:
     void RecalculateMasking();
     int stencilDepth() const { return m_StencilValue; }
 
-protected:
+  protected:
     bool m_ShouldRecalculateStencil = true;
     int m_StencilValue = 0;
     bool m_Maskable = true;
     std::shared_ptr<Material> m_MaskMaterial;  // the stencil material held, if any
 
-private:
+  private:
     friend class CanvasTree;
     int64_t m_MaskGeneration = -1;
 };

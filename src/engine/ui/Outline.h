@@ -5,7 +5,7 @@
 namespace Engine {
 
 class Outline : public Shadow {
-public:
+  public:
     void ModifyMesh(VertexHelper& vh) override;
 };
 

@@ -18,7 +18,8 @@ std::string RelativeObjectPath(const GameObject* from, const GameObject* to) {
             if (fromChain[up] == g) {
                 std::string path;
                 for (size_t k = 0; k < up; ++k) path += k ? "/.." : "..";
-                for (auto it = down.rbegin(); it != down.rend(); ++it) path += (path.empty() ? "" : "/") + *it;
+                for (auto it = down.rbegin(); it != down.rend(); ++it)
+                    path += (path.empty() ? "" : "/") + *it;
                 return path.empty() ? "." : path;
             }
         down.push_back(g->name());

@@ -17,7 +17,7 @@ GameObject* ResolveObjectPath(const GameObject* from, const std::string& path);
 
 template <class T>
 class PathRef {
-public:
+  public:
     // The target: the live reference, else the first T on the object at the path.
     T* Get(const Component* owner) const {
         if (T* t = m_Ref.get()) return t;
@@ -46,7 +46,7 @@ public:
         if (v.reading() && p != m_Path) SetPath(p);
     }
 
-private:
+  private:
     mutable Ref<T> m_Ref;
     std::string m_Path;
 };

@@ -8,7 +8,8 @@ namespace Engine {
 
 void RawImage::Reflect(FieldVisitor& v) {
     MaskableGraphic::Reflect(v);
-    std::string key = m_TextureKey.empty() && m_Texture ? UIAssetResolver::TransientKey(m_Texture) : m_TextureKey;
+    std::string key =
+        m_TextureKey.empty() && m_Texture ? UIAssetResolver::TransientKey(m_Texture) : m_TextureKey;
     const std::string before = key;
     v.Field("texture", key);
     v.Field("uvRect", m_UvRect);
@@ -34,7 +35,9 @@ void RawImage::SetUvRect(Rect r) {
     SetVerticesDirty();
 }
 
-std::shared_ptr<Texture2D> RawImage::mainTexture() const { return m_Texture ? m_Texture : Texture2D::White(); }
+std::shared_ptr<Texture2D> RawImage::mainTexture() const {
+    return m_Texture ? m_Texture : Texture2D::White();
+}
 
 void RawImage::SetNativeSize() {
     RectTransform* rt = rectTransform();

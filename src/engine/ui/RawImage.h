@@ -8,7 +8,7 @@
 namespace Engine {
 
 class RawImage : public MaskableGraphic {
-public:
+  public:
     void Reflect(FieldVisitor& v) override;
 
     const std::shared_ptr<Texture2D>& texture() const { return m_Texture; }
@@ -20,10 +20,10 @@ public:
     std::shared_ptr<Texture2D> mainTexture() const override;
     void SetNativeSize() override;
 
-protected:
+  protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
-private:
+  private:
     std::shared_ptr<Texture2D> m_Texture;
     std::string m_TextureKey;
     Rect m_UvRect{0, 0, 1, 1};

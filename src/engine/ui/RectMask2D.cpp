@@ -14,10 +14,16 @@ void RectMask2D::Reflect(FieldVisitor& v) {
     v.Field("softness", m_Softness);
 }
 
-void RectMask2D::OnEnable() { CanvasTree::BumpGeneration(); }
-void RectMask2D::OnDisable() { CanvasTree::BumpGeneration(); }
+void RectMask2D::OnEnable() {
+    CanvasTree::BumpGeneration();
+}
+void RectMask2D::OnDisable() {
+    CanvasTree::BumpGeneration();
+}
 
-RectTransform* RectMask2D::rectTransform() const { return gameObject()->rectTransform(); }
+RectTransform* RectMask2D::rectTransform() const {
+    return gameObject()->rectTransform();
+}
 
 Rect RectMask2D::localClipRect() const {
     RectTransform* rt = rectTransform();
@@ -32,7 +38,8 @@ Rect RectMask2D::canvasRect() const {
     Rect local = localClipRect();
     Matrix4x4 m = transform()->localToWorldMatrix();
     Vector3 c[4] = {m.MultiplyPoint({local.x, local.y, 0}), m.MultiplyPoint({local.x, local.yMax(), 0}),
-                    m.MultiplyPoint({local.xMax(), local.yMax(), 0}), m.MultiplyPoint({local.xMax(), local.y, 0})};
+                    m.MultiplyPoint({local.xMax(), local.yMax(), 0}),
+                    m.MultiplyPoint({local.xMax(), local.y, 0})};
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (int i = 1; i < 4; ++i) {
         x0 = std::min(x0, c[i].x), x1 = std::max(x1, c[i].x);
@@ -45,7 +52,8 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera
     if (!isActiveAndEnabled()) return true;
     Vector2 local;
     RectTransform* rt = rectTransform();
-    if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, eventCamera, local)) return false;
+    if (!rt || !RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, eventCamera, local))
+        return false;
     return localClipRect().Contains(local);
 }
 

@@ -8,7 +8,7 @@
 namespace Engine {
 
 class RectMask2D : public MonoBehaviour, public ICanvasRaycastFilter {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
     void Reflect(FieldVisitor& v) override;
     void OnEnable() override;
@@ -28,7 +28,7 @@ public:
     Rect canvasRect() const;
     bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const override;
 
-private:
+  private:
     Vector4 m_Padding;
     Vector2 m_Softness;
 };

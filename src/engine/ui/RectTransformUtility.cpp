@@ -28,14 +28,16 @@ Camera* EffectiveCamera(const Transform* t, Camera* cam) {
 
 bool IsScreenCanvasCamera(Camera* cam) {
     for (Canvas* c : Canvas::allCanvases())
-        if (c->renderMode() == RenderMode::ScreenSpaceCamera && c->worldCamera() == cam && c->isRootCanvas()) return true;
+        if (c->renderMode() == RenderMode::ScreenSpaceCamera && c->worldCamera() == cam && c->isRootCanvas())
+            return true;
     return false;
 }
 
 Affine3 LocalToScreen(const Transform* t, Camera* cam) {
     Affine3 a = Affine3::FromMatrix(t->localToWorldMatrix());
     Matrix4x4 proj;
-    if ((cam = EffectiveCamera(t, cam)) && Canvas::ProjectionFor(cam, proj)) a = Affine3::FromMatrix(proj) * a;
+    if ((cam = EffectiveCamera(t, cam)) && Canvas::ProjectionFor(cam, proj))
+        a = Affine3::FromMatrix(proj) * a;
     return a;
 }
 
@@ -49,14 +51,14 @@ Rect Bounds(const Vector2* p, int n) {
 }
 }  // namespace
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform* rect, Vector2 screenPoint, Camera* cam,
-                                                              Vector2& localPoint) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform* rect, Vector2 screenPoint,
+                                                              Camera* cam, Vector2& localPoint) {
     if (!IsAlive(rect)) return false;
     return LocalToScreen(rect, cam).InverseXY(screenPoint, localPoint);
 }
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(RectTransform* rect, Vector2 screenPoint, Camera* cam,
-                                                              Vector3& worldPoint) {
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(RectTransform* rect, Vector2 screenPoint,
+                                                              Camera* cam, Vector3& worldPoint) {
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, cam, local)) return false;
     worldPoint = rect->TransformPoint({local.x, local.y, 0});
@@ -68,7 +70,8 @@ bool RectTransformUtility::RectangleContainsScreenPoint(RectTransform* rect, Vec
     Vector2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, cam, local)) return false;
     Rect r = rect->rect();
-    return Rect::MinMax(r.x + padding.x, r.y + padding.y, r.xMax() - padding.z, r.yMax() - padding.w).Contains(local);
+    return Rect::MinMax(r.x + padding.x, r.y + padding.y, r.xMax() - padding.z, r.yMax() - padding.w)
+        .Contains(local);
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(Camera* cam, Vector3 worldPoint) {
@@ -84,7 +87,8 @@ Rect RectTransformUtility::ScreenRect(RectTransform* rect, Camera* cam) {
     if (!IsAlive(rect)) return {};
     Affine3 a = LocalToScreen(rect, cam);
     Rect r = rect->rect();
-    Vector2 p[4] = {a.PointXY(r.x, r.y), a.PointXY(r.x, r.yMax()), a.PointXY(r.xMax(), r.yMax()), a.PointXY(r.xMax(), r.y)};
+    Vector2 p[4] = {a.PointXY(r.x, r.y), a.PointXY(r.x, r.yMax()), a.PointXY(r.xMax(), r.yMax()),
+                    a.PointXY(r.xMax(), r.y)};
     return Bounds(p, 4);
 }
 
@@ -120,7 +124,8 @@ Rect RectTransformUtility::PixelAdjustRect(RectTransform* rect) {
     Canvas* canvas = NearestCanvas(rect);
     if (!canvas || !canvas->pixelPerfect()) return r;
     Vector2 lo = PixelAdjustPoint(r.min(), rect), hi = PixelAdjustPoint(r.max(), rect);
-    return Rect::MinMax(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y));
+    return Rect::MinMax(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x),
+                        std::max(lo.y, hi.y));
 }
 
 }  // namespace Engine

@@ -10,7 +10,7 @@ namespace Engine {
 class Camera;
 
 class RectTransformUtility {
-public:
+  public:
     // The point of the rect's plane under the screen point, in the rect's local space (origin at the
     // pivot); false when the plane is seen edge-on.
     static bool ScreenPointToLocalPointInRectangle(RectTransform* rect, Vector2 screenPoint, Camera* cam,

@@ -16,14 +16,14 @@ struct NamedColor {
     Color32 color;
 };
 const NamedColor kNamedColors[] = {
-    {"aqua", {0, 255, 255, 255}},     {"black", {0, 0, 0, 255}},        {"blue", {0, 0, 255, 255}},
-    {"brown", {165, 42, 42, 255}},    {"cyan", {0, 255, 255, 255}},     {"darkblue", {0, 0, 160, 255}},
-    {"fuchsia", {255, 0, 255, 255}},  {"green", {0, 128, 0, 255}},      {"grey", {128, 128, 128, 255}},
-    {"gray", {128, 128, 128, 255}},   {"lightblue", {173, 216, 230, 255}}, {"lime", {0, 255, 0, 255}},
-    {"magenta", {255, 0, 255, 255}},  {"maroon", {128, 0, 0, 255}},     {"navy", {0, 0, 128, 255}},
-    {"olive", {128, 128, 0, 255}},    {"orange", {255, 165, 0, 255}},   {"purple", {128, 0, 128, 255}},
-    {"red", {255, 0, 0, 255}},        {"silver", {192, 192, 192, 255}}, {"teal", {0, 128, 128, 255}},
-    {"white", {255, 255, 255, 255}},  {"yellow", {255, 255, 0, 255}},
+    {"aqua", {0, 255, 255, 255}},    {"black", {0, 0, 0, 255}},           {"blue", {0, 0, 255, 255}},
+    {"brown", {165, 42, 42, 255}},   {"cyan", {0, 255, 255, 255}},        {"darkblue", {0, 0, 160, 255}},
+    {"fuchsia", {255, 0, 255, 255}}, {"green", {0, 128, 0, 255}},         {"grey", {128, 128, 128, 255}},
+    {"gray", {128, 128, 128, 255}},  {"lightblue", {173, 216, 230, 255}}, {"lime", {0, 255, 0, 255}},
+    {"magenta", {255, 0, 255, 255}}, {"maroon", {128, 0, 0, 255}},        {"navy", {0, 0, 128, 255}},
+    {"olive", {128, 128, 0, 255}},   {"orange", {255, 165, 0, 255}},      {"purple", {128, 0, 128, 255}},
+    {"red", {255, 0, 0, 255}},       {"silver", {192, 192, 192, 255}},    {"teal", {0, 128, 128, 255}},
+    {"white", {255, 255, 255, 255}}, {"yellow", {255, 255, 0, 255}},
 };
 
 int Hex(char c) {
@@ -34,7 +34,8 @@ int Hex(char c) {
 }
 
 std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -59,7 +60,9 @@ bool TagAscii(std::u16string_view t, std::string& out) {
     return true;
 }
 
-bool StartsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+bool StartsWith(const std::string& s, const char* p) {
+    return s.rfind(p, 0) == 0;
+}
 
 // <quad name=x size=40 width=2 /> attributes, separated by spaces.
 bool ParseQuad(const std::string& tag, RichQuad& q) {
@@ -80,9 +83,12 @@ bool ParseQuad(const std::string& tag, RichQuad& q) {
             while (end < body.size() && body[end] != ' ') ++end;
         }
         std::string_view value(body.data() + eq + 1, end - eq - 1);
-        if (key == "name") q.name = std::string(Unquote(value));
-        else if (key == "size") ParseNumber(value, q.size);
-        else if (key == "width") ParseNumber(value, q.width);
+        if (key == "name")
+            q.name = std::string(Unquote(value));
+        else if (key == "size")
+            ParseNumber(value, q.size);
+        else if (key == "width")
+            ParseNumber(value, q.width);
         i = end;
     }
     return true;
@@ -131,7 +137,10 @@ void RichText::Parse(std::u16string_view text, int baseSize, FontStyle baseStyle
         RichUnit u;
         u.size = sizes.empty() ? baseSize : sizes.back();
         bool b = bold > 0, it = italic > 0;
-        u.style = b && it ? FontStyle::BoldAndItalic : b ? FontStyle::Bold : it ? FontStyle::Italic : FontStyle::Normal;
+        u.style = b && it ? FontStyle::BoldAndItalic
+                  : b     ? FontStyle::Bold
+                  : it    ? FontStyle::Italic
+                          : FontStyle::Normal;
         if (!colors.empty()) {
             u.hasColor = true;
             u.color = colors.back();
@@ -143,25 +152,34 @@ void RichText::Parse(std::u16string_view text, int baseSize, FontStyle baseStyle
     while (i < text.size()) {
         if (text[i] == u'<') {
             size_t close = text.find(u'>', i + 1);
-            if (close != std::u16string_view::npos && close - i <= kMaxTagLength && TagAscii(text.substr(i + 1, close - i - 1), tag)) {
+            if (close != std::u16string_view::npos && close - i <= kMaxTagLength &&
+                TagAscii(text.substr(i + 1, close - i - 1), tag)) {
                 bool known = true;
                 RichQuad q;
                 float num = 0;
                 Color32 col;
-                if (tag == "b") ++bold;
-                else if (tag == "i") ++italic;
-                else if (tag == "/b" && bold > boldBase) --bold;
-                else if (tag == "/i" && italic > italicBase) --italic;
-                else if (StartsWith(tag, "color=") && ParseColor(tag.substr(6), col)) colors.push_back(col);
-                else if (tag == "/color" && !colors.empty()) colors.pop_back();
-                else if (StartsWith(tag, "size=") && ParseNumber(tag.substr(5), num) && num >= 1) sizes.push_back(int(num + 0.5f));
-                else if (tag == "/size" && !sizes.empty()) sizes.pop_back();
+                if (tag == "b")
+                    ++bold;
+                else if (tag == "i")
+                    ++italic;
+                else if (tag == "/b" && bold > boldBase)
+                    --bold;
+                else if (tag == "/i" && italic > italicBase)
+                    --italic;
+                else if (StartsWith(tag, "color=") && ParseColor(tag.substr(6), col))
+                    colors.push_back(col);
+                else if (tag == "/color" && !colors.empty())
+                    colors.pop_back();
+                else if (StartsWith(tag, "size=") && ParseNumber(tag.substr(5), num) && num >= 1)
+                    sizes.push_back(int(num + 0.5f));
+                else if (tag == "/size" && !sizes.empty())
+                    sizes.pop_back();
                 else if (ParseQuad(tag, q)) {
                     q.start = int(i);
                     q.length = int(close - i + 1);
                     quads.push_back(q);
-                }
-                else known = false;
+                } else
+                    known = false;
                 if (known) {
                     RichUnit u = current();
                     u.markup = true;

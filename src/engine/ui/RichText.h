@@ -19,7 +19,7 @@ struct RichUnit {
     int size = 0;           // from <size>, else the base size
     FontStyle style = FontStyle::Normal;
     Color32 color;
-    int quad = -1;          // the unit opens an inline image placeholder: index into quads
+    int quad = -1;  // the unit opens an inline image placeholder: index into quads
 };
 
 struct RichQuad {
@@ -30,7 +30,7 @@ struct RichQuad {
 };
 
 class RichText {
-public:
+  public:
     // Styles every unit of `text`; `out` gets one entry per unit.
     static void Parse(std::u16string_view text, int baseSize, FontStyle baseStyle, std::vector<RichUnit>& out,
                       std::vector<RichQuad>& quads);

@@ -13,7 +13,9 @@ namespace Engine {
 
 namespace {
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // A critically damped spring towards `target`; `velocity` carries over between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
@@ -148,12 +150,16 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     if (m_MovementType == MovementType::Unrestricted) return offset;
     Vector2 mn = m_ContentMin + delta, mx = m_ContentMax + delta;
     if (m_Horizontal) {
-        if (mn.x > m_ViewMin.x) offset.x = m_ViewMin.x - mn.x;
-        else if (mx.x < m_ViewMax.x) offset.x = m_ViewMax.x - mx.x;
+        if (mn.x > m_ViewMin.x)
+            offset.x = m_ViewMin.x - mn.x;
+        else if (mx.x < m_ViewMax.x)
+            offset.x = m_ViewMax.x - mx.x;
     }
     if (m_Vertical) {
-        if (mx.y < m_ViewMax.y) offset.y = m_ViewMax.y - mx.y;
-        else if (mn.y > m_ViewMin.y) offset.y = m_ViewMin.y - mn.y;
+        if (mx.y < m_ViewMax.y)
+            offset.y = m_ViewMax.y - mx.y;
+        else if (mn.y > m_ViewMin.y)
+            offset.y = m_ViewMin.y - mn.y;
     }
     return offset;
 }
@@ -186,7 +192,8 @@ void ScrollRect::LateUpdate() {
             float& vel = At(m_Velocity, a);
             if (m_MovementType == MovementType::Elastic && At(offset, a) != 0) {
                 float target = At(pos, a) + At(offset, a);
-                float p = SmoothDamp(At(pos, a), target, vel, m_Scrolling ? m_Elasticity * 3 : m_Elasticity, dt);
+                float p =
+                    SmoothDamp(At(pos, a), target, vel, m_Scrolling ? m_Elasticity * 3 : m_Elasticity, dt);
                 if (std::fabs(p - target) < kSettle) {
                     p = target;
                     vel = 0;
@@ -213,8 +220,8 @@ void ScrollRect::LateUpdate() {
         Vector2 now = (c->anchoredPosition() - m_PrevPosition) / dt;
         m_Velocity = Vector2::Lerp(m_Velocity, now, dt * 10);
     }
-    if (!m_HasPrev || m_PrevPosition != c->anchoredPosition() || m_PrevViewMin != m_ViewMin || m_PrevViewMax != m_ViewMax ||
-        m_PrevContentMin != m_ContentMin || m_PrevContentMax != m_ContentMax) {
+    if (!m_HasPrev || m_PrevPosition != c->anchoredPosition() || m_PrevViewMin != m_ViewMin ||
+        m_PrevViewMax != m_ViewMax || m_PrevContentMin != m_ContentMin || m_PrevContentMax != m_ContentMax) {
         UpdateScrollbars(CalculateOffset({}));
         m_OnValueChanged.Invoke(normalizedPosition());
         UpdatePrevData();
@@ -267,7 +274,8 @@ void ScrollRect::SetNormalized(float value, int axis) {
     RectTransform* c = content();
     if (!c || !std::isfinite(value)) return;
     UpdateBounds();
-    float hidden = (At(m_ContentMax, axis) - At(m_ContentMin, axis)) - (At(m_ViewMax, axis) - At(m_ViewMin, axis));
+    float hidden =
+        (At(m_ContentMax, axis) - At(m_ContentMin, axis)) - (At(m_ViewMax, axis) - At(m_ViewMin, axis));
     float wantMin = At(m_ViewMin, axis) - value * hidden;
     Vector2 pos = c->anchoredPosition();
     float next = At(pos, axis) + wantMin - At(m_ContentMin, axis);
@@ -281,7 +289,8 @@ void ScrollRect::SetNormalized(float value, int axis) {
 
 bool ScrollRect::LocalCursor(const PointerEventData& e, Vector2& out) const {
     RectTransform* view = viewRect();
-    return view && RectTransformUtility::ScreenPointToLocalPointInRectangle(view, e.position, e.pressEventCamera, out);
+    return view && RectTransformUtility::ScreenPointToLocalPointInRectangle(view, e.position,
+                                                                            e.pressEventCamera, out);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
@@ -336,8 +345,12 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     SetContentAnchoredPosition(pos);
 }
 
-Scrollbar* ScrollRect::horizontalScrollbar() const { return m_HorizontalScrollbar.Get(this); }
+Scrollbar* ScrollRect::horizontalScrollbar() const {
+    return m_HorizontalScrollbar.Get(this);
+}
 
-Scrollbar* ScrollRect::verticalScrollbar() const { return m_VerticalScrollbar.Get(this); }
+Scrollbar* ScrollRect::verticalScrollbar() const {
+    return m_VerticalScrollbar.Get(this);
+}
 
 }  // namespace Engine

@@ -24,7 +24,7 @@ class ScrollRect : public MonoBehaviour,
                    public IDragHandler,
                    public IEndDragHandler,
                    public IScrollHandler {
-public:
+  public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
 
     void Reflect(FieldVisitor& v) override;
@@ -63,7 +63,9 @@ public:
     void StopMovement() { m_Velocity = {}; }
     bool isDragging() const { return m_Dragging; }
 
-    Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    Vector2 normalizedPosition() const {
+        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(Vector2 p);
     float horizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float v) { SetNormalized(v, 0); }
@@ -73,7 +75,9 @@ public:
 
     // Bounds in the view rect's space, as of the last update.
     Rect viewBounds() const { return Rect::MinMax(m_ViewMin.x, m_ViewMin.y, m_ViewMax.x, m_ViewMax.y); }
-    Rect contentBounds() const { return Rect::MinMax(m_ContentMin.x, m_ContentMin.y, m_ContentMax.x, m_ContentMax.y); }
+    Rect contentBounds() const {
+        return Rect::MinMax(m_ContentMin.x, m_ContentMin.y, m_ContentMax.x, m_ContentMax.y);
+    }
 
     void OnInitializePotentialDrag(PointerEventData& e) override;
     void OnBeginDrag(PointerEventData& e) override;
@@ -84,7 +88,7 @@ public:
     // How far an overshoot of `overStretching` shows when pulled elastically in a view of `viewSize`.
     static float RubberDelta(float overStretching, float viewSize);
 
-private:
+  private:
     void UpdateBounds() const;
     Vector2 CalculateOffset(Vector2 delta) const;
     void SetContentAnchoredPosition(Vector2 p);

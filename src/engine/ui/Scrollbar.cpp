@@ -32,7 +32,9 @@ float Scrollbar::Stepped(float v) const {
     return v;
 }
 
-float Scrollbar::value() const { return Stepped(m_Value); }
+float Scrollbar::value() const {
+    return Stepped(m_Value);
+}
 
 void Scrollbar::Set(float v, bool notify) {
     float old = value();
@@ -102,7 +104,8 @@ void Scrollbar::OnPointerDown(PointerEventData& e) {
     Vector2 p;
     if (!t || !h || !PointerInRect(t, e, p)) return;
     int ax = axis();
-    float handleMid = Along(t->rect().size(), ax) * ((1 - m_Size) * (reversed() ? 1 - value() : value()) + m_Size * 0.5f);
+    float handleMid =
+        Along(t->rect().size(), ax) * ((1 - m_Size) * (reversed() ? 1 - value() : value()) + m_Size * 0.5f);
     float dir = Along(p, ax) < handleMid ? -1.0f : 1.0f;
     if (reversed()) dir = -dir;
     float step = m_NumberOfSteps > 1 ? 1.0f / float(m_NumberOfSteps - 1) : m_Size;

@@ -12,7 +12,7 @@ class Scrollbar : public Selectable,
                   public IBeginDragHandler,
                   public IDragHandler,
                   public IInitializePotentialDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
     void Reflect(FieldVisitor& v) override;
@@ -36,15 +36,19 @@ public:
     void OnDrag(PointerEventData& e) override;
     void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
 
-private:
+  private:
     void Set(float v, bool notify);
     float Stepped(float v) const;
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& e);
     bool MayDrag(const PointerEventData& e) const;
     RectTransform* track() const;
-    int axis() const { return m_Direction == Direction::LeftToRight || m_Direction == Direction::RightToLeft ? 0 : 1; }
-    bool reversed() const { return m_Direction == Direction::RightToLeft || m_Direction == Direction::TopToBottom; }
+    int axis() const {
+        return m_Direction == Direction::LeftToRight || m_Direction == Direction::RightToLeft ? 0 : 1;
+    }
+    bool reversed() const {
+        return m_Direction == Direction::RightToLeft || m_Direction == Direction::TopToBottom;
+    }
 
     PathRef<RectTransform> m_HandleRect;
     Direction m_Direction = Direction::LeftToRight;

@@ -46,7 +46,9 @@ void Selectable::OnEnable() {
     EvaluateAndTransition(true);
 }
 
-void Selectable::OnDisable() { InstantClearState(); }
+void Selectable::OnDisable() {
+    InstantClearState();
+}
 
 void Selectable::Update() {
     // Canvas groups above can change without telling us.
@@ -70,7 +72,9 @@ void Selectable::SetInteractable(bool on) {
     if (isActiveAndEnabled()) EvaluateAndTransition();
 }
 
-bool Selectable::IsInteractable() const { return m_Interactable && CanvasGroup::AllowsInteraction(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return m_Interactable && CanvasGroup::AllowsInteraction(gameObject());
+}
 
 void Selectable::SetTransition(Transition t) {
     m_Transition = t;
@@ -103,7 +107,9 @@ void Selectable::SetTargetGraphic(Graphic* g) {
     if (isActiveAndEnabled()) EvaluateAndTransition(true);
 }
 
-Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic()); }
+Image* Selectable::image() const {
+    return dynamic_cast<Image*>(targetGraphic());
+}
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;

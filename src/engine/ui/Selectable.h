@@ -34,7 +34,8 @@ struct SpriteState {
 };
 
 struct ScaleBlock {
-    float normalScale = 1.0f, highlightedScale = 1.0f, pressedScale = 0.95f, selectedScale = 1.0f, disabledScale = 1.0f;
+    float normalScale = 1.0f, highlightedScale = 1.0f, pressedScale = 0.95f, selectedScale = 1.0f,
+          disabledScale = 1.0f;
 };
 
 class Selectable : public MonoBehaviour,
@@ -44,7 +45,7 @@ class Selectable : public MonoBehaviour,
                    public IPointerExitHandler,
                    public ISelectHandler,
                    public IDeselectHandler {
-public:
+  public:
     enum class Transition { None = 0, ColorTint = 1, SpriteSwap = 2, Scale = 3 };
     enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
@@ -84,13 +85,13 @@ public:
     void OnSelect(BaseEventData& e) override;
     void OnDeselect(BaseEventData& e) override;
 
-protected:
+  protected:
     virtual void DoStateTransition(SelectionState state, bool instant);
     void EvaluateAndTransition(bool instant = false);
     // Clears hover, press and selection (disable, interactable off).
     void InstantClearState();
 
-private:
+  private:
     bool m_Interactable = true;
     Transition m_Transition = Transition::ColorTint;
     ColorBlock m_Colors;

@@ -32,7 +32,8 @@ void Shadow::SetUseGraphicAlpha(bool on) {
     SetGraphicDirty();
 }
 
-void Shadow::ApplyShadow(std::vector<UIVertex>& verts, Color32 color, int start, int end, float x, float y) const {
+void Shadow::ApplyShadow(std::vector<UIVertex>& verts, Color32 color, int start, int end, float x,
+                         float y) const {
     size_t needed = verts.size() + static_cast<size_t>(std::max(0, end - start));
     if (verts.capacity() < needed) verts.reserve(needed);
     for (int k = start; k < end; ++k) {
@@ -41,7 +42,8 @@ void Shadow::ApplyShadow(std::vector<UIVertex>& verts, Color32 color, int start,
         v.position.x += x;
         v.position.y += y;
         uint8_t a = color.a;
-        if (m_UseGraphicAlpha) a = static_cast<uint8_t>(color.a * verts[static_cast<size_t>(k)].color.a / 255);
+        if (m_UseGraphicAlpha)
+            a = static_cast<uint8_t>(color.a * verts[static_cast<size_t>(k)].color.a / 255);
         v.color = {color.r, color.g, color.b, a};
         verts[static_cast<size_t>(k)] = v;
     }

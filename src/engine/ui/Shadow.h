@@ -8,7 +8,7 @@
 namespace Engine {
 
 class Shadow : public BaseMeshEffect {
-public:
+  public:
     void Reflect(FieldVisitor& v) override;
 
     Color effectColor() const { return m_EffectColor; }
@@ -21,7 +21,7 @@ public:
 
     void ModifyMesh(VertexHelper& vh) override;
 
-protected:
+  protected:
     // For k in [start, end): appends an unchanged copy of verts[k], then turns verts[k] into the
     // shadow: moved by (x, y) and painted `color` (alpha scaled by the vertex's own alpha, in
     // integer arithmetic, when useGraphicAlpha is on). So the block becomes the shadow and the

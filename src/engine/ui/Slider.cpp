@@ -50,7 +50,9 @@ float Slider::normalizedValue() const {
     return Mathf::InverseLerp(m_MinValue, m_MaxValue, m_Value);
 }
 
-void Slider::SetNormalizedValue(float n) { SetValue(Mathf::LerpUnclamped(m_MinValue, m_MaxValue, Mathf::Clamp01(n))); }
+void Slider::SetNormalizedValue(float n) {
+    SetValue(Mathf::LerpUnclamped(m_MinValue, m_MaxValue, Mathf::Clamp01(n)));
+}
 
 void Slider::SetMinValue(float v) {
     m_MinValue = v;
@@ -128,8 +130,10 @@ void Slider::OnPointerDown(PointerEventData& e) {
     Selectable::OnPointerDown(e);
     m_Offset = {};
     Vector2 fromCenter;
-    if (PointerOverRect(handleRect(), e, fromCenter)) m_Offset = fromCenter;  // grabbed the handle: no jump
-    else UpdateDrag(e);
+    if (PointerOverRect(handleRect(), e, fromCenter))
+        m_Offset = fromCenter;  // grabbed the handle: no jump
+    else
+        UpdateDrag(e);
 }
 
 void Slider::OnDrag(PointerEventData& e) {

@@ -9,7 +9,7 @@
 namespace Engine {
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
-public:
+  public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
     void Reflect(FieldVisitor& v) override;
@@ -38,14 +38,18 @@ public:
     void OnDrag(PointerEventData& e) override;
     void OnInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
 
-private:
+  private:
     void Set(float v, bool notify);
     float ClampValue(float v) const;
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& e);
     bool MayDrag(const PointerEventData& e) const;
-    int axis() const { return m_Direction == Direction::LeftToRight || m_Direction == Direction::RightToLeft ? 0 : 1; }
-    bool reversed() const { return m_Direction == Direction::RightToLeft || m_Direction == Direction::TopToBottom; }
+    int axis() const {
+        return m_Direction == Direction::LeftToRight || m_Direction == Direction::RightToLeft ? 0 : 1;
+    }
+    bool reversed() const {
+        return m_Direction == Direction::RightToLeft || m_Direction == Direction::TopToBottom;
+    }
 
     PathRef<RectTransform> m_FillRect, m_HandleRect;
     Direction m_Direction = Direction::LeftToRight;

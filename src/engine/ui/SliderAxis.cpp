@@ -15,15 +15,20 @@ void SetAnchorsAlong(RectTransform* rect, int axis, float from, float to) {
 bool PointerInRect(RectTransform* rect, const PointerEventData& e, Vector2& fromCorner) {
     if (!rect) return false;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, e.position, e.pressEventCamera, local)) return false;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, e.position, e.pressEventCamera,
+                                                                  local))
+        return false;
     fromCorner = local - rect->rect().position();
     return true;
 }
 
 bool PointerOverRect(RectTransform* rect, const PointerEventData& e, Vector2& fromCenter) {
-    if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(rect, e.position, e.enterEventCamera)) return false;
+    if (!rect || !RectTransformUtility::RectangleContainsScreenPoint(rect, e.position, e.enterEventCamera))
+        return false;
     Vector2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, e.position, e.pressEventCamera, local)) return false;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, e.position, e.pressEventCamera,
+                                                                  local))
+        return false;
     fromCenter = local - rect->rect().center();
     return true;
 }

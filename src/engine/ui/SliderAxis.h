@@ -12,6 +12,8 @@ void SetAnchorsAlong(RectTransform* rect, int axis, float from, float to);
 bool PointerInRect(RectTransform* rect, const PointerEventData& e, Vector2& fromCorner);
 // Whether the pointer is inside the rect; `fromCenter` gets its offset from the rect's centre.
 bool PointerOverRect(RectTransform* rect, const PointerEventData& e, Vector2& fromCenter);
-inline float Along(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+inline float Along(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 }  // namespace Engine

@@ -17,18 +17,20 @@ std::vector<Entry>& Entries() {
 }
 }  // namespace
 
-std::shared_ptr<Material> StencilMaterial::Add(const std::shared_ptr<Material>& base, int stencilRef, StencilOperation op,
-                                               CompareFunction compare, int colorWriteMask, int readMask, int writeMask) {
+std::shared_ptr<Material> StencilMaterial::Add(const std::shared_ptr<Material>& base, int stencilRef,
+                                               StencilOperation op, CompareFunction compare,
+                                               int colorWriteMask, int readMask, int writeMask) {
     auto& entries = Entries();
     int o = static_cast<int>(op), c = static_cast<int>(compare);
     for (auto& e : entries)
-        if (e.base == base && e.stencilRef == stencilRef && e.op == o && e.compare == c && e.colorMask == colorWriteMask &&
-            e.readMask == readMask && e.writeMask == writeMask) {
+        if (e.base == base && e.stencilRef == stencilRef && e.op == o && e.compare == c &&
+            e.colorMask == colorWriteMask && e.readMask == readMask && e.writeMask == writeMask) {
             ++e.uses;
             return e.material;
         }
     auto mat = base ? base->Clone() : Material::Create("UI/Default");
-    mat->SetName((base ? base->name() : std::string("UI/Default")) + " (stencil " + std::to_string(stencilRef) + ")");
+    mat->SetName((base ? base->name() : std::string("UI/Default")) + " (stencil " +
+                 std::to_string(stencilRef) + ")");
     mat->SetInt("_Stencil", stencilRef);
     mat->SetInt("_StencilOp", o);
     mat->SetInt("_StencilComp", c);
@@ -49,7 +51,11 @@ void StencilMaterial::Remove(const std::shared_ptr<Material>& material) {
         }
 }
 
-void StencilMaterial::ClearAll() { Entries().clear(); }
-size_t StencilMaterial::count() { return Entries().size(); }
+void StencilMaterial::ClearAll() {
+    Entries().clear();
+}
+size_t StencilMaterial::count() {
+    return Entries().size();
+}
 
 }  // namespace Engine

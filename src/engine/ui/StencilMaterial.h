@@ -9,18 +9,43 @@
 
 namespace Engine {
 
-enum class CompareFunction { Disabled = 0, Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
-enum class StencilOperation { Keep = 0, Zero, Replace, IncrementSaturate, DecrementSaturate, Invert, IncrementWrap, DecrementWrap };
+enum class CompareFunction {
+    Disabled = 0,
+    Never,
+    Less,
+    Equal,
+    LessEqual,
+    Greater,
+    NotEqual,
+    GreaterEqual,
+    Always
+};
+enum class StencilOperation {
+    Keep = 0,
+    Zero,
+    Replace,
+    IncrementSaturate,
+    DecrementSaturate,
+    Invert,
+    IncrementWrap,
+    DecrementWrap
+};
 // Colour channels written: bits of alpha 1, blue 2, green 4, red 8.
-enum ColorWriteMask : int { ColorWriteAlpha = 1, ColorWriteBlue = 2, ColorWriteGreen = 4, ColorWriteRed = 8, ColorWriteAll = 15 };
+enum ColorWriteMask : int {
+    ColorWriteAlpha = 1,
+    ColorWriteBlue = 2,
+    ColorWriteGreen = 4,
+    ColorWriteRed = 8,
+    ColorWriteAll = 15
+};
 
 class StencilMaterial {
-public:
+  public:
     // The material derived from `base` (nullptr: the default UI material) with these settings; the
     // same settings on the same base give the same material, one more use counted.
-    static std::shared_ptr<Material> Add(const std::shared_ptr<Material>& base, int stencilRef, StencilOperation op,
-                                         CompareFunction compare, int colorWriteMask, int readMask = 255,
-                                         int writeMask = 255);
+    static std::shared_ptr<Material> Add(const std::shared_ptr<Material>& base, int stencilRef,
+                                         StencilOperation op, CompareFunction compare, int colorWriteMask,
+                                         int readMask = 255, int writeMask = 255);
     // One use fewer; the copy is dropped after its last use. Unknown materials are ignored.
     static void Remove(const std::shared_ptr<Material>& material);
     static void ClearAll();

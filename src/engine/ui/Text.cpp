@@ -11,7 +11,9 @@ namespace Engine {
 
 Text::Text() = default;
 
-Text::~Text() { Listen(false); }
+Text::~Text() {
+    Listen(false);
+}
 
 void Text::Reflect(FieldVisitor& v) {
     MaskableGraphic::Reflect(v);
@@ -99,11 +101,11 @@ void Text::SetFontName(const std::string& name) {
     m_OnMaterialDirty.Invoke();
 }
 
-#define TEXT_SETTER(Name, field, Type)      \
-    void Text::Name(Type value) {           \
-        if (field == value) return;         \
-        field = value;                      \
-        MarkTextDirty();                    \
+#define TEXT_SETTER(Name, field, Type) \
+    void Text::Name(Type value) {      \
+        if (field == value) return;    \
+        field = value;                 \
+        MarkTextDirty();               \
     }
 TEXT_SETTER(SetFontSize, m_FontSize, int)
 TEXT_SETTER(SetFontStyle, m_FontStyle, FontStyle)
@@ -162,7 +164,9 @@ Vector2 Text::GetTextAnchorPivot(TextAnchor anchor) {
     return {float(a % 3) * 0.5f, 1.0f - float(a / 3) * 0.5f};
 }
 
-void Text::OnPopulateMesh(VertexHelper& vh) { PopulateMeshFor(m_Text, vh); }
+void Text::OnPopulateMesh(VertexHelper& vh) {
+    PopulateMeshFor(m_Text, vh);
+}
 
 void Text::PopulateMeshFor(const std::string& text, VertexHelper& vh) {
     vh.Clear();
@@ -191,7 +195,9 @@ void Text::EnsureLayout() {
     if (verticesDirty() || !(GetGenerationSettings(size) == m_Generator.settings())) Rebuild();
 }
 
-std::string Text::displayedText() const { return m_RichText ? RichText::StripMarkup(m_Text) : m_Text; }
+std::string Text::displayedText() const {
+    return m_RichText ? RichText::StripMarkup(m_Text) : m_Text;
+}
 
 std::shared_ptr<Texture2D> Text::mainTexture() const {
     if (auto f = font()) return f->texture();

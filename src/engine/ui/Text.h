@@ -26,7 +26,7 @@
 namespace Engine {
 
 class Text : public MaskableGraphic, public ILayoutElement, public ITextDisplay {
-public:
+  public:
     Text();
     ~Text() override;
     void Reflect(FieldVisitor& v) override;
@@ -97,7 +97,7 @@ public:
     float flexibleHeight() const override { return -1; }
     int layoutPriority() const override { return 0; }
 
-protected:
+  protected:
     void OnPopulateMesh(VertexHelper& vh) override;
     // Lays out `text` (in place of text()) with this label's settings into vh and the cached
     // generator; subclasses that show a processed text build their mesh with it.
@@ -107,7 +107,7 @@ protected:
     // Set while a subclass builds, so an atlas re-pack it causes does not mark the text dirty again.
     bool m_DisableFontTextureRebuiltCallback = false;
 
-private:
+  private:
     void MarkTextDirty(bool layoutToo = true);
     void Listen(bool on);
     void FontTextureChanged();

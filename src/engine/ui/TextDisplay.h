@@ -6,7 +6,7 @@
 namespace Engine {
 
 class ITextDisplay {
-public:
+  public:
     virtual ~ITextDisplay() = default;
     // The text as the player reads it (markup removed).
     virtual std::string displayedText() const = 0;

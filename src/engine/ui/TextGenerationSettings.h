@@ -40,7 +40,8 @@ struct TextGenerationSettings {
                textAnchor == o.textAnchor && alignByGeometry == o.alignByGeometry &&
                resizeTextForBestFit == o.resizeTextForBestFit && resizeTextMinSize == o.resizeTextMinSize &&
                resizeTextMaxSize == o.resizeTextMaxSize && horizontalOverflow == o.horizontalOverflow &&
-               verticalOverflow == o.verticalOverflow && generationExtents == o.generationExtents && pivot == o.pivot;
+               verticalOverflow == o.verticalOverflow && generationExtents == o.generationExtents &&
+               pivot == o.pivot;
     }
 };
 

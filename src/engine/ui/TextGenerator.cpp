@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kFitSlack = 0.01f;
 
-float Round(float v) { return std::floor(v + 0.5f); }
+float Round(float v) {
+    return std::floor(v + 0.5f);
+}
 
 int PixelSize(int size, float scale) {
     int px = int(Round(float(size) * scale));
@@ -20,23 +22,40 @@ int PixelSize(int size, float scale) {
 }
 
 bool IsSpace(uint32_t cp) {
-    return cp == 0x20 || cp == 0xA0 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x202F || cp == 0x205F || cp == 0x3000;
+    return cp == 0x20 || cp == 0xA0 || (cp >= 0x2000 && cp <= 0x200A) || cp == 0x202F || cp == 0x205F ||
+           cp == 0x3000;
 }
 
-bool IsZeroWidth(uint32_t cp) { return (cp >= 0x200B && cp <= 0x200F) || cp == 0x2060 || cp == 0xFEFF; }
+bool IsZeroWidth(uint32_t cp) {
+    return (cp >= 0x200B && cp <= 0x200F) || cp == 0x2060 || cp == 0xFEFF;
+}
 
 // Scripts written without spaces break between any two characters.
 bool IsIdeographic(uint32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x2FFF) || (cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x4DBF) ||
-           (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
+    return (cp >= 0x2E80 && cp <= 0x2FFF) || (cp >= 0x3040 && cp <= 0x30FF) ||
+           (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
            (cp >= 0x20000 && cp <= 0x3FFFF) || (cp >= 0x3001 && cp <= 0x303F);
 }
 
 // Closing punctuation that must not start a line.
 bool NoBreakBefore(uint32_t cp) {
     switch (cp) {
-        case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F: case 0xFF1A: case 0xFF1B:
-        case 0x300D: case 0x300F: case 0x3009: case 0x300B: case 0x3011: case 0xFF09: case 0x30FC:
+        case 0x3001:
+        case 0x3002:
+        case 0xFF0C:
+        case 0xFF0E:
+        case 0xFF01:
+        case 0xFF1F:
+        case 0xFF1A:
+        case 0xFF1B:
+        case 0x300D:
+        case 0x300F:
+        case 0x3009:
+        case 0x300B:
+        case 0x3011:
+        case 0xFF09:
+        case 0x30FC:
             return true;
         default:
             return false;
@@ -47,7 +66,8 @@ bool NoBreakBefore(uint32_t cp) {
 
 float TextGenerator::Layout::Height(float lineSpacing) const {
     float h = 0;
-    for (size_t k = 0; k < lines.size(); ++k) h += k + 1 < lines.size() ? lines[k].height * lineSpacing : float(lines[k].height);
+    for (size_t k = 0; k < lines.size(); ++k)
+        h += k + 1 < lines.size() ? lines[k].height * lineSpacing : float(lines[k].height);
     return h;
 }
 
@@ -67,7 +87,8 @@ void TextGenerator::Measure(std::u16string_view text, const TextGenerationSettin
     Font& font = *s.font;
     int basePx = PixelSize(s.fontSize, s.scaleFactor);
     auto scaled = [&](float size) {
-        return std::clamp(int(Round(size * s.scaleFactor * float(px) / float(basePx))), Font::kMinSize, Font::kMaxSize);
+        return std::clamp(int(Round(size * s.scaleFactor * float(px) / float(basePx))), Font::kMinSize,
+                          Font::kMaxSize);
     };
     out.units.assign(text.size(), Unit{});
     for (size_t i = 0; i < text.size(); ++i) {
@@ -94,7 +115,9 @@ void TextGenerator::Measure(std::u16string_view text, const TextGenerationSettin
         uint32_t cp = CodePointAt(text, i);
         u.cp = cp;
         CharacterInfo info;
-        auto spaceAdvance = [&] { return font.GetGlyphMetrics(' ', u.size, u.style, info) ? info.advance : u.size / 3; };
+        auto spaceAdvance = [&] {
+            return font.GetGlyphMetrics(' ', u.size, u.style, info) ? info.advance : u.size / 3;
+        };
         if (c == u'\n') {
             u.newline = true;
         } else if (c == u'\t') {
@@ -105,10 +128,14 @@ void TextGenerator::Measure(std::u16string_view text, const TextGenerationSettin
         } else if (IsSpace(cp)) {
             u.space = true;
             u.breakAfter = cp != 0xA0 && cp != 0x202F;
-            if (font.HasCharacter(cp) && font.GetGlyphMetrics(cp, u.size, u.style, info)) u.advance = info.advance;
-            else if (cp == 0x2001 || cp == 0x2003 || cp == 0x3000) u.advance = u.size;
-            else if (cp == 0x2000 || cp == 0x2002) u.advance = u.size / 2;
-            else u.advance = spaceAdvance();
+            if (font.HasCharacter(cp) && font.GetGlyphMetrics(cp, u.size, u.style, info))
+                u.advance = info.advance;
+            else if (cp == 0x2001 || cp == 0x2003 || cp == 0x3000)
+                u.advance = u.size;
+            else if (cp == 0x2000 || cp == 0x2002)
+                u.advance = u.size / 2;
+            else
+                u.advance = spaceAdvance();
         } else if (font.GetGlyphMetrics(cp, u.size, u.style, info)) {
             u.advance = info.advance;
             u.minX = info.minX;
@@ -208,10 +235,12 @@ void TextGenerator::Emit(const Layout& l, const TextGenerationSettings& s, int k
             w.push_back(char16_t(u.cp));
         }
     }
-    for (auto& [key, chars] : wanted) font.RequestCharactersInTexture(chars, key.first, FontStyle(key.second));
+    for (auto& [key, chars] : wanted)
+        font.RequestCharactersInTexture(chars, key.first, FontStyle(key.second));
 
     float totalH = 0;
-    for (int k = 0; k < kept; ++k) totalH += k + 1 < kept ? l.lines[size_t(k)].height * s.lineSpacing : float(l.lines[size_t(k)].height);
+    for (int k = 0; k < kept; ++k)
+        totalH += k + 1 < kept ? l.lines[size_t(k)].height * s.lineSpacing : float(l.lines[size_t(k)].height);
     int anchor = int(s.textAnchor), col = anchor % 3, row = anchor / 3;
     float xMin = -s.pivot.x * extW, yMax = (1.0f - s.pivot.y) * extH;
     float top0 = row == 0 ? yMax : row == 1 ? yMax - (extH - totalH) * 0.5f : yMax - extH + totalH;
@@ -245,14 +274,19 @@ void TextGenerator::Emit(const Layout& l, const TextGenerationSettings& s, int k
             if (u.glyph || u.placeholder) {
                 float x0 = px + float(u.minX), x1 = px + float(u.maxX);
                 float y0 = baseline + float(u.minY), y1 = baseline + float(u.maxY);
-                p[0] = {x0, y1}; p[1] = {x1, y1}; p[2] = {x1, y0}; p[3] = {x0, y0};
+                p[0] = {x0, y1};
+                p[1] = {x1, y1};
+                p[2] = {x1, y0};
+                p[3] = {x0, y0};
                 CharacterInfo info;
                 if (u.glyph) {
                     bool have = font.GetCharacterInfo(u.cp, info, u.size, u.style);
                     if (!have) {
                         std::u16string one;
-                        if (u.cp >= 0x10000) one = {m_Text[size_t(i)], m_Text[size_t(i) + 1]};
-                        else one = {char16_t(u.cp)};
+                        if (u.cp >= 0x10000)
+                            one = {m_Text[size_t(i)], m_Text[size_t(i) + 1]};
+                        else
+                            one = {char16_t(u.cp)};
                         font.RequestCharactersInTexture(one, u.size, u.style);
                         have = font.GetCharacterInfo(u.cp, info, u.size, u.style);
                     }
@@ -264,11 +298,16 @@ void TextGenerator::Emit(const Layout& l, const TextGenerationSettings& s, int k
                     }
                 }
                 if (!anyInk) {
-                    minX = x0; maxX = x1; minY = y0; maxY = y1;
+                    minX = x0;
+                    maxX = x1;
+                    minY = y0;
+                    maxY = y1;
                     anyInk = true;
                 } else {
-                    minX = std::min(minX, x0); maxX = std::max(maxX, x1);
-                    minY = std::min(minY, y0); maxY = std::max(maxY, y1);
+                    minX = std::min(minX, x0);
+                    maxX = std::max(maxX, x1);
+                    minY = std::min(minY, y0);
+                    maxY = std::max(maxY, y1);
                 }
             } else if (u.space) {
                 p[0] = p[3] = {px, baseline};
@@ -294,7 +333,8 @@ bool TextGenerator::Populate(const std::string& utf8, const TextGenerationSettin
 }
 
 bool TextGenerator::Populate(std::u16string_view text, const TextGenerationSettings& s) {
-    if (m_Valid && s == m_Settings && text == m_Text && (!s.font || s.font->atlasGeneration() == m_AtlasGeneration))
+    if (m_Valid && s == m_Settings && text == m_Text &&
+        (!s.font || s.font->atlasGeneration() == m_AtlasGeneration))
         return s.font != nullptr;
     m_Text.assign(text);
     m_Settings = s;

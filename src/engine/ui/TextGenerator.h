@@ -37,7 +37,7 @@ struct UILineInfo {
 };
 
 class TextGenerator {
-public:
+  public:
     // False (and an empty layout) when the settings have no font. Repeating the last text and
     // settings reuses the last layout.
     bool Populate(const std::string& utf8, const TextGenerationSettings& settings);
@@ -63,7 +63,7 @@ public:
     const std::u16string& text() const { return m_Text; }
     const TextGenerationSettings& settings() const { return m_Settings; }
 
-private:
+  private:
     struct Unit {
         int advance = 0;
         int minX = 0, maxX = 0, minY = 0, maxY = 0;

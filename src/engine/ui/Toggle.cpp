@@ -30,7 +30,9 @@ void Toggle::OnDisable() {
     Selectable::OnDisable();
 }
 
-void Toggle::OnDestroy() { JoinGroup(nullptr); }
+void Toggle::OnDestroy() {
+    JoinGroup(nullptr);
+}
 
 void Toggle::JoinGroup(ToggleGroup* g) {
     ToggleGroup* cur = m_Joined.get();
@@ -90,6 +92,8 @@ void Toggle::OnSubmit(BaseEventData&) {
     SetIsOn(!m_IsOn);
 }
 
-ToggleGroup* Toggle::group() const { return m_Group.Get(this); }
+ToggleGroup* Toggle::group() const {
+    return m_Group.Get(this);
+}
 
 }  // namespace Engine

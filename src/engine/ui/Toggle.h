@@ -10,7 +10,7 @@ namespace Engine {
 class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
-public:
+  public:
     enum class ToggleTransition { None = 0, Fade = 1 };
 
     void Reflect(FieldVisitor& v) override;
@@ -33,7 +33,7 @@ public:
     void OnPointerClick(PointerEventData& e) override;
     void OnSubmit(BaseEventData& e) override;
 
-private:
+  private:
     friend class ToggleGroup;
     void Set(bool on, bool notify);
     void PlayEffect(bool instant);

@@ -7,9 +7,13 @@
 
 namespace Engine {
 
-void ToggleGroup::Reflect(FieldVisitor& v) { v.Field("allowSwitchOff", m_AllowSwitchOff); }
+void ToggleGroup::Reflect(FieldVisitor& v) {
+    v.Field("allowSwitchOff", m_AllowSwitchOff);
+}
 
-void ToggleGroup::Start() { EnsureValidState(); }
+void ToggleGroup::Start() {
+    EnsureValidState();
+}
 
 void ToggleGroup::OnEnable() {
     // Toggles register in their own OnEnable, after ours on a first wake; Start settles that case.
@@ -24,7 +28,8 @@ void ToggleGroup::RegisterToggle(Toggle* t) {
 }
 
 void ToggleGroup::UnregisterToggle(Toggle* t) {
-    m_Toggles.erase(std::remove_if(m_Toggles.begin(), m_Toggles.end(), [t](const Ref<Toggle>& r) { return !r || r.get() == t; }),
+    m_Toggles.erase(std::remove_if(m_Toggles.begin(), m_Toggles.end(),
+                                   [t](const Ref<Toggle>& r) { return !r || r.get() == t; }),
                     m_Toggles.end());
 }
 

@@ -11,7 +11,7 @@ namespace Engine {
 class Toggle;
 
 class ToggleGroup : public MonoBehaviour {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
     void Reflect(FieldVisitor& v) override;
     void Start() override;
@@ -33,7 +33,7 @@ public:
     // Turns the first toggle on when none is and switching off is not allowed.
     void EnsureValidState();
 
-private:
+  private:
     bool m_AllowSwitchOff = false;
     std::vector<Ref<Toggle>> m_Toggles;
 };

@@ -72,14 +72,21 @@ Transients<Material>& MaterialKeys() {
 template <class T>
 std::shared_ptr<T> FromTransient(Transients<T>& t, const std::string& key, const char* what) {
     auto obj = t.Find(key);
-    if (!obj) Log::Warning(Str("the ", what, " named '", key, "' exists only while the game runs; left empty"));
+    if (!obj)
+        Log::Warning(Str("the ", what, " named '", key, "' exists only while the game runs; left empty"));
     return obj;
 }
 }  // namespace
 
-std::string UIAssetResolver::TransientKey(const std::shared_ptr<Sprite>& s) { return SpriteKeys().KeyFor(s, "#sprite:"); }
-std::string UIAssetResolver::TransientKey(const std::shared_ptr<Texture2D>& t) { return TextureKeys().KeyFor(t, "#texture:"); }
-std::string UIAssetResolver::TransientKey(const std::shared_ptr<Material>& m) { return MaterialKeys().KeyFor(m, "#material:"); }
+std::string UIAssetResolver::TransientKey(const std::shared_ptr<Sprite>& s) {
+    return SpriteKeys().KeyFor(s, "#sprite:");
+}
+std::string UIAssetResolver::TransientKey(const std::shared_ptr<Texture2D>& t) {
+    return TextureKeys().KeyFor(t, "#texture:");
+}
+std::string UIAssetResolver::TransientKey(const std::shared_ptr<Material>& m) {
+    return MaterialKeys().KeyFor(m, "#material:");
+}
 
 std::shared_ptr<Material> UIAssetResolver::ResolveMaterial(const std::string& key) {
     if (key.empty()) return nullptr;
@@ -87,8 +94,12 @@ std::shared_ptr<Material> UIAssetResolver::ResolveMaterial(const std::string& ke
     return Material::Create(key);  // a plain material of that shader
 }
 
-void UIAssetResolver::SetSpriteResolver(SpriteResolver r) { SpriteHook() = std::move(r); }
-void UIAssetResolver::SetTextureResolver(TextureResolver r) { TextureHook() = std::move(r); }
+void UIAssetResolver::SetSpriteResolver(SpriteResolver r) {
+    SpriteHook() = std::move(r);
+}
+void UIAssetResolver::SetTextureResolver(TextureResolver r) {
+    TextureHook() = std::move(r);
+}
 
 std::shared_ptr<Sprite> UIAssetResolver::ResolveSprite(const std::string& key) {
     if (key.empty()) return nullptr;

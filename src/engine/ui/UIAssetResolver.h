@@ -14,7 +14,7 @@
 namespace Engine {
 
 class UIAssetResolver {
-public:
+  public:
     using SpriteResolver = std::function<std::shared_ptr<Sprite>(const std::string& key)>;
     using TextureResolver = std::function<std::shared_ptr<Texture2D>(const std::string& key)>;
     static void SetSpriteResolver(SpriteResolver r);

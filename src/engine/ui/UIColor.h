@@ -8,8 +8,12 @@
 
 namespace Engine {
 
-inline uint8_t ToByteEven(float v) { return static_cast<uint8_t>(std::nearbyint(Mathf::Clamp01(v) * 255.0f)); }
-inline Color32 ToColor32Even(Color c) { return {ToByteEven(c.r), ToByteEven(c.g), ToByteEven(c.b), ToByteEven(c.a)}; }
+inline uint8_t ToByteEven(float v) {
+    return static_cast<uint8_t>(std::nearbyint(Mathf::Clamp01(v) * 255.0f));
+}
+inline Color32 ToColor32Even(Color c) {
+    return {ToByteEven(c.r), ToByteEven(c.g), ToByteEven(c.b), ToByteEven(c.a)};
+}
 
 // Channel-wise product of two byte colours, rounded to nearest.
 inline Color32 MultiplyColor32(Color32 a, Color32 b) {

@@ -14,8 +14,12 @@ std::string Utf16ToUtf8(std::u16string_view utf16);
 // Appends one code point as UTF-8.
 void AppendUtf8(std::string& out, uint32_t codePoint);
 
-inline bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-inline bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+inline bool IsHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
+inline bool IsLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
 // The code point starting at `i` (a lone surrogate reads as itself), and how many units it takes.
 uint32_t CodePointAt(std::u16string_view s, size_t i, int* units = nullptr);
 

@@ -9,8 +9,11 @@
 namespace Engine {
 
 class VertexHelper {
-public:
-    void Clear() { m_Verts.clear(); m_Indices.clear(); }
+  public:
+    void Clear() {
+        m_Verts.clear();
+        m_Indices.clear();
+    }
     int currentVertCount() const { return static_cast<int>(m_Verts.size()); }
     int currentIndexCount() const { return static_cast<int>(m_Indices.size()); }
 
@@ -60,14 +63,14 @@ public:
     const std::vector<UIVertex>& vertices() const { return m_Verts; }
     const std::vector<uint32_t>& indices() const { return m_Indices; }
 
-private:
+  private:
     std::vector<UIVertex> m_Verts;
     std::vector<uint32_t> m_Indices;
 };
 
 // A component that reworks the mesh of the graphic on its object, in component order.
 class IMeshModifier {
-public:
+  public:
     virtual ~IMeshModifier() = default;
     virtual void ModifyMesh(VertexHelper& vh) = 0;
 };

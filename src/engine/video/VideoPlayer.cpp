@@ -29,14 +29,18 @@ std::string FilePathOf(const std::string& url) {
 }
 }  // namespace
 
-void VideoPlayer::SetClipLength(const std::string& clipName, float seconds) { Table()[clipName] = seconds; }
+void VideoPlayer::SetClipLength(const std::string& clipName, float seconds) {
+    Table()[clipName] = seconds;
+}
 
 float VideoPlayer::ClipLengthOf(const std::string& clipName) {
     auto it = Table().find(clipName);
     return it == Table().end() ? -1.0f : it->second;
 }
 
-void VideoPlayer::ClearClipTable() { Table().clear(); }
+void VideoPlayer::ClearClipTable() {
+    Table().clear();
+}
 
 bool VideoPlayer::LoadClipTable(const std::string& path) {
     fs::path p(path);
@@ -86,7 +90,9 @@ void VideoPlayer::OnEnable() {
     if (m_PlayOnAwake && (m_Source == VideoSource::Url ? !m_Url.empty() : !m_Clip.empty())) Play();
 }
 
-void VideoPlayer::OnDisable() { Stop(); }
+void VideoPlayer::OnDisable() {
+    Stop();
+}
 
 void VideoPlayer::Fail(const std::string& message) {
     m_Preparing = m_PlayWhenPrepared = false;
@@ -114,7 +120,8 @@ void VideoPlayer::FinishPrepare() {
             std::vector<uint8_t> bytes;
             if (ReadFileBytes(file, bytes)) {
                 auto doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-                if (!doc.is_discarded() && doc.is_object() && doc.contains("duration") && doc["duration"].is_number())
+                if (!doc.is_discarded() && doc.is_object() && doc.contains("duration") &&
+                    doc["duration"].is_number())
                     len = doc["duration"].get<double>();
             }
         }
@@ -173,9 +180,13 @@ void VideoPlayer::SetTime(double t) {
     m_Time = m_Length > 0 ? std::min(t, m_Length) : t;
 }
 
-int64_t VideoPlayer::frame() const { return m_Prepared ? static_cast<int64_t>(std::floor(m_Time * frameRate())) : -1; }
+int64_t VideoPlayer::frame() const {
+    return m_Prepared ? static_cast<int64_t>(std::floor(m_Time * frameRate())) : -1;
+}
 
-uint64_t VideoPlayer::frameCount() const { return static_cast<uint64_t>(std::llround(m_Length * frameRate())); }
+uint64_t VideoPlayer::frameCount() const {
+    return static_cast<uint64_t>(std::llround(m_Length * frameRate()));
+}
 
 void VideoPlayer::Step(float dt) {
     if (m_Preparing) {
@@ -199,6 +210,8 @@ void VideoPlayer::Step(float dt) {
     }
 }
 
-void VideoPlayer::Update() { Step(Time::deltaTime()); }
+void VideoPlayer::Update() {
+    Step(Time::deltaTime());
+}
 
 }  // namespace Engine

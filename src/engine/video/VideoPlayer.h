@@ -19,7 +19,7 @@ namespace Engine {
 enum class VideoSource { VideoClip = 0, Url = 1 };
 
 class VideoPlayer : public Component {
-public:
+  public:
     void Reflect(FieldVisitor& v) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -78,7 +78,7 @@ public:
     // Moves playback on by `dt` seconds now (Update does this with the frame time).
     void Step(float dt);
 
-private:
+  private:
     void FinishPrepare();
     void Fail(const std::string& message);
 
@@ -88,7 +88,8 @@ private:
     float m_Speed = 1, m_ClipLength = 5;
     std::shared_ptr<RenderTexture> m_Target;
 
-    bool m_Preparing = false, m_Prepared = false, m_Playing = false, m_Started = false, m_PlayWhenPrepared = false;
+    bool m_Preparing = false, m_Prepared = false, m_Playing = false, m_Started = false,
+         m_PlayWhenPrepared = false;
     double m_Time = 0, m_Length = 0;
     Action<VideoPlayer*> m_OnPrepared, m_OnStarted, m_OnLoopPoint;
     Action<VideoPlayer*, const std::string&> m_OnError;

@@ -11,7 +11,7 @@ namespace Engine {
 
 template <class T>
 class AssetRefs {
-public:
+  public:
     // The key for a live asset ("" for null); the same asset always gets the same key.
     static std::string KeyOf(const std::shared_ptr<T>& asset) {
         if (!asset) return {};
@@ -42,10 +42,11 @@ public:
         return p;
     }
 
-private:
+  private:
     struct State {
         std::map<std::string, std::weak_ptr<T>> byKey;
-        std::map<const T*, std::string> byPtr;  // an address reused by a new asset is caught by the lock check
+        std::map<const T*, std::string>
+            byPtr;  // an address reused by a new asset is caught by the lock check
         long long next = 0;
     };
     static State& S() {

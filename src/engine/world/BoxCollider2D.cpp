@@ -12,7 +12,10 @@ void BoxCollider2D::Reflect(FieldVisitor& v) {
 
 Shape2D BoxCollider2D::WorldShape() const {
     Vector2 o = offset(), h = m_Size * 0.5f;
-    Vector3 local[4] = {{o.x - h.x, o.y - h.y, 0}, {o.x + h.x, o.y - h.y, 0}, {o.x + h.x, o.y + h.y, 0}, {o.x - h.x, o.y + h.y, 0}};
+    Vector3 local[4] = {{o.x - h.x, o.y - h.y, 0},
+                        {o.x + h.x, o.y - h.y, 0},
+                        {o.x + h.x, o.y + h.y, 0},
+                        {o.x - h.x, o.y + h.y, 0}};
     Vector2 pts[4];
     Transform* t = transform();
     Matrix4x4 m = t ? t->localToWorldMatrix() : Matrix4x4::identity();

@@ -5,13 +5,13 @@
 namespace Engine {
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     void Reflect(FieldVisitor& v) override;
     Vector2 size() const { return m_Size; }
     void SetSize(Vector2 s) { m_Size = s; }
     Shape2D WorldShape() const override;
 
-private:
+  private:
     Vector2 m_Size{1, 1};
 };
 

@@ -71,8 +71,12 @@ Rect Camera::PixelRectFor(Vector2 size) const {
     return Rect::MinMax(x0 * size.x, y0 * size.y, x1 * size.x, y1 * size.y);
 }
 
-int Camera::pixelWidth() const { return Mathf::RoundToInt(pixelRect().width); }
-int Camera::pixelHeight() const { return Mathf::RoundToInt(pixelRect().height); }
+int Camera::pixelWidth() const {
+    return Mathf::RoundToInt(pixelRect().width);
+}
+int Camera::pixelHeight() const {
+    return Mathf::RoundToInt(pixelRect().height);
+}
 
 float Camera::aspect() const {
     Rect r = pixelRect();
@@ -91,7 +95,9 @@ Vector3 Camera::FromView(Vector3 view) const {
     return t->position() + t->rotation() * view;
 }
 
-float Camera::ViewDepth(Vector3 world) const { return ToView(world).z; }
+float Camera::ViewDepth(Vector3 world) const {
+    return ToView(world).z;
+}
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world, Vector2 size) const {
     Rect pr = PixelRectFor(size);
@@ -128,7 +134,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen, Vector2 size) const {
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
     Rect pr = pixelRect();
-    return {pr.width > 0 ? (s.x - pr.x) / pr.width : 0.0f, pr.height > 0 ? (s.y - pr.y) / pr.height : 0.0f, s.z};
+    return {pr.width > 0 ? (s.x - pr.x) / pr.width : 0.0f, pr.height > 0 ? (s.y - pr.y) / pr.height : 0.0f,
+            s.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
@@ -136,8 +143,12 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
     return {pr.x + v.x * pr.width, pr.y + v.y * pr.height, v.z};
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return ScreenToViewportPoint(WorldToScreenPoint(world)); }
-Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const { return ScreenToWorldPoint(ViewportToScreenPoint(viewport)); }
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    return ScreenToViewportPoint(WorldToScreenPoint(world));
+}
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    return ScreenToWorldPoint(ViewportToScreenPoint(viewport));
+}
 
 Ray Camera::ScreenPointToRay(Vector3 screen) const {
     Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, m_Near});
@@ -156,7 +167,9 @@ bool Camera::Culls(const GameObject* go) const {
     return ((static_cast<unsigned>(m_CullingMask) >> layer) & 1u) == 0;
 }
 
-void Camera::Render() { WorldCameras::RenderToTarget(*this); }
+void Camera::Render() {
+    WorldCameras::RenderToTarget(*this);
+}
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;

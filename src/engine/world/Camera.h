@@ -23,7 +23,7 @@ struct Ray {
 };
 
 class Camera : public Component {
-public:
+  public:
     Camera();
     ~Camera() override;
     bool WantsUpdates() const override { return false; }
@@ -69,7 +69,9 @@ public:
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
     Ray ScreenPointToRay(Vector3 screen) const;
-    Ray ViewportPointToRay(Vector3 viewport) const { return ScreenPointToRay(ViewportToScreenPoint(viewport)); }
+    Ray ViewportPointToRay(Vector3 viewport) const {
+        return ScreenPointToRay(ViewportToScreenPoint(viewport));
+    }
 
     // The same for a target of the given pixel size (the renderer draws at its own size).
     Vector3 WorldToScreenPoint(Vector3 world, Vector2 targetSize) const;
@@ -90,7 +92,7 @@ public:
     static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
     int64_t sequence() const { return m_Sequence; }
 
-private:
+  private:
     Vector2 TargetSize() const;
     Vector3 ToView(Vector3 world) const;
     Vector3 FromView(Vector3 view) const;

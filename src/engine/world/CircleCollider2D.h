@@ -6,13 +6,13 @@
 namespace Engine {
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     void Reflect(FieldVisitor& v) override;
     float radius() const { return m_Radius; }
     void SetRadius(float r) { m_Radius = r; }
     Shape2D WorldShape() const override;
 
-private:
+  private:
     float m_Radius = 0.5f;
 };
 

@@ -14,16 +14,22 @@ int64_t& NextSequence() {
 
 Collider2D::Collider2D() : m_Sequence(++NextSequence()) {}
 
-Collider2D::~Collider2D() { Physics2D::Forget(this); }
+Collider2D::~Collider2D() {
+    Physics2D::Forget(this);
+}
 
 void Collider2D::Reflect(FieldVisitor& v) {
     v.Field("isTrigger", m_IsTrigger);
     v.Field("offset", m_Offset);
 }
 
-void Collider2D::OnEnable() { Physics2D::Register(this); }
+void Collider2D::OnEnable() {
+    Physics2D::Register(this);
+}
 
-void Collider2D::OnDisable() { Physics2D::Unregister(this); }
+void Collider2D::OnDisable() {
+    Physics2D::Unregister(this);
+}
 
 Bounds Collider2D::bounds() const {
     Rect r = WorldShape().aabb;

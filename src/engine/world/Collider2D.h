@@ -9,7 +9,7 @@
 namespace Engine {
 
 class Collider2D : public Component {
-public:
+  public:
     ~Collider2D() override;
     bool WantsUpdates() const override { return false; }
     void Reflect(FieldVisitor& v) override;
@@ -28,10 +28,10 @@ public:
     // Creation sequence (ties in query order go to the later collider first).
     int64_t sequence() const { return m_Sequence; }
 
-protected:
+  protected:
     Collider2D();
 
-private:
+  private:
     bool m_IsTrigger = false;
     Vector2 m_Offset;
     int64_t m_Sequence = 0;

@@ -31,7 +31,8 @@ World& W() {
 }
 
 PairKey KeyOf(Collider2D* a, Collider2D* b) {
-    return a->sequence() < b->sequence() ? PairKey{a->sequence(), b->sequence()} : PairKey{b->sequence(), a->sequence()};
+    return a->sequence() < b->sequence() ? PairKey{a->sequence(), b->sequence()}
+                                         : PairKey{b->sequence(), a->sequence()};
 }
 
 bool InMask(const Collider2D* c, int mask) {
@@ -52,7 +53,8 @@ void Dispatch(Collider2D* self, Collider2D* other, Kind kind) {
     if (!IsAlive(go) || !go->activeInHierarchy()) return;
     std::vector<Ref<Component>> targets;
     for (auto& c : go->components())
-        if (c->IsAlive() && c->enabled() && dynamic_cast<ITriggerHandler2D*>(c.get())) targets.emplace_back(c.get());
+        if (c->IsAlive() && c->enabled() && dynamic_cast<ITriggerHandler2D*>(c.get()))
+            targets.emplace_back(c.get());
     for (auto& t : targets) {
         Component* c = t.get();
         if (!c || !c->enabled()) continue;
@@ -60,9 +62,15 @@ void Dispatch(Collider2D* self, Collider2D* other, Kind kind) {
         Collider2D* o = IsAlive(other) ? other : nullptr;
         try {
             switch (kind) {
-                case Kind::Enter: h->OnTriggerEnter2D(o); break;
-                case Kind::Stay: h->OnTriggerStay2D(o); break;
-                case Kind::Exit: h->OnTriggerExit2D(o); break;
+                case Kind::Enter:
+                    h->OnTriggerEnter2D(o);
+                    break;
+                case Kind::Stay:
+                    h->OnTriggerStay2D(o);
+                    break;
+                case Kind::Exit:
+                    h->OnTriggerExit2D(o);
+                    break;
             }
         } catch (const std::exception& e) {
             Log::Error(Str("trigger handler on ", go->name(), " failed: ", e.what()));
@@ -90,7 +98,9 @@ bool TopmostFirst(const Ranked& a, const Ranked& b) {
     if (a.z != b.z) return a.z < b.z;
     return a.c->sequence() > b.c->sequence();
 }
-Ranked Rank(Collider2D* c) { return {c, TopSortKeyOf(c->gameObject()), c->transform() ? c->transform()->position().z : 0.0f}; }
+Ranked Rank(Collider2D* c) {
+    return {c, TopSortKeyOf(c->gameObject()), c->transform() ? c->transform()->position().z : 0.0f};
+}
 
 std::vector<Collider2D*> Overlapping(const Shape2D& shape, int mask, bool pointQuery, Vector2 point) {
     std::vector<Collider2D*> out;
@@ -105,7 +115,9 @@ std::vector<Collider2D*> Overlapping(const Shape2D& shape, int mask, bool pointQ
 }
 }  // namespace
 
-Transform* RaycastHit2D::transform() const { return collider ? collider->transform() : nullptr; }
+Transform* RaycastHit2D::transform() const {
+    return collider ? collider->transform() : nullptr;
+}
 
 void Physics2D::SortTopmostFirst(std::vector<Collider2D*>& colliders) {
     std::vector<Ranked> r;
@@ -122,9 +134,13 @@ std::vector<Collider2D*> Physics2D::AllColliders() {
     return out;
 }
 
-size_t Physics2D::contactCount() { return W().contacts.size(); }
+size_t Physics2D::contactCount() {
+    return W().contacts.size();
+}
 
-std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int mask) { return Overlapping({}, mask, true, point); }
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int mask) {
+    return Overlapping({}, mask, true, point);
+}
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int mask) {
     auto all = OverlapPointAll(point, mask);
@@ -135,7 +151,8 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 point, Vector2 size, f
     float rad = angle * Mathf::Deg2Rad, cs = std::cos(rad), sn = std::sin(rad);
     Vector2 h = size * 0.5f, pts[4];
     Vector2 local[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
-    for (int i = 0; i < 4; ++i) pts[i] = point + Vector2(local[i].x * cs - local[i].y * sn, local[i].x * sn + local[i].y * cs);
+    for (int i = 0; i < 4; ++i)
+        pts[i] = point + Vector2(local[i].x * cs - local[i].y * sn, local[i].x * sn + local[i].y * cs);
     return Overlapping(Shape2D::Polygon(pts, 4), mask, false, {});
 }
 
@@ -232,7 +249,8 @@ void Physics2D::Simulate() {
     for (Collider2D* c : w.colliders)
         if (c->isActiveAndEnabled()) items.push_back({c, c->WorldShape()});
     // Sweep along x: only boxes whose x ranges meet are tested.
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.shape.aabb.xMin() < b.shape.aabb.xMin(); });
+    std::sort(items.begin(), items.end(),
+              [](const Item& a, const Item& b) { return a.shape.aabb.xMin() < b.shape.aabb.xMin(); });
     std::map<PairKey, Contact> current;
     for (size_t i = 0; i < items.size(); ++i) {
         const Item& a = items[i];
@@ -240,7 +258,8 @@ void Physics2D::Simulate() {
             const Item& b = items[j];
             if (!a.c->isTrigger() && !b.c->isTrigger()) continue;
             if (a.c->gameObject() == b.c->gameObject()) continue;
-            if (b.shape.aabb.yMin() > a.shape.aabb.yMax() || a.shape.aabb.yMin() > b.shape.aabb.yMax()) continue;
+            if (b.shape.aabb.yMin() > a.shape.aabb.yMax() || a.shape.aabb.yMin() > b.shape.aabb.yMax())
+                continue;
             if (!a.shape.Overlaps(b.shape)) continue;
             Collider2D* first = a.c->sequence() < b.c->sequence() ? a.c : b.c;
             Collider2D* second = first == a.c ? b.c : a.c;

@@ -37,7 +37,7 @@ struct RaycastHit2D {
 };
 
 class Physics2D {
-public:
+  public:
     static constexpr int AllLayers = -1;
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
@@ -49,10 +49,12 @@ public:
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = AllLayers);
     // A box of `size` centred on `point`, turned by `angle` degrees.
     static Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle, int layerMask = AllLayers);
-    static std::vector<Collider2D*> OverlapBoxAll(Vector2 point, Vector2 size, float angle, int layerMask = AllLayers);
+    static std::vector<Collider2D*> OverlapBoxAll(Vector2 point, Vector2 size, float angle,
+                                                  int layerMask = AllLayers);
     static Collider2D* OverlapCircle(Vector2 point, float radius, int layerMask = AllLayers);
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, int layerMask = AllLayers);
-    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Infinity, int layerMask = AllLayers);
+    static RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = Infinity,
+                                int layerMask = AllLayers);
     static std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = Infinity,
                                                 int layerMask = AllLayers);
 
@@ -69,7 +71,7 @@ public:
     static void Unregister(Collider2D* c);
     static void Forget(Collider2D* c);
 
-private:
+  private:
     static inline bool s_QueriesHitTriggers = true;
 };
 

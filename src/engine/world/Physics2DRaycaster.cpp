@@ -9,7 +9,9 @@
 
 namespace Engine {
 
-void Physics2DRaycaster::Reflect(FieldVisitor& v) { v.Field("eventMask", m_EventMask); }
+void Physics2DRaycaster::Reflect(FieldVisitor& v) {
+    v.Field("eventMask", m_EventMask);
+}
 
 Camera* Physics2DRaycaster::eventCamera() const {
     if (Camera* own = GetComponent<Camera>(); own && own->isActiveAndEnabled()) return own;

@@ -9,7 +9,7 @@
 namespace Engine {
 
 class Physics2DRaycaster : public BaseRaycaster {
-public:
+  public:
     void Reflect(FieldVisitor& v) override;
     void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& resultAppendList) override;
     Camera* eventCamera() const override;
@@ -17,7 +17,7 @@ public:
     int eventMask() const { return m_EventMask; }
     void SetEventMask(int mask) { m_EventMask = mask; }
 
-private:
+  private:
     int m_EventMask = -1;
 };
 

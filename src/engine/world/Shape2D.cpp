@@ -9,7 +9,9 @@ namespace Engine {
 namespace {
 constexpr float kEps = 1e-6f;
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 void Project(const Shape2D& s, Vector2 axis, float& lo, float& hi) {
     if (s.kind == Shape2D::Kind::Circle) {
@@ -111,7 +113,8 @@ bool Shape2D::Overlaps(const Shape2D& o) const {
     return true;
 }
 
-bool Shape2D::Raycast(Vector2 origin, Vector2 dir, float maxDistance, float& distance, Vector2& normal) const {
+bool Shape2D::Raycast(Vector2 origin, Vector2 dir, float maxDistance, float& distance,
+                      Vector2& normal) const {
     if (Contains(origin)) {
         distance = 0;
         normal = -dir;

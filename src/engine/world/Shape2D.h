@@ -11,7 +11,7 @@ struct Shape2D {
     Kind kind = Kind::Polygon;
     Vector2 points[4];  // polygon corners, counter-clockwise
     int count = 0;
-    Vector2 center;     // circle
+    Vector2 center;  // circle
     float radius = 0;
     Rect aabb;
 

@@ -6,7 +6,9 @@ namespace Engine {
 
 namespace {
 // The game's layers, bottom to top.
-std::vector<std::string> DefaultLayers() { return {"Default", "Background", "Board", "Effect", "Foreground", "UI"}; }
+std::vector<std::string> DefaultLayers() {
+    return {"Default", "Background", "Board", "Effect", "Foreground", "UI"};
+}
 
 std::vector<std::string>& L() {
     static std::vector<std::string> layers = DefaultLayers();
@@ -14,12 +16,15 @@ std::vector<std::string>& L() {
 }
 }  // namespace
 
-const std::vector<std::string>& SortingLayer::layers() { return L(); }
+const std::vector<std::string>& SortingLayer::layers() {
+    return L();
+}
 
 void SortingLayer::SetLayers(std::vector<std::string> names) {
     names.erase(std::remove(names.begin(), names.end(), std::string()), names.end());
     // Layers may sit below "Default", but it must exist: unknown names fall back to it.
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
     L() = std::move(names);
 }
 
@@ -43,10 +48,16 @@ int SortingLayer::DefaultID() {
     return static_cast<int>(std::find(l.begin(), l.end(), "Default") - l.begin());
 }
 
-std::string SortingLayer::IDToName(int id) { return IsValid(id) ? L()[static_cast<size_t>(id)] : std::string("Default"); }
+std::string SortingLayer::IDToName(int id) {
+    return IsValid(id) ? L()[static_cast<size_t>(id)] : std::string("Default");
+}
 
-bool SortingLayer::IsValid(int id) { return id >= 0 && id < static_cast<int>(L().size()); }
+bool SortingLayer::IsValid(int id) {
+    return id >= 0 && id < static_cast<int>(L().size());
+}
 
-void SortingLayer::ResetToDefault() { L() = DefaultLayers(); }
+void SortingLayer::ResetToDefault() {
+    L() = DefaultLayers();
+}
 
 }  // namespace Engine

@@ -8,7 +8,7 @@
 namespace Engine {
 
 class SortingLayer {
-public:
+  public:
     static const std::vector<std::string>& layers();
     // Replaces the list; "Default" is put first when the list lacks it.
     static void SetLayers(std::vector<std::string> names);

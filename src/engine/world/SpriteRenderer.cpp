@@ -7,7 +7,9 @@
 
 namespace Engine {
 
-std::shared_ptr<Sprite> SpriteRenderer::LoadSpriteRef(const std::string& ref) { return UIAssetResolver::ResolveSprite(ref); }
+std::shared_ptr<Sprite> SpriteRenderer::LoadSpriteRef(const std::string& ref) {
+    return UIAssetResolver::ResolveSprite(ref);
+}
 
 void SpriteRenderer::SetSprite(std::shared_ptr<Sprite> s) {
     m_Sprite = std::move(s);
@@ -63,7 +65,8 @@ void SpriteRenderer::Emit(const WorldDrawContext& ctx, DrawList& out) {
     Vector4 uv = m_Sprite->outerUV();
     Color32 c = m_Color;
     Vector4 border = m_Sprite->border();
-    bool sliced = m_DrawMode == SpriteDrawMode::Sliced && (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0);
+    bool sliced = m_DrawMode == SpriteDrawMode::Sliced &&
+                  (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0);
     if (!sliced) {
         b.AddQuad(r, uv, c, m_FlipX, m_FlipY);
     } else {
@@ -83,8 +86,8 @@ void SpriteRenderer::Emit(const WorldDrawContext& ctx, DrawList& out) {
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
                 if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
-                b.AddQuad(Rect::MinMax(xs[i], ys[j], xs[i + 1], ys[j + 1]), {us[i], vs[j], us[i + 1], vs[j + 1]}, c,
-                          m_FlipX, m_FlipY);
+                b.AddQuad(Rect::MinMax(xs[i], ys[j], xs[i + 1], ys[j + 1]),
+                          {us[i], vs[j], us[i + 1], vs[j + 1]}, c, m_FlipX, m_FlipY);
             }
     }
     b.Finish(out);

@@ -13,7 +13,7 @@ namespace Engine {
 enum class SpriteDrawMode { Simple = 0, Sliced = 1 };
 
 class SpriteRenderer : public WorldRenderer {
-public:
+  public:
     void Reflect(FieldVisitor& v) override;
 
     const std::shared_ptr<Sprite>& sprite() const { return m_Sprite; }
@@ -42,7 +42,7 @@ public:
     // a missing sprite gives a placeholder.
     static std::shared_ptr<Sprite> LoadSpriteRef(const std::string& ref);
 
-private:
+  private:
     // The local rectangle the sprite covers (before flips), in units.
     Rect LocalRect() const;
     std::shared_ptr<Sprite> m_Sprite;

@@ -6,7 +6,7 @@ namespace Engine {
 class Collider2D;
 
 class ITriggerHandler2D {
-public:
+  public:
     virtual ~ITriggerHandler2D() = default;
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
     virtual void OnTriggerStay2D(Collider2D* /*other*/) {}

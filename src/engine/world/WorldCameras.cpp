@@ -13,9 +13,9 @@ namespace Engine::WorldCameras {
 
 namespace {
 bool SameBatch(const DrawCommand& a, const DrawCommand& b) {
-    return a.texture == b.texture && a.material == b.material && a.clip == b.clip && a.stencil == StencilOp::None &&
-           b.stencil == StencilOp::None && a.stencilLevel == b.stencilLevel && a.stencilInvert == b.stencilInvert &&
-           a.alpha == b.alpha;
+    return a.texture == b.texture && a.material == b.material && a.clip == b.clip &&
+           a.stencil == StencilOp::None && b.stencil == StencilOp::None && a.stencilLevel == b.stencilLevel &&
+           a.stencilInvert == b.stencilInvert && a.alpha == b.alpha;
 }
 
 // Appends `cmds` to `out`, folding each into the previous command when they batch.
@@ -64,7 +64,9 @@ std::vector<WorldRenderer*> SortedRenderers(const Camera& cam, Vector2 size) {
             x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
         }
         if (!inFront) continue;
-        if (cam.orthographic() && (x1 < view.xMin() || x0 > view.xMax() || y1 < view.yMin() || y0 > view.yMax())) continue;
+        if (cam.orthographic() &&
+            (x1 < view.xMin() || x0 > view.xMax() || y1 < view.yMin() || y0 > view.yMax()))
+            continue;
         items.push_back({r, r->sortKey(), cam.ViewDepth(b.center)});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
@@ -89,11 +91,15 @@ void DrawCamera(const Camera& cam, Vector2 size, DrawList& out, bool withClear) 
         ctx.clip = RectInt{Mathf::RoundToInt(pr.x), Mathf::RoundToInt(pr.y), Mathf::RoundToInt(pr.width),
                            Mathf::RoundToInt(pr.height)};
     size_t firstOwn = out.commands.size();
-    if (withClear && (cam.clearFlags() == CameraClearFlags::SolidColor || cam.clearFlags() == CameraClearFlags::Skybox)) {
+    if (withClear &&
+        (cam.clearFlags() == CameraClearFlags::SolidColor || cam.clearFlags() == CameraClearFlags::Skybox)) {
         DrawCommand bg;
         Color32 c = cam.backgroundColor();
         c.a = 255;  // the frame behind the world is opaque
-        Vector3 corners[4] = {{pr.xMin(), pr.yMin(), 0}, {pr.xMin(), pr.yMax(), 0}, {pr.xMax(), pr.yMax(), 0}, {pr.xMax(), pr.yMin(), 0}};
+        Vector3 corners[4] = {{pr.xMin(), pr.yMin(), 0},
+                              {pr.xMin(), pr.yMax(), 0},
+                              {pr.xMax(), pr.yMax(), 0},
+                              {pr.xMax(), pr.yMin(), 0}};
         for (auto& p : corners) {
             UIVertex v;
             v.position = p;

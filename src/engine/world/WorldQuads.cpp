@@ -12,14 +12,16 @@ Bounds TransformedBounds(const Matrix4x4& m, const Rect& r) {
     return b;
 }
 
-Bounds TransformedBounds(const Transform& t, const Rect& local) { return TransformedBounds(t.localToWorldMatrix(), local); }
+Bounds TransformedBounds(const Transform& t, const Rect& local) {
+    return TransformedBounds(t.localToWorldMatrix(), local);
+}
 
 Builder::Builder(const WorldDrawContext& ctx, const Transform& t, std::shared_ptr<Texture2D> texture,
                  std::shared_ptr<Material> material)
     : Builder(ctx, t.localToWorldMatrix(), std::move(texture), std::move(material)) {}
 
-Builder::Builder(const WorldDrawContext& ctx, const Matrix4x4& localToWorld, std::shared_ptr<Texture2D> texture,
-                 std::shared_ptr<Material> material)
+Builder::Builder(const WorldDrawContext& ctx, const Matrix4x4& localToWorld,
+                 std::shared_ptr<Texture2D> texture, std::shared_ptr<Material> material)
     : m_Ctx(ctx), m_ToWorld(localToWorld) {
     m_Cmd.texture = std::move(texture);
     m_Cmd.material = std::move(material);

@@ -19,7 +19,7 @@ Bounds TransformedBounds(const Transform& t, const Rect& local);
 Bounds TransformedBounds(const Matrix4x4& localToWorld, const Rect& local);
 
 class Builder {
-public:
+  public:
     Builder(const WorldDrawContext& ctx, const Transform& t, std::shared_ptr<Texture2D> texture,
             std::shared_ptr<Material> material);
     Builder(const WorldDrawContext& ctx, const Matrix4x4& localToWorld, std::shared_ptr<Texture2D> texture,
@@ -33,7 +33,7 @@ public:
     // Moves the command into `out` (nothing when no quad was added).
     void Finish(DrawList& out);
 
-private:
+  private:
     void Corner(Vector3 localPoint, float u, float v, Color32 color);
     const WorldDrawContext& m_Ctx;
     Matrix4x4 m_ToWorld;

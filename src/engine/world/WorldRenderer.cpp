@@ -27,7 +27,9 @@ WorldRenderer::~WorldRenderer() {
     a.erase(std::remove(a.begin(), a.end(), this), a.end());
 }
 
-const std::vector<WorldRenderer*>& WorldRenderer::ActiveRenderers() { return Active(); }
+const std::vector<WorldRenderer*>& WorldRenderer::ActiveRenderers() {
+    return Active();
+}
 
 void WorldRenderer::OnEnable() {
     auto& a = Active();
@@ -40,13 +42,21 @@ void WorldRenderer::OnDisable() {
     m_Visible = false;
 }
 
-void WorldRenderer::SetSortingLayerID(int id) { m_SortingLayerId = SortingLayer::IsValid(id) ? id : SortingLayer::DefaultID(); }
+void WorldRenderer::SetSortingLayerID(int id) {
+    m_SortingLayerId = SortingLayer::IsValid(id) ? id : SortingLayer::DefaultID();
+}
 
-std::string WorldRenderer::sortingLayerName() const { return SortingLayer::IDToName(m_SortingLayerId); }
+std::string WorldRenderer::sortingLayerName() const {
+    return SortingLayer::IDToName(m_SortingLayerId);
+}
 
-void WorldRenderer::SetSortingLayerName(const std::string& name) { m_SortingLayerId = SortingLayer::NameToID(name); }
+void WorldRenderer::SetSortingLayerName(const std::string& name) {
+    m_SortingLayerId = SortingLayer::NameToID(name);
+}
 
-SortKey WorldRenderer::sortKey() const { return {SortingLayer::GetLayerValueFromID(m_SortingLayerId), m_SortingOrder}; }
+SortKey WorldRenderer::sortKey() const {
+    return {SortingLayer::GetLayerValueFromID(m_SortingLayerId), m_SortingOrder};
+}
 
 std::shared_ptr<Material> WorldRenderer::material() {
     if (!m_OwnMaterial) {

@@ -29,12 +29,14 @@ struct WorldDrawContext {
 struct SortKey {
     int layerValue = 0;
     int order = 0;
-    bool operator<(const SortKey& o) const { return layerValue != o.layerValue ? layerValue < o.layerValue : order < o.order; }
+    bool operator<(const SortKey& o) const {
+        return layerValue != o.layerValue ? layerValue < o.layerValue : order < o.order;
+    }
     bool operator==(const SortKey&) const = default;
 };
 
 class WorldRenderer : public Component {
-public:
+  public:
     ~WorldRenderer() override;
     bool WantsUpdates() const override { return false; }
     void Reflect(FieldVisitor& v) override;
@@ -72,10 +74,10 @@ public:
     // Enabled renderers on active objects, in the order they were enabled.
     static const std::vector<WorldRenderer*>& ActiveRenderers();
 
-protected:
+  protected:
     WorldRenderer();
 
-private:
+  private:
     int m_SortingLayerId = 0;
     int m_SortingOrder = 0;
     std::shared_ptr<Material> m_Material;

@@ -12,19 +12,29 @@ namespace {
 // Filled once, in value order; every AssetInfo reads its extension text from here.
 const std::array<std::string_view, kAssetExtensionCount>& Texts() {
     static const std::array<std::string_view, kAssetExtensionCount> texts = {
-        "",                                      // None
-        "meta",                                  // Meta
-        Framework::AssetExtension::Template,     // Template
-        "asset",                                 // Asset
-        "bytes", "txt", "xml",
-        "clip",                                  // AnimationClip
-        "animator",                              // AnimatorController
-        "material",                              // Material
-        "otf", "ttf",
-        Framework::AssetExtension::Shader,       // Shader
+        "",                                   // None
+        "meta",                               // Meta
+        Framework::AssetExtension::Template,  // Template
+        "asset",                              // Asset
+        "bytes",
+        "txt",
+        "xml",
+        "clip",      // AnimationClip
+        "animator",  // AnimatorController
+        "material",  // Material
+        "otf",
+        "ttf",
+        Framework::AssetExtension::Shader,  // Shader
         "fbx",
-        Framework::AssetExtension::Scene,        // Scene
-        "png", "tga", "jpg", "jpeg", "exr", "ogg", "mp3", "wav",
+        Framework::AssetExtension::Scene,  // Scene
+        "png",
+        "tga",
+        "jpg",
+        "jpeg",
+        "exr",
+        "ogg",
+        "mp3",
+        "wav",
     };
     return texts;
 }

@@ -5,7 +5,8 @@
 namespace DrelkGame {
 
 AssetInfo::AssetInfo(int32_t iAssetID, const std::string& iGUID, const std::string& iNameWithotExtension,
-                     const std::string& iBundleName, const std::string& iResourceDir, AssetExtension iExtension)
+                     const std::string& iBundleName, const std::string& iResourceDir,
+                     AssetExtension iExtension)
     : mAssetID(iAssetID),
       mNameWithotExtension(iNameWithotExtension),
       mResourceDir(iResourceDir),
@@ -18,7 +19,9 @@ AssetInfo::AssetInfo(int32_t iAssetID, const std::string& iGUID, const std::stri
     std::replace(mBundleName.begin(), mBundleName.end(), '/', '_');
 }
 
-std::string AssetInfo::Extension() const { return std::string(AssetExtensionText(mExtension)); }
+std::string AssetInfo::Extension() const {
+    return std::string(AssetExtensionText(mExtension));
+}
 
 const std::string& AssetInfo::Name() const {
     if (!mName) {
@@ -46,8 +49,8 @@ const std::string& AssetInfo::ResourcePath() const {
 std::string AssetInfo::ToString() const {
     return "[AssetInfo:\n AssetID=" + std::to_string(mAssetID) + ", GUID=" + mGUID + ",\n Name=" + Name() +
            ",\n NameWithoutExtension=" + mNameWithotExtension + ",\n Extension=" + Extension() +
-           ",\n BundleName=" + mBundleName + ",\n ProjectPath=" + ProjectPath() + ",\n ResourcePath=" +
-           ResourcePath() + "\n]";
+           ",\n BundleName=" + mBundleName + ",\n ProjectPath=" + ProjectPath() +
+           ",\n ResourcePath=" + ResourcePath() + "\n]";
 }
 
 }  // namespace DrelkGame

@@ -10,7 +10,7 @@
 namespace DrelkGame {
 
 class AssetInfo {
-public:
+  public:
     // The GUID loses its "-"; the bundle name turns every "\" and "/" into "_".
     AssetInfo(int32_t iAssetID, const std::string& iGUID, const std::string& iNameWithotExtension,
               const std::string& iBundleName, const std::string& iResourceDir, AssetExtension iExtension);
@@ -33,7 +33,7 @@ public:
 
     std::string ToString() const;
 
-private:
+  private:
     int32_t mAssetID = -1;
     std::string mGUID;
     std::string mNameWithotExtension;

@@ -13,7 +13,9 @@ bool Holds(const List& list, const std::shared_ptr<IAssetTableProvider>& p) {
     return std::find(list.begin(), list.end(), p) != list.end();
 }
 
-std::string TextOf(const std::shared_ptr<IAssetTableProvider>& p) { return p ? p->ToString() : std::string("null"); }
+std::string TextOf(const std::shared_ptr<IAssetTableProvider>& p) {
+    return p ? p->ToString() : std::string("null");
+}
 
 }  // namespace
 
@@ -48,7 +50,8 @@ void AssetTable::UnregisterProvider(const std::shared_ptr<IAssetTableProvider>& 
             return;
         }
     }
-    throw std::invalid_argument("取消註冊 AssetTableProvider : " + TextOf(iProvider) + " 但這個提供者尚未註冊");
+    throw std::invalid_argument("取消註冊 AssetTableProvider : " + TextOf(iProvider) +
+                                " 但這個提供者尚未註冊");
 }
 
 bool AssetTable::IsRegisterProvider(const std::shared_ptr<IAssetTableProvider>& iProvider) {

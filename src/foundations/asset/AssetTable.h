@@ -16,7 +16,7 @@
 namespace DrelkGame {
 
 class AssetTable : public Singleton<AssetTable> {
-public:
+  public:
     // The art root: everything loaded by short path, data tables, configs, dictionaries, fonts.
     static constexpr const char* ART_RESOURCE_ASSETS_PATH = "Assets/GameMain/ArtResources/";
     // UI form templates opened by name.
@@ -31,7 +31,7 @@ public:
     static bool HasAnyProvider();
     static void Reload();
 
-private:
+  private:
     std::vector<std::shared_ptr<IAssetTableProvider>> mProviders;
     std::vector<std::shared_ptr<IAssetTableProvider>> mReadonlyProviders;
 };

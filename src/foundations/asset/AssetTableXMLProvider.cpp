@@ -69,8 +69,9 @@ std::shared_ptr<const AssetInfo> AssetTableXMLProvider::AssetInfoByAssetID(int32
     for (const pugi::xml_node& n : *mAssetInfoNodes) {
         if (id != n.attribute("AID").as_string()) continue;
         auto info = std::make_shared<const AssetInfo>(
-            iAssetID, n.attribute("GID").as_string(), n.attribute("NWE").as_string(), n.attribute("BDN").as_string(),
-            n.attribute("RPA").as_string(), ParseAssetExtension(n.attribute("EXT").as_string()));
+            iAssetID, n.attribute("GID").as_string(), n.attribute("NWE").as_string(),
+            n.attribute("BDN").as_string(), n.attribute("RPA").as_string(),
+            ParseAssetExtension(n.attribute("EXT").as_string()));
         mAssetInfoCache.emplace(iAssetID, info);
         return info;
     }
@@ -81,12 +82,24 @@ int32_t AssetTableXMLProvider::AssetInfoCount() const {
     return mAssetInfoNodes ? static_cast<int32_t>(mAssetInfoNodes->size()) : 0;
 }
 
-void AssetTableXMLProvider::Save() { NotSupported("Save"); }
-void AssetTableXMLProvider::DelaySave() { NotSupported("DelaySave"); }
-void AssetTableXMLProvider::AddAssetInfo(const AssetInfo&) { NotSupported("AddAssetInfo"); }
-void AssetTableXMLProvider::UpdateAssetInfo(const AssetInfo&) { NotSupported("UpdateAssetInfo"); }
-void AssetTableXMLProvider::DeleteAssetInfo(int32_t) { NotSupported("DeleteAssetInfo"); }
-void AssetTableXMLProvider::Clear() { NotSupported("Clear"); }
+void AssetTableXMLProvider::Save() {
+    NotSupported("Save");
+}
+void AssetTableXMLProvider::DelaySave() {
+    NotSupported("DelaySave");
+}
+void AssetTableXMLProvider::AddAssetInfo(const AssetInfo&) {
+    NotSupported("AddAssetInfo");
+}
+void AssetTableXMLProvider::UpdateAssetInfo(const AssetInfo&) {
+    NotSupported("UpdateAssetInfo");
+}
+void AssetTableXMLProvider::DeleteAssetInfo(int32_t) {
+    NotSupported("DeleteAssetInfo");
+}
+void AssetTableXMLProvider::Clear() {
+    NotSupported("Clear");
+}
 std::vector<std::shared_ptr<const AssetInfo>> AssetTableXMLProvider::AssetInfosByIDRange(int32_t, int32_t) {
     NotSupported("AssetInfosByIDRange");
 }

@@ -20,7 +20,7 @@
 namespace DrelkGame {
 
 class AssetTableXMLProvider final : public IAssetTableProvider {
-public:
+  public:
     // Once per run: builds the provider from the file's text and registers it as read-only with
     // AssetTable. Later calls change nothing.
     static void Register(const std::string& assetTable);
@@ -46,7 +46,7 @@ public:
     std::vector<std::shared_ptr<const AssetInfo>> AssetInfosByIDRange(int32_t from, int32_t to);
     std::vector<std::shared_ptr<const AssetInfo>> AssetInfosByKeyword(const std::string& keyword);
 
-private:
+  private:
     pugi::xml_document m_Document;
     // The "AssetInfo" elements in document order; unset when the file lacks them.
     std::unique_ptr<std::vector<pugi::xml_node>> mAssetInfoNodes;

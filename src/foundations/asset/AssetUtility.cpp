@@ -15,7 +15,9 @@ namespace {
 
 constexpr float kDefaultPixelsPerUnit = 100.0f;
 
-std::string ArtRoot() { return AssetTable::ART_RESOURCE_ASSETS_PATH; }
+std::string ArtRoot() {
+    return AssetTable::ART_RESOURCE_ASSETS_PATH;
+}
 
 Framework::ResourceComponent* Resources(const char* what, const std::string& path) {
     auto* rc = Framework::Components::Get<Framework::ResourceComponent>();
@@ -41,7 +43,9 @@ std::string AssetUtility::GetDictionaryAsset(const std::string& assetName, bool 
     return ArtRoot() + "Localization/" + assetName + "." + (fromBytes ? "bytes" : "csv");
 }
 
-std::string AssetUtility::GetFontAsset(const std::string& assetName) { return ArtRoot() + "Fonts/" + assetName + ".otf"; }
+std::string AssetUtility::GetFontAsset(const std::string& assetName) {
+    return ArtRoot() + "Fonts/" + assetName + ".otf";
+}
 
 std::string AssetUtility::GetShaderAsset(const std::string& assetName) {
     return ArtRoot() + "Shader/" + assetName + "." + Framework::AssetExtension::Shader;
@@ -60,7 +64,9 @@ std::string AssetUtility::GetUIPrefab(const std::string& assetName) {
            Framework::AssetExtension::Template;
 }
 
-std::string AssetUtility::GetAsset(const std::string& assetShortPath) { return ArtRoot() + assetShortPath; }
+std::string AssetUtility::GetAsset(const std::string& assetShortPath) {
+    return ArtRoot() + assetShortPath;
+}
 
 std::shared_ptr<Engine::Sprite> AssetUtility::ToSprite(const Framework::AssetHandle& asset) {
     if (!asset) return nullptr;
@@ -85,8 +91,9 @@ void AssetUtility::LoadSpriteAsset(const std::string& path, const Framework::Loa
     auto* rc = Resources("LoadSpriteAsset", name);
     if (!rc) return;
     Framework::LoadAssetCallbacks forward;
-    forward.success = [success = callBack.success](const std::string& assetName, const Framework::AssetHandle& asset,
-                                                   float duration, const std::any& userData) {
+    forward.success = [success = callBack.success](const std::string& assetName,
+                                                   const Framework::AssetHandle& asset, float duration,
+                                                   const std::any& userData) {
         if (!success) return;
         auto sprite = ToSprite(asset);
         Framework::AssetHandle converted;
@@ -107,14 +114,16 @@ std::shared_ptr<const Engine::Template> AssetUtility::LoadGameobjecSync(const st
     return asset ? asset->Template() : nullptr;
 }
 
-void AssetUtility::LoadGameObjectAsync(const std::string& path, const Framework::LoadAssetCallbacks* callBack) {
+void AssetUtility::LoadGameObjectAsync(const std::string& path,
+                                       const Framework::LoadAssetCallbacks* callBack) {
     std::string name = TemplatePath(path);
     auto* rc = Resources("LoadGameObjectAsync", name);
     if (!rc) return;
     Framework::LoadAssetCallbacks forward;
     if (callBack) forward.success = callBack->success;
     // Warm-up loads report nothing when the template is missing.
-    forward.failure = [](const std::string&, Framework::LoadResourceStatus, const std::string&, const std::any&) {};
+    forward.failure = [](const std::string&, Framework::LoadResourceStatus, const std::string&,
+                         const std::any&) {};
     rc->LoadAsset(name, Framework::AssetKind::Template, kAsyncLoadPriority, std::move(forward));
 }
 

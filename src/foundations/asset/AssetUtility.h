@@ -16,7 +16,7 @@ class Template;
 namespace DrelkGame {
 
 class AssetUtility {
-public:
+  public:
     static constexpr int kAsyncLoadPriority = 100;
 
     // Path rules: pure text, nothing is checked. `fromBytes` picks the binary form of a data file.
@@ -41,7 +41,8 @@ public:
     static std::shared_ptr<const Engine::Template> LoadGameobjecSync(const std::string& path);
     // The same loaded in the background at priority 100 (templates warmed up ahead of need).
     // Success goes to `callBack.success` unchanged; a failure is dropped without a call.
-    static void LoadGameObjectAsync(const std::string& path, const Framework::LoadAssetCallbacks* callBack = nullptr);
+    static void LoadGameObjectAsync(const std::string& path,
+                                    const Framework::LoadAssetCallbacks* callBack = nullptr);
     // `path` with its extension, as an asset of `kind`; none when nothing loads or it is another kind.
     static Framework::AssetHandle LoadAssetSync(const std::string& path, Framework::AssetKind kind);
 

@@ -9,7 +9,7 @@ namespace DrelkGame {
 class AssetInfo;
 
 class IAssetTableProvider {
-public:
+  public:
     virtual ~IAssetTableProvider() = default;
     virtual std::shared_ptr<const AssetInfo> AssetInfoByAssetID(int32_t iAssetID) = 0;
     virtual int32_t AssetInfoCount() const = 0;

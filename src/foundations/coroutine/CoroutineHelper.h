@@ -10,12 +10,12 @@
 namespace DrelkGame {
 
 class CoroutineHelper : public MonoSingleton<CoroutineHelper> {
-public:
+  public:
     // Calls `action` (when set) once `delay` seconds of game time have passed; never within this
     // call. No handle: a started delay cannot be cancelled.
     void DoActionDelay(float delay, std::function<void()> action);
 
-private:
+  private:
     static Engine::Coroutine DelayedAction(float delay, std::function<void()> action);
 };
 

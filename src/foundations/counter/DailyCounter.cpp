@@ -26,8 +26,8 @@ void DailyCounter::StoreToday() {
         return;
     }
     // Stored when the server time is known: at once, or once the request ends (0 on failure).
-    clock->GetRealTime([dateKey](int64_t ticks) { Engine::Preferences::SetString(dateKey, std::to_string(ticks)); },
-                       false);
+    clock->GetRealTime(
+        [dateKey](int64_t ticks) { Engine::Preferences::SetString(dateKey, std::to_string(ticks)); }, false);
 }
 
 int DailyCounter::GetCount() {
@@ -37,7 +37,8 @@ int DailyCounter::GetCount() {
     }
     std::string text = Engine::Preferences::GetString(DateKey(), "0");
     auto ticks = DateTimeText::ParseTicks(text);
-    if (!ticks) Engine::Log::Warning(Engine::Str("DailyCounter ", key, ": unreadable day '", text, "', reads as 0"));
+    if (!ticks)
+        Engine::Log::Warning(Engine::Str("DailyCounter ", key, ": unreadable day '", text, "', reads as 0"));
     // A day of 0 means "never stored" (or a failed server time): it is no day at all, also while
     // the server time is unknown (0 as well).
     bool hasDay = ticks && *ticks > 0;
@@ -45,7 +46,8 @@ int DailyCounter::GetCount() {
     if (isServerTime) {
         RealTimeManager* clock = RealTimeManager::Instance();
         int64_t server = clock ? clock->GetRealTime(nullptr, false) : 0;  // asks the server when unknown
-        if (!hasDay || server <= 0 || !TimeUtility::IsSameDay(stored, DateTime(server, DateTimeKind::Local))) return 0;
+        if (!hasDay || server <= 0 || !TimeUtility::IsSameDay(stored, DateTime(server, DateTimeKind::Local)))
+            return 0;
     } else if (!hasDay || !TimeUtility::IsToday(stored)) {
         return 0;
     }

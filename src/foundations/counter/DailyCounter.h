@@ -7,7 +7,7 @@
 namespace DrelkGame {
 
 class DailyCounter {
-public:
+  public:
     // The count stored on the first day in except-first-day mode, far above any daily cap.
     static constexpr int FirstDayMarker = 99999;
 
@@ -20,7 +20,7 @@ public:
 
     const std::string& Key() const { return key; }
 
-private:
+  private:
     std::string TimesKey() const { return "daily_" + key + "_times"; }
     std::string DateKey() const { return "daily_" + key + "_date"; }
     void StoreToday();

@@ -29,7 +29,8 @@ PersistentCountdown::PersistentCountdown(std::string cdKey_, std::string pauseTi
       countDownEndCallback(std::move(countDownEndCallback_)) {
     remaining = Engine::Preferences::GetFloat(cdKey, 0.0f);
     if (!std::isfinite(remaining)) {
-        Engine::Log::Warning(Engine::Str("PersistentCountdown ", cdKey, ": stored value is not a number, ended"));
+        Engine::Log::Warning(
+            Engine::Str("PersistentCountdown ", cdKey, ": stored value is not a number, ended"));
         remaining = 0.0f;
     }
     // The stored moment, if any, was written together with the stored remaining seconds.
@@ -84,7 +85,8 @@ void PersistentCountdown::Resume() {
     std::string text = Engine::Preferences::GetString(pauseTimeKey, "0");
     Engine::Preferences::DeleteKey(pauseTimeKey);
     auto stored = DateTimeText::ParseTicks(text);
-    if (!stored) Engine::Log::Warning(Engine::Str("PersistentCountdown ", cdKey, ": unreadable moment '", text, "'"));
+    if (!stored)
+        Engine::Log::Warning(Engine::Str("PersistentCountdown ", cdKey, ": unreadable moment '", text, "'"));
     if (!stored || *stored < 1) return;
     if (remaining <= 0.0f) return;
     // Compared as instants, so a daylight-saving change during the pause adds or removes nothing.

@@ -9,7 +9,7 @@
 namespace DrelkGame {
 
 class PersistentCountdown {
-public:
+  public:
     PersistentCountdown(std::string cdKey, std::string pauseTimeKey, float updateInterval,
                         std::function<void()> countDownEndCallback = nullptr);
 
@@ -28,7 +28,7 @@ public:
     const std::string& CdKey() const { return cdKey; }
     const std::string& PauseTimeKey() const { return pauseTimeKey; }
 
-private:
+  private:
     // Stores the current moment and remembers which remaining value it goes with.
     void StampNow();
 

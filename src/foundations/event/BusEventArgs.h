@@ -4,7 +4,7 @@
 namespace DrelkGame {
 
 class BusEventArgs {
-public:
+  public:
     virtual ~BusEventArgs() = default;
 };
 

@@ -20,19 +20,19 @@ using BusEventSender = std::any;
 
 template <class TSender = BusEventSender>
 class BusEventHandler {
-public:
+  public:
     using Call = std::function<void(const TSender&, BusEventArgs*)>;
 
     BusEventHandler() = default;
 
     template <class C, class M>
-        requires std::is_base_of_v<M, C>
-    BusEventHandler(C* target, void (M::*method)(const TSender&, BusEventArgs*)) {
+    requires std::is_base_of_v<M, C> BusEventHandler(C* target,
+                                                     void (M::*method)(const TSender&, BusEventArgs*)) {
         Bind(target, static_cast<M*>(target), method);
     }
     template <class C, class M>
-        requires std::is_base_of_v<M, C>
-    BusEventHandler(C* target, void (M::*method)(const TSender&, BusEventArgs*) const) {
+    requires std::is_base_of_v<M, C> BusEventHandler(C* target,
+                                                     void (M::*method)(const TSender&, BusEventArgs*) const) {
         Bind(target, static_cast<M*>(target), method);
     }
 
@@ -48,7 +48,7 @@ public:
         return m_Target == o.m_Target && m_SameMethod(m_Method, o.m_Method);
     }
 
-private:
+  private:
     template <class C, class M, class P>
     void Bind(C* object, M* target, P method) {
         if (!target || !method) return;
@@ -60,7 +60,9 @@ private:
             return pa && pb && *pa == *pb;
         };
         if constexpr (std::is_base_of_v<Engine::Object, C>) m_Life = object->lifeToken();
-        m_Call = [target, method](const TSender& sender, BusEventArgs* args) { (target->*method)(sender, args); };
+        m_Call = [target, method](const TSender& sender, BusEventArgs* args) {
+            (target->*method)(sender, args);
+        };
     }
 
     const void* m_Target = nullptr;

@@ -16,7 +16,7 @@ namespace DrelkGame {
 
 template <class TSender = BusEventSender>
 class StringEventDispatcher {
-public:
+  public:
     using Handler = BusEventHandler<TSender>;
 
     StringEventDispatcher() = default;
@@ -71,7 +71,7 @@ public:
         return it == m_Handlers.end() ? 0 : it->second.size();
     }
 
-private:
+  private:
     using Entry = std::shared_ptr<const Handler>;
 
     void DropDead(const std::string& eventID) {

@@ -11,7 +11,9 @@ bool DirectoryUtility::Exists(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
-void DirectoryUtility::Create(const std::string& path) { fs::create_directories(path); }
+void DirectoryUtility::Create(const std::string& path) {
+    fs::create_directories(path);
+}
 
 bool DirectoryUtility::Delete(const std::string& path, bool recursive) {
     if (!Exists(path)) return false;

@@ -5,7 +5,7 @@
 namespace DrelkGame {
 
 class DirectoryUtility {
-public:
+  public:
     static bool Exists(const std::string& path);
     // With missing parents; an existing directory is no error.
     static void Create(const std::string& path);

@@ -22,7 +22,9 @@ std::string FileHashUtil::BytesToHex(const uint8_t* bytes, size_t count) {
     return out;
 }
 
-std::string FileHashUtil::BytesToHex(const std::vector<uint8_t>& bytes) { return BytesToHex(bytes.data(), bytes.size()); }
+std::string FileHashUtil::BytesToHex(const std::vector<uint8_t>& bytes) {
+    return BytesToHex(bytes.data(), bytes.size());
+}
 
 std::optional<std::string> FileHashUtil::BuildFileMd5(const std::string& filePath) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(filePath.c_str(), "rbe"), &std::fclose);

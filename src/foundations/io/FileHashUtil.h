@@ -8,7 +8,7 @@
 namespace DrelkGame {
 
 class FileHashUtil {
-public:
+  public:
     // 32 lower-case hex digits of the file's MD5; nullopt after an error log "BuildFileMd5 ..."
     // when the file cannot be read.
     static std::optional<std::string> BuildFileMd5(const std::string& filePath);

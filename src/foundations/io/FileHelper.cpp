@@ -21,6 +21,8 @@ void FileHelper::WriteAllBytes(const std::string& filePath, const std::vector<ui
     FileUtility::WriteAllBytes(filePath, bytes);
 }
 
-bool FileHelper::Exists(const std::string& path) { return FileUtility::Exists(path); }
+bool FileHelper::Exists(const std::string& path) {
+    return FileUtility::Exists(path);
+}
 
 }  // namespace DrelkGame

@@ -8,7 +8,7 @@
 namespace DrelkGame {
 
 class FileHelper {
-public:
+  public:
     // Creates the folder part of a file path (with missing parents) when it is missing; nothing
     // for an empty path or one without a folder part.
     static void EnsureDirectory(const std::string& filePath);

@@ -22,9 +22,12 @@ std::string InPersistent(const char* name) {
 
 FileLogHelper::LogType TypeOf(Engine::LogLevel level) {
     switch (level) {
-        case Engine::LogLevel::Error: return FileLogHelper::LogType::Error;
-        case Engine::LogLevel::Warning: return FileLogHelper::LogType::Warning;
-        default: return FileLogHelper::LogType::Log;
+        case Engine::LogLevel::Error:
+            return FileLogHelper::LogType::Error;
+        case Engine::LogLevel::Warning:
+            return FileLogHelper::LogType::Warning;
+        default:
+            return FileLogHelper::LogType::Log;
     }
 }
 
@@ -51,7 +54,9 @@ FileLogHelper::~FileLogHelper() {
     m_File = nullptr;
 }
 
-void FileLogHelper::Write(Framework::LogLevel level, std::string_view message) { m_Default.Write(level, message); }
+void FileLogHelper::Write(Framework::LogLevel level, std::string_view message) {
+    m_Default.Write(level, message);
+}
 
 void FileLogHelper::Register() {
     Framework::Log::RegisterHelper(kTypeName, [] { return std::make_unique<FileLogHelper>(); });
@@ -59,11 +64,16 @@ void FileLogHelper::Register() {
 
 const char* FileLogHelper::TypeName(LogType type) {
     switch (type) {
-        case LogType::Error: return "Error";
-        case LogType::Assert: return "Assert";
-        case LogType::Warning: return "Warning";
-        case LogType::Log: return "Log";
-        case LogType::Exception: return "Exception";
+        case LogType::Error:
+            return "Error";
+        case LogType::Assert:
+            return "Assert";
+        case LogType::Warning:
+            return "Warning";
+        case LogType::Log:
+            return "Log";
+        case LogType::Exception:
+            return "Exception";
     }
     return "Log";
 }

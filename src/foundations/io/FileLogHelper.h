@@ -16,7 +16,7 @@
 namespace DrelkGame {
 
 class FileLogHelper : public Framework::LogHelper {
-public:
+  public:
     // The engine's names of message kinds, as the records show them.
     enum class LogType { Error, Assert, Warning, Log, Exception };
 
@@ -33,8 +33,8 @@ public:
 
     // Appends "[time][type] message\nstack\n"; a null message or stack trace shows as
     // "<Empty Message>" / "<Empty StackTrace>". Failures lose the record and nothing else.
-    void OnLogMessageReceived(std::optional<std::string_view> message, std::optional<std::string_view> stackTrace,
-                              LogType type);
+    void OnLogMessageReceived(std::optional<std::string_view> message,
+                              std::optional<std::string_view> stackTrace, LogType type);
 
     // Makes the type name known to the framework, so its base component can select this helper.
     static void Register();
@@ -43,7 +43,7 @@ public:
     const std::string CurrentLogPath;
     const std::string PreviousLogPath;
 
-private:
+  private:
     void Rotate();
     bool OpenCurrent();
 

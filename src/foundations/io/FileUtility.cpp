@@ -56,7 +56,9 @@ DateTime FileUtility::GetLastWriteTime(const std::string& path) {
     return DateTime::FromUnixMicrosLocal(micros);
 }
 
-std::string FileUtility::ReadAllText(const std::string& path) { return ReadWhole<std::string>(path); }
+std::string FileUtility::ReadAllText(const std::string& path) {
+    return ReadWhole<std::string>(path);
+}
 
 std::vector<uint8_t> FileUtility::ReadAllBytes(const std::string& path) {
     return ReadWhole<std::vector<uint8_t>>(path);

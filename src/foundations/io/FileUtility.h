@@ -10,7 +10,7 @@
 namespace DrelkGame {
 
 class FileUtility {
-public:
+  public:
     static bool Exists(const std::string& path);
     // False when no file is there (nothing done); else deletes it.
     static bool Delete(const std::string& path);

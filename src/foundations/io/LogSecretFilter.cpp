@@ -22,14 +22,16 @@ Secrets& S() {
     return *s;
 }
 
-constexpr std::string_view kKeys[] = {"password", "passward", "passwd", "pwd",    "token",
+constexpr std::string_view kKeys[] = {"password", "passward",      "passwd", "pwd",    "token",
                                       "secret",   "authorization", "cookie", "apikey", "api_key"};
 
-bool IsIdent(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; }
+bool IsIdent(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+}
 
 bool IsValueEnd(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) || c == ',' || c == ';' || c == '&' || c == ')' || c == ']' ||
-           c == '}' || c == '"' || c == '\'';
+    return std::isspace(static_cast<unsigned char>(c)) || c == ',' || c == ';' || c == '&' || c == ')' ||
+           c == ']' || c == '}' || c == '"' || c == '\'';
 }
 
 bool StartsWithNoCase(std::string_view s, size_t pos, std::string_view word) {
@@ -80,7 +82,8 @@ std::string MaskKeys(std::string_view message) {
     for (std::string_view key : kKeys) {
         for (size_t pos = lower.find(key); pos != std::string::npos; pos = lower.find(key, pos + 1)) {
             size_t start, end;
-            if (FindValue(message, pos + key.size(), start, end) && end > start) ranges.emplace_back(start, end);
+            if (FindValue(message, pos + key.size(), start, end) && end > start)
+                ranges.emplace_back(start, end);
         }
     }
     if (ranges.empty()) return std::string(message);
@@ -130,6 +133,8 @@ void LogSecretFilter::ClearSecrets() {
     s.values.clear();
 }
 
-void LogSecretFilter::Install() { Engine::Log::SetFilter([](std::string_view m) { return Mask(m); }); }
+void LogSecretFilter::Install() {
+    Engine::Log::SetFilter([](std::string_view m) { return Mask(m); });
+}
 
 }  // namespace DrelkGame

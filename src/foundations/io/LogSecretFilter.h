@@ -8,7 +8,7 @@
 namespace DrelkGame {
 
 class LogSecretFilter {
-public:
+  public:
     static constexpr const char* kMask = "***";
 
     static std::string Mask(std::string_view message);

@@ -8,13 +8,13 @@
 namespace DrelkGame {
 
 class ProjectFileRef {
-public:
+  public:
     explicit ProjectFileRef(const std::string& path);
 
     std::string RelativePath;
     std::filesystem::directory_entry File;
 
-private:
+  private:
     // The data path with forward slashes, taken once on first use.
     static const std::string& DataPath();
 };

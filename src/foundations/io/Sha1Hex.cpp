@@ -23,6 +23,8 @@ std::string Sha1Hex::Compute(std::string_view text) {
     return Compute(reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
-std::string Sha1Hex::Compute(const std::vector<uint8_t>& bytes) { return Compute(bytes.data(), bytes.size()); }
+std::string Sha1Hex::Compute(const std::vector<uint8_t>& bytes) {
+    return Compute(bytes.data(), bytes.size());
+}
 
 }  // namespace DrelkGame

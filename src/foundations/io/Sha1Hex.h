@@ -9,7 +9,7 @@
 namespace DrelkGame {
 
 class Sha1Hex {
-public:
+  public:
     // Of the text's UTF-8 bytes (the text is UTF-8 already; no byte-order mark is added).
     static std::string Compute(std::string_view text);
     static std::string Compute(const std::vector<uint8_t>& bytes);

@@ -11,7 +11,7 @@
 namespace DrelkGame {
 
 class RandomPicker {
-public:
+  public:
     // Draws r in 0..total-1 from the engine's shared random stream and returns ItemForDraw(r).
     // Weights are meant to be 0 or more; an item without a weight counts as weight 0.
     template <class T, class Map>
@@ -39,7 +39,7 @@ public:
         return list.back();
     }
 
-private:
+  private:
     template <class T, class Map>
     static int64_t WeightOf(const T& item, const Map& dic) {
         auto it = dic.find(item);

@@ -13,7 +13,7 @@
 namespace DrelkGame {
 
 class AndroidNativeBridge : public Singleton<AndroidNativeBridge> {
-public:
+  public:
     // Nothing raises it.
     Engine::Action<std::string> TokenReceived;
 
@@ -27,7 +27,10 @@ public:
         return TrackingAuthorizationStatus::ATTAuthorizationStatusSystemTooLow;
     }
     void NotifyLaunchFinished() {}
-    bool CheckSystemVersion(float version) const { (void)version; return false; }
+    bool CheckSystemVersion(float version) const {
+        (void)version;
+        return false;
+    }
     bool IsAvailable() const { return true; }
     void ReportPurchase(float price, const std::string& currencyCode, const std::string& id) {
         (void)price, (void)currencyCode, (void)id;

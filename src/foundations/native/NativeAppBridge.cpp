@@ -43,7 +43,8 @@ void NativeAppBridge::Vibrate() {
     Guarded("Vibrate", [] { Services::ServiceLocator::Native().Vibrate(); });
 }
 
-void NativeAppBridge::SendMail(const std::string& email, const std::string& subject, const std::string& body) {
+void NativeAppBridge::SendMail(const std::string& email, const std::string& subject,
+                               const std::string& body) {
     if (!m_Initialized) return;
     Guarded("SendMail", [&] { Services::ServiceLocator::Native().SendMail(email, subject, body); });
 }

@@ -9,7 +9,7 @@
 namespace DrelkGame {
 
 class NativeAppBridge : public Singleton<NativeAppBridge> {
-public:
+  public:
     // Takes hold of the phone's helper; the preload calls it before the launch page opens.
     void Init();
     bool IsInitialized() const { return m_Initialized; }
@@ -17,7 +17,7 @@ public:
     void Vibrate();
     void SendMail(const std::string& email, const std::string& subject, const std::string& body);
 
-private:
+  private:
     bool m_Initialized = false;
 };
 

@@ -10,8 +10,12 @@ void ActivatablePoolPrefabBase::OnInit(PrefabPoolManager*) {
     m_CachedTransform = transform();
 }
 
-void ActivatablePoolPrefabBase::OnSpawn(PrefabPoolManager*) { gameObject()->SetActive(true); }
+void ActivatablePoolPrefabBase::OnSpawn(PrefabPoolManager*) {
+    gameObject()->SetActive(true);
+}
 
-void ActivatablePoolPrefabBase::OnDeSpawn(PrefabPoolManager*) { gameObject()->SetActive(false); }
+void ActivatablePoolPrefabBase::OnDeSpawn(PrefabPoolManager*) {
+    gameObject()->SetActive(false);
+}
 
 }  // namespace DrelkGame

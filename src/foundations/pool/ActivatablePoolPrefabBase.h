@@ -11,17 +11,17 @@ class Transform;
 namespace DrelkGame {
 
 class ActivatablePoolPrefabBase : public PoolPrefabBase {
-public:
+  public:
     Engine::Transform* CachedTransform() const { return m_CachedTransform.get(); }
 
     void OnInit(PrefabPoolManager* ppm) override;
     void OnSpawn(PrefabPoolManager* ppm) override;
     void OnDeSpawn(PrefabPoolManager* ppm) override;
 
-protected:
+  protected:
     ActivatablePoolPrefabBase() { PoolCount = 1; }
 
-private:
+  private:
     Engine::Ref<Engine::Transform> m_CachedTransform;
 };
 

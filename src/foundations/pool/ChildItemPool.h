@@ -17,9 +17,9 @@
 namespace DrelkGame {
 
 template <class T>
-    requires std::is_base_of_v<Engine::Component, T>
+requires std::is_base_of_v<Engine::Component, T>
 class ChildItemPool {
-public:
+  public:
     ChildItemPool() = default;
 
     // Binds the pool and adopts, in child order, every direct child of the parent that carries a T
@@ -34,7 +34,8 @@ public:
             return;
         }
         for (int i = 0; i < m_Parent->childCount(); ++i)
-            if (T* item = m_Parent->GetChild(i)->gameObject()->template GetComponent<T>()) m_Items->emplace_back(item);
+            if (T* item = m_Parent->GetChild(i)->gameObject()->template GetComponent<T>())
+                m_Items->emplace_back(item);
     }
 
     // Shows the first `count` items, creating the missing ones, and hides the rest. An item that
@@ -63,8 +64,8 @@ public:
             created->gameObject()->SetActive(true);
         }
         if (shown < count)
-            Engine::Log::Error(Engine::Str("ChildItemPool.SetCount: ", count, " items asked for, only ", shown,
-                                           " could be shown (no template bound)"));
+            Engine::Log::Error(Engine::Str("ChildItemPool.SetCount: ", count, " items asked for, only ",
+                                           shown, " could be shown (no template bound)"));
         for (size_t i = static_cast<size_t>(shown); i < items.size(); ++i)
             if (items[i]) items[i]->gameObject()->SetActive(false);
         m_Count = shown;
@@ -109,7 +110,7 @@ public:
 
     int32_t Count() const { return m_Count; }
 
-private:
+  private:
     // A copy of the template's whole object in its current active state, as the parent's last child,
     // at the world origin with no rotation.
     T* CreateItem() {

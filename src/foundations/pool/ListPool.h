@@ -10,13 +10,13 @@ namespace DrelkGame {
 
 template <class T>
 class ListPool {
-public:
+  public:
     using List = std::vector<T>;
 
     static std::shared_ptr<List> Get() { return Pool().Get(); }
     static void Release(std::shared_ptr<List> toRelease) { Pool().Release(std::move(toRelease)); }
 
-private:
+  private:
     static ObjectPool<List>& Pool() {
         static ObjectPool<List> pool(nullptr, [](List& l) { l.clear(); });
         return pool;

@@ -15,7 +15,7 @@ namespace DrelkGame {
 
 template <class T>
 class ObjectPool {
-public:
+  public:
     using Callback = std::function<void(T&)>;
 
     explicit ObjectPool(Callback actionOnGet = nullptr, Callback actionOnRelease = nullptr)
@@ -43,7 +43,8 @@ public:
             return;
         }
         if (m_Idle.count(element.get())) {
-            Framework::Log::Error("Internal error. Trying to destroy object that is already released to pool.");
+            Framework::Log::Error(
+                "Internal error. Trying to destroy object that is already released to pool.");
             return;
         }
         if (m_ActionOnRelease) m_ActionOnRelease(*element);
@@ -55,7 +56,7 @@ public:
     int32_t ActiveCount() const { return m_CreatedCount - IdleCount(); }
     int32_t IdleCount() const { return static_cast<int32_t>(m_Stack.size()); }
 
-private:
+  private:
     std::vector<std::shared_ptr<T>> m_Stack;  // top at the back
     std::unordered_set<const T*> m_Idle;      // the same objects, for the repeat check
     Callback m_ActionOnGet;

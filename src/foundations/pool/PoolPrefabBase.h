@@ -10,7 +10,7 @@ namespace DrelkGame {
 class PrefabPoolManager;
 
 class PoolPrefabBase : public Engine::MonoBehaviour {
-public:
+  public:
     // The id the object is spawned and despawned under.
     int32_t AssetId = 0;
     // Read by nothing; kept because templates carry it.
@@ -22,7 +22,7 @@ public:
 
     void Reflect(Engine::FieldVisitor& visitor) override;
 
-protected:
+  protected:
     PoolPrefabBase() = default;
 };
 

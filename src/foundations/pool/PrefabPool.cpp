@@ -25,8 +25,8 @@ PoolPrefabBase* PrefabPool::MakeCopy(Engine::Transform* parent, PrefabPoolManage
     return copy;
 }
 
-bool PrefabPool::Initialize(PoolPrefabBase* ppb, int32_t count, Engine::Transform* root, PrefabPoolManager* ppm,
-                            bool keepAsPrefabSource) {
+bool PrefabPool::Initialize(PoolPrefabBase* ppb, int32_t count, Engine::Transform* root,
+                            PrefabPoolManager* ppm, bool keepAsPrefabSource) {
     PrefabSource = ppb;
     if (!PrefabSource) return false;
     Free.clear();

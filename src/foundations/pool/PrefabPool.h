@@ -18,7 +18,7 @@ namespace DrelkGame {
 class PrefabPoolManager;
 
 class PrefabPool {
-public:
+  public:
     Engine::Ref<PoolPrefabBase> PrefabSource;
     int32_t Count = 10;
     std::vector<Engine::Ref<PoolPrefabBase>> Free;
@@ -44,7 +44,7 @@ public:
     // Destroys the free copies; copies handed out are untouched.
     void Purge();
 
-private:
+  private:
     PoolPrefabBase* MakeCopy(Engine::Transform* parent, PrefabPoolManager* ppm);
 };
 

@@ -25,11 +25,15 @@ const Framework::DataTable<DRCharacters>* CharacterTable() {
     return tables ? tables->GetDataTable<DRCharacters>() : nullptr;
 }
 
-PoolPrefabBase* PoolComponentOf(Engine::GameObject* obj) { return obj ? obj->GetComponent<PoolPrefabBase>() : nullptr; }
+PoolPrefabBase* PoolComponentOf(Engine::GameObject* obj) {
+    return obj ? obj->GetComponent<PoolPrefabBase>() : nullptr;
+}
 
 }  // namespace
 
-void PrefabPoolManager::Awake() { s_Instance = this; }
+void PrefabPoolManager::Awake() {
+    s_Instance = this;
+}
 
 void PrefabPoolManager::AddCharacterPath(int32_t id, const std::string& path) {
     // A row must not take over a machine's or an earlier row's template.
@@ -47,7 +51,8 @@ void PrefabPoolManager::Init() {
     if (const auto* characters = CharacterTable()) {
         for (const DRCharacters& row : *characters) AddCharacterPath(row.PrefabID(), row.PrefabPath());
     } else {
-        Engine::Log::Error("PrefabPoolManager: the Characters table is not loaded; only the machines have templates");
+        Engine::Log::Error(
+            "PrefabPoolManager: the Characters table is not loaded; only the machines have templates");
     }
 
     for (size_t i = 0; i < PoolKeys.size() && i < PoolValues.size(); ++i) {
@@ -111,14 +116,16 @@ void PrefabPoolManager::PreloadCharacData(int32_t ChapterID, const Framework::Lo
         model = MatchGame::Core::FileUtils::LoadJsonText<DressUpChapterConfigModel>(text->Text());
     } catch (const std::exception& e) {
         // A broken chapter file must not take the preload down with it.
-        Engine::Log::Error(Engine::Str("PreloadCharacData: chapter ", ChapterID, " task data is not usable: ", e.what()));
+        Engine::Log::Error(
+            Engine::Str("PreloadCharacData: chapter ", ChapterID, " task data is not usable: ", e.what()));
         return;
     }
     if (!model) return;
     const auto* characters = CharacterTable();
     const DRCharacters* row =
-        characters ? characters->GetDataRow([&](const DRCharacters& r) { return r.Id() == model->characterID; })
-                   : nullptr;
+        characters
+            ? characters->GetDataRow([&](const DRCharacters& r) { return r.Id() == model->characterID; })
+            : nullptr;
     if (!row) return;
     int32_t id = row->PrefabID() < 1 ? kDefaultCharacterId : row->PrefabID();
     auto path = characterPathDic.find(id);
@@ -126,7 +133,8 @@ void PrefabPoolManager::PreloadCharacData(int32_t ChapterID, const Framework::Lo
     AssetUtility::LoadGameObjectAsync(path->second, callbacks);
 }
 
-void PrefabPoolManager::PreloadStoryPartAsset(int32_t ChapterID, const Framework::LoadAssetCallbacks& callback) {
+void PrefabPoolManager::PreloadStoryPartAsset(int32_t ChapterID,
+                                              const Framework::LoadAssetCallbacks& callback) {
     const DRStoryTaskDB* part = StoryLineManager::GetStoryPart(ChapterID);
     if (!part) return;
     auto* resources = Framework::Components::Get<Framework::ResourceComponent>();

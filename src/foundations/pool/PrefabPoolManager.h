@@ -23,7 +23,7 @@
 namespace DrelkGame {
 
 class PrefabPoolManager : public Engine::MonoBehaviour {
-public:
+  public:
     static constexpr int32_t kDryMachineId = 6010;
     static constexpr int32_t kMaleDryMachineId = 6011;
     static constexpr int32_t kDefaultCharacterId = 6001;
@@ -77,7 +77,7 @@ public:
     // Forgets the pools (their copies stay); the descriptions and the character paths remain.
     void Clear();
 
-private:
+  private:
     static bool IsMachine(int32_t id) { return id == kDryMachineId || id == kMaleDryMachineId; }
     void AddCharacterPath(int32_t id, const std::string& path);
 

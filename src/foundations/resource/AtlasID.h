@@ -5,7 +5,7 @@
 namespace DrelkGame {
 
 class AtlasID {
-public:
+  public:
     static constexpr int32_t AtlaMain = 40000;
     static constexpr int32_t AtlasStore = 40001;
     static constexpr int32_t AtlasTaskListIcon = 40002;

@@ -6,8 +6,12 @@
 
 namespace DrelkGame {
 
-Engine::Color32 BinaryReaderExtension::ReadColor32(Framework::BinaryReader& r) { return r.ReadColor32(); }
-Engine::Color BinaryReaderExtension::ReadColor(Framework::BinaryReader& r) { return r.ReadColor(); }
+Engine::Color32 BinaryReaderExtension::ReadColor32(Framework::BinaryReader& r) {
+    return r.ReadColor32();
+}
+Engine::Color BinaryReaderExtension::ReadColor(Framework::BinaryReader& r) {
+    return r.ReadColor();
+}
 
 DateTime BinaryReaderExtension::ReadDateTime(Framework::BinaryReader& r) {
     size_t at = r.Position();
@@ -17,11 +21,23 @@ DateTime BinaryReaderExtension::ReadDateTime(Framework::BinaryReader& r) {
     return DateTime(ticks, DateTimeKind::Unspecified);
 }
 
-Engine::Quaternion BinaryReaderExtension::ReadQuaternion(Framework::BinaryReader& r) { return r.ReadQuaternion(); }
-Engine::Rect BinaryReaderExtension::ReadRect(Framework::BinaryReader& r) { return r.ReadRect(); }
-Engine::Vector2 BinaryReaderExtension::ReadVector2(Framework::BinaryReader& r) { return r.ReadVector2(); }
-Engine::Vector3 BinaryReaderExtension::ReadVector3(Framework::BinaryReader& r) { return r.ReadVector3(); }
-Engine::Vector4 BinaryReaderExtension::ReadVector4(Framework::BinaryReader& r) { return r.ReadVector4(); }
-std::vector<int32_t> BinaryReaderExtension::ReadInt32Array(Framework::BinaryReader& r) { return r.ReadInt32Array(); }
+Engine::Quaternion BinaryReaderExtension::ReadQuaternion(Framework::BinaryReader& r) {
+    return r.ReadQuaternion();
+}
+Engine::Rect BinaryReaderExtension::ReadRect(Framework::BinaryReader& r) {
+    return r.ReadRect();
+}
+Engine::Vector2 BinaryReaderExtension::ReadVector2(Framework::BinaryReader& r) {
+    return r.ReadVector2();
+}
+Engine::Vector3 BinaryReaderExtension::ReadVector3(Framework::BinaryReader& r) {
+    return r.ReadVector3();
+}
+Engine::Vector4 BinaryReaderExtension::ReadVector4(Framework::BinaryReader& r) {
+    return r.ReadVector4();
+}
+std::vector<int32_t> BinaryReaderExtension::ReadInt32Array(Framework::BinaryReader& r) {
+    return r.ReadInt32Array();
+}
 
 }  // namespace DrelkGame

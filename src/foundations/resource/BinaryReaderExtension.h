@@ -15,7 +15,7 @@ class BinaryReader;
 namespace DrelkGame {
 
 class BinaryReaderExtension {
-public:
+  public:
     static Engine::Color32 ReadColor32(Framework::BinaryReader& binaryReader);
     static Engine::Color ReadColor(Framework::BinaryReader& binaryReader);
     // 8-byte signed ticks since 0001-01-01, kind unspecified; ticks outside the calendar throw.

@@ -10,11 +10,11 @@ class ConfigComponent;
 namespace DrelkGame {
 
 class ConfigExtension {
-public:
+  public:
     // From AssetUtility::GetConfigAsset at priority 100. An empty name does nothing. The outcome
     // arrives as the framework's load-config success or failure notice carrying `userData`.
-    static void LoadConfig(Framework::ConfigComponent& configComponent, const std::string& configName, bool fromBytes,
-                           std::any userData);
+    static void LoadConfig(Framework::ConfigComponent& configComponent, const std::string& configName,
+                           bool fromBytes, std::any userData);
 };
 
 }  // namespace DrelkGame

@@ -21,11 +21,14 @@ void CsvConfigHelper::Start() {
     if (!m_ConfigManager) Engine::Log::Error("Config manager is invalid.");
 }
 
-Framework::LoadResult CsvConfigHelper::LoadConfig(Framework::ConfigManager& manager, const std::string& configName,
+Framework::LoadResult CsvConfigHelper::LoadConfig(Framework::ConfigManager& manager,
+                                                  const std::string& configName,
                                                   const std::string& configAssetName,
-                                                  const Framework::Asset& configAsset, const std::any& userData) {
+                                                  const Framework::Asset& configAsset,
+                                                  const std::any& userData) {
     m_ConfigManager = &manager;
-    if (LoadConfig(configName, configAssetName, configAsset, userData)) return Framework::LoadResult::Success();
+    if (LoadConfig(configName, configAssetName, configAsset, userData))
+        return Framework::LoadResult::Success();
     return Framework::LoadResult::Failure("'" + configAssetName + "' is not a valid config");
 }
 
@@ -53,9 +56,10 @@ bool CsvConfigHelper::AddConfig(std::string_view configName, std::string_view co
     return m_ConfigManager && m_ConfigManager->AddConfig(configName, configValue);
 }
 
-bool CsvConfigHelper::AddConfig(std::string_view configName, bool boolValue, int32_t intValue, float floatValue,
-                                std::string_view stringValue) {
-    return m_ConfigManager && m_ConfigManager->AddConfig(configName, boolValue, intValue, floatValue, stringValue);
+bool CsvConfigHelper::AddConfig(std::string_view configName, bool boolValue, int32_t intValue,
+                                float floatValue, std::string_view stringValue) {
+    return m_ConfigManager &&
+           m_ConfigManager->AddConfig(configName, boolValue, intValue, floatValue, stringValue);
 }
 
 void CsvConfigHelper::ReleaseConfigAsset(const Framework::AssetHandle& configAsset) {

@@ -21,7 +21,7 @@
 namespace DrelkGame {
 
 class CsvConfigHelper : public Framework::ConfigHelper {
-public:
+  public:
     static constexpr const char* RowSplitSeparator[] = {"\r\n", "\r", "\n"};
     static constexpr char ColumnSplitSeparator = '|';
     static constexpr const char* BytesAssetExtension = ".bytes";
@@ -48,7 +48,7 @@ public:
     // For config assets loaded outside the config component, which releases its own.
     void ReleaseConfigAsset(const Framework::AssetHandle& configAsset);
 
-private:
+  private:
     Engine::Ref<Framework::ResourceComponent> m_ResourceComponent;
     // The config component hands its manager with every load.
     Framework::ConfigManager* m_ConfigManager = nullptr;

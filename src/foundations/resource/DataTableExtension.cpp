@@ -26,11 +26,13 @@ bool DataTableExtension::SplitDataTableName(std::string_view dataTableName, std:
                                             std::string& nameInType) {
     if (dataTableName.empty()) return false;
     size_t underscore = dataTableName.find('_');
-    if (underscore != std::string_view::npos && dataTableName.find('_', underscore + 1) != std::string_view::npos)
+    if (underscore != std::string_view::npos &&
+        dataTableName.find('_', underscore + 1) != std::string_view::npos)
         return false;
     std::string fullName = DataRowClassPrefixName + std::string(dataTableName.substr(0, underscore));
     rowClassName = fullName.substr(kNamespacePrefix.size());
-    nameInType = underscore == std::string_view::npos ? std::string() : std::string(dataTableName.substr(underscore + 1));
+    nameInType = underscore == std::string_view::npos ? std::string()
+                                                      : std::string(dataTableName.substr(underscore + 1));
     return true;
 }
 
@@ -38,7 +40,8 @@ void DataTableExtension::LoadDataTable(Framework::DataTableComponent& dataTableC
                                        const std::string& dataTableName, bool fromBytes, std::any userData) {
     std::string rowClass, nameInType;
     if (!SplitDataTableName(dataTableName, rowClass, nameInType)) {
-        Engine::Log::Error(Engine::Str("data table '", dataTableName, "': not a valid table name; nothing loads"));
+        Engine::Log::Error(
+            Engine::Str("data table '", dataTableName, "': not a valid table name; nothing loads"));
         return;
     }
     if (!dataTableComponent.Manager().Registry().Has(rowClass)) {

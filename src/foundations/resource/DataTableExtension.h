@@ -18,7 +18,7 @@ class DataTableComponent;
 namespace DrelkGame {
 
 class DataTableExtension {
-public:
+  public:
     static constexpr const char* DataRowClassPrefixName = "DrelkGame.DR";
     static constexpr char DataSplitSeparators = '|';
     static constexpr char DataTrimSeparators = '"';
@@ -27,8 +27,8 @@ public:
     // priority 100; the outcome is its load success or failure notice carrying `userData`. A name
     // that is empty, has more than one "_" or names no row class loads nothing: that is logged as
     // an error, since no notice will ever come for it.
-    static void LoadDataTable(Framework::DataTableComponent& dataTableComponent, const std::string& dataTableName,
-                              bool fromBytes, std::any userData);
+    static void LoadDataTable(Framework::DataTableComponent& dataTableComponent,
+                              const std::string& dataTableName, bool fromBytes, std::any userData);
     // The registered row class name of a table name ("Tasks_Extra" -> "DRTasks"), with the name
     // within the class; false when the name is not a valid table name (the class is not checked).
     static bool SplitDataTableName(std::string_view dataTableName, std::string& rowClassName,

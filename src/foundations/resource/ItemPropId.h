@@ -5,7 +5,7 @@ namespace DrelkGame {
 
 // Item ids of an older prop scheme; nothing reads them, and they are not Constant::Item's ids.
 class ItemPropId {
-public:
+  public:
     static constexpr int32_t Coin = 1;
     static constexpr int32_t Diamond = 2;
     static constexpr int32_t Ring = 3;

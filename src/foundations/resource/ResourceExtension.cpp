@@ -23,15 +23,15 @@ Framework::HasAssetResult ResourceExtension::HasAsset(Framework::ResourceCompone
 }
 
 void ResourceExtension::Load(Framework::ResourceComponent& resourceComponent, int32_t assetId,
-                             Framework::AssetKind kind, int priority, const Framework::LoadAssetCallbacks& callbacks,
-                             std::any userData) {
+                             Framework::AssetKind kind, int priority,
+                             const Framework::LoadAssetCallbacks& callbacks, std::any userData) {
     auto info = Entry(assetId);
     if (!info) return;
     resourceComponent.LoadAsset(info->ProjectPath(), kind, priority, callbacks, std::move(userData));
 }
 
-void ResourceExtension::LoadAsset(Framework::ResourceComponent& resourceComponent, int32_t assetId, int priority,
-                                  const Framework::LoadAssetCallbacks& loadAssetCallbacks) {
+void ResourceExtension::LoadAsset(Framework::ResourceComponent& resourceComponent, int32_t assetId,
+                                  int priority, const Framework::LoadAssetCallbacks& loadAssetCallbacks) {
     Load(resourceComponent, assetId, Framework::AssetKind::Auto, priority, loadAssetCallbacks, {});
 }
 
@@ -42,7 +42,8 @@ void ResourceExtension::LoadAsset(Framework::ResourceComponent& resourceComponen
 }
 
 void ResourceExtension::LoadAsset(Framework::ResourceComponent& resourceComponent, int32_t assetId,
-                                  const Framework::LoadAssetCallbacks& loadAssetCallbacks, std::any userData) {
+                                  const Framework::LoadAssetCallbacks& loadAssetCallbacks,
+                                  std::any userData) {
     Load(resourceComponent, assetId, Framework::AssetKind::Auto, DefaultPriority, loadAssetCallbacks,
          std::move(userData));
 }
@@ -55,13 +56,16 @@ void ResourceExtension::LoadAsset(Framework::ResourceComponent& resourceComponen
 
 void ResourceExtension::LoadAsset(Framework::ResourceComponent& resourceComponent, int32_t assetId,
                                   Framework::AssetKind assetType,
-                                  const Framework::LoadAssetCallbacks& loadAssetCallbacks, std::any userData) {
+                                  const Framework::LoadAssetCallbacks& loadAssetCallbacks,
+                                  std::any userData) {
     Load(resourceComponent, assetId, assetType, DefaultPriority, loadAssetCallbacks, std::move(userData));
 }
 
-void ResourceExtension::LoadAsset(Framework::ResourceComponent& resourceComponent, int32_t assetId, int priority,
-                                  const Framework::LoadAssetCallbacks& loadAssetCallbacks, std::any userData) {
-    Load(resourceComponent, assetId, Framework::AssetKind::Auto, priority, loadAssetCallbacks, std::move(userData));
+void ResourceExtension::LoadAsset(Framework::ResourceComponent& resourceComponent, int32_t assetId,
+                                  int priority, const Framework::LoadAssetCallbacks& loadAssetCallbacks,
+                                  std::any userData) {
+    Load(resourceComponent, assetId, Framework::AssetKind::Auto, priority, loadAssetCallbacks,
+         std::move(userData));
 }
 
 }  // namespace DrelkGame

@@ -15,30 +15,33 @@ class ResourceComponent;
 namespace DrelkGame {
 
 class ResourceExtension {
-public:
+  public:
     static constexpr int DefaultPriority = 0;
 
     // NotExist for an id without an entry.
-    static Framework::HasAssetResult HasAsset(Framework::ResourceComponent& resourceComponent, int32_t assetId);
+    static Framework::HasAssetResult HasAsset(Framework::ResourceComponent& resourceComponent,
+                                              int32_t assetId);
 
     static void LoadAsset(Framework::ResourceComponent& resourceComponent, int32_t assetId, int priority,
                           const Framework::LoadAssetCallbacks& loadAssetCallbacks);
     static void LoadAsset(Framework::ResourceComponent& resourceComponent, int32_t assetId,
-                          Framework::AssetKind assetType, const Framework::LoadAssetCallbacks& loadAssetCallbacks);
+                          Framework::AssetKind assetType,
+                          const Framework::LoadAssetCallbacks& loadAssetCallbacks);
     static void LoadAsset(Framework::ResourceComponent& resourceComponent, int32_t assetId,
                           const Framework::LoadAssetCallbacks& loadAssetCallbacks, std::any userData);
     static void LoadAsset(Framework::ResourceComponent& resourceComponent, int32_t assetId,
                           Framework::AssetKind assetType, int priority,
                           const Framework::LoadAssetCallbacks& loadAssetCallbacks);
     static void LoadAsset(Framework::ResourceComponent& resourceComponent, int32_t assetId,
-                          Framework::AssetKind assetType, const Framework::LoadAssetCallbacks& loadAssetCallbacks,
-                          std::any userData);
+                          Framework::AssetKind assetType,
+                          const Framework::LoadAssetCallbacks& loadAssetCallbacks, std::any userData);
     static void LoadAsset(Framework::ResourceComponent& resourceComponent, int32_t assetId, int priority,
                           const Framework::LoadAssetCallbacks& loadAssetCallbacks, std::any userData);
 
-private:
-    static void Load(Framework::ResourceComponent& resourceComponent, int32_t assetId, Framework::AssetKind kind,
-                     int priority, const Framework::LoadAssetCallbacks& callbacks, std::any userData);
+  private:
+    static void Load(Framework::ResourceComponent& resourceComponent, int32_t assetId,
+                     Framework::AssetKind kind, int priority, const Framework::LoadAssetCallbacks& callbacks,
+                     std::any userData);
 };
 
 }  // namespace DrelkGame

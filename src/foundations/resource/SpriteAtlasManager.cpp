@@ -14,8 +14,8 @@ std::shared_ptr<Engine::SpriteAtlas> SpriteAtlasManager::GetSpriteAtlas(int32_t 
     // The table's folder names must not lead out of the data folder.
     std::string why;
     if (!Framework::IsSafeRelativePath(info->ResourcePath(), &why)) {
-        Engine::Log::Error(Engine::Str("atlas ", atlasId, ": refused the resource path '", info->ResourcePath(),
-                                       "': ", why));
+        Engine::Log::Error(Engine::Str("atlas ", atlasId, ": refused the resource path '",
+                                       info->ResourcePath(), "': ", why));
         return nullptr;
     }
     auto atlas = Engine::SpriteAtlas::Get(info->ResourcePath());
@@ -24,7 +24,8 @@ std::shared_ptr<Engine::SpriteAtlas> SpriteAtlasManager::GetSpriteAtlas(int32_t 
     return atlas;
 }
 
-std::shared_ptr<Engine::Sprite> SpriteAtlasManager::GetSprite(int32_t atlasId, const std::string& spriteName) {
+std::shared_ptr<Engine::Sprite> SpriteAtlasManager::GetSprite(int32_t atlasId,
+                                                              const std::string& spriteName) {
     auto atlas = GetSpriteAtlas(atlasId);
     if (!atlas || !atlas->HasSprite(spriteName)) return nullptr;
     return atlas->GetSprite(spriteName);

@@ -17,12 +17,12 @@ class SpriteAtlas;
 namespace DrelkGame {
 
 class SpriteAtlasManager : public Singleton<SpriteAtlasManager> {
-public:
+  public:
     std::shared_ptr<Engine::SpriteAtlas> GetSpriteAtlas(int32_t atlasId);
     // None when the atlas is missing or has no sprite of that name.
     std::shared_ptr<Engine::Sprite> GetSprite(int32_t atlasId, const std::string& spriteName);
 
-private:
+  private:
     std::map<int32_t, std::shared_ptr<Engine::SpriteAtlas>> m_SpriteAtlasMap;
 };
 

@@ -14,13 +14,14 @@ namespace DrelkGame {
 
 template <class T>
 class LazySingleton {
-public:
+  public:
     static T& Instance() {
         std::lock_guard lock(s_Lock);
         if (!s_Instance) {
             if constexpr (std::is_default_constructible_v<T>) {
-                throw std::logic_error(SimpleTypeName<T>() +
-                                       " has at least one accesible ctor making it impossible to enforce singleton behaviour");
+                throw std::logic_error(
+                    SimpleTypeName<T>() +
+                    " has at least one accesible ctor making it impossible to enforce singleton behaviour");
             } else {
                 s_Instance.reset(new T());
             }
@@ -28,7 +29,7 @@ public:
         return *s_Instance;
     }
 
-private:
+  private:
     static inline std::mutex s_Lock;
     static inline std::unique_ptr<T> s_Instance;
 };

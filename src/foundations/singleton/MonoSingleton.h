@@ -12,7 +12,7 @@ namespace DrelkGame {
 
 template <class T>
 class MonoSingleton : public Engine::MonoBehaviour {
-public:
+  public:
     // The instance; a new host and component are made first when the host object is gone. While a
     // destroyed host lingers to the end of its frame, the answer is empty.
     static T* Instance() {
@@ -38,7 +38,7 @@ public:
         if (s_Host) Engine::Object::Destroy(s_Host.get());
     }
 
-private:
+  private:
     static inline Engine::Ref<T> s_Instance;
     static inline Engine::Ref<Engine::GameObject> s_Host;
 };

@@ -6,7 +6,7 @@ namespace DrelkGame {
 
 template <class T>
 class Singleton {
-public:
+  public:
     static T& Instance() {
         if (!s_Instance) CreateInstance();
         return *s_Instance;
@@ -17,10 +17,10 @@ public:
     static void DestroyInstance() { s_Instance.reset(); }
     static bool HasInstance() { return static_cast<bool>(s_Instance); }
 
-protected:
+  protected:
     Singleton() = default;
 
-private:
+  private:
     static inline std::unique_ptr<T> s_Instance;
 };
 

@@ -11,7 +11,8 @@ namespace DrelkGame {
 
 inline std::string DemangledName(const std::type_info& info) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(info.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(info.name(), nullptr, nullptr, &status),
+                                             std::free);
     return status == 0 && d ? std::string(d.get()) : std::string(info.name());
 }
 

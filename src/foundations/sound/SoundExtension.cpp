@@ -43,7 +43,8 @@ void SaveSetting(const std::function<void(Framework::SettingComponent&)>& write,
         return;
     }
     write(*settings);
-    if (!settings->Save()) Engine::Log::Error(Engine::Str("sound: saving '", key, "' failed; it stays pending"));
+    if (!settings->Save())
+        Engine::Log::Error(Engine::Str("sound: saving '", key, "' failed; it stays pending"));
 }
 
 }  // namespace
@@ -73,8 +74,9 @@ std::optional<int> SoundExtension::PlayMusic(Framework::SoundComponent& soundCom
     params.volumeInSoundGroup = row->Volume();
     params.fadeInSeconds = kMusicFadeInSeconds;
     params.spatialBlend = row->SpatialBlend();
-    s_MusicSerialId = soundComponent.PlaySound(info->ProjectPath(), row->SoundGroup(),
-                                               Constant::AssetPriority::MusicAsset, params, std::move(userData));
+    s_MusicSerialId =
+        soundComponent.PlaySound(info->ProjectPath(), row->SoundGroup(), Constant::AssetPriority::MusicAsset,
+                                 params, std::move(userData));
     return s_MusicSerialId;
 }
 
@@ -106,12 +108,13 @@ std::optional<int> SoundExtension::PlaySound(Framework::SoundComponent& soundCom
     params.maxDistance = row->MaxDistance();
     params.dopplerLevel = row->DopplerLevel();
     params.pitch = row->Pitch();
-    s_SoundSerialId =
-        soundComponent.PlaySound(info->ProjectPath(), row->SoundGroup(), Constant::AssetPriority::SoundAsset, params);
+    s_SoundSerialId = soundComponent.PlaySound(info->ProjectPath(), row->SoundGroup(),
+                                               Constant::AssetPriority::SoundAsset, params);
     return s_SoundSerialId;
 }
 
-std::optional<int> SoundExtension::PlaySound(Framework::SoundComponent& soundComponent, int32_t assetId, bool loop) {
+std::optional<int> SoundExtension::PlaySound(Framework::SoundComponent& soundComponent, int32_t assetId,
+                                             bool loop) {
     return PlaySound(soundComponent, assetId, 1.0f, loop, nullptr, {});
 }
 
@@ -125,8 +128,8 @@ std::optional<int> SoundExtension::PlaySound(Framework::SoundComponent& soundCom
     params.loop = loop;
     params.volumeInSoundGroup = soundVolume;
     params.spatialBlend = 0.0f;
-    return soundComponent.PlaySound(info->ProjectPath(), kDirectSoundGroup, Constant::AssetPriority::SoundAsset, params,
-                                    std::move(userData));
+    return soundComponent.PlaySound(info->ProjectPath(), kDirectSoundGroup,
+                                    Constant::AssetPriority::SoundAsset, params, std::move(userData));
 }
 
 void SoundExtension::StopSound(Framework::SoundComponent& soundComponent) {
@@ -143,8 +146,8 @@ bool SoundExtension::IsMuted(Framework::SoundComponent& soundComponent, const st
     return group ? group->Mute() : true;
 }
 
-void SoundExtension::Mute(Framework::SoundComponent& soundComponent, const std::string& soundGroupName, bool mute,
-                          bool isTemp) {
+void SoundExtension::Mute(Framework::SoundComponent& soundComponent, const std::string& soundGroupName,
+                          bool mute, bool isTemp) {
     if (soundGroupName.empty()) return;
     auto* group = soundComponent.GetSoundGroup(soundGroupName);
     if (!group) return;
@@ -154,13 +157,14 @@ void SoundExtension::Mute(Framework::SoundComponent& soundComponent, const std::
     SaveSetting([&](Framework::SettingComponent& s) { s.SetBool(key, mute); }, key);
 }
 
-void SoundExtension::MuteWithoutSave(Framework::SoundComponent& soundComponent, const std::string& soundGroupName,
-                                     bool mute) {
+void SoundExtension::MuteWithoutSave(Framework::SoundComponent& soundComponent,
+                                     const std::string& soundGroupName, bool mute) {
     if (soundGroupName.empty()) return;
     if (auto* group = soundComponent.GetSoundGroup(soundGroupName)) group->SetMute(mute);
 }
 
-float SoundExtension::GetVolume(Framework::SoundComponent& soundComponent, const std::string& soundGroupName) {
+float SoundExtension::GetVolume(Framework::SoundComponent& soundComponent,
+                                const std::string& soundGroupName) {
     if (soundGroupName.empty()) return 0.0f;
     auto* group = soundComponent.GetSoundGroup(soundGroupName);
     return group ? group->Volume() : 0.0f;
@@ -172,7 +176,8 @@ void SoundExtension::SetVolume(Framework::SoundComponent& soundComponent, const 
     auto* group = soundComponent.GetSoundGroup(soundGroupName);
     if (!group) return;
     if (!std::isfinite(volume)) {
-        Engine::Log::Error(Engine::Str("sound: refused the volume ", volume, " for the group '", soundGroupName, "'"));
+        Engine::Log::Error(
+            Engine::Str("sound: refused the volume ", volume, " for the group '", soundGroupName, "'"));
         return;
     }
     group->SetVolume(volume);

@@ -22,7 +22,7 @@ class SoundComponent;
 namespace DrelkGame {
 
 class SoundExtension {
-public:
+  public:
     // Fade-out in seconds when music or a sound is stopped.
     static constexpr float FadeVolumeDuration = 1.0f;
     // A repeat of the last accepted effect id this many milliseconds later (or less) is dropped.
@@ -33,11 +33,13 @@ public:
     static void StopMusic(Framework::SoundComponent& soundComponent);
     static std::optional<int> PlaySound(Framework::SoundComponent& soundComponent, int32_t soundId);
     // By asset id, without the sound table: group "Sound", volume 1, flat; nothing is remembered.
-    static std::optional<int> PlaySound(Framework::SoundComponent& soundComponent, int32_t assetId, bool loop);
+    static std::optional<int> PlaySound(Framework::SoundComponent& soundComponent, int32_t assetId,
+                                        bool loop);
     // The same with a volume and user data. The framework's sound plays flat, so a bound entity
     // does not move the sound; it is accepted for the callers that name one.
-    static std::optional<int> PlaySound(Framework::SoundComponent& soundComponent, int32_t assetId, float soundVolume,
-                                        bool loop, const Engine::GameObject* bindingEntity, std::any userData);
+    static std::optional<int> PlaySound(Framework::SoundComponent& soundComponent, int32_t assetId,
+                                        float soundVolume, bool loop, const Engine::GameObject* bindingEntity,
+                                        std::any userData);
     // Stops the last effect started by sound id, and forgets the last music (EnsureMusic then
     // does nothing until the next PlayMusic).
     static void StopSound(Framework::SoundComponent& soundComponent);
@@ -52,7 +54,8 @@ public:
     // 0 for an empty name or a group that does not exist.
     static float GetVolume(Framework::SoundComponent& soundComponent, const std::string& soundGroupName);
     // A volume that is not a number is refused with a log line.
-    static void SetVolume(Framework::SoundComponent& soundComponent, const std::string& soundGroupName, float volume);
+    static void SetVolume(Framework::SoundComponent& soundComponent, const std::string& soundGroupName,
+                          float volume);
     // Starts the last music again (after PlayMusic found its row and asset).
     static void EnsureMusic(Framework::SoundComponent& soundComponent);
 
@@ -62,7 +65,7 @@ public:
     // Forgets everything tracked (a new run; tests).
     static void ResetState();
 
-private:
+  private:
     static inline std::optional<int> s_MusicSerialId;
     static inline std::optional<int> s_SoundSerialId;
     static inline int32_t s_lastMusicId = 0;

@@ -23,8 +23,9 @@ bool ParseSlot(std::string_view inside, size_t& index, long& width) {
     width = 0;
     if (i < inside.size() && inside[i] == ',') {
         ++i;
-        std::string w(inside.substr(i, inside.find(':', i) == std::string_view::npos ? std::string_view::npos
-                                                                                       : inside.find(':', i) - i));
+        std::string w(inside.substr(i, inside.find(':', i) == std::string_view::npos
+                                           ? std::string_view::npos
+                                           : inside.find(':', i) - i));
         char* end = nullptr;
         width = std::strtol(w.c_str(), &end, 10);
         if (end == w.c_str() || std::labs(width) > 10000) return false;
@@ -63,8 +64,8 @@ std::string CompositeFormat::Format(std::string_view pattern, const std::vector<
             size_t close = pattern.find('}', i + 1);
             size_t index = 0;
             long width = 0;
-            if (close != std::string_view::npos && ParseSlot(pattern.substr(i + 1, close - i - 1), index, width) &&
-                index < args.size()) {
+            if (close != std::string_view::npos &&
+                ParseSlot(pattern.substr(i + 1, close - i - 1), index, width) && index < args.size()) {
                 const std::string& v = args[index];
                 size_t w = static_cast<size_t>(std::labs(width));
                 if (width > 0 && v.size() < w) out.append(w - v.size(), ' ');

@@ -9,7 +9,7 @@
 namespace DrelkGame {
 
 class CompositeFormat {
-public:
+  public:
     static std::string Format(std::string_view pattern, const std::vector<std::string>& args);
 };
 

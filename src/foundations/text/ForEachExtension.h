@@ -5,7 +5,7 @@
 namespace DrelkGame {
 
 class ForEachExtension {
-public:
+  public:
     template <class Sequence, class Action>
     static Sequence& ForEach(Sequence& sequence, Action&& action) {
         for (auto& element : sequence) action(element);

@@ -74,7 +74,8 @@ std::string RoundTrip(F value, int precision) {
     if (scale <= 0) return out + "0." + std::string(static_cast<size_t>(-scale), '0') + digits;
     if (static_cast<size_t>(scale) >= digits.size())
         return out + digits + std::string(static_cast<size_t>(scale) - digits.size(), '0');
-    return out + digits.substr(0, static_cast<size_t>(scale)) + "." + digits.substr(static_cast<size_t>(scale));
+    return out + digits.substr(0, static_cast<size_t>(scale)) + "." +
+           digits.substr(static_cast<size_t>(scale));
 }
 
 // A 32-bit integer with optional blanks around it and an optional sign.
@@ -100,8 +101,8 @@ bool ParseInt32(std::string_view s, int& out) {
 
 }  // namespace
 
-int StringUtility::FindDelimiterPositions(std::string_view s, std::string_view delimiters, std::string_view quotePairs,
-                                          std::vector<int>& positionBuffer) {
+int StringUtility::FindDelimiterPositions(std::string_view s, std::string_view delimiters,
+                                          std::string_view quotePairs, std::vector<int>& positionBuffer) {
     positionBuffer.clear();
     std::vector<char32_t> delims = CodePoints(delimiters);
     std::vector<char32_t> quotes = CodePoints(quotePairs);
@@ -160,7 +161,9 @@ StringUtility::TokenList StringUtility::Tokenize(Text s, std::string_view delimi
     return tokens;
 }
 
-StringUtility::TokenList StringUtility::SplitCommaList(Text s) { return Tokenize(s, ",", false, false, "\"\""); }
+StringUtility::TokenList StringUtility::SplitCommaList(Text s) {
+    return Tokenize(s, ",", false, false, "\"\"");
+}
 
 StringUtility::TokenList StringUtility::SplitByDelimiter(Text input, Text delimiter) {
     if (!input) return {};
@@ -231,10 +234,18 @@ std::optional<std::string> StringUtility::UnescapeControlChars(Text text) {
         }
         char n = (*text)[++i];
         switch (n) {
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case 'n': out += '\n'; break;
-            case '\\': out += '\\'; break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case '\\':
+                out += '\\';
+                break;
             default:
                 out += '\\';
                 out += n;
@@ -243,9 +254,15 @@ std::optional<std::string> StringUtility::UnescapeControlChars(Text text) {
     return out;
 }
 
-std::string StringUtility::ToInvariantString(bool value) { return value ? "true" : "false"; }
-std::string StringUtility::ToInvariantString(float value) { return RoundTrip(value, 7); }
-std::string StringUtility::ToInvariantString(double value) { return RoundTrip(value, 15); }
+std::string StringUtility::ToInvariantString(bool value) {
+    return value ? "true" : "false";
+}
+std::string StringUtility::ToInvariantString(float value) {
+    return RoundTrip(value, 7);
+}
+std::string StringUtility::ToInvariantString(double value) {
+    return RoundTrip(value, 15);
+}
 
 std::string StringUtility::StripEnds(std::string_view text) {
     std::vector<size_t> starts;
@@ -259,7 +276,9 @@ std::string StringUtility::StripEnds(std::string_view text) {
     return std::string(text.substr(starts[1], starts.back() - starts[1]));
 }
 
-bool StringUtility::HasVisibleText(Text text) { return text && !Utf8::Trim(*text).empty(); }
+bool StringUtility::HasVisibleText(Text text) {
+    return text && !Utf8::Trim(*text).empty();
+}
 
 bool StringUtility::ParseNameCount(Text combined, std::string& name, int& count) {
     if (!combined || combined->empty()) {

@@ -14,7 +14,7 @@
 namespace DrelkGame {
 
 class StringUtility {
-public:
+  public:
     using TokenList = std::vector<std::string>;
     using Text = std::optional<std::string_view>;
 
@@ -26,8 +26,8 @@ public:
     // Fills `positionBuffer` with the byte offsets of the delimiter characters outside quoted parts
     // and returns their count. `quotePairs` holds opening/closing characters in pairs; with two
     // distinct characters quoted parts nest, an unclosed one runs to the end.
-    static int FindDelimiterPositions(std::string_view s, std::string_view delimiters, std::string_view quotePairs,
-                                      std::vector<int>& positionBuffer);
+    static int FindDelimiterPositions(std::string_view s, std::string_view delimiters,
+                                      std::string_view quotePairs, std::vector<int>& positionBuffer);
     // "," with double-quoted parts kept together; no trimming, empty tokens kept.
     static TokenList SplitCommaList(Text s);
     static TokenList SplitByDelimiter(Text input, Text delimiter);
@@ -83,8 +83,7 @@ public:
 
     static std::string ToInvariantString(bool value);
     template <std::integral I>
-        requires(!std::same_as<I, bool>)
-    static std::string ToInvariantString(I value) {
+    requires(!std::same_as<I, bool>) static std::string ToInvariantString(I value) {
         return std::to_string(value);
     }
     // Shortest text that reads back to the same value; exponent form ("1E+20", "1E-05") only for
@@ -143,7 +142,7 @@ public:
         }
     }
 
-private:
+  private:
     template <class T>
     struct IsOptional : std::false_type {};
     template <class T>

@@ -8,7 +8,7 @@
 namespace DrelkGame {
 
 class VectorArrayUtility {
-public:
+  public:
     static std::vector<Engine::Vector3>& Reverse(std::vector<Engine::Vector3>& array) {
         std::reverse(array.begin(), array.end());
         return array;

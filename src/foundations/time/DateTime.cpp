@@ -11,9 +11,13 @@ namespace {
 
 constexpr int64_t kDaysFrom0001To1970 = 719162;
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
-int64_t ClampTicks(int64_t t) { return std::clamp<int64_t>(t, 0, DateTime::MaxTicks); }
+int64_t ClampTicks(int64_t t) {
+    return std::clamp<int64_t>(t, 0, DateTime::MaxTicks);
+}
 
 }  // namespace
 
@@ -94,7 +98,9 @@ DateTime DateTime::AddSeconds(double seconds) const {
     return AddTicks(static_cast<int64_t>(ticks));
 }
 
-DateTime DateTime::Now() { return FromUnixMicrosLocal(Engine::WallClock::UtcNowMicros()); }
+DateTime DateTime::Now() {
+    return FromUnixMicrosLocal(Engine::WallClock::UtcNowMicros());
+}
 
 DateTime DateTime::FromUnixMicrosLocal(int64_t unixMicros) {
     int64_t secs = FloorDiv(unixMicros, 1'000'000);

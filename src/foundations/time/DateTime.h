@@ -10,13 +10,13 @@ namespace DrelkGame {
 enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
 
 class DateTime {
-public:
+  public:
     static constexpr int64_t TicksPerMillisecond = 10'000;
     static constexpr int64_t TicksPerSecond = 10'000'000;
     static constexpr int64_t TicksPerMinute = 60 * TicksPerSecond;
     static constexpr int64_t TicksPerHour = 60 * TicksPerMinute;
     static constexpr int64_t TicksPerDay = 24 * TicksPerHour;
-    static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
+    static constexpr int64_t MaxTicks = 3'155'378'975'999'999'999;      // 9999-12-31 23:59:59.9999999
     static constexpr int64_t UnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 00:00:00
 
     constexpr DateTime() = default;
@@ -63,7 +63,7 @@ public:
     static int64_t DaysFromCivil(int year, int month, int day);
     static int DaysInMonth(int year, int month);
 
-private:
+  private:
     void Civil(int& year, int& month, int& day) const;
 
     int64_t m_Ticks = 0;

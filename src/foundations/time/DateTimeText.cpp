@@ -38,7 +38,9 @@ bool Expect(std::string_view s, size_t& pos, char c) {
 
 }  // namespace
 
-std::string DateTimeText::ToTicksText(const DateTime& time) { return std::to_string(time.Ticks()); }
+std::string DateTimeText::ToTicksText(const DateTime& time) {
+    return std::to_string(time.Ticks());
+}
 
 std::optional<int64_t> DateTimeText::ParseTicks(std::string_view text) {
     text = TrimBlanks(text);
@@ -61,8 +63,8 @@ std::string DateTimeText::ToJson(const DateTime& local) {
     int64_t secs = micros >= 0 ? micros / 1'000'000 : -((-micros + 999'999) / 1'000'000);
     int64_t offset = Engine::WallClock::LocalOffsetSeconds(secs);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "\"%04d-%02d-%02dT%02d:%02d:%02d", local.Year(), local.Month(), local.Day(),
-                  local.Hour(), local.Minute(), local.Second());
+    std::snprintf(buf, sizeof buf, "\"%04d-%02d-%02dT%02d:%02d:%02d", local.Year(), local.Month(),
+                  local.Day(), local.Hour(), local.Minute(), local.Second());
     std::string out = buf;
     int fraction = static_cast<int>(local.Ticks() % DateTime::TicksPerSecond);
     if (fraction != 0) {
@@ -83,14 +85,15 @@ std::optional<DateTime> DateTimeText::ParseJson(std::string_view text) {
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
     size_t pos = 0;
     int y, mo, d, h = 0, mi = 0, s = 0;
-    if (!Digits(text, pos, 4, y) || !Expect(text, pos, '-') || !Digits(text, pos, 2, mo) || !Expect(text, pos, '-') ||
-        !Digits(text, pos, 2, d))
+    if (!Digits(text, pos, 4, y) || !Expect(text, pos, '-') || !Digits(text, pos, 2, mo) ||
+        !Expect(text, pos, '-') || !Digits(text, pos, 2, d))
         return std::nullopt;
     int64_t fractionTicks = 0;
     if (pos < text.size()) {
         if (text[pos] != 'T' && text[pos] != ' ') return std::nullopt;
         ++pos;
-        if (!Digits(text, pos, 2, h) || !Expect(text, pos, ':') || !Digits(text, pos, 2, mi)) return std::nullopt;
+        if (!Digits(text, pos, 2, h) || !Expect(text, pos, ':') || !Digits(text, pos, 2, mi))
+            return std::nullopt;
         if (pos < text.size() && text[pos] == ':') {
             ++pos;
             if (!Digits(text, pos, 2, s)) return std::nullopt;
@@ -121,7 +124,8 @@ std::optional<DateTime> DateTimeText::ParseJson(std::string_view text) {
         }
         if (pos != text.size()) return std::nullopt;
     }
-    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > DateTime::DaysInMonth(y, mo) || h > 23 || mi > 59 || s > 59)
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > DateTime::DaysInMonth(y, mo) || h > 23 || mi > 59 ||
+        s > 59)
         return std::nullopt;
     return DateTime(y, mo, d, h, mi, s, 0, DateTimeKind::Local).AddTicks(fractionTicks);
 }

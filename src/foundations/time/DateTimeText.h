@@ -12,7 +12,7 @@
 namespace DrelkGame {
 
 class DateTimeText {
-public:
+  public:
     // Decimal ticks, e.g. "638450000000000000".
     static std::string ToTicksText(const DateTime& time);
     // A signed 64-bit decimal integer (surrounding blanks allowed); nullopt when it is not one.

@@ -17,7 +17,9 @@ namespace {
 constexpr int64_t kMinUnixSeconds = -62'135'596'800;
 constexpr int64_t kMaxUnixSeconds = 253'402'300'799;
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 int64_t RoundHalfEven(int64_t value, int64_t unit) {
     int64_t q = FloorDiv(value, unit);
@@ -26,7 +28,9 @@ int64_t RoundHalfEven(int64_t value, int64_t unit) {
     return q;
 }
 
-std::string Padded(int64_t value, bool pad) { return (pad ? "0" : "") + std::to_string(value); }
+std::string Padded(int64_t value, bool pad) {
+    return (pad ? "0" : "") + std::to_string(value);
+}
 
 }  // namespace
 
@@ -35,7 +39,9 @@ int64_t TimeUtility::GetUnixNow(bool bflag) {
     return RoundHalfEven(micros, bflag ? 1'000'000 : 1'000);
 }
 
-int64_t TimeUtility::GetNowUnixSeconds() { return ToUnixSeconds(DateTime::Now()); }
+int64_t TimeUtility::GetNowUnixSeconds() {
+    return ToUnixSeconds(DateTime::Now());
+}
 
 int64_t TimeUtility::ToUnixSeconds(const DateTime& time) {
     int64_t millis = time.ToUnixMicrosLocal() / 1000;  // both steps truncate toward zero
@@ -63,13 +69,17 @@ bool TimeUtility::IsNewDay(int64_t lastTime, int64_t currTime) {
     return apart >= static_cast<uint64_t>(sinceMidnight);
 }
 
-DateTime TimeUtility::GetTodayMidnight() { return DateTime(DateTime::Now().Date().Ticks(), DateTimeKind::Unspecified); }
+DateTime TimeUtility::GetTodayMidnight() {
+    return DateTime(DateTime::Now().Date().Ticks(), DateTimeKind::Unspecified);
+}
 
 bool TimeUtility::IsSameDay(const DateTime& date1, const DateTime& date2) {
     return date1.DayNumber() == date2.DayNumber();  // same year, month and day
 }
 
-bool TimeUtility::IsToday(const DateTime& dateTime) { return IsSameDay(DateTime::Now(), dateTime); }
+bool TimeUtility::IsToday(const DateTime& dateTime) {
+    return IsSameDay(DateTime::Now(), dateTime);
+}
 
 int TimeUtility::GetDayDifference(int64_t startTS, int64_t endTS) {
     return static_cast<int>(FromUnixSeconds(endTS).DayNumber() - FromUnixSeconds(startTS).DayNumber());
@@ -94,8 +104,8 @@ bool TimeUtility::IsFirstTimeToday(const std::string& key) {
         if (auto parsed = DateTimeText::ParseJson(text)) {
             stored = *parsed;
         } else {
-            Engine::Log::Warning(Engine::Str("TimeUtility.IsFirstTimeToday ", key, ": unreadable date '", text,
-                                             "', counted as never"));
+            Engine::Log::Warning(Engine::Str("TimeUtility.IsFirstTimeToday ", key, ": unreadable date '",
+                                             text, "', counted as never"));
         }
     }
     DateTime now = DateTime::Now();
@@ -124,13 +134,23 @@ std::string TimeUtility::FormatCountdown(int64_t totalSeconds, TimeFormatType fo
             slots = {Padded(days, daysPadded), small(hoursOfDay), small(minutesOfHour), small(seconds)};
             break;
         case TimeFormatType::HH_MM_SS:
-            slots = {Padded(totalHours, fillzero && totalSeconds <= 35999), small(minutesOfHour), small(seconds)};
+            slots = {Padded(totalHours, fillzero && totalSeconds <= 35999), small(minutesOfHour),
+                     small(seconds)};
             break;
-        case TimeFormatType::MM_SS: slots = {small(totalMinutes), small(seconds)}; break;
-        case TimeFormatType::DD_HH: slots = {Padded(days, daysPadded), small(hoursOfDay + extraHour)}; break;
-        case TimeFormatType::MM: slots = {small(totalMinutes)}; break;
-        case TimeFormatType::HH: slots = {std::to_string(totalHours + extraHour)}; break;
-        default: return "format error";
+        case TimeFormatType::MM_SS:
+            slots = {small(totalMinutes), small(seconds)};
+            break;
+        case TimeFormatType::DD_HH:
+            slots = {Padded(days, daysPadded), small(hoursOfDay + extraHour)};
+            break;
+        case TimeFormatType::MM:
+            slots = {small(totalMinutes)};
+            break;
+        case TimeFormatType::HH:
+            slots = {std::to_string(totalHours + extraHour)};
+            break;
+        default:
+            return "format error";
     }
     return CompositeFormat::Format(placeholder, slots);
 }

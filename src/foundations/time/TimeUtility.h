@@ -12,7 +12,7 @@
 namespace DrelkGame {
 
 class TimeUtility {
-public:
+  public:
     // Unix time from the UTC clock: seconds when `bflag`, else milliseconds; halves round to even.
     static int64_t GetUnixNow(bool bflag);
     // ToUnixSeconds of the current local date-time (the same instant as GetUnixNow(true), truncated).
@@ -40,8 +40,8 @@ public:
     static bool IsFirstTimeToday(const std::string& key);
     // Countdown text: the parts of `totalSeconds` fill the slots {0}..{3} of `placeholder`.
     // Negative spans show as 0.
-    static std::string FormatCountdown(int64_t totalSeconds, TimeFormatType formatType, const std::string& placeholder,
-                                       bool fillzero);
+    static std::string FormatCountdown(int64_t totalSeconds, TimeFormatType formatType,
+                                       const std::string& placeholder, bool fillzero);
 };
 
 }  // namespace DrelkGame

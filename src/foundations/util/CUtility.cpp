@@ -28,8 +28,8 @@ void CUtility::Mono::SortVector3(std::vector<Engine::Vector3>& list, int axis, b
     });
 }
 
-bool CUtility::UGUITools::UIInScreen(Engine::RectTransform* target, Engine::Rect area, Engine::Transform* root,
-                                     Engine::Vector2& offset) {
+bool CUtility::UGUITools::UIInScreen(Engine::RectTransform* target, Engine::Rect area,
+                                     Engine::Transform* root, Engine::Vector2& offset) {
     offset = Engine::Vector2::zero();
     if (!Engine::IsAlive(target) || !Engine::IsAlive(root)) {
         Engine::Log::Error("UIInScreen: the target or the root is missing");

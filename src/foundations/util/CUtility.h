@@ -17,14 +17,14 @@
 namespace DrelkGame {
 
 class CUtility {
-public:
+  public:
     class Mono {
-    public:
+      public:
         // Deferred to the end of the frame, as the engine destroys.
         static void Destroy(Engine::GameObject* obj);
         // Destroys the component's whole object.
         template <class T>
-            requires std::is_base_of_v<Engine::Component, T>
+        requires std::is_base_of_v<Engine::Component, T>
         static void Destroy(T* component) {
             if (Engine::IsAlive(component)) Destroy(component->gameObject());
         }
@@ -94,7 +94,7 @@ public:
         static void SortVector3(std::vector<Engine::Vector3>& list, int axis, bool ascending);
         // The same by each element's world position; destroyed elements sort last.
         template <class T>
-            requires std::is_base_of_v<Engine::Component, T>
+        requires std::is_base_of_v<Engine::Component, T>
         static void SortTransform(std::vector<T*>& list, int axis, bool ascending) {
             SortByKey(list, axis, ascending, [](T* e, Engine::Vector3& out) {
                 if (!Engine::IsAlive(e)) return false;
@@ -105,7 +105,7 @@ public:
 
         static bool isApplicationPlaying() { return true; }
 
-    private:
+      private:
         template <class E>
         static Engine::GameObject* RawOf(E& element) {
             if constexpr (requires { element.get(); })
@@ -147,7 +147,7 @@ public:
     };
 
     class UGUITools {
-    public:
+      public:
         // The offset that moves the target back inside the area (bounds relative to `root`): right
         // when its left edge is left of the area's x, left when its right edge passes half the
         // area's width, and likewise vertically. True when no move is needed. A missing target or

@@ -36,7 +36,9 @@ Engine::GameObject* Copy(Engine::Transform* parent, Engine::Transform* source) {
     return copy;
 }
 
-Engine::Transform* TransformOf(Engine::GameObject* obj) { return Engine::IsAlive(obj) ? obj->transform() : nullptr; }
+Engine::Transform* TransformOf(Engine::GameObject* obj) {
+    return Engine::IsAlive(obj) ? obj->transform() : nullptr;
+}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -66,13 +68,16 @@ void TransformHelper::DestroyAllChildrenImmediate(Engine::Transform* node) {
 Engine::Transform* TransformHelper::InstantiateAsChild(Engine::Transform* parent, Engine::Transform* source) {
     return TransformOf(Copy(parent, source));
 }
-Engine::GameObject* TransformHelper::InstantiateAsChild(Engine::Transform* parent, Engine::GameObject* source) {
+Engine::GameObject* TransformHelper::InstantiateAsChild(Engine::Transform* parent,
+                                                        Engine::GameObject* source) {
     return Copy(parent, TransformOf(source));
 }
-Engine::Transform* TransformHelper::InstantiateAsChild(Engine::GameObject* parent, Engine::Transform* source) {
+Engine::Transform* TransformHelper::InstantiateAsChild(Engine::GameObject* parent,
+                                                       Engine::Transform* source) {
     return TransformOf(Copy(TransformOf(parent), source));
 }
-Engine::GameObject* TransformHelper::InstantiateAsChild(Engine::GameObject* parent, Engine::GameObject* source) {
+Engine::GameObject* TransformHelper::InstantiateAsChild(Engine::GameObject* parent,
+                                                        Engine::GameObject* source) {
     return Copy(TransformOf(parent), TransformOf(source));
 }
 
@@ -147,10 +152,12 @@ Engine::Color TransformHelper::HexToColor(const std::string& hex) {
 }
 
 uint32_t TransformHelper::ToUnixTimestamp32(const DateTime& dateTime) {
-    int64_t seconds = (dateTime.Ticks() - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond;  // toward zero
+    int64_t seconds =
+        (dateTime.Ticks() - DateTime::UnixEpochTicks) / DateTime::TicksPerSecond;  // toward zero
     constexpr int64_t kMax = std::numeric_limits<uint32_t>::max();
     if (seconds < 0 || seconds > kMax) {
-        Engine::Log::Warning(Engine::Str("ToUnixTimestamp32: ", dateTime.ToString(), " is outside the 32-bit range; clamped"));
+        Engine::Log::Warning(
+            Engine::Str("ToUnixTimestamp32: ", dateTime.ToString(), " is outside the 32-bit range; clamped"));
         return seconds < 0 ? 0u : static_cast<uint32_t>(kMax);
     }
     return static_cast<uint32_t>(seconds);

@@ -14,7 +14,7 @@
 namespace DrelkGame {
 
 class TransformHelper {
-public:
+  public:
     // Detaches every direct child and destroys it at the end of the frame: the node is empty as
     // soon as the call returns, so new children made in the same frame count from index 0.
     static void DestroyAllChildren(Engine::Transform* node);

@@ -9,29 +9,34 @@ Engine::Vector2 TransformUtility::WorldToScreenPoint(Engine::Vector3 worldPoint)
 }
 
 Engine::Vector2 TransformUtility::WorldToScreenPoint(Engine::Camera* camera, Engine::Vector3 worldPoint) {
-    return Engine::RectTransformUtility::WorldToScreenPoint(Engine::IsAlive(camera) ? camera : nullptr, worldPoint);
+    return Engine::RectTransformUtility::WorldToScreenPoint(Engine::IsAlive(camera) ? camera : nullptr,
+                                                            worldPoint);
 }
 
-bool TransformUtility::ScreenPointToWorldPointInRectangle(Engine::RectTransform* rect, Engine::Vector2 screenPoint,
+bool TransformUtility::ScreenPointToWorldPointInRectangle(Engine::RectTransform* rect,
+                                                          Engine::Vector2 screenPoint,
                                                           Engine::Vector3& worldPoint) {
     return ScreenPointToWorldPointInRectangle(rect, screenPoint, UGUICamera(), worldPoint);
 }
 
-bool TransformUtility::ScreenPointToWorldPointInRectangle(Engine::RectTransform* rect, Engine::Vector2 screenPoint,
-                                                          Engine::Camera* camera, Engine::Vector3& worldPoint) {
+bool TransformUtility::ScreenPointToWorldPointInRectangle(Engine::RectTransform* rect,
+                                                          Engine::Vector2 screenPoint, Engine::Camera* camera,
+                                                          Engine::Vector3& worldPoint) {
     worldPoint = Engine::Vector3::zero();
     if (!Engine::IsAlive(rect)) return false;
     return Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
         rect, screenPoint, Engine::IsAlive(camera) ? camera : nullptr, worldPoint);
 }
 
-bool TransformUtility::ScreenPointToLocalPointInRectangle(Engine::RectTransform* rect, Engine::Vector2 screenPoint,
+bool TransformUtility::ScreenPointToLocalPointInRectangle(Engine::RectTransform* rect,
+                                                          Engine::Vector2 screenPoint,
                                                           Engine::Vector2& localPoint) {
     return ScreenPointToLocalPointInRectangle(rect, screenPoint, UGUICamera(), localPoint);
 }
 
-bool TransformUtility::ScreenPointToLocalPointInRectangle(Engine::RectTransform* rect, Engine::Vector2 screenPoint,
-                                                          Engine::Camera* camera, Engine::Vector2& localPoint) {
+bool TransformUtility::ScreenPointToLocalPointInRectangle(Engine::RectTransform* rect,
+                                                          Engine::Vector2 screenPoint, Engine::Camera* camera,
+                                                          Engine::Vector2& localPoint) {
     localPoint = Engine::Vector2::zero();
     if (!Engine::IsAlive(rect)) return false;
     return Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(

@@ -9,7 +9,7 @@
 namespace DrelkGame {
 
 class TransformUtility {
-public:
+  public:
     // Held weakly: a destroyed camera reads as none.
     static Engine::Camera* ScenceCamera() { return s_ScenceCamera.get(); }
     static void SetScenceCamera(Engine::Camera* camera) { s_ScenceCamera = camera; }
@@ -30,7 +30,7 @@ public:
     static bool ScreenPointToLocalPointInRectangle(Engine::RectTransform* rect, Engine::Vector2 screenPoint,
                                                    Engine::Camera* camera, Engine::Vector2& localPoint);
 
-private:
+  private:
     static inline Engine::Ref<Engine::Camera> s_ScenceCamera;
     static inline Engine::Ref<Engine::Camera> s_UGUICamera;
 };

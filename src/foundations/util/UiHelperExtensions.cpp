@@ -24,7 +24,9 @@ namespace {
 // Decimal integer as the platform's lenient integer parse takes it: blanks around, one sign.
 bool ParseInt32(const std::string& text, int32_t& out) {
     size_t i = 0, n = text.size();
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    };
     while (i < n && blank(text[i])) ++i;
     while (n > i && blank(text[n - 1])) --n;
     bool negative = false;
@@ -37,7 +39,8 @@ bool ParseInt32(const std::string& text, int32_t& out) {
         if (value > int64_t(std::numeric_limits<int32_t>::max()) + 1) return false;
     }
     if (negative) value = -value;
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return false;
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        return false;
     out = static_cast<int32_t>(value);
     return true;
 }
@@ -116,15 +119,21 @@ Engine::Transform* UiHelperExtensions::FindActiveChild(Engine::Transform* parent
     return ActiveChildNamed(current, path.substr(start));
 }
 
-DateTime UiHelperExtensions::LocalTimeFromUnixSeconds(int64_t seconds) { return TimeUtility::FromUnixSeconds(seconds); }
+DateTime UiHelperExtensions::LocalTimeFromUnixSeconds(int64_t seconds) {
+    return TimeUtility::FromUnixSeconds(seconds);
+}
 
 int64_t UiHelperExtensions::UnixSecondsFromLocalTime(const DateTime& dateTime) {
     return TimeUtility::ToUnixSeconds(dateTime);
 }
 
-bool UiHelperExtensions::IsUnixTimeToday(int64_t seconds) { return TimeUtility::IsToday(LocalTimeFromUnixSeconds(seconds)); }
+bool UiHelperExtensions::IsUnixTimeToday(int64_t seconds) {
+    return TimeUtility::IsToday(LocalTimeFromUnixSeconds(seconds));
+}
 
-std::string UiHelperExtensions::GetSystemLanguage() { return Services::DeviceInfo::Default().SystemLanguage(); }
+std::string UiHelperExtensions::GetSystemLanguage() {
+    return Services::DeviceInfo::Default().SystemLanguage();
+}
 
 bool UiHelperExtensions::IsDefinitelyGreater(float a, float b) {
     if (!(a > b)) return false;
@@ -167,14 +176,16 @@ void UiHelperExtensions::TruncateTextToFit(Engine::Text* textComponent, const st
 }
 
 void UiHelperExtensions::RebuildLayoutUpwards(Engine::RectTransform* rect) {
-    for (Engine::RectTransform* r = rect; Engine::IsAlive(r); r = dynamic_cast<Engine::RectTransform*>(r->parent())) {
+    for (Engine::RectTransform* r = rect; Engine::IsAlive(r);
+         r = dynamic_cast<Engine::RectTransform*>(r->parent())) {
         auto* fitter = r->GetComponent<Engine::ContentSizeFitter>();
         if (fitter && fitter->verticalFit() == Engine::ContentSizeFitter::FitMode::PreferredSize)
             Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(r);
     }
 }
 
-void UiHelperExtensions::AppendDebugRecord(const std::string& path, const std::map<std::string, std::string>& valueDic) {
+void UiHelperExtensions::AppendDebugRecord(const std::string& path,
+                                           const std::map<std::string, std::string>& valueDic) {
     AppendRecord(path, nlohmann::json(valueDic));
 }
 

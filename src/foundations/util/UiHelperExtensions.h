@@ -19,7 +19,7 @@ class Text;
 namespace DrelkGame {
 
 class UiHelperExtensions {
-public:
+  public:
     // Set by the preload once all its loads have succeeded; never cleared during a run.
     static bool PreloadFinished() { return s_PreloadFinished; }
     static void SetPreloadFinished(bool finished) { s_PreloadFinished = finished; }
@@ -65,12 +65,14 @@ public:
 
     // Development aid: appends "path:{path},valueDic:{json}" and blank lines to Doc/record.txt two
     // folders above the data folder. A missing Doc folder is logged, not created.
-    static void AppendDebugRecord(const std::string& path, const std::map<std::string, std::string>& valueDic);
-    static void AppendDebugRecord(const std::string& path, const std::map<std::string, nlohmann::json>& valueDic);
+    static void AppendDebugRecord(const std::string& path,
+                                  const std::map<std::string, std::string>& valueDic);
+    static void AppendDebugRecord(const std::string& path,
+                                  const std::map<std::string, nlohmann::json>& valueDic);
 
     static void DoNothing() {}
 
-private:
+  private:
     static inline bool s_PreloadFinished = false;
 };
 

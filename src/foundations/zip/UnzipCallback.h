@@ -5,7 +5,7 @@
 namespace DrelkGame {
 
 class UnzipCallback {
-public:
+  public:
     virtual ~UnzipCallback() = default;
     // Asked before an entry is extracted; false skips it.
     virtual bool OnPreUnzip(const ZipEntry& entry) {

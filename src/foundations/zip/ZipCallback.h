@@ -5,7 +5,7 @@
 namespace DrelkGame {
 
 class ZipCallback {
-public:
+  public:
     virtual ~ZipCallback() = default;
     // Asked before an entry is written; false leaves it out (a folder with everything under it).
     virtual bool OnPreZip(const ZipEntry& entry) {

@@ -92,14 +92,17 @@ struct MemorySource {
     static zip_int64_t Callback(void* userdata, void* data, zip_uint64_t length, zip_source_cmd_t command) {
         auto* s = static_cast<MemorySource*>(userdata);
         switch (command) {
-            case ZIP_SOURCE_OPEN: s->pos = 0; return 0;
+            case ZIP_SOURCE_OPEN:
+                s->pos = 0;
+                return 0;
             case ZIP_SOURCE_READ: {
                 size_t n = std::min<size_t>(static_cast<size_t>(length), s->data.size() - s->pos);
                 if (n) std::memcpy(data, s->data.data() + s->pos, n);
                 s->pos += n;
                 return static_cast<zip_int64_t>(n);
             }
-            case ZIP_SOURCE_CLOSE: return 0;
+            case ZIP_SOURCE_CLOSE:
+                return 0;
             case ZIP_SOURCE_STAT: {
                 if (length < sizeof(zip_stat_t)) {
                     zip_error_set(&s->error, ZIP_ER_INVAL, 0);
@@ -112,12 +115,17 @@ struct MemorySource {
                 st->valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
                 return sizeof(zip_stat_t);
             }
-            case ZIP_SOURCE_ERROR: return zip_error_to_data(&s->error, data, length);
-            case ZIP_SOURCE_FREE: Free(s); return 0;
+            case ZIP_SOURCE_ERROR:
+                return zip_error_to_data(&s->error, data, length);
+            case ZIP_SOURCE_FREE:
+                Free(s);
+                return 0;
             case ZIP_SOURCE_SUPPORTS:
                 return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
                                                       ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-            default: zip_error_set(&s->error, ZIP_ER_OPNOTSUPP, 0); return -1;
+            default:
+                zip_error_set(&s->error, ZIP_ER_OPNOTSUPP, 0);
+                return -1;
         }
     }
 };
@@ -192,7 +200,8 @@ bool ZipUtility::Zip(const std::vector<std::string>* fileOrDirectoryArray, const
     if (!archive) {
         zip_error_t ze;
         zip_error_init_with_code(&ze, error);
-        Engine::Log::Error(Engine::Str("ZipUtility.Zip cannot create ", outputPathName, ": ", zip_error_strerror(&ze)));
+        Engine::Log::Error(
+            Engine::Str("ZipUtility.Zip cannot create ", outputPathName, ": ", zip_error_strerror(&ze)));
         zip_error_fini(&ze);
         return finish(false);
     }
@@ -228,7 +237,8 @@ bool ZipUtility::Zip(const std::vector<std::string>* fileOrDirectoryArray, const
         return finish(WriteEmptyArchive(outputPathName));
     }
     if (zip_close(archive) != 0) {
-        Engine::Log::Error(Engine::Str("ZipUtility.Zip cannot write ", outputPathName, ": ", ZipError(archive)));
+        Engine::Log::Error(
+            Engine::Str("ZipUtility.Zip cannot write ", outputPathName, ": ", ZipError(archive)));
         return fail();
     }
     return finish(true);
@@ -248,13 +258,14 @@ bool ZipUtility::ZipDirectory(const std::string& folderPath, const std::string& 
     try {
         real = fs::canonical(folderPath);
         if (std::find(writer.chain.begin(), writer.chain.end(), real) != writer.chain.end()) {
-            Engine::Log::Warning(
-                Engine::Str("ZipUtility.ZipDirectory ", folderPath, " links back to a folder being packed; skipped"));
+            Engine::Log::Warning(Engine::Str("ZipUtility.ZipDirectory ", folderPath,
+                                             " links back to a folder being packed; skipped"));
             return true;
         }
         zip_int64_t index = zip_dir_add(writer.archive, entry.name.c_str(), ZIP_FL_ENC_UTF_8);
         if (index < 0) throw std::runtime_error(entry.name + ": " + ZipError(writer.archive));
-        zip_file_set_mtime(writer.archive, static_cast<zip_uint64_t>(index), static_cast<time_t>(writer.stamp), 0);
+        zip_file_set_mtime(writer.archive, static_cast<zip_uint64_t>(index),
+                           static_cast<time_t>(writer.stamp), 0);
         for (const fs::directory_entry& child : fs::directory_iterator(folderPath)) {
             std::error_code ec;
             if (child.is_directory(ec))
@@ -274,7 +285,8 @@ bool ZipUtility::ZipDirectory(const std::string& folderPath, const std::string& 
     bool ok = true;
     for (const std::string& file : files)
         if (!(ok = ZipFile(file, childParent, writer, callback))) break;  // an unreadable file fails the run
-    for (size_t i = 0; ok && i < folders.size(); ++i) ok = ZipDirectory(folders[i], childParent, writer, callback);
+    for (size_t i = 0; ok && i < folders.size(); ++i)
+        ok = ZipDirectory(folders[i], childParent, writer, callback);
     writer.chain.pop_back();
     if (!ok) return false;
     if (callback) callback->OnPostZip(entry);
@@ -321,8 +333,8 @@ bool ZipUtility::UnzipFile(const std::vector<uint8_t>* fileBytes, const std::str
     return UnzipFile(std::vector<uint8_t>(*fileBytes), outputPath, password, std::move(unzipCallback));
 }
 
-bool ZipUtility::UnzipFile(std::vector<uint8_t> fileBytes, const std::string& outputPath, const std::string& password,
-                           std::shared_ptr<UnzipCallback> unzipCallback) {
+bool ZipUtility::UnzipFile(std::vector<uint8_t> fileBytes, const std::string& outputPath,
+                           const std::string& password, std::shared_ptr<UnzipCallback> unzipCallback) {
     if (outputPath.empty()) {
         if (unzipCallback) unzipCallback->OnFinished(false);
         return false;
@@ -347,7 +359,8 @@ bool ZipUtility::StartUnzip(std::shared_ptr<UnzipRun> run) {
     return true;
 }
 
-bool ZipUtility::ExtractFile(UnzipRun& run, uint64_t index, const std::string& target, const ZipEntry& entry) {
+bool ZipUtility::ExtractFile(UnzipRun& run, uint64_t index, const std::string& target,
+                             const ZipEntry& entry) {
     std::string temp = target + ".unzipping";
     std::FILE* out = nullptr;
     zip_file_t* in = nullptr;
@@ -423,7 +436,8 @@ Engine::Coroutine ZipUtility::UnzipSequence(std::shared_ptr<UnzipRun> run) {
     }
     if (!run->reader) {
         // An unreadable archive ends with a failure notice rather than silence.
-        Engine::Log::Error(Engine::Str("[ZipUtility.UnzipFile]: not a readable archive: ", zip_error_strerror(&error)));
+        Engine::Log::Error(
+            Engine::Str("[ZipUtility.UnzipFile]: not a readable archive: ", zip_error_strerror(&error)));
         zip_error_fini(&error);
         finish(false);
         co_return;
@@ -438,7 +452,8 @@ Engine::Coroutine ZipUtility::UnzipSequence(std::shared_ptr<UnzipRun> run) {
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(run->reader, static_cast<zip_uint64_t>(i), 0, &st) != 0) {
-            Engine::Log::Error(Engine::Str("[ZipUtility.UnzipFile]: damaged entry ", i, ": ", ZipError(run->reader)));
+            Engine::Log::Error(
+                Engine::Str("[ZipUtility.UnzipFile]: damaged entry ", i, ": ", ZipError(run->reader)));
             finish(false);
             co_return;
         }

@@ -20,7 +20,7 @@
 namespace DrelkGame {
 
 class ZipUtility {
-public:
+  public:
     static constexpr size_t kCopyBufferBytes = 8 * 1024 * 1024;
     static constexpr int kCompressionLevel = 6;
     static constexpr int kFilesPerFrame = 4;
@@ -37,10 +37,10 @@ public:
     // true when every file was written, false for an unreadable archive or any failed file.
     static bool UnzipFile(const std::vector<uint8_t>* fileBytes, const std::string& outputPath,
                           const std::string& password, std::shared_ptr<UnzipCallback> unzipCallback);
-    static bool UnzipFile(std::vector<uint8_t> fileBytes, const std::string& outputPath, const std::string& password,
-                          std::shared_ptr<UnzipCallback> unzipCallback);
+    static bool UnzipFile(std::vector<uint8_t> fileBytes, const std::string& outputPath,
+                          const std::string& password, std::shared_ptr<UnzipCallback> unzipCallback);
 
-private:
+  private:
     struct Writer;
     struct UnzipRun;
 

@@ -12,7 +12,7 @@ namespace Framework {
 enum class ResourceLoadMode { BuiltinResources = 0, Bundles = 1, Editor = 2 };
 
 class BaseComponent : public FrameworkComponent {
-public:
+  public:
     void Awake() override;
     bool WantsUpdates() const override { return false; }
 
@@ -42,7 +42,7 @@ public:
     // Installs the registered helper of that name (see Framework::Log::RegisterHelper).
     bool SetLogHelperTypeName(const std::string& typeName);
 
-private:
+  private:
     int m_FrameRate = 45;
     float m_GameSpeed = 1.0f;
     float m_GameSpeedBeforePause = 1.0f;

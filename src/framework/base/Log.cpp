@@ -24,11 +24,21 @@ LogState& S() {
 
 void DefaultLogHelper::Write(LogLevel level, std::string_view message) {
     switch (level) {
-        case LogLevel::Debug: Engine::Log::Debug(message); break;
-        case LogLevel::Info: Engine::Log::Info(message); break;
-        case LogLevel::Warning: Engine::Log::Warning(message); break;
-        case LogLevel::Error: Engine::Log::Error(message); break;
-        case LogLevel::Fatal: Engine::Log::Error(Engine::Str("FATAL ", message)); break;
+        case LogLevel::Debug:
+            Engine::Log::Debug(message);
+            break;
+        case LogLevel::Info:
+            Engine::Log::Info(message);
+            break;
+        case LogLevel::Warning:
+            Engine::Log::Warning(message);
+            break;
+        case LogLevel::Error:
+            Engine::Log::Error(message);
+            break;
+        case LogLevel::Fatal:
+            Engine::Log::Error(Engine::Str("FATAL ", message));
+            break;
     }
 }
 
@@ -68,7 +78,8 @@ bool Log::UseHelper(const std::string& typeName) {
     }
     auto helper = factory ? factory() : nullptr;
     if (!helper) {
-        Engine::Log::Error(Engine::Str("log helper '", typeName, "' is not registered; the current one stays"));
+        Engine::Log::Error(
+            Engine::Str("log helper '", typeName, "' is not registered; the current one stays"));
         return false;
     }
     SetHelper(std::move(helper));

@@ -13,19 +13,19 @@ namespace Framework {
 enum class LogLevel { Debug, Info, Warning, Error, Fatal };
 
 class LogHelper {
-public:
+  public:
     virtual ~LogHelper() = default;
     virtual void Write(LogLevel level, std::string_view message) = 0;
 };
 
 // Forwards to Engine::Log; Fatal becomes an error line marked "FATAL".
 class DefaultLogHelper final : public LogHelper {
-public:
+  public:
     void Write(LogLevel level, std::string_view message) override;
 };
 
 class Log {
-public:
+  public:
     static void Write(LogLevel level, std::string_view message);
     static void Debug(std::string_view m) { Write(LogLevel::Debug, m); }
     static void Info(std::string_view m) { Write(LogLevel::Info, m); }

@@ -18,7 +18,8 @@ LoadResult DefaultConfigHelper::LoadConfig(ConfigManager& manager, const std::st
                                            const std::string& configAssetName, const Asset& configAsset,
                                            const std::any&) {
     if (!IsBinaryKind(configAsset.Kind()))
-        return LoadResult::Failure(Engine::Str("the asset is a ", AssetKindName(configAsset.Kind()), ", not a config"));
+        return LoadResult::Failure(
+            Engine::Str("the asset is a ", AssetKindName(configAsset.Kind()), ", not a config"));
     if (EndsWith(configAssetName, ".bytes")) return manager.ParseConfig(configAsset.Bytes(), configAssetName);
     return manager.ParseConfig(configAsset.Text(), configAssetName);
 }
@@ -30,11 +31,13 @@ void ConfigComponent::SetConfigHelper(std::shared_ptr<ConfigHelper> helper) {
     m_Helper = helper ? std::move(helper) : std::make_shared<DefaultConfigHelper>();
 }
 
-void ConfigComponent::LoadConfig(const std::string& configName, const std::string& configAssetName, int priority,
-                                 std::any userData) {
+void ConfigComponent::LoadConfig(const std::string& configName, const std::string& configAssetName,
+                                 int priority, std::any userData) {
     Engine::Ref<ConfigComponent> self(this);
-    auto fail = [self, configName](const std::string& asset, const std::string& error, const std::any& data, bool now) {
-        Engine::Log::Warning(Engine::Str("config '", configName, "' from '", asset, "' did not load: ", error));
+    auto fail = [self, configName](const std::string& asset, const std::string& error, const std::any& data,
+                                   bool now) {
+        Engine::Log::Warning(
+            Engine::Str("config '", configName, "' from '", asset, "' did not load: ", error));
         auto* events = Components::Get<EventComponent>();
         if (!events) return;
         LoadConfigFailureEventArgs e;
@@ -42,8 +45,10 @@ void ConfigComponent::LoadConfig(const std::string& configName, const std::strin
         e.AssetName = asset;
         e.ErrorMessage = error;
         e.UserData = data;
-        if (now) events->FireNow(self.get(), e);
-        else events->Fire(self.get(), std::move(e));
+        if (now)
+            events->FireNow(self.get(), e);
+        else
+            events->Fire(self.get(), std::move(e));
     };
     auto* resources = Components::Get<ResourceComponent>();
     if (!resources) {
@@ -51,8 +56,8 @@ void ConfigComponent::LoadConfig(const std::string& configName, const std::strin
         return;
     }
     LoadAssetCallbacks callbacks;
-    callbacks.success = [self, configName, fail](const std::string& asset, const AssetHandle& handle, float duration,
-                                                 const std::any& data) {
+    callbacks.success = [self, configName, fail](const std::string& asset, const AssetHandle& handle,
+                                                 float duration, const std::any& data) {
         if (!self) return;
         LoadResult result = self->m_Helper->LoadConfig(self->m_Manager, configName, asset, *handle, data);
         if (auto* rc = Components::Get<ResourceComponent>()) rc->UnloadAsset(handle);

@@ -17,7 +17,7 @@ namespace Framework {
 
 // Turns a loaded config asset into entries; the game may plug its own.
 class ConfigHelper {
-public:
+  public:
     virtual ~ConfigHelper() = default;
     virtual LoadResult LoadConfig(ConfigManager& manager, const std::string& configName,
                                   const std::string& configAssetName, const Asset& configAsset,
@@ -25,13 +25,14 @@ public:
 };
 
 class DefaultConfigHelper : public ConfigHelper {
-public:
-    LoadResult LoadConfig(ConfigManager& manager, const std::string& configName, const std::string& configAssetName,
-                          const Asset& configAsset, const std::any& userData) override;
+  public:
+    LoadResult LoadConfig(ConfigManager& manager, const std::string& configName,
+                          const std::string& configAssetName, const Asset& configAsset,
+                          const std::any& userData) override;
 };
 
 class ConfigComponent : public FrameworkComponent {
-public:
+  public:
     ConfigComponent();
     ~ConfigComponent() override;
 
@@ -45,8 +46,12 @@ public:
                     std::any userData = {});
 
     bool HasConfig(std::string_view name) const { return m_Manager.HasConfig(name); }
-    bool GetBool(std::string_view name, bool defaultValue = false) const { return m_Manager.GetBool(name, defaultValue); }
-    int32_t GetInt(std::string_view name, int32_t defaultValue = 0) const { return m_Manager.GetInt(name, defaultValue); }
+    bool GetBool(std::string_view name, bool defaultValue = false) const {
+        return m_Manager.GetBool(name, defaultValue);
+    }
+    int32_t GetInt(std::string_view name, int32_t defaultValue = 0) const {
+        return m_Manager.GetInt(name, defaultValue);
+    }
     float GetFloat(std::string_view name, float defaultValue = 0.0f) const {
         return m_Manager.GetFloat(name, defaultValue);
     }
@@ -60,7 +65,7 @@ public:
 
     bool WantsUpdates() const override { return false; }
 
-private:
+  private:
     ConfigManager m_Manager;
     std::shared_ptr<ConfigHelper> m_Helper;
 };

@@ -21,7 +21,8 @@ bool Components::Register(FrameworkComponent* component) {
         if (c == component) return true;
         if (typeid(*c) == typeid(*component)) {
             Engine::Log::Error(Engine::Str("framework component ", ShortTypeName(typeid(*component)),
-                                           " exists already; the second one on ", component->name(), " is ignored"));
+                                           " exists already; the second one on ", component->name(),
+                                           " is ignored"));
             return false;
         }
     }

@@ -9,7 +9,7 @@ namespace Framework {
 class FrameworkComponent;
 
 class Components {
-public:
+  public:
     // The component of type T (or derived from it), nullptr when none is alive.
     template <class T>
     static T* Get() {
@@ -24,7 +24,7 @@ public:
     static bool Register(FrameworkComponent* component);
     static void Unregister(FrameworkComponent* component);
 
-private:
+  private:
     static std::vector<FrameworkComponent*>& Entries();
 };
 

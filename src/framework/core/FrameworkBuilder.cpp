@@ -46,14 +46,17 @@ std::array<FrameworkBuilder::Factory, kSlots>& Factories() {
     return factories;
 }
 
-bool Valid(FrameworkSlot slot) { return static_cast<size_t>(slot) < kSlots; }
+bool Valid(FrameworkSlot slot) {
+    return static_cast<size_t>(slot) < kSlots;
+}
 
 }  // namespace
 
 const char* FrameworkBuilder::SlotName(FrameworkSlot slot) {
-    static const char* names[kSlots] = {"Base",  "Config", "DataNode", "DataTable", "Debugger", "Download", "Entity",
-                                        "Event", "Fsm",    "Localization", "Network", "ObjectPool", "Procedure",
-                                        "Resource", "Scene", "Setting", "Sound", "UI", "WebRequest"};
+    static const char* names[kSlots] = {"Base",     "Config",     "DataNode",  "DataTable", "Debugger",
+                                        "Download", "Entity",     "Event",     "Fsm",       "Localization",
+                                        "Network",  "ObjectPool", "Procedure", "Resource",  "Scene",
+                                        "Setting",  "Sound",      "UI",        "WebRequest"};
     return Valid(slot) ? names[static_cast<size_t>(slot)] : "?";
 }
 
@@ -65,7 +68,9 @@ bool FrameworkBuilder::HasFactory(FrameworkSlot slot) {
     return Valid(slot) && static_cast<bool>(Factories()[static_cast<size_t>(slot)]);
 }
 
-void FrameworkBuilder::ResetFactories() { Factories() = BuiltIn(); }
+void FrameworkBuilder::ResetFactories() {
+    Factories() = BuiltIn();
+}
 
 Engine::GameObject* FrameworkBuilder::Build(const std::string& name) {
     Engine::GameObject* root = Engine::GameObject::Create(name);
@@ -77,7 +82,9 @@ Engine::GameObject* FrameworkBuilder::Build(const std::string& name) {
             Engine::Log::Debug(Engine::Str("framework: no ", SlotName(slot), " component in this build"));
             continue;
         }
-        if (!factory(*root)) Engine::Log::Error(Engine::Str("framework: the ", SlotName(slot), " component could not be made"));
+        if (!factory(*root))
+            Engine::Log::Error(
+                Engine::Str("framework: the ", SlotName(slot), " component could not be made"));
     }
     return root;
 }

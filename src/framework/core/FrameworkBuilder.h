@@ -41,7 +41,7 @@ enum class FrameworkSlot {
 };
 
 class FrameworkBuilder {
-public:
+  public:
     // Adds the slot's component to the framework object and returns it.
     using Factory = std::function<FrameworkComponent*(Engine::GameObject& root)>;
 

@@ -4,8 +4,12 @@
 
 namespace Framework {
 
-void FrameworkComponent::Awake() { Components::Register(this); }
+void FrameworkComponent::Awake() {
+    Components::Register(this);
+}
 
-void FrameworkComponent::OnDestroy() { Components::Unregister(this); }
+void FrameworkComponent::OnDestroy() {
+    Components::Unregister(this);
+}
 
 }  // namespace Framework

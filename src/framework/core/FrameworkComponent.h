@@ -7,7 +7,7 @@
 namespace Framework {
 
 class FrameworkComponent : public Engine::MonoBehaviour {
-public:
+  public:
     void Awake() override;
     void OnDestroy() override;
 };

@@ -16,9 +16,12 @@ std::string ShortTypeName(const std::type_info& type) {
     size_t cut = 0;
     for (size_t i = 0; i < full.size(); ++i) {
         char ch = full[i];
-        if (ch == '<') ++depth;
-        else if (ch == '>') --depth;
-        else if (depth == 0 && ch == ':' && i + 1 < full.size() && full[i + 1] == ':') cut = i + 2;
+        if (ch == '<')
+            ++depth;
+        else if (ch == '>')
+            --depth;
+        else if (depth == 0 && ch == ':' && i + 1 < full.size() && full[i + 1] == ':')
+            cut = i + 2;
     }
     return full.substr(cut);
 }

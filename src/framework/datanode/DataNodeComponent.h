@@ -11,7 +11,7 @@
 namespace Framework {
 
 class DataNodeComponent : public FrameworkComponent {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
     void SetData(const std::string& path, std::any value) { m_Values[path] = std::move(value); }
     // nullptr when nothing is stored at that path.
@@ -22,7 +22,7 @@ public:
     void Clear() { m_Values.clear(); }
     int Count() const { return static_cast<int>(m_Values.size()); }
 
-private:
+  private:
     std::map<std::string, std::any> m_Values;
 };
 

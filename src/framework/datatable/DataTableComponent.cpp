@@ -22,12 +22,13 @@ void DataTableComponent::LoadDataTable(const std::string& rowTypeName, const std
 }
 
 void DataTableComponent::LoadDataTable(const std::string& rowTypeName, const std::string& dataTableName,
-                                       const std::string& nameInType, const std::string& assetName, int priority,
-                                       std::any userData) {
+                                       const std::string& nameInType, const std::string& assetName,
+                                       int priority, std::any userData) {
     Engine::Ref<DataTableComponent> self(this);
     auto fail = [self, rowTypeName, dataTableName](const std::string& asset, const std::string& error,
                                                    const std::any& data, bool now) {
-        Engine::Log::Warning(Engine::Str("data table '", dataTableName, "' from '", asset, "' did not load: ", error));
+        Engine::Log::Warning(
+            Engine::Str("data table '", dataTableName, "' from '", asset, "' did not load: ", error));
         auto* events = Components::Get<EventComponent>();
         if (!events) return;
         LoadDataTableFailureEventArgs e;
@@ -36,8 +37,10 @@ void DataTableComponent::LoadDataTable(const std::string& rowTypeName, const std
         e.ErrorMessage = error;
         e.UserData = data;
         e.DataRowType = rowTypeName;
-        if (now) events->FireNow(self.get(), e);
-        else events->Fire(self.get(), std::move(e));
+        if (now)
+            events->FireNow(self.get(), e);
+        else
+            events->Fire(self.get(), std::move(e));
     };
     auto* resources = Components::Get<ResourceComponent>();
     if (!resources) {
@@ -47,10 +50,12 @@ void DataTableComponent::LoadDataTable(const std::string& rowTypeName, const std
     bool bytes = EndsWith(assetName, ".bytes");
     LoadAssetCallbacks callbacks;
     callbacks.success = [self, rowTypeName, dataTableName, nameInType, bytes, fail](
-                            const std::string& asset, const AssetHandle& handle, float duration, const std::any& data) {
+                            const std::string& asset, const AssetHandle& handle, float duration,
+                            const std::any& data) {
         if (!self) return;
-        LoadResult result = bytes ? self->m_Manager.LoadDataTable(rowTypeName, nameInType, asset, handle->Bytes())
-                                  : self->m_Manager.LoadDataTable(rowTypeName, nameInType, asset, handle->Text());
+        LoadResult result =
+            bytes ? self->m_Manager.LoadDataTable(rowTypeName, nameInType, asset, handle->Bytes())
+                  : self->m_Manager.LoadDataTable(rowTypeName, nameInType, asset, handle->Text());
         if (auto* rc = Components::Get<ResourceComponent>()) rc->UnloadAsset(handle);
         if (!result) {
             fail(asset, result.error, data, true);
@@ -70,8 +75,8 @@ void DataTableComponent::LoadDataTable(const std::string& rowTypeName, const std
                                      const std::any& data) {
         if (self) fail(asset, error, data, true);
     };
-    resources->LoadAsset(assetName, bytes ? AssetKind::Bytes : AssetKind::Text, priority, std::move(callbacks),
-                         std::move(userData));
+    resources->LoadAsset(assetName, bytes ? AssetKind::Bytes : AssetKind::Text, priority,
+                         std::move(callbacks), std::move(userData));
 }
 
 }  // namespace Framework

@@ -14,27 +14,36 @@
 namespace Framework {
 
 class DataTableComponent : public FrameworkComponent {
-public:
+  public:
     DataTableManager& Manager() { return m_Manager; }
     const DataTableManager& Manager() const { return m_Manager; }
 
     // A table of the row class `rowTypeName` ("DRTasks") named `nameInType` within the class (""
     // for the main table) from `assetName`. `dataTableName` ("Tasks_Extra") is what the notices
     // carry as the name.
-    void LoadDataTable(const std::string& rowTypeName, const std::string& dataTableName, const std::string& nameInType,
-                       const std::string& assetName, int priority = 0, std::any userData = {});
+    void LoadDataTable(const std::string& rowTypeName, const std::string& dataTableName,
+                       const std::string& nameInType, const std::string& assetName, int priority = 0,
+                       std::any userData = {});
     // The main table of the class, named in the notices after `dataTableName`.
-    void LoadDataTable(const std::string& rowTypeName, const std::string& dataTableName, const std::string& assetName,
-                       int priority = 0, std::any userData = {});
+    void LoadDataTable(const std::string& rowTypeName, const std::string& dataTableName,
+                       const std::string& assetName, int priority = 0, std::any userData = {});
 
     template <class T>
-    bool HasDataTable(std::string_view name = {}) const { return m_Manager.HasDataTable<T>(name); }
+    bool HasDataTable(std::string_view name = {}) const {
+        return m_Manager.HasDataTable<T>(name);
+    }
     template <class T>
-    DataTable<T>* GetDataTable(std::string_view name = {}) const { return m_Manager.GetDataTable<T>(name); }
+    DataTable<T>* GetDataTable(std::string_view name = {}) const {
+        return m_Manager.GetDataTable<T>(name);
+    }
     template <class T>
-    DataTable<T>* CreateDataTable(std::string_view name = {}) { return m_Manager.CreateDataTable<T>(name); }
+    DataTable<T>* CreateDataTable(std::string_view name = {}) {
+        return m_Manager.CreateDataTable<T>(name);
+    }
     template <class T>
-    bool DestroyDataTable(std::string_view name = {}) { return m_Manager.DestroyDataTable<T>(name); }
+    bool DestroyDataTable(std::string_view name = {}) {
+        return m_Manager.DestroyDataTable<T>(name);
+    }
     bool HasDataTable(std::string_view rowTypeName, std::string_view name) const {
         return m_Manager.HasDataTable(rowTypeName, name);
     }
@@ -49,7 +58,7 @@ public:
 
     bool WantsUpdates() const override { return false; }
 
-private:
+  private:
     DataTableManager m_Manager;
 };
 

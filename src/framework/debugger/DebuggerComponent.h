@@ -6,12 +6,12 @@
 namespace Framework {
 
 class DebuggerComponent : public FrameworkComponent {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
     bool ActiveWindow() const { return m_ActiveWindow; }
     void SetActiveWindow(bool on) { m_ActiveWindow = on; }
 
-private:
+  private:
     bool m_ActiveWindow = false;
 };
 

@@ -40,7 +40,9 @@ size_t WriteFile(char* data, size_t size, size_t count, void* user) {
     return written;  // short: libcurl stops with a write error
 }
 
-EventComponent* Events() { return Components::Get<EventComponent>(); }
+EventComponent* Events() {
+    return Components::Get<EventComponent>();
+}
 
 template <class Args>
 void FillArgs(Args& e, int serialId, const DownloadRequest& r, int64_t length, const std::any& userData) {
@@ -176,8 +178,8 @@ void DownloadComponent::Fail(const std::shared_ptr<Task>& task, const std::strin
     if (it != m_Running.end()) m_Running.erase(it);
     Abort(*task);
     const DownloadRequest& r = task->request;
-    Engine::Log::Warning(Engine::Str("download ", task->serialId, " of ", r.uri, " to ", r.downloadPath,
-                                     " failed: ", error));
+    Engine::Log::Warning(
+        Engine::Str("download ", task->serialId, " of ", r.uri, " to ", r.downloadPath, " failed: ", error));
     if (auto* events = Events()) {
         DownloadFailureEventArgs e;
         e.SerialId = task->serialId;

@@ -38,7 +38,7 @@ struct DownloadResult {
 };
 
 class DownloadComponent : public FrameworkComponent {
-public:
+  public:
     using Callback = std::function<void(const DownloadResult& result)>;
     static constexpr const char* kTempSuffix = ".download";
 
@@ -65,7 +65,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Task;
     void Start(const std::shared_ptr<Task>& task);
     void Finish(const std::shared_ptr<Task>& task, CURL* easy, CURLcode code);

@@ -41,7 +41,9 @@ std::string Finish(EVP_MD_CTX* ctx) {
 
 }  // namespace
 
-const char* HashAlgorithmName(HashAlgorithm algorithm) { return algorithm == HashAlgorithm::Md5 ? "md5" : "sha256"; }
+const char* HashAlgorithmName(HashAlgorithm algorithm) {
+    return algorithm == HashAlgorithm::Md5 ? "md5" : "sha256";
+}
 
 std::optional<HashAlgorithm> ParseHashAlgorithm(std::string_view name) {
     std::string lower;
@@ -76,7 +78,8 @@ std::string HashFile(const std::string& path, HashAlgorithm algorithm) {
 bool SameDigest(std::string_view a, std::string_view b) {
     if (a.empty() || a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 

@@ -7,7 +7,7 @@
 namespace Framework {
 
 class EntityComponent : public FrameworkComponent {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
     int EntityCount() const { return 0; }
     int EntityGroupCount() const { return 0; }

@@ -40,7 +40,9 @@ bool EventComponent::Subscribed(int id, Token token) const {
     return false;
 }
 
-bool EventComponent::Check(int id, Token token) const { return Subscribed(id, token); }
+bool EventComponent::Check(int id, Token token) const {
+    return Subscribed(id, token);
+}
 
 int EventComponent::Count(int id) const {
     auto it = m_Handlers.find(id);

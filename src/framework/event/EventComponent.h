@@ -22,18 +22,18 @@
 namespace Framework {
 
 class EventComponent : public FrameworkComponent {
-public:
+  public:
     using Handler = std::function<void(const void* sender, const GameEventArgs& e)>;
     using Token = uint64_t;  // 0 is never a valid subscription
 
     Token Subscribe(int id, Handler handler);
     // Typed form: Subscribe<LoadConfigSuccessEventArgs>([](const void*, const auto& e) { ... }).
     template <class TArgs, class F>
-        requires std::derived_from<TArgs, GameEventArgs>
-    Token Subscribe(F&& handler) {
-        return Subscribe(TArgs::EventId, [h = std::forward<F>(handler)](const void* sender, const GameEventArgs& e) {
-            h(sender, static_cast<const TArgs&>(e));
-        });
+    requires std::derived_from<TArgs, GameEventArgs> Token Subscribe(F&& handler) {
+        return Subscribe(TArgs::EventId,
+                         [h = std::forward<F>(handler)](const void* sender, const GameEventArgs& e) {
+                             h(sender, static_cast<const TArgs&>(e));
+                         });
     }
     bool Unsubscribe(int id, Token token);
     bool Check(int id, Token token) const;
@@ -44,7 +44,7 @@ public:
 
     void Fire(const void* sender, std::unique_ptr<GameEventArgs> e);
     template <class T>
-        requires std::derived_from<std::decay_t<T>, GameEventArgs>
+    requires std::derived_from<std::decay_t<T>, GameEventArgs>
     void Fire(const void* sender, T&& e) {
         Fire(sender, std::make_unique<std::decay_t<T>>(std::forward<T>(e)));
     }
@@ -53,7 +53,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Entry {
         Token token;
         std::shared_ptr<Handler> handler;

@@ -25,7 +25,7 @@ constexpr int MakeEventId(std::string_view name) {
 }
 
 class GameEventArgs {
-public:
+  public:
     virtual ~GameEventArgs() = default;
     virtual int Id() const = 0;
 };

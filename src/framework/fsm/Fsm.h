@@ -18,7 +18,7 @@ namespace Framework {
 
 template <class TOwner>
 class Fsm final : public FsmBase {
-public:
+  public:
     using State = FsmState<TOwner>;
 
     Fsm(std::string name, TOwner& owner, std::vector<std::unique_ptr<State>> states)
@@ -27,7 +27,8 @@ public:
             if (!s) continue;
             std::type_index type(typeid(*s));
             if (Find(type)) {
-                Engine::Log::Error(Engine::Str("fsm ", Name(), ": state ", s->Name(), " is listed twice; the copy is dropped"));
+                Engine::Log::Error(Engine::Str("fsm ", Name(), ": state ", s->Name(),
+                                               " is listed twice; the copy is dropped"));
                 continue;
             }
             std::string stateName = s->Name();
@@ -70,12 +71,14 @@ public:
     }
     bool Start(const std::type_info& type) {
         if (m_Destroyed || m_Current) {
-            Engine::Log::Error(Engine::Str("fsm ", Name(), ": already ", m_Destroyed ? "shut down" : "running"));
+            Engine::Log::Error(
+                Engine::Str("fsm ", Name(), ": already ", m_Destroyed ? "shut down" : "running"));
             return false;
         }
         Entry* e = Find(type);
         if (!e) {
-            Engine::Log::Error(Engine::Str("fsm ", Name(), ": no state ", ShortTypeName(type), " to start with"));
+            Engine::Log::Error(
+                Engine::Str("fsm ", Name(), ": no state ", ShortTypeName(type), " to start with"));
             return false;
         }
         m_Current = e;
@@ -95,7 +98,8 @@ public:
         }
         Entry* next = Find(type);
         if (!next) {
-            Engine::Log::Error(Engine::Str("fsm ", Name(), ": no state ", ShortTypeName(type), " to change to"));
+            Engine::Log::Error(
+                Engine::Str("fsm ", Name(), ": no state ", ShortTypeName(type), " to change to"));
             return false;
         }
         m_Current->state->OnLeave(*this, false);
@@ -121,7 +125,7 @@ public:
         for (auto& e : m_States) e.state->OnDestroy(*this);
     }
 
-private:
+  private:
     struct Entry {
         std::type_index type;
         std::string name;

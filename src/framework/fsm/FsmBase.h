@@ -14,7 +14,7 @@
 namespace Framework {
 
 class FsmBase {
-public:
+  public:
     explicit FsmBase(std::string name) : m_Name(std::move(name)) {}
     virtual ~FsmBase() = default;
     FsmBase(const FsmBase&) = delete;
@@ -72,7 +72,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::any& Slot(std::string_view name) {
         auto it = m_Data.find(name);
         if (it == m_Data.end()) it = m_Data.emplace(std::string(name), std::any()).first;

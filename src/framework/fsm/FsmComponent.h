@@ -12,10 +12,11 @@
 namespace Framework {
 
 class FsmComponent : public FrameworkComponent {
-public:
+  public:
     // nullptr (logged) when a machine of that owner type and name exists already.
     template <class TOwner>
-    Fsm<TOwner>* CreateFsm(const std::string& name, TOwner& owner, std::vector<std::unique_ptr<FsmState<TOwner>>> states) {
+    Fsm<TOwner>* CreateFsm(const std::string& name, TOwner& owner,
+                           std::vector<std::unique_ptr<FsmState<TOwner>>> states) {
         if (Find(typeid(TOwner), name)) {
             LogDuplicate(name);
             return nullptr;
@@ -44,7 +45,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Entry {
         std::type_index owner;
         std::unique_ptr<FsmBase> fsm;

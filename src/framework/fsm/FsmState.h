@@ -13,12 +13,12 @@ class Fsm;
 
 template <class TOwner>
 class FsmState {
-public:
+  public:
     virtual ~FsmState() = default;
     // The name reports show; the class's own name unless a state says otherwise.
     virtual std::string Name() const { return ShortTypeName(typeid(*this)); }
 
-protected:
+  protected:
     friend class Fsm<TOwner>;
     virtual void OnInit(Fsm<TOwner>& /*fsm*/) {}
     virtual void OnEnter(Fsm<TOwner>& /*fsm*/) {}

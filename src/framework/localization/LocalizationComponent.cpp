@@ -14,12 +14,14 @@ bool EndsWith(const std::string& s, std::string_view suffix) {
 }
 }  // namespace
 
-void LocalizationComponent::LoadDictionary(const std::string& dictionaryName, const std::string& dictionaryAssetName,
-                                           int priority, std::any userData) {
+void LocalizationComponent::LoadDictionary(const std::string& dictionaryName,
+                                           const std::string& dictionaryAssetName, int priority,
+                                           std::any userData) {
     Engine::Ref<LocalizationComponent> self(this);
-    auto fail = [self, dictionaryName](const std::string& asset, const std::string& error, const std::any& data,
-                                       bool now) {
-        Engine::Log::Warning(Engine::Str("dictionary '", dictionaryName, "' from '", asset, "' did not load: ", error));
+    auto fail = [self, dictionaryName](const std::string& asset, const std::string& error,
+                                       const std::any& data, bool now) {
+        Engine::Log::Warning(
+            Engine::Str("dictionary '", dictionaryName, "' from '", asset, "' did not load: ", error));
         auto* events = Components::Get<EventComponent>();
         if (!events) return;
         LoadDictionaryFailureEventArgs e;
@@ -27,8 +29,10 @@ void LocalizationComponent::LoadDictionary(const std::string& dictionaryName, co
         e.AssetName = asset;
         e.ErrorMessage = error;
         e.UserData = data;
-        if (now) events->FireNow(self.get(), e);
-        else events->Fire(self.get(), std::move(e));
+        if (now)
+            events->FireNow(self.get(), e);
+        else
+            events->Fire(self.get(), std::move(e));
     };
     auto* resources = Components::Get<ResourceComponent>();
     if (!resources) {
@@ -37,8 +41,9 @@ void LocalizationComponent::LoadDictionary(const std::string& dictionaryName, co
     }
     bool bytes = EndsWith(dictionaryAssetName, ".bytes");
     LoadAssetCallbacks callbacks;
-    callbacks.success = [self, dictionaryName, bytes, fail](const std::string& asset, const AssetHandle& handle,
-                                                            float duration, const std::any& data) {
+    callbacks.success = [self, dictionaryName, bytes, fail](const std::string& asset,
+                                                            const AssetHandle& handle, float duration,
+                                                            const std::any& data) {
         if (!self) return;
         LoadResult result = bytes ? self->m_Manager.LoadDictionary(dictionaryName, asset, handle->Bytes())
                                   : self->m_Manager.LoadDictionary(dictionaryName, asset, handle->Text());

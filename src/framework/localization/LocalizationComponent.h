@@ -14,7 +14,7 @@
 namespace Framework {
 
 class LocalizationComponent : public FrameworkComponent {
-public:
+  public:
     LocalizationManager& Manager() { return m_Manager; }
     const LocalizationManager& Manager() const { return m_Manager; }
 
@@ -24,11 +24,13 @@ public:
     void SetSystemLanguage(Language language) { m_Manager.SetSystemLanguage(language); }
     Language LanguageTemp() const { return m_Manager.LanguageTemp(); }
     void SetLanguageTemp(Language language) { m_Manager.SetLanguageTemp(language); }
-    void SetDictionaryParser(std::unique_ptr<DictionaryParser> parser) { m_Manager.SetDictionaryParser(std::move(parser)); }
+    void SetDictionaryParser(std::unique_ptr<DictionaryParser> parser) {
+        m_Manager.SetDictionaryParser(std::move(parser));
+    }
 
     // `dictionaryName` is what the notices carry ("uiText_English").
-    void LoadDictionary(const std::string& dictionaryName, const std::string& dictionaryAssetName, int priority = 0,
-                        std::any userData = {});
+    void LoadDictionary(const std::string& dictionaryName, const std::string& dictionaryAssetName,
+                        int priority = 0, std::any userData = {});
 
     template <class... Args>
     std::string GetString(std::string_view key, const Args&... args) const {
@@ -40,7 +42,7 @@ public:
 
     bool WantsUpdates() const override { return false; }
 
-private:
+  private:
     LocalizationManager m_Manager;
 };
 

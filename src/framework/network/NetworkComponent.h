@@ -6,7 +6,7 @@
 namespace Framework {
 
 class NetworkComponent : public FrameworkComponent {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
     int NetworkChannelCount() const { return 0; }
 };

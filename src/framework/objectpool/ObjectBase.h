@@ -10,7 +10,7 @@ namespace Framework {
 class ObjectPoolBase;
 
 class ObjectBase {
-public:
+  public:
     ObjectBase(std::string name, const void* target, bool locked = false, int priority = 0)
         : m_Name(std::move(name)), m_Target(target), m_Locked(locked), m_Priority(priority) {}
     virtual ~ObjectBase() = default;
@@ -28,13 +28,13 @@ public:
     // An object may refuse release for reasons of its own.
     virtual bool CustomCanReleaseFlag() const { return true; }
 
-protected:
+  protected:
     friend class ObjectPoolBase;
     virtual void OnSpawn() {}
     virtual void OnUnspawn() {}
     virtual void Release(bool isShutdown) = 0;
 
-private:
+  private:
     std::string m_Name;
     const void* m_Target;
     bool m_Locked;

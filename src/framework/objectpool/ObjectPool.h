@@ -14,11 +14,11 @@ template <class T>
 class ObjectPool final : public ObjectPoolBase {
     static_assert(std::is_base_of_v<ObjectBase, T>);
 
-public:
-    ObjectPool(std::string name, bool allowMultiSpawn, float autoReleaseInterval, int capacity, float expireTime,
-               int priority)
-        : ObjectPoolBase(typeid(T), std::move(name), allowMultiSpawn, autoReleaseInterval, capacity, expireTime,
-                         priority) {}
+  public:
+    ObjectPool(std::string name, bool allowMultiSpawn, float autoReleaseInterval, int capacity,
+               float expireTime, int priority)
+        : ObjectPoolBase(typeid(T), std::move(name), allowMultiSpawn, autoReleaseInterval, capacity,
+                         expireTime, priority) {}
 
     // Takes the object; `spawned` registers it as already in use.
     void Register(std::unique_ptr<T> obj, bool spawned) { RegisterObject(std::move(obj), spawned); }

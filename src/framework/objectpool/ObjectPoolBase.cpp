@@ -9,7 +9,9 @@
 namespace Framework {
 
 namespace {
-double Now() { return Engine::Time::realtimeSinceStartupAsDouble(); }
+double Now() {
+    return Engine::Time::realtimeSinceStartupAsDouble();
+}
 }  // namespace
 
 ObjectPoolBase::ObjectPoolBase(std::type_index objectType, std::string name, bool allowMultiSpawn,
@@ -22,7 +24,9 @@ ObjectPoolBase::ObjectPoolBase(std::type_index objectType, std::string name, boo
       m_ExpireTime(expireTime < 0 ? 0 : expireTime),
       m_Priority(priority) {}
 
-ObjectPoolBase::~ObjectPoolBase() { Shutdown(); }
+ObjectPoolBase::~ObjectPoolBase() {
+    Shutdown();
+}
 
 void ObjectPoolBase::SetCapacity(int capacity) {
     if (capacity < 0) capacity = 0;
@@ -70,7 +74,8 @@ void ObjectPoolBase::RegisterObject(std::unique_ptr<ObjectBase> obj, bool spawne
         return;
     }
     if (FindByTarget(obj->Target())) {
-        Engine::Log::Error(Engine::Str("object pool ", m_Name, ": target of '", obj->Name(), "' is registered already"));
+        Engine::Log::Error(
+            Engine::Str("object pool ", m_Name, ": target of '", obj->Name(), "' is registered already"));
         return;
     }
     obj->m_LastUseTime = Now();
@@ -102,7 +107,8 @@ ObjectBase* ObjectPoolBase::SpawnObject(std::string_view name) {
 bool ObjectPoolBase::UnspawnObject(const void* target) {
     Slot* s = FindByTarget(target);
     if (!s) {
-        Engine::Log::Error(Engine::Str("object pool ", m_Name, ": cannot unspawn an object it does not hold"));
+        Engine::Log::Error(
+            Engine::Str("object pool ", m_Name, ": cannot unspawn an object it does not hold"));
         return false;
     }
     if (s->spawnCount == 0) {
@@ -139,7 +145,8 @@ void ObjectPoolBase::Free(size_t index, bool isShutdown) {
     try {
         obj->Release(isShutdown);
     } catch (const std::exception& e) {
-        Engine::Log::Error(Engine::Str("object pool ", m_Name, ": releasing '", obj->Name(), "' failed: ", e.what()));
+        Engine::Log::Error(
+            Engine::Str("object pool ", m_Name, ": releasing '", obj->Name(), "' failed: ", e.what()));
     }
 }
 
@@ -153,7 +160,9 @@ bool ObjectPoolBase::ReleaseObject(const void* target) {
     return false;
 }
 
-void ObjectPoolBase::Release() { Release(Count() - m_Capacity); }
+void ObjectPoolBase::Release() {
+    Release(Count() - m_Capacity);
+}
 
 void ObjectPoolBase::Release(int toReleaseCount) {
     double now = Now();
@@ -172,7 +181,8 @@ void ObjectPoolBase::Release(int toReleaseCount) {
             if (a->obj->Priority() != b->obj->Priority()) return a->obj->Priority() < b->obj->Priority();
             return a->obj->LastUseTime() < b->obj->LastUseTime();
         });
-        for (int i = 0; i < more && i < static_cast<int>(rest.size()); ++i) chosen.push_back(rest[i]->obj->Target());
+        for (int i = 0; i < more && i < static_cast<int>(rest.size()); ++i)
+            chosen.push_back(rest[i]->obj->Target());
     }
     for (const void* target : chosen) ReleaseObject(target);
 }

@@ -27,12 +27,12 @@ struct ObjectInfo {
 };
 
 class ObjectPoolBase {
-public:
+  public:
     static constexpr int kDefaultCapacity = INT_MAX;
     static constexpr float kDefaultExpireTime = FLT_MAX;  // never expires
 
-    ObjectPoolBase(std::type_index objectType, std::string name, bool allowMultiSpawn, float autoReleaseInterval,
-                   int capacity, float expireTime, int priority);
+    ObjectPoolBase(std::type_index objectType, std::string name, bool allowMultiSpawn,
+                   float autoReleaseInterval, int capacity, float expireTime, int priority);
     virtual ~ObjectPoolBase();
     ObjectPoolBase(const ObjectPoolBase&) = delete;
     ObjectPoolBase& operator=(const ObjectPoolBase&) = delete;
@@ -69,13 +69,13 @@ public:
     // Releases every object, in use or not (isShutdown true).
     void Shutdown();
 
-protected:
+  protected:
     void RegisterObject(std::unique_ptr<ObjectBase> obj, bool spawned);
     bool CanSpawnObject(std::string_view name) const;
     ObjectBase* SpawnObject(std::string_view name);
     bool UnspawnObject(const void* target);
 
-private:
+  private:
     struct Slot {
         std::unique_ptr<ObjectBase> obj;
         int spawnCount = 0;

@@ -32,7 +32,8 @@ std::vector<ObjectPoolBase*> ObjectPoolComponent::GetAllObjectPools(bool sortByP
     std::vector<ObjectPoolBase*> out;
     for (auto& p : m_Pools) out.push_back(p.get());
     if (sortByPriority)
-        std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->Priority() > b->Priority(); });
+        std::stable_sort(out.begin(), out.end(),
+                         [](auto* a, auto* b) { return a->Priority() > b->Priority(); });
     return out;
 }
 

@@ -13,15 +13,19 @@
 namespace Framework {
 
 class ObjectPoolComponent : public FrameworkComponent {
-public:
+  public:
     template <class T>
-    ObjectPool<T>* CreateSingleSpawnObjectPool(const std::string& name = {}, int capacity = ObjectPoolBase::kDefaultCapacity,
-                                               float expireTime = ObjectPoolBase::kDefaultExpireTime, int priority = 0) {
+    ObjectPool<T>* CreateSingleSpawnObjectPool(const std::string& name = {},
+                                               int capacity = ObjectPoolBase::kDefaultCapacity,
+                                               float expireTime = ObjectPoolBase::kDefaultExpireTime,
+                                               int priority = 0) {
         return Create<T>(name, false, capacity, expireTime, priority);
     }
     template <class T>
-    ObjectPool<T>* CreateMultiSpawnObjectPool(const std::string& name = {}, int capacity = ObjectPoolBase::kDefaultCapacity,
-                                              float expireTime = ObjectPoolBase::kDefaultExpireTime, int priority = 0) {
+    ObjectPool<T>* CreateMultiSpawnObjectPool(const std::string& name = {},
+                                              int capacity = ObjectPoolBase::kDefaultCapacity,
+                                              float expireTime = ObjectPoolBase::kDefaultExpireTime,
+                                              int priority = 0) {
         return Create<T>(name, true, capacity, expireTime, priority);
     }
     template <class T>
@@ -50,7 +54,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     template <class T>
     ObjectPool<T>* Create(const std::string& name, bool multi, int capacity, float expireTime, int priority) {
         if (GetObjectPool(typeid(T), name)) {

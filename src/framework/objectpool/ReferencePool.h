@@ -5,15 +5,15 @@
 // twice, or nothing, is refused with an error line. Safe to use from any thread.
 #include <functional>
 #include <string>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
 namespace Framework {
 
 class IReference {
-public:
+  public:
     virtual ~IReference() = default;
     // Back to the state of a new object.
     virtual void Clear() = 0;
@@ -30,7 +30,7 @@ struct ReferencePoolInfo {
 };
 
 class ReferencePool {
-public:
+  public:
     template <class T>
     static T* Acquire() {
         static_assert(std::is_base_of_v<IReference, T>);
@@ -40,7 +40,8 @@ public:
     // Makes `count` objects ahead of need.
     template <class T>
     static void Add(int count) {
-        Add(typeid(T), [] { return static_cast<IReference*>(new T()); }, count);
+        Add(
+            typeid(T), [] { return static_cast<IReference*>(new T()); }, count);
     }
     // Deletes up to `count` kept objects of T.
     template <class T>
@@ -60,7 +61,7 @@ public:
     static void ClearAll();
     static int TypeCount();
 
-private:
+  private:
     using Factory = IReference* (*)();
     static IReference* Acquire(const std::type_info& type, Factory factory);
     static void Add(const std::type_info& type, Factory factory, int count);

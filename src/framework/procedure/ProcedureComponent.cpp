@@ -8,7 +8,8 @@ namespace Framework {
 bool ProcedureComponent::AddProcedure(std::unique_ptr<ProcedureBase> procedure) {
     if (!procedure) return false;
     if (m_Fsm) {
-        Engine::Log::Error(Engine::Str("procedure ", procedure->Name(), " added after the procedures started; ignored"));
+        Engine::Log::Error(
+            Engine::Str("procedure ", procedure->Name(), " added after the procedures started; ignored"));
         return false;
     }
     m_Pending.push_back(std::move(procedure));
@@ -19,9 +20,13 @@ ProcedureBase* ProcedureComponent::CurrentProcedure() const {
     return m_Fsm ? static_cast<ProcedureBase*>(m_Fsm->CurrentState()) : nullptr;
 }
 
-std::string ProcedureComponent::CurrentProcedureName() const { return m_Fsm ? m_Fsm->CurrentStateName() : std::string(); }
+std::string ProcedureComponent::CurrentProcedureName() const {
+    return m_Fsm ? m_Fsm->CurrentStateName() : std::string();
+}
 
-float ProcedureComponent::CurrentProcedureTime() const { return m_Fsm ? m_Fsm->CurrentStateTime() : 0.0f; }
+float ProcedureComponent::CurrentProcedureTime() const {
+    return m_Fsm ? m_Fsm->CurrentStateTime() : 0.0f;
+}
 
 void ProcedureComponent::Start() {
     if (m_Fsm) return;

@@ -16,7 +16,7 @@
 namespace Framework {
 
 class ProcedureComponent : public FrameworkComponent {
-public:
+  public:
     template <class T, class... Args>
     T* AddProcedure(Args&&... args) {
         auto p = std::make_unique<T>(std::forward<Args>(args)...);
@@ -52,7 +52,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     Engine::Coroutine EnterEntrance();
 
     std::vector<std::unique_ptr<ProcedureBase>> m_Pending;

@@ -17,12 +17,26 @@ std::span<const uint8_t> Asset::Bytes() const {
     return {reinterpret_cast<const uint8_t*>(t.data()), t.size()};
 }
 
-std::shared_ptr<Engine::Texture2D> Asset::Texture() const { return Get<std::shared_ptr<Engine::Texture2D>>(); }
-std::shared_ptr<Engine::Sprite> Asset::Sprite() const { return Get<std::shared_ptr<Engine::Sprite>>(); }
-std::shared_ptr<const Engine::Template> Asset::Template() const { return Get<std::shared_ptr<const Engine::Template>>(); }
-std::shared_ptr<Engine::SpriteAtlas> Asset::Atlas() const { return Get<std::shared_ptr<Engine::SpriteAtlas>>(); }
-std::shared_ptr<const SceneContent> Asset::Scene() const { return Get<std::shared_ptr<const SceneContent>>(); }
-std::shared_ptr<Engine::Font> Asset::Font() const { return Get<std::shared_ptr<Engine::Font>>(); }
-std::shared_ptr<Engine::AudioClip> Asset::Clip() const { return Get<std::shared_ptr<Engine::AudioClip>>(); }
+std::shared_ptr<Engine::Texture2D> Asset::Texture() const {
+    return Get<std::shared_ptr<Engine::Texture2D>>();
+}
+std::shared_ptr<Engine::Sprite> Asset::Sprite() const {
+    return Get<std::shared_ptr<Engine::Sprite>>();
+}
+std::shared_ptr<const Engine::Template> Asset::Template() const {
+    return Get<std::shared_ptr<const Engine::Template>>();
+}
+std::shared_ptr<Engine::SpriteAtlas> Asset::Atlas() const {
+    return Get<std::shared_ptr<Engine::SpriteAtlas>>();
+}
+std::shared_ptr<const SceneContent> Asset::Scene() const {
+    return Get<std::shared_ptr<const SceneContent>>();
+}
+std::shared_ptr<Engine::Font> Asset::Font() const {
+    return Get<std::shared_ptr<Engine::Font>>();
+}
+std::shared_ptr<Engine::AudioClip> Asset::Clip() const {
+    return Get<std::shared_ptr<Engine::AudioClip>>();
+}
 
 }  // namespace Framework

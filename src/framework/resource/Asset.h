@@ -29,7 +29,7 @@ struct SceneContent {
 };
 
 class Asset {
-public:
+  public:
     using Value = std::variant<std::monostate, std::string, std::shared_ptr<Engine::Texture2D>,
                                std::shared_ptr<Engine::Sprite>, std::shared_ptr<const Engine::Template>,
                                std::shared_ptr<Engine::SpriteAtlas>, std::shared_ptr<const SceneContent>,
@@ -55,7 +55,7 @@ public:
     std::shared_ptr<Engine::Font> Font() const;
     std::shared_ptr<Engine::AudioClip> Clip() const;
 
-private:
+  private:
     friend class ResourceManager;
     template <class T>
     T Get() const {

@@ -23,6 +23,8 @@ inline constexpr const char* Shader = "shader";
 const char* AssetKindName(AssetKind kind);
 AssetKind GuessAssetKind(std::string_view assetName);
 // Raw data files (text and bytes), as opposed to decoded assets.
-inline bool IsBinaryKind(AssetKind kind) { return kind == AssetKind::Text || kind == AssetKind::Bytes; }
+inline bool IsBinaryKind(AssetKind kind) {
+    return kind == AssetKind::Text || kind == AssetKind::Bytes;
+}
 
 }  // namespace Framework

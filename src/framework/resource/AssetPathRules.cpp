@@ -4,7 +4,9 @@
 
 namespace Framework {
 
-AssetPathRules::AssetPathRules() : m_Rules(Defaults()) { Sort(); }
+AssetPathRules::AssetPathRules() : m_Rules(Defaults()) {
+    Sort();
+}
 
 std::vector<AssetPathRules::Rule> AssetPathRules::Defaults() {
     return {
@@ -55,7 +57,8 @@ bool IsSafeRelativePath(std::string_view path, std::string* why) {
     for (char c : path) {
         if (c == '\\') return refuse("the name holds a backslash");
         if (c == ':') return refuse("the name holds a ':'");
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return refuse("the name holds a control character");
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return refuse("the name holds a control character");
     }
     size_t start = 0;
     while (start <= path.size()) {

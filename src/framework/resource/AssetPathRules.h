@@ -19,7 +19,7 @@
 namespace Framework {
 
 class AssetPathRules {
-public:
+  public:
     struct Rule {
         std::string prefix;
         std::string folder;  // "" or ending in "/"
@@ -35,7 +35,7 @@ public:
 
     std::string ToDataPath(std::string_view assetName) const;
 
-private:
+  private:
     void Sort();
     std::vector<Rule> m_Rules;
 };

@@ -11,7 +11,8 @@
 namespace Framework {
 
 ResourceComponent::ResourceComponent()
-    : m_Manager(std::make_unique<ResourceManager>()), m_Updater(std::make_unique<ResourceUpdater>(*m_Manager)) {}
+    : m_Manager(std::make_unique<ResourceManager>()),
+      m_Updater(std::make_unique<ResourceUpdater>(*m_Manager)) {}
 
 ResourceComponent::~ResourceComponent() = default;
 
@@ -24,7 +25,8 @@ void ResourceComponent::InitResources(std::function<void()> onComplete) {
     if (onComplete) Later(std::move(onComplete));
 }
 
-void ResourceComponent::InitResources(const std::string& versionListPath, ResourceManager::UseShippedCopy useShipped,
+void ResourceComponent::InitResources(const std::string& versionListPath,
+                                      ResourceManager::UseShippedCopy useShipped,
                                       std::function<void()> onComplete) {
     m_Manager->InitResources(versionListPath, useShipped);
     if (onComplete) Later(std::move(onComplete));
@@ -40,7 +42,8 @@ int ResourceComponent::LoadAsset(const std::string& assetName, int priority, Loa
     return LoadAsset(assetName, AssetKind::Auto, priority, std::move(callbacks), std::move(userData));
 }
 
-int ResourceComponent::LoadAsset(const std::string& assetName, LoadAssetCallbacks callbacks, std::any userData) {
+int ResourceComponent::LoadAsset(const std::string& assetName, LoadAssetCallbacks callbacks,
+                                 std::any userData) {
     return LoadAsset(assetName, AssetKind::Auto, 0, std::move(callbacks), std::move(userData));
 }
 
@@ -79,9 +82,8 @@ void ResourceComponent::ServeUIForms(UIComponent& ui) {
             auto tpl = asset->Template();
             done(tpl, tpl ? std::string() : "the asset is not a template");
         };
-        callbacks.failure = [done](const std::string&, LoadResourceStatus, const std::string& error, const std::any&) {
-            done(nullptr, error);
-        };
+        callbacks.failure = [done](const std::string&, LoadResourceStatus, const std::string& error,
+                                   const std::any&) { done(nullptr, error); };
         self->LoadAsset(assetName, AssetKind::Template, priority, std::move(callbacks));
     });
 }

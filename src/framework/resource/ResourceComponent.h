@@ -17,7 +17,7 @@ namespace Framework {
 class UIComponent;
 
 class ResourceComponent : public FrameworkComponent {
-public:
+  public:
     ResourceComponent();
     ~ResourceComponent() override;
 
@@ -44,7 +44,8 @@ public:
     HasAssetResult HasAsset(const std::string& assetName) const { return m_Manager->HasAsset(assetName); }
     int LoadAsset(const std::string& assetName, AssetKind kind, int priority, LoadAssetCallbacks callbacks,
                   std::any userData = {});
-    int LoadAsset(const std::string& assetName, int priority, LoadAssetCallbacks callbacks, std::any userData = {});
+    int LoadAsset(const std::string& assetName, int priority, LoadAssetCallbacks callbacks,
+                  std::any userData = {});
     int LoadAsset(const std::string& assetName, LoadAssetCallbacks callbacks, std::any userData = {});
     AssetHandle LoadAssetSync(const std::string& assetName, AssetKind kind = AssetKind::Auto);
     bool UnloadAsset(const AssetHandle& asset) { return m_Manager->UnloadAsset(asset); }
@@ -62,7 +63,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     struct Pending {
         int64_t frame;
         std::function<void()> action;

@@ -23,24 +23,36 @@ using Engine::Str;
 
 const char* LoadResourceStatusName(LoadResourceStatus status) {
     switch (status) {
-        case LoadResourceStatus::Success: return "Success";
-        case LoadResourceStatus::NotExist: return "NotExist";
-        case LoadResourceStatus::NotReady: return "NotReady";
-        case LoadResourceStatus::DependencyError: return "DependencyError";
-        case LoadResourceStatus::TypeError: return "TypeError";
-        case LoadResourceStatus::AssetError: return "AssetError";
+        case LoadResourceStatus::Success:
+            return "Success";
+        case LoadResourceStatus::NotExist:
+            return "NotExist";
+        case LoadResourceStatus::NotReady:
+            return "NotReady";
+        case LoadResourceStatus::DependencyError:
+            return "DependencyError";
+        case LoadResourceStatus::TypeError:
+            return "TypeError";
+        case LoadResourceStatus::AssetError:
+            return "AssetError";
     }
     return "?";
 }
 
 const char* HasAssetResultName(HasAssetResult result) {
     switch (result) {
-        case HasAssetResult::NotExist: return "NotExist";
-        case HasAssetResult::NotReady: return "NotReady";
-        case HasAssetResult::AssetOnDisk: return "AssetOnDisk";
-        case HasAssetResult::AssetOnReadWrite: return "AssetOnReadWrite";
-        case HasAssetResult::BinaryOnDisk: return "BinaryOnDisk";
-        case HasAssetResult::BinaryOnReadWrite: return "BinaryOnReadWrite";
+        case HasAssetResult::NotExist:
+            return "NotExist";
+        case HasAssetResult::NotReady:
+            return "NotReady";
+        case HasAssetResult::AssetOnDisk:
+            return "AssetOnDisk";
+        case HasAssetResult::AssetOnReadWrite:
+            return "AssetOnReadWrite";
+        case HasAssetResult::BinaryOnDisk:
+            return "BinaryOnDisk";
+        case HasAssetResult::BinaryOnReadWrite:
+            return "BinaryOnReadWrite";
     }
     return "?";
 }
@@ -62,7 +74,9 @@ std::string StripFileScheme(const std::string& path) {
     return path.rfind(scheme, 0) == 0 ? path.substr(scheme.size()) : path;
 }
 
-std::string Stem(const std::string& path) { return fs::path(path).stem().string(); }
+std::string Stem(const std::string& path) {
+    return fs::path(path).stem().string();
+}
 
 bool HasExtension(const std::string& name) {
     size_t slash = name.find_last_of('/');
@@ -103,7 +117,8 @@ void ResourceManager::SetMode(ResourceMode mode) {
 bool ResourceManager::SetCurrentVariant(const std::string& variant) {
     std::string why;
     if (!variant.empty() && (!IsSafeRelativePath(variant, &why) || variant.find('/') != std::string::npos)) {
-        Log::Error(Str("resource: refused the variant '", variant, "': ", why.empty() ? "not a folder name" : why));
+        Log::Error(
+            Str("resource: refused the variant '", variant, "': ", why.empty() ? "not a folder name" : why));
         return false;
     }
     m_Variant = variant;
@@ -134,7 +149,8 @@ bool ResourceManager::InitResources(const std::string& versionListPath, const Us
     m_Served.clear();
     m_ReadWriteList.reset();
     if (!IsUpdatableMode()) return true;
-    std::string path = versionListPath.empty() ? Join(ReadWritePath(), m_VersionListName) : StripFileScheme(versionListPath);
+    std::string path =
+        versionListPath.empty() ? Join(ReadWritePath(), m_VersionListName) : StripFileScheme(versionListPath);
     std::string why;
     auto list = IsFile(path) ? VersionList::LoadFile(path, &why) : std::nullopt;
     if (!list) {
@@ -150,7 +166,8 @@ bool ResourceManager::InitResources(const std::string& versionListPath, const Us
         if (VersionList::Verify(f, Join(folder, f.name), &fileWhy))
             m_Served.insert(f.name);
         else
-            Log::Warning(Str("resource: updated file '", f.name, "' is not used (", fileWhy, "); the shipped copy serves"));
+            Log::Warning(Str("resource: updated file '", f.name, "' is not used (", fileWhy,
+                             "); the shipped copy serves"));
     }
     m_ReadWriteList = std::move(list);
     return true;
@@ -238,7 +255,8 @@ AssetHandle ResourceManager::Insert(const std::string& key, std::shared_ptr<Asse
     return asset;
 }
 
-std::shared_ptr<Engine::SpriteAtlas> ResourceManager::ReadAtlas(const std::string& relPath, const std::string& fullPath,
+std::shared_ptr<Engine::SpriteAtlas> ResourceManager::ReadAtlas(const std::string& relPath,
+                                                                const std::string& fullPath,
                                                                 std::string& error) const {
     std::string text;
     if (!ReadText(fullPath, text)) {
@@ -246,7 +264,8 @@ std::shared_ptr<Engine::SpriteAtlas> ResourceManager::ReadAtlas(const std::strin
         return nullptr;
     }
     nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    std::string image = j.is_object() && j.contains("image") && j["image"].is_string() ? j["image"].get<std::string>() : "";
+    std::string image =
+        j.is_object() && j.contains("image") && j["image"].is_string() ? j["image"].get<std::string>() : "";
     if (image.empty()) {
         error = "the atlas names no image";
         return nullptr;
@@ -272,19 +291,23 @@ std::shared_ptr<Engine::SpriteAtlas> ResourceManager::ReadAtlas(const std::strin
     return Engine::SpriteAtlas::Parse(atlasName, text, texture, &error);
 }
 
-ResourceManager::Outcome ResourceManager::LoadAtlasSprite(const std::string& assetName, const std::string& atlasName,
+ResourceManager::Outcome ResourceManager::LoadAtlasSprite(const std::string& assetName,
+                                                          const std::string& atlasName,
                                                           const std::string& sprite) {
     std::string atlasAsset = HasExtension(atlasName) ? atlasName : atlasName + ".json";
     std::string atlasFile = ResolveFile(atlasAsset);
-    if (atlasFile.empty()) return {nullptr, LoadResourceStatus::NotExist, "the atlas '" + atlasAsset + "' does not exist"};
+    if (atlasFile.empty())
+        return {nullptr, LoadResourceStatus::NotExist, "the atlas '" + atlasAsset + "' does not exist"};
     std::string key = Str("sprite:", atlasFile, "#", sprite);
     if (auto hit = Cached(key)) return Found(hit);
     Outcome atlas = Load(atlasAsset, AssetKind::Atlas);
     if (!atlas.asset) return {nullptr, LoadResourceStatus::DependencyError, atlas.error};
-    auto spriteObject = atlas.asset->Atlas()->HasSprite(sprite) ? atlas.asset->Atlas()->GetSprite(sprite) : nullptr;
+    auto spriteObject =
+        atlas.asset->Atlas()->HasSprite(sprite) ? atlas.asset->Atlas()->GetSprite(sprite) : nullptr;
     if (!spriteObject) {
         UnloadAsset(atlas.asset);
-        return {nullptr, LoadResourceStatus::NotExist, "the atlas '" + atlasAsset + "' has no sprite '" + sprite + "'"};
+        return {nullptr, LoadResourceStatus::NotExist,
+                "the atlas '" + atlasAsset + "' has no sprite '" + sprite + "'"};
     }
     auto asset = std::make_shared<Asset>(assetName, AssetKind::Sprite, atlasFile, spriteObject);
     AssetHandle handle = Insert(key, asset);
@@ -306,7 +329,8 @@ ResourceManager::Outcome ResourceManager::Load(const std::string& assetName, Ass
         return {nullptr, LoadResourceStatus::NotExist, "refused the asset name: " + why};
     }
     std::string full = FindFile(rel, nullptr);
-    if (full.empty()) return {nullptr, LoadResourceStatus::NotExist, "no file " + rel + " in the resource folders"};
+    if (full.empty())
+        return {nullptr, LoadResourceStatus::NotExist, "no file " + rel + " in the resource folders"};
     std::string key = Str(AssetKindName(kind), ":", full);
     if (auto hit = Cached(key)) return Found(hit);
 
@@ -329,7 +353,8 @@ ResourceManager::Outcome ResourceManager::Load(const std::string& assetName, Ass
             if (kind == AssetKind::Texture) {
                 value = texture;
             } else {
-                Engine::Rect rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+                Engine::Rect rect(0, 0, static_cast<float>(texture->width()),
+                                  static_cast<float>(texture->height()));
                 auto sprite = Engine::Sprite::Create(texture, rect);
                 sprite->SetName(texture->name());
                 value = sprite;
@@ -384,23 +409,25 @@ ResourceManager::Outcome ResourceManager::Load(const std::string& assetName, Ass
             value = clip;
             break;
         }
-        case AssetKind::Auto: return fail("no kind");
+        case AssetKind::Auto:
+            return fail("no kind");
     }
     return Found(Insert(key, std::make_shared<Asset>(assetName, kind, full, std::move(value))));
 }
 
-AssetHandle ResourceManager::LoadAssetSync(const std::string& assetName, AssetKind kind, LoadResourceStatus* status,
-                                           std::string* error) {
+AssetHandle ResourceManager::LoadAssetSync(const std::string& assetName, AssetKind kind,
+                                           LoadResourceStatus* status, std::string* error) {
     Outcome o = Load(assetName, kind);
     if (status) *status = o.status;
     if (error) *error = o.error;
     if (!o.asset)
-        Log::Warning(Str("resource: '", assetName, "' did not load (", LoadResourceStatusName(o.status), "): ", o.error));
+        Log::Warning(Str("resource: '", assetName, "' did not load (", LoadResourceStatusName(o.status),
+                         "): ", o.error));
     return o.asset;
 }
 
-int ResourceManager::LoadAsset(const std::string& assetName, AssetKind kind, int priority, LoadAssetCallbacks callbacks,
-                               std::any userData) {
+int ResourceManager::LoadAsset(const std::string& assetName, AssetKind kind, int priority,
+                               LoadAssetCallbacks callbacks, std::any userData) {
     Task t;
     t.serialId = ++m_Serial;
     t.order = ++m_Order;
@@ -416,14 +443,16 @@ int ResourceManager::LoadAsset(const std::string& assetName, AssetKind kind, int
 }
 
 bool ResourceManager::CancelLoad(int serialId) {
-    auto it = std::find_if(m_Tasks.begin(), m_Tasks.end(), [serialId](const Task& t) { return t.serialId == serialId; });
+    auto it = std::find_if(m_Tasks.begin(), m_Tasks.end(),
+                           [serialId](const Task& t) { return t.serialId == serialId; });
     if (it == m_Tasks.end()) return false;
     m_Tasks.erase(it);
     return true;
 }
 
 bool ResourceManager::IsLoading(int serialId) const {
-    return std::any_of(m_Tasks.begin(), m_Tasks.end(), [serialId](const Task& t) { return t.serialId == serialId; });
+    return std::any_of(m_Tasks.begin(), m_Tasks.end(),
+                       [serialId](const Task& t) { return t.serialId == serialId; });
 }
 
 void ResourceManager::Update() {
@@ -438,13 +467,15 @@ void ResourceManager::Update() {
         const Task& y = m_Tasks[b];
         return x.priority != y.priority ? x.priority > y.priority : x.order < y.order;
     });
-    if (due.size() > static_cast<size_t>(m_MaxLoadsPerFrame)) due.resize(static_cast<size_t>(m_MaxLoadsPerFrame));
+    if (due.size() > static_cast<size_t>(m_MaxLoadsPerFrame))
+        due.resize(static_cast<size_t>(m_MaxLoadsPerFrame));
     std::vector<int> batch;
     for (size_t i : due) batch.push_back(m_Tasks[i].serialId);
 
     // Each task is taken out just before it runs, so callbacks may queue or cancel loads freely.
     for (int serial : batch) {
-        auto it = std::find_if(m_Tasks.begin(), m_Tasks.end(), [serial](const Task& t) { return t.serialId == serial; });
+        auto it = std::find_if(m_Tasks.begin(), m_Tasks.end(),
+                               [serial](const Task& t) { return t.serialId == serial; });
         if (it == m_Tasks.end()) continue;  // cancelled by an earlier callback
         Task task = std::move(*it);
         m_Tasks.erase(it);
@@ -452,11 +483,13 @@ void ResourceManager::Update() {
         float duration = static_cast<float>(Engine::Time::realtimeSinceStartupAsDouble() - task.requestTime);
         try {
             if (o.asset) {
-                if (task.callbacks.success) task.callbacks.success(task.assetName, o.asset, duration, task.userData);
+                if (task.callbacks.success)
+                    task.callbacks.success(task.assetName, o.asset, duration, task.userData);
             } else {
-                Log::Warning(Str("resource: '", task.assetName, "' did not load (", LoadResourceStatusName(o.status),
-                                 "): ", o.error));
-                if (task.callbacks.failure) task.callbacks.failure(task.assetName, o.status, o.error, task.userData);
+                Log::Warning(Str("resource: '", task.assetName, "' did not load (",
+                                 LoadResourceStatusName(o.status), "): ", o.error));
+                if (task.callbacks.failure)
+                    task.callbacks.failure(task.assetName, o.status, o.error, task.userData);
             }
         } catch (const std::exception& e) {
             Log::Error(Str("resource: a load callback of '", task.assetName, "' failed: ", e.what()));

@@ -15,8 +15,8 @@
 // call): Update runs the loads asked for before the current frame, highest priority first, then
 // in the order asked, at most MaxLoadsPerFrame a frame. Main thread only.
 #include <any>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,7 +36,7 @@ class SpriteAtlas;
 namespace Framework {
 
 class ResourceManager {
-public:
+  public:
     static constexpr const char* kDefaultVersionListName = "version.json";
     static constexpr const char* kReadWriteFolderName = "res";
 
@@ -64,7 +64,10 @@ public:
     AssetPathRules& PathRules() { return m_Rules; }
     const AssetPathRules& PathRules() const { return m_Rules; }
     const std::string& VersionListName() const { return m_VersionListName; }
-    void SetVersionListName(std::string name) { m_VersionListName = std::move(name); m_ShippedLoaded = false; }
+    void SetVersionListName(std::string name) {
+        m_VersionListName = std::move(name);
+        m_ShippedLoaded = false;
+    }
 
     // Ready to load: at once in the package mode, after InitResources in the updatable ones.
     bool IsReady() const { return !IsUpdatableMode() || m_Initialised; }
@@ -113,7 +116,7 @@ public:
     // Forgets every cached asset and every waiting load.
     void Clear();
 
-private:
+  private:
     struct Task {
         int serialId = 0;
         int64_t order = 0;
@@ -138,7 +141,8 @@ private:
     static Outcome Found(AssetHandle asset) { return {std::move(asset), LoadResourceStatus::Success, {}}; }
 
     Outcome Load(const std::string& assetName, AssetKind kind);
-    Outcome LoadAtlasSprite(const std::string& assetName, const std::string& atlasName, const std::string& sprite);
+    Outcome LoadAtlasSprite(const std::string& assetName, const std::string& atlasName,
+                            const std::string& sprite);
     std::shared_ptr<Engine::SpriteAtlas> ReadAtlas(const std::string& relPath, const std::string& fullPath,
                                                    std::string& error) const;
     // The file for a safe relative path, or "".

@@ -18,9 +18,18 @@ const char* LoadResourceStatusName(LoadResourceStatus status);
 
 // Where an asset would load from. "OnDisk" is the shipped read-only folder, "OnReadWrite" the
 // read-write folder; "Binary" marks raw data files (text and bytes), "Asset" decoded ones.
-enum class HasAssetResult { NotExist, NotReady, AssetOnDisk, AssetOnReadWrite, BinaryOnDisk, BinaryOnReadWrite };
+enum class HasAssetResult {
+    NotExist,
+    NotReady,
+    AssetOnDisk,
+    AssetOnReadWrite,
+    BinaryOnDisk,
+    BinaryOnReadWrite
+};
 const char* HasAssetResultName(HasAssetResult result);
-inline bool AssetExists(HasAssetResult r) { return r != HasAssetResult::NotExist && r != HasAssetResult::NotReady; }
+inline bool AssetExists(HasAssetResult r) {
+    return r != HasAssetResult::NotExist && r != HasAssetResult::NotReady;
+}
 
 struct LoadAssetCallbacks {
     // Seconds of real time from the request to the answer.

@@ -53,17 +53,18 @@ bool ResourceUpdater::Check(WebRequestComponent& web, const std::string& remoteL
     m_Checking = true;
     WebRequestInfo request;
     request.uri = remoteListUri;
-    int serial = web.AddWebRequest(std::move(request), {}, [this, done, life = std::weak_ptr<int>(m_Life)](const WebRequestResult& r) {
-        if (!life.lock()) return;
-        m_Checking = false;
-        VersionCheckResult result;
-        if (r.success) {
-            result = Compare(r.body);
-        } else {
-            result.error = "the version list could not be fetched: " + r.error;
-        }
-        if (done) done(result);
-    });
+    int serial = web.AddWebRequest(
+        std::move(request), {}, [this, done, life = std::weak_ptr<int>(m_Life)](const WebRequestResult& r) {
+            if (!life.lock()) return;
+            m_Checking = false;
+            VersionCheckResult result;
+            if (r.success) {
+                result = Compare(r.body);
+            } else {
+                result.error = "the version list could not be fetched: " + r.error;
+            }
+            if (done) done(result);
+        });
     if (serial == 0) m_Checking = false;
     return serial != 0;
 }
@@ -94,18 +95,20 @@ bool ResourceUpdater::Update(DownloadComponent& downloads, const std::string& ba
         request.expectedLength = f.length;
         request.expectedHash = f.hash;
         request.hashAlgorithm = f.algorithm;
-        int serial = downloads.AddDownload(std::move(request), {}, [this, f, life = std::weak_ptr<int>(m_Life)](const DownloadResult& r) {
-            if (!life.lock()) return;
-            ++m_Done;
-            if (r.success) {
-                m_Succeeded.push_back(f);
-                m_BytesDone += f.length;
-            } else if (m_FirstError.empty()) {
-                m_FirstError = "'" + f.name + "': " + r.error;
-            }
-            if (m_Progress) m_Progress(m_Done, static_cast<int>(m_Pending.size()), m_BytesDone, m_BytesTotal);
-            if (m_Done == static_cast<int>(m_Pending.size())) FinishUpdate();
-        });
+        int serial = downloads.AddDownload(
+            std::move(request), {}, [this, f, life = std::weak_ptr<int>(m_Life)](const DownloadResult& r) {
+                if (!life.lock()) return;
+                ++m_Done;
+                if (r.success) {
+                    m_Succeeded.push_back(f);
+                    m_BytesDone += f.length;
+                } else if (m_FirstError.empty()) {
+                    m_FirstError = "'" + f.name + "': " + r.error;
+                }
+                if (m_Progress)
+                    m_Progress(m_Done, static_cast<int>(m_Pending.size()), m_BytesDone, m_BytesTotal);
+                if (m_Done == static_cast<int>(m_Pending.size())) FinishUpdate();
+            });
         if (serial == 0) {
             ++m_Done;
             if (m_FirstError.empty()) m_FirstError = "'" + f.name + "' could not be queued";

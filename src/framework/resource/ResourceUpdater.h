@@ -32,9 +32,10 @@ struct VersionCheckResult {
 };
 
 class ResourceUpdater {
-public:
+  public:
     using CheckDone = std::function<void(const VersionCheckResult& result)>;
-    using UpdateProgress = std::function<void(int filesDone, int filesTotal, int64_t bytesDone, int64_t bytesTotal)>;
+    using UpdateProgress =
+        std::function<void(int filesDone, int filesTotal, int64_t bytesDone, int64_t bytesTotal)>;
     using UpdateDone = std::function<void(bool success, const std::string& error)>;
 
     explicit ResourceUpdater(ResourceManager& manager) : m_Manager(manager) {}
@@ -52,7 +53,7 @@ public:
     bool IsUpdating() const { return m_Updating; }
     const std::vector<VersionFile>& PendingFiles() const { return m_Pending; }
 
-private:
+  private:
     void FinishUpdate();
 
     ResourceManager& m_Manager;

@@ -98,7 +98,8 @@ std::optional<VersionList> VersionList::Parse(std::string_view text, const std::
     auto files = doc.find("files");
     if (files == doc.end() || !files->is_array()) return fail("has no \"files\" list");
     VersionList list;
-    if (auto v = doc.find("version"); v != doc.end() && v->is_number_integer()) list.m_Version = v->get<int>();
+    if (auto v = doc.find("version"); v != doc.end() && v->is_number_integer())
+        list.m_Version = v->get<int>();
     for (const json& e : *files) {
         std::string why;
         auto f = ReadEntry(e, why);
@@ -130,7 +131,10 @@ std::optional<VersionList> VersionList::LoadFile(const std::string& path, std::s
 std::string VersionList::ToJson() const {
     json files = json::array();
     for (const auto& f : m_Files) {
-        json e = {{"name", f.name}, {"length", f.length}, {HashAlgorithmName(f.algorithm), f.hash}, {"version", f.version}};
+        json e = {{"name", f.name},
+                  {"length", f.length},
+                  {HashAlgorithmName(f.algorithm), f.hash},
+                  {"version", f.version}};
         if (!f.uri.empty()) e["uri"] = f.uri;
         files.push_back(std::move(e));
     }

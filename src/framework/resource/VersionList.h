@@ -32,7 +32,7 @@ struct VersionFile {
 };
 
 class VersionList {
-public:
+  public:
     int Version() const { return m_Version; }
     void SetVersion(int version) { m_Version = version; }
     const std::vector<VersionFile>& Files() const { return m_Files; }
@@ -53,7 +53,7 @@ public:
     // Whether the file at `path` has the entry's length and digest.
     static bool Verify(const VersionFile& file, const std::string& path, std::string* why = nullptr);
 
-private:
+  private:
     int m_Version = 0;
     std::vector<VersionFile> m_Files;
 };

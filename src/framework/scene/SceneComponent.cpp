@@ -18,7 +18,9 @@ using Engine::Log;
 using Engine::Str;
 
 namespace {
-EventComponent* Events() { return Components::Get<EventComponent>(); }
+EventComponent* Events() {
+    return Components::Get<EventComponent>();
+}
 }  // namespace
 
 SceneComponent::SceneComponent() = default;
@@ -48,8 +50,10 @@ void SceneComponent::Awake() {
         if (m_UnloadingNow || !scene) return;
         // A scene closed behind this component's back (a single-mode load) is no longer loaded.
         for (auto it = m_Loaded.begin(); it != m_Loaded.end();) {
-            if (it->second.sceneName == scene->name()) it = m_Loaded.erase(it);
-            else ++it;
+            if (it->second.sceneName == scene->name())
+                it = m_Loaded.erase(it);
+            else
+                ++it;
         }
     });
 }
@@ -80,8 +84,8 @@ bool SceneComponent::BuildScene(Engine::Scene& scene) {
     return true;
 }
 
-void SceneComponent::FireLoadFailure(const std::string& assetName, const std::string& error, const std::any& userData,
-                                     bool now) {
+void SceneComponent::FireLoadFailure(const std::string& assetName, const std::string& error,
+                                     const std::any& userData, bool now) {
     Log::Warning(Str("scene '", assetName, "' did not load: ", error));
     auto* events = Events();
     if (!events) return;
@@ -89,8 +93,10 @@ void SceneComponent::FireLoadFailure(const std::string& assetName, const std::st
     e.SceneAssetName = assetName;
     e.ErrorMessage = error;
     e.UserData = userData;
-    if (now) events->FireNow(this, e);
-    else events->Fire(this, std::move(e));
+    if (now)
+        events->FireNow(this, e);
+    else
+        events->Fire(this, std::move(e));
 }
 
 void SceneComponent::FireUnloadFailure(const std::string& assetName, const std::any& userData) {
@@ -108,9 +114,12 @@ void SceneComponent::LoadScene(const std::string& sceneAssetName, int priority, 
         return;
     }
     std::string refusal;
-    if (SceneIsUnloading(sceneAssetName)) refusal = "the scene is being unloaded";
-    else if (SceneIsLoading(sceneAssetName)) refusal = "the scene is being loaded";
-    else if (SceneIsLoaded(sceneAssetName)) refusal = "the scene is loaded already";
+    if (SceneIsUnloading(sceneAssetName))
+        refusal = "the scene is being unloaded";
+    else if (SceneIsLoading(sceneAssetName))
+        refusal = "the scene is being loaded";
+    else if (SceneIsLoaded(sceneAssetName))
+        refusal = "the scene is loaded already";
     if (!refusal.empty()) {
         FireLoadFailure(sceneAssetName, refusal, userData, false);
         return;
@@ -119,14 +128,17 @@ void SceneComponent::LoadScene(const std::string& sceneAssetName, int priority, 
     m_Loading[sceneAssetName] = order;
     Engine::Ref<SceneComponent> self(this);
     LoadAssetCallbacks callbacks;
-    callbacks.success = [self](const std::string& name, const AssetHandle& asset, float duration, const std::any& data) {
+    callbacks.success = [self](const std::string& name, const AssetHandle& asset, float duration,
+                               const std::any& data) {
         if (self) self->OnLoaded(name, asset, duration, data);
     };
-    callbacks.failure = [self](const std::string& name, LoadResourceStatus, const std::string& error, const std::any& data) {
+    callbacks.failure = [self](const std::string& name, LoadResourceStatus, const std::string& error,
+                               const std::any& data) {
         if (!self || !self->m_Loading.erase(name)) return;
         self->FireLoadFailure(name, error, data, true);
     };
-    Resources().LoadAsset(sceneAssetName, AssetKind::Scene, priority, std::move(callbacks), std::move(userData));
+    Resources().LoadAsset(sceneAssetName, AssetKind::Scene, priority, std::move(callbacks),
+                          std::move(userData));
 }
 
 void SceneComponent::OnLoaded(const std::string& assetName, const AssetHandle& asset, float duration,
@@ -165,9 +177,12 @@ void SceneComponent::OnLoaded(const std::string& assetName, const AssetHandle& a
 
 void SceneComponent::UnloadScene(const std::string& sceneAssetName, std::any userData) {
     std::string refusal;
-    if (SceneIsUnloading(sceneAssetName)) refusal = "the scene is being unloaded";
-    else if (SceneIsLoading(sceneAssetName)) refusal = "the scene is being loaded";
-    else if (!SceneIsLoaded(sceneAssetName)) refusal = "the scene is not loaded";
+    if (SceneIsUnloading(sceneAssetName))
+        refusal = "the scene is being unloaded";
+    else if (SceneIsLoading(sceneAssetName))
+        refusal = "the scene is being loaded";
+    else if (!SceneIsLoaded(sceneAssetName))
+        refusal = "the scene is not loaded";
     if (!refusal.empty()) {
         Log::Warning(Str("scene '", sceneAssetName, "' cannot be unloaded: ", refusal));
         FireUnloadFailure(sceneAssetName, userData);

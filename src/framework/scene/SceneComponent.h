@@ -31,16 +31,22 @@ namespace Framework {
 class ResourceManager;
 
 class SceneComponent : public FrameworkComponent {
-public:
+  public:
     SceneComponent();
     ~SceneComponent() override;
 
     void LoadScene(const std::string& sceneAssetName, int priority = 0, std::any userData = {});
     void UnloadScene(const std::string& sceneAssetName, std::any userData = {});
 
-    bool SceneIsLoaded(const std::string& sceneAssetName) const { return m_Loaded.count(sceneAssetName) != 0; }
-    bool SceneIsLoading(const std::string& sceneAssetName) const { return m_Loading.count(sceneAssetName) != 0; }
-    bool SceneIsUnloading(const std::string& sceneAssetName) const { return m_Unloading.count(sceneAssetName) != 0; }
+    bool SceneIsLoaded(const std::string& sceneAssetName) const {
+        return m_Loaded.count(sceneAssetName) != 0;
+    }
+    bool SceneIsLoading(const std::string& sceneAssetName) const {
+        return m_Loading.count(sceneAssetName) != 0;
+    }
+    bool SceneIsUnloading(const std::string& sceneAssetName) const {
+        return m_Unloading.count(sceneAssetName) != 0;
+    }
     // In load order.
     std::vector<std::string> GetLoadedSceneAssetNames() const;
     std::vector<std::string> GetLoadingSceneAssetNames() const;
@@ -57,7 +63,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Loaded {
         std::string sceneName;
         int64_t order = 0;
@@ -68,9 +74,11 @@ private:
     };
     bool BuildScene(Engine::Scene& scene);
     ResourceManager& Resources();
-    void FireLoadFailure(const std::string& assetName, const std::string& error, const std::any& userData, bool now);
+    void FireLoadFailure(const std::string& assetName, const std::string& error, const std::any& userData,
+                         bool now);
     void FireUnloadFailure(const std::string& assetName, const std::any& userData);
-    void OnLoaded(const std::string& assetName, const AssetHandle& asset, float duration, const std::any& userData);
+    void OnLoaded(const std::string& assetName, const AssetHandle& asset, float duration,
+                  const std::any& userData);
 
     std::map<std::string, Loaded> m_Loaded;
     std::map<std::string, int64_t> m_Loading;

@@ -24,7 +24,8 @@ bool SettingComponent::Save() {
 
 void SettingComponent::Awake() {
     FrameworkComponent::Awake();
-    if (!Open()) Engine::Log::Info("settings: the preferences are not open yet; settings live in memory for now");
+    if (!Open())
+        Engine::Log::Info("settings: the preferences are not open yet; settings live in memory for now");
 }
 
 void SettingComponent::OnApplicationPause(bool paused) {

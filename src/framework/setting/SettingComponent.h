@@ -15,7 +15,7 @@
 namespace Framework {
 
 class SettingComponent : public FrameworkComponent {
-public:
+  public:
     SettingStore& Store() { return m_Store; }
     const SettingStore& Store() const { return m_Store; }
 
@@ -31,9 +31,13 @@ public:
     int Count() const { return m_Store.Count(); }
     std::vector<std::string> GetAllSettingNames() const { return m_Store.AllSettingNames(); }
 
-    bool GetBool(const std::string& name, bool defaultValue = false) const { return m_Store.GetBool(name, defaultValue); }
+    bool GetBool(const std::string& name, bool defaultValue = false) const {
+        return m_Store.GetBool(name, defaultValue);
+    }
     void SetBool(const std::string& name, bool value) { m_Store.SetBool(name, value); }
-    int GetInt(const std::string& name, int defaultValue = 0) const { return m_Store.GetInt(name, defaultValue); }
+    int GetInt(const std::string& name, int defaultValue = 0) const {
+        return m_Store.GetInt(name, defaultValue);
+    }
     void SetInt(const std::string& name, int value) { m_Store.SetInt(name, value); }
     float GetFloat(const std::string& name, float defaultValue = 0.0f) const {
         return m_Store.GetFloat(name, defaultValue);
@@ -58,7 +62,7 @@ public:
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
-private:
+  private:
     SettingStore m_Store;
     std::weak_ptr<Engine::KeyValueDatabase> m_Database;
 };

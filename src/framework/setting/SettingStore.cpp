@@ -23,30 +23,47 @@ bool SettingStore::Open(std::shared_ptr<Engine::KeyValueDatabase> database) {
 }
 
 void SettingStore::Close() {
-    if (m_Table.Database() && !m_Table.Save()) Log::Error("settings: final save failed; recent changes are lost");
+    if (m_Table.Database() && !m_Table.Save())
+        Log::Error("settings: final save failed; recent changes are lost");
     m_Table.Detach();
 }
 
-bool SettingStore::IsOpen() const { return m_Table.Database() != nullptr; }
+bool SettingStore::IsOpen() const {
+    return m_Table.Database() != nullptr;
+}
 
 bool SettingStore::Load() {
     if (!m_Table.Database()) return false;
     return m_Table.Reload();
 }
 
-bool SettingStore::Save() { return m_Table.Save(); }
-bool SettingStore::HasUnsavedChanges() const { return m_Table.HasPending(); }
+bool SettingStore::Save() {
+    return m_Table.Save();
+}
+bool SettingStore::HasUnsavedChanges() const {
+    return m_Table.HasPending();
+}
 
-int SettingStore::Count() const { return static_cast<int>(m_Table.Values().size()); }
-bool SettingStore::HasSetting(const std::string& name) const { return m_Table.Has(name); }
-bool SettingStore::RemoveSetting(const std::string& name) { return m_Table.Remove(name); }
-void SettingStore::RemoveAllSettings() { m_Table.Clear(); }
+int SettingStore::Count() const {
+    return static_cast<int>(m_Table.Values().size());
+}
+bool SettingStore::HasSetting(const std::string& name) const {
+    return m_Table.Has(name);
+}
+bool SettingStore::RemoveSetting(const std::string& name) {
+    return m_Table.Remove(name);
+}
+void SettingStore::RemoveAllSettings() {
+    m_Table.Clear();
+}
 
 bool SettingStore::GetBool(const std::string& name, bool defaultValue) const {
     const int64_t* v = m_Table.Get<int64_t>(name);
     return v ? *v != 0 : defaultValue;
 }
-void SettingStore::SetBool(const std::string& name, bool value) { m_Table.Set(name, int64_t(value ? 1 : 0)); }
+void SettingStore::SetBool(const std::string& name, bool value) {
+    m_Table.Set(name, int64_t(value ? 1 : 0));
+}
 
 int SettingStore::GetInt(const std::string& name, int defaultValue) const {
     const int64_t* v = m_Table.Get<int64_t>(name);
@@ -57,19 +74,25 @@ int SettingStore::GetInt(const std::string& name, int defaultValue) const {
     }
     return static_cast<int>(*v);
 }
-void SettingStore::SetInt(const std::string& name, int value) { m_Table.Set(name, int64_t(value)); }
+void SettingStore::SetInt(const std::string& name, int value) {
+    m_Table.Set(name, int64_t(value));
+}
 
 float SettingStore::GetFloat(const std::string& name, float defaultValue) const {
     const double* v = m_Table.Get<double>(name);
     return v ? static_cast<float>(*v) : defaultValue;
 }
-void SettingStore::SetFloat(const std::string& name, float value) { m_Table.Set(name, double(value)); }
+void SettingStore::SetFloat(const std::string& name, float value) {
+    m_Table.Set(name, double(value));
+}
 
 std::string SettingStore::GetString(const std::string& name, const std::string& defaultValue) const {
     const std::string* v = m_Table.Get<std::string>(name);
     return v ? *v : defaultValue;
 }
-void SettingStore::SetString(const std::string& name, const std::string& value) { m_Table.Set(name, value); }
+void SettingStore::SetString(const std::string& name, const std::string& value) {
+    m_Table.Set(name, value);
+}
 
 std::vector<std::string> SettingStore::AllSettingNames() const {
     std::vector<std::string> names;
@@ -82,7 +105,9 @@ std::vector<std::pair<std::string, Engine::StoredValue>> SettingStore::Entries()
     return {m_Table.Values().begin(), m_Table.Values().end()};
 }
 
-std::string SettingStore::DumpJson() const { return m_Table.DumpJson(); }
+std::string SettingStore::DumpJson() const {
+    return m_Table.DumpJson();
+}
 
 void SettingStore::ReportWriteFailure(const std::string& name, const std::string& why) const {
     Log::Error(Str("settings: '", name, "' not written, the object cannot be serialised: ", why));

@@ -16,7 +16,7 @@
 namespace Framework {
 
 class SettingStore {
-public:
+  public:
     static constexpr const char* kTable = "settings";
 
     SettingStore();
@@ -73,7 +73,8 @@ public:
     template <class T>
     bool SetObject(const std::string& name, const T& value) {
         try {
-            SetString(name, nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            SetString(name,
+                      nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
             return true;
         } catch (const std::exception& e) {
             ReportWriteFailure(name, e.what());
@@ -88,7 +89,7 @@ public:
     // One-line JSON object of every setting (the driver's dump-save).
     std::string DumpJson() const;
 
-private:
+  private:
     void ReportWriteFailure(const std::string& name, const std::string& why) const;
 
     Engine::KeyValueTable m_Table;

@@ -9,12 +9,18 @@ namespace Framework {
 
 const char* PlaySoundErrorName(PlaySoundErrorCode code) {
     switch (code) {
-        case PlaySoundErrorCode::Unknown: return "Unknown";
-        case PlaySoundErrorCode::SoundGroupNotExist: return "SoundGroupNotExist";
-        case PlaySoundErrorCode::SoundGroupHasNoAgent: return "SoundGroupHasNoAgent";
-        case PlaySoundErrorCode::LoadAssetFailure: return "LoadAssetFailure";
-        case PlaySoundErrorCode::IgnoredDueToLowPriority: return "IgnoredDueToLowPriority";
-        case PlaySoundErrorCode::SetSoundAssetFailure: return "SetSoundAssetFailure";
+        case PlaySoundErrorCode::Unknown:
+            return "Unknown";
+        case PlaySoundErrorCode::SoundGroupNotExist:
+            return "SoundGroupNotExist";
+        case PlaySoundErrorCode::SoundGroupHasNoAgent:
+            return "SoundGroupHasNoAgent";
+        case PlaySoundErrorCode::LoadAssetFailure:
+            return "LoadAssetFailure";
+        case PlaySoundErrorCode::IgnoredDueToLowPriority:
+            return "IgnoredDueToLowPriority";
+        case PlaySoundErrorCode::SetSoundAssetFailure:
+            return "SetSoundAssetFailure";
     }
     return "?";
 }
@@ -26,12 +32,20 @@ SoundAgent::~SoundAgent() {
     if (m_Clip && m_Release) m_Release(m_Clip);
 }
 
-bool SoundAgent::IsPlaying() const { return m_SerialId != 0 && !m_Paused && m_Source && m_Source->isPlaying(); }
+bool SoundAgent::IsPlaying() const {
+    return m_SerialId != 0 && !m_Paused && m_Source && m_Source->isPlaying();
+}
 
-bool SoundAgent::IsBusy() const { return m_SerialId != 0 && (m_Paused || (m_Source && m_Source->isPlaying())); }
+bool SoundAgent::IsBusy() const {
+    return m_SerialId != 0 && (m_Paused || (m_Source && m_Source->isPlaying()));
+}
 
-float SoundAgent::Volume() const { return m_Source ? m_Source->volume() : 0.0f; }
-bool SoundAgent::Mute() const { return m_Source ? m_Source->mute() : true; }
+float SoundAgent::Volume() const {
+    return m_Source ? m_Source->volume() : 0.0f;
+}
+bool SoundAgent::Mute() const {
+    return m_Source ? m_Source->mute() : true;
+}
 
 void SoundAgent::Refresh() {
     if (!m_Source) return;
@@ -51,8 +65,8 @@ void SoundAgent::Free() {
     if (clip && m_Release) m_Release(clip);
 }
 
-void SoundAgent::Play(int serialId, const std::string& assetName, AssetHandle clip, const PlaySoundParams& params,
-                      std::any userData) {
+void SoundAgent::Play(int serialId, const std::string& assetName, AssetHandle clip,
+                      const PlaySoundParams& params, std::any userData) {
     if (m_SerialId != 0) {
         if (m_Source) m_Source->Stop();
         Free();

@@ -19,7 +19,7 @@ namespace Framework {
 class SoundGroup;
 
 class SoundAgent {
-public:
+  public:
     using Release = std::function<void(const AssetHandle& clip)>;
 
     SoundAgent(SoundGroup& group, Engine::AudioSource* source, Release release);
@@ -55,7 +55,7 @@ public:
     // Fades and the end of finished sounds; `dt` in real seconds.
     void Update(float dt);
 
-private:
+  private:
     enum class AfterFade { Nothing, Stop, Pause };
     void StartFade(float to, float seconds, AfterFade after);
     void Free();

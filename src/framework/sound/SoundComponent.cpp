@@ -16,8 +16,12 @@ using Engine::Log;
 using Engine::Str;
 
 namespace {
-EventComponent* Events() { return Components::Get<EventComponent>(); }
-ResourceComponent* Resources() { return Components::Get<ResourceComponent>(); }
+EventComponent* Events() {
+    return Components::Get<EventComponent>();
+}
+ResourceComponent* Resources() {
+    return Components::Get<ResourceComponent>();
+}
 }  // namespace
 
 SoundComponent::SoundComponent() = default;
@@ -26,7 +30,8 @@ SoundComponent::~SoundComponent() = default;
 bool SoundComponent::AddSoundGroup(const std::string& name, bool avoidBeingReplacedBySamePriority, bool mute,
                                    float volume, int agentCount) {
     if (name.empty() || HasSoundGroup(name)) {
-        Log::Error(Str("sound: cannot add the sound group '", name, "'", name.empty() ? "" : ": it exists already"));
+        Log::Error(
+            Str("sound: cannot add the sound group '", name, "'", name.empty() ? "" : ": it exists already"));
         return false;
     }
     auto group = std::make_unique<SoundGroup>(name, avoidBeingReplacedBySamePriority, mute, volume);
@@ -36,7 +41,8 @@ bool SoundComponent::AddSoundGroup(const std::string& name, bool avoidBeingRepla
         if (auto* rc = Resources()) rc->UnloadAsset(clip);
     };
     for (int i = 0; i < agentCount; ++i) {
-        auto* agentObject = Engine::GameObject::Create(Str("Sound Agent - ", name, " - ", i), groupObject->transform());
+        auto* agentObject =
+            Engine::GameObject::Create(Str("Sound Agent - ", name, " - ", i), groupObject->transform());
         auto* source = agentObject->AddComponent<Engine::AudioSource>();
         source->SetPlayOnAwake(false);
         group->AddSoundAgent(source, release);
@@ -58,8 +64,8 @@ std::vector<SoundGroup*> SoundComponent::GetAllSoundGroups() const {
     return out;
 }
 
-void SoundComponent::FireFailure(int serialId, const Loading& request, PlaySoundErrorCode code, const std::string& error,
-                                 bool now) {
+void SoundComponent::FireFailure(int serialId, const Loading& request, PlaySoundErrorCode code,
+                                 const std::string& error, bool now) {
     Log::Warning(Str("sound ", serialId, " '", request.assetName, "' in group '", request.groupName,
                      "' did not play (", PlaySoundErrorName(code), "): ", error));
     auto* events = Events();
@@ -72,33 +78,41 @@ void SoundComponent::FireFailure(int serialId, const Loading& request, PlaySound
     e.ErrorCode = code;
     e.ErrorMessage = error;
     e.UserData = request.userData;
-    if (now) events->FireNow(this, e);
-    else events->Fire(this, std::move(e));
+    if (now)
+        events->FireNow(this, e);
+    else
+        events->Fire(this, std::move(e));
 }
 
-int SoundComponent::PlaySound(const std::string& soundAssetName, const std::string& soundGroupName, int priority,
-                              const PlaySoundParams& params, std::any userData) {
+int SoundComponent::PlaySound(const std::string& soundAssetName, const std::string& soundGroupName,
+                              int priority, const PlaySoundParams& params, std::any userData) {
     int serial = ++m_Serial;
     Loading request{soundAssetName, soundGroupName, params, std::move(userData), 0};
     SoundGroup* group = GetSoundGroup(soundGroupName);
     auto* resources = Resources();
     if (!group || group->SoundAgentCount() == 0 || !resources) {
-        PlaySoundErrorCode code = !group ? PlaySoundErrorCode::SoundGroupNotExist
+        PlaySoundErrorCode code = !group                          ? PlaySoundErrorCode::SoundGroupNotExist
                                   : group->SoundAgentCount() == 0 ? PlaySoundErrorCode::SoundGroupHasNoAgent
                                                                   : PlaySoundErrorCode::LoadAssetFailure;
-        FireFailure(serial, request, code, !resources && group ? "no resource component" : "no agent to play on", false);
+        FireFailure(serial, request, code,
+                    !resources && group ? "no resource component" : "no agent to play on", false);
         return serial;
     }
     Engine::Ref<SoundComponent> self(this);
     LoadAssetCallbacks callbacks;
-    callbacks.success = [self, serial](const std::string&, const AssetHandle& clip, float duration, const std::any&) {
-        if (self) self->OnClipLoaded(serial, clip, duration);
-        else if (auto* rc = Resources()) rc->UnloadAsset(clip);
+    callbacks.success = [self, serial](const std::string&, const AssetHandle& clip, float duration,
+                                       const std::any&) {
+        if (self)
+            self->OnClipLoaded(serial, clip, duration);
+        else if (auto* rc = Resources())
+            rc->UnloadAsset(clip);
     };
-    callbacks.failure = [self, serial](const std::string&, LoadResourceStatus, const std::string& error, const std::any&) {
+    callbacks.failure = [self, serial](const std::string&, LoadResourceStatus, const std::string& error,
+                                       const std::any&) {
         if (self) self->OnClipFailed(serial, error);
     };
-    request.resourceSerial = resources->LoadAsset(soundAssetName, AssetKind::AudioClip, priority, std::move(callbacks));
+    request.resourceSerial =
+        resources->LoadAsset(soundAssetName, AssetKind::AudioClip, priority, std::move(callbacks));
     m_Loading.emplace(serial, std::move(request));
     return serial;
 }
@@ -115,8 +129,11 @@ void SoundComponent::OnClipLoaded(int serialId, const AssetHandle& clip, float d
     PlaySoundErrorCode code = PlaySoundErrorCode::SoundGroupNotExist;
     SoundAgent* agent = nullptr;
     if (group) {
-        if (!clip->Clip()) code = PlaySoundErrorCode::SetSoundAssetFailure;
-        else agent = group->PlaySound(serialId, request.assetName, clip, request.params, request.userData, &code);
+        if (!clip->Clip())
+            code = PlaySoundErrorCode::SetSoundAssetFailure;
+        else
+            agent =
+                group->PlaySound(serialId, request.assetName, clip, request.params, request.userData, &code);
     }
     if (!agent) {
         if (auto* rc = Resources()) rc->UnloadAsset(clip);

@@ -18,13 +18,13 @@
 namespace Framework {
 
 class SoundComponent : public FrameworkComponent {
-public:
+  public:
     SoundComponent();
     ~SoundComponent() override;
 
     // False (logged) for an empty name or one in use.
-    bool AddSoundGroup(const std::string& name, bool avoidBeingReplacedBySamePriority = false, bool mute = false,
-                       float volume = 1.0f, int agentCount = 1);
+    bool AddSoundGroup(const std::string& name, bool avoidBeingReplacedBySamePriority = false,
+                       bool mute = false, float volume = 1.0f, int agentCount = 1);
     bool HasSoundGroup(const std::string& name) const { return GetSoundGroup(name) != nullptr; }
     SoundGroup* GetSoundGroup(const std::string& name) const;
     std::vector<SoundGroup*> GetAllSoundGroups() const;
@@ -47,7 +47,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Loading {
         std::string assetName;
         std::string groupName;
@@ -57,7 +57,8 @@ private:
     };
     void OnClipLoaded(int serialId, const AssetHandle& clip, float duration);
     void OnClipFailed(int serialId, const std::string& error);
-    void FireFailure(int serialId, const Loading& request, PlaySoundErrorCode code, const std::string& error, bool now);
+    void FireFailure(int serialId, const Loading& request, PlaySoundErrorCode code, const std::string& error,
+                     bool now);
 
     std::vector<std::unique_ptr<SoundGroup>> m_Groups;
     std::map<int, Loading> m_Loading;

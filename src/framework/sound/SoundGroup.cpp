@@ -5,7 +5,9 @@
 namespace Framework {
 
 SoundGroup::SoundGroup(std::string name, bool avoidBeingReplacedBySamePriority, bool mute, float volume)
-    : m_Name(std::move(name)), m_Avoid(avoidBeingReplacedBySamePriority), m_Mute(mute),
+    : m_Name(std::move(name)),
+      m_Avoid(avoidBeingReplacedBySamePriority),
+      m_Mute(mute),
       m_Volume(std::clamp(volume, 0.0f, 1.0f)) {}
 
 SoundGroup::~SoundGroup() = default;
@@ -37,7 +39,8 @@ SoundAgent* SoundGroup::FindSoundAgent(int serialId) const {
 }
 
 SoundAgent* SoundGroup::PlaySound(int serialId, const std::string& assetName, AssetHandle clip,
-                                  const PlaySoundParams& params, std::any userData, PlaySoundErrorCode* error) {
+                                  const PlaySoundParams& params, std::any userData,
+                                  PlaySoundErrorCode* error) {
     if (m_Agents.empty()) {
         if (error) *error = PlaySoundErrorCode::SoundGroupHasNoAgent;
         return nullptr;

@@ -12,7 +12,7 @@
 namespace Framework {
 
 class SoundGroup {
-public:
+  public:
     SoundGroup(std::string name, bool avoidBeingReplacedBySamePriority, bool mute, float volume);
     ~SoundGroup();
 
@@ -32,15 +32,15 @@ public:
     SoundAgent* FindSoundAgent(int serialId) const;
 
     // The agent that now plays the sound, or null with `error` set.
-    SoundAgent* PlaySound(int serialId, const std::string& assetName, AssetHandle clip, const PlaySoundParams& params,
-                          std::any userData, PlaySoundErrorCode* error);
+    SoundAgent* PlaySound(int serialId, const std::string& assetName, AssetHandle clip,
+                          const PlaySoundParams& params, std::any userData, PlaySoundErrorCode* error);
     bool StopSound(int serialId, float fadeOutSeconds);
     bool PauseSound(int serialId, float fadeOutSeconds);
     bool ResumeSound(int serialId, float fadeInSeconds);
     void StopAllLoadedSounds(float fadeOutSeconds);
     void Update(float dt);
 
-private:
+  private:
     std::string m_Name;
     bool m_Avoid;
     bool m_Mute;

@@ -23,7 +23,9 @@ namespace {
 constexpr int kDefaultCapacity = 16;
 constexpr float kDefaultExpireTime = 60.0f;
 
-double Now() { return Engine::Time::realtimeSinceStartupAsDouble(); }
+double Now() {
+    return Engine::Time::realtimeSinceStartupAsDouble();
+}
 
 template <class T>
 void Fire(const UIComponent* sender, T&& args) {
@@ -38,7 +40,9 @@ UIComponent::UIComponent()
 
 UIComponent::~UIComponent() = default;
 
-void UIComponent::SetAssetLoader(AssetLoader loader) { m_Loader = std::move(loader); }
+void UIComponent::SetAssetLoader(AssetLoader loader) {
+    m_Loader = std::move(loader);
+}
 
 void UIComponent::Awake() {
     FrameworkComponent::Awake();
@@ -50,7 +54,9 @@ Engine::Transform* UIComponent::EnsureRoot() {
     return m_Root->transform();
 }
 
-Engine::Transform* UIComponent::InstanceRoot() const { return m_Root ? m_Root->transform() : nullptr; }
+Engine::Transform* UIComponent::InstanceRoot() const {
+    return m_Root ? m_Root->transform() : nullptr;
+}
 
 bool UIComponent::AddUIGroup(const std::string& name, int depth) {
     if (name.empty()) {
@@ -103,7 +109,8 @@ int UIComponent::OpenUIForm(const std::string& assetName, const std::string& gro
 
     while (UIFormInstanceObject* pooled = m_Pool->Spawn(assetName)) {
         if (Engine::GameObject* instance = pooled->Instance()) {
-            OpenInstance(serialId, assetName, group, instance, pauseCoveredUIForm, false, 0.0f, userData, formId);
+            OpenInstance(serialId, assetName, group, instance, pauseCoveredUIForm, false, 0.0f, userData,
+                         formId);
             return serialId;
         }
         // Destroyed while pooled: drop it and look again.
@@ -129,7 +136,8 @@ int UIComponent::OpenUIForm(const std::string& assetName, const std::string& gro
         if (!r || r->done) return;  // cancelled, or answered twice
         r->done = true;
         r->tpl = std::move(tpl);
-        r->error = r->tpl ? std::string() : (error.empty() ? std::string("the template did not load") : error);
+        r->error =
+            r->tpl ? std::string() : (error.empty() ? std::string("the template did not load") : error);
     };
     if (m_Loader)
         m_Loader(assetName, priority, std::move(done));
@@ -210,14 +218,14 @@ void UIComponent::FinishLoading(const std::shared_ptr<Loading>& r) {
                  static_cast<float>(Now() - r->requestTime), r->userData, r->formId);
 }
 
-void UIComponent::OpenInstance(int serialId, const std::string& assetName, UIGroup* group, Engine::GameObject* instance,
-                               bool pauseCovered, bool isNewInstance, float duration, const std::any& userData,
-                               int formId) {
+void UIComponent::OpenInstance(int serialId, const std::string& assetName, UIGroup* group,
+                               Engine::GameObject* instance, bool pauseCovered, bool isNewInstance,
+                               float duration, const std::any& userData, int formId) {
     UIForm* form = instance->GetComponent<UIForm>();
     if (!form) form = instance->AddComponent<UIForm>();
     if (instance->parent() != group->Handle()) instance->SetParent(group->Handle(), false);
-    form->OnInit(instance->GetComponent<UIFormLogic>(), serialId, assetName, group, pauseCovered, isNewInstance, formId,
-                 userData);
+    form->OnInit(instance->GetComponent<UIFormLogic>(), serialId, assetName, group, pauseCovered,
+                 isNewInstance, formId, userData);
     group->AddUIForm(form);
     form->OnOpen(userData);
     group->Refresh();
@@ -230,7 +238,8 @@ void UIComponent::OpenInstance(int serialId, const std::string& assetName, UIGro
 }
 
 void UIComponent::FireOpenFailure(const Loading& r, const std::string& error) {
-    Engine::Log::Error(Engine::Str("UI: form '", r.assetName, "' (serial ", r.serialId, ") failed to open: ", error));
+    Engine::Log::Error(
+        Engine::Str("UI: form '", r.assetName, "' (serial ", r.serialId, ") failed to open: ", error));
     OpenUIFormFailureEventArgs e;
     e.SerialId = r.serialId;
     e.UIFormAssetName = r.assetName;
@@ -286,7 +295,9 @@ void UIComponent::CloseAllLoadedUIForms(const std::any& userData) {
         if (IsValidUIForm(form)) CloseForm(form, userData);
 }
 
-void UIComponent::CloseAllLoadingUIForms() { m_Loading.clear(); }
+void UIComponent::CloseAllLoadingUIForms() {
+    m_Loading.clear();
+}
 
 bool UIComponent::RefocusUIForm(UIForm* form, const std::any& userData) {
     if (!IsValidUIForm(form)) {

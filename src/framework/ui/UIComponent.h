@@ -29,10 +29,11 @@ class UIGroup;
 class UIGroupHelper;
 
 class UIComponent : public FrameworkComponent {
-public:
+  public:
     // The loader hands the template (or nullptr and an error text) to `done`, at once or later,
     // on the main thread. The default loads Engine::Application::dataPath() + "/" + assetName.
-    using LoadDone = std::function<void(std::shared_ptr<const Engine::Template> tpl, const std::string& error)>;
+    using LoadDone =
+        std::function<void(std::shared_ptr<const Engine::Template> tpl, const std::string& error)>;
     using AssetLoader = std::function<void(const std::string& assetName, int priority, LoadDone done)>;
     // Makes the helper component on a new group's object; the default adds a plain UIGroupHelper.
     using GroupHelperFactory = std::function<UIGroupHelper*(Engine::GameObject& groupObject)>;
@@ -64,8 +65,12 @@ public:
     float InstanceAutoReleaseInterval() const { return m_Pool->AutoReleaseInterval(); }
     void SetInstanceAutoReleaseInterval(float seconds) { m_Pool->SetAutoReleaseInterval(seconds); }
     // Locked instances are never released; higher priority ones are released last.
-    bool SetUIFormInstanceLocked(Engine::GameObject* instance, bool locked) { return m_Pool->SetLocked(instance, locked); }
-    bool SetUIFormInstancePriority(Engine::GameObject* instance, int priority) { return m_Pool->SetPriority(instance, priority); }
+    bool SetUIFormInstanceLocked(Engine::GameObject* instance, bool locked) {
+        return m_Pool->SetLocked(instance, locked);
+    }
+    bool SetUIFormInstancePriority(Engine::GameObject* instance, int priority) {
+        return m_Pool->SetPriority(instance, priority);
+    }
 
     // 0 (logged) for an empty asset name or an unknown group. `formId` is the game's id for the
     // form, kept on the UIForm.
@@ -96,7 +101,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Loading {
         int serialId = 0;
         std::string assetName;
@@ -113,8 +118,9 @@ private:
     Engine::Transform* EnsureRoot();
     void LoadDefault(const std::string& assetName, const LoadDone& done);
     void FinishLoading(const std::shared_ptr<Loading>& request);
-    void OpenInstance(int serialId, const std::string& assetName, UIGroup* group, Engine::GameObject* instance,
-                      bool pauseCovered, bool isNewInstance, float duration, const std::any& userData, int formId);
+    void OpenInstance(int serialId, const std::string& assetName, UIGroup* group,
+                      Engine::GameObject* instance, bool pauseCovered, bool isNewInstance, float duration,
+                      const std::any& userData, int formId);
     void FireOpenFailure(const Loading& request, const std::string& error);
     void CloseForm(UIForm* form, const std::any& userData);
 

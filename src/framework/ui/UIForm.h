@@ -15,7 +15,7 @@ class UIFormLogic;
 class UIGroup;
 
 class UIForm final : public Engine::Component {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
 
     int SerialId() const { return m_SerialId; }
@@ -30,8 +30,8 @@ public:
     UIFormLogic* Logic() const { return m_Logic; }
 
     // Called by the UI component and the groups.
-    void OnInit(UIFormLogic* logic, int serialId, const std::string& assetName, UIGroup* group, bool pauseCoveredUIForm,
-                bool isNewInstance, int formId, const std::any& userData);
+    void OnInit(UIFormLogic* logic, int serialId, const std::string& assetName, UIGroup* group,
+                bool pauseCoveredUIForm, bool isNewInstance, int formId, const std::any& userData);
     void OnRecycle();
     void OnOpen(const std::any& userData);
     void OnClose(bool isShutdown, const std::any& userData);
@@ -45,7 +45,7 @@ public:
     // The group depth the form was last told (to skip telling it the same numbers again).
     int ToldGroupDepth() const { return m_ToldGroupDepth; }
 
-private:
+  private:
     template <class F>
     void Call(const char* hook, F&& f);
 

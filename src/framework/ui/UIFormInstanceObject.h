@@ -9,17 +9,17 @@
 namespace Framework {
 
 class UIFormInstanceObject final : public ObjectBase {
-public:
+  public:
     UIFormInstanceObject(const std::string& assetName, Engine::GameObject* instance)
         : ObjectBase(assetName, instance), m_Instance(instance) {}
     Engine::GameObject* Instance() const { return m_Instance.get(); }
 
-protected:
+  protected:
     void Release(bool /*isShutdown*/) override {
         if (m_Instance) Engine::Object::Destroy(m_Instance.get());
     }
 
-private:
+  private:
     Engine::Ref<Engine::GameObject> m_Instance;
 };
 

@@ -37,10 +37,16 @@ void UIFormLogic::OnClose(bool /*isShutdown*/, const std::any& /*userData*/) {
     m_Available = false;
 }
 
-void UIFormLogic::OnPause() { SetVisible(false); }
+void UIFormLogic::OnPause() {
+    SetVisible(false);
+}
 
-void UIFormLogic::OnResume() { SetVisible(true); }
+void UIFormLogic::OnResume() {
+    SetVisible(true);
+}
 
-void UIFormLogic::InternalSetVisible(bool visible) { gameObject()->SetActive(visible); }
+void UIFormLogic::InternalSetVisible(bool visible) {
+    gameObject()->SetActive(visible);
+}
 
 }  // namespace Framework

@@ -14,7 +14,7 @@ namespace Framework {
 class UIForm;
 
 class UIFormLogic : public Engine::MonoBehaviour {
-public:
+  public:
     UIForm* Form() const { return m_Form; }
     // Between open and close.
     bool Available() const { return m_Available; }
@@ -22,7 +22,7 @@ public:
     void SetVisible(bool visible);
     Engine::Transform* CachedTransform() const { return m_CachedTransform; }
 
-protected:
+  protected:
     friend class UIForm;
     virtual void OnInit(const std::any& userData);
     virtual void OnRecycle() {}
@@ -38,7 +38,7 @@ protected:
     // Shows or hides the form; the base switches its object on or off.
     virtual void InternalSetVisible(bool visible);
 
-private:
+  private:
     UIForm* m_Form = nullptr;
     Engine::Transform* m_CachedTransform = nullptr;
     bool m_Available = false;

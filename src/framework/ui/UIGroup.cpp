@@ -73,7 +73,8 @@ UIGroup::Info* UIGroup::Find(const UIForm* form) {
 
 void UIGroup::Prune() {
     // Forms destroyed behind the UI component's back simply drop out.
-    m_Forms.erase(std::remove_if(m_Forms.begin(), m_Forms.end(), [](const Info& i) { return !i.form; }), m_Forms.end());
+    m_Forms.erase(std::remove_if(m_Forms.begin(), m_Forms.end(), [](const Info& i) { return !i.form; }),
+                  m_Forms.end());
 }
 
 void UIGroup::AddUIForm(UIForm* form) {
@@ -84,7 +85,8 @@ void UIGroup::AddUIForm(UIForm* form) {
 bool UIGroup::RemoveUIForm(UIForm* form) {
     Info* info = Find(form);
     if (!info) {
-        Engine::Log::Error(Engine::Str("UI group '", m_Name, "' does not hold form ", form ? form->UIFormAssetName() : "?"));
+        Engine::Log::Error(
+            Engine::Str("UI group '", m_Name, "' does not hold form ", form ? form->UIFormAssetName() : "?"));
         return false;
     }
     if (!info->covered) {
@@ -123,7 +125,8 @@ void UIGroup::Refresh() {
     for (UIForm* form : order) {
         if (!Find(form)) continue;
         int myDepth = depth--;
-        if (form->DepthInUIGroup() != myDepth || form->ToldGroupDepth() != m_Depth) form->OnDepthChanged(m_Depth, myDepth);
+        if (form->DepthInUIGroup() != myDepth || form->ToldGroupDepth() != m_Depth)
+            form->OnDepthChanged(m_Depth, myDepth);
         Info* info = Find(form);
         if (!info) continue;
         if (pause) {

@@ -15,7 +15,7 @@ class UIForm;
 class UIGroupHelper;
 
 class UIGroup {
-public:
+  public:
     UIGroup(std::string name, int depth, UIGroupHelper* helper, Engine::GameObject* handle);
 
     const std::string& Name() const { return m_Name; }
@@ -45,7 +45,7 @@ public:
     void Refresh();
     void Update(float elapsed, float realElapsed);
 
-private:
+  private:
     struct Info {
         Engine::Ref<UIForm> form;
         bool paused = true;

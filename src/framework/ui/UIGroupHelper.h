@@ -6,13 +6,13 @@
 namespace Framework {
 
 class UIGroupHelper : public Engine::MonoBehaviour {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
     int Depth() const { return m_Depth; }
     // Called when the group is made and whenever its depth changes.
     virtual void SetDepth(int depth) { m_Depth = depth; }
 
-private:
+  private:
     int m_Depth = 0;
 };
 

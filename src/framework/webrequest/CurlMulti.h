@@ -9,7 +9,7 @@
 namespace Framework {
 
 class CurlMulti {
-public:
+  public:
     // Runs with the easy handle still valid (for its response code and counters); the handle is
     // cleaned up right after.
     using Done = std::function<void(CURL* easy, CURLcode result)>;
@@ -30,7 +30,7 @@ public:
     void Perform();
     size_t Count() const { return m_Transfers.size(); }
 
-private:
+  private:
     CURLM* m_Multi = nullptr;
     std::unordered_map<CURL*, Done> m_Transfers;
 };

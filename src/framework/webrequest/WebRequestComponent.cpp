@@ -48,7 +48,9 @@ size_t WriteHeader(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
-EventComponent* Events() { return Components::Get<EventComponent>(); }
+EventComponent* Events() {
+    return Components::Get<EventComponent>();
+}
 
 }  // namespace
 
@@ -113,8 +115,12 @@ int WebRequestComponent::RemoveAllWebRequests() {
     return count;
 }
 
-int WebRequestComponent::WorkingAgentCount() const { return static_cast<int>(m_Running.size()); }
-int WebRequestComponent::WaitingTaskCount() const { return static_cast<int>(m_Waiting.size()); }
+int WebRequestComponent::WorkingAgentCount() const {
+    return static_cast<int>(m_Running.size());
+}
+int WebRequestComponent::WaitingTaskCount() const {
+    return static_cast<int>(m_Waiting.size());
+}
 
 void WebRequestComponent::Start(const std::shared_ptr<Task>& task) {
     if (!m_Multi) m_Multi = std::make_unique<CurlMulti>();
@@ -181,7 +187,8 @@ void WebRequestComponent::Finish(const std::shared_ptr<Task>& task, CURL* easy, 
         result.success = true;
     }
     if (!result.success)
-        Engine::Log::Warning(Engine::Str("web request ", result.serialId, " to ", result.uri, " failed: ", result.error));
+        Engine::Log::Warning(
+            Engine::Str("web request ", result.serialId, " to ", result.uri, " failed: ", result.error));
 
     if (auto* events = Events()) {
         if (result.success) {
@@ -205,7 +212,8 @@ void WebRequestComponent::Finish(const std::shared_ptr<Task>& task, CURL* easy, 
         try {
             task->callback(result);
         } catch (const std::exception& ex) {
-            Engine::Log::Error(Engine::Str("web request ", result.serialId, ": the callback failed: ", ex.what()));
+            Engine::Log::Error(
+                Engine::Str("web request ", result.serialId, ": the callback failed: ", ex.what()));
         }
     }
 }
@@ -213,7 +221,8 @@ void WebRequestComponent::Finish(const std::shared_ptr<Task>& task, CURL* easy, 
 void WebRequestComponent::Update() {
     if (!m_Waiting.empty() && static_cast<int>(m_Running.size()) < m_AgentCount) {
         std::stable_sort(m_Waiting.begin(), m_Waiting.end(), [](const auto& a, const auto& b) {
-            return a->info.priority != b->info.priority ? a->info.priority > b->info.priority : a->order < b->order;
+            return a->info.priority != b->info.priority ? a->info.priority > b->info.priority
+                                                        : a->order < b->order;
         });
         while (!m_Waiting.empty() && static_cast<int>(m_Running.size()) < m_AgentCount) {
             auto task = m_Waiting.front();

@@ -41,7 +41,7 @@ struct WebRequestResult {
 };
 
 class WebRequestComponent : public FrameworkComponent {
-public:
+  public:
     using Callback = std::function<void(const WebRequestResult& result)>;
 
     ~WebRequestComponent() override;
@@ -49,8 +49,9 @@ public:
     // GET.
     int AddWebRequest(const std::string& uri, std::any userData = {});
     int AddWebRequest(WebRequestInfo request, std::any userData = {}, Callback callback = {});
-    int Post(const std::string& uri, std::string body, std::vector<std::pair<std::string, std::string>> headers = {},
-             std::any userData = {}, Callback callback = {});
+    int Post(const std::string& uri, std::string body,
+             std::vector<std::pair<std::string, std::string>> headers = {}, std::any userData = {},
+             Callback callback = {});
 
     // Drops a waiting or running request; it reports nothing. False when unknown.
     bool RemoveWebRequest(int serialId);
@@ -67,7 +68,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Task;
     void Start(const std::shared_ptr<Task>& task);
     void Finish(const std::shared_ptr<Task>& task, CURL* easy, CURLcode code);

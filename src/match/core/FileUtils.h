@@ -8,7 +8,7 @@
 namespace DrelkGame::MatchGame::Core {
 
 class FileUtils {
-public:
+  public:
     // A new T read from the JSON text; null when the text is JSON null. Text that is not JSON, or
     // that does not fit T, throws nlohmann::json::exception.
     template <class T>

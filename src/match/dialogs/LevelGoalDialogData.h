@@ -7,7 +7,7 @@
 namespace DrelkGame {
 
 class LevelGoalDialogData {
-public:
+  public:
     int levelNum = 0;
     std::string source;
     std::function<void()> playAction;

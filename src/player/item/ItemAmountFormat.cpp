@@ -4,21 +4,31 @@
 
 namespace DrelkGame {
 
-std::string ItemAmountFormat::FormatAmountSigned(const DRItem* row, int32_t amount) { return Format(row, amount, true); }
+std::string ItemAmountFormat::FormatAmountSigned(const DRItem* row, int32_t amount) {
+    return Format(row, amount, true);
+}
 
-std::string ItemAmountFormat::FormatAmount(const DRItem* row, int32_t amount) { return Format(row, amount, false); }
+std::string ItemAmountFormat::FormatAmount(const DRItem* row, int32_t amount) {
+    return Format(row, amount, false);
+}
 
 std::string ItemAmountFormat::Format(const DRItem* row, int32_t amount, bool signedAdd) {
     if (!row) return {};
     const std::string n = std::to_string(amount);
     switch (static_cast<ItemShowStype>(row->Style())) {
-        case ItemShowStype::Add: return signedAdd ? "+" + n : n;
-        case ItemShowStype::Mult: return "x" + n;
+        case ItemShowStype::Add:
+            return signedAdd ? "+" + n : n;
+        case ItemShowStype::Mult:
+            return "x" + n;
         // The extra-move items always show their fixed move count.
-        case ItemShowStype::Step: return row->Id() == 13 ? "3 moves" : row->Id() == 14 ? "5 moves" : std::string();
-        case ItemShowStype::Time: return FormatDuration(amount);
-        case ItemShowStype::Empty: return n;
-        default: return {};
+        case ItemShowStype::Step:
+            return row->Id() == 13 ? "3 moves" : row->Id() == 14 ? "5 moves" : std::string();
+        case ItemShowStype::Time:
+            return FormatDuration(amount);
+        case ItemShowStype::Empty:
+            return n;
+        default:
+            return {};
     }
 }
 

@@ -47,18 +47,22 @@ int ArgInt(const ItemManager::Args& args) {
     return 0;
 }
 
-int32_t Chapter(UserProxy& user) { return user.Model().ChapterID; }
+int32_t Chapter(UserProxy& user) {
+    return user.Model().ChapterID;
+}
 
 }  // namespace
 
-std::optional<std::vector<RewardItem>> ItemManager::HandleRewardStr(std::optional<std::string_view> rewardStr) {
+std::optional<std::vector<RewardItem>> ItemManager::HandleRewardStr(
+    std::optional<std::string_view> rewardStr) {
     if (!rewardStr || rewardStr->empty()) return std::nullopt;
     const std::string_view text = *rewardStr;
     std::vector<RewardItem> rewards;
     size_t start = 0;
     while (true) {
         const size_t comma = text.find(',', start);
-        const std::string_view entry = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        const std::string_view entry =
+            text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
         const size_t colon = entry.find(':');
         if (colon == std::string_view::npos) {
             Log::Error(Str("ItemManager: reward string \"", text, "\" has an entry without ':' (\"", entry,
@@ -70,8 +74,8 @@ std::optional<std::vector<RewardItem>> ItemManager::HandleRewardStr(std::optiona
         std::optional<int32_t> id = IntText::ParseInt32(entry.substr(0, colon));
         std::optional<int32_t> count = IntText::ParseInt32(countText);
         if (!id || !count) {
-            Log::Error(Str("ItemManager: reward string \"", text, "\" has an entry that is not two integers (\"",
-                           entry, "\"); nothing is granted"));
+            Log::Error(Str("ItemManager: reward string \"", text,
+                           "\" has an entry that is not two integers (\"", entry, "\"); nothing is granted"));
             return std::nullopt;
         }
         RewardItem reward(*id, std::string(), *count);
@@ -83,15 +87,19 @@ std::optional<std::vector<RewardItem>> ItemManager::HandleRewardStr(std::optiona
     return rewards;
 }
 
-void ItemManager::Grant(int32_t itemId, int32_t count, const std::string& source, bool notify, const Args& args) {
+void ItemManager::Grant(int32_t itemId, int32_t count, const std::string& source, bool notify,
+                        const Args& args) {
     auto user = ProxyManager::userProxy();
     if (!user) {
-        Log::Error(Str("ItemManager: no user proxy; the reward ", itemId, ":", count, " from ", source, " is lost"));
+        Log::Error(
+            Str("ItemManager: no user proxy; the reward ", itemId, ":", count, " from ", source, " is lost"));
         return;
     }
     const int32_t level = PuzzleMatchManager::CurrentLevel();
     switch (itemId) {
-        case Constant::Item::Live: user->AddLive(count); break;
+        case Constant::Item::Live:
+            user->AddLive(count);
+            break;
         case Constant::Item::Diamond:
             user->AddDiamond(count, true);
             PlayerEventTracker::TrackDiamondGain(source, count, level, Chapter(*user));
@@ -104,30 +112,39 @@ void ItemManager::Grant(int32_t itemId, int32_t count, const std::string& source
             user->AddSliverCoin(count, true);
             PlayerEventTracker::TrackSilverGain(source, count);
             break;
-        case Constant::Item::Crystal: user->AddCrystal(count, true); break;
+        case Constant::Item::Crystal:
+            user->AddCrystal(count, true);
+            break;
         case Constant::Item::Live_Limit:
             EnergyCDManager::Instance().StartLifeNotConsumeCountDown(static_cast<float>(count));
             break;
-        case Constant::Item::BlitzmaraGift: PlayerEventTracker::TrackItemGain(source, count, level, Chapter(*user)); break;
+        case Constant::Item::BlitzmaraGift:
+            PlayerEventTracker::TrackItemGain(source, count, level, Chapter(*user));
+            break;
         case Constant::Item::Booster_Gloves:
         case Constant::Item::Booster_RollBack:
         case Constant::Item::Booster_Fan:
         case Constant::Item::Booster_Magnet:
         case Constant::Item::Booster_AddSlot:
-            BoosterStore::AddBoosterCount(static_cast<BoosterType>(itemId - Constant::Item::Booster_Gloves), count, source,
-                                          notify, ArgInt(args));
+            BoosterStore::AddBoosterCount(static_cast<BoosterType>(itemId - Constant::Item::Booster_Gloves),
+                                          count, source, notify, ArgInt(args));
             break;
-        case Constant::Item::Booster_Limit_AddSlot: BoosterStore::AddUnlimitedTime(BoosterType::Limit_AddSlot, count); break;
-        default: break;
+        case Constant::Item::Booster_Limit_AddSlot:
+            BoosterStore::AddUnlimitedTime(BoosterType::Limit_AddSlot, count);
+            break;
+        default:
+            break;
     }
 }
 
-void ItemManager::GetReward(const RewardItem& reward, const std::string& source, bool notify, const Args& args) {
+void ItemManager::GetReward(const RewardItem& reward, const std::string& source, bool notify,
+                            const Args& args) {
     Grant(reward.rewardID, reward.rewardNum, source, notify, args);
 }
 
 // Every item a server reward can show is granted, as a reward of the same id would be.
-void ItemManager::GetReward(const OldItemData& reward, const std::string& source, bool notify, const Args& args) {
+void ItemManager::GetReward(const OldItemData& reward, const std::string& source, bool notify,
+                            const Args& args) {
     Grant(reward.RealId(), reward.num, source, notify, args);
 }
 
@@ -137,7 +154,8 @@ void ItemManager::GrantInList(int32_t itemId, int32_t count, const std::string& 
     try {
         Grant(itemId, count, source, notify, {});
     } catch (const std::exception& e) {
-        Log::Error(Str("ItemManager: announcing the reward ", itemId, ":", count, " from ", source, " failed: ", e.what()));
+        Log::Error(Str("ItemManager: announcing the reward ", itemId, ":", count, " from ", source,
+                       " failed: ", e.what()));
     }
 }
 
@@ -153,8 +171,8 @@ void ItemManager::GetRewards(const std::optional<std::vector<RewardItem>>& rewar
     GetRewards(rewards ? &*rewards : nullptr, source, notify, done);
 }
 
-void ItemManager::GetRewards(const std::vector<OldItemData>* rewards, const std::string& source, bool /*notify*/,
-                             const GetRewardDone& done) {
+void ItemManager::GetRewards(const std::vector<OldItemData>* rewards, const std::string& source,
+                             bool /*notify*/, const GetRewardDone& done) {
     if (!rewards) return;
     for (const OldItemData& reward : *rewards) GrantInList(reward.RealId(), reward.num, source, false);
     if (done) done();
@@ -172,11 +190,16 @@ int32_t ItemManager::RewardNum(int32_t itemId) {
     if (!user) return 0;
     const UserModel& m = user->Model();
     switch (itemId) {
-        case Constant::Item::Live: return m.LiveCount;
-        case Constant::Item::Diamond: return m.DiamondCount;
-        case Constant::Item::Coin: return m.CoinCount;
-        case Constant::Item::Money: return m.MoneyCount;
-        default: return 0;
+        case Constant::Item::Live:
+            return m.LiveCount;
+        case Constant::Item::Diamond:
+            return m.DiamondCount;
+        case Constant::Item::Coin:
+            return m.CoinCount;
+        case Constant::Item::Money:
+            return m.MoneyCount;
+        default:
+            return 0;
     }
 }
 

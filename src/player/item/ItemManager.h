@@ -24,7 +24,7 @@ class DRItem;
 using GetRewardDone = std::function<void()>;
 
 class ItemManager : public Singleton<ItemManager> {
-public:
+  public:
     using Args = std::vector<std::any>;
 
     // The rewards of the string in its order; none for an empty or unreadable string.
@@ -38,8 +38,8 @@ public:
     // Each reward in order, then `done`; a missing list returns at once without `done`.
     void GetRewards(const std::vector<RewardItem>* rewards, const std::string& source, bool notify,
                     const GetRewardDone& done = {});
-    void GetRewards(const std::optional<std::vector<RewardItem>>& rewards, const std::string& source, bool notify,
-                    const GetRewardDone& done = {});
+    void GetRewards(const std::optional<std::vector<RewardItem>>& rewards, const std::string& source,
+                    bool notify, const GetRewardDone& done = {});
     // Server rewards are granted without notification.
     void GetRewards(const std::vector<OldItemData>* rewards, const std::string& source, bool notify,
                     const GetRewardDone& done = {});
@@ -53,7 +53,7 @@ public:
     static const DRItem* GetItem(std::string_view itemName);
     static std::optional<std::string> GetItemImg(std::string_view itemName);
 
-private:
+  private:
     void Grant(int32_t itemId, int32_t count, const std::string& source, bool notify, const Args& args);
     // Grants one reward of a list; a failure is logged and does not stop the list.
     void GrantInList(int32_t itemId, int32_t count, const std::string& source, bool notify);

@@ -25,9 +25,13 @@ const DRItem* OldItemData::DRItem() const {
     return _DRItem.get();
 }
 
-std::string OldItemData::AmountTextSigned() const { return ItemAmountFormat::FormatAmountSigned(DRItem(), num); }
+std::string OldItemData::AmountTextSigned() const {
+    return ItemAmountFormat::FormatAmountSigned(DRItem(), num);
+}
 
-std::string OldItemData::AmountText() const { return ItemAmountFormat::FormatAmount(DRItem(), num); }
+std::string OldItemData::AmountText() const {
+    return ItemAmountFormat::FormatAmount(DRItem(), num);
+}
 
 void to_json(nlohmann::json& j, const OldItemData& m) {
     j = nlohmann::json{{"id", m.id}, {"num", m.num}};

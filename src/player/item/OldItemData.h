@@ -18,7 +18,7 @@ namespace DrelkGame {
 class DRItem;
 
 class OldItemData {
-public:
+  public:
     static constexpr int32_t RandomId = 999;
 
     OldItemData() = default;
@@ -44,7 +44,7 @@ public:
     // The picked id, -1 until picked.
     int32_t CachedId() const { return _cachedId; }
 
-private:
+  private:
     mutable int32_t _cachedId = -1;
     mutable std::shared_ptr<const ::DrelkGame::DRItem> _DRItem;
 };

@@ -11,9 +11,10 @@ namespace DrelkGame {
 class DRItem;
 
 class RewardItem {
-public:
+  public:
     RewardItem() = default;
-    RewardItem(int32_t id, std::string name, int32_t num) : rewardID(id), rewardName(std::move(name)), rewardNum(num) {}
+    RewardItem(int32_t id, std::string name, int32_t num)
+        : rewardID(id), rewardName(std::move(name)), rewardNum(num) {}
 
     int32_t rewardID = 0;
     std::string rewardName;
@@ -30,7 +31,7 @@ public:
     // "xn" for the rest; empty without a row.
     std::string RewardString() const;
 
-private:
+  private:
     mutable std::shared_ptr<const ::DrelkGame::DRItem> m_DRItem;
 };
 

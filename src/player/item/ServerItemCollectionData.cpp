@@ -12,7 +12,9 @@ const DRItemCollection* ServerItemCollectionData::DRItemCollection() const {
     auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
     auto* table = tables ? tables->GetDataTable<::DrelkGame::DRItemCollection>() : nullptr;
     const ::DrelkGame::DRItemCollection* row =
-        table ? table->GetDataRow([this](const ::DrelkGame::DRItemCollection& r) { return r.Id() == gift_id; }) : nullptr;
+        table
+            ? table->GetDataRow([this](const ::DrelkGame::DRItemCollection& r) { return r.Id() == gift_id; })
+            : nullptr;
     if (row) _DRItemCollection = std::make_shared<const ::DrelkGame::DRItemCollection>(*row);
     return _DRItemCollection.get();
 }

@@ -12,7 +12,7 @@ namespace DrelkGame {
 class DRItemCollection;
 
 class ServerItemCollectionData {
-public:
+  public:
     int32_t gift_id = 0;
     std::vector<OldItemData> prizes;
     int32_t num = 0;
@@ -20,7 +20,7 @@ public:
     // The first item-collection row of gift_id, kept once found; none without one.
     const ::DrelkGame::DRItemCollection* DRItemCollection() const;
 
-private:
+  private:
     mutable std::shared_ptr<const ::DrelkGame::DRItemCollection> _DRItemCollection;
 };
 

@@ -28,7 +28,9 @@ namespace {
 // Marks above this are tick counts of an older save form (local date-time ticks), not seconds.
 constexpr int64_t kTicksMarkFloor = 100'000'000'000'000LL;
 
-std::shared_ptr<UserProxy> User() { return ProxyManager::userProxy(); }
+std::shared_ptr<UserProxy> User() {
+    return ProxyManager::userProxy();
+}
 
 int32_t LiveCount() {
     auto user = User();
@@ -92,7 +94,8 @@ float EnergyCDManager::GetFullLiveSpan() const {
 
 bool EnergyCDManager::CheckIfFullLive(const DateTime& time) const {
     if (countDownType != CD_TYPE_NO_FULL) return true;
-    const double ahead = static_cast<double>(time.ToUnixMicrosLocal() / 1000 - TimeUtility::GetUnixNow(false)) / 1e3;
+    const double ahead =
+        static_cast<double>(time.ToUnixMicrosLocal() / 1000 - TimeUtility::GetUnixNow(false)) / 1e3;
     return ahead >= GetFullLiveSpan();
 }
 
@@ -175,7 +178,8 @@ void EnergyCDManager::Update() {
         saveTimer += dt;
         if (saveTimer >= SavePeriod) {
             if (countDownType == CD_TYPE_NO_FULL) Preferences::SetFloat(kLiveNoFullCountDown, countDownLeft);
-            if (countDownType == CD_TYPE_NO_CONSUME) Preferences::SetFloat(kLiveNoConsumeCountDown, countDownLeft);
+            if (countDownType == CD_TYPE_NO_CONSUME)
+                Preferences::SetFloat(kLiveNoConsumeCountDown, countDownLeft);
             SavePauseTime();
             // Written now: after a kill the next start counts from this save.
             Preferences::Save();
@@ -198,8 +202,8 @@ void EnergyCDManager::SavePauseTime() {
 void EnergyCDManager::SaveOnPause() {
     if (countDownType == CD_TYPE_NO_FULL || countDownType == CD_TYPE_NO_CONSUME) {
         Preferences::SetInt(kLiveCountingDownType, countDownType);
-        Preferences::SetFloat(countDownType == CD_TYPE_NO_FULL ? kLiveNoFullCountDown : kLiveNoConsumeCountDown,
-                              countDownLeft);
+        Preferences::SetFloat(
+            countDownType == CD_TYPE_NO_FULL ? kLiveNoFullCountDown : kLiveNoConsumeCountDown, countDownLeft);
         SavePauseTime();
     }
     BoosterStore::SaveBoardBoosterPauseTime();
@@ -222,7 +226,8 @@ void EnergyCDManager::CheckCountDownData() {
         const std::string markText = Preferences::GetString(kLivePauseTime, "0");
         const int64_t mark = ReadPauseMark(markText);
         if (mark == 0 && markText != "0")
-            Log::Warning(Str("EnergyCDManager: the lives pause mark \"", markText, "\" does not read; no catch-up"));
+            Log::Warning(
+                Str("EnergyCDManager: the lives pause mark \"", markText, "\" does not read; no catch-up"));
         countDownLeft = left;
         SetCountDownType(storedType);
         if (mark > 0) {
@@ -275,7 +280,8 @@ void EnergyCDManager::CatchUpLimitAddSlotTime() {
     const int64_t mark = BoosterStore::GetBoardBoosterPauseTime();
     if (mark > 0) {
         const int64_t elapsed = TimeUtility::GetUnixNow(true) - mark;
-        if (elapsed >= 1) LimitAddSlotLeftTime = std::max(0.0f, LimitAddSlotLeftTime - static_cast<float>(elapsed));
+        if (elapsed >= 1)
+            LimitAddSlotLeftTime = std::max(0.0f, LimitAddSlotLeftTime - static_cast<float>(elapsed));
     }
     SaveLimitAddSlotLeftTime();
 }

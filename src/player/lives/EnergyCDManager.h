@@ -17,7 +17,7 @@
 namespace DrelkGame {
 
 class EnergyCDManager : public MonoSingleton<EnergyCDManager> {
-public:
+  public:
     static constexpr int CD_TYPE_NONE = 0;
     static constexpr int CD_TYPE_NO_FULL = 1;
     static constexpr int CD_TYPE_NO_CONSUME = 2;
@@ -70,7 +70,7 @@ public:
     void Update() override;
     void OnApplicationPause(bool paused) override;
 
-private:
+  private:
     void SetCountDownType(int value);
     void EndNoConsumeCountDown();
     void ApplyOffTime(float offTime);

@@ -39,7 +39,9 @@ std::string Localized(const char* key) {
 }
 
 // Lives up to the cap; never fewer than now (an ad answer may come when lives are already full).
-void FillLives(UserProxy& user) { user.AddLive(std::max(0, UserModel::MAX_LIVE_POINT() - user.Model().LiveCount)); }
+void FillLives(UserProxy& user) {
+    user.AddLive(std::max(0, UserModel::MAX_LIVE_POINT() - user.Model().LiveCount));
+}
 
 }  // namespace
 
@@ -83,8 +85,8 @@ void GetLifeDialog::SetActive(const std::string& path, bool active) const {
 
 void GetLifeDialog::Awake() {
     BaseDialog::Awake();
-    for (const std::string* path : {&lifeText, &lifeImg, &cdObj, &cdText, &descText, &DiamondText, &refillButton,
-                                    &adButton, &playButton, &panel})
+    for (const std::string* path : {&lifeText, &lifeImg, &cdObj, &cdText, &descText, &DiamondText,
+                                    &refillButton, &adButton, &playButton, &panel})
         if (!Find(*path)) Log::Warning(Str("GetLifeDialog: no object '", *path, "' in the dialog"));
     // The offer cell's own code comes with the shop; until then the dialog gives it one.
     if (Engine::GameObject* offer = Find(shopItemCell))
@@ -116,7 +118,8 @@ void GetLifeDialog::OnOpen(const std::any& userData) {
         data = std::make_shared<Data>(*value);
     } else {
         data = std::make_shared<Data>();
-        if (userData.has_value()) Log::Warning("GetLifeDialog: opened without its data; close and play do nothing more");
+        if (userData.has_value())
+            Log::Warning("GetLifeDialog: opened without its data; close and play do nothing more");
     }
     BaseDialog::OnOpen(userData);
     Engine::Ref<GetLifeDialog> self(this);
@@ -125,12 +128,12 @@ void GetLifeDialog::OnOpen(const std::any& userData) {
             if (self) (self.get()->*method)(a);
         });
     };
-    AddEventListener(Constant::Event::UserDataLiveChangeNotify, handler("UpdateLiveValue", &GetLifeDialog::UpdateLiveValue),
-                     "UpdateLiveValue");
+    AddEventListener(Constant::Event::UserDataLiveChangeNotify,
+                     handler("UpdateLiveValue", &GetLifeDialog::UpdateLiveValue), "UpdateLiveValue");
     AddEventListener(Constant::Event::LiveCountDownTypeChangeNotify,
                      handler("UpdateLiveCDType", &GetLifeDialog::UpdateLiveCDType), "UpdateLiveCDType");
-    AddEventListener(Constant::Event::UpdateShopInfo, handler("UpdateShopInfo", &GetLifeDialog::UpdateLiveCDType),
-                     "UpdateShopInfo");
+    AddEventListener(Constant::Event::UpdateShopInfo,
+                     handler("UpdateShopInfo", &GetLifeDialog::UpdateLiveCDType), "UpdateShopInfo");
     DiamondNeedAmount = DiamondPrice;
     SetActive(valueArea, false);
     UpdateContent();
@@ -142,9 +145,9 @@ void GetLifeDialog::OnOpen(const std::any& userData) {
 }
 
 void GetLifeDialog::BeforeScaleAnimation(const std::any&) {
-    const float ratio = Engine::Screen::height() > 0
-                            ? static_cast<float>(Engine::Screen::width()) / static_cast<float>(Engine::Screen::height())
-                            : 0.0f;
+    const float ratio = Engine::Screen::height() > 0 ? static_cast<float>(Engine::Screen::width()) /
+                                                           static_cast<float>(Engine::Screen::height())
+                                                     : 0.0f;
     const float scale = ratio < 0.5625f ? 1.0f : 0.9f;
     DlgScale = scale;
     Engine::GameObject* offer = Find(shopItemCell);
@@ -165,7 +168,8 @@ Engine::Coroutine GetLifeDialog::Highlight() {
 const DRShop* GetLifeDialog::LivesOfferRow() {
     auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
     auto* shop = tables ? tables->GetDataTable<DRShop>() : nullptr;
-    return shop ? shop->GetDataRow([](const DRShop& row) { return row.Type() == 1 && row.LimitCount() == 0; }) : nullptr;
+    return shop ? shop->GetDataRow([](const DRShop& row) { return row.Type() == 1 && row.LimitCount() == 0; })
+                : nullptr;
 }
 
 void GetLifeDialog::RefreshShopItemCell() {
@@ -226,9 +230,13 @@ void GetLifeDialog::UpdateContent() {
     }
 }
 
-void GetLifeDialog::UpdateLiveValue(const EventArgs&) { UpdateContent(); }
+void GetLifeDialog::UpdateLiveValue(const EventArgs&) {
+    UpdateContent();
+}
 
-void GetLifeDialog::UpdateLiveCDType(const EventArgs&) { UpdateContent(); }
+void GetLifeDialog::UpdateLiveCDType(const EventArgs&) {
+    UpdateContent();
+}
 
 void GetLifeDialog::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     BaseDialog::OnUpdate(elapseSeconds, realElapseSeconds);

@@ -31,9 +31,9 @@ class DRShop;
 class ShopItemCell;
 
 class GetLifeDialog : public BaseDialog {
-public:
+  public:
     class Data {
-    public:
+      public:
         // True when opened from a play action; the dialog does not read it.
         bool playAfterWatchAd = false;
         // The opener's number; only handed to the tracker's hook.
@@ -100,13 +100,13 @@ public:
     Engine::GameObject* Find(const std::string& path) const;
     Engine::Text* TextAt(const std::string& path) const;
 
-protected:
+  protected:
     void OnOpen(const std::any& userData) override;
     void BeforeScaleAnimation(const std::any& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
 
-private:
+  private:
     Engine::Coroutine Highlight();
     void showDiamondAnimation(std::function<void()> completion);
     void Refill();

@@ -31,7 +31,8 @@ namespace DrelkGame {
 
 namespace {
 
-EventDelegate Handler(LiveCurrentCell* cell, const char* key, void (LiveCurrentCell::*method)(const EventArgs&)) {
+EventDelegate Handler(LiveCurrentCell* cell, const char* key,
+                      void (LiveCurrentCell::*method)(const EventArgs&)) {
     return EventDelegate(cell, key, [cell, method](const EventArgs& a) { (cell->*method)(a); });
 }
 
@@ -83,8 +84,9 @@ void LiveCurrentCell::OnEnable() {
     EventManager& events = EventManager::Instance();
     events.AddEventListener(Constant::Event::UserDataLiveChangeNotify,
                             Handler(this, "OnLiveCountChanged", &LiveCurrentCell::OnLiveCountChanged));
-    events.AddEventListener(Constant::Event::LiveCountDownTypeChangeNotify,
-                            Handler(this, "OnCountDownTypeChanged", &LiveCurrentCell::OnCountDownTypeChanged));
+    events.AddEventListener(
+        Constant::Event::LiveCountDownTypeChangeNotify,
+        Handler(this, "OnCountDownTypeChanged", &LiveCurrentCell::OnCountDownTypeChanged));
     OnLiveCountChanged();
     OnCountDownTypeChanged();
 }
@@ -93,8 +95,9 @@ void LiveCurrentCell::OnDisable() {
     EventManager& events = EventManager::Instance();
     events.RemoveEventListener(Constant::Event::UserDataLiveChangeNotify,
                                Handler(this, "OnLiveCountChanged", &LiveCurrentCell::OnLiveCountChanged));
-    events.RemoveEventListener(Constant::Event::LiveCountDownTypeChangeNotify,
-                               Handler(this, "OnCountDownTypeChanged", &LiveCurrentCell::OnCountDownTypeChanged));
+    events.RemoveEventListener(
+        Constant::Event::LiveCountDownTypeChangeNotify,
+        Handler(this, "OnCountDownTypeChanged", &LiveCurrentCell::OnCountDownTypeChanged));
 }
 
 void LiveCurrentCell::OnLiveCountChanged(const EventArgs&) {
@@ -110,7 +113,8 @@ Engine::Coroutine LiveCurrentCell::RebuildParentLayouts() {
     // One fitter a frame, nearest first: each one's size feeds the next one's layout.
     for (auto& fitter : fitters) {
         if (fitter)
-            if (auto* rect = fitter->gameObject()->rectTransform()) Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
+            if (auto* rect = fitter->gameObject()->rectTransform())
+                Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
         co_await Engine::EndOfFrame();
     }
 }
@@ -162,13 +166,14 @@ void LiveCurrentCell::StartLevelFromLifeDialog() {
 
 void LiveCurrentCell::EnterTileGame() {
     ProcedureBase* procedure = ProcedureBase::Current();
-    SceneTransition::Instance()->PerformTransition(Constant::Config::DozevScene, 0.1f, [procedure](const std::string& key) {
-        if (!procedure) {
-            Engine::Log::Error("LiveCurrentCell: no procedure to change to the tile game");
-            return;
-        }
-        procedure->SwitchScene(key, true, false, false, Constant::Config::DressUpScene, -1);
-    });
+    SceneTransition::Instance()->PerformTransition(
+        Constant::Config::DozevScene, 0.1f, [procedure](const std::string& key) {
+            if (!procedure) {
+                Engine::Log::Error("LiveCurrentCell: no procedure to change to the tile game");
+                return;
+            }
+            procedure->SwitchScene(key, true, false, false, Constant::Config::DressUpScene, -1);
+        });
 }
 
 void LiveCurrentCell::OnGoalDialogPlayClick() {

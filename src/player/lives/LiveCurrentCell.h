@@ -22,7 +22,7 @@ class Text;
 namespace DrelkGame {
 
 class LiveCurrentCell : public Engine::MonoBehaviour {
-public:
+  public:
     static constexpr float RefreshPeriod = 0.3f;
 
     std::string LiveIcon = "LiveIcon";
@@ -53,7 +53,7 @@ public:
     const std::shared_ptr<Engine::Sprite>& LiveSpriteObject() const { return m_LiveSprite; }
     const std::shared_ptr<Engine::Sprite>& NoConsumeSpriteObject() const { return m_NoConsumeSprite; }
 
-private:
+  private:
     Engine::Coroutine RebuildParentLayouts();
     Engine::Text* FindText(const std::string& path) const;
     // Into the tile game through the screen transition.

@@ -12,7 +12,9 @@ struct DressUpTaskListConfig {
     bool operator==(const DressUpTaskListConfig&) const = default;
 };
 
-inline void to_json(nlohmann::json& j, const DressUpTaskListConfig& m) { j = nlohmann::json{{"LastFileIndex", m.LastFileIndex}}; }
+inline void to_json(nlohmann::json& j, const DressUpTaskListConfig& m) {
+    j = nlohmann::json{{"LastFileIndex", m.LastFileIndex}};
+}
 inline void from_json(const nlohmann::json& j, DressUpTaskListConfig& m) {
     ModelJson::RequireObject(j);
     ModelJson::Read(j, "LastFileIndex", m.LastFileIndex);

@@ -13,7 +13,9 @@ struct IAPProductModel {
     bool operator==(const IAPProductModel&) const = default;
 };
 
-inline void to_json(nlohmann::json& j, const IAPProductModel& m) { j = nlohmann::json{{"products", m.products}}; }
+inline void to_json(nlohmann::json& j, const IAPProductModel& m) {
+    j = nlohmann::json{{"products", m.products}};
+}
 inline void from_json(const nlohmann::json& j, IAPProductModel& m) {
     ModelJson::RequireObject(j);
     ModelJson::Read(j, "products", m.products);

@@ -79,11 +79,14 @@ inline void from_json(const nlohmann::json& j, InterAdData& m) {
 }
 
 namespace InterAdSaveDataJson {
-inline nlohmann::json Date(const DateTime& t) { return nlohmann::json::parse(DateTimeText::ToJson(t)); }
+inline nlohmann::json Date(const DateTime& t) {
+    return nlohmann::json::parse(DateTimeText::ToJson(t));
+}
 inline void ReadDate(const nlohmann::json& j, const char* name, DateTime& field) {
     auto it = j.find(name);
     if (it == j.end() || it->is_null()) return;
-    std::optional<DateTime> t = it->is_string() ? DateTimeText::ParseJson(it->get<std::string>()) : std::nullopt;
+    std::optional<DateTime> t =
+        it->is_string() ? DateTimeText::ParseJson(it->get<std::string>()) : std::nullopt;
     if (!t) throw std::runtime_error(std::string(name) + " is not a date-time");
     field = DateTime(t->Ticks(), DateTimeKind::Local);
 }

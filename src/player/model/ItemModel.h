@@ -14,7 +14,9 @@ struct Item {
     bool operator==(const Item&) const = default;
 };
 
-inline void to_json(nlohmann::json& j, const Item& m) { j = nlohmann::json{{"itemId", m.itemId}, {"count", m.count}}; }
+inline void to_json(nlohmann::json& j, const Item& m) {
+    j = nlohmann::json{{"itemId", m.itemId}, {"count", m.count}};
+}
 inline void from_json(const nlohmann::json& j, Item& m) {
     ModelJson::RequireObject(j);
     ModelJson::Read(j, "itemId", m.itemId);
@@ -26,7 +28,9 @@ struct ItemModel {
     bool operator==(const ItemModel&) const = default;
 };
 
-inline void to_json(nlohmann::json& j, const ItemModel& m) { j = nlohmann::json{{"items", m.items}}; }
+inline void to_json(nlohmann::json& j, const ItemModel& m) {
+    j = nlohmann::json{{"items", m.items}};
+}
 inline void from_json(const nlohmann::json& j, ItemModel& m) {
     ModelJson::RequireObject(j);
     ModelJson::Read(j, "items", m.items);

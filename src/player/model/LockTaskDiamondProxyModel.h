@@ -21,13 +21,15 @@ struct LockTaskDiamondProxyModel {
 };
 
 inline void to_json(nlohmann::json& j, const LockTaskDiamondProxyModel& m) {
-    j = nlohmann::json{{"LockTaskTimes", m.LockTaskTimes}, {"LockTaskDiamondCacheData", m.LockTaskDiamondCacheData}};
+    j = nlohmann::json{{"LockTaskTimes", m.LockTaskTimes},
+                       {"LockTaskDiamondCacheData", m.LockTaskDiamondCacheData}};
     j["ServerData"] = m.ServerData ? nlohmann::json(*m.ServerData) : nlohmann::json();
 }
 inline void from_json(const nlohmann::json& j, LockTaskDiamondProxyModel& m) {
     ModelJson::RequireObject(j);
     auto it = j.find("ServerData");
-    if (it != j.end()) m.ServerData = it->is_null() ? std::nullopt : std::optional(it->get<TasksDiamondConfigModel>());
+    if (it != j.end())
+        m.ServerData = it->is_null() ? std::nullopt : std::optional(it->get<TasksDiamondConfigModel>());
     ModelJson::Read(j, "LockTaskTimes", m.LockTaskTimes);
     ModelJson::Read(j, "LockTaskDiamondCacheData", m.LockTaskDiamondCacheData);
 }

@@ -42,7 +42,9 @@ struct MatchGameModel {
     bool operator==(const MatchGameModel&) const = default;
 };
 
-inline void to_json(nlohmann::json& j, const MatchGameModel& m) { j = nlohmann::json{{"levelList", m.levelList}}; }
+inline void to_json(nlohmann::json& j, const MatchGameModel& m) {
+    j = nlohmann::json{{"levelList", m.levelList}};
+}
 inline void from_json(const nlohmann::json& j, MatchGameModel& m) {
     ModelJson::RequireObject(j);
     ModelJson::Read(j, "levelList", m.levelList);

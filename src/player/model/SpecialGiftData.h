@@ -12,7 +12,9 @@ struct SpecialGiftData {
     bool operator==(const SpecialGiftData&) const = default;
 };
 
-inline void to_json(nlohmann::json& j, const SpecialGiftData& m) { j = m.members; }
+inline void to_json(nlohmann::json& j, const SpecialGiftData& m) {
+    j = m.members;
+}
 inline void from_json(const nlohmann::json& j, SpecialGiftData& m) {
     ModelJson::RequireObject(j);
     m.members = j;

@@ -12,7 +12,9 @@ struct StoryGiftConfigModel {
     bool operator==(const StoryGiftConfigModel&) const = default;
 };
 
-inline void to_json(nlohmann::json& j, const StoryGiftConfigModel& m) { j = m.members; }
+inline void to_json(nlohmann::json& j, const StoryGiftConfigModel& m) {
+    j = m.members;
+}
 inline void from_json(const nlohmann::json& j, StoryGiftConfigModel& m) {
     ModelJson::RequireObject(j);
     m.members = j;

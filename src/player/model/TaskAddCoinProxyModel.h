@@ -12,7 +12,9 @@ struct TaskAddCoinProxyModel {
     bool operator==(const TaskAddCoinProxyModel&) const = default;
 };
 
-inline void to_json(nlohmann::json& j, const TaskAddCoinProxyModel& m) { j = m.members; }
+inline void to_json(nlohmann::json& j, const TaskAddCoinProxyModel& m) {
+    j = m.members;
+}
 inline void from_json(const nlohmann::json& j, TaskAddCoinProxyModel& m) {
     ModelJson::RequireObject(j);
     m.members = j;

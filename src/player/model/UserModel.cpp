@@ -10,7 +10,8 @@ using CharacterDic = std::map<std::string, CharacterRef>;
 
 CharacterDic CopyDic(const CharacterDic& dic) {
     CharacterDic out;
-    for (const auto& [key, model] : dic) out[key] = std::make_shared<CharacterModel>(model ? *model : CharacterModel{});
+    for (const auto& [key, model] : dic)
+        out[key] = std::make_shared<CharacterModel>(model ? *model : CharacterModel{});
     return out;
 }
 
@@ -34,16 +35,21 @@ void ReadDic(const nlohmann::json& j, const char* name, CharacterDic& dic) {
 
 }  // namespace
 
-int32_t UserModel::MAX_LIVE_POINT() { return 5 + GlobalVipDataManager::Instance().GetMaxLive(); }
+int32_t UserModel::MAX_LIVE_POINT() {
+    return 5 + GlobalVipDataManager::Instance().GetMaxLive();
+}
 
 // Through the saved form: it holds every field, and characters by content.
-bool UserModel::operator==(const UserModel& o) const { return nlohmann::json(*this) == nlohmann::json(o); }
+bool UserModel::operator==(const UserModel& o) const {
+    return nlohmann::json(*this) == nlohmann::json(o);
+}
 
 UserModel UserModel::DeepCopy() const {
     UserModel copy = *this;
     copy.CharactersDic = CopyDic(CharactersDic);
     copy.CharacterModelList = CopyDic(CharacterModelList);
-    copy.CurrentCharacter = std::make_shared<CharacterModel>(CurrentCharacter ? *CurrentCharacter : CharacterModel{});
+    copy.CurrentCharacter =
+        std::make_shared<CharacterModel>(CurrentCharacter ? *CurrentCharacter : CharacterModel{});
     return copy;
 }
 

@@ -12,7 +12,9 @@ struct WardrobeOneData {
     bool operator==(const WardrobeOneData&) const = default;
 };
 
-inline void to_json(nlohmann::json& j, const WardrobeOneData& m) { j = m.members; }
+inline void to_json(nlohmann::json& j, const WardrobeOneData& m) {
+    j = m.members;
+}
 inline void from_json(const nlohmann::json& j, WardrobeOneData& m) {
     ModelJson::RequireObject(j);
     m.members = j;

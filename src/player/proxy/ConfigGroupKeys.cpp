@@ -24,6 +24,7 @@ void ConfigGroupKeys::RemoveIAPLockID(int32_t taskID) {
     if (auto user = ProxyManager::userProxy()) user->RemoveIAPLockID(taskID);
 }
 
-void ConfigGroupKeys::RequestByKeys(const std::vector<std::string>& /*keyArr*/, const std::function<void()>& /*success*/) {}
+void ConfigGroupKeys::RequestByKeys(const std::vector<std::string>& /*keyArr*/,
+                                    const std::function<void()>& /*success*/) {}
 
 }  // namespace DrelkGame

@@ -14,7 +14,7 @@ class ConfigGroupKeys : public LazySingleton<ConfigGroupKeys> {
     DRELK_LAZY_SINGLETON(ConfigGroupKeys)
     ConfigGroupKeys() = default;
 
-public:
+  public:
     static constexpr const char* StoryTaskPropKey = "story_task_prop";
     static constexpr const char* BackGiftKey = "back_gift";
     static constexpr const char* GoldenSpecialKey = "golden_special";

@@ -2,10 +2,13 @@
 
 namespace DrelkGame {
 
-GatherItemActivityProxy::GatherItemActivityProxy(const std::string& proxyName, std::any data) : BaseProxy(proxyName, std::move(data)) {
+GatherItemActivityProxy::GatherItemActivityProxy(const std::string& proxyName, std::any data)
+    : BaseProxy(proxyName, std::move(data)) {
     RestoreModel<GatherItemActivityModel>();
 }
 
-bool GatherItemActivityProxy::Save() { return SaveModel<GatherItemActivityModel>(); }
+bool GatherItemActivityProxy::Save() {
+    return SaveModel<GatherItemActivityModel>();
+}
 
 }  // namespace DrelkGame

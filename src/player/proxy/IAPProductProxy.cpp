@@ -2,10 +2,13 @@
 
 namespace DrelkGame {
 
-IAPProductProxy::IAPProductProxy(const std::string& proxyName, std::any data) : BaseProxy(proxyName, std::move(data)) {
+IAPProductProxy::IAPProductProxy(const std::string& proxyName, std::any data)
+    : BaseProxy(proxyName, std::move(data)) {
     RestoreModel<IAPProductModel>();
 }
 
-bool IAPProductProxy::Save() { return SaveModel<IAPProductModel>(); }
+bool IAPProductProxy::Save() {
+    return SaveModel<IAPProductModel>();
+}
 
 }  // namespace DrelkGame

@@ -2,7 +2,8 @@
 
 namespace DrelkGame {
 
-InterAdProxy::InterAdProxy(const std::string& proxyName, std::any data) : BaseProxy(proxyName, std::move(data)) {
+InterAdProxy::InterAdProxy(const std::string& proxyName, std::any data)
+    : BaseProxy(proxyName, std::move(data)) {
     RestoreModel<InterAdSaveData>([](InterAdSaveData& m) {
         const int64_t hundredDays = 100 * DateTime::TicksPerDay;
         m.lastInterTime = DateTime::Now().AddTicks(-hundredDays);
@@ -13,11 +14,19 @@ InterAdProxy::InterAdProxy(const std::string& proxyName, std::any data) : BasePr
     });
     InterAdSaveData& m = GetSaveData();
     m.strategy = InterAdStrategy{/*active_day*/ -1, /*level*/ 30, /*chapter*/ -1};
-    m.adData = InterAdData{/*ads*/ 1, /*cap*/ 0, /*cd*/ 90, /*vip*/ 0, /*afterRewardAdCD*/ 90,
-                           /*appStartCD*/ 0, /*intervalCountShowADSale*/ 5, /*iapCD*/ 0};
+    m.adData = InterAdData{/*ads*/ 1,
+                           /*cap*/ 0,
+                           /*cd*/ 90,
+                           /*vip*/ 0,
+                           /*afterRewardAdCD*/ 90,
+                           /*appStartCD*/ 0,
+                           /*intervalCountShowADSale*/ 5,
+                           /*iapCD*/ 0};
     Save();
 }
 
-bool InterAdProxy::Save() { return SaveModel<InterAdSaveData>(); }
+bool InterAdProxy::Save() {
+    return SaveModel<InterAdSaveData>();
+}
 
 }  // namespace DrelkGame

@@ -10,7 +10,7 @@
 namespace DrelkGame {
 
 class InterAdProxy : public BaseProxy {
-public:
+  public:
     explicit InterAdProxy(const std::string& proxyName, std::any data = std::any());
 
     InterAdSaveData& GetSaveData() { return ModelAs<InterAdSaveData>(); }

@@ -14,7 +14,9 @@ const Framework::DataTable<DRItem>* ItemProxy::ItemTables() const {
     return tables ? tables->GetDataTable<DRItem>() : nullptr;
 }
 
-bool ItemProxy::Save() { return SaveModel<ItemModel>(); }
+bool ItemProxy::Save() {
+    return SaveModel<ItemModel>();
+}
 
 const Item* ItemProxy::GetItem(int32_t itemId) {
     for (const Item& item : Model().items)
@@ -27,6 +29,8 @@ int32_t ItemProxy::ItemCount(int32_t itemId) {
     return item ? item->count : 0;
 }
 
-bool ItemProxy::AddItem(int32_t /*itemId*/, int32_t /*count*/) { return false; }
+bool ItemProxy::AddItem(int32_t /*itemId*/, int32_t /*count*/) {
+    return false;
+}
 
 }  // namespace DrelkGame

@@ -14,7 +14,7 @@
 namespace DrelkGame {
 
 class ItemProxy : public BaseProxy {
-public:
+  public:
     // Reads the stored model, or creates an empty one and saves it at once.
     explicit ItemProxy(const std::string& proxyName = std::string(), std::any data = std::any());
 

@@ -1,7 +1,7 @@
 #include "player/proxy/LockTaskDiamondProxy.h"
 
-#include "player/util/IntText.h"
 #include "player/util/BoundedCommandLog.h"
+#include "player/util/IntText.h"
 
 namespace DrelkGame {
 
@@ -10,14 +10,18 @@ LockTaskDiamondProxy::LockTaskDiamondProxy(const std::string& proxyName, std::an
     RestoreModel<LockTaskDiamondProxyModel>();
 }
 
-bool LockTaskDiamondProxy::Save() { return SaveModel<LockTaskDiamondProxyModel>(); }
+bool LockTaskDiamondProxy::Save() {
+    return SaveModel<LockTaskDiamondProxyModel>();
+}
 
 void LockTaskDiamondProxy::SetServerData(const TasksDiamondConfigModel& model) {
     Model().ServerData = model;
     Save();
 }
 
-void LockTaskDiamondProxy::SaveData() { Save(); }
+void LockTaskDiamondProxy::SaveData() {
+    Save();
+}
 
 void LockTaskDiamondProxy::CacheDiamondData(int32_t skinId, int32_t diamondCount) {
     Model().LockTaskDiamondCacheData[std::to_string(skinId)] = std::to_string(diamondCount);
@@ -31,7 +35,8 @@ void LockTaskDiamondProxy::ClearCacheUnlockDiamondCount(int32_t skinId) {
 
 int32_t LockTaskDiamondProxy::CurrentPrice() {
     const LockTaskDiamondProxyModel& m = Model();
-    if (!m.ServerData || !m.ServerData->story_task_prop || !m.ServerData->story_task_prop->config) return DefaultPrice;
+    if (!m.ServerData || !m.ServerData->story_task_prop || !m.ServerData->story_task_prop->config)
+        return DefaultPrice;
     const auto& bands = *m.ServerData->story_task_prop->config;
     for (const auto& band : bands)
         if (!band) return DefaultPrice;
@@ -40,7 +45,9 @@ int32_t LockTaskDiamondProxy::CurrentPrice() {
     return DefaultPrice;
 }
 
-void LockTaskDiamondProxy::CacheUnlockDiamondCount(int32_t SkinId) { CacheDiamondData(SkinId, CurrentPrice()); }
+void LockTaskDiamondProxy::CacheUnlockDiamondCount(int32_t SkinId) {
+    CacheDiamondData(SkinId, CurrentPrice());
+}
 
 int32_t LockTaskDiamondProxy::GetLockTaskDiamondCount(int32_t SkinId) {
     const auto& cache = Model().LockTaskDiamondCacheData;
@@ -51,7 +58,8 @@ int32_t LockTaskDiamondProxy::GetLockTaskDiamondCount(int32_t SkinId) {
 }
 
 void LockTaskDiamondProxy::AddLockTaskTimes() {
-    BoundedCommandLog::AppendCommand("用砖石解锁任务次数 LockTaskTimes: " + std::to_string(Model().LockTaskTimes));
+    BoundedCommandLog::AppendCommand("用砖石解锁任务次数 LockTaskTimes: " +
+                                     std::to_string(Model().LockTaskTimes));
     ++Model().LockTaskTimes;
     Save();
 }

@@ -11,7 +11,7 @@
 namespace DrelkGame {
 
 class LockTaskDiamondProxy : public BaseProxy {
-public:
+  public:
     // The price when no configuration band fits, or the stored one does not read.
     static constexpr int32_t DefaultPrice = 200;
 
@@ -34,7 +34,7 @@ public:
     // Logs the current count, then counts one more diamond unlock.
     void AddLockTaskTimes();
 
-private:
+  private:
     int32_t CurrentPrice();
 };
 

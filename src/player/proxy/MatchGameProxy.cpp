@@ -2,10 +2,13 @@
 
 namespace DrelkGame {
 
-MatchGameProxy::MatchGameProxy(const std::string& proxyName, std::any data) : BaseProxy(proxyName, std::move(data)) {
+MatchGameProxy::MatchGameProxy(const std::string& proxyName, std::any data)
+    : BaseProxy(proxyName, std::move(data)) {
     RestoreModel<MatchGameModel>();
 }
 
-bool MatchGameProxy::Save() { return SaveModel<MatchGameModel>(); }
+bool MatchGameProxy::Save() {
+    return SaveModel<MatchGameModel>();
+}
 
 }  // namespace DrelkGame

@@ -1,5 +1,6 @@
 #pragma once
-// Keeps the tile game's level flags; a new model has an empty level list, saved in the setting store under the proxy's name.
+// Keeps the tile game's level flags; a new model has an empty level list, saved in the setting store under
+// the proxy's name.
 #include <any>
 #include <string>
 
@@ -9,7 +10,7 @@
 namespace DrelkGame {
 
 class MatchGameProxy : public BaseProxy {
-public:
+  public:
     // Reads the stored model, or creates an empty one and saves it at once.
     explicit MatchGameProxy(const std::string& proxyName, std::any data = std::any());
 

@@ -42,8 +42,12 @@ void ProxyManager::InitProxy() {
     RegisterProxy(std::make_shared<::DrelkGame::WardrobeOneProxy>("WardrobeOneProxy"));
 }
 
-std::shared_ptr<UserProxy> ProxyManager::userProxy() { return Get<UserProxy>("UserProxy"); }
-std::shared_ptr<MatchGameProxy> ProxyManager::threeMatchProxy() { return Get<MatchGameProxy>("ThreeMatchProxy"); }
+std::shared_ptr<UserProxy> ProxyManager::userProxy() {
+    return Get<UserProxy>("UserProxy");
+}
+std::shared_ptr<MatchGameProxy> ProxyManager::threeMatchProxy() {
+    return Get<MatchGameProxy>("ThreeMatchProxy");
+}
 std::shared_ptr<::DrelkGame::GatherItemActivityProxy> ProxyManager::GatherItemActivityProxy() {
     return Get<::DrelkGame::GatherItemActivityProxy>("GatherItemActivityProxy");
 }
@@ -53,12 +57,18 @@ std::shared_ptr<::DrelkGame::InterAdProxy> ProxyManager::InterAdProxy() {
 std::shared_ptr<::DrelkGame::LockTaskDiamondProxy> ProxyManager::LockTaskDiamondProxy() {
     return Get<::DrelkGame::LockTaskDiamondProxy>("LockTaskDiamondProxy");
 }
-std::shared_ptr<::DrelkGame::ItemProxy> ProxyManager::ItemProxy() { return Get<::DrelkGame::ItemProxy>("ItemProxy"); }
+std::shared_ptr<::DrelkGame::ItemProxy> ProxyManager::ItemProxy() {
+    return Get<::DrelkGame::ItemProxy>("ItemProxy");
+}
 std::shared_ptr<::DrelkGame::TaskAddCoinProxy> ProxyManager::TaskAddCoinProxy() {
     return Get<::DrelkGame::TaskAddCoinProxy>("TaskAddCoinProxy");
 }
-std::shared_ptr<StoryGiftProxy> ProxyManager::StoryGift() { return Get<StoryGiftProxy>("StoryGiftProxy"); }
-std::shared_ptr<IAPProductProxy> ProxyManager::iapProductProxy() { return Get<IAPProductProxy>("IAPProductProxy"); }
+std::shared_ptr<StoryGiftProxy> ProxyManager::StoryGift() {
+    return Get<StoryGiftProxy>("StoryGiftProxy");
+}
+std::shared_ptr<IAPProductProxy> ProxyManager::iapProductProxy() {
+    return Get<IAPProductProxy>("IAPProductProxy");
+}
 std::shared_ptr<::DrelkGame::SpecialGiftProxy> ProxyManager::SpecialGiftProxy() {
     return Get<::DrelkGame::SpecialGiftProxy>("SpecialGiftProxy");
 }

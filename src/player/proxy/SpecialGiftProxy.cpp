@@ -2,10 +2,13 @@
 
 namespace DrelkGame {
 
-SpecialGiftProxy::SpecialGiftProxy(const std::string& proxyName, std::any data) : BaseProxy(proxyName, std::move(data)) {
+SpecialGiftProxy::SpecialGiftProxy(const std::string& proxyName, std::any data)
+    : BaseProxy(proxyName, std::move(data)) {
     RestoreModel<SpecialGiftData>();
 }
 
-bool SpecialGiftProxy::Save() { return SaveModel<SpecialGiftData>(); }
+bool SpecialGiftProxy::Save() {
+    return SaveModel<SpecialGiftData>();
+}
 
 }  // namespace DrelkGame

@@ -2,10 +2,13 @@
 
 namespace DrelkGame {
 
-StoryGiftProxy::StoryGiftProxy(const std::string& proxyName, std::any data) : BaseProxy(proxyName, std::move(data)) {
+StoryGiftProxy::StoryGiftProxy(const std::string& proxyName, std::any data)
+    : BaseProxy(proxyName, std::move(data)) {
     RestoreModel<StoryGiftConfigModel>();
 }
 
-bool StoryGiftProxy::Save() { return SaveModel<StoryGiftConfigModel>(); }
+bool StoryGiftProxy::Save() {
+    return SaveModel<StoryGiftConfigModel>();
+}
 
 }  // namespace DrelkGame

@@ -26,16 +26,17 @@ UserProxy::UserProxy(const std::string& proxyName, std::any data) : BaseProxy(pr
     UpgradeLegacyData();
 }
 
-bool UserProxy::Save() { return SaveModel<UserModel>(); }
+bool UserProxy::Save() {
+    return SaveModel<UserModel>();
+}
 
 void UserProxy::UpgradeLegacyData() {
     UserModel& m = Model();
     if (!m.CharactersDic.empty()) return;
-    const std::array<const std::string*, 14> legacy{&m.hairSkinPath,  &m.blushSkinPath,  &m.lipstickSkinPath,
-                                                    &m.eyebrowSkinPath, &m.eyeShadowSkinPath, &m.clothSkinPath,
-                                                    &m.pantsSkinPath, &m.shoesSkinPath,  &m.bagSkin,
-                                                    &m.dressSkin,     &m.earringSkin,    &m.necklaceSkin,
-                                                    &m.braceletSkin,  &m.faceSkin};
+    const std::array<const std::string*, 14> legacy{
+        &m.hairSkinPath,  &m.blushSkinPath, &m.lipstickSkinPath, &m.eyebrowSkinPath, &m.eyeShadowSkinPath,
+        &m.clothSkinPath, &m.pantsSkinPath, &m.shoesSkinPath,    &m.bagSkin,         &m.dressSkin,
+        &m.earringSkin,   &m.necklaceSkin,  &m.braceletSkin,     &m.faceSkin};
     if (std::all_of(legacy.begin(), legacy.end(), [](const std::string* p) { return !p->empty(); })) return;
     auto first = std::make_shared<CharacterModel>();
     first->characID = 1;

@@ -17,7 +17,7 @@ class DRCharacters;
 struct UserLoginResponse;
 
 class UserProxy : public BaseProxy {
-public:
+  public:
     using NewPlayerGuideStep = UserModel::NewPlayerGuideStep;
 
     static constexpr const char* kUserActiveDayDate = "user_active_day_date";
@@ -94,7 +94,8 @@ public:
     CharacterRef GetCharacterModelInChapter(int32_t chapterID);
 
     // Skin paths by section and slot.
-    void SetSkinPath(int32_t characterID, ChangeSectionType type, int32_t skinType, const std::string& skinPath);
+    void SetSkinPath(int32_t characterID, ChangeSectionType type, int32_t skinType,
+                     const std::string& skinPath);
     std::string GetSkinPath(int32_t CharacterID, ChangeSectionType type, int32_t skinType,
                             const CharacterModel* characterModel = nullptr);
     void SetNeedToRemoveSkin(int32_t charactID, const std::vector<std::string>& extraSkinList);
@@ -131,7 +132,7 @@ public:
     // The same from a given source record.
     void RelaceModel(int32_t id, const CharacterModel& source);
 
-private:
+  private:
     // Adds count to a clamped currency, saves, and raises the event when asked.
     void AddClamped(int32_t& field, int32_t count, bool notify, int eventId);
     static int32_t GuideStep(int32_t value, NewPlayerGuideStep currrentDimen, NewPlayerGuideStep nextDimen);

@@ -26,28 +26,50 @@ Text ClothesField(ChangeSectionType type, int32_t slot) {
     switch (type) {
         case ChangeSectionType::ChangeSectionTypeDressUp:
             switch (slot) {
-                case 0: return &CharacterModel::clothSkinPath;
-                case 1: return &CharacterModel::pantsSkinPath;
-                case 2: return &CharacterModel::shoesSkinPath;
-                case 3: return &CharacterModel::dressSkin;
-                case 4: return &CharacterModel::bagSkin;
-                case 5: return &CharacterModel::braceletSkin;
-                case 7: return &CharacterModel::coatSkin;
-                case 8: return &CharacterModel::glassSkin;
-                case 9: return &CharacterModel::sockSkin;
-                case 12: return &CharacterModel::tieSkin;
-                case 15: return &CharacterModel::scarfSkin;
-                case 16: return &CharacterModel::hatSkin;
-                case 17: return &CharacterModel::gogglesSkin;
-                case 19: return &CharacterModel::glovesSkin;
-                case 26: return &CharacterModel::featherSkin;
-                case 27: return &CharacterModel::jewelrySkin;
-                case 28: return &CharacterModel::beltSkin;
-                case 32: return &CharacterModel::giftBoxSkin;
-                case 33: return &CharacterModel::tattooingSkin;
-                case 35: return &CharacterModel::braceletRightSkin;
-                case 36: return &CharacterModel::maskSkin;
-                default: return nullptr;
+                case 0:
+                    return &CharacterModel::clothSkinPath;
+                case 1:
+                    return &CharacterModel::pantsSkinPath;
+                case 2:
+                    return &CharacterModel::shoesSkinPath;
+                case 3:
+                    return &CharacterModel::dressSkin;
+                case 4:
+                    return &CharacterModel::bagSkin;
+                case 5:
+                    return &CharacterModel::braceletSkin;
+                case 7:
+                    return &CharacterModel::coatSkin;
+                case 8:
+                    return &CharacterModel::glassSkin;
+                case 9:
+                    return &CharacterModel::sockSkin;
+                case 12:
+                    return &CharacterModel::tieSkin;
+                case 15:
+                    return &CharacterModel::scarfSkin;
+                case 16:
+                    return &CharacterModel::hatSkin;
+                case 17:
+                    return &CharacterModel::gogglesSkin;
+                case 19:
+                    return &CharacterModel::glovesSkin;
+                case 26:
+                    return &CharacterModel::featherSkin;
+                case 27:
+                    return &CharacterModel::jewelrySkin;
+                case 28:
+                    return &CharacterModel::beltSkin;
+                case 32:
+                    return &CharacterModel::giftBoxSkin;
+                case 33:
+                    return &CharacterModel::tattooingSkin;
+                case 35:
+                    return &CharacterModel::braceletRightSkin;
+                case 36:
+                    return &CharacterModel::maskSkin;
+                default:
+                    return nullptr;
             }
         case ChangeSectionType::ChangeSectionTypeRoom:
             return slot == 0 ? &CharacterModel::wallSkin : slot == 1 ? &CharacterModel::floorSkin : nullptr;
@@ -58,11 +80,14 @@ Text ClothesField(ChangeSectionType type, int32_t slot) {
                                                  &CharacterModel::plantSkin};
             return slot >= 0 && slot <= 6 ? furniture[slot] : nullptr;
         }
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
-bool IsFaceSlot(int32_t slot) { return (slot >= 7 && slot <= 11) || slot == 52; }
+bool IsFaceSlot(int32_t slot) {
+    return (slot >= 7 && slot <= 11) || slot == 52;
+}
 
 // Make-up slots as written: several tools of one kind end in the same field.
 Text MakeUpWriteField(int32_t slot) {
@@ -100,20 +125,20 @@ Text MakeUpReadField(int32_t slot) {
 
 // Every path of the slot tables (the leg hair flag is not a path).
 constexpr Text kAllSlotPaths[] = {
-    &CharacterModel::clothSkinPath,  &CharacterModel::pantsSkinPath,     &CharacterModel::shoesSkinPath,
-    &CharacterModel::dressSkin,      &CharacterModel::bagSkin,           &CharacterModel::braceletSkin,
-    &CharacterModel::coatSkin,       &CharacterModel::glassSkin,         &CharacterModel::sockSkin,
-    &CharacterModel::tieSkin,        &CharacterModel::scarfSkin,         &CharacterModel::hatSkin,
-    &CharacterModel::gogglesSkin,    &CharacterModel::glovesSkin,        &CharacterModel::featherSkin,
-    &CharacterModel::jewelrySkin,    &CharacterModel::beltSkin,          &CharacterModel::giftBoxSkin,
-    &CharacterModel::tattooingSkin,  &CharacterModel::braceletRightSkin, &CharacterModel::maskSkin,
-    &CharacterModel::hairSkinPath,   &CharacterModel::blushSkinPath,     &CharacterModel::lipstickSkinPath,
+    &CharacterModel::clothSkinPath,   &CharacterModel::pantsSkinPath,     &CharacterModel::shoesSkinPath,
+    &CharacterModel::dressSkin,       &CharacterModel::bagSkin,           &CharacterModel::braceletSkin,
+    &CharacterModel::coatSkin,        &CharacterModel::glassSkin,         &CharacterModel::sockSkin,
+    &CharacterModel::tieSkin,         &CharacterModel::scarfSkin,         &CharacterModel::hatSkin,
+    &CharacterModel::gogglesSkin,     &CharacterModel::glovesSkin,        &CharacterModel::featherSkin,
+    &CharacterModel::jewelrySkin,     &CharacterModel::beltSkin,          &CharacterModel::giftBoxSkin,
+    &CharacterModel::tattooingSkin,   &CharacterModel::braceletRightSkin, &CharacterModel::maskSkin,
+    &CharacterModel::hairSkinPath,    &CharacterModel::blushSkinPath,     &CharacterModel::lipstickSkinPath,
     &CharacterModel::eyebrowSkinPath, &CharacterModel::eyeShadowSkinPath, &CharacterModel::necklaceSkin,
-    &CharacterModel::earringSkin,    &CharacterModel::faceSkin,          &CharacterModel::eyeSkin,
-    &CharacterModel::nailSkin,       &CharacterModel::eyelashSKin,       &CharacterModel::hairBand,
-    &CharacterModel::wallSkin,       &CharacterModel::floorSkin,         &CharacterModel::tableSkin,
-    &CharacterModel::chairSkin,      &CharacterModel::lampSkin,          &CharacterModel::pendantSkin,
-    &CharacterModel::paintingSkin,   &CharacterModel::carpetSkin,        &CharacterModel::plantSkin,
+    &CharacterModel::earringSkin,     &CharacterModel::faceSkin,          &CharacterModel::eyeSkin,
+    &CharacterModel::nailSkin,        &CharacterModel::eyelashSKin,       &CharacterModel::hairBand,
+    &CharacterModel::wallSkin,        &CharacterModel::floorSkin,         &CharacterModel::tableSkin,
+    &CharacterModel::chairSkin,       &CharacterModel::lampSkin,          &CharacterModel::pendantSkin,
+    &CharacterModel::paintingSkin,    &CharacterModel::carpetSkin,        &CharacterModel::plantSkin,
 };
 
 void ClearLists(CharacterModel& c) {
@@ -203,7 +228,8 @@ const DRCharacters* UserProxy::GetCurrentDRCharacter() {
 }
 
 void UserProxy::AddCharacterInChapter(int32_t chapterID, CharacterRef model) {
-    Model().CharacterModelList[std::to_string(chapterID)] = model ? std::move(model) : std::make_shared<CharacterModel>();
+    Model().CharacterModelList[std::to_string(chapterID)] =
+        model ? std::move(model) : std::make_shared<CharacterModel>();
     Save();
 }
 
@@ -235,7 +261,7 @@ std::string UserProxy::GetSkinPath(int32_t CharacterID, ChangeSectionType type, 
     CharacterRef record = GetCharacter(CharacterID);
     const CharacterModel& from = characterModel ? *characterModel : *record;
     Text field = type == ChangeSectionType::ChangeSectionTypeMakeUp ? MakeUpReadField(skinType)
-                                                                     : ClothesField(type, skinType);
+                                                                    : ClothesField(type, skinType);
     return field ? from.*field : std::string();
 }
 
@@ -257,11 +283,20 @@ void UserProxy::SetIsInMasking(int32_t characID, bool isInMasking) {
 void UserProxy::SetDinnerSkinPath(int32_t processType, const std::string& skinPath) {
     CharacterModel& c = Current();
     switch (processType) {
-        case 1: c.DinnerScenesSkin = skinPath; break;
-        case 2: c.DinnerRoseSkin = skinPath; break;
-        case 3: c.DinnerWineSkin = skinPath; break;
-        case 4: c.DinnerCandleSkin = skinPath; break;
-        default: break;
+        case 1:
+            c.DinnerScenesSkin = skinPath;
+            break;
+        case 2:
+            c.DinnerRoseSkin = skinPath;
+            break;
+        case 3:
+            c.DinnerWineSkin = skinPath;
+            break;
+        case 4:
+            c.DinnerCandleSkin = skinPath;
+            break;
+        default:
+            break;
     }
     Save();
 }
@@ -269,11 +304,16 @@ void UserProxy::SetDinnerSkinPath(int32_t processType, const std::string& skinPa
 std::string UserProxy::GetDinnerSkinPath(int32_t processType) {
     const CharacterModel& c = Current();
     switch (processType) {
-        case 1: return c.DinnerScenesSkin;
-        case 2: return c.DinnerRoseSkin;
-        case 3: return c.DinnerWineSkin;
-        case 4: return c.DinnerCandleSkin;
-        default: return {};
+        case 1:
+            return c.DinnerScenesSkin;
+        case 2:
+            return c.DinnerRoseSkin;
+        case 3:
+            return c.DinnerWineSkin;
+        case 4:
+            return c.DinnerCandleSkin;
+        default:
+            return {};
     }
 }
 
@@ -355,18 +395,20 @@ void UserProxy::ClearSkinData(int32_t chararcID) {
 
 void UserProxy::ClearEquipmentSkinData(int32_t chararcID) {
     CharacterRef c = GetCharacter(chararcID);
-    for (Text field : {&CharacterModel::clothSkinPath, &CharacterModel::pantsSkinPath, &CharacterModel::shoesSkinPath,
-                       &CharacterModel::bagSkin, &CharacterModel::dressSkin, &CharacterModel::earringSkin,
-                       &CharacterModel::necklaceSkin, &CharacterModel::braceletSkin, &CharacterModel::faceSkin,
-                       &CharacterModel::coatSkin, &CharacterModel::glassSkin, &CharacterModel::sockSkin})
+    for (Text field :
+         {&CharacterModel::clothSkinPath, &CharacterModel::pantsSkinPath, &CharacterModel::shoesSkinPath,
+          &CharacterModel::bagSkin, &CharacterModel::dressSkin, &CharacterModel::earringSkin,
+          &CharacterModel::necklaceSkin, &CharacterModel::braceletSkin, &CharacterModel::faceSkin,
+          &CharacterModel::coatSkin, &CharacterModel::glassSkin, &CharacterModel::sockSkin})
         (*c).*field = std::string();
     Save();
 }
 
 void UserProxy::ClearFaceSkinData(int32_t chararcID) {
     CharacterRef c = GetCharacter(chararcID);
-    for (Text field : {&CharacterModel::hairSkinPath, &CharacterModel::blushSkinPath, &CharacterModel::lipstickSkinPath,
-                       &CharacterModel::eyebrowSkinPath, &CharacterModel::eyeShadowSkinPath, &CharacterModel::faceSkin})
+    for (Text field :
+         {&CharacterModel::hairSkinPath, &CharacterModel::blushSkinPath, &CharacterModel::lipstickSkinPath,
+          &CharacterModel::eyebrowSkinPath, &CharacterModel::eyeShadowSkinPath, &CharacterModel::faceSkin})
         (*c).*field = std::string();
     ClearLists(*c);
     Save();
@@ -392,27 +434,34 @@ void UserProxy::RelaceModel(int32_t id, const CharacterModel& source) {
     CharacterRef record = GetCharacter(id);
     const auto* wardrobe = Table<DRWardrobe>();
     static constexpr Text kStoryFields[] = {
-        &CharacterModel::hairSkinPath,   &CharacterModel::blushSkinPath,    &CharacterModel::lipstickSkinPath,
-        &CharacterModel::eyebrowSkinPath, &CharacterModel::eyeShadowSkinPath, &CharacterModel::clothSkinPath,
-        &CharacterModel::pantsSkinPath,  &CharacterModel::shoesSkinPath,    &CharacterModel::bagSkin,
-        &CharacterModel::dressSkin,      &CharacterModel::earringSkin,      &CharacterModel::necklaceSkin,
-        &CharacterModel::braceletSkin,   &CharacterModel::braceletRightSkin, &CharacterModel::faceSkin,
-        &CharacterModel::coatSkin,       &CharacterModel::eyeSkin,          &CharacterModel::nailSkin,
-        &CharacterModel::eyelashSKin,    &CharacterModel::tieSkin,          &CharacterModel::sockSkin,
-        &CharacterModel::glassSkin,      &CharacterModel::hairBand,         &CharacterModel::scarfSkin,
-        &CharacterModel::hatSkin,        &CharacterModel::gogglesSkin,      &CharacterModel::jewelrySkin,
-        &CharacterModel::beltSkin,       &CharacterModel::featherSkin,      &CharacterModel::giftBoxSkin,
-        &CharacterModel::tattooingSkin,  &CharacterModel::maskSkin,         &CharacterModel::glovesSkin,
-        &CharacterModel::plantSkin,      &CharacterModel::carpetSkin,       &CharacterModel::chairSkin,
-        &CharacterModel::floorSkin,      &CharacterModel::lampSkin,         &CharacterModel::paintingSkin,
-        &CharacterModel::pendantSkin,
+        &CharacterModel::hairSkinPath,      &CharacterModel::blushSkinPath,
+        &CharacterModel::lipstickSkinPath,  &CharacterModel::eyebrowSkinPath,
+        &CharacterModel::eyeShadowSkinPath, &CharacterModel::clothSkinPath,
+        &CharacterModel::pantsSkinPath,     &CharacterModel::shoesSkinPath,
+        &CharacterModel::bagSkin,           &CharacterModel::dressSkin,
+        &CharacterModel::earringSkin,       &CharacterModel::necklaceSkin,
+        &CharacterModel::braceletSkin,      &CharacterModel::braceletRightSkin,
+        &CharacterModel::faceSkin,          &CharacterModel::coatSkin,
+        &CharacterModel::eyeSkin,           &CharacterModel::nailSkin,
+        &CharacterModel::eyelashSKin,       &CharacterModel::tieSkin,
+        &CharacterModel::sockSkin,          &CharacterModel::glassSkin,
+        &CharacterModel::hairBand,          &CharacterModel::scarfSkin,
+        &CharacterModel::hatSkin,           &CharacterModel::gogglesSkin,
+        &CharacterModel::jewelrySkin,       &CharacterModel::beltSkin,
+        &CharacterModel::featherSkin,       &CharacterModel::giftBoxSkin,
+        &CharacterModel::tattooingSkin,     &CharacterModel::maskSkin,
+        &CharacterModel::glovesSkin,        &CharacterModel::plantSkin,
+        &CharacterModel::carpetSkin,        &CharacterModel::chairSkin,
+        &CharacterModel::floorSkin,         &CharacterModel::lampSkin,
+        &CharacterModel::paintingSkin,      &CharacterModel::pendantSkin,
     };
     if (wardrobe) {
         for (Text field : kStoryFields) {
             const std::string& path = source.*field;
             if (path.empty()) continue;
             const DRWardrobe* row = wardrobe->GetDataRow([&](const DRWardrobe& r) {
-                return r.CharacterID() == id && r.SkinPathStory() == path && r.StoryCharacterID() == source.characID;
+                return r.CharacterID() == id && r.SkinPathStory() == path &&
+                       r.StoryCharacterID() == source.characID;
             });
             if (!row) continue;
             WardrobeManager::Instance().RecordCharacterSkin(id, row->Part(), row->Id());

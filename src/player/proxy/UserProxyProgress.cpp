@@ -67,7 +67,8 @@ CharacterRef FromServer(const CharactersDicItem& item) {
 
 // Why the player data cannot be taken as it is; empty when it can.
 std::string Unusable(const LoginUserInfo& info) {
-    if (info.diamond < 0 || info.coin < 0) return Str("negative balance (coin ", info.coin, ", diamond ", info.diamond, ")");
+    if (info.diamond < 0 || info.coin < 0)
+        return Str("negative balance (coin ", info.coin, ", diamond ", info.diamond, ")");
     if (info.status != 0 && info.status != 1) return Str("unknown home status ", info.status);
     if (info.ThreeMatchLevel < 0) return Str("negative match level ", info.ThreeMatchLevel);
     if (info.CharactersDic)
@@ -184,8 +185,8 @@ bool UserProxy::CheckNewUserGuideStatusAtLeast(NewPlayerGuideStep status, NewPla
 void UserProxy::CompleteNewUserGuide(NewPlayerGuideStep status, NewPlayerGuideStep currrentDimen,
                                      NewPlayerGuideStep nextDimen) {
     if (CheckNewUserGuideStatus(status, currrentDimen, nextDimen))
-        Model().newUserGuideStatus = static_cast<NewPlayerGuideStep>(static_cast<int32_t>(Model().newUserGuideStatus) +
-                                                                     static_cast<int32_t>(currrentDimen));
+        Model().newUserGuideStatus = static_cast<NewPlayerGuideStep>(
+            static_cast<int32_t>(Model().newUserGuideStatus) + static_cast<int32_t>(currrentDimen));
     Save();
 }
 
@@ -206,7 +207,9 @@ void UserProxy::ClearLoginData() {
     Save();
 }
 
-bool UserProxy::IsLoginUser() { return !Model().loginUserID.empty(); }
+bool UserProxy::IsLoginUser() {
+    return !Model().loginUserID.empty();
+}
 
 void UserProxy::SaveLoginData(const UserLoginResponse& response) {
     // The written form of the response carries no token (see UserLoginResponse).
@@ -271,8 +274,10 @@ int UserProxy::GetActiveDay() {
     if (!first) {
         // An unreadable date counts as today, never as the start of the calendar.
         if (!stored.empty())
-            Log::Error(Str("UserProxy: \"", kUserActiveDayDate, "\" holds no date (", stored, "); today is day 1"));
-        settings->SetString(kUserActiveDayDate, DateTimeText::ToJson(DateTime(today.Ticks(), DateTimeKind::Local)));
+            Log::Error(
+                Str("UserProxy: \"", kUserActiveDayDate, "\" holds no date (", stored, "); today is day 1"));
+        settings->SetString(kUserActiveDayDate,
+                            DateTimeText::ToJson(DateTime(today.Ticks(), DateTimeKind::Local)));
         return 1;
     }
     const int64_t days = (DateTime::Now().Ticks() - first->Ticks()) / DateTime::TicksPerDay;

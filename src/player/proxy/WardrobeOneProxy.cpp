@@ -2,10 +2,13 @@
 
 namespace DrelkGame {
 
-WardrobeOneProxy::WardrobeOneProxy(const std::string& proxyName, std::any data) : BaseProxy(proxyName, std::move(data)) {
+WardrobeOneProxy::WardrobeOneProxy(const std::string& proxyName, std::any data)
+    : BaseProxy(proxyName, std::move(data)) {
     RestoreModel<WardrobeOneData>();
 }
 
-bool WardrobeOneProxy::Save() { return SaveModel<WardrobeOneData>(); }
+bool WardrobeOneProxy::Save() {
+    return SaveModel<WardrobeOneData>();
+}
 
 }  // namespace DrelkGame

@@ -9,7 +9,7 @@
 namespace DrelkGame {
 
 class WardrobeOneProxy : public BaseProxy {
-public:
+  public:
     // Reads the stored model, or creates an empty one and saves it at once.
     explicit WardrobeOneProxy(const std::string& proxyName, std::any data = std::any());
 

@@ -2,10 +2,13 @@
 
 namespace DrelkGame {
 
-WardrobeProxy::WardrobeProxy(const std::string& proxyName, std::any data) : BaseProxy(proxyName, std::move(data)) {
+WardrobeProxy::WardrobeProxy(const std::string& proxyName, std::any data)
+    : BaseProxy(proxyName, std::move(data)) {
     RestoreModel<WardrobeData>();
 }
 
-bool WardrobeProxy::Save() { return SaveModel<WardrobeData>(); }
+bool WardrobeProxy::Save() {
+    return SaveModel<WardrobeData>();
+}
 
 }  // namespace DrelkGame

@@ -64,9 +64,13 @@ void RedDotManager::Awake() {
     if (Engine::GameObject* badge = Resolve(mRedNew)) badge->SetActive(false);
 }
 
-void RedDotManager::OnEnable() { OnRefreshRedDot(); }
+void RedDotManager::OnEnable() {
+    OnRefreshRedDot();
+}
 
-void RedDotManager::OnDestroy() { EventManager::Instance().RemoveEventListener(Constant::Event::RefreshRedDot, Handler()); }
+void RedDotManager::OnDestroy() {
+    EventManager::Instance().RemoveEventListener(Constant::Event::RefreshRedDot, Handler());
+}
 
 Engine::GameObject* RedDotManager::Resolve(const std::string& path) const {
     if (path.empty()) return nullptr;
@@ -74,13 +78,17 @@ Engine::GameObject* RedDotManager::Resolve(const std::string& path) const {
     return t ? t->gameObject() : nullptr;
 }
 
-Engine::GameObject* RedDotManager::Image() const { return Resolve(newWord ? mRedNew : mReddot); }
+Engine::GameObject* RedDotManager::Image() const {
+    return Resolve(newWord ? mRedNew : mReddot);
+}
 
 void RedDotManager::ShowRedDot(bool show) {
     if (Engine::GameObject* image = Image()) image->SetActive(show);
 }
 
-void RedDotManager::OnRefreshRedDot(const EventArgs&) { ShowRedDot(AnyConditionHolds()); }
+void RedDotManager::OnRefreshRedDot(const EventArgs&) {
+    ShowRedDot(AnyConditionHolds());
+}
 
 bool RedDotManager::AnyConditionHolds() const {
     return std::any_of(mRedDotTypeList.begin(), mRedDotTypeList.end(),
@@ -96,11 +104,14 @@ bool RedDotManager::Holds(RedDotType type) const {
     const bool unlocked = !data.unlockCharactersList.empty();
     const bool backgroundPart = wardrobePart == static_cast<int>(WardrobePart::DressBg);
     auto partMarked = [&](int character, const std::vector<int>& parts) {
-        return std::any_of(parts.begin(), parts.end(), [&](int p) { return wardrobe.GetRedDotWardrobePart(character, p); });
+        return std::any_of(parts.begin(), parts.end(),
+                           [&](int p) { return wardrobe.GetRedDotWardrobePart(character, p); });
     };
     switch (type) {
-        case RedDotType::story: return Engine::Preferences::GetInt(kStoriesRedPoint, 0) == 0;
-        case RedDotType::newCharacters: return unlocked && !data.redDotCharaList.empty();
+        case RedDotType::story:
+            return Engine::Preferences::GetInt(kStoriesRedPoint, 0) == 0;
+        case RedDotType::newCharacters:
+            return unlocked && !data.redDotCharaList.empty();
         case RedDotType::newWardrobePart: {
             const bool anySkin = std::any_of(data.redDotSkinDict.begin(), data.redDotSkinDict.end(),
                                              [](const auto& entry) { return !entry.second.empty(); });
@@ -108,27 +119,32 @@ bool RedDotManager::Holds(RedDotType type) const {
             return std::any_of(wardrobe.CharmCharacterId.begin(), wardrobe.CharmCharacterId.end(),
                                [&](int c) { return partMarked(c, wardrobePartList); });
         }
-        case RedDotType::newCharactersId: return Contains(data.redDotCharaList, characterId);
+        case RedDotType::newCharactersId:
+            return Contains(data.redDotCharaList, characterId);
         case RedDotType::newWardrobePartId: {
             const std::vector<int32_t>* parts = SkinParts(data, shown);
-            return wardrobe.GetRedDotWardrobePart(shown, wardrobePart) || (parts && Contains(*parts, wardrobePart)) ||
-                   (backgroundPart && AnyBackgroundNew(data));
+            return wardrobe.GetRedDotWardrobePart(shown, wardrobePart) ||
+                   (parts && Contains(*parts, wardrobePart)) || (backgroundPart && AnyBackgroundNew(data));
         }
-        case RedDotType::charmReward: return unlocked && wardrobe.CheckHaveAnyCharmRewardCanGet(characterId);
+        case RedDotType::charmReward:
+            return unlocked && wardrobe.CheckHaveAnyCharmRewardCanGet(characterId);
         case RedDotType::newWardrobeId: {
             Engine::Transform* parent = transform()->parent();
             const DressItem* cell = parent ? parent->gameObject()->GetComponent<DressItem>() : nullptr;
             return cell && wardrobe.GetRedDotWardrobeId(cell->itemId);
         }
         case RedDotType::newWardrobePartList:
-            return partMarked(shown, wardrobePartList) || AnyPartIn(SkinParts(data, shown), wardrobePartList) ||
+            return partMarked(shown, wardrobePartList) ||
+                   AnyPartIn(SkinParts(data, shown), wardrobePartList) ||
                    (backgroundPart && AnyBackgroundNew(data));
         case RedDotType::allcharmReward:
             return unlocked && std::any_of(wardrobe.CharmCharacterId.begin(), wardrobe.CharmCharacterId.end(),
                                            [&](int c) { return wardrobe.CheckHaveAnyCharmRewardCanGet(c); });
         case RedDotType::newWardrobePartList2:
-            return partMarked(characterId, wardrobePartList) || AnyPartIn(SkinParts(data, characterId), wardrobePartList);
-        default: return false;
+            return partMarked(characterId, wardrobePartList) ||
+                   AnyPartIn(SkinParts(data, characterId), wardrobePartList);
+        default:
+            return false;
     }
 }
 

@@ -19,7 +19,7 @@ class GameObject;
 namespace DrelkGame {
 
 class RedDotManager : public MonoSingleton<RedDotManager> {
-public:
+  public:
     static constexpr const char* kStoriesRedPoint = "storiesRedPoint";
 
     std::string mReddot = "RedDot";
@@ -45,7 +45,7 @@ public:
     // Whether the first condition that holds exists (what OnRefreshRedDot shows).
     bool AnyConditionHolds() const;
 
-private:
+  private:
     bool Holds(RedDotType type) const;
     Engine::GameObject* Image() const;
     Engine::GameObject* Resolve(const std::string& path) const;

@@ -9,7 +9,9 @@ namespace DrelkGame {
 
 namespace {
 
-Framework::SettingComponent* Settings() { return Framework::Components::Get<Framework::SettingComponent>(); }
+Framework::SettingComponent* Settings() {
+    return Framework::Components::Get<Framework::SettingComponent>();
+}
 
 }  // namespace
 
@@ -18,7 +20,8 @@ int CPPUserLayerManager::CombinationExchangeNum() {
     if (!settings) return 0;
     const int64_t stamp = settings->GetObject<int64_t>(kUseCombinationTiemStamp, 0);
     const int64_t now = ServerClock::Instance().GetServerNow();
-    if (stamp > 0 && now > 0 && !TimeUtility::IsSameDay(TimeUtility::FromUnixSeconds(now), TimeUtility::FromUnixSeconds(stamp)))
+    if (stamp > 0 && now > 0 &&
+        !TimeUtility::IsSameDay(TimeUtility::FromUnixSeconds(now), TimeUtility::FromUnixSeconds(stamp)))
         settings->SetInt(kCombinationExchangeNum, 0);
     return settings->GetInt(kCombinationExchangeNum, 0);
 }

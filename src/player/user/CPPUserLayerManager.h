@@ -11,7 +11,7 @@
 namespace DrelkGame {
 
 class CPPUserLayerManager : public Singleton<CPPUserLayerManager> {
-public:
+  public:
     // Setting store keys: exchanges today (int), and the server time of the counter's last change.
     static constexpr const char* kCombinationExchangeNum = "kCombinationExchangeNum";
     static constexpr const char* kUseCombinationTiemStamp = "kUseCombinationTiemStamp";

@@ -5,10 +5,16 @@
 
 namespace DrelkGame {
 
-void BoundedCommandLog::AppendMessage(const std::string& message) { CommandMessageLog::AppendMessage(message); }
+void BoundedCommandLog::AppendMessage(const std::string& message) {
+    CommandMessageLog::AppendMessage(message);
+}
 
-void BoundedCommandLog::AppendCommand(const std::string& message) { AppendMessage("执行了[" + message + "]指令"); }
+void BoundedCommandLog::AppendCommand(const std::string& message) {
+    AppendMessage("执行了[" + message + "]指令");
+}
 
-void BoundedCommandLog::Trim() { CommandMessageLog::Trim(); }
+void BoundedCommandLog::Trim() {
+    CommandMessageLog::Trim();
+}
 
 }  // namespace DrelkGame

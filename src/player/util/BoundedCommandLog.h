@@ -9,7 +9,7 @@
 namespace DrelkGame {
 
 class BoundedCommandLog {
-public:
+  public:
     static constexpr size_t MaxEntries = CommandMessageLog::MaxEntries;
     static constexpr size_t MaxBytes = CommandMessageLog::MaxBytes;
 

@@ -11,7 +11,9 @@ namespace DrelkGame::IntText {
 
 template <class I>
 std::optional<I> Parse(std::string_view text) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
+    auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') {
@@ -25,7 +27,11 @@ std::optional<I> Parse(std::string_view text) {
     return value;
 }
 
-inline std::optional<int32_t> ParseInt32(std::string_view text) { return Parse<int32_t>(text); }
-inline std::optional<int64_t> ParseInt64(std::string_view text) { return Parse<int64_t>(text); }
+inline std::optional<int32_t> ParseInt32(std::string_view text) {
+    return Parse<int32_t>(text);
+}
+inline std::optional<int64_t> ParseInt64(std::string_view text) {
+    return Parse<int64_t>(text);
+}
 
 }  // namespace DrelkGame::IntText

@@ -12,7 +12,7 @@
 namespace DrelkGame {
 
 class JsonListHelper {
-public:
+  public:
     template <class T>
     struct Wrapper {
         std::vector<T> Items;
@@ -31,7 +31,8 @@ public:
         try {
             return it->template get<std::vector<T>>();
         } catch (const std::exception& e) {
-            Engine::Log::Error(std::string("JsonListHelper: the items do not read (") + e.what() + "); an empty list is used");
+            Engine::Log::Error(std::string("JsonListHelper: the items do not read (") + e.what() +
+                               "); an empty list is used");
             return {};
         }
     }

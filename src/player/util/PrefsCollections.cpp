@@ -5,14 +5,16 @@
 
 namespace DrelkGame {
 
-std::vector<std::string> PrefsCollections::LoadStringList(const std::string& key, std::vector<std::string> defaultList) {
+std::vector<std::string> PrefsCollections::LoadStringList(const std::string& key,
+                                                          std::vector<std::string> defaultList) {
     if (!Engine::Preferences::HasKey(key)) return defaultList;
     const std::string stored = Engine::Preferences::GetString(key, "");
     if (stored == EmptySentinel) return {};
     return StringUtility::SplitCommaList(stored);
 }
 
-void PrefsCollections::SaveStringCollection(const std::string& key, const std::vector<std::string>* collection) {
+void PrefsCollections::SaveStringCollection(const std::string& key,
+                                            const std::vector<std::string>* collection) {
     if (!collection || collection->empty()) {
         Engine::Preferences::SetString(key, EmptySentinel);
         return;

@@ -7,11 +7,12 @@
 namespace DrelkGame {
 
 class PrefsCollections {
-public:
+  public:
     static constexpr const char* EmptySentinel = "<empty-list>";
 
     // `defaultList` when the key is absent; empty for the sentinel; else the stored items.
-    static std::vector<std::string> LoadStringList(const std::string& key, std::vector<std::string> defaultList);
+    static std::vector<std::string> LoadStringList(const std::string& key,
+                                                   std::vector<std::string> defaultList);
     static void SaveStringCollection(const std::string& key, const std::vector<std::string>* collection);
     static void SaveStringCollection(const std::string& key, const std::vector<std::string>& collection) {
         SaveStringCollection(key, &collection);

@@ -12,7 +12,7 @@
 namespace DrelkGame {
 
 class PrefsDefaults {
-public:
+  public:
     // Stores `defaultValue` when the key is absent, then returns the stored text.
     static std::string GetStringOrDefault(const std::string& key, const std::string& defaultValue) {
         if (!Engine::Preferences::HasKey(key)) Engine::Preferences::SetString(key, defaultValue);

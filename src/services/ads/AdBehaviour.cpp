@@ -10,18 +10,24 @@ constexpr const char* kSection = "ads";
 
 const char* SubsectionOf(AdKind kind) {
     switch (kind) {
-        case AdKind::Rewarded: return "rewarded";
-        case AdKind::Interstitial: return "interstitial";
-        default: return "banner";
+        case AdKind::Rewarded:
+            return "rewarded";
+        case AdKind::Interstitial:
+            return "interstitial";
+        default:
+            return "banner";
     }
 }
 }  // namespace
 
 const char* AdFormatText(AdKind kind) {
     switch (kind) {
-        case AdKind::Rewarded: return "REWARDED";
-        case AdKind::Interstitial: return "INTER";
-        default: return "BANNER";
+        case AdKind::Rewarded:
+            return "REWARDED";
+        case AdKind::Interstitial:
+            return "INTER";
+        default:
+            return "BANNER";
     }
 }
 
@@ -58,8 +64,12 @@ AdBehaviour AdBehaviour::For(AdKind kind) {
     return b;
 }
 
-double AdBehaviour::InitLatency() { return SectionSettings(kSection).Seconds("initLatency", 0.5); }
+double AdBehaviour::InitLatency() {
+    return SectionSettings(kSection).Seconds("initLatency", 0.5);
+}
 
-unsigned AdBehaviour::Seed() { return static_cast<unsigned>(SectionSettings(kSection).Integer("seed", 1)); }
+unsigned AdBehaviour::Seed() {
+    return static_cast<unsigned>(SectionSettings(kSection).Integer("seed", 1));
+}
 
 }  // namespace Services

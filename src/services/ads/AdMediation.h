@@ -11,7 +11,7 @@
 namespace Services {
 
 class AdMediation {
-public:
+  public:
     virtual ~AdMediation() = default;
 
     virtual void SetSdkKey(const std::string& key) = 0;
@@ -30,7 +30,8 @@ public:
     virtual void ShowInterstitial(const std::string& adUnitId, const std::string& placement) = 0;
 
     // A banner is created hidden and unloaded.
-    virtual void CreateBanner(const std::string& adUnitId, BannerPosition position, Engine::Color background) = 0;
+    virtual void CreateBanner(const std::string& adUnitId, BannerPosition position,
+                              Engine::Color background) = 0;
     virtual void SetBannerBackgroundColor(const std::string& adUnitId, Engine::Color background) = 0;
     virtual void LoadBanner(const std::string& adUnitId) = 0;
     virtual void ShowBanner(const std::string& adUnitId) = 0;

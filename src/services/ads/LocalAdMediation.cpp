@@ -10,11 +10,16 @@ namespace {
 
 std::string RefusalText(int code) {
     switch (code) {
-        case AdErrorCodes::kNotInitialized: return "The service has not started";
-        case AdErrorCodes::kUnknownAdUnit: return "Unknown ad unit";
-        case AdErrorCodes::kAlreadyShowing: return "Another ad is showing";
-        case AdErrorCodes::kNotReady: return "No ad is ready";
-        default: return "The ad could not be shown";
+        case AdErrorCodes::kNotInitialized:
+            return "The service has not started";
+        case AdErrorCodes::kUnknownAdUnit:
+            return "Unknown ad unit";
+        case AdErrorCodes::kAlreadyShowing:
+            return "Another ad is showing";
+        case AdErrorCodes::kNotReady:
+            return "No ad is ready";
+        default:
+            return "The ad could not be shown";
     }
 }
 
@@ -22,7 +27,9 @@ std::string RefusalText(int code) {
 
 LocalAdMediation::LocalAdMediation() : m_Random(AdBehaviour::Seed()) {}
 
-LocalAdMediation::~LocalAdMediation() { Deliveries::CancelOwner(this); }
+LocalAdMediation::~LocalAdMediation() {
+    Deliveries::CancelOwner(this);
+}
 
 Deliveries::Id LocalAdMediation::Later(double seconds, std::function<void()> action) {
     return Deliveries::After(seconds, std::move(action), this);
@@ -56,8 +63,8 @@ int LocalAdMediation::Refusal(const std::string& unit) const {
     return 0;
 }
 
-std::vector<NetworkResponse> LocalAdMediation::Waterfall(const AdBehaviour& b, const std::string& unit, bool fill,
-                                                         int& winner) {
+std::vector<NetworkResponse> LocalAdMediation::Waterfall(const AdBehaviour& b, const std::string& unit,
+                                                         bool fill, int& winner) {
     const int n = static_cast<int>(b.networks.size());
     winner = fill ? std::uniform_int_distribution<int>(0, n - 1)(m_Random) : -1;
     std::vector<NetworkResponse> out;
@@ -131,7 +138,8 @@ bool LocalAdMediation::IsReady(AdKind kind, const std::string& unit) const {
     return m_Initialized && it != slots.end() && it->second.ready;
 }
 
-void LocalAdMediation::ShowRewardedAd(const std::string& adUnitId, const std::string& placement, const std::string&) {
+void LocalAdMediation::ShowRewardedAd(const std::string& adUnitId, const std::string& placement,
+                                      const std::string&) {
     Show(AdKind::Rewarded, adUnitId, placement);
 }
 
@@ -174,7 +182,8 @@ void LocalAdMediation::Display(bool fails, AdBehaviour b) {
     }
     m_Show.displayed = true;
     // What follows is scheduled before the handlers run, so a handler may still close the ad.
-    if (Roll(b.clickRate)) m_Show.pending.push_back(Later(std::min(1.0, b.watchSeconds / 2), [this] { ClickShowingAd(); }));
+    if (Roll(b.clickRate))
+        m_Show.pending.push_back(Later(std::min(1.0, b.watchSeconds / 2), [this] { ClickShowingAd(); }));
     if (m_Show.kind == AdKind::Rewarded && !b.closeBeforeReward) {
         AdReward reward{b.rewardLabel, b.rewardAmount};
         m_Show.pending.push_back(Later(b.watchSeconds, [this, reward] {
@@ -219,7 +228,8 @@ bool LocalAdMediation::ClickShowingAd() {
 
 // Banners ---------------------------------------------------------------------------------------
 
-void LocalAdMediation::CreateBanner(const std::string& adUnitId, BannerPosition position, Engine::Color background) {
+void LocalAdMediation::CreateBanner(const std::string& adUnitId, BannerPosition position,
+                                    Engine::Color background) {
     if (adUnitId.empty()) {
         Engine::Log::Warning("ad mediation: a banner needs an ad unit id");
         return;
@@ -358,8 +368,8 @@ void LocalAdMediation::ShowDebugger() {
             Engine::Log::Info(Engine::Str("  ", slots == &m_Rewarded ? "rewarded " : "interstitial ", unit,
                                           " ready=", slot.ready, " loading=", slot.loading));
     for (auto& [unit, slot] : m_Banners)
-        Engine::Log::Info(Engine::Str("  banner ", unit, " loaded=", slot.status.loaded, " visible=", slot.status.visible,
-                                      " impressions=", slot.status.impressions));
+        Engine::Log::Info(Engine::Str("  banner ", unit, " loaded=", slot.status.loaded, " visible=",
+                                      slot.status.visible, " impressions=", slot.status.impressions));
 }
 
 }  // namespace Services

@@ -15,7 +15,7 @@
 namespace Services {
 
 class LocalAdMediation final : public AdMediation {
-public:
+  public:
     struct BannerStatus {
         bool created = false, loaded = false, visible = false, autoRefresh = false;
         BannerPosition position = BannerPosition::BottomCenter;
@@ -31,16 +31,22 @@ public:
     bool IsInitialized() const override { return m_Initialized; }
 
     void LoadRewardedAd(const std::string& adUnitId) override { Load(AdKind::Rewarded, adUnitId); }
-    bool IsRewardedAdReady(const std::string& adUnitId) const override { return IsReady(AdKind::Rewarded, adUnitId); }
-    void ShowRewardedAd(const std::string& adUnitId, const std::string& placement, const std::string& customData = "") override;
+    bool IsRewardedAdReady(const std::string& adUnitId) const override {
+        return IsReady(AdKind::Rewarded, adUnitId);
+    }
+    void ShowRewardedAd(const std::string& adUnitId, const std::string& placement,
+                        const std::string& customData = "") override;
 
     void LoadInterstitial(const std::string& adUnitId) override { Load(AdKind::Interstitial, adUnitId); }
-    bool IsInterstitialReady(const std::string& adUnitId) const override { return IsReady(AdKind::Interstitial, adUnitId); }
+    bool IsInterstitialReady(const std::string& adUnitId) const override {
+        return IsReady(AdKind::Interstitial, adUnitId);
+    }
     void ShowInterstitial(const std::string& adUnitId, const std::string& placement) override {
         Show(AdKind::Interstitial, adUnitId, placement);
     }
 
-    void CreateBanner(const std::string& adUnitId, BannerPosition position, Engine::Color background) override;
+    void CreateBanner(const std::string& adUnitId, BannerPosition position,
+                      Engine::Color background) override;
     void SetBannerBackgroundColor(const std::string& adUnitId, Engine::Color background) override;
     void LoadBanner(const std::string& adUnitId) override;
     void ShowBanner(const std::string& adUnitId) override;
@@ -59,7 +65,7 @@ public:
     BannerStatus Banner(const std::string& adUnitId) const;
     bool IsDebuggerShowing() const { return m_Debugger; }
 
-private:
+  private:
     struct Slot {
         bool loading = false;
         bool ready = false;
@@ -90,11 +96,14 @@ private:
     // Why a load or show cannot even start (0 when it can).
     int Refusal(const std::string& unit) const;
     bool Roll(double chance);
-    std::vector<NetworkResponse> Waterfall(const AdBehaviour& b, const std::string& unit, bool fill, int& winner);
+    std::vector<NetworkResponse> Waterfall(const AdBehaviour& b, const std::string& unit, bool fill,
+                                           int& winner);
     AdInfo MakeAd(AdKind kind, const std::string& unit, const AdBehaviour& b, const NetworkResponse& network);
     Deliveries::Id Later(double seconds, std::function<void()> action);
     FullscreenAdEvents& EventsOf(AdKind kind) { return kind == AdKind::Rewarded ? rewarded : interstitial; }
-    std::map<std::string, Slot>& SlotsOf(AdKind kind) { return kind == AdKind::Rewarded ? m_Rewarded : m_Interstitial; }
+    std::map<std::string, Slot>& SlotsOf(AdKind kind) {
+        return kind == AdKind::Rewarded ? m_Rewarded : m_Interstitial;
+    }
 
     std::string m_SdkKey;
     bool m_Initialized = false;

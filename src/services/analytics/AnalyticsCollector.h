@@ -15,7 +15,7 @@ constexpr unsigned kAppInstall = 4;  // the first start on this device
 }  // namespace AutoEvents
 
 class AnalyticsCollector {
-public:
+  public:
     virtual ~AnalyticsCollector() = default;
     virtual void Start(const std::string& appId, const std::string& serverUrl) = 0;
     virtual bool IsStarted() const = 0;
@@ -24,7 +24,8 @@ public:
     virtual void EnableAttributionSharing() = 0;
     // This device's id at the collector.
     virtual std::string DistinctId() const = 0;
-    virtual void Track(const std::string& eventName, const nlohmann::json& properties = nlohmann::json::object()) = 0;
+    virtual void Track(const std::string& eventName,
+                       const nlohmann::json& properties = nlohmann::json::object()) = 0;
 };
 
 }  // namespace Services

@@ -31,12 +31,16 @@ struct AttributionEvent {
         revenue = amount;
         currency = std::move(currencyCode);
     }
-    void AddCallbackParameter(const std::string& key, const std::string& value) { callbackParameters[key] = value; }
-    void AddPartnerParameter(const std::string& key, const std::string& value) { partnerParameters[key] = value; }
+    void AddCallbackParameter(const std::string& key, const std::string& value) {
+        callbackParameters[key] = value;
+    }
+    void AddPartnerParameter(const std::string& key, const std::string& value) {
+        partnerParameters[key] = value;
+    }
 };
 
 class Attribution {
-public:
+  public:
     virtual ~Attribution() = default;
     virtual void Start(const AttributionConfig& config) = 0;
     virtual bool IsStarted() const = 0;

@@ -25,7 +25,9 @@ LocalAnalyticsCollector::LocalAnalyticsCollector() : m_File(kFileName) {
     }
 }
 
-LocalAnalyticsCollector::~LocalAnalyticsCollector() { Deliveries::CancelOwner(this); }
+LocalAnalyticsCollector::~LocalAnalyticsCollector() {
+    Deliveries::CancelOwner(this);
+}
 
 void LocalAnalyticsCollector::Start(const std::string& appId, const std::string& serverUrl) {
     if (m_Started) {
@@ -70,18 +72,20 @@ void LocalAnalyticsCollector::EnableAutoEvents(unsigned events) {
 
 void LocalAnalyticsCollector::WatchForeground() {
     m_WasPaused = Engine::Application::isPaused();
-    m_Watch = Deliveries::EveryFrame([this] {
-        bool paused = Engine::Application::isPaused();
-        if (paused != m_WasPaused) {
-            m_WasPaused = paused;
-            if (paused && (m_AutoEvents & AutoEvents::kAppEnd)) TrackAuto("app_end");
-            if (!paused && (m_AutoEvents & AutoEvents::kAppStart)) TrackAuto("app_start");
-        }
-        if (Engine::Application::quitRequested() && !m_QuitSeen) {
-            m_QuitSeen = true;
-            if ((m_AutoEvents & AutoEvents::kAppEnd) && !paused) TrackAuto("app_end");
-        }
-    }, this);
+    m_Watch = Deliveries::EveryFrame(
+        [this] {
+            bool paused = Engine::Application::isPaused();
+            if (paused != m_WasPaused) {
+                m_WasPaused = paused;
+                if (paused && (m_AutoEvents & AutoEvents::kAppEnd)) TrackAuto("app_end");
+                if (!paused && (m_AutoEvents & AutoEvents::kAppStart)) TrackAuto("app_start");
+            }
+            if (Engine::Application::quitRequested() && !m_QuitSeen) {
+                m_QuitSeen = true;
+                if ((m_AutoEvents & AutoEvents::kAppEnd) && !paused) TrackAuto("app_end");
+            }
+        },
+        this);
 }
 
 void LocalAnalyticsCollector::TrackAuto(const std::string& eventName) {
@@ -99,9 +103,13 @@ void LocalAnalyticsCollector::Track(const std::string& eventName, const nlohmann
     }
     nlohmann::json props = properties.is_object() ? properties : nlohmann::json::object();
     if (!properties.is_object() && !properties.is_null())
-        Engine::Log::Warning(Engine::Str("analytics: properties of ", eventName, " are not a map; sent without them"));
+        Engine::Log::Warning(
+            Engine::Str("analytics: properties of ", eventName, " are not a map; sent without them"));
     Secrets::MaskProperties(props);
-    Record({{"type", "event"}, {"event", eventName}, {"properties", std::move(props)}, {"time", Engine::WallClock::UtcNowMillis()}});
+    Record({{"type", "event"},
+            {"event", eventName},
+            {"properties", std::move(props)},
+            {"time", Engine::WallClock::UtcNowMillis()}});
 }
 
 void LocalAnalyticsCollector::Record(nlohmann::json line) {
@@ -112,7 +120,8 @@ void LocalAnalyticsCollector::Record(nlohmann::json line) {
         size_t limit = static_cast<size_t>(std::max<int64_t>(0, s.Integer("bufferLimit", 500)));
         if (m_Buffer.size() >= limit) {
             if (!m_DropReported)
-                Engine::Log::Warning("analytics: too many events before the collector started; the oldest are dropped");
+                Engine::Log::Warning(
+                    "analytics: too many events before the collector started; the oldest are dropped");
             m_DropReported = true;
             if (m_Buffer.empty()) return;
             m_Buffer.pop_front();

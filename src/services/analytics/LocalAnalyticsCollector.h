@@ -12,7 +12,7 @@
 namespace Services {
 
 class LocalAnalyticsCollector final : public AnalyticsCollector {
-public:
+  public:
     static constexpr const char* kFileName = "analytics-events.jsonl";
 
     LocalAnalyticsCollector();
@@ -23,12 +23,13 @@ public:
     void EnableAutoEvents(unsigned events) override;
     void EnableAttributionSharing() override;
     std::string DistinctId() const override { return m_DistinctId; }
-    void Track(const std::string& eventName, const nlohmann::json& properties = nlohmann::json::object()) override;
+    void Track(const std::string& eventName,
+               const nlohmann::json& properties = nlohmann::json::object()) override;
 
     std::string FilePath() const { return m_File.Path(); }
     size_t Buffered() const { return m_Buffer.size(); }
 
-private:
+  private:
     void Record(nlohmann::json line);
     void TrackAuto(const std::string& eventName);
     void WatchForeground();

@@ -11,23 +11,33 @@ namespace Services {
 namespace {
 constexpr const char* kSection = "attribution";
 
-const char* EnvironmentText(AttributionEnvironment e) { return e == AttributionEnvironment::Sandbox ? "sandbox" : "production"; }
+const char* EnvironmentText(AttributionEnvironment e) {
+    return e == AttributionEnvironment::Sandbox ? "sandbox" : "production";
+}
 
 const char* LogLevelText(AttributionLogLevel l) {
     switch (l) {
-        case AttributionLogLevel::Verbose: return "verbose";
-        case AttributionLogLevel::Debug: return "debug";
-        case AttributionLogLevel::Info: return "info";
-        case AttributionLogLevel::Warn: return "warn";
-        case AttributionLogLevel::Error: return "error";
-        default: return "suppress";
+        case AttributionLogLevel::Verbose:
+            return "verbose";
+        case AttributionLogLevel::Debug:
+            return "debug";
+        case AttributionLogLevel::Info:
+            return "info";
+        case AttributionLogLevel::Warn:
+            return "warn";
+        case AttributionLogLevel::Error:
+            return "error";
+        default:
+            return "suppress";
     }
 }
 }  // namespace
 
 LocalAttribution::LocalAttribution() : m_File(kFileName) {}
 
-LocalAttribution::~LocalAttribution() { Deliveries::CancelOwner(this); }
+LocalAttribution::~LocalAttribution() {
+    Deliveries::CancelOwner(this);
+}
 
 void LocalAttribution::Start(const AttributionConfig& config) {
     if (m_Started) {
@@ -40,18 +50,21 @@ void LocalAttribution::Start(const AttributionConfig& config) {
     }
     m_Started = true;
     Write({{"type", "start"},
-            {"appToken", Secrets::Mask(config.appToken)},
-            {"accountId", Secrets::Mask(config.accountId)},
-            {"environment", EnvironmentText(config.environment)},
-            {"logLevel", LogLevelText(config.logLevel)},
-            {"time", Engine::WallClock::UtcNowMillis()}});
+           {"appToken", Secrets::Mask(config.appToken)},
+           {"accountId", Secrets::Mask(config.accountId)},
+           {"environment", EnvironmentText(config.environment)},
+           {"logLevel", LogLevelText(config.logLevel)},
+           {"time", Engine::WallClock::UtcNowMillis()}});
     // Waiting events leave a moment later, as the real service sends in the background: the global
     // parameters added right after the start are on them too.
-    Deliveries::After(0, [this] {
-        auto waiting = std::move(m_Buffer);
-        m_Buffer.clear();
-        for (auto& line : waiting) Write(std::move(line));
-    }, this);
+    Deliveries::After(
+        0,
+        [this] {
+            auto waiting = std::move(m_Buffer);
+            m_Buffer.clear();
+            for (auto& line : waiting) Write(std::move(line));
+        },
+        this);
 }
 
 void LocalAttribution::AddGlobalCallbackParameter(const std::string& key, const std::string& value) {
@@ -59,7 +72,9 @@ void LocalAttribution::AddGlobalCallbackParameter(const std::string& key, const 
     m_Globals[key] = value;
 }
 
-void LocalAttribution::RemoveGlobalCallbackParameter(const std::string& key) { m_Globals.erase(key); }
+void LocalAttribution::RemoveGlobalCallbackParameter(const std::string& key) {
+    m_Globals.erase(key);
+}
 
 void LocalAttribution::TrackEvent(const AttributionEvent& event) {
     if (event.token.empty()) {
@@ -89,7 +104,8 @@ void LocalAttribution::Record(nlohmann::json line) {
     if (!m_Started || !m_Buffer.empty()) {
         size_t limit = static_cast<size_t>(std::max<int64_t>(0, s.Integer("bufferLimit", 500)));
         if (m_Buffer.size() >= limit) {
-            if (!m_DropReported) Engine::Log::Warning("attribution: too many events before the start; the oldest are dropped");
+            if (!m_DropReported)
+                Engine::Log::Warning("attribution: too many events before the start; the oldest are dropped");
             m_DropReported = true;
             if (m_Buffer.empty()) return;
             m_Buffer.pop_front();

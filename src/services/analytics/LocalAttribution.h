@@ -15,7 +15,7 @@
 namespace Services {
 
 class LocalAttribution final : public Attribution {
-public:
+  public:
     static constexpr const char* kFileName = "attribution.jsonl";
 
     LocalAttribution();
@@ -28,7 +28,7 @@ public:
 
     std::string FilePath() const { return m_File.Path(); }
 
-private:
+  private:
     void Record(nlohmann::json line);
     void Write(nlohmann::json line);
     JsonLineFile m_File;

@@ -22,7 +22,8 @@ void LocalRevenueAnalytics::LogEvent(const std::string& eventName, const nlohman
 
 void LocalRevenueAnalytics::LogPurchase(const PurchaseRecord& purchase) {
     if (purchase.currency.empty() || !std::isfinite(purchase.value)) {
-        Engine::Log::Warning(Engine::Str("revenue analytics: purchase ", purchase.itemId, " without a currency or value is dropped"));
+        Engine::Log::Warning(Engine::Str("revenue analytics: purchase ", purchase.itemId,
+                                         " without a currency or value is dropped"));
         return;
     }
     Record("purchase", "purchase",
@@ -32,12 +33,16 @@ void LocalRevenueAnalytics::LogPurchase(const PurchaseRecord& purchase) {
             {"item_id", purchase.itemId}});
 }
 
-void LocalRevenueAnalytics::Record(const std::string& type, const std::string& eventName, nlohmann::json parameters) {
+void LocalRevenueAnalytics::Record(const std::string& type, const std::string& eventName,
+                                   nlohmann::json parameters) {
     SectionSettings s("analytics");
     if (!s.Flag("enabled", true)) return;
     Secrets::MaskProperties(parameters);
     m_File.SetMaxBytes(static_cast<size_t>(std::max<int64_t>(4096, s.Integer("maxFileBytes", 1024 * 1024))));
-    m_File.Append({{"type", type}, {"event", eventName}, {"properties", std::move(parameters)}, {"time", Engine::WallClock::UtcNowMillis()}});
+    m_File.Append({{"type", type},
+                   {"event", eventName},
+                   {"properties", std::move(parameters)},
+                   {"time", Engine::WallClock::UtcNowMillis()}});
 }
 
 }  // namespace Services

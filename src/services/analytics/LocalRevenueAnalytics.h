@@ -8,16 +8,17 @@
 namespace Services {
 
 class LocalRevenueAnalytics final : public RevenueAnalytics {
-public:
+  public:
     static constexpr const char* kFileName = "analytics-revenue.jsonl";
 
     LocalRevenueAnalytics();
-    void LogEvent(const std::string& eventName, const nlohmann::json& parameters = nlohmann::json::object()) override;
+    void LogEvent(const std::string& eventName,
+                  const nlohmann::json& parameters = nlohmann::json::object()) override;
     void LogPurchase(const PurchaseRecord& purchase) override;
 
     std::string FilePath() const { return m_File.Path(); }
 
-private:
+  private:
     void Record(const std::string& type, const std::string& eventName, nlohmann::json parameters);
     JsonLineFile m_File;
 };

@@ -15,9 +15,10 @@ struct PurchaseRecord {
 };
 
 class RevenueAnalytics {
-public:
+  public:
     virtual ~RevenueAnalytics() = default;
-    virtual void LogEvent(const std::string& eventName, const nlohmann::json& parameters = nlohmann::json::object()) = 0;
+    virtual void LogEvent(const std::string& eventName,
+                          const nlohmann::json& parameters = nlohmann::json::object()) = 0;
     virtual void LogPurchase(const PurchaseRecord& purchase) = 0;
 };
 

@@ -17,7 +17,7 @@ struct ConsentRequestParameters {
 };
 
 class ConsentService {
-public:
+  public:
     using Done = std::function<void(const ServiceError* error)>;
     virtual ~ConsentService() = default;
 

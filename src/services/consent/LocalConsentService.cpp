@@ -31,24 +31,32 @@ LocalConsentService::LocalConsentService() {
     if (status == "notRequired") m_Status = ConsentStatus::NotRequired;
 }
 
-LocalConsentService::~LocalConsentService() { Deliveries::CancelOwner(this); }
+LocalConsentService::~LocalConsentService() {
+    Deliveries::CancelOwner(this);
+}
 
 void LocalConsentService::Deliver(double seconds, Done done, const ServiceError* error) {
     std::optional<ServiceError> copy;
     if (error) copy = *error;
-    Deliveries::After(seconds, [done = std::move(done), copy] {
-        if (done) done(copy ? &*copy : nullptr);
-    }, this);
+    Deliveries::After(
+        seconds,
+        [done = std::move(done), copy] {
+            if (done) done(copy ? &*copy : nullptr);
+        },
+        this);
 }
 
 bool LocalConsentService::CanRequestAds() const {
-    return m_Status == ConsentStatus::NotRequired || (m_Status == ConsentStatus::Obtained && m_Answer == Answer::Granted);
+    return m_Status == ConsentStatus::NotRequired ||
+           (m_Status == ConsentStatus::Obtained && m_Answer == Answer::Granted);
 }
 
 void LocalConsentService::Store() {
     nlohmann::json state = nlohmann::json::object();
     state["answer"] = m_Answer == Answer::Granted ? "granted" : m_Answer == Answer::Denied ? "denied" : "";
-    state["status"] = m_Status == ConsentStatus::Obtained ? "obtained" : m_Status == ConsentStatus::NotRequired ? "notRequired" : "";
+    state["status"] = m_Status == ConsentStatus::Obtained      ? "obtained"
+                      : m_Status == ConsentStatus::NotRequired ? "notRequired"
+                                                               : "";
     ServiceState::Set(kSection, std::move(state));
 }
 
@@ -64,18 +72,22 @@ void LocalConsentService::RequestConsentInfoUpdate(const ConsentRequestParameter
     // Under-age players get no personalised consent form; the region's rule decides the rest.
     bool required = s.Flag("required", true) && !parameters.tagForUnderAgeOfConsent;
     bool privacyOptions = s.Flag("privacyOptionsRequired", required);
-    Deliveries::After(latency, [this, required, privacyOptions, done = std::move(done)] {
-        m_Updating = false;
-        if (!required)
-            m_Status = ConsentStatus::NotRequired;
-        else if (m_Answer == Answer::None)
-            m_Status = ConsentStatus::Required;
-        else
-            m_Status = ConsentStatus::Obtained;
-        m_PrivacyOptions = privacyOptions ? PrivacyOptionsRequirement::Required : PrivacyOptionsRequirement::NotRequired;
-        Store();
-        if (done) done(nullptr);
-    }, this);
+    Deliveries::After(
+        latency,
+        [this, required, privacyOptions, done = std::move(done)] {
+            m_Updating = false;
+            if (!required)
+                m_Status = ConsentStatus::NotRequired;
+            else if (m_Answer == Answer::None)
+                m_Status = ConsentStatus::Required;
+            else
+                m_Status = ConsentStatus::Obtained;
+            m_PrivacyOptions =
+                privacyOptions ? PrivacyOptionsRequirement::Required : PrivacyOptionsRequirement::NotRequired;
+            Store();
+            if (done) done(nullptr);
+        },
+        this);
 }
 
 bool LocalConsentService::ApplyAnswer(const std::string& answer) {
@@ -114,11 +126,14 @@ void LocalConsentService::LoadAndShowConsentFormIfRequired(Done dismissed) {
     }
     m_FormShowing = true;
     std::string answer = s.Text("answer", "accept");
-    Deliveries::After(latency, [this, answer, dismissed = std::move(dismissed)] {
-        m_FormShowing = false;
-        ApplyAnswer(answer);
-        if (dismissed) dismissed(nullptr);
-    }, this);
+    Deliveries::After(
+        latency,
+        [this, answer, dismissed = std::move(dismissed)] {
+            m_FormShowing = false;
+            ApplyAnswer(answer);
+            if (dismissed) dismissed(nullptr);
+        },
+        this);
 }
 
 void LocalConsentService::ShowPrivacyOptionsForm(Done dismissed) {
@@ -135,11 +150,14 @@ void LocalConsentService::ShowPrivacyOptionsForm(Done dismissed) {
     SectionSettings s(kSection);
     m_FormShowing = true;
     std::string answer = s.Text("privacyAnswer", s.Text("answer", "accept"));
-    Deliveries::After(s.Seconds("formSeconds", 1.0), [this, answer, dismissed = std::move(dismissed)] {
-        m_FormShowing = false;
-        ApplyAnswer(answer);
-        if (dismissed) dismissed(nullptr);
-    }, this);
+    Deliveries::After(
+        s.Seconds("formSeconds", 1.0),
+        [this, answer, dismissed = std::move(dismissed)] {
+            m_FormShowing = false;
+            ApplyAnswer(answer);
+            if (dismissed) dismissed(nullptr);
+        },
+        this);
 }
 
 void LocalConsentService::ResetConsent() {

@@ -9,7 +9,7 @@
 namespace Services {
 
 class LocalConsentService final : public ConsentService {
-public:
+  public:
     LocalConsentService();
     ~LocalConsentService() override;
 
@@ -23,7 +23,7 @@ public:
 
     bool IsFormShowing() const { return m_FormShowing; }
 
-private:
+  private:
     enum class Answer { None, Granted, Denied };
     void Deliver(double seconds, Done done, const ServiceError* error);
     // Applies the player's choice on a form; false when the player closed it without one.

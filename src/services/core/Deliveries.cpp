@@ -69,7 +69,9 @@ Deliveries::Id Add(double due, bool repeating, std::function<void()> action, con
 
 }  // namespace
 
-double Deliveries::Now() { return Engine::Time::realtimeSinceStartupAsDouble(); }
+double Deliveries::Now() {
+    return Engine::Time::realtimeSinceStartupAsDouble();
+}
 
 Deliveries::Id Deliveries::After(double delaySeconds, std::function<void()> action, const void* owner) {
     return Add(Now() + std::max(0.0, delaySeconds), false, std::move(action), owner);

@@ -10,7 +10,7 @@
 namespace Services {
 
 class Deliveries {
-public:
+  public:
     using Id = uint64_t;
 
     // Runs `action` in the first timers step at least `delaySeconds` from now (0 or less: the next

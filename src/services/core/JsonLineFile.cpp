@@ -13,7 +13,8 @@
 namespace Services {
 namespace fs = std::filesystem;
 
-JsonLineFile::JsonLineFile(std::string fileName, size_t maxBytes) : m_FileName(std::move(fileName)), m_MaxBytes(maxBytes) {}
+JsonLineFile::JsonLineFile(std::string fileName, size_t maxBytes)
+    : m_FileName(std::move(fileName)), m_MaxBytes(maxBytes) {}
 
 std::string JsonLineFile::Folder() {
     const std::string& root = Engine::Application::persistentDataPath();
@@ -29,7 +30,8 @@ std::string JsonLineFile::Path() const {
 bool JsonLineFile::Append(const nlohmann::json& line) {
     std::string path = Path();
     auto fail = [&](const std::string& why) {
-        if (!m_Failing) Engine::Log::Error(Engine::Str("service records: cannot write ", m_FileName, ": ", why));
+        if (!m_Failing)
+            Engine::Log::Error(Engine::Str("service records: cannot write ", m_FileName, ": ", why));
         m_Failing = true;
         return false;
     };
@@ -47,7 +49,8 @@ bool JsonLineFile::Append(const nlohmann::json& line) {
     ssize_t written = ::write(fd, text.data(), text.size());
     int writeErrno = errno;
     ::close(fd);
-    if (written != static_cast<ssize_t>(text.size())) return fail(written < 0 ? std::strerror(writeErrno) : "short write");
+    if (written != static_cast<ssize_t>(text.size()))
+        return fail(written < 0 ? std::strerror(writeErrno) : "short write");
     m_Failing = false;
     return true;
 }

@@ -11,7 +11,7 @@
 namespace Services {
 
 class JsonLineFile {
-public:
+  public:
     explicit JsonLineFile(std::string fileName, size_t maxBytes = 1024 * 1024);
     // False when there is no persistent folder or the write failed (logged once until it works).
     bool Append(const nlohmann::json& line);
@@ -22,7 +22,7 @@ public:
     // <persistent>/services, created on demand; "" when no persistent folder is set.
     static std::string Folder();
 
-private:
+  private:
     std::string m_FileName;
     size_t m_MaxBytes;
     bool m_Failing = false;

@@ -6,7 +6,7 @@
 namespace Services {
 
 class LocalPlatformDependencies final : public PlatformDependencies {
-public:
+  public:
     ~LocalPlatformDependencies() override;
     void CheckAndFix(std::function<void(DependencyStatus)> done) override;
 };

@@ -17,7 +17,7 @@ enum class DependencyStatus {
 };
 
 class PlatformDependencies {
-public:
+  public:
     virtual ~PlatformDependencies() = default;
     virtual void CheckAndFix(std::function<void(DependencyStatus)> done) = 0;
 };

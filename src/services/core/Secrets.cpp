@@ -32,7 +32,8 @@ bool Secrets::IsSecretName(std::string_view name) {
     for (char c : name)
         if (c != '_' && c != '-' && c != '.' && c != ' ')
             folded.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    static const char* marks[] = {"password", "passwd", "secret", "token", "apikey", "sdkkey", "appkey", "appid"};
+    static const char* marks[] = {"password", "passwd", "secret", "token",
+                                  "apikey",   "sdkkey", "appkey", "appid"};
     for (const char* m : marks)
         if (folded.find(m) != std::string::npos) return true;
     return false;

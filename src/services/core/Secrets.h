@@ -9,7 +9,7 @@
 namespace Services {
 
 class Secrets {
-public:
+  public:
     // Lower-case hex SHA-256 of the bytes.
     static std::string Sha256Hex(std::string_view data);
     // "sha256:" and the first 16 hex digits of the digest; empty stays empty.

@@ -11,7 +11,8 @@
 namespace Services {
 
 SectionSettings::SectionSettings(const std::string& section, const std::string& subsection)
-    : m_Name(subsection.empty() ? section : section + "." + subsection), m_Values(ServiceSettings::Section(section)) {
+    : m_Name(subsection.empty() ? section : section + "." + subsection),
+      m_Values(ServiceSettings::Section(section)) {
     if (subsection.empty()) return;
     auto it = m_Values.find(subsection);
     nlohmann::json sub = it != m_Values.end() && it->is_object() ? *it : nlohmann::json::object();
@@ -29,7 +30,8 @@ void SectionSettings::WrongType(const std::string& key, const char* expected) co
     std::string name = m_Name + "." + key;
     std::lock_guard lock(mutex);
     if (!reported.insert(name).second) return;
-    Engine::Log::Warning(Engine::Str("service setting ", name, " is not ", expected, "; using the built-in value"));
+    Engine::Log::Warning(
+        Engine::Str("service setting ", name, " is not ", expected, "; using the built-in value"));
 }
 
 double SectionSettings::Number(const std::string& key, double fallback) const {
@@ -52,7 +54,9 @@ int64_t SectionSettings::Integer(const std::string& key, int64_t fallback) const
     return v->get<int64_t>();
 }
 
-double SectionSettings::Seconds(const std::string& key, double fallback) const { return std::max(0.0, Number(key, fallback)); }
+double SectionSettings::Seconds(const std::string& key, double fallback) const {
+    return std::max(0.0, Number(key, fallback));
+}
 
 double SectionSettings::Chance(const std::string& key, double fallback) const {
     return std::clamp(Number(key, fallback), 0.0, 1.0);

@@ -11,7 +11,7 @@
 namespace Services {
 
 class SectionSettings {
-public:
+  public:
     explicit SectionSettings(const std::string& section, const std::string& subsection = "");
 
     double Number(const std::string& key, double fallback) const;
@@ -25,7 +25,7 @@ public:
     // The raw value; null when absent.
     nlohmann::json Value(const std::string& key) const;
 
-private:
+  private:
     const nlohmann::json* Find(const std::string& key) const;
     void WrongType(const std::string& key, const char* expected) const;
     std::string m_Name;

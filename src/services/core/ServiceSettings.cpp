@@ -16,7 +16,8 @@ nlohmann::json& Root() {
 bool ServiceSettings::LoadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Engine::Log::Warning(Engine::Str("service settings not found at ", path, "; using built-in defaults"));
+        Engine::Log::Warning(
+            Engine::Str("service settings not found at ", path, "; using built-in defaults"));
         return false;
     }
     std::stringstream ss;
@@ -27,7 +28,8 @@ bool ServiceSettings::LoadFile(const std::string& path) {
 bool ServiceSettings::LoadText(const std::string& text, const std::string& name) {
     nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        Engine::Log::Error(Engine::Str("service settings ", name, " are not a JSON object; using built-in defaults"));
+        Engine::Log::Error(
+            Engine::Str("service settings ", name, " are not a JSON object; using built-in defaults"));
         Root() = nlohmann::json::object();
         return false;
     }
@@ -47,8 +49,12 @@ void ServiceSettings::Set(const std::string& section, const std::string& key, nl
     s[key] = std::move(value);
 }
 
-void ServiceSettings::SetSection(const std::string& section, nlohmann::json value) { Root()[section] = std::move(value); }
+void ServiceSettings::SetSection(const std::string& section, nlohmann::json value) {
+    Root()[section] = std::move(value);
+}
 
-void ServiceSettings::Reset() { Root() = nlohmann::json::object(); }
+void ServiceSettings::Reset() {
+    Root() = nlohmann::json::object();
+}
 
 }  // namespace Services

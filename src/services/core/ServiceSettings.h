@@ -8,7 +8,7 @@
 namespace Services {
 
 class ServiceSettings {
-public:
+  public:
     // Loads the file; a missing or malformed file leaves the built-in defaults and logs one line.
     static bool LoadFile(const std::string& path);
     static bool LoadText(const std::string& text, const std::string& nameForMessages);

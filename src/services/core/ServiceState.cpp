@@ -80,6 +80,8 @@ void ServiceState::Set(const std::string& service, nlohmann::json value) {
     Write(c);
 }
 
-void ServiceState::Reload() { C().loaded = false; }
+void ServiceState::Reload() {
+    C().loaded = false;
+}
 
 }  // namespace Services

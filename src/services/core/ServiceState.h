@@ -11,7 +11,7 @@
 namespace Services {
 
 class ServiceState {
-public:
+  public:
     // The section of one service; an empty object when absent.
     static nlohmann::json Get(const std::string& service);
     static void Set(const std::string& service, nlohmann::json value);

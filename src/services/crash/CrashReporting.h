@@ -6,7 +6,7 @@
 namespace Services {
 
 class CrashReporting {
-public:
+  public:
     virtual ~CrashReporting() = default;
     virtual void SetCollectionEnabled(bool enabled) = 0;
     virtual bool IsCollectionEnabled() const = 0;
@@ -16,8 +16,8 @@ public:
     virtual void Log(const std::string& message) = 0;
     virtual void SetCustomKey(const std::string& key, const std::string& value) = 0;
     virtual void SetUserId(const std::string& id) = 0;
-    virtual void RecordException(const std::string& type, const std::string& message, const std::string& stackTrace,
-                                 bool fatal = false) = 0;
+    virtual void RecordException(const std::string& type, const std::string& message,
+                                 const std::string& stackTrace, bool fatal = false) = 0;
 };
 
 }  // namespace Services

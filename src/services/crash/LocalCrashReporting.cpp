@@ -20,7 +20,9 @@ LocalCrashReporting::LocalCrashReporting() : m_File(kFileName) {
     m_Enabled = SectionSettings(kSection).Flag("collectionEnabled", true);
 }
 
-LocalCrashReporting::~LocalCrashReporting() { SetReportUncaughtExceptionsAsFatal(false); }
+LocalCrashReporting::~LocalCrashReporting() {
+    SetReportUncaughtExceptionsAsFatal(false);
+}
 
 void LocalCrashReporting::SetReportUncaughtExceptionsAsFatal(bool fatal) {
     if (fatal && !m_Fatal) {
@@ -59,7 +61,8 @@ void LocalCrashReporting::OnTerminate() {
 }
 
 void LocalCrashReporting::Log(const std::string& message) {
-    size_t limit = static_cast<size_t>(std::clamp<int64_t>(SectionSettings(kSection).Integer("maxBreadcrumbs", 30), 0, 1000));
+    size_t limit = static_cast<size_t>(
+        std::clamp<int64_t>(SectionSettings(kSection).Integer("maxBreadcrumbs", 30), 0, 1000));
     m_Breadcrumbs.push_back(message);
     while (m_Breadcrumbs.size() > limit) m_Breadcrumbs.pop_front();
 }
@@ -68,8 +71,8 @@ void LocalCrashReporting::SetCustomKey(const std::string& key, const std::string
     if (!key.empty()) m_Keys[key] = value;
 }
 
-void LocalCrashReporting::RecordException(const std::string& type, const std::string& message, const std::string& stackTrace,
-                                          bool fatal) {
+void LocalCrashReporting::RecordException(const std::string& type, const std::string& message,
+                                          const std::string& stackTrace, bool fatal) {
     if (!m_Enabled) return;
     nlohmann::json keys = nlohmann::json::object();
     for (auto& [k, v] : m_Keys) keys[k] = v;
@@ -82,7 +85,8 @@ void LocalCrashReporting::RecordException(const std::string& type, const std::st
                            {"keys", std::move(keys)},
                            {"userId", Secrets::Mask(m_UserId)},
                            {"time", Engine::WallClock::UtcNowMillis()}};
-    m_File.SetMaxBytes(static_cast<size_t>(std::max<int64_t>(4096, SectionSettings(kSection).Integer("maxFileBytes", 1024 * 1024))));
+    m_File.SetMaxBytes(static_cast<size_t>(
+        std::max<int64_t>(4096, SectionSettings(kSection).Integer("maxFileBytes", 1024 * 1024))));
     m_File.Append(line);
 }
 

@@ -13,7 +13,7 @@
 namespace Services {
 
 class LocalCrashReporting final : public CrashReporting {
-public:
+  public:
     static constexpr const char* kFileName = "crash-reports.jsonl";
 
     LocalCrashReporting();
@@ -31,7 +31,7 @@ public:
 
     std::string FilePath() const { return m_File.Path(); }
 
-private:
+  private:
     static void OnTerminate();
 
     JsonLineFile m_File;

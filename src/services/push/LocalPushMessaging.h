@@ -9,7 +9,7 @@
 namespace Services {
 
 class LocalPushMessaging final : public PushMessaging {
-public:
+  public:
     LocalPushMessaging();
     ~LocalPushMessaging() override;
 
@@ -21,7 +21,7 @@ public:
     // A message arriving from the server after `delaySeconds`.
     void Receive(PushMessage message, double delaySeconds = 0);
 
-private:
+  private:
     std::string CurrentToken() const;
     void Register();
     void QueueConfiguredMessages();

@@ -20,7 +20,7 @@ struct PushMessage {
 };
 
 class PushMessaging {
-public:
+  public:
     virtual ~PushMessaging() = default;
     // With registration on, the service obtains a token and raises `tokenReceived`; it raises it
     // again whenever the token changes.

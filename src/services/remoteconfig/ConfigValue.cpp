@@ -40,8 +40,10 @@ int64_t ConfigValue::LongValue() const {
     double d = 0;
     if (!ReadDouble(t, d)) return 0;
     // A fractional text reads as its whole part, clamped to the range.
-    if (d >= static_cast<double>(std::numeric_limits<int64_t>::max())) return std::numeric_limits<int64_t>::max();
-    if (d <= static_cast<double>(std::numeric_limits<int64_t>::min())) return std::numeric_limits<int64_t>::min();
+    if (d >= static_cast<double>(std::numeric_limits<int64_t>::max()))
+        return std::numeric_limits<int64_t>::max();
+    if (d <= static_cast<double>(std::numeric_limits<int64_t>::min()))
+        return std::numeric_limits<int64_t>::min();
     return static_cast<int64_t>(std::trunc(d));
 }
 

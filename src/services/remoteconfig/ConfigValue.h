@@ -11,7 +11,7 @@ namespace Services {
 enum class ConfigValueSource { Static, Default, Remote };
 
 class ConfigValue {
-public:
+  public:
     ConfigValue() = default;
     ConfigValue(std::string text, ConfigValueSource source) : m_Text(std::move(text)), m_Source(source) {}
 
@@ -25,7 +25,7 @@ public:
     // The text form of a default or a value of the services file: texts as they are, objects as JSON.
     static std::string TextOf(const nlohmann::json& value);
 
-private:
+  private:
     std::string m_Text;
     ConfigValueSource m_Source = ConfigValueSource::Static;
 };

@@ -11,7 +11,9 @@ namespace {
 constexpr const char* kSection = "remoteConfig";
 }
 
-LocalRemoteConfig::~LocalRemoteConfig() { Deliveries::CancelOwner(this); }
+LocalRemoteConfig::~LocalRemoteConfig() {
+    Deliveries::CancelOwner(this);
+}
 
 LocalRemoteConfig::Values LocalRemoteConfig::TextsOf(const nlohmann::json& object, const char* what) {
     Values out;
@@ -38,11 +40,22 @@ void LocalRemoteConfig::Fetch(double cacheExpirationSeconds, std::function<void(
     if (m_Info.throttledEndTimeMillis > now) {
         m_Info.lastFetchStatus = LastFetchStatus::Failure;
         m_Info.lastFetchFailureReason = FetchFailureReason::Throttled;
-        Deliveries::After(0, [done = std::move(done)] { if (done) done(FetchResult::Faulted); }, this);
+        Deliveries::After(
+            0,
+            [done = std::move(done)] {
+                if (done) done(FetchResult::Faulted);
+            },
+            this);
         return;
     }
-    if (cacheExpirationSeconds > 0 && m_LastSuccessMillis > 0 && now - m_LastSuccessMillis < cacheExpirationSeconds * 1000.0) {
-        Deliveries::After(0, [done = std::move(done)] { if (done) done(FetchResult::Completed); }, this);
+    if (cacheExpirationSeconds > 0 && m_LastSuccessMillis > 0 &&
+        now - m_LastSuccessMillis < cacheExpirationSeconds * 1000.0) {
+        Deliveries::After(
+            0,
+            [done = std::move(done)] {
+                if (done) done(FetchResult::Completed);
+            },
+            this);
         return;
     }
     SectionSettings s(kSection);
@@ -52,9 +65,12 @@ void LocalRemoteConfig::Fetch(double cacheExpirationSeconds, std::function<void(
     m_Waiting.push_back(std::move(done));
     std::string result = s.Text("fetchResult", "success");
     Values values = TextsOf(s.Value("values"), "the fetched values");
-    Deliveries::After(s.Seconds("fetchSeconds", 0.5), [this, result, values = std::move(values), before]() mutable {
-        Finish(result, std::move(values), before);
-    }, this);
+    Deliveries::After(
+        s.Seconds("fetchSeconds", 0.5),
+        [this, result, values = std::move(values), before]() mutable {
+            Finish(result, std::move(values), before);
+        },
+        this);
 }
 
 void LocalRemoteConfig::Finish(const std::string& result, Values values, FetchInfo before) {
@@ -78,7 +94,9 @@ void LocalRemoteConfig::Finish(const std::string& result, Values values, FetchIn
         m_Info = before;  // nothing was fetched
         outcome = FetchResult::Cancelled;
     } else {
-        if (result != "error") Engine::Log::Warning(Engine::Str("remote config: unknown fetchResult \"", result, "\"; the fetch fails"));
+        if (result != "error")
+            Engine::Log::Warning(
+                Engine::Str("remote config: unknown fetchResult \"", result, "\"; the fetch fails"));
         m_Info.lastFetchStatus = LastFetchStatus::Failure;
         m_Info.lastFetchFailureReason = FetchFailureReason::Error;
     }
@@ -95,16 +113,20 @@ void LocalRemoteConfig::Activate(std::function<void(bool)> done) {
         m_Active = m_Fetched;
         m_FetchedWaiting = false;
     }
-    if (done) Deliveries::After(0, [done = std::move(done), changed] { done(changed); }, this);
+    if (done)
+        Deliveries::After(
+            0, [done = std::move(done), changed] { done(changed); }, this);
 }
 
 ConfigValue LocalRemoteConfig::GetValue(const std::string& key) const {
     if (auto it = m_Active.find(key); it != m_Active.end()) return {it->second, ConfigValueSource::Remote};
-    if (auto it = m_Defaults.find(key); it != m_Defaults.end()) return {it->second, ConfigValueSource::Default};
+    if (auto it = m_Defaults.find(key); it != m_Defaults.end())
+        return {it->second, ConfigValueSource::Default};
     // In-app defaults of the services file sit under the game's.
     auto shipped = SectionSettings(kSection).Value("defaults");
     if (shipped.is_object())
-        if (auto it = shipped.find(key); it != shipped.end()) return {ConfigValue::TextOf(*it), ConfigValueSource::Default};
+        if (auto it = shipped.find(key); it != shipped.end())
+            return {ConfigValue::TextOf(*it), ConfigValueSource::Default};
     return {};
 }
 

@@ -14,7 +14,7 @@
 namespace Services {
 
 class LocalRemoteConfig final : public RemoteConfig {
-public:
+  public:
     LocalRemoteConfig() = default;
     ~LocalRemoteConfig() override;
 
@@ -27,7 +27,7 @@ public:
 
     bool IsFetching() const { return m_InFlight; }
 
-private:
+  private:
     using Values = std::map<std::string, std::string>;
     static Values TextsOf(const nlohmann::json& object, const char* what);
     void Finish(const std::string& result, Values values, FetchInfo before);

@@ -21,12 +21,12 @@ enum class FetchResult { Completed, Faulted, Cancelled };
 struct FetchInfo {
     LastFetchStatus lastFetchStatus = LastFetchStatus::NoFetchYet;
     FetchFailureReason lastFetchFailureReason = FetchFailureReason::Invalid;
-    int64_t fetchTimeMillis = 0;          // unix milliseconds of the last successful fetch
-    int64_t throttledEndTimeMillis = 0;   // unix milliseconds until which fetches are refused
+    int64_t fetchTimeMillis = 0;         // unix milliseconds of the last successful fetch
+    int64_t throttledEndTimeMillis = 0;  // unix milliseconds until which fetches are refused
 };
 
 class RemoteConfig {
-public:
+  public:
     virtual ~RemoteConfig() = default;
 
     // An object of key to text, number or bool (objects are kept as their JSON text).

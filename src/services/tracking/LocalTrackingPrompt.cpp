@@ -14,7 +14,9 @@ namespace {
 constexpr const char* kSection = "tracking";
 using TS = TrackingAuthorizationStatus;
 
-bool Available() { return SectionSettings(kSection).Flag("available", true); }
+bool Available() {
+    return SectionSettings(kSection).Flag("available", true);
+}
 
 TS ParseAnswer(const std::string& text) {
     if (text == "authorized") return TS::Authorized;
@@ -35,28 +37,36 @@ LocalTrackingPrompt::~LocalTrackingPrompt() {
     if (m_Showing) Engine::Application::NotifyFocus(true);
 }
 
-TS LocalTrackingPrompt::Status() const { return Available() ? m_Stored : TS::SystemTooLow; }
+TS LocalTrackingPrompt::Status() const {
+    return Available() ? m_Stored : TS::SystemTooLow;
+}
 
 void LocalTrackingPrompt::RequestAuthorization(std::function<void(TrackingAuthorizationStatus)> done) {
     SectionSettings s(kSection);
     if (Status() != TS::NotDetermined || m_Showing) {
         // Answered before, no prompt on this system, or the prompt is already up: the status as it is.
-        Deliveries::After(0, [this, done = std::move(done)] {
-            if (done) done(Status());
-        }, this);
+        Deliveries::After(
+            0,
+            [this, done = std::move(done)] {
+                if (done) done(Status());
+            },
+            this);
         return;
     }
     m_Showing = true;
     TS answer = ParseAnswer(s.Text("answer", "authorized"));
     // The system prompt takes the focus; the app gets it back with the answer.
     Engine::Application::NotifyFocus(false);
-    Deliveries::After(s.Seconds("answerSeconds", 1.0), [this, answer, done = std::move(done)] {
-        m_Showing = false;
-        m_Stored = answer;
-        ServiceState::Set(kSection, {{"status", static_cast<int>(answer)}});
-        Engine::Application::NotifyFocus(true);
-        if (done) done(answer);
-    }, this);
+    Deliveries::After(
+        s.Seconds("answerSeconds", 1.0),
+        [this, answer, done = std::move(done)] {
+            m_Showing = false;
+            m_Stored = answer;
+            ServiceState::Set(kSection, {{"status", static_cast<int>(answer)}});
+            Engine::Application::NotifyFocus(true);
+            if (done) done(answer);
+        },
+        this);
 }
 
 }  // namespace Services

@@ -8,7 +8,7 @@
 namespace Services {
 
 class LocalTrackingPrompt final : public TrackingPrompt {
-public:
+  public:
     LocalTrackingPrompt();
     ~LocalTrackingPrompt() override;
 
@@ -17,7 +17,7 @@ public:
 
     bool IsPromptShowing() const { return m_Showing; }
 
-private:
+  private:
     TrackingAuthorizationStatus m_Stored = TrackingAuthorizationStatus::NotDetermined;
     bool m_Showing = false;
 };

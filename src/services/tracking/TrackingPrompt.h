@@ -5,10 +5,16 @@
 
 namespace Services {
 
-enum class TrackingAuthorizationStatus { SystemTooLow = -1, NotDetermined = 0, Restricted = 1, Denied = 2, Authorized = 3 };
+enum class TrackingAuthorizationStatus {
+    SystemTooLow = -1,
+    NotDetermined = 0,
+    Restricted = 1,
+    Denied = 2,
+    Authorized = 3
+};
 
 class TrackingPrompt {
-public:
+  public:
     virtual ~TrackingPrompt() = default;
     // Shows the prompt when the answer is not determined yet; `done` gets the status either way.
     virtual void RequestAuthorization(std::function<void(TrackingAuthorizationStatus)> done = {}) = 0;

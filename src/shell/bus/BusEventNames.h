@@ -4,7 +4,7 @@
 namespace DrelkGame {
 
 class BusEventNames {
-public:
+  public:
     static constexpr const char* UpdateGamePage = "UpdateGamePage";
     static constexpr const char* LoginByWeiXinFinish = "LoginByWeiXinFinish";
     static constexpr const char* WithDrawInfoFinish = "WithDrawInfoFinish";

@@ -10,10 +10,13 @@ void StringEventBus::RemoveListener(const std::string& eventID, const Handler& f
     eventDispatcher.RemoveListener(eventID, function);
 }
 
-void StringEventBus::Dispatch(const std::string& eventID, const BusEventSender& dispatcher, BusEventArgs* param) {
+void StringEventBus::Dispatch(const std::string& eventID, const BusEventSender& dispatcher,
+                              BusEventArgs* param) {
     eventDispatcher.Dispatch(eventID, dispatcher, param);
 }
 
-void StringEventBus::Dispose() { eventDispatcher.Dispose(); }
+void StringEventBus::Dispose() {
+    eventDispatcher.Dispose();
+}
 
 }  // namespace DrelkGame

@@ -16,7 +16,7 @@ class StringEventBus : public LazySingleton<StringEventBus> {
     DRELK_LAZY_SINGLETON(StringEventBus)
     StringEventBus() = default;
 
-public:
+  public:
     using Handler = BusEventHandler<BusEventSender>;
 
     StringEventBus(const StringEventBus&) = delete;
@@ -25,7 +25,8 @@ public:
     void AddListener(const std::string& eventID, const Handler& function);
     void RemoveListener(const std::string& eventID, const Handler& function);
     // `dispatcher` is the sender (an empty any for none); `param` may be null.
-    void Dispatch(const std::string& eventID, const BusEventSender& dispatcher = {}, BusEventArgs* param = nullptr);
+    void Dispatch(const std::string& eventID, const BusEventSender& dispatcher = {},
+                  BusEventArgs* param = nullptr);
     // Removes every handler of every id; the bus stays the same instance and stays usable.
     void Dispose();
 
@@ -33,7 +34,7 @@ public:
     bool HasEvent(const std::string& eventID) const { return eventDispatcher.HasEvent(eventID); }
     size_t HandlerCount(const std::string& eventID) const { return eventDispatcher.HandlerCount(eventID); }
 
-private:
+  private:
     StringEventDispatcher<BusEventSender> eventDispatcher;
 };
 

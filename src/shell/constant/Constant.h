@@ -7,10 +7,10 @@
 namespace DrelkGame {
 
 class Constant {
-public:
+  public:
     // Ids of the integer-keyed event manager. The game raises no id outside this table.
     class Event {
-    public:
+      public:
         static constexpr int32_t LoadingProcess = 108;
         static constexpr int32_t SceneChangeUpdate = 132;
 
@@ -106,7 +106,7 @@ public:
 
     // Item ids: currencies, lives and boosters.
     class Item {
-    public:
+      public:
         static constexpr int32_t Live = 1;
         static constexpr int32_t Diamond = 2;
         static constexpr int32_t Coin = 3;
@@ -128,7 +128,7 @@ public:
     // Keys of stored values. Most live in the framework's setting store; ActivateDate,
     // ActivateVersion and NewThreeMatch live in the engine's preferences.
     class Setting {
-    public:
+      public:
         static constexpr const char* Language = "Setting.Language";
         static constexpr const char* QualityLevel = "Setting.QualityLevel";
         // Formed with a sound group name: "Setting.MusicMuted", "Setting.SoundVolume", ...
@@ -160,16 +160,19 @@ public:
     // Config dictionary keys (the scene keys hold scene ids of the "Scene" table) and the game's
     // web pages.
     class Config {
-    public:
+      public:
         static constexpr const char* GameId = "Game.Id";
         static constexpr const char* DozevScene = "Scene.DozevGameScene";
         static constexpr const char* DressUpScene = "Scene.DressUpScene";
         static constexpr const char* MakeUpScene = "Scene.MakeUpScene";
         static constexpr const char* StoryScene = "Scene.StoryScene";
         static constexpr const char* ChapterFinishScene = "Scene.ChapterFinishScene";
-        static constexpr const char* URL_Privacy_Policy = "https://www.drelkgames.example/privacy-policy.html";
-        static constexpr const char* URL_User_Agreement = "https://www.drelkgames.example/user-agreement.html";
-        static constexpr const char* URL_Subscription_Terms = "https://www.drelkgames.example/subscription-terms.html";
+        static constexpr const char* URL_Privacy_Policy =
+            "https://www.drelkgames.example/privacy-policy.html";
+        static constexpr const char* URL_User_Agreement =
+            "https://www.drelkgames.example/user-agreement.html";
+        static constexpr const char* URL_Subscription_Terms =
+            "https://www.drelkgames.example/subscription-terms.html";
         static constexpr const char* URL_Terms_Of_Use = "https://www.drelkgames.example/terms-of-use.html";
         static constexpr const char* URL_Feedback = "";
         static constexpr const char* APPStoreURL = "";
@@ -178,7 +181,7 @@ public:
 
     // Keys of the data procedures hand to each other.
     class ProcedureData {
-    public:
+      public:
         static constexpr const char* NextSceneId = "NextSceneId";
         static constexpr const char* GameMode = "GameMode";
         static constexpr const char* GameLevelId = "GameLevelId";
@@ -191,7 +194,7 @@ public:
 
     // Render layers by name and number. The numbers are looked up once, on first use.
     class Layer {
-    public:
+      public:
         static constexpr const char* DefaultLayerName = "Default";
         static constexpr const char* UILayerName = "UI";
         static constexpr const char* BaseUILayer = "BaseUI";
@@ -204,7 +207,7 @@ public:
 
     // Load priorities handed to the framework's resource component.
     class AssetPriority {
-    public:
+      public:
         static constexpr int32_t ConfigAsset = 100;
         static constexpr int32_t DataTableAsset = 100;
         static constexpr int32_t DictionaryAsset = 100;
@@ -220,7 +223,7 @@ public:
     };
 
     class ProxyName {
-    public:
+      public:
         // Unused: every proxy registers under its own name.
         static constexpr const char* PLAYER_PROXY = "player-proxy";
     };

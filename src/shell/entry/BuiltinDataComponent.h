@@ -10,7 +10,7 @@
 namespace DrelkGame {
 
 class BuiltinDataComponent : public Framework::FrameworkComponent {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
 
     // The build information file's text; none when the build ships no such file.
@@ -20,7 +20,7 @@ public:
     // Null until InitBuildInfo has parsed a file.
     const BuildInfo* GetBuildInfo() const { return m_BuildInfo ? &*m_BuildInfo : nullptr; }
 
-private:
+  private:
     std::optional<std::string> m_BuildInfoTextAsset;
     std::optional<BuildInfo> m_BuildInfo;
 };

@@ -29,8 +29,10 @@ namespace DrelkGame {
 
 using Framework::Components;
 
-#define DRELK_GAME_ENTRY_SETTER(Type, Name) \
-    void GameEntry::Set##Name(Type* value) { s_##Name = value; }
+#define DRELK_GAME_ENTRY_SETTER(Type, Name)  \
+    void GameEntry::Set##Name(Type* value) { \
+        s_##Name = value;                    \
+    }
 DRELK_GAME_ENTRY_SETTER(Framework::BaseComponent, Base)
 DRELK_GAME_ENTRY_SETTER(Framework::ConfigComponent, Config)
 DRELK_GAME_ENTRY_SETTER(Framework::DataNodeComponent, DataNode)
@@ -75,7 +77,9 @@ void GameEntry::InitBuiltinComponents() {
     SetWebRequest(Components::Get<Framework::WebRequestComponent>());
 }
 
-void GameEntry::InitCustomComponents() { SetBuiltinData(Components::Get<BuiltinDataComponent>()); }
+void GameEntry::InitCustomComponents() {
+    SetBuiltinData(Components::Get<BuiltinDataComponent>());
+}
 
 void GameEntry::ClearComponents() {
     SetBase(nullptr);
@@ -114,12 +118,24 @@ void GameEntry::Start() {
     });
 }
 
-void GameEntry::Update() { MainController::Update(); }
-void GameEntry::LateUpdate() { MainController::LateUpdate(); }
-void GameEntry::FixedUpdate() { MainController::FixedUpdate(); }
-void GameEntry::OnApplicationPause(bool paused) { MainController::OnPause(paused); }
-void GameEntry::OnApplicationFocus(bool focused) { MainController::OnFocus(focused); }
-void GameEntry::OnApplicationQuit() { MainController::OnQuit(); }
+void GameEntry::Update() {
+    MainController::Update();
+}
+void GameEntry::LateUpdate() {
+    MainController::LateUpdate();
+}
+void GameEntry::FixedUpdate() {
+    MainController::FixedUpdate();
+}
+void GameEntry::OnApplicationPause(bool paused) {
+    MainController::OnPause(paused);
+}
+void GameEntry::OnApplicationFocus(bool focused) {
+    MainController::OnFocus(focused);
+}
+void GameEntry::OnApplicationQuit() {
+    MainController::OnQuit();
+}
 
 void GameEntry::OnDestroy() {
     if (m_SceneLoaded) Engine::SceneManager::sceneLoaded().Remove(m_SceneLoaded);

@@ -34,12 +34,14 @@ namespace DrelkGame {
 class BuiltinDataComponent;
 
 // Each property reads null again once its component is destroyed.
-#define DRELK_GAME_ENTRY_PROPERTY(Type, Name)      \
-public:                                            \
-    static Type* Name() { return s_##Name.get(); } \
-    static void Set##Name(Type* value);            \
-                                                   \
-private:                                           \
+#define DRELK_GAME_ENTRY_PROPERTY(Type, Name) \
+  public:                                     \
+    static Type* Name() {                     \
+        return s_##Name.get();                \
+    }                                         \
+    static void Set##Name(Type* value);       \
+                                              \
+  private:                                    \
     static inline Engine::Ref<Type> s_##Name;
 
 class GameEntry : public Engine::MonoBehaviour {
@@ -65,7 +67,7 @@ class GameEntry : public Engine::MonoBehaviour {
     DRELK_GAME_ENTRY_PROPERTY(Framework::WebRequestComponent, WebRequest)
     DRELK_GAME_ENTRY_PROPERTY(BuiltinDataComponent, BuiltinData)
 
-public:
+  public:
     // The nineteen framework components, in the order above.
     static void InitBuiltinComponents();
     static void InitCustomComponents();
@@ -81,7 +83,7 @@ public:
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
-private:
+  private:
     Engine::Action<>::Handle m_SceneLoaded = 0;
 };
 

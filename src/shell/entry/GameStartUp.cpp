@@ -62,8 +62,9 @@ void RegisterGameComponents() {
 // UI groups, the sound groups and the game's own component with the build information.
 void ConfigureFramework(Engine::GameObject& root) {
     if (auto* ui = Framework::Components::Get<Framework::UIComponent>()) {
-        ui->SetGroupHelperFactory(
-            [](Engine::GameObject& go) -> Framework::UIGroupHelper* { return go.AddComponent<UGuiGroupHelper>(); });
+        ui->SetGroupHelperFactory([](Engine::GameObject& go) -> Framework::UIGroupHelper* {
+            return go.AddComponent<UGuiGroupHelper>();
+        });
         ui->AddUIGroup("Default-0", 1);
         ui->AddUIGroup("Dialog-0", 2);
         ui->AddUIGroup("Top-0", 3);
@@ -86,7 +87,8 @@ void BuildFirstScene() {
         if (Engine::GameObject* canvas = tpl ? Engine::Instantiate(tpl, ui->InstanceRoot()) : nullptr) {
             canvas->SetName("LaunchCanvas");
             // The first scene's background: under every form, the launch page included.
-            if (auto* sorting = canvas->GetComponent<Engine::Canvas>()) sorting->SetSortingOrder(kLaunchCanvasOrder);
+            if (auto* sorting = canvas->GetComponent<Engine::Canvas>())
+                sorting->SetSortingOrder(kLaunchCanvasOrder);
         } else
             Engine::Log::Warning("start-up: no launch background; the launch page shows on its own");
     }
@@ -116,7 +118,8 @@ Engine::GameObject* GameStartUp::Start() {
     // already gone there by itself.
     SceneTransition::SetSceneFallback([](const std::string& failedSceneConfig) {
         if (dynamic_cast<ProcedureDressUpScene*>(ProcedureBase::Current())) {
-            Engine::Log::Warning(Engine::Str("start-up: '", failedSceneConfig, "' did not load; the game is home already"));
+            Engine::Log::Warning(
+                Engine::Str("start-up: '", failedSceneConfig, "' did not load; the game is home already"));
             return;
         }
         SceneTransition::FallBackToHome(failedSceneConfig);

@@ -10,7 +10,7 @@ class GameObject;
 namespace DrelkGame {
 
 class GameStartUp {
-public:
+  public:
     // The framework object; null (logged) when the framework cannot run the game.
     static Engine::GameObject* Start();
     // Forgets what Start set outside the scenes; the engine's reset then takes the objects.

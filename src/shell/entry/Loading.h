@@ -6,7 +6,7 @@
 namespace DrelkGame {
 
 class Loading : public Engine::MonoBehaviour {
-public:
+  public:
     static constexpr const char* kSceneName = "DozevGameScene";
 
     bool WantsUpdates() const override { return false; }

@@ -19,7 +19,9 @@ void MainController::Start() {
     WebImageManager::Init(kWebImageActionsPerFrame);
 }
 
-void MainController::LateUpdate() { WebImageManager::LateUpdate(); }
+void MainController::LateUpdate() {
+    WebImageManager::LateUpdate();
+}
 
 void MainController::OnPause(bool pause) {
     if (pause) {
@@ -30,9 +32,13 @@ void MainController::OnPause(bool pause) {
     }
 }
 
-void MainController::OnFocus(bool focus) { Engine::Log::Info(Banner(focus ? "OnFocus true" : "OnFocus false", 13)); }
+void MainController::OnFocus(bool focus) {
+    Engine::Log::Info(Banner(focus ? "OnFocus true" : "OnFocus false", 13));
+}
 
-void MainController::OnQuit() { Engine::Log::Info(Banner("OnApplicationQuit", 13)); }
+void MainController::OnQuit() {
+    Engine::Log::Info(Banner("OnApplicationQuit", 13));
+}
 
 void MainController::OnSceneLoaded(int buildIndex) {
     Engine::Log::Info(Banner("OnSceneLoaded", 13) + " , level = " + std::to_string(buildIndex));

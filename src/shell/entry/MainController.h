@@ -9,7 +9,7 @@
 namespace DrelkGame {
 
 class MainController {
-public:
+  public:
     static constexpr int kWebImageActionsPerFrame = 8;
 
     // Written only by the scene change; 0 until the first change completes.

@@ -6,7 +6,7 @@
 namespace DrelkGame {
 
 class SplashLogoSkipper {
-public:
+  public:
     // The engine's stop call; the default stops nothing (this engine shows no logo screen).
     using StopLogo = std::function<void()>;
 

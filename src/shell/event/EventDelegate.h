@@ -25,19 +25,17 @@ namespace DrelkGame {
 using EventArgs = std::vector<std::any>;
 
 class EventDelegate {
-public:
+  public:
     using Call = std::function<void(const EventArgs& args)>;
 
     EventDelegate() = default;
 
     template <class C, class M>
-        requires std::is_base_of_v<M, C>
-    EventDelegate(C* target, void (M::*method)(const EventArgs&)) {
+    requires std::is_base_of_v<M, C> EventDelegate(C* target, void (M::*method)(const EventArgs&)) {
         BindMethod(target, method);
     }
     template <class C, class M>
-        requires std::is_base_of_v<M, C>
-    EventDelegate(C* target, void (M::*method)(const EventArgs&) const) {
+    requires std::is_base_of_v<M, C> EventDelegate(C* target, void (M::*method)(const EventArgs&) const) {
         BindMethod(target, method);
     }
     // A free function or a static method.
@@ -51,8 +49,7 @@ public:
     }
     // A callable named by `key` on `target` (which may be null for a handler without a target).
     template <class C, class F>
-        requires std::is_invocable_v<F&, const EventArgs&>
-    EventDelegate(C* target, std::string key, F&& call) {
+    requires std::is_invocable_v<F&, const EventArgs&> EventDelegate(C* target, std::string key, F&& call) {
         m_Kind = Kind::Keyed;
         m_Target = static_cast<const void*>(target);
         m_Method = std::move(key);
@@ -81,7 +78,7 @@ public:
     // For log lines: the target's type and, for a keyed handler, its key.
     const std::string& ToString() const { return m_Description; }
 
-private:
+  private:
     enum class Kind { None, Method, Function, Keyed };
 
     template <class P>

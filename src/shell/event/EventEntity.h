@@ -11,7 +11,7 @@
 namespace DrelkGame {
 
 class EventEntity {
-public:
+  public:
     EventEntity(EventDelegate func, const Engine::Object* uiGui)
         : func(std::move(func)), uiGui(uiGui), m_OwnerLife(uiGui ? uiGui->lifeToken() : nullptr) {}
 
@@ -26,7 +26,7 @@ public:
     // Set when the registration leaves its list, so a notify already under way skips it.
     bool removed = false;
 
-private:
+  private:
     std::shared_ptr<Engine::LifeToken> m_OwnerLife;
 };
 

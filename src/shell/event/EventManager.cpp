@@ -16,7 +16,9 @@ const Engine::Object* LiveOwner(const Engine::Object* uiGui) {
     return uiGui && uiGui->IsAlive() ? uiGui : nullptr;
 }
 
-std::string OwnerName(const Engine::Object* uiGui) { return uiGui ? uiGui->name() : std::string(); }
+std::string OwnerName(const Engine::Object* uiGui) {
+    return uiGui ? uiGui->name() : std::string();
+}
 
 }  // namespace
 
@@ -28,15 +30,18 @@ void EventManager::RemoveEventListener(int eventId, const EventDelegate& eventFu
     RemoveEventListenerImpl(eventId, eventFunc, nullptr);
 }
 
-void EventManager::AddUIEventListener(const Engine::Object* uiGui, int eventId, const EventDelegate& eventFunc) {
+void EventManager::AddUIEventListener(const Engine::Object* uiGui, int eventId,
+                                      const EventDelegate& eventFunc) {
     AddEventListenerImpl(eventId, eventFunc, uiGui);
 }
 
-void EventManager::RemoveUIEventListener(const Engine::Object* uiGui, int eventId, const EventDelegate& eventFunc) {
+void EventManager::RemoveUIEventListener(const Engine::Object* uiGui, int eventId,
+                                         const EventDelegate& eventFunc) {
     RemoveEventListenerImpl(eventId, eventFunc, uiGui);
 }
 
-bool EventManager::Matches(const EventEntity& entry, const EventDelegate& eventFunc, const Engine::Object* uiGui) {
+bool EventManager::Matches(const EventEntity& entry, const EventDelegate& eventFunc,
+                           const Engine::Object* uiGui) {
     if (!(entry.func == eventFunc)) return false;
     const Engine::Object* owner = LiveOwner(uiGui);
     return !owner || entry.uiGui == owner;
@@ -50,7 +55,8 @@ void EventManager::DropUnusable(EventEntityList& list) {
     });
 }
 
-void EventManager::AddEventListenerImpl(int eventId, const EventDelegate& eventFunc, const Engine::Object* uiGui) {
+void EventManager::AddEventListenerImpl(int eventId, const EventDelegate& eventFunc,
+                                        const Engine::Object* uiGui) {
     if (!eventFunc) {
         Log::Error(Str("EventManager: empty handler refused, eventId=", eventId));
         return;
@@ -66,7 +72,8 @@ void EventManager::AddEventListenerImpl(int eventId, const EventDelegate& eventF
     list.push_back(std::make_shared<EventEntity>(eventFunc, LiveOwner(uiGui)));
 }
 
-void EventManager::RemoveEventListenerImpl(int eventId, const EventDelegate& eventFunc, const Engine::Object* uiGui) {
+void EventManager::RemoveEventListenerImpl(int eventId, const EventDelegate& eventFunc,
+                                           const Engine::Object* uiGui) {
     auto it = eventHash.find(eventId);
     if (it == eventHash.end()) return;
     RemoveEventDelegate(eventId, &it->second, eventFunc, uiGui);
@@ -80,8 +87,8 @@ bool EventManager::IsHasEventDelegate(const EventEntityList* eventlist, const Ev
     return false;
 }
 
-bool EventManager::RemoveEventDelegate(int eventId, EventEntityList* eventlist, const EventDelegate& eventFunc,
-                                       const Engine::Object* uiGui) {
+bool EventManager::RemoveEventDelegate(int eventId, EventEntityList* eventlist,
+                                       const EventDelegate& eventFunc, const Engine::Object* uiGui) {
     if (!eventlist) return false;
     DropUnusable(*eventlist);
     for (size_t i = eventlist->size(); i-- > 0;) {
@@ -142,8 +149,8 @@ const EventEntityList* EventManager::GetEventList(int eventId) const {
 int EventManager::ListenerCount(int eventId) const {
     const EventEntityList* list = GetEventList(eventId);
     if (!list) return 0;
-    return static_cast<int>(std::count_if(list->begin(), list->end(),
-                                          [](const auto& e) { return e && e->Usable(); }));
+    return static_cast<int>(
+        std::count_if(list->begin(), list->end(), [](const auto& e) { return e && e->Usable(); }));
 }
 
 }  // namespace DrelkGame

@@ -19,7 +19,7 @@
 namespace DrelkGame {
 
 class EventManager : public Singleton<EventManager> {
-public:
+  public:
     EventManager() = default;
 
     void AddEventListener(int eventId, const EventDelegate& eventFunc);
@@ -50,8 +50,9 @@ public:
     // Live registrations of an id.
     int ListenerCount(int eventId) const;
 
-private:
-    static bool Matches(const EventEntity& entry, const EventDelegate& eventFunc, const Engine::Object* uiGui);
+  private:
+    static bool Matches(const EventEntity& entry, const EventDelegate& eventFunc,
+                        const Engine::Object* uiGui);
     static void DropUnusable(EventEntityList& list);
 
     std::unordered_map<int, EventEntityList> eventHash;

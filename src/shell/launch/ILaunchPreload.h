@@ -6,7 +6,7 @@
 namespace DrelkGame {
 
 class ILaunchPreload {
-public:
+  public:
     virtual ~ILaunchPreload() = default;
 
     // Starts every preload load.

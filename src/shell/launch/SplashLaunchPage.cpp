@@ -48,7 +48,9 @@ namespace DrelkGame {
 
 namespace {
 
-Framework::SettingComponent* Settings() { return Framework::Components::Get<Framework::SettingComponent>(); }
+Framework::SettingComponent* Settings() {
+    return Framework::Components::Get<Framework::SettingComponent>();
+}
 
 bool EulaAgreed() {
     auto* settings = Settings();
@@ -72,7 +74,8 @@ void SwitchToStory(const std::string& sceneKey) {
     if (ISceneSwitcher* switcher = ISceneSwitcher::Current())
         switcher->SwitchScene(sceneKey, false, false, false, Constant::Config::DressUpScene, -1);
     else
-        Engine::Log::Error(Engine::Str("SplashLaunchPage: no current procedure to switch to '", sceneKey, "'"));
+        Engine::Log::Error(
+            Engine::Str("SplashLaunchPage: no current procedure to switch to '", sceneKey, "'"));
     if (auto* sound = Framework::Components::Get<Framework::SoundComponent>())
         SoundExtension::SetVolume(*sound, "Music", 1.0f);
 }
@@ -178,16 +181,24 @@ void SplashLaunchPage::Start() {
 
 Engine::Text* SplashLaunchPage::PolicyText(int index) const {
     switch (index) {
-        case 1: return plTxt1.get();
-        case 2: return plTxt2.get();
-        case 3: return plTxt3.get();
-        case 4: return plTxt4.get();
-        case 5: return plTxt5.get();
-        default: return nullptr;
+        case 1:
+            return plTxt1.get();
+        case 2:
+            return plTxt2.get();
+        case 3:
+            return plTxt3.get();
+        case 4:
+            return plTxt4.get();
+        case 5:
+            return plTxt5.get();
+        default:
+            return nullptr;
     }
 }
 
-float SplashLaunchPage::Progress() const { return imgProcess ? imgProcess->fillAmount() : 1.0f; }
+float SplashLaunchPage::Progress() const {
+    return imgProcess ? imgProcess->fillAmount() : 1.0f;
+}
 
 void SplashLaunchPage::SetFill(float amount) {
     if (imgProcess) imgProcess->SetFillAmount(amount);
@@ -214,7 +225,8 @@ void SplashLaunchPage::OnInit(const std::any& userData) {
     if (!userData.has_value()) return;
     ILaunchPreload* preload = PreloadFrom(userData);
     if (!preload) {
-        Engine::Log::Error("SplashLaunchPage: the open data is not the preload; the page opens as without data");
+        Engine::Log::Error(
+            "SplashLaunchPage: the open data is not the preload; the page opens as without data");
         return;
     }
     m_PreLoadState = preload;
@@ -294,7 +306,8 @@ void SplashLaunchPage::UpdateProgress(float elapseSeconds) {
 float SplashLaunchPage::MainCanvasWidth() const {
     Engine::Canvas* canvas = nullptr;
     if (auto* ui = UIExtension::UI())
-        if (Engine::Transform* root = ui->InstanceRoot()) canvas = root->gameObject()->GetComponentInParent<Engine::Canvas>();
+        if (Engine::Transform* root = ui->InstanceRoot())
+            canvas = root->gameObject()->GetComponentInParent<Engine::Canvas>();
     if (!canvas && m_CachedCanvas) canvas = m_CachedCanvas->rootCanvas();
     Engine::RectTransform* rect = canvas ? canvas->gameObject()->rectTransform() : rectTransform();
     return rect ? rect->rect().width : 0.0f;
@@ -362,7 +375,8 @@ void SplashLaunchPage::OnPlayButton() {
     // Once through, the page has nothing more to decide: a late consent notice or another tap
     // must not register the player again or report the start twice.
     if (m_Entered) return;
-    if (auto* settings = Settings()) settings->SetString(RegistTimeKey, std::to_string(TimeUtility::GetUnixNow(true)));
+    if (auto* settings = Settings())
+        settings->SetString(RegistTimeKey, std::to_string(TimeUtility::GetUnixNow(true)));
     if (!directSwitchStory) {
         AutoEnter();
         return;
@@ -411,17 +425,19 @@ Engine::Coroutine SplashLaunchPage::DelayAutoTapToPlay() {
 void SplashLaunchPage::ShowButton() {
     if (!playButton) return;
     Engine::Ref<SplashLaunchPage> self(this);
-    m_Pulse = Engine::Tweens::Scale(playButton->transform(), PulseSmallScale, PulseSeconds).OnComplete([self] {
-        if (self) self->ShowButton2();
-    });
+    m_Pulse =
+        Engine::Tweens::Scale(playButton->transform(), PulseSmallScale, PulseSeconds).OnComplete([self] {
+            if (self) self->ShowButton2();
+        });
 }
 
 void SplashLaunchPage::ShowButton2() {
     if (!playButton) return;
     Engine::Ref<SplashLaunchPage> self(this);
-    m_Pulse = Engine::Tweens::Scale(playButton->transform(), PulseLargeScale, PulseSeconds).OnComplete([self] {
-        if (self) self->ShowButton();
-    });
+    m_Pulse =
+        Engine::Tweens::Scale(playButton->transform(), PulseLargeScale, PulseSeconds).OnComplete([self] {
+            if (self) self->ShowButton();
+        });
 }
 
 void SplashLaunchPage::ApplyText(Engine::Text* text, const std::string& key) const {
@@ -454,11 +470,17 @@ Engine::Coroutine SplashLaunchPage::RebuildLayout() {
     Engine::Canvas::ForceUpdateCanvases();
 }
 
-void SplashLaunchPage::OnPP() { OnClickLink(Constant::Config::URL_Privacy_Policy); }
+void SplashLaunchPage::OnPP() {
+    OnClickLink(Constant::Config::URL_Privacy_Policy);
+}
 
-void SplashLaunchPage::OnEULA() { OnClickLink(Constant::Config::URL_User_Agreement); }
+void SplashLaunchPage::OnEULA() {
+    OnClickLink(Constant::Config::URL_User_Agreement);
+}
 
-void SplashLaunchPage::OnClickLink(const std::string& url) { Services::ServiceLocator::Device().OpenURL(url); }
+void SplashLaunchPage::OnClickLink(const std::string& url) {
+    Services::ServiceLocator::Device().OpenURL(url);
+}
 
 void SplashLaunchPage::OnFbLoginButtonClick() {
     Engine::Ref<SplashLaunchPage> self(this);
@@ -481,7 +503,9 @@ void SplashLaunchPage::AfterLogin() {
         if (button) button->SetActive(false);
 }
 
-void SplashLaunchPage::OnFeedbackClick() { JumpToMail(Constant::Config::FeedBack_Email, FeedbackSubject); }
+void SplashLaunchPage::OnFeedbackClick() {
+    JumpToMail(Constant::Config::FeedBack_Email, FeedbackSubject);
+}
 
 void SplashLaunchPage::JumpToMail(const std::string& address, const std::string& subject) {
     std::shared_ptr<UserProxy> user = CurrentUserProxy();

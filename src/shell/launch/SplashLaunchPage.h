@@ -40,7 +40,7 @@ namespace DrelkGame {
 class ILaunchPreload;
 
 class SplashLaunchPage : public UGuiForm {
-public:
+  public:
     static constexpr const char* FeedbackSubject = "Velmora Tiles User Feedback";
     static constexpr const char* RegistTimeKey = "registTime";
     static constexpr float FullProgress = 0.99f;
@@ -90,13 +90,13 @@ public:
     Engine::Button* PlayButton() const { return playButton.get(); }
     const LocationStrsMap& Texts() const { return locationStrsMap; }
 
-protected:
+  protected:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
-private:
+  private:
     void FindParts();
     void BindControls();
     void InitUI();

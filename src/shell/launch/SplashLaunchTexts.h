@@ -11,7 +11,7 @@ namespace DrelkGame {
 using LocationStrsMap = std::map<std::string, std::map<Framework::Language, std::string>>;
 
 class SplashLaunchTexts {
-public:
+  public:
     // Eight keys ("policyText_1" .. "policyText_5", "loadingText", "playText", "feedback"), each
     // in the fifteen languages the game supports.
     static LocationStrsMap Build();

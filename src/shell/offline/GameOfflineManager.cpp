@@ -16,8 +16,8 @@ using Engine::Str;
 
 std::string GameOfflineManager::FormatDateTime(const DateTime& local) {
     char text[32];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", local.Month(), local.Day(), local.Year(),
-                  local.Hour(), local.Minute(), local.Second());
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", local.Month(), local.Day(),
+                  local.Year(), local.Hour(), local.Minute(), local.Second());
     return text;
 }
 
@@ -35,8 +35,8 @@ std::optional<DateTime> GameOfflineManager::ParseDateTime(const std::string& tex
     };
     const int month = field(0, 2), day = field(3, 2), year = field(6, 4);
     const int hour = field(11, 2), minute = field(14, 2), second = field(17, 2);
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month) || hour > 23 ||
-        minute > 59 || second > 59)
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month) ||
+        hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
     return DateTime(year, month, day, hour, minute, second, 0, DateTimeKind::Local);
 }
@@ -58,11 +58,17 @@ void GameOfflineManager::OnApplicationPause(bool paused) {
     }
 }
 
-void GameOfflineManager::OnApplicationQuit() { RecordStop(); }
+void GameOfflineManager::OnApplicationQuit() {
+    RecordStop();
+}
 
-int GameOfflineManager::TotalOnlineSeconds() const { return Preferences::GetInt(TOTAL_ONLINE_TIMES, 0); }
+int GameOfflineManager::TotalOnlineSeconds() const {
+    return Preferences::GetInt(TOTAL_ONLINE_TIMES, 0);
+}
 
-void GameOfflineManager::SetTotalOnlineSeconds(int seconds) { Preferences::SetInt(TOTAL_ONLINE_TIMES, seconds); }
+void GameOfflineManager::SetTotalOnlineSeconds(int seconds) {
+    Preferences::SetInt(TOTAL_ONLINE_TIMES, seconds);
+}
 
 // The engine writes the preferences right after the pause and quit notices.
 void GameOfflineManager::RecordStop() {
@@ -101,7 +107,8 @@ void GameOfflineManager::FinishCheck() {
     const std::optional<DateTime> lastStop = ParseDateTime(lastText);
     if (!lastStop) {
         // Rewritten at the next stop; until then the span is unknown.
-        Log::Warning(Str("GameOfflineManager: unreadable ", LAST_STOP_TIME, " \"", lastText, "\"; no offline notice"));
+        Log::Warning(
+            Str("GameOfflineManager: unreadable ", LAST_STOP_TIME, " \"", lastText, "\"; no offline notice"));
         return;
     }
     const std::string firstText = Preferences::GetString(FIRST_ENTER_TIME);

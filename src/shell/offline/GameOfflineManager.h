@@ -16,7 +16,7 @@
 namespace DrelkGame {
 
 class GameOfflineManager : public Manager {
-public:
+  public:
     static constexpr const char* FIRST_ENTER_TIME = "FIRST_ENTER_TIME";
     static constexpr const char* LAST_STOP_TIME = "LAST_STOP_TIME";
     static constexpr const char* TOTAL_ONLINE_TIMES = "TOTAL_ONLINE_TIMES";
@@ -38,7 +38,7 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
 
-private:
+  private:
     int TotalOnlineSeconds() const;
     void SetTotalOnlineSeconds(int seconds);
     void RecordStop();

@@ -12,7 +12,7 @@ namespace DrelkGame {
 using TickSpan = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
 
 class OfflineTimeEventArgs : public BusEventArgs {
-public:
+  public:
     // From the last stop to the check; negative when the device clock was set back meanwhile.
     TickSpan OfflineTime{0};
 };

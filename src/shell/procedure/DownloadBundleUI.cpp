@@ -60,9 +60,13 @@ void DownloadBundleUI::UpdateProgress(float progress) {
         loadingText->SetText("Loading...(" + std::to_string(static_cast<int>(value * 100.0f)) + "%)");
 }
 
-float DownloadBundleUI::Progress() const { return m_Process ? m_Process->value() : 0.0f; }
+float DownloadBundleUI::Progress() const {
+    return m_Process ? m_Process->value() : 0.0f;
+}
 
-std::string DownloadBundleUI::ProgressText() const { return loadingText ? loadingText->text() : std::string(); }
+std::string DownloadBundleUI::ProgressText() const {
+    return loadingText ? loadingText->text() : std::string();
+}
 
 Engine::Coroutine DownloadBundleUI::setUpLocalization() {
     co_await Engine::EndOfFrame();

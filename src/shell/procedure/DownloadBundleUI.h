@@ -3,8 +3,8 @@
 // The first one to start is the instance the update procedure talks to.
 #include <string>
 
-#include "engine/core/Object.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
 #include "engine/coroutine/Coroutine.h"
 
 namespace Engine {
@@ -16,7 +16,7 @@ class Text;
 namespace DrelkGame {
 
 class DownloadBundleUI : public Engine::MonoBehaviour {
-public:
+  public:
     static DownloadBundleUI* Instance() { return s_Instance.get(); }
 
     void Reflect(Engine::FieldVisitor& v) override;
@@ -34,7 +34,7 @@ public:
     float Progress() const;
     std::string ProgressText() const;
 
-private:
+  private:
     std::string m_ProcessPath = "BottomProgress/Slider";
     std::string m_TextPath = "BottomProgress/Text";
     std::string m_BottomPath = "BottomProgress";

@@ -15,11 +15,13 @@
 namespace DrelkGame {
 
 bool AddGameProcedures(Framework::ProcedureComponent& procedures) {
-    bool ok = procedures.AddProcedure<ProcedureLaunch>() && procedures.AddProcedure<ProcedureCheckResources>() &&
-              procedures.AddProcedure<ProcedureUpdateResources>() && procedures.AddProcedure<ProcedureInitResource>() &&
-              procedures.AddProcedure<ProcedurePreload>() && procedures.AddProcedure<ProcedureChangeScene>() &&
-              procedures.AddProcedure<ProcedureDressUpScene>() && procedures.AddProcedure<ProcedureDozevScene>() &&
-              procedures.AddProcedure<ProcedureStory>() && procedures.AddProcedure<ProcedureChapterFinishScene>();
+    bool ok =
+        procedures.AddProcedure<ProcedureLaunch>() && procedures.AddProcedure<ProcedureCheckResources>() &&
+        procedures.AddProcedure<ProcedureUpdateResources>() &&
+        procedures.AddProcedure<ProcedureInitResource>() && procedures.AddProcedure<ProcedurePreload>() &&
+        procedures.AddProcedure<ProcedureChangeScene>() && procedures.AddProcedure<ProcedureDressUpScene>() &&
+        procedures.AddProcedure<ProcedureDozevScene>() && procedures.AddProcedure<ProcedureStory>() &&
+        procedures.AddProcedure<ProcedureChapterFinishScene>();
     if (ok) procedures.SetEntranceProcedure<ProcedureLaunch>();
     return ok;
 }

@@ -3,8 +3,8 @@
 #include "framework/config/ConfigComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "shell/constant/Constant.h"
-#include "shell/entry/SceneType.h"
 #include "shell/entry/GameEntry.h"
+#include "shell/entry/SceneType.h"
 #include "shell/event/EventManager.h"
 #include "shell/procedure/ProcedureChangeScene.h"
 #include "ui/InputManager.h"
@@ -24,7 +24,8 @@ int32_t ProcedureBase::SceneIdOf(const std::string& sceneKey) {
         {Constant::Config::ChapterFinishScene, SceneType::ChapterFinishScene}};
     for (const auto& [key, type] : kKnown)
         if (sceneKey == key) {
-            Engine::Log::Warning(Engine::Str("the config has no '", sceneKey, "'; using scene ", static_cast<int32_t>(type)));
+            Engine::Log::Warning(
+                Engine::Str("the config has no '", sceneKey, "'; using scene ", static_cast<int32_t>(type)));
             return static_cast<int32_t>(type);
         }
     return 0;
@@ -63,12 +64,14 @@ void ProcedureBase::OnDestroy(Framework::ProcedureOwner& owner) {
     Framework::ProcedureBase::OnDestroy(owner);
 }
 
-void ProcedureBase::SwitchScene(const std::string& sceneKey, bool /*needFade*/, bool isHome, bool autoShowTaskDialog,
-                                const std::string& sourceSceneKey, int replayChapterId) {
+void ProcedureBase::SwitchScene(const std::string& sceneKey, bool /*needFade*/, bool isHome,
+                                bool autoShowTaskDialog, const std::string& sourceSceneKey,
+                                int replayChapterId) {
     Framework::ProcedureComponent* procedures = GameEntry::Procedure();
     if (procedures && dynamic_cast<ProcedureChangeScene*>(procedures->CurrentProcedure())) return;
     if (!ownerState) {
-        Engine::Log::Error(Engine::Str("SwitchScene to ", sceneKey, " on a procedure that was never entered"));
+        Engine::Log::Error(
+            Engine::Str("SwitchScene to ", sceneKey, " on a procedure that was never entered"));
         return;
     }
     ownerState->SetData<int32_t>(Constant::ProcedureData::NextSceneId, SceneIdOf(sceneKey));

@@ -17,7 +17,7 @@ namespace DrelkGame {
 class InputManager;
 
 class ProcedureBase : public Framework::ProcedureBase, public ISceneSwitcher {
-public:
+  public:
     // The machine that owns this procedure; set on every enter.
     Framework::ProcedureOwner* ownerState = nullptr;
     // Filled by the home scene procedure on enter; the main page reads it.
@@ -37,7 +37,7 @@ public:
     // The current procedure of the framework as a game procedure; none outside a running machine.
     static ProcedureBase* Current();
 
-protected:
+  protected:
     void OnInit(Framework::ProcedureOwner& owner) override;
     void OnEnter(Framework::ProcedureOwner& owner) override;
     void OnLeave(Framework::ProcedureOwner& owner, bool isShutdown) override;
@@ -45,7 +45,7 @@ protected:
 
     virtual void Escape() {}
 
-private:
+  private:
     void OnSceneLoaded(const EventArgs& args) { ClearRes(args); }
 
     Engine::Ref<InputManager> m_Input;

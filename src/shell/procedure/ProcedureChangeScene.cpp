@@ -23,7 +23,9 @@
 namespace DrelkGame {
 
 namespace {
-int32_t ConfigId(const char* key) { return ProcedureBase::SceneIdOf(key); }
+int32_t ConfigId(const char* key) {
+    return ProcedureBase::SceneIdOf(key);
+}
 }  // namespace
 
 bool ProcedureChangeScene::IsUnloadSceneCompleted() const {
@@ -57,7 +59,8 @@ void ProcedureChangeScene::OnEnter(Framework::ProcedureOwner& owner) {
     Framework::SceneComponent* scenes = GameEntry::Scene();
     loadedSceneAssetNames = scenes ? scenes->GetLoadedSceneAssetNames() : std::vector<std::string>{};
     int32_t sceneId = owner.GetData<int32_t>(Constant::ProcedureData::NextSceneId, 0);
-    if (!BeginTarget(sceneId) && !RetargetHome(Engine::Str("scene id ", sceneId, " has no scene row"))) m_Stuck = true;
+    if (!BeginTarget(sceneId) && !RetargetHome(Engine::Str("scene id ", sceneId, " has no scene row")))
+        m_Stuck = true;
 
     for (const std::string& name : loadedSceneAssetNames) {
         m_IsUnloadSceneCompletedMap[name] = false;
@@ -102,7 +105,8 @@ void ProcedureChangeScene::LoadTarget() {
 
 void ProcedureChangeScene::OnTargetFailed(const std::string& why) {
     m_Loading = false;
-    Engine::Log::Error(Engine::Str("Load scene '", m_TargetSceneAsset, "' failure, error message '", why, "'."));
+    Engine::Log::Error(
+        Engine::Str("Load scene '", m_TargetSceneAsset, "' failure, error message '", why, "'."));
     if (m_LoadAttempts < kMaxLoadAttempts) {
         Engine::Log::Warning(Engine::Str("ProcedureChangeScene: loading '", m_TargetSceneAsset, "' again"));
         LoadTarget();
@@ -112,7 +116,8 @@ void ProcedureChangeScene::OnTargetFailed(const std::string& why) {
         LoadTarget();
         return;
     }
-    Engine::Log::Error("ProcedureChangeScene: the home scene does not load either; the game cannot change scene");
+    Engine::Log::Error(
+        "ProcedureChangeScene: the home scene does not load either; the game cannot change scene");
     m_Stuck = true;
 }
 
@@ -132,8 +137,12 @@ bool ProcedureChangeScene::RetargetHome(const std::string& why) {
 void ProcedureChangeScene::Subscribe() {
     Framework::EventComponent* events = GameEntry::Event();
     if (!events) return;
-    auto mine = [this](const std::any& userData) { return Framework::UserDataIs<ProcedureChangeScene>(userData, this); };
-    auto add = [&](int id, Framework::EventComponent::Token token) { m_Subscriptions.emplace_back(id, token); };
+    auto mine = [this](const std::any& userData) {
+        return Framework::UserDataIs<ProcedureChangeScene>(userData, this);
+    };
+    auto add = [&](int id, Framework::EventComponent::Token token) {
+        m_Subscriptions.emplace_back(id, token);
+    };
     add(Framework::LoadSceneSuccessEventArgs::EventId,
         events->Subscribe<Framework::LoadSceneSuccessEventArgs>([this, mine](const void*, const auto& e) {
             if (!mine(e.UserData) || e.SceneAssetName != m_TargetSceneAsset || !m_Loading) return;
@@ -155,7 +164,8 @@ void ProcedureChangeScene::Subscribe() {
     add(Framework::LoadSceneUpdateEventArgs::EventId,
         events->Subscribe<Framework::LoadSceneUpdateEventArgs>([mine](const void*, const auto& e) {
             if (mine(e.UserData))
-                EventManager::Instance().NotifyEvent(Constant::Event::SceneChangeUpdate, {std::any(e.Progress)});
+                EventManager::Instance().NotifyEvent(Constant::Event::SceneChangeUpdate,
+                                                     {std::any(e.Progress)});
         }));
     add(Framework::LoadSceneDependencyAssetEventArgs::EventId,
         events->Subscribe<Framework::LoadSceneDependencyAssetEventArgs>([](const void*, const auto&) {}));
@@ -163,7 +173,8 @@ void ProcedureChangeScene::Subscribe() {
         auto it = m_IsUnloadSceneCompletedMap.find(name);
         if (it == m_IsUnloadSceneCompletedMap.end()) return;
         it->second = true;
-        if (IsUnloadSceneCompleted() && m_UnloadSameScene && !m_Loading && !m_IsLoadSceneCompleted) LoadTarget();
+        if (IsUnloadSceneCompleted() && m_UnloadSameScene && !m_Loading && !m_IsLoadSceneCompleted)
+            LoadTarget();
     };
     add(Framework::UnloadSceneSuccessEventArgs::EventId,
         events->Subscribe<Framework::UnloadSceneSuccessEventArgs>(
@@ -171,7 +182,8 @@ void ProcedureChangeScene::Subscribe() {
     // A scene that cannot unload is not waited for.
     add(Framework::UnloadSceneFailureEventArgs::EventId,
         events->Subscribe<Framework::UnloadSceneFailureEventArgs>([unloaded](const void*, const auto& e) {
-            Engine::Log::Error(Engine::Str("ProcedureChangeScene: the scene '", e.SceneAssetName, "' did not unload"));
+            Engine::Log::Error(
+                Engine::Str("ProcedureChangeScene: the scene '", e.SceneAssetName, "' did not unload"));
             unloaded(e.SceneAssetName);
         }));
 }

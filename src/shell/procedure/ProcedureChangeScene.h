@@ -19,7 +19,7 @@ namespace DrelkGame {
 class DRScene;
 
 class ProcedureChangeScene : public ProcedureBase {
-public:
+  public:
     static constexpr int kMaxLoadAttempts = 2;
     // Real seconds a scene load or unload may go unanswered.
     static constexpr float kAnswerTimeoutSeconds = 15.0f;
@@ -31,12 +31,12 @@ public:
     // The scene asset being loaded.
     const std::string& TargetSceneAsset() const { return m_TargetSceneAsset; }
 
-protected:
+  protected:
     void OnEnter(Framework::ProcedureOwner& owner) override;
     void OnUpdate(Framework::ProcedureOwner& owner, float elapsed, float realElapsed) override;
     void OnLeave(Framework::ProcedureOwner& owner, bool isShutdown) override;
 
-private:
+  private:
     // Looks up the target and starts its load; false when there is nothing to load.
     bool BeginTarget(int32_t sceneId);
     void LoadTarget();

@@ -6,10 +6,10 @@
 namespace DrelkGame {
 
 class ProcedureChapterFinishScene : public ProcedureSceneBase {
-public:
+  public:
     void ClearRes(const EventArgs& args) override { ProcedureSceneBase::ClearRes(args); }
 
-protected:
+  protected:
     void OnEnter(Framework::ProcedureOwner& owner) override;
 };
 

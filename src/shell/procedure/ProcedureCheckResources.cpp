@@ -37,7 +37,8 @@ void ProcedureCheckResources::OnUpdate(Framework::ProcedureOwner& owner, float e
         m_RequestSeconds += realElapsed;
         if (m_RequestSeconds >= kRequestTimeoutSeconds) {
             Engine::Log::Error(Engine::Str("ProcedureCheckResources: the bundle list did not come within ",
-                                           kRequestTimeoutSeconds, " s; going on with the installed resources"));
+                                           kRequestTimeoutSeconds,
+                                           " s; going on with the installed resources"));
             ++m_Visit;  // a late answer changes nothing
             Complete(false);
         }
@@ -65,7 +66,8 @@ void ProcedureCheckResources::RequestResourcesConfig() {
         },
         [this, visit](const std::string& error) {
             if (visit != m_Visit) return;
-            Engine::Log::Warning(Engine::Str("ProcedureCheckResources: no bundle list (", error, "); nothing to update"));
+            Engine::Log::Warning(
+                Engine::Str("ProcedureCheckResources: no bundle list (", error, "); nothing to update"));
             Complete(false);
         });
 }

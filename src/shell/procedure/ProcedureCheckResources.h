@@ -14,7 +14,7 @@
 namespace DrelkGame {
 
 class ProcedureCheckResources : public ProcedureBase {
-public:
+  public:
     static constexpr const char* kUpdatableList = "UpdatableList";
     static constexpr const char* kResourceConfigPath = "/a/gb/open/app-resource/config";
     // Real seconds the list request may take before start-up goes on without it.
@@ -30,12 +30,12 @@ public:
     bool ResourceNeedUpdate() const { return m_ResourceNeedUpdate; }
     bool IsWaitingForNewVersionDialog() const { return m_WaitingForDialog; }
 
-protected:
+  protected:
     void OnEnter(Framework::ProcedureOwner& owner) override;
     void OnUpdate(Framework::ProcedureOwner& owner, float elapsed, float realElapsed) override;
     void OnLeave(Framework::ProcedureOwner& owner, bool isShutdown) override;
 
-private:
+  private:
     void Complete(bool needUpdate);
 
     bool m_EnableRemoteUpdate = false;

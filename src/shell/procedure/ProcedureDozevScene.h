@@ -6,12 +6,12 @@
 namespace DrelkGame {
 
 class ProcedureDozevScene : public ProcedureSceneBase {
-public:
+  public:
     static constexpr int kCharacterLayer = 13;
 
     void ClearRes(const EventArgs& args) override { ProcedureSceneBase::ClearRes(args); }
 
-protected:
+  protected:
     void OnEnter(Framework::ProcedureOwner& owner) override;
 };
 

@@ -21,7 +21,8 @@ void ProcedureDressUpScene::OnEnter(Framework::ProcedureOwner& owner) {
     isAutoShowTaskDialog = owner.GetData<bool>(Constant::ProcedureData::AutoShowTaskDialog, false);
     LastSceneId = owner.GetData<int32_t>(Constant::ProcedureData::LastSceneId, 0);
 
-    UIExtension::OpenUIForm(GameEntry::UI(), isHomePage ? UIFormType::UIHomePageMain : UIFormType::UIDressMain,
+    UIExtension::OpenUIForm(GameEntry::UI(),
+                            isHomePage ? UIFormType::UIHomePageMain : UIFormType::UIDressMain,
                             std::any(static_cast<ProcedureBase*>(this)), true, false);
     RemoveLaunchCanvasOnFirstEnter();
     NotificationManager::Instance().OnLandPage();
@@ -32,7 +33,8 @@ void ProcedureDressUpScene::OnEnter(Framework::ProcedureOwner& owner) {
     const DRCharacters* row = user ? user->GetCurrentDRCharacter() : nullptr;
     CameraViewPortType view = row && row->IsHuman() == 1 ? CameraViewPortType::CameraViewPortTypeDressUp
                                                          : CameraViewPortType::CameraViewPortRoom;
-    if (CameraManager* camera = CameraManager::Instance()) camera->ChangeViewPortType(view, nullptr, {0, 0, 0}, 0.0f);
+    if (CameraManager* camera = CameraManager::Instance())
+        camera->ChangeViewPortType(view, nullptr, {0, 0, 0}, 0.0f);
 }
 
 void ProcedureDressUpScene::OnOpenUIFormSuccess(const Framework::OpenUIFormSuccessEventArgs& e) {
@@ -40,7 +42,8 @@ void ProcedureDressUpScene::OnOpenUIFormSuccess(const Framework::OpenUIFormSucce
     Framework::UIComponent* ui = GameEntry::UI();
     int formId = e.Form->FormId();
     if (formId == ToFormId(UIFormType::UIDressMain)) {
-        UIExtension::OpenUIForm(ui, UIFormType::MainPageUI, std::any(static_cast<ProcedureBase*>(this)), true, false);
+        UIExtension::OpenUIForm(ui, UIFormType::MainPageUI, std::any(static_cast<ProcedureBase*>(this)), true,
+                                false);
         if (auto* main = dynamic_cast<MainPageUI*>(UIExtension::GetUIForm(ui, UIFormType::MainPageUI));
             main && isAutoShowTaskDialog)
             main->ShowTaskDialog();
@@ -51,7 +54,8 @@ void ProcedureDressUpScene::OnOpenUIFormSuccess(const Framework::OpenUIFormSucce
 }
 
 void ProcedureDressUpScene::OnLeave(Framework::ProcedureOwner& owner, bool isShutdown) {
-    UIExtension::CloseUIForm(GameEntry::UI(), isHomePage ? UIFormType::UIHomePageMain : UIFormType::UIDressMain);
+    UIExtension::CloseUIForm(GameEntry::UI(),
+                             isHomePage ? UIFormType::UIHomePageMain : UIFormType::UIDressMain);
     ProcedureSceneBase::OnLeave(owner, isShutdown);
     if (character) {
         if (PrefabPoolManager* pool = PrefabPoolManager::Instance()) pool->Despawn(character.get());

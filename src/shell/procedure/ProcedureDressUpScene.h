@@ -9,19 +9,19 @@
 namespace DrelkGame {
 
 class ProcedureDressUpScene : public ProcedureSceneBase {
-public:
+  public:
     bool IsHomePage() const { return isHomePage; }
     bool IsAutoShowTaskDialog() const { return isAutoShowTaskDialog; }
     PoolPrefabBase* Character() const { return character.get(); }
 
     void ClearRes(const EventArgs& args) override { ProcedureSceneBase::ClearRes(args); }
 
-protected:
+  protected:
     void OnEnter(Framework::ProcedureOwner& owner) override;
     void OnLeave(Framework::ProcedureOwner& owner, bool isShutdown) override;
     void OnOpenUIFormSuccess(const Framework::OpenUIFormSuccessEventArgs& e) override;
 
-private:
+  private:
     bool isHomePage = false;
     bool isAutoShowTaskDialog = false;
     Engine::Ref<PoolPrefabBase> character;

@@ -9,7 +9,7 @@
 namespace DrelkGame {
 
 class ProcedureInitResource : public ProcedureBase {
-public:
+  public:
     static constexpr const char* kRelationFile = "AssetsRelation.dat";
     static constexpr float kInitTimeoutSeconds = 10.0f;
 
@@ -20,12 +20,12 @@ public:
 
     bool InitCompleted() const { return m_InitCompleted; }
 
-protected:
+  protected:
     void OnEnter(Framework::ProcedureOwner& owner) override;
     void OnUpdate(Framework::ProcedureOwner& owner, float elapsed, float realElapsed) override;
     void OnLeave(Framework::ProcedureOwner& owner, bool isShutdown) override;
 
-private:
+  private:
     bool m_InitCompleted = false;
     float m_WaitSeconds = 0.0f;
     int m_Visit = 0;

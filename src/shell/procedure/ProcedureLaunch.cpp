@@ -21,11 +21,21 @@ namespace DrelkGame {
 using Framework::Language;
 
 ProcedureLaunch::ProcedureLaunch()
-    : supportLanguage{Language::English,           Language::Japanese,          Language::German,
-                      Language::PortuguesePortugal, Language::Spanish,           Language::Indonesian,
-                      Language::Russian,            Language::Korean,            Language::French,
-                      Language::Vietnamese,         Language::PortuguesePortugal, Language::Turkish,
-                      Language::Italian,            Language::Thai,              Language::ChineseTraditional,
+    : supportLanguage{Language::English,
+                      Language::Japanese,
+                      Language::German,
+                      Language::PortuguesePortugal,
+                      Language::Spanish,
+                      Language::Indonesian,
+                      Language::Russian,
+                      Language::Korean,
+                      Language::French,
+                      Language::Vietnamese,
+                      Language::PortuguesePortugal,
+                      Language::Turkish,
+                      Language::Italian,
+                      Language::Thai,
+                      Language::ChineseTraditional,
                       Language::ChineseSimplified} {}
 
 bool ProcedureLaunch::IsSupported(Language language) const {
@@ -56,7 +66,8 @@ void ProcedureLaunch::OnEnter(Framework::ProcedureOwner& owner) {
                 break;
             case Framework::ResourceMode::Unspecified:
                 // This would leave the launch standing for ever; the shipped files still serve.
-                Engine::Log::Error("ProcedureLaunch: bundles with no resource mode; starting from the shipped files");
+                Engine::Log::Error(
+                    "ProcedureLaunch: bundles with no resource mode; starting from the shipped files");
                 m_InitResourcesComplete = true;
                 break;
         }
@@ -86,7 +97,8 @@ void ProcedureLaunch::InitLanguageSettings() {
         if (auto parsed = Framework::ParseLanguage(stored); parsed && *parsed != Language::Unspecified)
             language = *parsed;
         else
-            Engine::Log::Warning(Engine::Str("ProcedureLaunch: the stored language '", stored, "' is not a language"));
+            Engine::Log::Warning(
+                Engine::Str("ProcedureLaunch: the stored language '", stored, "' is not a language"));
     }
     if (!IsSupported(language)) language = Language::English;
     if (setting) {
@@ -98,11 +110,16 @@ void ProcedureLaunch::InitLanguageSettings() {
 
 std::string ProcedureLaunch::VariantOf(Language language) {
     switch (language) {
-        case Language::ChineseSimplified: return "zh-cn";
-        case Language::ChineseTraditional: return "zh-tw";
-        case Language::English: return "en-us";
-        case Language::Korean: return "ko-kr";
-        default: return "zh-cn";
+        case Language::ChineseSimplified:
+            return "zh-cn";
+        case Language::ChineseTraditional:
+            return "zh-tw";
+        case Language::English:
+            return "en-us";
+        case Language::Korean:
+            return "ko-kr";
+        default:
+            return "zh-cn";
     }
 }
 
@@ -117,8 +134,9 @@ void ProcedureLaunch::InitCurrentVariant() {
 void ProcedureLaunch::InitQualitySettings() {
     // The engine draws at one quality; the level is kept for the screens that read it.
     Framework::SettingComponent* setting = GameEntry::Setting();
-    m_QualityLevel = setting ? setting->GetInt(Constant::Setting::QualityLevel, Constant::Setting::QualityLevelDefault)
-                             : Constant::Setting::QualityLevelDefault;
+    m_QualityLevel =
+        setting ? setting->GetInt(Constant::Setting::QualityLevel, Constant::Setting::QualityLevelDefault)
+                : Constant::Setting::QualityLevelDefault;
 }
 
 void ProcedureLaunch::InitSoundSettings() {

@@ -11,7 +11,7 @@
 namespace DrelkGame {
 
 class ProcedureLaunch : public ProcedureBase {
-public:
+  public:
     ProcedureLaunch();
 
     bool UseNativeDialog() const override { return true; }
@@ -28,11 +28,11 @@ public:
     // The quality level the launch applied.
     int QualityLevel() const { return m_QualityLevel; }
 
-protected:
+  protected:
     void OnEnter(Framework::ProcedureOwner& owner) override;
     void OnUpdate(Framework::ProcedureOwner& owner, float elapsed, float realElapsed) override;
 
-private:
+  private:
     bool m_InitResourcesComplete = false;
     bool m_NeedCheckResourceUpdate = false;
     int m_QualityLevel = 0;

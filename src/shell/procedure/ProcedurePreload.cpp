@@ -75,19 +75,45 @@ const char* KindPrefix(int kind) {
     return names[kind];
 }
 
-std::string FlagKey(const char* prefix, const std::string& name) { return std::string(prefix) + "." + name; }
+std::string FlagKey(const char* prefix, const std::string& name) {
+    return std::string(prefix) + "." + name;
+}
 
-float RealNow() { return Engine::Time::realtimeSinceStartup(); }
+float RealNow() {
+    return Engine::Time::realtimeSinceStartup();
+}
 
 }  // namespace
 
-const std::vector<std::string> ProcedurePreload::DataTableNames = {
-    "Scene",           "UIForm",          "Sound",          "Tasks",           "Skins",
-    "ABExp",           "Characters",      "DinnerSkin",     "Notification",    "PumkinSkin",
-    "CharacterDirSys", "Item",            "ItemCollection", "SpecialTaskSkin", "SpecialTaskSpine",
-    "SpecialClickTaskSkin", "CollectItemTask", "CollectItemTaskReward", "StoryTaskDB", "StoryLine",
-    "Wardrobe",        "CharmReward",     "CharactersBubble", "Shop",          "PassReward",
-    "CollectReward",   "StreakWinReward", "WardrobeBackground", "Racing"};
+const std::vector<std::string> ProcedurePreload::DataTableNames = {"Scene",
+                                                                   "UIForm",
+                                                                   "Sound",
+                                                                   "Tasks",
+                                                                   "Skins",
+                                                                   "ABExp",
+                                                                   "Characters",
+                                                                   "DinnerSkin",
+                                                                   "Notification",
+                                                                   "PumkinSkin",
+                                                                   "CharacterDirSys",
+                                                                   "Item",
+                                                                   "ItemCollection",
+                                                                   "SpecialTaskSkin",
+                                                                   "SpecialTaskSpine",
+                                                                   "SpecialClickTaskSkin",
+                                                                   "CollectItemTask",
+                                                                   "CollectItemTaskReward",
+                                                                   "StoryTaskDB",
+                                                                   "StoryLine",
+                                                                   "Wardrobe",
+                                                                   "CharmReward",
+                                                                   "CharactersBubble",
+                                                                   "Shop",
+                                                                   "PassReward",
+                                                                   "CollectReward",
+                                                                   "StreakWinReward",
+                                                                   "WardrobeBackground",
+                                                                   "Racing"};
 
 // --- enter and leave ---------------------------------------------------------------------------
 
@@ -114,7 +140,8 @@ void ProcedurePreload::OnEnter(Framework::ProcedureOwner& owner) {
                                             Constant::AssetPriority::UIFormAsset, false,
                                             std::any(static_cast<ILaunchPreload*>(this)), kLaunchPageFormId);
     if (m_LaunchPageSerial == 0) {
-        Engine::Log::Error("ProcedurePreload: the launch page could not open; loading and entering without it");
+        Engine::Log::Error(
+            "ProcedurePreload: the launch page could not open; loading and entering without it");
         BeginGame();
         LaunchFinish();
     }
@@ -123,9 +150,10 @@ void ProcedurePreload::OnEnter(Framework::ProcedureOwner& owner) {
     int visit = m_Visit;
     Services::ConsentRequestParameters parameters;
     parameters.tagForUnderAgeOfConsent = false;
-    Services::ServiceLocator::Consent().RequestConsentInfoUpdate(parameters, [this, visit](const Services::ServiceError* e) {
-        if (visit == m_Visit) OnConsentInfoUpdated(e != nullptr);
-    });
+    Services::ServiceLocator::Consent().RequestConsentInfoUpdate(
+        parameters, [this, visit](const Services::ServiceError* e) {
+            if (visit == m_Visit) OnConsentInfoUpdated(e != nullptr);
+        });
     if (Services::ServiceLocator::Consent().CanRequestAds()) {
         InitAnalytics();
         InitAttribution();
@@ -172,8 +200,12 @@ void ProcedurePreload::StartFeatureManagers() {
 void ProcedurePreload::Subscribe() {
     Framework::EventComponent* events = GameEntry::Event();
     if (!events) return;
-    auto mine = [this](const std::any& userData) { return Framework::UserDataIs<ProcedurePreload>(userData, this); };
-    auto add = [&](int id, Framework::EventComponent::Token token) { m_Subscriptions.emplace_back(id, token); };
+    auto mine = [this](const std::any& userData) {
+        return Framework::UserDataIs<ProcedurePreload>(userData, this);
+    };
+    auto add = [&](int id, Framework::EventComponent::Token token) {
+        m_Subscriptions.emplace_back(id, token);
+    };
 
     add(Framework::LoadConfigSuccessEventArgs::EventId,
         events->Subscribe<Framework::LoadConfigSuccessEventArgs>([this, mine](const void*, const auto& e) {
@@ -184,8 +216,9 @@ void ProcedurePreload::Subscribe() {
     add(Framework::LoadConfigFailureEventArgs::EventId,
         events->Subscribe<Framework::LoadConfigFailureEventArgs>([this, mine](const void*, const auto& e) {
             if (!mine(e.UserData)) return;
-            OnLoadFailed(FlagKey("Config", e.Name), Engine::Str("Can not load config '", e.Name, "' from '", e.AssetName,
-                                                                "' with error message '", e.ErrorMessage, "'."));
+            OnLoadFailed(FlagKey("Config", e.Name),
+                         Engine::Str("Can not load config '", e.Name, "' from '", e.AssetName,
+                                     "' with error message '", e.ErrorMessage, "'."));
         }));
     add(Framework::LoadDataTableSuccessEventArgs::EventId,
         events->Subscribe<Framework::LoadDataTableSuccessEventArgs>([this, mine](const void*, const auto& e) {
@@ -203,19 +236,23 @@ void ProcedurePreload::Subscribe() {
     add(Framework::LoadDataTableFailureEventArgs::EventId,
         events->Subscribe<Framework::LoadDataTableFailureEventArgs>([this, mine](const void*, const auto& e) {
             if (!mine(e.UserData)) return;
-            OnLoadFailed(FlagKey("DataTable", e.Name), Engine::Str("Can not load data table '", e.Name, "' from '",
-                                                                   e.AssetName, "' with error message '", e.ErrorMessage, "'."));
+            OnLoadFailed(FlagKey("DataTable", e.Name),
+                         Engine::Str("Can not load data table '", e.Name, "' from '", e.AssetName,
+                                     "' with error message '", e.ErrorMessage, "'."));
         }));
     add(Framework::LoadDictionarySuccessEventArgs::EventId,
-        events->Subscribe<Framework::LoadDictionarySuccessEventArgs>([this, mine](const void*, const auto& e) {
-            if (mine(e.UserData)) OnLoaded(FlagKey("Dictionary", e.Name));
-        }));
+        events->Subscribe<Framework::LoadDictionarySuccessEventArgs>(
+            [this, mine](const void*, const auto& e) {
+                if (mine(e.UserData)) OnLoaded(FlagKey("Dictionary", e.Name));
+            }));
     add(Framework::LoadDictionaryFailureEventArgs::EventId,
-        events->Subscribe<Framework::LoadDictionaryFailureEventArgs>([this, mine](const void*, const auto& e) {
-            if (!mine(e.UserData)) return;
-            OnLoadFailed(FlagKey("Dictionary", e.Name), Engine::Str("Can not load dictionary '", e.Name, "' from '",
-                                                                    e.AssetName, "' with error message '", e.ErrorMessage, "'."));
-        }));
+        events->Subscribe<Framework::LoadDictionaryFailureEventArgs>(
+            [this, mine](const void*, const auto& e) {
+                if (!mine(e.UserData)) return;
+                OnLoadFailed(FlagKey("Dictionary", e.Name),
+                             Engine::Str("Can not load dictionary '", e.Name, "' from '", e.AssetName,
+                                         "' with error message '", e.ErrorMessage, "'."));
+            }));
     add(Framework::OpenUIFormSuccessEventArgs::EventId,
         events->Subscribe<Framework::OpenUIFormSuccessEventArgs>([this](const void*, const auto& e) {
             if (e.Form && dynamic_cast<SplashLaunchPage*>(e.Form->Logic())) m_loadingForm = e.Form;
@@ -286,8 +323,10 @@ void ProcedurePreload::StartLoad(const std::string& key) {
     std::any me(this);
     switch (load.kind) {
         case LoadKind::Config:
-            if (auto* config = GameEntry::Config()) ConfigExtension::LoadConfig(*config, load.name, false, me);
-            else OnLoadFailed(key, "no config component");
+            if (auto* config = GameEntry::Config())
+                ConfigExtension::LoadConfig(*config, load.name, false, me);
+            else
+                OnLoadFailed(key, "no config component");
             break;
         case LoadKind::DataTable: {
             auto* tables = GameEntry::DataTable();
@@ -298,15 +337,18 @@ void ProcedurePreload::StartLoad(const std::string& key) {
             // The byte form is what the build ships; a data folder with only the text form still runs.
             bool fromBytes = true;
             if (auto* resource = GameEntry::Resource())
-                fromBytes = Framework::AssetExists(resource->HasAsset(AssetUtility::GetDataTableAsset(load.name, true))) ||
-                            !Framework::AssetExists(resource->HasAsset(AssetUtility::GetDataTableAsset(load.name, false)));
+                fromBytes = Framework::AssetExists(
+                                resource->HasAsset(AssetUtility::GetDataTableAsset(load.name, true))) ||
+                            !Framework::AssetExists(
+                                resource->HasAsset(AssetUtility::GetDataTableAsset(load.name, false)));
             DataTableExtension::LoadDataTable(*tables, load.name, fromBytes, me);
             break;
         }
         case LoadKind::Dictionary:
             if (auto* localization = GameEntry::Localization())
                 LocalizationExtension::LoadDictionary(*localization, load.name, false, me);
-            else OnLoadFailed(key, "no localization component");
+            else
+                OnLoadFailed(key, "no localization component");
             break;
         case LoadKind::AssetTable: {
             auto* resource = GameEntry::Resource();
@@ -317,8 +359,8 @@ void ProcedurePreload::StartLoad(const std::string& key) {
             }
             int visit = m_Visit;
             Framework::LoadAssetCallbacks callbacks;
-            callbacks.success = [this, key, visit](const std::string&, const Framework::AssetHandle& asset, float,
-                                                   const std::any&) {
+            callbacks.success = [this, key, visit](const std::string&, const Framework::AssetHandle& asset,
+                                                   float, const std::any&) {
                 if (visit != m_Visit || m_LoadedFlag[key]) return;
                 OnLoaded(key);
                 AssetTableXMLProvider::Register(std::string(asset->Text()));
@@ -332,7 +374,8 @@ void ProcedurePreload::StartLoad(const std::string& key) {
                 OnLoadFailed(key, Engine::Str("Can not load AssetTable '", kAssetTable, "' from '", path,
                                               "' with error message '", error, "'."));
             };
-            resource->LoadAsset(path, Framework::AssetKind::Text, Constant::AssetPriority::UIFormAsset, callbacks);
+            resource->LoadAsset(path, Framework::AssetKind::Text, Constant::AssetPriority::UIFormAsset,
+                                callbacks);
             break;
         }
     }
@@ -372,7 +415,8 @@ void ProcedurePreload::StepLoads(float realElapsed) {
         if (load.waited >= kLoadTimeoutSeconds) timedOut.push_back(key);
     }
     for (const std::string& key : timedOut)
-        OnLoadFailed(key, Engine::Str("ProcedurePreload: ", key, " did not answer within ", kLoadTimeoutSeconds, " s"));
+        OnLoadFailed(key, Engine::Str("ProcedurePreload: ", key, " did not answer within ",
+                                      kLoadTimeoutSeconds, " s"));
     for (const std::string& key : retry) StartLoad(key);
 }
 
@@ -395,8 +439,8 @@ std::vector<std::string> ProcedurePreload::GivenUpLoads() const {
 
 void ProcedurePreload::PreloadDialog() {
     for (const char* path : {"DialogPanel/DiscountStoreDlgPanel", "DialogPanel/NewPlayerGiftDlgPanel",
-                             "DialogPanel/PiggyBankDlgPanel", "DialogPanel/PiggyBankTipDlgPanel", "DiamondVipGuidePanel",
-                             "SliverVipGuidePanel", "VipSubscribeSuccessPanel"})
+                             "DialogPanel/PiggyBankDlgPanel", "DialogPanel/PiggyBankTipDlgPanel",
+                             "DiamondVipGuidePanel", "SliverVipGuidePanel", "VipSubscribeSuccessPanel"})
         AssetUtility::LoadGameObjectAsync(path, nullptr);
 }
 
@@ -405,7 +449,8 @@ void ProcedurePreload::PreLoadUI() {
     if (!resource) return;
     Framework::LoadAssetCallbacks none;
     none.success = [](const std::string&, const Framework::AssetHandle&, float, const std::any&) {};
-    none.failure = [](const std::string&, Framework::LoadResourceStatus, const std::string&, const std::any&) {};
+    none.failure = [](const std::string&, Framework::LoadResourceStatus, const std::string&,
+                      const std::any&) {};
     for (int32_t id : {10000, 10009, 10021}) ResourceExtension::LoadAsset(*resource, id, 100, none);
 }
 
@@ -422,9 +467,10 @@ void ProcedurePreload::OnConsentInfoUpdated(bool failed) {
     Engine::Log::Info("==> OnConsentInfoUpdated");
     if (failed) return;
     int visit = m_Visit;
-    Services::ServiceLocator::Consent().LoadAndShowConsentFormIfRequired([this, visit](const Services::ServiceError* e) {
-        if (visit == m_Visit) OnConsentFormDismissed(e != nullptr);
-    });
+    Services::ServiceLocator::Consent().LoadAndShowConsentFormIfRequired(
+        [this, visit](const Services::ServiceError* e) {
+            if (visit == m_Visit) OnConsentFormDismissed(e != nullptr);
+        });
 }
 
 void ProcedurePreload::OnConsentFormDismissed(bool failed) {
@@ -461,7 +507,8 @@ void ProcedurePreload::InitAttribution() {
     config.accountId = kAttributionAccountId;
     auto& attribution = Services::ServiceLocator::Attribution();
     attribution.Start(config);
-    attribution.AddGlobalCallbackParameter("ta_distinct_id", Services::ServiceLocator::Analytics().DistinctId());
+    attribution.AddGlobalCallbackParameter("ta_distinct_id",
+                                           Services::ServiceLocator::Analytics().DistinctId());
     GameEventTracker::Initialized = true;
     GameEventTracker::FlushPending();
 }
@@ -488,7 +535,8 @@ void ProcedurePreload::RequestRoleAndStory() {
     int visit = m_Visit;
     if (PrefabPoolManager* pool = PrefabPoolManager::Instance()) {
         Framework::LoadAssetCallbacks role;
-        role.success = [this, visit](const std::string&, const Framework::AssetHandle&, float, const std::any&) {
+        role.success = [this, visit](const std::string&, const Framework::AssetHandle&, float,
+                                     const std::any&) {
             if (visit == m_Visit) m_HasRoleload = true;
         };
         pool->PreloadCharacData(chapter, &role);
@@ -504,8 +552,10 @@ void ProcedurePreload::RequestRoleAndStory() {
     story.success = [this, visit](const std::string&, const Framework::AssetHandle&, float, const std::any&) {
         if (visit == m_Visit) m_HasStoryload = true;
     };
-    story.failure = [](const std::string& name, Framework::LoadResourceStatus, const std::string& error, const std::any&) {
-        Engine::Log::Warning(Engine::Str("ProcedurePreload: the story asset '", name, "' did not load: ", error));
+    story.failure = [](const std::string& name, Framework::LoadResourceStatus, const std::string& error,
+                       const std::any&) {
+        Engine::Log::Warning(
+            Engine::Str("ProcedurePreload: the story asset '", name, "' did not load: ", error));
     };
     resource->LoadAsset(AssetUtility::GetAsset(row->StoryAssetsPath()), story);
 }
@@ -518,10 +568,11 @@ void ProcedurePreload::EnterFirstScene() {
         SwitchScene(Constant::Config::DressUpScene, false, false, false, Constant::Config::DressUpScene, -1);
         return;
     }
-    SceneTransition::Instance()->PerformBlackTransition(Constant::Config::StoryScene, 0.0f, [](const std::string& key) {
-        if (ISceneSwitcher* switcher = ISceneSwitcher::Current())
-            switcher->SwitchScene(key, false, false, false, Constant::Config::DressUpScene, -1);
-    });
+    SceneTransition::Instance()->PerformBlackTransition(
+        Constant::Config::StoryScene, 0.0f, [](const std::string& key) {
+            if (ISceneSwitcher* switcher = ISceneSwitcher::Current())
+                switcher->SwitchScene(key, false, false, false, Constant::Config::DressUpScene, -1);
+        });
 }
 
 }  // namespace DrelkGame

@@ -27,7 +27,7 @@ class UIForm;
 namespace DrelkGame {
 
 class ProcedurePreload : public ProcedureBase, public ILaunchPreload {
-public:
+  public:
     static const std::vector<std::string> DataTableNames;
     static constexpr const char* kLaunchPageAsset = "UILaunchPage#10999";
     static constexpr const char* kLaunchPageGroup = "Dialog-0";
@@ -56,19 +56,19 @@ public:
     std::vector<std::string> GivenUpLoads() const;
     const std::map<std::string, bool>& LoadedFlags() const { return m_LoadedFlag; }
 
-protected:
+  protected:
     void OnEnter(Framework::ProcedureOwner& owner) override;
     void OnUpdate(Framework::ProcedureOwner& owner, float elapsed, float realElapsed) override;
     void OnLeave(Framework::ProcedureOwner& owner, bool isShutdown) override;
 
-private:
+  private:
     enum class LoadKind { Config, DataTable, Dictionary, AssetTable };
     struct Load {
         LoadKind kind = LoadKind::Config;
         std::string name;
         int attempts = 0;
-        float waited = 0.0f;      // real seconds since the current attempt started
-        float retryIn = -1.0f;    // real seconds to the next attempt; below 0 for none
+        float waited = 0.0f;    // real seconds since the current attempt started
+        float retryIn = -1.0f;  // real seconds to the next attempt; below 0 for none
         bool givenUp = false;
     };
 

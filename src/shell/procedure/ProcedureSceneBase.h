@@ -8,7 +8,7 @@
 namespace DrelkGame {
 
 class ProcedureSceneBase : public ProcedureBase {
-public:
+  public:
     static constexpr const char* kLaunchCanvas = "LaunchCanvas";
 
     // Destroys the "LaunchCanvas" child of the UI component's root, when there is one.
@@ -16,7 +16,7 @@ public:
 
     bool IsFirstIntoHall() const { return isFirstIntoHall; }
 
-protected:
+  protected:
     void OnEnter(Framework::ProcedureOwner& owner) override;
     void OnLeave(Framework::ProcedureOwner& owner, bool isShutdown) override;
     virtual void OnOpenUIFormSuccess(const Framework::OpenUIFormSuccessEventArgs&) {}
@@ -25,7 +25,7 @@ protected:
 
     bool isFirstIntoHall = true;
 
-private:
+  private:
     Framework::EventComponent::Token m_OpenToken = 0;
 };
 

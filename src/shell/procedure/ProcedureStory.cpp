@@ -117,13 +117,14 @@ void ProcedureStory::LoadStoryPart() {
     }
     int visit = m_Visit;
     Framework::LoadAssetCallbacks callbacks;
-    callbacks.success = [this, visit](const std::string&, const Framework::AssetHandle& asset, float, const std::any&) {
+    callbacks.success = [this, visit](const std::string&, const Framework::AssetHandle& asset, float,
+                                      const std::any&) {
         if (visit != m_Visit || m_PartAnswered) return;
         m_PartAnswered = true;
         LoadStoryPartCallback(asset);
     };
-    callbacks.failure = [this, visit](const std::string& name, Framework::LoadResourceStatus, const std::string& error,
-                                      const std::any&) {
+    callbacks.failure = [this, visit](const std::string& name, Framework::LoadResourceStatus,
+                                      const std::string& error, const std::any&) {
         if (visit != m_Visit || m_PartAnswered) return;
         m_PartAnswered = true;
         CannotPlay(Engine::Str("the story part '", name, "' did not load: ", error));
@@ -208,7 +209,8 @@ void ProcedureStory::StoryEnd() {
                                                SwitchFrom(Constant::Config::DressUpScene, false));
         }
     }
-    InterstitialAdPolicy::TryPreloadInterAd(PuzzleMatchManager::CurrentLevel(), user ? user->Model().ChapterID : 0);
+    InterstitialAdPolicy::TryPreloadInterAd(PuzzleMatchManager::CurrentLevel(),
+                                            user ? user->Model().ChapterID : 0);
 }
 
 }  // namespace DrelkGame

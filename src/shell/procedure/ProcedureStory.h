@@ -17,7 +17,7 @@
 namespace DrelkGame {
 
 class ProcedureStory : public ProcedureBase {
-public:
+  public:
     static constexpr const char* kStorySceneName = "StoryScene";
     static constexpr const char* kStoryManagerName = "StoryManager";
     static constexpr const char* kNoStoryAsset = "-1.0";
@@ -31,11 +31,11 @@ public:
     int32_t ReplayChapterId() const { return replayChapterId; }
     bool HasEnded() const { return m_Ended; }
 
-protected:
+  protected:
     void OnEnter(Framework::ProcedureOwner& owner) override;
     void OnLeave(Framework::ProcedureOwner& owner, bool isShutdown) override;
 
-private:
+  private:
     Engine::Coroutine StartStoryManager(std::string sceneAssetName, int visit);
     Engine::Coroutine WaitForPart(int visit);
     void LoadStoryPart();

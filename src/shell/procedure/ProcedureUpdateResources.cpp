@@ -39,7 +39,8 @@ void ProcedureUpdateResources::OnEnter(Framework::ProcedureOwner& owner) {
         m_UpdateToken = events->Subscribe<Framework::DownloadUpdateEventArgs>(
             [this](const void*, const Framework::DownloadUpdateEventArgs& e) {
                 const BundleTag* tag = std::any_cast<BundleTag>(&e.UserData);
-                if (tag && tag->owner == this && tag->visit == m_Visit) OnDownloadUpdate(tag->resourceId, e.CurrentLength);
+                if (tag && tag->owner == this && tag->visit == m_Visit)
+                    OnDownloadUpdate(tag->resourceId, e.CurrentLength);
             });
     }
     if (DownloadBundleUI* ui = DownloadBundleUI::Instance()) ui->Show();
@@ -69,8 +70,9 @@ void ProcedureUpdateResources::StartRound() {
         const ResBundleInfo& record = bundleInfoList[static_cast<size_t>(i)];
         if (downloadingBundleInfos.count(record.resource_id)) continue;
         if (record.DownloadPath().empty()) {
-            Engine::Log::Error(Engine::Str("ProcedureUpdateResources: bundle ", record.resource_id, " names the file '",
-                                           record.resource_filename, "', which is not inside the resource folder; skipped"));
+            Engine::Log::Error(Engine::Str("ProcedureUpdateResources: bundle ", record.resource_id,
+                                           " names the file '", record.resource_filename,
+                                           "', which is not inside the resource folder; skipped"));
             continue;
         }
         downloadingBundleInfos[record.resource_id] = record;
@@ -80,7 +82,8 @@ void ProcedureUpdateResources::StartRound() {
     // Queued only once the whole round is known, so an early answer cannot end the round.
     std::vector<ResBundleInfo> queue;
     for (const ResBundleInfo& record : bundleInfoList)
-        if (downloadingBundleInfos.count(record.resource_id)) queue.push_back(downloadingBundleInfos[record.resource_id]);
+        if (downloadingBundleInfos.count(record.resource_id))
+            queue.push_back(downloadingBundleInfos[record.resource_id]);
     for (size_t i = 0; i < queue.size(); ++i) DownloadResource(queue[i], count - static_cast<int>(i));
     CheckCompletion();
 }
@@ -97,10 +100,12 @@ void ProcedureUpdateResources::DownloadResource(const ResBundleInfo& record, int
     int visit = m_Visit;
     int serial = 0;
     if (downloads && !record.resource_url.empty())
-        serial = downloads->AddDownload(request, BundleTag{this, id, visit}, [this, id, visit](const Framework::DownloadResult& r) {
-            if (visit == m_Visit) OnDownloadDone(id, r.success, r.error);
-        });
-    if (serial == 0) OnDownloadDone(id, false, downloads ? "it could not be queued" : "there is no download component");
+        serial = downloads->AddDownload(request, BundleTag{this, id, visit},
+                                        [this, id, visit](const Framework::DownloadResult& r) {
+                                            if (visit == m_Visit) OnDownloadDone(id, r.success, r.error);
+                                        });
+    if (serial == 0)
+        OnDownloadDone(id, false, downloads ? "it could not be queued" : "there is no download component");
 }
 
 void ProcedureUpdateResources::OnDownloadUpdate(int32_t resourceId, int64_t length) {
@@ -119,8 +124,8 @@ void ProcedureUpdateResources::OnDownloadDone(int32_t resourceId, bool success, 
     if (success) {
         downloadSucceedBundleInfos.push_back(record);
     } else {
-        Engine::Log::Error(Engine::Str("ProcedureUpdateResources: bundle ", resourceId, " ('", record.resource_filename,
-                                       "') failed to download: ", error));
+        Engine::Log::Error(Engine::Str("ProcedureUpdateResources: bundle ", resourceId, " ('",
+                                       record.resource_filename, "') failed to download: ", error));
         // One failure ends the round: the rest is cancelled and the round tried again.
         ++m_Visit;
         if (Framework::DownloadComponent* downloads = GameEntry::Download()) downloads->RemoveAllDownloads();

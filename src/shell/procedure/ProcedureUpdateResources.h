@@ -16,7 +16,7 @@
 namespace DrelkGame {
 
 class ProcedureUpdateResources : public ProcedureBase {
-public:
+  public:
     static constexpr int kMaxRounds = 3;
     static constexpr float kRetryDelaySeconds = 3.0f;
 
@@ -32,12 +32,12 @@ public:
     // True when start-up went on without the downloads.
     bool GaveUp() const { return m_GaveUp; }
 
-protected:
+  protected:
     void OnEnter(Framework::ProcedureOwner& owner) override;
     void OnUpdate(Framework::ProcedureOwner& owner, float elapsed, float realElapsed) override;
     void OnLeave(Framework::ProcedureOwner& owner, bool isShutdown) override;
 
-private:
+  private:
     void StartRound();
     void OnDownloadDone(int32_t resourceId, bool success, const std::string& error);
     void OnDownloadUpdate(int32_t resourceId, int64_t length);

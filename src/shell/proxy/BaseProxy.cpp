@@ -7,11 +7,14 @@ namespace DrelkGame {
 using Engine::Log;
 using Engine::Str;
 
-BaseProxy::BaseProxy(const std::string& proxyName, std::any data) : m_ProxyName(proxyName.empty() ? NAME : proxyName) {
+BaseProxy::BaseProxy(const std::string& proxyName, std::any data)
+    : m_ProxyName(proxyName.empty() ? NAME : proxyName) {
     if (data.has_value()) m_Data = std::move(data);
 }
 
-Framework::SettingComponent* BaseProxy::Settings() { return Framework::Components::Get<Framework::SettingComponent>(); }
+Framework::SettingComponent* BaseProxy::Settings() {
+    return Framework::Components::Get<Framework::SettingComponent>();
+}
 
 bool BaseProxy::Save() {
     Framework::SettingComponent* settings = Settings();

@@ -17,7 +17,7 @@
 namespace DrelkGame {
 
 class BaseProxy {
-public:
+  public:
     static constexpr const char* NAME = "Proxy";
 
     // An empty name stands for none: the proxy is then called "Proxy". Data is taken only when
@@ -44,7 +44,7 @@ public:
     // The framework's setting store, null while no setting component is alive.
     static Framework::SettingComponent* Settings();
 
-protected:
+  protected:
     // The model held in Data. Data of any other kind (or none) is replaced by a new default model,
     // with an error line, so a proxy never hands out nothing.
     template <class TModel>
@@ -89,7 +89,7 @@ protected:
         return BaseProxy::Save();
     }
 
-private:
+  private:
     template <class TModel>
     std::optional<TModel> ReadStored() {
         Framework::SettingComponent* settings = Settings();

@@ -4,7 +4,9 @@ namespace DrelkGame {
 
 using Engine::Log;
 
-ProxyManager::ProxyManager() { InitializeModel(); }
+ProxyManager::ProxyManager() {
+    InitializeModel();
+}
 
 void ProxyManager::RegisterProxy(std::shared_ptr<BaseProxy> proxy) {
     if (!proxy) {

@@ -29,7 +29,7 @@ class WardrobeProxy;
 class WardrobeOneProxy;
 
 class ProxyManager : public Singleton<ProxyManager> {
-public:
+  public:
     ProxyManager();
     virtual ~ProxyManager() = default;
     ProxyManager(const ProxyManager&) = delete;
@@ -52,7 +52,8 @@ public:
         if (!proxy) return nullptr;
         std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(proxy);
         if (!typed) {
-            Engine::Log::Error(Engine::Str("ProxyManager: \"", proxyName, "\" is not a ", SimpleTypeName<T>()));
+            Engine::Log::Error(
+                Engine::Str("ProxyManager: \"", proxyName, "\" is not a ", SimpleTypeName<T>()));
             throw std::bad_cast();
         }
         return typed;
@@ -77,7 +78,7 @@ public:
     static std::shared_ptr<::DrelkGame::WardrobeProxy> WardrobeProxy();
     static std::shared_ptr<::DrelkGame::WardrobeOneProxy> WardrobeOneProxy();
 
-private:
+  private:
     mutable std::mutex m_Lock;
     std::map<std::string, std::shared_ptr<BaseProxy>> m_ProxyMap;
 };

@@ -7,7 +7,7 @@
 namespace DrelkGame {
 
 class ISceneSwitcher {
-public:
+  public:
     virtual ~ISceneSwitcher() = default;
 
     // `sceneKey` and `sourceSceneKey` are config keys of scene ids ("Scene.DressUpScene");

@@ -46,7 +46,8 @@ Engine::GameObject* MakeOverlay(const char* resourcePath) {
     Engine::GameObject* overlay = tpl ? Engine::Instantiate(tpl) : nullptr;
     if (!overlay) {
         // The scene change must still happen: the transition goes on without its cover.
-        Engine::Log::Error(Engine::Str("SceneTransition: no overlay from '", resourcePath, "'; the change runs uncovered"));
+        Engine::Log::Error(
+            Engine::Str("SceneTransition: no overlay from '", resourcePath, "'; the change runs uncovered"));
         return nullptr;
     }
     Engine::Object::DontDestroyOnLoad(overlay);
@@ -82,25 +83,31 @@ Engine::Tween FadeAlpha(Engine::Image* image, float alpha, float duration) {
         .SetTarget(image);
 }
 
-double RealNow() { return Engine::Time::realtimeSinceStartupAsDouble(); }
+double RealNow() {
+    return Engine::Time::realtimeSinceStartupAsDouble();
+}
 
 // A wait that ends when `done` holds or the answer time-out has passed. Callers keep the awaiter
 // in a named variable: a capturing predicate must not ride in a temporary of the co_await.
 template <class F>
 Engine::WaitAwaiter AnswerOrTimeout(F done) {
     const double start = RealNow();
-    return Engine::WaitUntil(
-        [done = std::move(done), start] { return done() || RealNow() - start >= SceneTransition::AnswerTimeoutSeconds; });
+    return Engine::WaitUntil([done = std::move(done), start] {
+        return done() || RealNow() - start >= SceneTransition::AnswerTimeoutSeconds;
+    });
 }
 
 }  // namespace
 
-void SceneTransition::SetSceneFallback(SceneFallback fallback) { Fallback() = std::move(fallback); }
+void SceneTransition::SetSceneFallback(SceneFallback fallback) {
+    Fallback() = std::move(fallback);
+}
 
 void SceneTransition::FallBackToHome(const std::string& failedSceneConfig) {
     ISceneSwitcher* switcher = ISceneSwitcher::Current();
     if (!switcher) {
-        Engine::Log::Error("SceneTransition: no current procedure can switch scenes; the home scene is not asked for");
+        Engine::Log::Error(
+            "SceneTransition: no current procedure can switch scenes; the home scene is not asked for");
         return;
     }
     switcher->SwitchScene(Constant::Config::DressUpScene, false, true, false, failedSceneConfig, -1);
@@ -143,8 +150,8 @@ std::optional<std::string> SceneTransition::ChangeScene(const ChangeSceneBlock& 
     try {
         changeSceneBlock(sceneConfig);
     } catch (const std::exception& e) {
-        Engine::Log::Error(Engine::Str("SceneTransition: the change to '", sceneConfig, "' failed (", e.what(),
-                                       "); going to the home scene"));
+        Engine::Log::Error(Engine::Str("SceneTransition: the change to '", sceneConfig, "' failed (",
+                                       e.what(), "); going to the home scene"));
         RunFallback(sceneConfig);
         return std::string(Constant::Config::DressUpScene);
     }
@@ -161,8 +168,9 @@ Engine::Coroutine SceneTransition::WaitForScene(std::string sceneConfig) {
     }
     if (IsSceneLoaded(*scene)) co_return;
 
-    Engine::Log::Error(Engine::Str("SceneTransition: the scene '", sceneConfig, "' (", *scene, ") did not load within ",
-                                   AnswerTimeoutSeconds, " s; going to the home scene"));
+    Engine::Log::Error(Engine::Str("SceneTransition: the scene '", sceneConfig, "' (", *scene,
+                                   ") did not load within ", AnswerTimeoutSeconds,
+                                   " s; going to the home scene"));
     RunFallback(sceneConfig);
     std::optional<std::string> home = GetSceneAssetName(Constant::Config::DressUpScene);
     if (!home) co_return;
@@ -171,15 +179,16 @@ Engine::Coroutine SceneTransition::WaitForScene(std::string sceneConfig) {
         co_await wait;
     }
     if (!IsSceneLoaded(*home))
-        Engine::Log::Error(Engine::Str("SceneTransition: the home scene did not load within ", AnswerTimeoutSeconds,
-                                       " s either; the cover lifts"));
+        Engine::Log::Error(Engine::Str("SceneTransition: the home scene did not load within ",
+                                       AnswerTimeoutSeconds, " s either; the cover lifts"));
 }
 
 Engine::Coroutine SceneTransition::WaitForStoryAssets(int chapterId) {
     PrefabPoolManager* pool = PrefabPoolManager::Instance();
     if (!pool) {
-        Engine::Log::Warning(Engine::Str("SceneTransition: no template pool manager; the story assets of chapter ",
-                                         chapterId, " are not awaited"));
+        Engine::Log::Warning(
+            Engine::Str("SceneTransition: no template pool manager; the story assets of chapter ", chapterId,
+                        " are not awaited"));
         co_return;
     }
     struct Answer {
@@ -192,9 +201,8 @@ Engine::Coroutine SceneTransition::WaitForStoryAssets(int chapterId) {
     callbacks.success = [answer](const std::string&, const Framework::AssetHandle&, float, const std::any&) {
         answer->loaded = true;
     };
-    callbacks.failure = [answer](const std::string&, Framework::LoadResourceStatus, const std::string&, const std::any&) {
-        answer->failed = true;
-    };
+    callbacks.failure = [answer](const std::string&, Framework::LoadResourceStatus, const std::string&,
+                                 const std::any&) { answer->failed = true; };
     pool->PreloadStoryPartAsset(chapterId, callbacks);
     if (!answer->loaded && !answer->failed) {
         Engine::WaitAwaiter wait = AnswerOrTimeout([answer] { return answer->loaded || answer->failed; });
@@ -204,8 +212,9 @@ Engine::Coroutine SceneTransition::WaitForStoryAssets(int chapterId) {
         Engine::Log::Error(Engine::Str("SceneTransition: the story assets of chapter ", chapterId,
                                        " failed to load; the cover goes on without them"));
     else if (!answer->loaded)
-        Engine::Log::Error(Engine::Str("SceneTransition: the story assets of chapter ", chapterId, " did not load within ",
-                                       AnswerTimeoutSeconds, " s; the cover goes on without them"));
+        Engine::Log::Error(Engine::Str("SceneTransition: the story assets of chapter ", chapterId,
+                                       " did not load within ", AnswerTimeoutSeconds,
+                                       " s; the cover goes on without them"));
 }
 
 void SceneTransition::PerformTransition(const std::string& sceneConfig, float middleDelay,
@@ -250,7 +259,8 @@ void SceneTransition::PerformBlackTransition(const std::string& sceneConfig, flo
     StartCoroutine(PerformBlackTransitionEnumerator(sceneConfig, middleDelay, std::move(changeSceneBlock)));
 }
 
-Engine::Coroutine SceneTransition::PerformBlackTransitionEnumerator(std::string sceneConfig, float middleDelay,
+Engine::Coroutine SceneTransition::PerformBlackTransitionEnumerator(std::string sceneConfig,
+                                                                    float middleDelay,
                                                                     ChangeSceneBlock changeSceneBlock) {
     const bool hasScene = GetSceneAssetName(sceneConfig).has_value();
     Engine::Ref<Engine::GameObject> overlay = MakeOverlay(BlackTransitionPath);
@@ -286,8 +296,8 @@ void SceneTransition::WardrobePerformTransition(bool enter, std::function<void()
     StartCoroutine(WardrobePerformTransitionEnumerator(enter, std::move(changeSceneBlock)));
 }
 
-Engine::Coroutine SceneTransition::WardrobePerformTransitionEnumerator(bool enter,
-                                                                       std::function<void()> changeSceneBlock) {
+Engine::Coroutine SceneTransition::WardrobePerformTransitionEnumerator(
+    bool enter, std::function<void()> changeSceneBlock) {
     Engine::Ref<Engine::GameObject> overlay = MakeOverlay(WardrobeTransitionPath);
     const bool counted = static_cast<bool>(overlay);
     if (counted) {
@@ -303,8 +313,8 @@ Engine::Coroutine SceneTransition::WardrobePerformTransitionEnumerator(bool ente
         co_await wait;
     }
     if (!showWardrobe)
-        Engine::Log::Error(Engine::Str("SceneTransition: the wardrobe did not report ready within ", AnswerTimeoutSeconds,
-                                       " s; the overlay lifts"));
+        Engine::Log::Error(Engine::Str("SceneTransition: the wardrobe did not report ready within ",
+                                       AnswerTimeoutSeconds, " s; the overlay lifts"));
 
     if (changeSceneBlock) {
         try {

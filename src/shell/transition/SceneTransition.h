@@ -27,7 +27,7 @@
 namespace DrelkGame {
 
 class SceneTransition : public MonoSingleton<SceneTransition> {
-public:
+  public:
     static constexpr const char* PurpleTransitionPath = "Prefabs/UI/PurpleTransitionCanvas";
     static constexpr const char* BlackTransitionPath = "Prefabs/UI/BlackTransitionCanvas";
     static constexpr const char* WardrobeTransitionPath = "Prefabs/UI/WardrobeTransitionCanvas";
@@ -54,13 +54,14 @@ public:
 
     // `sceneConfig`: a config key of a scene id ("Scene.StoryScene"), or empty for none.
     // `forceWaitStoryChapterResLoad`: a chapter whose story assets to await, -1 for none.
-    void PerformTransition(const std::string& sceneConfig, float middleDelay, ChangeSceneBlock changeSceneBlock,
-                           int forceWaitStoryChapterResLoad = -1);
+    void PerformTransition(const std::string& sceneConfig, float middleDelay,
+                           ChangeSceneBlock changeSceneBlock, int forceWaitStoryChapterResLoad = -1);
     // The same as a sequence, not started: callers start it on the singleton.
     Engine::Coroutine PerformTransitionEnumerator(std::string sceneConfig, float middleDelay,
                                                   ChangeSceneBlock changeSceneBlock,
                                                   int forceWaitStoryChapterResLoad = -1);
-    void PerformBlackTransition(const std::string& sceneConfig, float middleDelay, ChangeSceneBlock changeSceneBlock);
+    void PerformBlackTransition(const std::string& sceneConfig, float middleDelay,
+                                ChangeSceneBlock changeSceneBlock);
     Engine::Coroutine PerformBlackTransitionEnumerator(std::string sceneConfig, float middleDelay,
                                                        ChangeSceneBlock changeSceneBlock);
     // `enter`: the wardrobe opens (true) or closes. Clears showWardrobe first.
@@ -84,11 +85,11 @@ public:
     // Overlays up now.
     int RunningTransitions() const { return m_Running; }
 
-private:
+  private:
     // Runs the caller's scene change; the key of the scene to wait for afterwards (none when
     // nothing was asked to load).
-    std::optional<std::string> ChangeScene(const ChangeSceneBlock& changeSceneBlock, const std::string& sceneConfig,
-                                           bool waitForScene);
+    std::optional<std::string> ChangeScene(const ChangeSceneBlock& changeSceneBlock,
+                                           const std::string& sceneConfig, bool waitForScene);
     Engine::Coroutine WaitForScene(std::string sceneConfig);
     Engine::Coroutine WaitForStoryAssets(int chapterId);
     static void RunFallback(const std::string& failedSceneConfig);

@@ -13,7 +13,7 @@
 namespace DrelkGame {
 
 class BaseDialog : public UGuiForm {
-public:
+  public:
     static constexpr int OpenSoundId = 2003;
 
     float DlgScale = 1.0f;
@@ -26,7 +26,7 @@ public:
     // itself, so closing the dialog cancels it.
     Engine::Coroutine DelayAction(float delay, std::function<void()> action);
 
-protected:
+  protected:
     BaseDialog() = default;
 
     void OnOpen(const std::any& userData) override;
@@ -35,7 +35,7 @@ protected:
     virtual void BeforeScaleAnimation(const std::any& /*userData*/) {}
     virtual void AfterScaleAnimation(const std::any& /*userData*/) {}
 
-private:
+  private:
     Engine::Sequence m_ScaleIn;
 };
 

@@ -9,9 +9,10 @@
 namespace DrelkGame {
 
 class CommonDialogData : public Framework::IReference {
-public:
-    static CommonDialogData* Create(std::string context, std::string confirm, std::function<void()> confirmEvent,
-                                    std::string cancel, std::function<void()> cancelEvent);
+  public:
+    static CommonDialogData* Create(std::string context, std::string confirm,
+                                    std::function<void()> confirmEvent, std::string cancel,
+                                    std::function<void()> cancelEvent);
     void Clear() override;
 
     const std::string& Context() const { return m_Context; }
@@ -20,7 +21,7 @@ public:
     const std::function<void()>& ConfirmEvent() const { return m_ConfirmEvent; }
     const std::function<void()>& CancelEvent() const { return m_CancelEvent; }
 
-private:
+  private:
     std::string m_Context;
     std::string m_Confirm;
     std::string m_Cancel;

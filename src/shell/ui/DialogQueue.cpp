@@ -22,7 +22,9 @@ DialogQueue* DialogQueue::Find(Framework::UIComponent* uiComponent) {
     return uiComponent->GetComponent<DialogQueue>();
 }
 
-Framework::UIComponent* DialogQueue::Component() const { return GetComponent<Framework::UIComponent>(); }
+Framework::UIComponent* DialogQueue::Component() const {
+    return GetComponent<Framework::UIComponent>();
+}
 
 void DialogQueue::AddUIInfo(int uiType, std::any userData) {
     if (GetUIInfo(uiType)) return;
@@ -68,7 +70,8 @@ int DialogQueue::OpenUIForm(const std::string& assetName, const std::string& gro
     const bool added = GetUIInfo(formId) == nullptr;
     AddUIInfo(formId, userData);
     // A pooled instance opens inside this call, so its entry must already be there.
-    int serialId = ui->OpenUIForm(assetName, groupName, priority, pauseCoveredUIForm, std::move(userData), formId);
+    int serialId =
+        ui->OpenUIForm(assetName, groupName, priority, pauseCoveredUIForm, std::move(userData), formId);
     if (serialId == 0) {
         if (added) RemoveUIInfo(formId);
         return 0;
@@ -85,7 +88,9 @@ bool DialogQueue::CloseUIForm(Framework::UIForm* form, const std::any& userData)
     return ui->CloseUIForm(form, userData);
 }
 
-void DialogQueue::OnUIFormClosing(int formId, int serialId) { RemoveCopy(formId, serialId); }
+void DialogQueue::OnUIFormClosing(int formId, int serialId) {
+    RemoveCopy(formId, serialId);
+}
 
 int DialogQueue::CancelLoadingUIForm(int formId) {
     Framework::UIComponent* ui = Component();
@@ -140,9 +145,12 @@ bool DialogQueue::PruneEndedCopies() {
             ++it;
             continue;
         }
-        std::erase_if(serials, [ui](int serialId) { return !ui->IsLoadingUIForm(serialId) && !ui->HasUIForm(serialId); });
+        std::erase_if(serials, [ui](int serialId) {
+            return !ui->IsLoadingUIForm(serialId) && !ui->HasUIForm(serialId);
+        });
         if (serials.empty()) {
-            Engine::Log::Debug(Engine::Str("UI: form ", it->uiType, " ended without a close (failed or cancelled open)"));
+            Engine::Log::Debug(
+                Engine::Str("UI: form ", it->uiType, " ended without a close (failed or cancelled open)"));
             it = m_ShowedUIInfo.erase(it);
             removed = true;
         } else {

@@ -24,10 +24,10 @@ class UIForm;
 namespace DrelkGame {
 
 class DialogQueue : public Engine::MonoBehaviour {
-public:
+  public:
     struct SingleUIInfo {
-        int uiType = 0;      // the form id
-        std::any userData;   // the open data
+        int uiType = 0;     // the form id
+        std::any userData;  // the open data
         // The serial ids of the copies opened for this entry that may still be open or loading.
         std::vector<int> serials;
     };
@@ -73,7 +73,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     Framework::UIComponent* Component() const;
     SingleUIInfo* FindShowed(int uiType);
     void RemoveCopy(int formId, int serialId);

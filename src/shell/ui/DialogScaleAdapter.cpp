@@ -13,7 +13,8 @@ namespace DrelkGame {
 
 void DialogScaleAdapter::Reflect(Engine::FieldVisitor& v) {
     nlohmann::json list = nlohmann::json::array();
-    for (const auto& d : dataList) list.push_back({{"ratio", d.ratio}, {"scale", d.scale}, {"priority", d.priority}});
+    for (const auto& d : dataList)
+        list.push_back({{"ratio", d.ratio}, {"scale", d.scale}, {"priority", d.priority}});
     v.Field("dataList", list);
     if (!v.reading()) return;
     dataList.clear();
@@ -37,12 +38,14 @@ void DialogScaleAdapter::Reflect(Engine::FieldVisitor& v) {
 void DialogScaleAdapter::Awake() {
     baseDialog = GetComponent<BaseDialog>();
     Engine::Ref<DialogScaleAdapter> self(this);
-    if (baseDialog) baseDialog->OnOpenAction = [self] {
-        if (self) self->Adapt();
-    };
+    if (baseDialog)
+        baseDialog->OnOpenAction = [self] {
+            if (self) self->Adapt();
+        };
 }
 
-const DialogScaleAdaptData* DialogScaleAdapter::Pick(const std::vector<DialogScaleAdaptData>& list, float ratio) {
+const DialogScaleAdaptData* DialogScaleAdapter::Pick(const std::vector<DialogScaleAdaptData>& list,
+                                                     float ratio) {
     const DialogScaleAdaptData* best = nullptr;
     for (const auto& d : list)
         if (d.ratio <= ratio && (!best || d.priority > best->priority)) best = &d;
@@ -52,11 +55,13 @@ const DialogScaleAdaptData* DialogScaleAdapter::Pick(const std::vector<DialogSca
 void DialogScaleAdapter::Adapt() {
     if (!baseDialog) return;
     Engine::Transform* parent = baseDialog->transform()->parent();
-    Engine::Canvas* canvas = parent ? parent->gameObject()->GetComponentInParent<Engine::Canvas>(true) : nullptr;
+    Engine::Canvas* canvas =
+        parent ? parent->gameObject()->GetComponentInParent<Engine::Canvas>(true) : nullptr;
     if (!canvas) return;
     Engine::Rect pixels = canvas->pixelRect();
     if (pixels.height <= 0.0f) return;
-    if (const DialogScaleAdaptData* d = Pick(dataList, pixels.width / pixels.height)) baseDialog->DlgScale = d->scale;
+    if (const DialogScaleAdaptData* d = Pick(dataList, pixels.width / pixels.height))
+        baseDialog->DlgScale = d->scale;
 }
 
 }  // namespace DrelkGame

@@ -17,7 +17,7 @@ struct DialogScaleAdaptData {
 };
 
 class DialogScaleAdapter : public Engine::MonoBehaviour {
-public:
+  public:
     std::vector<DialogScaleAdaptData> dataList;
 
     bool WantsUpdates() const override { return false; }
@@ -27,7 +27,7 @@ public:
     // The entry for a screen of that ratio; none when no entry's ratio is reached.
     static const DialogScaleAdaptData* Pick(const std::vector<DialogScaleAdaptData>& list, float ratio);
 
-private:
+  private:
     void Adapt();
     BaseDialog* baseDialog = nullptr;
 };

@@ -13,7 +13,7 @@ namespace DrelkGame {
 class UGuiForm;
 
 class FormDelay {
-public:
+  public:
     // Runs `action` `frameCount` frames from now; at once (inside this call) for 0 or less.
     static void DelayFrames(UGuiForm* form, int frameCount, std::function<void()> action);
     // Runs the steps in order, each after its own wait counted from the step before.

@@ -5,7 +5,7 @@
 namespace DrelkGame {
 
 class IFormDepthRefresh {
-public:
+  public:
     virtual ~IFormDepthRefresh() = default;
     virtual void Refresh() = 0;
 };

@@ -29,7 +29,8 @@ void LaunchUI::ShowLanuchBg() {
     if (!tpl) return;  // the template cache logged why
     Engine::GameObject* mainCanvas = Engine::GameObject::Find(MainCanvasName);
     if (!mainCanvas)
-        Engine::Log::Warning(Engine::Str("LaunchUI: no '", MainCanvasName, "' in the scene; the launch background goes to the scene root"));
+        Engine::Log::Warning(Engine::Str("LaunchUI: no '", MainCanvasName,
+                                         "' in the scene; the launch background goes to the scene root"));
     if (launchBg) Engine::Object::Destroy(launchBg.get());
     launchBg = Engine::Instantiate(tpl, mainCanvas ? mainCanvas->transform() : nullptr, false);
 }

@@ -12,7 +12,7 @@ class GameObject;
 namespace DrelkGame {
 
 class LaunchUI : public MonoSingleton<LaunchUI> {
-public:
+  public:
     static constexpr const char* LaunchCanvasName = "LaunchCanvas";
     static constexpr const char* LaunchCanvasTemplate = "Prefabs/UI/LaunchCanvas";
     static constexpr const char* MainCanvasName = "MainCanvas-375*812";
@@ -25,7 +25,7 @@ public:
 
     Engine::GameObject* LaunchBg() const { return launchBg.get(); }
 
-private:
+  private:
     Engine::Ref<Engine::GameObject> launchBg;
 };
 

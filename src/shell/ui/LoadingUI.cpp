@@ -14,7 +14,9 @@ void LoadingUI::Reflect(Engine::FieldVisitor& v) {
     v.Field("loading", m_LoadingPath);
 }
 
-void LoadingUI::Awake() { FindParts(); }
+void LoadingUI::Awake() {
+    FindParts();
+}
 
 void LoadingUI::FindParts() {
     auto find = [this](const std::string& path) -> Engine::GameObject* {
@@ -32,7 +34,8 @@ void LoadingUI::OnOpen(const std::any& userData) {
     auto* data = std::any_cast<std::shared_ptr<LoadingDialogData>>(&userData);
     if (!data || !*data) {
         // Only ShowLoading opens the overlay, and it always brings its data.
-        Engine::Log::Error("LoadingUI: opened without its loading data; it shows the circle and never times out");
+        Engine::Log::Error(
+            "LoadingUI: opened without its loading data; it shows the circle and never times out");
         loadingData = std::make_shared<LoadingDialogData>();
     } else {
         loadingData = *data;
@@ -42,18 +45,18 @@ void LoadingUI::OnOpen(const std::any& userData) {
 
     closeTimer.Cancel();
     Engine::Ref<LoadingUI> self(this);
-    closeTimer = Engine::Timer::Start(
-        loadingData->duration,
-        [self] {
-            if (self) self->OnLoadingTimeOut();
-        },
-        {.owner = this});
+    closeTimer = Engine::Timer::Start(loadingData->duration,
+                                      [self] {
+                                          if (self) self->OnLoadingTimeOut();
+                                      },
+                                      {.owner = this});
 
     m_Spin.Kill();
     if (loading) {
         Engine::Transform* sign = loading->transform();
         sign->SetRotation(Engine::Quaternion::identity());
-        m_Spin = Engine::Tweens::Rotate(sign, {0.0f, 0.0f, -360.0f}, SpinSeconds, Engine::RotateMode::WorldAxisAdd);
+        m_Spin = Engine::Tweens::Rotate(sign, {0.0f, 0.0f, -360.0f}, SpinSeconds,
+                                        Engine::RotateMode::WorldAxisAdd);
         m_Spin.SetEase(Engine::Ease::Linear).SetLoops(-1, Engine::LoopType::Restart);
     }
 }

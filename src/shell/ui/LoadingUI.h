@@ -20,7 +20,7 @@ class GameObject;
 namespace DrelkGame {
 
 class LoadingUI : public UGuiForm {
-public:
+  public:
     static constexpr float SpinSeconds = 5.0f;
 
     void Reflect(Engine::FieldVisitor& v) override;
@@ -34,11 +34,11 @@ public:
     Engine::GameObject* LoadingSign() const { return loading.get(); }
     const Engine::Timer& CloseTimer() const { return closeTimer; }
 
-protected:
+  protected:
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
 
-private:
+  private:
     void FindParts();
 
     // Paths of the three pictures below the form's root, as the template names them.

@@ -22,7 +22,9 @@ void MutexEmptyUI::StartMutex(std::function<void()> openAction, std::function<vo
     UIExtension::OpenUIForm(ui, formId, std::any(data), true, false);
 }
 
-void MutexEmptyUI::EndMutex() { UIExtension::CloseUIForm(UIExtension::UI(), ToFormId(UIFormType::MutexEmptyUI)); }
+void MutexEmptyUI::EndMutex() {
+    UIExtension::CloseUIForm(UIExtension::UI(), ToFormId(UIFormType::MutexEmptyUI));
+}
 
 void MutexEmptyUI::OnOpen(const std::any& userData) {
     UGuiForm::OnOpen(userData);

@@ -15,15 +15,15 @@
 namespace DrelkGame {
 
 class MutexEmptyUI : public UGuiForm {
-public:
+  public:
     static void StartMutex(std::function<void()> openAction, std::function<void()> endAction);
     static void EndMutex();
 
-protected:
+  protected:
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
 
-private:
+  private:
     std::shared_ptr<MutexPhaseData> mutexData;
 };
 

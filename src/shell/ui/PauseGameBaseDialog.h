@@ -5,11 +5,13 @@
 namespace DrelkGame {
 
 class PauseGameBaseDialog : public BaseDialog {
-protected:
+  protected:
     PauseGameBaseDialog() = default;
 
     void OnOpen(const std::any& userData) override { BaseDialog::OnOpen(userData); }
-    void OnClose(bool isShutdown, const std::any& userData) override { UGuiForm::OnClose(isShutdown, userData); }
+    void OnClose(bool isShutdown, const std::any& userData) override {
+        UGuiForm::OnClose(isShutdown, userData);
+    }
 };
 
 }  // namespace DrelkGame

@@ -30,17 +30,27 @@ T* GetOrAdd(Engine::GameObject* go) {
     return go->AddComponent<T>();
 }
 
-std::string EventKey(int eventId, const std::string& key) { return std::to_string(eventId) + "_" + key; }
+std::string EventKey(int eventId, const std::string& key) {
+    return std::to_string(eventId) + "_" + key;
+}
 
 }  // namespace
 
-UGuiForm::UGuiForm() { m_CachedCanvasContainer.reserve(4); }
+UGuiForm::UGuiForm() {
+    m_CachedCanvasContainer.reserve(4);
+}
 
-Engine::RectTransform* UGuiForm::rectTransform() const { return gameObject()->rectTransform(); }
+Engine::RectTransform* UGuiForm::rectTransform() const {
+    return gameObject()->rectTransform();
+}
 
-int UGuiForm::Depth() const { return m_CachedCanvas ? m_CachedCanvas->sortingOrder() : 0; }
+int UGuiForm::Depth() const {
+    return m_CachedCanvas ? m_CachedCanvas->sortingOrder() : 0;
+}
 
-int UGuiForm::UIFormId() const { return Form() ? Form()->FormId() : 0; }
+int UGuiForm::UIFormId() const {
+    return Form() ? Form()->FormId() : 0;
+}
 
 void UGuiForm::OnInit(const std::any& userData) {
     Framework::UIFormLogic::OnInit(userData);
@@ -57,7 +67,9 @@ void UGuiForm::OnInit(const std::any& userData) {
     GetOrAdd<Engine::GraphicRaycaster>(gameObject());
 }
 
-void UGuiForm::OnRecycle() { Framework::UIFormLogic::OnRecycle(); }
+void UGuiForm::OnRecycle() {
+    Framework::UIFormLogic::OnRecycle();
+}
 
 void UGuiForm::OnOpen(const std::any& userData) {
     Framework::UIFormLogic::OnOpen(userData);
@@ -82,18 +94,26 @@ void UGuiForm::OnClose(bool isShutdown, const std::any& userData) {
     if (queue && !isShutdown) queue->OpenNextCachedUI(formId);
 }
 
-void UGuiForm::OnPause() { Framework::UIFormLogic::OnPause(); }
+void UGuiForm::OnPause() {
+    Framework::UIFormLogic::OnPause();
+}
 
 void UGuiForm::OnResume() {
     Framework::UIFormLogic::OnResume();
     if (m_CanvasGroup) m_CanvasGroup->SetAlpha(1.0f);
 }
 
-void UGuiForm::OnCover() { Framework::UIFormLogic::OnCover(); }
+void UGuiForm::OnCover() {
+    Framework::UIFormLogic::OnCover();
+}
 
-void UGuiForm::OnReveal() { Framework::UIFormLogic::OnReveal(); }
+void UGuiForm::OnReveal() {
+    Framework::UIFormLogic::OnReveal();
+}
 
-void UGuiForm::OnRefocus(const std::any& userData) { Framework::UIFormLogic::OnRefocus(userData); }
+void UGuiForm::OnRefocus(const std::any& userData) {
+    Framework::UIFormLogic::OnRefocus(userData);
+}
 
 void UGuiForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
     Framework::UIFormLogic::OnUpdate(elapseSeconds, realElapseSeconds);
@@ -102,10 +122,11 @@ void UGuiForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 void UGuiForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
     const int oldDepth = Depth();
     Framework::UIFormLogic::OnDepthChanged(uiGroupDepth, depthInUIGroup);
-    const int deltaDepth =
-        uiGroupDepth * UGuiGroupHelper::DepthFactor + depthInUIGroup * DepthFactor - oldDepth + m_OriginalDepth;
+    const int deltaDepth = uiGroupDepth * UGuiGroupHelper::DepthFactor + depthInUIGroup * DepthFactor -
+                           oldDepth + m_OriginalDepth;
     m_CachedCanvasContainer = GetComponentsInChildren<Engine::Canvas>(true);
-    for (Engine::Canvas* canvas : m_CachedCanvasContainer) canvas->SetSortingOrder(canvas->sortingOrder() + deltaDepth);
+    for (Engine::Canvas* canvas : m_CachedCanvasContainer)
+        canvas->SetSortingOrder(canvas->sortingOrder() + deltaDepth);
     // Effects and particles sort against the canvases they sit in.
     for (IFormDepthRefresh* depth : GetComponentsInChildren<IFormDepthRefresh>(false)) {
         auto* component = dynamic_cast<Engine::Component*>(depth);
@@ -185,9 +206,13 @@ void UGuiForm::RemoveAllEventListeners() {
     eventHash->clear();
 }
 
-void UGuiForm::PlayUISound(int uiSoundId) { UISound::Play(uiSoundId); }
+void UGuiForm::PlayUISound(int uiSoundId) {
+    UISound::Play(uiSoundId);
+}
 
-void UGuiForm::OpenUIForm(int formType) { UIExtension::OpenUIForm(UIExtension::UI(), formType, {}, true, false); }
+void UGuiForm::OpenUIForm(int formType) {
+    UIExtension::OpenUIForm(UIExtension::UI(), formType, {}, true, false);
+}
 
 void UGuiForm::SetMainFont(std::shared_ptr<Engine::Font> mainFont) {
     if (!mainFont) {

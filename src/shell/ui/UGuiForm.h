@@ -27,7 +27,7 @@ class RectTransform;
 namespace DrelkGame {
 
 class UGuiForm : public Framework::UIFormLogic {
-public:
+  public:
     static constexpr int DepthFactor = 100;
     static constexpr float FadeTime = 0.3f;
 
@@ -61,7 +61,7 @@ public:
     // Handlers registered through AddEventListener, by "{id}_{key}".
     size_t EventListenerCount() const { return eventHash ? eventHash->size() : 0; }
 
-protected:
+  protected:
     // Only concrete forms are made.
     UGuiForm();
 
@@ -82,7 +82,7 @@ protected:
     Engine::Canvas* m_CachedCanvas = nullptr;
     Engine::CanvasGroup* m_CanvasGroup = nullptr;
 
-private:
+  private:
     void CloseNow();
 
     static inline std::shared_ptr<Engine::Font> s_MainFont;

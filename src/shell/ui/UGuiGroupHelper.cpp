@@ -23,7 +23,9 @@ void UGuiGroupHelper::EnsureCanvas() {
     }
 }
 
-void UGuiGroupHelper::Awake() { EnsureCanvas(); }
+void UGuiGroupHelper::Awake() {
+    EnsureCanvas();
+}
 
 void UGuiGroupHelper::SetDepth(int depth) {
     Framework::UIGroupHelper::SetDepth(depth);

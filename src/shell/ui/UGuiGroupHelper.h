@@ -10,7 +10,7 @@ class Canvas;
 namespace DrelkGame {
 
 class UGuiGroupHelper : public Framework::UIGroupHelper {
-public:
+  public:
     static constexpr int DepthFactor = 10000;
 
     bool WantsUpdates() const override { return false; }
@@ -21,7 +21,7 @@ public:
     int GroupDepth() const { return m_Depth; }
     Engine::Canvas* CachedCanvas() const { return m_CachedCanvas; }
 
-private:
+  private:
     void EnsureCanvas();
 
     int m_Depth = 0;

@@ -11,7 +11,7 @@ class Canvas;
 namespace DrelkGame {
 
 class UIAdapter : public Engine::MonoBehaviour {
-public:
+  public:
     bool WantsUpdates() const override { return false; }
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
@@ -28,7 +28,7 @@ public:
 
     float m_MatchFactor = 0.1f;
 
-private:
+  private:
     Engine::CanvasScaler* m_scaler = nullptr;
     Engine::Canvas* m_canvas = nullptr;
 };

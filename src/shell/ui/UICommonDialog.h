@@ -18,7 +18,7 @@ namespace DrelkGame {
 class CommonDialogData;
 
 class UICommonDialog : public UGuiForm {
-public:
+  public:
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
 
@@ -31,11 +31,11 @@ public:
     Engine::GameObject* ConfirmGo() const { return m_ConfirmGo.get(); }
     Engine::GameObject* CancelGo() const { return m_CancelGo.get(); }
 
-protected:
+  protected:
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
 
-private:
+  private:
     void ReleaseData();
 
     std::string m_ContextPath = "Panel/Context";

@@ -8,13 +8,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "foundations/asset/AssetInfo.h"
+#include "foundations/asset/AssetTable.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
-#include "foundations/asset/AssetInfo.h"
-#include "foundations/asset/AssetTable.h"
 #include "player/tables/DRUIForm.h"
 #include "shell/procedure/ProcedureBase.h"
 #include "shell/ui/DialogParams.h"
@@ -48,7 +48,9 @@ Framework::UIForm* FindForm(Framework::UIComponent* uiComponent, int formId, con
 
 }  // namespace
 
-Framework::UIComponent* UIExtension::UI() { return Framework::Components::Get<Framework::UIComponent>(); }
+Framework::UIComponent* UIExtension::UI() {
+    return Framework::Components::Get<Framework::UIComponent>();
+}
 
 const DRUIForm* UIExtension::GetUIFormRow(int formId) {
     auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
@@ -63,9 +65,13 @@ std::optional<std::string> UIExtension::GetAssetPath(int assetId) {
     return info->ProjectPath();
 }
 
-void UIExtension::SetUITestingSwitch(const bool* flag) { UITestingFlag() = flag; }
+void UIExtension::SetUITestingSwitch(const bool* flag) {
+    UITestingFlag() = flag;
+}
 
-bool UIExtension::UITesting() { return UITestingFlag() && *UITestingFlag(); }
+bool UIExtension::UITesting() {
+    return UITestingFlag() && *UITestingFlag();
+}
 
 std::optional<int> UIExtension::OpenUIForm(Framework::UIComponent* uiComponent, int formId, std::any userData,
                                            bool isEnQueue, bool jumpTheQueue) {
@@ -87,7 +93,8 @@ std::optional<int> UIExtension::OpenUIForm(Framework::UIComponent* uiComponent, 
     if (!row->AllowMultiInstance() && (uiComponent->IsLoadingUIForm(*path) || uiComponent->HasUIForm(*path)))
         return std::nullopt;
     std::string groupName = row->UIGroupName() + "-" + std::to_string(row->UIResolution());
-    int serialId = queue->OpenUIForm(*path, groupName, 50, row->PauseCoveredUIForm(), std::move(userData), formId);
+    int serialId =
+        queue->OpenUIForm(*path, groupName, 50, row->PauseCoveredUIForm(), std::move(userData), formId);
     if (serialId == 0) return std::nullopt;
     return serialId;
 }
@@ -102,12 +109,14 @@ bool UIExtension::HasMutexUI(Framework::UIComponent* uiComponent) {
     return false;
 }
 
-UGuiForm* UIExtension::GetUIForm(Framework::UIComponent* uiComponent, int formId, const std::string& uiGroupName) {
+UGuiForm* UIExtension::GetUIForm(Framework::UIComponent* uiComponent, int formId,
+                                 const std::string& uiGroupName) {
     Framework::UIForm* form = FindForm(uiComponent, formId, uiGroupName);
     return form ? dynamic_cast<UGuiForm*>(form->Logic()) : nullptr;
 }
 
-bool UIExtension::HasUIForm(Framework::UIComponent* uiComponent, int uiFormId, const std::string& uiGroupName) {
+bool UIExtension::HasUIForm(Framework::UIComponent* uiComponent, int uiFormId,
+                            const std::string& uiGroupName) {
     return FindForm(uiComponent, uiFormId, uiGroupName) != nullptr;
 }
 
@@ -181,7 +190,8 @@ void UIExtension::SnapToFixedPosition(Engine::ScrollRect* scrollView, float fixV
     if (!scrollView || !scrollView->content()) return;
     Engine::RectTransform* content = scrollView->content();
     Engine::Vector3 current = scrollView->transform()->InverseTransformPoint(content->position());
-    content->SetAnchoredPosition(isVertical ? Engine::Vector2{current.x, fixValue} : Engine::Vector2{fixValue, current.y});
+    content->SetAnchoredPosition(isVertical ? Engine::Vector2{current.x, fixValue}
+                                            : Engine::Vector2{fixValue, current.y});
 }
 
 }  // namespace DrelkGame

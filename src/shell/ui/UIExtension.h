@@ -14,9 +14,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/coroutine/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/coroutine/Coroutine.h"
 #include "engine/math/Vector.h"
 #include "framework/resource/Asset.h"
 #include "framework/resource/ResourceComponent.h"
@@ -39,11 +39,13 @@ class UGuiForm;
 struct DialogParams;
 
 class UIExtension {
-public:
-    static std::optional<int> OpenUIForm(Framework::UIComponent* uiComponent, int formId, std::any userData = {},
-                                         bool isEnQueue = true, bool jumpTheQueue = false);
+  public:
+    static std::optional<int> OpenUIForm(Framework::UIComponent* uiComponent, int formId,
+                                         std::any userData = {}, bool isEnQueue = true,
+                                         bool jumpTheQueue = false);
     static std::optional<int> OpenUIForm(Framework::UIComponent* uiComponent, UIFormType formId,
-                                         std::any userData = {}, bool isEnQueue = true, bool jumpTheQueue = false) {
+                                         std::any userData = {}, bool isEnQueue = true,
+                                         bool jumpTheQueue = false) {
         return OpenUIForm(uiComponent, ToFormId(formId), std::move(userData), isEnQueue, jumpTheQueue);
     }
 
@@ -52,12 +54,14 @@ public:
 
     // The open form of that id, in the group of that full name ("Dialog-0") or in any group when
     // the name is empty.
-    static UGuiForm* GetUIForm(Framework::UIComponent* uiComponent, int formId, const std::string& uiGroupName = {});
+    static UGuiForm* GetUIForm(Framework::UIComponent* uiComponent, int formId,
+                               const std::string& uiGroupName = {});
     static UGuiForm* GetUIForm(Framework::UIComponent* uiComponent, UIFormType formId,
                                const std::string& uiGroupName = {}) {
         return GetUIForm(uiComponent, ToFormId(formId), uiGroupName);
     }
-    static bool HasUIForm(Framework::UIComponent* uiComponent, int uiFormId, const std::string& uiGroupName = {});
+    static bool HasUIForm(Framework::UIComponent* uiComponent, int uiFormId,
+                          const std::string& uiGroupName = {});
     static bool HasUIForm(Framework::UIComponent* uiComponent, UIFormType uiFormId,
                           const std::string& uiGroupName = {}) {
         return HasUIForm(uiComponent, ToFormId(uiFormId), uiGroupName);
@@ -121,17 +125,25 @@ public:
     // The framework's UI component (none outside a running framework).
     static Framework::UIComponent* UI();
 
-private:
+  private:
     template <class T>
     static std::shared_ptr<const T> AssetAs(const Framework::Asset& asset) {
-        if constexpr (std::is_same_v<T, Engine::Template>) return asset.Template();
-        else if constexpr (std::is_same_v<T, Engine::Sprite>) return asset.Sprite();
-        else if constexpr (std::is_same_v<T, Engine::Texture2D>) return asset.Texture();
-        else if constexpr (std::is_same_v<T, Engine::SpriteAtlas>) return asset.Atlas();
-        else if constexpr (std::is_same_v<T, Engine::Font>) return asset.Font();
-        else if constexpr (std::is_same_v<T, Engine::AudioClip>) return asset.Clip();
-        else if constexpr (std::is_same_v<T, Framework::SceneContent>) return asset.Scene();
-        else static_assert(sizeof(T) == 0, "not an asset type");
+        if constexpr (std::is_same_v<T, Engine::Template>)
+            return asset.Template();
+        else if constexpr (std::is_same_v<T, Engine::Sprite>)
+            return asset.Sprite();
+        else if constexpr (std::is_same_v<T, Engine::Texture2D>)
+            return asset.Texture();
+        else if constexpr (std::is_same_v<T, Engine::SpriteAtlas>)
+            return asset.Atlas();
+        else if constexpr (std::is_same_v<T, Engine::Font>)
+            return asset.Font();
+        else if constexpr (std::is_same_v<T, Engine::AudioClip>)
+            return asset.Clip();
+        else if constexpr (std::is_same_v<T, Framework::SceneContent>)
+            return asset.Scene();
+        else
+            static_assert(sizeof(T) == 0, "not an asset type");
     }
 };
 

@@ -140,6 +140,8 @@ enum class UIFormType : int32_t {
     Max = 10999,
 };
 
-constexpr int32_t ToFormId(UIFormType type) { return static_cast<int32_t>(type); }
+constexpr int32_t ToFormId(UIFormType type) {
+    return static_cast<int32_t>(type);
+}
 
 }  // namespace DrelkGame

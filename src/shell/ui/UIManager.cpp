@@ -50,7 +50,8 @@ void UIManager::CloseLoading() {
     Framework::UIComponent* ui = UIExtension::UI();
     UIExtension::CloseUIForm(ui, UIFormType::LoadingUI);
     // An overlay asked for this frame is still loading: it must not show up after the close.
-    if (DialogQueue* queue = DialogQueue::Find(ui)) queue->CancelLoadingUIForm(ToFormId(UIFormType::LoadingUI));
+    if (DialogQueue* queue = DialogQueue::Find(ui))
+        queue->CancelLoadingUIForm(ToFormId(UIFormType::LoadingUI));
 }
 
 bool UIManager::IsLoading() {
@@ -58,8 +59,9 @@ bool UIManager::IsLoading() {
     return form && form->gameObject()->activeInHierarchy();
 }
 
-void UIManager::PopRewards(const std::string& title, const std::vector<OldItemData>& rewards, std::function<void()> CloseCB,
-                           const std::string& subTitle, int options, bool isEnQueue, bool jumpTheQueue) {
+void UIManager::PopRewards(const std::string& title, const std::vector<OldItemData>& rewards,
+                           std::function<void()> CloseCB, const std::string& subTitle, int options,
+                           bool isEnQueue, bool jumpTheQueue) {
     auto data = std::make_shared<CommonRewardsData>();
     data->TitleStr = title;
     data->SubTitleStr = subTitle;
@@ -68,7 +70,8 @@ void UIManager::PopRewards(const std::string& title, const std::vector<OldItemDa
     // The dialog shows reward items: one per server record, with the record's resolved id. The
     // caller's records resolve here, so a later grant from them gives the item shown.
     data->ItemDatas.reserve(rewards.size());
-    for (const OldItemData& reward : rewards) data->ItemDatas.emplace_back(reward.RealId(), std::string(), reward.num);
+    for (const OldItemData& reward : rewards)
+        data->ItemDatas.emplace_back(reward.RealId(), std::string(), reward.num);
     UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::CommonRewardsDialog, std::any(data), isEnQueue,
                             jumpTheQueue);
 }
@@ -81,7 +84,8 @@ void UIManager::PopRewards(const std::string& /*title*/, std::vector<RewardItem>
     data->CloseAction = std::move(CloseCB);
     data->Mode = PurchaseSuccessMode::Congratulation;
     data->ShowFlyEffects = FlyRewardsInCurrentProcedure();
-    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::PurchaseSuccessDialogExp, std::any(data), isEnQueue, false);
+    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::PurchaseSuccessDialogExp, std::any(data),
+                            isEnQueue, false);
 }
 
 void UIManager::PopRewards(const std::string& title, const OldItemData& reward, std::function<void()> CloseCB,
@@ -90,10 +94,11 @@ void UIManager::PopRewards(const std::string& title, const OldItemData& reward, 
     PopRewards(title, std::vector<OldItemData>{reward}, std::move(CloseCB), subTitle, options, true, false);
 }
 
-void UIManager::PopFantasyPassRewards(FantasyPassType type, const std::string& title, std::vector<OldItemData> rewards,
-                                      const std::string& vipTitle, std::vector<OldItemData> vipRewards,
-                                      std::function<void()> CloseCB, const std::string& subTitle, int options,
-                                      bool isEnQueue, bool jumpTheQueue) {
+void UIManager::PopFantasyPassRewards(FantasyPassType type, const std::string& title,
+                                      std::vector<OldItemData> rewards, const std::string& vipTitle,
+                                      std::vector<OldItemData> vipRewards, std::function<void()> CloseCB,
+                                      const std::string& subTitle, int options, bool isEnQueue,
+                                      bool jumpTheQueue) {
     auto data = std::make_shared<VelmoraSeasonRewardDialog::Data>();
     data->Title = title;
     data->VipTitle = vipTitle;
@@ -103,8 +108,8 @@ void UIManager::PopFantasyPassRewards(FantasyPassType type, const std::string& t
     data->CloseAction = std::move(CloseCB);
     data->Options = options;
     data->passType = type;
-    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::VelmoraSeasonRewardDialog, std::any(data), isEnQueue,
-                            jumpTheQueue);
+    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::VelmoraSeasonRewardDialog, std::any(data),
+                            isEnQueue, jumpTheQueue);
 }
 
 }  // namespace DrelkGame

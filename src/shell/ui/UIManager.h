@@ -14,7 +14,7 @@
 namespace DrelkGame {
 
 class UIManager {
-public:
+  public:
     // Form 10009 with the text.
     static void Toast(const std::string& toast);
     // The same with the text formatted, {0} standing for `arg`. A missing format throws
@@ -31,23 +31,24 @@ public:
 
     // The common rewards dialog (10084) showing the server rewards, one per record with its
     // resolved id and count. Random records resolve in the caller's list.
-    static void PopRewards(const std::string& title, const std::vector<OldItemData>& rewards, std::function<void()> CloseCB,
-                           const std::string& subTitle = {}, int options = 0, bool isEnQueue = true,
-                           bool jumpTheQueue = false);
+    static void PopRewards(const std::string& title, const std::vector<OldItemData>& rewards,
+                           std::function<void()> CloseCB, const std::string& subTitle = {}, int options = 0,
+                           bool isEnQueue = true, bool jumpTheQueue = false);
     // The purchase success dialog (10073) in its congratulation mode. Title, subtitle and options
     // do not reach it, and it never jumps the queue.
-    static void PopRewards(const std::string& title, std::vector<RewardItem> rewards, std::function<void()> CloseCB,
-                           const std::string& subTitle = {}, int options = 0, bool isEnQueue = true,
-                           bool jumpTheQueue = false);
+    static void PopRewards(const std::string& title, std::vector<RewardItem> rewards,
+                           std::function<void()> CloseCB, const std::string& subTitle = {}, int options = 0,
+                           bool isEnQueue = true, bool jumpTheQueue = false);
     // One server reward, queued.
     static void PopRewards(const std::string& title, const OldItemData& reward, std::function<void()> CloseCB,
                            const std::string& subTitle = {}, int options = 0);
 
     // The season pass reward dialog (10110).
-    static void PopFantasyPassRewards(FantasyPassType type, const std::string& title, std::vector<OldItemData> rewards,
-                                      const std::string& vipTitle, std::vector<OldItemData> vipRewards,
-                                      std::function<void()> CloseCB, const std::string& subTitle = {},
-                                      int options = 0, bool isEnQueue = true, bool jumpTheQueue = false);
+    static void PopFantasyPassRewards(FantasyPassType type, const std::string& title,
+                                      std::vector<OldItemData> rewards, const std::string& vipTitle,
+                                      std::vector<OldItemData> vipRewards, std::function<void()> CloseCB,
+                                      const std::string& subTitle = {}, int options = 0,
+                                      bool isEnQueue = true, bool jumpTheQueue = false);
 };
 
 }  // namespace DrelkGame

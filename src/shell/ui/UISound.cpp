@@ -13,7 +13,9 @@ UISound::Player& CurrentPlayer() {
 }
 }  // namespace
 
-void UISound::SetPlayer(Player player) { CurrentPlayer() = std::move(player); }
+void UISound::SetPlayer(Player player) {
+    CurrentPlayer() = std::move(player);
+}
 
 void UISound::Play(int soundId) {
     if (auto& player = CurrentPlayer()) {

@@ -6,7 +6,7 @@
 namespace DrelkGame {
 
 class UISound {
-public:
+  public:
     using Player = std::function<void(int soundId)>;
     static void SetPlayer(Player player);
     static void Play(int soundId);

@@ -82,7 +82,8 @@ void NewVersionDialog::CheckUpdate(std::function<void()> Completion) {
 void NewVersionDialog::ShowForStartUp(std::function<void()> continueStartUp) {
     NewVersionDialog* instance = Instance();
     if (!instance) {
-        Engine::Log::Error("NewVersionDialog: no dialog in the scene to recommend the update; start-up goes on");
+        Engine::Log::Error(
+            "NewVersionDialog: no dialog in the scene to recommend the update; start-up goes on");
         if (continueStartUp) continueStartUp();
         return;
     }

@@ -21,7 +21,7 @@
 namespace DrelkGame {
 
 class NewVersionDialog : public BaseDialog {
-public:
+  public:
     static constexpr const char* keyCheckNewVersionDialogOpen = "kCheckNewVersionDialogOpen";
     static constexpr const char* keyLastClickCancelTimeStamp = "kLastClickCancelTimeStamp";
     // Kept for the saved data's sake; nothing reads or writes it.
@@ -59,7 +59,7 @@ public:
     // Whether the app's version number is below the recommended one.
     static bool IsUpdateRecommended(int32_t recommendedAppVersion);
 
-private:
+  private:
     static inline Engine::Ref<NewVersionDialog> s_Instance;
 
     std::string m_CloseButtonPath = "Panel/BtnClose";

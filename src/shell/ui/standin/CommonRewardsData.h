@@ -17,7 +17,7 @@ enum class CommonRewardsOptions : int32_t {
 };
 
 class CommonRewardsData {
-public:
+  public:
     std::string TitleStr;
     std::string SubTitleStr;
     std::vector<RewardItem> ItemDatas;

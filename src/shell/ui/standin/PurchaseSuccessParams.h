@@ -18,7 +18,7 @@ enum class PurchaseSuccessMode : int32_t {
 };
 
 class PurchaseSuccessParams {
-public:
+  public:
     std::vector<RewardItem> Rewards;
     const DRShop* ShopData = nullptr;
     std::any ItemModel;

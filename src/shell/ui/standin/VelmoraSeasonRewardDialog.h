@@ -12,9 +12,9 @@ namespace DrelkGame {
 enum class FantasyPassType : int32_t { V1 = 1, V2 = 2 };
 
 class VelmoraSeasonRewardDialog {
-public:
+  public:
     class Data {
-    public:
+      public:
         std::string Title;
         std::string VipTitle;
         std::string SubText;
