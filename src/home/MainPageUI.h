@@ -23,7 +23,7 @@ class MainPageUI : public UGuiForm {
 
     void ShowTaskDialog() { UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::TaskDialog); }
     void OnTaskButtonClick() {
-        StoryLineManager::SecondChapterStoryEnded = false;
+        StoryLineManager::Instance().showTaskArrow = false;
         ShowTaskDialog();
     }
 

@@ -28,6 +28,11 @@ class LazySingleton {
         }
         return *s_Instance;
     }
+    // Drops the instance; the next use builds it afresh (a new run, tests).
+    static void DestroyInstance() {
+        std::lock_guard lock(s_Lock);
+        s_Instance.reset();
+    }
 
   private:
     static inline std::mutex s_Lock;
