@@ -34,6 +34,8 @@
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/ShellUiComponents.h"
 #include "shell/ui/UGuiGroupHelper.h"
+#include "ui/UiComponents.h"
+#include "ui/effects/TrailPlayUI.h"
 
 namespace DrelkGame {
 namespace {
@@ -55,6 +57,7 @@ void RegisterGameComponents() {
     RegisterShellUiComponents();
     RegisterShellLaunchComponents();
     RegisterShellEntryComponents();
+    RegisterUiComponents();
     RegisterGameTables();
 }
 
@@ -98,6 +101,8 @@ void BuildFirstScene() {
     Engine::GameObject* pools = Engine::GameObject::Create("PrefabPoolManager");
     Engine::Object::DontDestroyOnLoad(pools);
     pools->AddComponent<PrefabPoolManager>();
+    // The reward flights' layer, above the dialogs, for the whole run.
+    TrailPlayUI::CreateLayer();
 }
 
 }  // namespace
