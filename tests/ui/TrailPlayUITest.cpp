@@ -223,8 +223,8 @@ TEST_F(UiHelpersTest, StepTrailsGoBackToTheirPool) {
 
 TEST_F(UiHelpersTest, ASecondLayerGivesWayToTheFirst) {
     auto tpl = Engine::Template::LoadFile(std::string(DRELK_DATA) + "/" + TrailPlayUI::TemplatePath);
-    Engine::GameObject* second = Engine::Instantiate(tpl, canvas->transform());
+    Engine::Ref<Engine::GameObject> second = Engine::Instantiate(tpl, canvas->transform());
     Frames(1);
-    EXPECT_FALSE(Engine::IsAlive(second));
+    EXPECT_FALSE(second.alive());
     EXPECT_EQ(TrailPlayUI::Instance(), layer);
 }
