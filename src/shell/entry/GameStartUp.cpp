@@ -33,6 +33,7 @@
 #include "shell/procedure/ProcedureDressUpScene.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/ShellUiComponents.h"
+#include "ui/richtext/RichTextComponents.h"
 #include "shell/ui/UGuiGroupHelper.h"
 
 namespace DrelkGame {
@@ -55,6 +56,7 @@ void RegisterGameComponents() {
     RegisterShellUiComponents();
     RegisterShellLaunchComponents();
     RegisterShellEntryComponents();
+    RegisterRichTextComponents();
     RegisterGameTables();
 }
 
