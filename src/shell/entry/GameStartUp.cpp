@@ -33,8 +33,8 @@
 #include "shell/procedure/ProcedureDressUpScene.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/ShellUiComponents.h"
-#include "ui/richtext/RichTextComponents.h"
 #include "shell/ui/UGuiGroupHelper.h"
+#include "ui/richtext/RichTextComponents.h"
 
 namespace DrelkGame {
 namespace {

@@ -58,7 +58,8 @@ bool EmojiAtlasInfo::ParseAtlasInfo(std::string_view text, RectTable& table, std
     int lineNo = 0;
     while (pos < text.size()) {
         size_t end = text.find_first_of("\r\n", pos);
-        std::string_view line = text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        std::string_view line =
+            text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
         if (end == std::string_view::npos) {
             pos = text.size();
         } else {
@@ -73,7 +74,8 @@ bool EmojiAtlasInfo::ParseAtlasInfo(std::string_view text, RectTable& table, std
         bool ok = fields.size() >= 5 && (key = HexToString(fields[0]));
         for (int i = 0; ok && i < 4; ++i) ok = ReadFloat(fields[size_t(i) + 1], v[i]);
         if (!ok) {
-            if (error) *error = "line " + std::to_string(lineNo) + " is malformed: \"" + std::string(line) + "\"";
+            if (error)
+                *error = "line " + std::to_string(lineNo) + " is malformed: \"" + std::string(line) + "\"";
             return false;
         }
         table[*key] = Engine::Rect(v[0], v[1], v[2], v[3]);

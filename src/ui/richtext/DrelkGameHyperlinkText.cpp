@@ -38,8 +38,8 @@ std::string HyperlinkText::GetOutputText(const std::string& outputText) {
     m_HrefInfos.clear();
     size_t p = 0;
     const auto& re = RichText::HrefRegex();
-    for (auto it = std::sregex_iterator(outputText.begin(), outputText.end(), re); it != std::sregex_iterator();
-         ++it) {
+    for (auto it = std::sregex_iterator(outputText.begin(), outputText.end(), re);
+         it != std::sregex_iterator(); ++it) {
         const auto& m = *it;
         builder.append(outputText, p, size_t(m.position()) - p);
         const int before = PlainLength(builder), length = PlainLength(m.str(2));
@@ -95,7 +95,7 @@ std::string HyperlinkText::TargetAt(Engine::Vector2 localPoint) const {
 void HyperlinkText::OnPointerClick(Engine::PointerEventData& e) {
     Engine::Vector2 local;
     if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), e.position,
-                                                                         e.pressEventCamera, local))
+                                                                          e.pressEventCamera, local))
         return;
     std::string target = TargetAt(local);
     if (target.empty()) return;
@@ -105,7 +105,8 @@ void HyperlinkText::OnPointerClick(Engine::PointerEventData& e) {
 
 bool HyperlinkText::OnClickHyperlinkText(const std::string& url) {
     if (!StartsWith(url, "https://") && !StartsWith(url, "mailto:")) {
-        Engine::Log::Warning("HyperlinkText: refusing to open a link that is neither https nor mailto: " + url);
+        Engine::Log::Warning("HyperlinkText: refusing to open a link that is neither https nor mailto: " +
+                             url);
         return false;
     }
     return Services::DeviceInfo::Default().OpenURL(url);

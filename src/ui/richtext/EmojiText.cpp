@@ -51,9 +51,11 @@ bool EmojiText::ParseTable(const std::string& text, std::unordered_map<std::stri
         if (line.empty()) continue;
         auto f = SplitTabs(line);
         EmojiInfo info;
-        bool ok = f.size() >= 6 && ReadFloat(f[3], info.x) && ReadFloat(f[4], info.y) && ReadFloat(f[5], info.size);
+        bool ok =
+            f.size() >= 6 && ReadFloat(f[3], info.x) && ReadFloat(f[4], info.y) && ReadFloat(f[5], info.size);
         if (ok && table.count(f[1])) {
-            if (error) *error = "line " + std::to_string(lineNo) + " gives the tag " + f[1] + " a second time";
+            if (error)
+                *error = "line " + std::to_string(lineNo) + " gives the tag " + f[1] + " a second time";
             return false;
         }
         if (!ok) {
@@ -75,8 +77,8 @@ const std::unordered_map<std::string, EmojiInfo>& EmojiText::EmojiTable() {
     }
     std::string error;
     if (!ParseTable(std::string(asset->Text()), *s_EmojiTable, &error))
-        Engine::Log::Error("EmojiText: " + error + "; the table keeps " + std::to_string(s_EmojiTable->size()) +
-                           " tags");
+        Engine::Log::Error("EmojiText: " + error + "; the table keeps " +
+                           std::to_string(s_EmojiTable->size()) + " tags");
     return *s_EmojiTable;
 }
 
@@ -87,7 +89,8 @@ void EmojiText::Awake() {
     auto mat = material();
     if (!mat || mat->shader().find("Emoji") == std::string::npos || !mat->GetTexture("_EmojiTex")) {
         auto emoji = Engine::Material::Create("UI/Emoji");
-        if (auto tex = Engine::TextureLoader::TryLoad(std::string(kAtlasPicture))) emoji->SetTexture("_EmojiTex", tex);
+        if (auto tex = Engine::TextureLoader::TryLoad(std::string(kAtlasPicture)))
+            emoji->SetTexture("_EmojiTex", tex);
         SetMaterial(emoji);
     }
 }
@@ -154,8 +157,8 @@ void EmojiText::OnPopulateMesh(Engine::VertexHelper& vh) {
     m_DisableFontTextureRebuiltCallback = guard;
 }
 
-void EmojiText::AppendEmojiQuad(Engine::VertexHelper& vh, const std::vector<Engine::UIVertex>& verts, size_t i,
-                                const EmojiInfo& info, float u, Engine::Vector2 r) {
+void EmojiText::AppendEmojiQuad(Engine::VertexHelper& vh, const std::vector<Engine::UIVertex>& verts,
+                                size_t i, const EmojiInfo& info, float u, Engine::Vector2 r) {
     const float w = verts[i + 1].position.x - verts[i].position.x;
     const float h = verts[i + 1].position.y - verts[i + 2].position.y;
     const float W = w * 2 * EmojiScale, P = W * 0.3f, F = (W - h) * 0.5f;

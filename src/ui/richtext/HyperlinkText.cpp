@@ -35,7 +35,8 @@ const std::regex& HrefRegex() {
     return re;
 }
 
-void FillLinkBoxes(const Engine::VertexHelper& vh, int startIndex, int endIndex, std::vector<Engine::Rect>& boxes) {
+void FillLinkBoxes(const Engine::VertexHelper& vh, int startIndex, int endIndex,
+                   std::vector<Engine::Rect>& boxes) {
     boxes.clear();
     const int count = vh.currentVertCount();
     if (startIndex < 0 || startIndex >= count) return;
@@ -94,8 +95,8 @@ void HyperlinkText::UpdateQuadImage() {
     for (auto it = std::sregex_iterator(m_OutputText.begin(), m_OutputText.end(), ImageRegex());
          it != std::sregex_iterator(); ++it, ++tags) {
         const auto& m = *it;
-        m_ImagesVertexIndex.push_back(4 * Utf16Length(std::string_view(m_OutputText).substr(0, size_t(m.position()))) +
-                                      3);
+        m_ImagesVertexIndex.push_back(
+            4 * Utf16Length(std::string_view(m_OutputText).substr(0, size_t(m.position()))) + 3);
         std::erase_if(m_ImagesPool, [](const Engine::Ref<Engine::Image>& r) { return !r; });
         if (m_ImagesPool.empty())
             for (int c = 0; c < transform()->childCount(); ++c) {
@@ -141,7 +142,8 @@ void HyperlinkText::PlaceImages(Engine::VertexHelper& vh) {
         if (!image || e >= count || e < 3) continue;
         Engine::UIVertex v;
         vh.PopulateUIVertex(v, e);
-        Engine::Vector2 size = image->rectTransform() ? image->rectTransform()->rect().size() : Engine::Vector2{};
+        Engine::Vector2 size =
+            image->rectTransform() ? image->rectTransform()->rect().size() : Engine::Vector2{};
         image->transform()->SetLocalPosition({v.position.x + size.x / 2, v.position.y + size.y / 2, 0});
         // Collapse the placeholder quad to one point so only the image shows.
         Engine::UIVertex first;
@@ -184,7 +186,7 @@ const HyperlinkText::HyperlinkInfo* HyperlinkText::LinkAt(Engine::Vector2 localP
 void HyperlinkText::OnPointerClick(Engine::PointerEventData& e) {
     Engine::Vector2 local;
     if (!Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rectTransform(), e.position,
-                                                                         e.pressEventCamera, local))
+                                                                          e.pressEventCamera, local))
         return;
     if (const HyperlinkInfo* info = LinkAt(local)) {
         const std::string target = info->name;  // a listener may change the text

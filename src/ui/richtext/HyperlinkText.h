@@ -30,9 +30,9 @@ class HyperlinkText : public Engine::Text, public Engine::IPointerClickHandler {
     using HrefClickEvent = Engine::Action<const std::string&>;
 
     struct HyperlinkInfo {
-        int startIndex = 0;  // first vertex of the shown text
-        int endIndex = 0;    // last vertex of the shown text
-        std::string name;    // the target
+        int startIndex = 0;               // first vertex of the shown text
+        int endIndex = 0;                 // last vertex of the shown text
+        std::string name;                 // the target
         std::vector<Engine::Rect> boxes;  // one per line, in the label's local units
     };
 
@@ -74,7 +74,8 @@ class HyperlinkText : public Engine::Text, public Engine::IPointerClickHandler {
 };
 
 // Builds the link records shared by both link labels: boxes from a mesh, one per line.
-void FillLinkBoxes(const Engine::VertexHelper& vh, int startIndex, int endIndex, std::vector<Engine::Rect>& boxes);
+void FillLinkBoxes(const Engine::VertexHelper& vh, int startIndex, int endIndex,
+                   std::vector<Engine::Rect>& boxes);
 // The link pattern: group 1 the target, group 2 the shown text (across lines), group 3 "</a>".
 const std::regex& HrefRegex();
 

@@ -98,16 +98,26 @@ float LinkText::GetLineWidth(int idx, const std::vector<Engine::UICharInfo>& inf
 
 Engine::Vector2 LinkText::GetPivot(Engine::TextAnchor anchor) {
     switch (int(anchor)) {
-        case 0: return {0, 1};
-        case 1: return {0.5f, 1};
-        case 2: return {1, 1};
-        case 3: return {0, 0.5f};
-        case 4: return {0.5f, 0.5f};
-        case 5: return {1, 0.5f};
-        case 6: return {0, 0};
-        case 7: return {0.5f, 0};
-        case 8: return {1, 0};
-        default: return {0, 0};
+        case 0:
+            return {0, 1};
+        case 1:
+            return {0.5f, 1};
+        case 2:
+            return {1, 1};
+        case 3:
+            return {0, 0.5f};
+        case 4:
+            return {0.5f, 0.5f};
+        case 5:
+            return {1, 0.5f};
+        case 6:
+            return {0, 0};
+        case 7:
+            return {0.5f, 0};
+        case 8:
+            return {1, 0};
+        default:
+            return {0, 0};
     }
 }
 

@@ -19,7 +19,9 @@ class Text;
 
 namespace DrelkGame {
 
-class LinkText : public Engine::MonoBehaviour, public Engine::IPointerDownHandler, public Engine::IPointerUpHandler {
+class LinkText : public Engine::MonoBehaviour,
+                 public Engine::IPointerDownHandler,
+                 public Engine::IPointerUpHandler {
   public:
     static constexpr float kPressedAlpha = 0.7f;
 

@@ -21,10 +21,12 @@ void ShowOffEmoji::Reflect(Engine::FieldVisitor& v) {
     v.Field("offset", offset);
 }
 
-std::u16string ShowOffEmoji::ScanEmoji(std::u16string_view text,
-                                       const std::function<void(std::u16string&, std::u16string_view)>& emit) {
+std::u16string ShowOffEmoji::ScanEmoji(
+    std::u16string_view text, const std::function<void(std::u16string&, std::u16string_view)>& emit) {
     const auto& table = EmojiAtlasInfo::Instance().GetRectTable();
-    auto known = [&](std::u16string_view key) { return !key.empty() && table.count(std::u16string(key)) > 0; };
+    auto known = [&](std::u16string_view key) {
+        return !key.empty() && table.count(std::u16string(key)) > 0;
+    };
     std::u16string out;
     const size_t n = text.size();
     size_t i = 0;
@@ -56,7 +58,8 @@ bool ShowOffEmoji::HasEmoji(std::string_view inputString) {
 
 std::string ShowOffEmoji::GetPlaceHolderString(std::string_view inputString) {
     std::u16string converted = Engine::Utf8ToUtf16(StringUtility::UnicodeRegexToString(inputString));
-    return Engine::Utf16ToUtf8(ScanEmoji(converted, [](std::u16string& out, std::u16string_view) { out += u"XX"; }));
+    return Engine::Utf16ToUtf8(
+        ScanEmoji(converted, [](std::u16string& out, std::u16string_view) { out += u"XX"; }));
 }
 
 void ShowOffEmoji::DestroyAllChildren() {
@@ -70,7 +73,8 @@ void ShowOffEmoji::SetText(const std::string& s) {
     std::string converted = StringUtility::UnicodeRegexToString(s);
     auto* host = CoroutineHelper::Instance();
     if (!host) return;  // the shared host is being replaced this frame
-    m_Pending = host->StartCoroutine(SetUITextThatHasEmoji(gameObject()->GetComponent<Engine::Text>(), std::move(converted)));
+    m_Pending = host->StartCoroutine(
+        SetUITextThatHasEmoji(gameObject()->GetComponent<Engine::Text>(), std::move(converted)));
 }
 
 Engine::Coroutine ShowOffEmoji::SetUITextThatHasEmoji(Engine::Text* textToEdit, std::string inputString) {
@@ -82,11 +86,11 @@ Engine::Coroutine ShowOffEmoji::Run(Engine::Ref<ShowOffEmoji> self, Engine::Ref<
                                     std::string inputString, uint64_t serial) {
     if (!label) co_return;
     std::vector<EmojiReplacement> emojiReplacements;
-    std::u16string text = ScanEmoji(Engine::Utf8ToUtf16(inputString),
-                                    [&](std::u16string& out, std::u16string_view key) {
-                                        out.push_back(EmojiAtlasInfo::PlaceholderChar);
-                                        emojiReplacements.emplace_back(int(out.size()) - 1, std::u16string(key));
-                                    });
+    std::u16string text =
+        ScanEmoji(Engine::Utf8ToUtf16(inputString), [&](std::u16string& out, std::u16string_view key) {
+            out.push_back(EmojiAtlasInfo::PlaceholderChar);
+            emojiReplacements.emplace_back(int(out.size()) - 1, std::u16string(key));
+        });
     label->SetText(Engine::Utf16ToUtf8(text));
     Engine::Canvas::ForceUpdateCanvases();
     co_await Engine::NextFrame();

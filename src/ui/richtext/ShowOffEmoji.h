@@ -6,9 +6,9 @@
 //
 // A later SetText cancels a run still waiting for its second step, and a run whose label or
 // component is gone by then places nothing.
+#include <functional>
 #include <string>
 #include <string_view>
-#include <functional>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"

@@ -81,8 +81,8 @@ void TextEmbeddedImg::SetText(const std::string& s, const std::map<std::string, 
 }
 
 Engine::Coroutine TextEmbeddedImg::SetUITextThatHasImg(Engine::Text* textToEdit, std::string inputString) {
-    return Run(Engine::Ref<TextEmbeddedImg>(this), Engine::Ref<Engine::Text>(textToEdit), std::move(inputString),
-               ++m_RunSerial);
+    return Run(Engine::Ref<TextEmbeddedImg>(this), Engine::Ref<Engine::Text>(textToEdit),
+               std::move(inputString), ++m_RunSerial);
 }
 
 Engine::Coroutine TextEmbeddedImg::Run(Engine::Ref<TextEmbeddedImg> self, Engine::Ref<Engine::Text> label,
@@ -110,8 +110,8 @@ void TextEmbeddedImg::PlaceImages(Engine::Text& label, const std::vector<ImageRe
         Engine::GameObject* clone = Engine::Instantiate(tpl, label.transform(), true);
         if (!clone) return;
         const auto& c = gen.characters()[size_t(r.position)];
-        clone->transform()->SetLocalPosition(
-            {(c.cursorPos.x + c.charWidth * L * 0.5f + offset.x) / p, (offset.y + c.cursorPos.y - float(h / 2)) / p, 0});
+        clone->transform()->SetLocalPosition({(c.cursorPos.x + c.charWidth * L * 0.5f + offset.x) / p,
+                                              (offset.y + c.cursorPos.y - float(h / 2)) / p, 0});
         clone->transform()->SetLocalScale({1, 1, 1});
         if (auto* image = clone->GetComponent<Engine::Image>()) {
             if (auto* rt = image->rectTransform()) {

@@ -21,13 +21,16 @@ TEST(EmojiAtlasInfoParseTest, ReadsUntilTheFirstShortLineAndStopsAtAMalformedOne
         bool ok;
     };
     const Case cases[] = {
-        {"1f600 0 0 0.5 0.5\n1f601 0.5 0 0.5 0.5\n\n1f602 0 0.5 0.5 0.5\n", 2, true},  // empty third line ends it
-        {"1f600 0 0 0.5 0.5\r\n1f601 0.5 0 0.5 0.5\r1f602 0 0.5 0.5 0.5", 3, true},   // CRLF, CR, no final break
+        {"1f600 0 0 0.5 0.5\n1f601 0.5 0 0.5 0.5\n\n1f602 0 0.5 0.5 0.5\n", 2,
+         true},  // empty third line ends it
+        {"1f600 0 0 0.5 0.5\r\n1f601 0.5 0 0.5 0.5\r1f602 0 0.5 0.5 0.5", 3,
+         true},  // CRLF, CR, no final break
         {"1f600 0 0 0.5 0.5 extra fields\n", 1, true},
-        {"1f600 0 0 0.5 0.5\n1f601 0,5 0 0.5 0.5\n1f602 0 0 1 1\n", 1, false},  // a decimal comma is no number
-        {"1f600 0 0 0.5\n", 0, false},                                            // four fields
-        {"1f600  0 0.5 0.5\n", 0, false},                                         // two spaces: an empty field
-        {"d800 0 0 1 1\n", 0, false},                                             // a surrogate is no code point
+        {"1f600 0 0 0.5 0.5\n1f601 0,5 0 0.5 0.5\n1f602 0 0 1 1\n", 1,
+         false},                           // a decimal comma is no number
+        {"1f600 0 0 0.5\n", 0, false},     // four fields
+        {"1f600  0 0.5 0.5\n", 0, false},  // two spaces: an empty field
+        {"d800 0 0 1 1\n", 0, false},      // a surrogate is no code point
         {"110000 0 0 1 1\n", 0, false},
         {"zz 0 0 1 1\n", 0, false},
     };
@@ -73,9 +76,11 @@ TEST_F(RichTextTest, HasEmojiLooksForTheFirstEscapeAfterTheStart) {
         bool want;
     };
     const Case cases[] = {
-        {"hi \\U0001F600", true},          {"\\U0001F600 at the start", true},
+        {"hi \\U0001F600", true},
+        {"\\U0001F600 at the start", true},
         {"U0001F600 then \\U0001F600", false},  // the first "U000" is at 0
-        {"lower \\u0001f600", false},      {"", false},
+        {"lower \\u0001f600", false},
+        {"", false},
         {"plain", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ShowOffEmoji::HasEmoji(c.text), c.want) << c.text;

@@ -4,11 +4,11 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
-#include "ui/richtext/RichTextFixture.h"
 #include "services/device/DeviceInfo.h"
 #include "ui/richtext/DrelkGameHyperlinkText.h"
 #include "ui/richtext/HyperlinkText.h"
 #include "ui/richtext/LinkText.h"
+#include "ui/richtext/RichTextFixture.h"
 
 using namespace DrelkGame;
 using FullLink = DrelkGame::RichText::HyperlinkText;
@@ -107,7 +107,8 @@ TEST_F(RichTextTest, TheLeanLinkOpensOnlyHttpsAndMailAddresses) {
     auto& device = Services::DeviceInfo::Default();
     device.ClearCalls();
     LogCapture log;
-    for (const char* refused : {"http://example.org", "javascript:alert(1)", "file:///etc/passwd", "ftp://x", ""})
+    for (const char* refused :
+         {"http://example.org", "javascript:alert(1)", "file:///etc/passwd", "ftp://x", ""})
         EXPECT_FALSE(link->OnClickHyperlinkText(refused)) << refused;
     EXPECT_EQ(log.Count("refusing"), 5);
     EXPECT_TRUE(device.Calls().empty());
@@ -118,8 +119,8 @@ TEST_F(RichTextTest, TheLeanLinkOpensOnlyHttpsAndMailAddresses) {
 }
 
 TEST(LinkTextRulesTest, PivotByAlignmentAndLineWidths) {
-    const Engine::Vector2 pivots[] = {{0, 1}, {0.5f, 1}, {1, 1}, {0, 0.5f}, {0.5f, 0.5f},
-                                      {1, 0.5f}, {0, 0}, {0.5f, 0}, {1, 0}, {0, 0}};
+    const Engine::Vector2 pivots[] = {{0, 1},    {0.5f, 1}, {1, 1},    {0, 0.5f}, {0.5f, 0.5f},
+                                      {1, 0.5f}, {0, 0},    {0.5f, 0}, {1, 0},    {0, 0}};
     for (int a = 0; a < 10; ++a) EXPECT_EQ(LinkText::GetPivot(Engine::TextAnchor(a)), pivots[a]) << a;
 
     auto chars = [](std::vector<float> xs) {
@@ -157,7 +158,8 @@ TEST_F(RichTextTest, UnderlinesFollowTheLinesAndDimWhilePressed) {
     label->SetText("Privacy\nPolicy\nTerms");
     Frames(2);
     ASSERT_EQ(link->underlines().size(), 3u);
-    for (auto& u : link->underlines()) EXPECT_EQ(int(u->rectTransform()->rect().width), link->textWidth() / 3);
+    for (auto& u : link->underlines())
+        EXPECT_EQ(int(u->rectTransform()->rect().width), link->textWidth() / 3);
 
     // The same count of characters keeps the old underlines.
     auto* before = link->underlines()[0].get();

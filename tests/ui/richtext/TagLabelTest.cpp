@@ -26,7 +26,10 @@ TEST(TextEmbeddedImgReplaceTest, TagsBecomeSpacesAndPositionsPointAtTheirRuns) {
     };
     const Case cases[] = {
         {"Let's play {bomb} game, so {vertical} want me",
-         {{"bomb", "b"}, {"vertical", "v"}}, 4, "Let's play      game, so      want me", {11, 25}},
+         {{"bomb", "b"}, {"vertical", "v"}},
+         4,
+         "Let's play      game, so      want me",
+         {11, 25}},
         // Text order differs from the keys' order: still left to right.
         {"{vertical} then {bomb}", {{"bomb", "b"}, {"vertical", "v"}}, 4, "     then     ", {0, 10}},
         // A key whose tag is absent is skipped; later keys still count.
@@ -51,8 +54,9 @@ TEST_F(RichTextTest, EmbeddedImagesArePlacedOneFrameLaterWithTheirSprites) {
     auto* embedded = Label<TextEmbeddedImg>({400, 60});
     embedded->size = {30, 30};
     Frames(1);
-    embedded->SetText("Let's play {bomb} game, so {vertical} want me",
-                      {{"bomb", "Sprites/Item/IconM/Wrapped"}, {"vertical", "Sprites/Item/IconM/StripedHorizontal"}});
+    embedded->SetText(
+        "Let's play {bomb} game, so {vertical} want me",
+        {{"bomb", "Sprites/Item/IconM/Wrapped"}, {"vertical", "Sprites/Item/IconM/StripedHorizontal"}});
     EXPECT_EQ(embedded->transform()->childCount(), 0);
     Frames(1);
     ASSERT_EQ(embedded->transform()->childCount(), 2);
@@ -69,7 +73,9 @@ TEST_F(RichTextTest, EmojiTextShowsEveryTagAsTwoPercentSigns) {
         const char* text;
         const char* want;
     };
-    const Case cases[] = {{"A[ok]B", "A%%B"}, {"[a][b]", "%%%%"}, {"[not a tag] [x-y] [é]", "[not a tag] [x-y] [é]"},
+    const Case cases[] = {{"A[ok]B", "A%%B"},
+                          {"[a][b]", "%%%%"},
+                          {"[not a tag] [x-y] [é]", "[not a tag] [x-y] [é]"},
                           {"plain", "plain"}};
     for (const auto& c : cases) {
         label->SetText(c.text);
