@@ -180,6 +180,8 @@ void EmojiText::AppendEmojiQuad(Engine::VertexHelper& vh, const std::vector<Engi
         tempVerts[k].position.x += r.x;
         tempVerts[k].position.y += r.y;
         tempVerts[k].uv1 = uv[k];
+        // The picture keeps its own colours: only the text's opacity carries over.
+        tempVerts[k].color = Engine::Color32(255, 255, 255, tempVerts[k].color.a);
     }
     vh.AddUIVertexQuad(tempVerts);
 }

@@ -32,8 +32,8 @@ bool ReadFile(const std::string& path, std::string& out) {
 bool PngSize(const std::string& bytes, int& w, int& h) {
     if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return false;
     auto be = [&](size_t at) {
-        return int((uint8_t(bytes[at]) << 24) | (uint8_t(bytes[at + 1]) << 16) | (uint8_t(bytes[at + 2]) << 8) |
-                   uint8_t(bytes[at + 3]));
+        return int((uint8_t(bytes[at]) << 24) | (uint8_t(bytes[at + 1]) << 16) |
+                   (uint8_t(bytes[at + 2]) << 8) | uint8_t(bytes[at + 3]));
     };
     w = be(16), h = be(20);
     return w > 0 && h > 0;
@@ -75,15 +75,16 @@ int main(int argc, char** argv) {
     for (auto& [name, sprite] : atlas["sprites"].items()) {
         const auto& r = sprite["rect"];
         if (!r.is_array() || r.size() != 4) return Fail("sprite " + name + " has no rect");
-        const double x = r[0].get<double>(), y = r[1].get<double>(), w = r[2].get<double>(), h = r[3].get<double>();
+        const double x = r[0].get<double>(), y = r[1].get<double>(), w = r[2].get<double>(),
+                     h = r[3].get<double>();
         const double bottom = topLeft ? H - (y + h) : y;  // the labels count from the lower-left corner
         if (mode == "info") {
             out << name << ' ' << Number(x / W) << ' ' << Number(bottom / H) << ' ' << Number(w / W) << ' '
                 << Number(h / H) << '\n';
         } else {
             if (w != h || W != H) return Fail("tag emoji need square cells in a square atlas: " + name);
-            out << ++id << "\t[" << name << "]\t" << name << '\t' << Number(x / W) << '\t' << Number(bottom / H)
-                << '\t' << Number(w / W) << '\n';
+            out << ++id << "\t[" << name << "]\t" << name << '\t' << Number(x / W) << '\t'
+                << Number(bottom / H) << '\t' << Number(w / W) << '\n';
         }
     }
     std::string tmp = outPath + ".tmp";
