@@ -20,6 +20,8 @@
 #include "framework/resource/LoaderComponents.h"
 #include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "match/MatchComponents.h"
+#include "player/PlayerComponents.h"
 #include "player/tables/GameTables.h"
 #include "services/ServiceLocator.h"
 #include "services/core/ServiceSettings.h"
@@ -58,6 +60,8 @@ void RegisterGameComponents() {
     RegisterShellEntryComponents();
     RegisterRichTextComponents();
     RegisterGameTables();
+    RegisterPlayerComponents();
+    RegisterMatchComponents();
 }
 
 // What the framework object carries beside its components, as the first scene sets it up: the
