@@ -38,6 +38,7 @@
 #include "shell/ui/UGuiGroupHelper.h"
 #include "ui/UiComponents.h"
 #include "ui/effects/TrailPlayUI.h"
+#include "ui/richtext/RichTextComponents.h"
 
 namespace DrelkGame {
 namespace {
@@ -60,6 +61,7 @@ void RegisterGameComponents() {
     RegisterShellLaunchComponents();
     RegisterShellEntryComponents();
     RegisterUiComponents();
+    RegisterRichTextComponents();
     RegisterGameTables();
     RegisterPlayerComponents();
     RegisterMatchComponents();
