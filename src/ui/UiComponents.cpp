@@ -5,6 +5,8 @@
 #include "ui/effects/RewardFlights.h"
 #include "ui/effects/TrailPlayUI.h"
 #include "ui/effects/UIDepth.h"
+#include "ui/layout/GlobalToast.h"
+#include "ui/layout/MessageHandler.h"
 
 namespace DrelkGame {
 
@@ -13,6 +15,8 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<TrailPlayUI>("TrailPlayUI");
     ComponentRegistry::Register<AddSliverCoinAnim>("AddSliverCoinAnim");
     ComponentRegistry::Register<UIDepth>("UIDepth");
+    ComponentRegistry::Register<GlobalToast>("GlobalToast");
+    ComponentRegistry::Register<MessageHandler>("MessageHandler");
     RewardFlights::Install();
 }
 
