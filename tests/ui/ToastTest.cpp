@@ -134,3 +134,41 @@ TEST_F(ToastTest, ToastAndFlightsInAScreenshot) {
 }
 
 }  // namespace
+
+#include "framework/setting/SettingComponent.h"
+#include "shell/constant/Constant.h"
+#include "ui/input/VibrateManager.h"
+
+namespace {
+
+class VibrationSettingTest : public ShellUiTest {
+  protected:
+    void SetUp() override {
+        Framework::FrameworkBuilder::SetFactory(
+            Framework::FrameworkSlot::Setting,
+            [](Engine::GameObject& root) { return root.AddComponent<Framework::SettingComponent>(); });
+        ShellUiTest::SetUp();
+    }
+};
+
+// The settings' vibration switch, the one key every vibration checks.
+TEST_F(VibrationSettingTest, VibrationsStaySilentWhileTheSettingsSwitchIsOff) {
+    using DrelkGame::VibrateManager;
+    int pulses = 0;
+    VibrateManager::SetVibrator([&](int64_t, int32_t) { ++pulses; });
+    auto* settings = Framework::Components::Get<Framework::SettingComponent>();
+    ASSERT_NE(settings, nullptr);
+    settings->SetBool(DrelkGame::Constant::Setting::VibrateMuted, true);
+    VibrateManager* v = VibrateManager::Instance();
+    v->PlayVibrate(1.3f);
+    Seconds(2.0);
+    v->ViberateWeaklyOnce();
+    v->ViberateStronglyOnce();
+    EXPECT_EQ(pulses, 0);
+    settings->SetBool(DrelkGame::Constant::Setting::VibrateMuted, false);
+    v->ViberateStronglyOnce();
+    EXPECT_EQ(pulses, 1);
+    VibrateManager::SetVibrator(nullptr);
+}
+
+}  // namespace
