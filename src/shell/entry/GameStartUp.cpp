@@ -20,6 +20,7 @@
 #include "framework/resource/LoaderComponents.h"
 #include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "match/board/MatchBoardComponents.h"
 #include "player/tables/GameTables.h"
 #include "services/ServiceLocator.h"
 #include "services/core/ServiceSettings.h"
@@ -56,6 +57,7 @@ void RegisterGameComponents() {
     RegisterShellLaunchComponents();
     RegisterShellEntryComponents();
     RegisterGameTables();
+    RegisterMatchBoardComponents();
 }
 
 // What the framework object carries beside its components, as the first scene sets it up: the
