@@ -55,6 +55,9 @@ class TileGameScene : public Engine::MonoBehaviour {
     void Relive();
     void InitHelper();
     void ShowPopup();
+    // The slot bar's landing callback for tapped tiles: a full bar opens the revive dialog 0.5 s
+    // later, once for one full bar.
+    void OnTapLanded(bool match);
 
     // Board (level file and layout).
     void InitBoard();
@@ -141,7 +144,6 @@ class TileGameScene : public Engine::MonoBehaviour {
     void HandleRelease(Engine::Vector3 screen);
     void CancelPress();
     void Tap(TileItem* tile);
-    void OnTapLanded(bool match);
     void HandleFail();
     void RefuseLevel(const std::string& why);
     TileItem* HitTile(Engine::Vector3 screen, TileItem* wanted) const;
