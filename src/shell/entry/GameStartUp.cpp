@@ -20,7 +20,9 @@
 #include "framework/resource/LoaderComponents.h"
 #include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "match/MatchComponents.h"
 #include "match/board/MatchBoardComponents.h"
+#include "player/PlayerComponents.h"
 #include "player/tables/GameTables.h"
 #include "services/ServiceLocator.h"
 #include "services/core/ServiceSettings.h"
@@ -57,6 +59,8 @@ void RegisterGameComponents() {
     RegisterShellLaunchComponents();
     RegisterShellEntryComponents();
     RegisterGameTables();
+    RegisterPlayerComponents();
+    RegisterMatchComponents();
     RegisterMatchBoardComponents();
 }
 
