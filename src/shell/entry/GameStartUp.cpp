@@ -13,6 +13,8 @@
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
+#include "foundations/io/FileLogHelper.h"
+#include "foundations/io/LogSecretFilter.h"
 #include "foundations/pool/PrefabPoolManager.h"
 #include "framework/core/Components.h"
 #include "framework/core/FrameworkBuilder.h"
@@ -104,6 +106,10 @@ void BuildFirstScene() {
 
 Engine::GameObject* GameStartUp::Start() {
     SplashLogoSkipper::BeforeSplashScreen();
+    // Before anything logs: secrets are masked whatever log helper the framework is set to, and
+    // the file helper can be chosen by name.
+    LogSecretFilter::Install();
+    FileLogHelper::Register();
     Services::ServiceSettings::LoadFile(Engine::Application::dataPath() + "/config/services.json");
     RegisterGameComponents();
     Framework::InstallLoaderComponents();
