@@ -2,13 +2,13 @@
 
 #include <exception>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "foundations/pool/PrefabPoolManager.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "makeover/DressUpChapterConfigModel.h"
-#include "match/core/FileUtils.h"
 #include "player/model/DressUpTaskListConfig.h"
 #include "player/tables/DRCharacters.h"
 
@@ -25,9 +25,9 @@ void DressUpDataLoader::LoadTaskListConfig() {
         if (!Framework::AssetExists(resources->HasAsset(name))) continue;
         Framework::AssetHandle text = resources->LoadAssetSync(name, Framework::AssetKind::Text);
         try {
-            auto config = text ? MatchGame::Core::FileUtils::LoadJsonText<DressUpTaskListConfig>(text->Text())
-                               : nullptr;
-            if (config) s_LastFileIndex = config->LastFileIndex;
+            if (text)
+                s_LastFileIndex =
+                    nlohmann::json::parse(text->Text()).get<DressUpTaskListConfig>().LastFileIndex;
         } catch (const std::exception& e) {
             Engine::Log::Error(Engine::Str("LoadTaskListConfig: '", name, "' does not read: ", e.what()));
         }
@@ -43,7 +43,8 @@ PoolPrefabBase* DressUpDataLoader::SpawnCharacter() {
     if (!text) return nullptr;
     std::shared_ptr<DressUpChapterConfigModel> model;
     try {
-        model = MatchGame::Core::FileUtils::LoadJsonText<DressUpChapterConfigModel>(text->Text());
+        model = std::make_shared<DressUpChapterConfigModel>(
+            nlohmann::json::parse(text->Text()).get<DressUpChapterConfigModel>());
     } catch (const std::exception& e) {
         Engine::Log::Error(Engine::Str("SpawnCharacter: the chapter task data does not read: ", e.what()));
         return nullptr;

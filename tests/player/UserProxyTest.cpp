@@ -92,13 +92,13 @@ TEST_F(UserProxyTest, CurrenciesClampAtZeroSaveThenRaiseTheirEvent) {
          [](const UserModel& m) { return m.LiveCount; }, -1, E::UserDataLiveChangeNotify, nullptr},
         {"lives do not wrap up",
          [](UserProxy& u) {
-             u.AddLive(INT32_MAX);
+             u.Model().LiveCount = 5;
              u.AddLive(INT32_MAX);
          },
          [](const UserModel& m) { return m.LiveCount; }, INT32_MAX, E::UserDataLiveChangeNotify, nullptr},
         {"lives do not wrap down",
          [](UserProxy& u) {
-             u.AddLive(INT32_MIN);
+             u.Model().LiveCount = -1;
              u.AddLive(INT32_MIN);
          },
          [](const UserModel& m) { return m.LiveCount; }, INT32_MIN, E::UserDataLiveChangeNotify, nullptr},

@@ -27,9 +27,11 @@
 #include "foundations/io/FileLogHelper.h"
 #include "foundations/native/NativeAppBridge.h"
 #include "foundations/pool/PoolPrefabBase.h"
+#include "foundations/resource/CsvConfigHelper.h"
 #include "foundations/sound/SoundExtension.h"
 #include "foundations/util/UiHelperExtensions.h"
 #include "framework/base/Log.h"
+#include "framework/config/ConfigComponent.h"
 #include "framework/core/Components.h"
 #include "framework/core/FrameworkBuilder.h"
 #include "framework/localization/LocalizationComponent.h"
@@ -250,6 +252,9 @@ TEST_F(ProcedureBootTest, TheBootReportsItsProgressStartsTheManagersInOrderAndAR
     Boot(listen);
     // The secret mask and the file log helper are in place from start-up on.
     EXPECT_TRUE(Framework::Log::UseHelper(FileLogHelper::kTypeName));
+    EXPECT_TRUE(dynamic_cast<CsvConfigHelper*>(
+        Framework::Components::Get<Framework::ConfigComponent>()->GetConfigHelper()))
+        << "the game reads its configs with its own helper";
     Framework::Log::SetHelper(nullptr);
     Engine::Log::Warning("sent token=abc123xyz to the server");
     EXPECT_EQ(CountLogs("abc123xyz"), 0);
