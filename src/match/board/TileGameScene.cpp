@@ -44,8 +44,6 @@ Engine::Ref<TileGameScene>& InstanceRef() {
     return instance;
 }
 
-constexpr const char* kFailTimeKey = "current_level_playtime";
-constexpr const char* kWinStreakKey = "LevelWinStreakCount";
 constexpr const char* kGameLevelKey = "StrategyGameLevel";
 constexpr const char* kGameCountKey = "StrategyFailCoint";
 
@@ -102,6 +100,7 @@ TileGameScene* TileGameScene::Instance() {
 
 void TileGameScene::Awake() {
     if (!InstanceRef()) InstanceRef() = Engine::Ref<TileGameScene>(this);
+    PuzzleMatchManager::EnsureInstance();
     TileGameSceneLayout::Build(*this);
 }
 
@@ -212,7 +211,7 @@ void TileGameScene::LoadLevelFile() {
     if (auto* loc = Framework::Components::Get<Framework::LocalizationComponent>())
         ctx.english = loc->GetLanguage() == Framework::Language::English;
     ctx.playLevel = playLevel;
-    ctx.winStreak = Engine::Preferences::GetInt(kWinStreakKey, 0);
+    ctx.winStreak = PuzzleMatchManager::WinStreakCount();
     if (auto user = ProxyManager::userProxy()) ctx.diamonds = user->Model().DiamondCount;
     ctx.gameCount = SettingInt(kGameCountKey, 0);
     ctx.collectRunning = CollectEventRunning;
@@ -335,12 +334,14 @@ void TileGameScene::GameOver(bool win) {
     }
     m_State = State::Won;
     if (auto user = ProxyManager::userProxy()) user->SetReadyToMinusLive(false);
-    Engine::Preferences::SetInt(PuzzleMatchManager::kNextLevel, PuzzleMatchManager::CurrentLevel() + 1);
-    Engine::Preferences::SetInt(kFailTimeKey, 0);
+    PuzzleMatchManager::SetCurrentLevel(PuzzleMatchManager::CurrentLevel() + 1);
+    if (PuzzleMatchManager* m = PuzzleMatchManager::instance())
+        m->lastSelectedLevel = PuzzleMatchManager::CurrentLevel();
+    PuzzleMatchManager::SetCurrentLevelFailTime(0);
     TileBoardHooks::Get().PlaySound("welldone");
     TileGameSceneLayout::HideCollect(*this);
     SetSettingInt(kGameCountKey, 0);
-    Engine::Preferences::SetInt(kWinStreakKey, Engine::Preferences::GetInt(kWinStreakKey, 0) + 1);
+    PuzzleMatchManager::SetWinStreakCount(PuzzleMatchManager::WinStreakCount() + 1);
     if (TileBoardHooks::Get().onLevelWon) TileBoardHooks::Get().onLevelWon(playLevel);
     StartCoroutine(ShowVictory());
 }
@@ -356,8 +357,8 @@ Engine::Coroutine TileGameScene::ShowVictory() {
 
 void TileGameScene::HandleFail() {
     EnergyCDManager::Instance().CheckThreeMatchGameFail();
-    Engine::Preferences::SetInt(kFailTimeKey, Engine::Preferences::GetInt(kFailTimeKey, 0) + 1);
-    Engine::Preferences::SetInt(kWinStreakKey, 0);
+    PuzzleMatchManager::SetCurrentLevelFailTime(PuzzleMatchManager::CurrentLevelFailTime() + 1);
+    PuzzleMatchManager::SetWinStreakCount(0);
     if (TileBoardHooks::Get().onLevelLost) TileBoardHooks::Get().onLevelLost(playLevel);
 }
 
