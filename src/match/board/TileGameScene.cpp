@@ -20,6 +20,8 @@
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/setting/SettingComponent.h"
+#include "framework/ui/UIComponent.h"
+#include "match/BoosterStore.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/board/BoosterBtn.h"
 #include "match/board/LevelFileReader.h"
@@ -33,6 +35,8 @@
 #include "shell/constant/Constant.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/transition/ISceneSwitcher.h"
+#include "shell/ui/UIExtension.h"
+#include "shell/ui/UIFormType.h"
 #include "shell/ui/UIManager.h"
 
 namespace DrelkGame {
@@ -304,9 +308,19 @@ void TileGameScene::ShowPopup() {
         const char* key = pos == 1   ? "HasShownHardLevelTipPopup"
                           : pos == 2 ? "HasShownSuperHardLevelTipPopup"
                                      : nullptr;
+        const auto& hooks = TileBoardHooks::Get();
         if (key && !SettingBool(key)) {
-            TileGameSceneLayout::ShowHardTip(*this, pos);
+            if (!hooks.openHardLevelTip || !hooks.openHardLevelTip(pos))
+                TileGameSceneLayout::ShowHardTip(*this, pos);
             SetSettingBool(key, true);
+        } else if (PuzzleMatchManager::CurrentLevelFailTime() > 0 &&
+                   PuzzleMatchManager::CurrentLevel() > 10 &&
+                   BoosterStore::GetUnlimitedLeftTime(BoosterType::Limit_AddSlot) <= 0 &&
+                   hooks.VipFreeSlotsLeft(startWithSliverVip) <= 0 && recycleBin &&
+                   recycleBin->MaxTileNum <= RecycleBin::kBaseSlots) {
+            // The extra-slot offer, on a level already failed.
+            UIExtension::OpenUIForm(Framework::Components::Get<Framework::UIComponent>(),
+                                    UIFormType::AddMatchSlotDialog);
         }
     }
     inputReady = true;
@@ -473,6 +487,10 @@ void TileGameScene::Update() {
     idleTime += Engine::Time::deltaTime();
     if (idleTime >= 6.0f && playLevel >= 11) {
         idleTime = 0.0f;
+        if (ShouldShowBalloon()) {
+            balloonAllowed = false;
+            if (TileBoardHooks::Get().showBalloon) TileBoardHooks::Get().showBalloon();
+        }
         ShowBottomBtnsEffectTips(true);
     }
     if (Engine::Input::GetMouseButtonDown(0)) {
@@ -481,6 +499,17 @@ void TileGameScene::Update() {
         return;
     }
     if (Engine::Input::GetMouseButtonUp(0)) HandleRelease(Engine::Input::mousePosition());
+}
+
+bool TileGameScene::ShouldShowBalloon() const {
+    auto user = ProxyManager::userProxy();
+    if (user && user->Model().DiamondCount >= 901) return false;
+    int boosters = 0;
+    for (BoosterType t : {BoosterType::Fan, BoosterType::Gloves, BoosterType::Magnet, BoosterType::Rollback,
+                          BoosterType::AddSlot})
+        boosters += BoosterStore::GetBoosterCount(t);
+    return boosters < 1 && recycleBin && recycleBin->GetRemainSlotCount() < 5 && balloonAllowed &&
+           playLevel > 9;
 }
 
 void TileGameScene::HandlePress(Engine::Vector3 screen) {

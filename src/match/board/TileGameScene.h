@@ -58,6 +58,8 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     // The slot bar's landing callback for tapped tiles: a full bar opens the revive dialog 0.5 s
     // later, once for one full bar.
     void OnTapLanded(bool match);
+    // The idle booster balloon: few diamonds, no boosters, a bar filling up, once an attempt.
+    bool ShouldShowBalloon() const;
 
     // Board (level file and layout).
     void InitBoard();
