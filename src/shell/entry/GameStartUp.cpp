@@ -21,6 +21,7 @@
 #include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "match/MatchComponents.h"
+#include "match/board/MatchBoardComponents.h"
 #include "player/PlayerComponents.h"
 #include "player/tables/GameTables.h"
 #include "services/ServiceLocator.h"
@@ -62,6 +63,7 @@ void RegisterGameComponents() {
     RegisterGameTables();
     RegisterPlayerComponents();
     RegisterMatchComponents();
+    RegisterMatchBoardComponents();
 }
 
 // What the framework object carries beside its components, as the first scene sets it up: the
