@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "match/editor/LevelForge.h"
 #include "match/editor/LevelSolver.h"
@@ -135,20 +137,27 @@ TEST(LevelForgeTest, TheCurveGrowsAndSpreadsHardLevels) {
 TEST(LevelForgeTest, EveryShippedLevelValidatesAndClears) {
     // Levels 1 to 600 ship; the mapping cycles through the later ones beyond.
     const std::filesystem::path dir = std::filesystem::path(DRELK_DATA) / "TileNewLevel";
-    int failed = 0;
-    for (int n = 1; n <= 600; ++n) {
+    constexpr int kLevels = 600;
+    std::vector<std::string> problems(kLevels + 1);
+    auto prove = [&](int n) {
         std::ifstream in(dir / (std::to_string(n) + ".json"));
-        ASSERT_TRUE(in) << "level " << n << " is missing";
+        if (!in) return void(problems[size_t(n)] = "missing");
         std::stringstream ss;
         ss << in.rdbuf();
         std::string why;
         auto level = LevelInfo::FromJson(ss.str(), &why);
-        ASSERT_TRUE(level) << "level " << n << ": " << why;
-        if (!LevelForge::ProveSolvable(*level, n, LevelForge::ProofSeeds(), &why)) {
-            ADD_FAILURE() << "level " << n << ": " << why;
-            if (++failed > 5) break;
-        }
-    }
+        if (!level || !LevelForge::ProveSolvable(*level, n, LevelForge::ProofSeeds(), &why))
+            problems[size_t(n)] = why.empty() ? "unreadable" : why;
+    };
+    // Each level is proved on its own, so the proofs share the machine's cores.
+    std::atomic<int> next{1};
+    std::vector<std::thread> workers;
+    for (unsigned w = 0; w < std::max(2u, std::min(8u, std::thread::hardware_concurrency())); ++w)
+        workers.emplace_back([&] {
+            for (int n = next++; n <= kLevels; n = next++) prove(n);
+        });
+    for (auto& t : workers) t.join();
+    for (int n = 1; n <= kLevels; ++n) EXPECT_EQ(problems[size_t(n)], "") << "level " << n;
 }
 
 }  // namespace

@@ -80,37 +80,43 @@ struct Search {
         return s;
     }
 
-    bool Dfs() {
+    // Per depth, reused: the options of a node and how many tiles of each face were tried.
+    std::vector<std::vector<std::pair<int, int>>> optionsAt;
+    std::vector<std::vector<uint8_t>> triedAt;
+
+    bool Dfs(size_t depth = 0) {
         if (left == 0) return true;
         if (++nodes > budget) {
             exhausted = true;
             return false;
         }
         if (lost.count(hash)) return false;
-        std::vector<std::pair<int, int>> options;
+        auto& options = optionsAt[depth];
+        auto& tried = triedAt[depth];
+        options.clear();
+        tried.assign(barCount.size(), 0);
         const int n = int(info.map.size());
         for (int t = 0; t < n; ++t)
-            if (!IsTaken(t) && coverCount[size_t(t)] == 0) options.push_back({Score(t), t});
+            if (coverCount[size_t(t)] == 0 && !IsTaken(t)) options.push_back({Score(t), t});
         std::sort(options.begin(), options.end(), [](auto& a, auto& b) { return a.first > b.first; });
-        // Tiles of one face that look alike to the search need not all be tried.
-        std::map<int, int> triedPerFace;
-        for (auto [score, t] : options) {
+        for (size_t o = 0; o < options.size(); ++o) {
+            const int t = options[o].second;
             const int f = face[size_t(t)];
             if (barCount[size_t(f)] == 2) {
                 // Taking a third tile of a face never hurts: it only empties the bar.
                 Take(t);
                 moves.push_back(t);
-                bool ok = Dfs();
-                if (ok) return true;
+                if (Dfs(depth + 1)) return true;
                 moves.pop_back();
                 Untake(t);
                 break;
             }
             if (inBar + 1 >= LevelSolver::kBarSlots) continue;  // the seventh tile without a triple loses
-            if (triedPerFace[f]++ >= 3) continue;
+            // Tiles of one face that look alike to the search need not all be tried.
+            if (tried[size_t(f)]++ >= 3) continue;
             Take(t);
             moves.push_back(t);
-            if (Dfs()) return true;
+            if (Dfs(depth + 1)) return true;
             moves.pop_back();
             Untake(t);
             if (exhausted) return false;
@@ -174,6 +180,9 @@ LevelSolver::Result LevelSolver::Solve(const LevelInfo& info, long nodeBudget) {
         k = v ^ (v >> 31);
     }
     s.left = n;
+    // One buffer per depth, sized up front: a reference into them must outlive the recursion.
+    s.optionsAt.resize(size_t(n) + 1);
+    s.triedAt.resize(size_t(n) + 1);
     result.solved = s.Dfs();
     result.budgetExhausted = !result.solved && s.exhausted;
     result.nodes = s.nodes;
