@@ -20,6 +20,8 @@
 #include "framework/resource/LoaderComponents.h"
 #include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "match/MatchComponents.h"
+#include "player/PlayerComponents.h"
 #include "player/tables/GameTables.h"
 #include "services/ServiceLocator.h"
 #include "services/core/ServiceSettings.h"
@@ -34,6 +36,7 @@
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/ShellUiComponents.h"
 #include "shell/ui/UGuiGroupHelper.h"
+#include "ui/richtext/RichTextComponents.h"
 
 namespace DrelkGame {
 namespace {
@@ -55,7 +58,10 @@ void RegisterGameComponents() {
     RegisterShellUiComponents();
     RegisterShellLaunchComponents();
     RegisterShellEntryComponents();
+    RegisterRichTextComponents();
     RegisterGameTables();
+    RegisterPlayerComponents();
+    RegisterMatchComponents();
 }
 
 // What the framework object carries beside its components, as the first scene sets it up: the
