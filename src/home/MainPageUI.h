@@ -7,7 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "foundations/pool/PoolPrefabBase.h"
-#include "shell/procedure/ProcedureBase.h"
+#include "shell/transition/ISceneSwitcher.h"
 #include "shell/ui/UGuiForm.h"
 #include "shell/ui/UIExtension.h"
 #include "story/StoryLineManager.h"
@@ -31,7 +31,7 @@ class MainPageUI : public UGuiForm {
     void OnOpen(const std::any& userData) override {
         UGuiForm::OnOpen(userData);
         m_LastSceneId = 0;
-        if (auto* p = std::any_cast<ProcedureBase*>(&userData); p && *p) m_LastSceneId = (*p)->LastSceneId;
+        if (auto* p = std::any_cast<ISceneSwitcher*>(&userData); p && *p) m_LastSceneId = (*p)->PreviousSceneId();
     }
 
   private:

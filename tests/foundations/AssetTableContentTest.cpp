@@ -20,10 +20,10 @@
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "player/tables/DRCharacters.h"
-#include "player/tables/DRScene.h"
-#include "player/tables/DRSound.h"
-#include "player/tables/DRUIForm.h"
-#include "shell/constant/Constant.h"
+#include "foundations/tables/DRScene.h"
+#include "foundations/tables/DRSound.h"
+#include "foundations/tables/DRUIForm.h"
+#include "foundations/constant/Constant.h"
 
 using namespace DrelkGame;
 

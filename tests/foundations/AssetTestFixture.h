@@ -25,12 +25,16 @@
 #include "framework/core/FrameworkBuilder.h"
 #include "framework/datatable/DataRowRegistry.h"
 #include "framework/resource/LoaderComponents.h"
-#include "player/tables/GameTables.h"
+#include "foundations/tables/DRScene.h"
+#include "foundations/tables/DRSound.h"
+#include "foundations/tables/DRUIForm.h"
 #include "services/ServiceLocator.h"
 
-// The game's row classes, registered once per test program.
+// The row classes the foundations read, registered once per test program.
 inline void RegisterFoundationRowClasses(Framework::DataRowRegistry& registry) {
-    if (!registry.Has("DRSound")) DrelkGame::RegisterGameTables(registry);
+    if (!registry.Has("DRScene")) registry.Register<DrelkGame::DRScene>("DRScene");
+    if (!registry.Has("DRUIForm")) registry.Register<DrelkGame::DRUIForm>("DRUIForm");
+    if (!registry.Has("DRSound")) registry.Register<DrelkGame::DRSound>("DRSound");
 }
 
 // Lines logged at warning level or above while alive.

@@ -13,7 +13,7 @@
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/event/LoadEventArgs.h"
-#include "player/tables/DRSound.h"
+#include "foundations/tables/DRSound.h"
 
 using namespace DrelkGame;
 

@@ -14,7 +14,7 @@
 #include "framework/setting/SettingComponent.h"
 #include "framework/sound/SoundAgent.h"
 #include "framework/sound/SoundComponent.h"
-#include "player/tables/DRSound.h"
+#include "foundations/tables/DRSound.h"
 
 using namespace DrelkGame;
 

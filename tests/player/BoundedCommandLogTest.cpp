@@ -5,7 +5,7 @@
 #include "PlayerTestFixture.h"
 #include "engine/io/Preferences.h"
 #include "player/util/BoundedCommandLog.h"
-#include "tracking/CommandMessageLog.h"
+#include "foundations/io/CommandMessageLog.h"
 
 using namespace DrelkGame;
 

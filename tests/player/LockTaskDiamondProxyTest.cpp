@@ -7,7 +7,7 @@
 #include "PlayerTestFixture.h"
 #include "player/proxy/ConfigGroupKeys.h"
 #include "player/proxy/LockTaskDiamondProxy.h"
-#include "tracking/CommandMessageLog.h"
+#include "foundations/io/CommandMessageLog.h"
 
 using namespace DrelkGame;
 

@@ -24,7 +24,7 @@
 #include "framework/ui/UIComponent.h"
 #include "player/PlayerComponents.h"
 #include "player/tables/DRShop.h"
-#include "player/tables/DRUIForm.h"
+#include "foundations/tables/DRUIForm.h"
 #include "shell/ui/ShellUiComponents.h"
 #include "shell/ui/UGuiForm.h"
 #include "shell/ui/UGuiGroupHelper.h"

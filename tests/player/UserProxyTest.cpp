@@ -9,7 +9,7 @@
 #include "match/PuzzleMatchManager.h"
 #include "net/UserLoginResponse.h"
 #include "player/proxy/UserProxy.h"
-#include "tracking/CommandMessageLog.h"
+#include "foundations/io/CommandMessageLog.h"
 #include "tracking/FailedReportStore.h"
 
 using namespace DrelkGame;

@@ -32,6 +32,7 @@
 #include "services/ServiceLocator.h"
 #include "services/consent/ConsentService.h"
 #include "services/native/NativeHelper.h"
+#include "shell/entry/AreaHooks.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "shell/launch/ILaunchPreload.h"
@@ -105,6 +106,7 @@ class LaunchPageTest : public ShellTest {
         Engine::Application::SetDataPath(DRELK_DATA);
         Engine::RegisterEngineComponents();
         RegisterShellLaunchComponents();
+        RegisterAreaHooks();
         Framework::InstallLoaderComponents();
         Framework::FrameworkBuilder::Build();
         ui = Framework::Components::Get<Framework::UIComponent>();

@@ -31,7 +31,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
-#include "player/tables/DRUIForm.h"
+#include "foundations/tables/DRUIForm.h"
 #include "shell/event/EventManager.h"
 #include "shell/ui/BaseDialog.h"
 #include "shell/ui/DialogQueue.h"

@@ -7,7 +7,7 @@
 #include "framework/setting/SettingComponent.h"
 #include "services/ServiceLocator.h"
 #include "services/native/NativeHelper.h"
-#include "shell/constant/Constant.h"
+#include "foundations/constant/Constant.h"
 
 namespace DrelkGame {
 

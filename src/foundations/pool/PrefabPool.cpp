@@ -7,7 +7,6 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
-#include "foundations/pool/PrefabPoolManager.h"
 
 namespace DrelkGame {
 

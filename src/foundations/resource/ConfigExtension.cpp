@@ -2,7 +2,7 @@
 
 #include "foundations/asset/AssetUtility.h"
 #include "framework/config/ConfigComponent.h"
-#include "shell/constant/Constant.h"
+#include "foundations/constant/Constant.h"
 
 namespace DrelkGame {
 

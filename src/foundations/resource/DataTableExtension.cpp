@@ -5,7 +5,7 @@
 #include "framework/datatable/DataFormatError.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/datatable/TextValueParser.h"
-#include "shell/constant/Constant.h"
+#include "foundations/constant/Constant.h"
 
 namespace DrelkGame {
 

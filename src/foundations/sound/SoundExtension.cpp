@@ -10,8 +10,8 @@
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/sound/SoundComponent.h"
-#include "player/tables/DRSound.h"
-#include "shell/constant/Constant.h"
+#include "foundations/tables/DRSound.h"
+#include "foundations/constant/Constant.h"
 
 namespace DrelkGame {
 

@@ -16,7 +16,7 @@
 #include "foundations/coroutine/CoroutineHelper.h"
 #include "foundations/io/FileUtility.h"
 #include "foundations/text/StringUtility.h"
-#include "tracking/CommandMessageLog.h"
+#include "foundations/io/CommandMessageLog.h"
 
 namespace DrelkGame {
 

@@ -21,8 +21,7 @@
 #include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
-#include "shell/procedure/ProcedureBase.h"
-#include "shell/procedure/ProcedureDozevScene.h"
+#include "shell/transition/ISceneSwitcher.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/UIExtension.h"
@@ -155,7 +154,7 @@ void LiveCurrentCell::OnClickAddLive() {
 }
 
 void LiveCurrentCell::StartLevelFromLifeDialog() {
-    if (dynamic_cast<ProcedureDozevScene*>(ProcedureBase::Current())) return;
+    if (ISceneSwitcher* procedure = ISceneSwitcher::Current(); procedure && procedure->IsTileGameScene()) return;
     LevelGoalDialogData request;
     request.levelNum = PuzzleMatchManager::CurrentLevel();
     request.source = "hp5_jump";
@@ -165,7 +164,7 @@ void LiveCurrentCell::StartLevelFromLifeDialog() {
 }
 
 void LiveCurrentCell::EnterTileGame() {
-    ProcedureBase* procedure = ProcedureBase::Current();
+    ISceneSwitcher* procedure = ISceneSwitcher::Current();
     SceneTransition::Instance()->PerformTransition(
         Constant::Config::DozevScene, 0.1f, [procedure](const std::string& key) {
             if (!procedure) {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "framework/datatable/DataRowRegistry.h"
-#include "player/tables/GameDataRow.h"
+#include "foundations/tables/GameDataRow.h"
 
 namespace DrelkGame {
 

@@ -13,7 +13,7 @@
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
-#include "foundations/pool/PrefabPoolManager.h"
+#include "makeover/PrefabPoolManager.h"
 #include "framework/core/Components.h"
 #include "framework/core/FrameworkBuilder.h"
 #include "framework/procedure/ProcedureComponent.h"
@@ -23,6 +23,7 @@
 #include "player/tables/GameTables.h"
 #include "services/ServiceLocator.h"
 #include "services/core/ServiceSettings.h"
+#include "shell/entry/AreaHooks.h"
 #include "shell/entry/BuiltinDataComponent.h"
 #include "shell/entry/GameEntry.h"
 #include "shell/entry/MainController.h"
@@ -56,6 +57,7 @@ void RegisterGameComponents() {
     RegisterShellLaunchComponents();
     RegisterShellEntryComponents();
     RegisterGameTables();
+    RegisterAreaHooks();
 }
 
 // What the framework object carries beside its components, as the first scene sets it up: the

@@ -1,7 +1,7 @@
 #include "shell/launch/ShellLaunchComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "makeover/WardrobeTransitionCanvas.h"
+#include "shell/transition/WardrobeTransitionCanvas.h"
 #include "shell/launch/SplashLaunchPage.h"
 #include "shell/version/NewVersionDialog.h"
 

@@ -10,7 +10,7 @@
 #include "framework/event/SceneEventArgs.h"
 #include "framework/scene/SceneComponent.h"
 #include "framework/sound/SoundComponent.h"
-#include "player/tables/DRScene.h"
+#include "foundations/tables/DRScene.h"
 #include "shell/constant/Constant.h"
 #include "shell/entry/GameEntry.h"
 #include "shell/entry/MainController.h"

@@ -1,7 +1,7 @@
 #include "shell/procedure/ProcedureDressUpScene.h"
 
 #include "events/LuckySpinDialog.h"
-#include "foundations/pool/PrefabPoolManager.h"
+#include "makeover/PrefabPoolManager.h"
 #include "framework/ui/UIForm.h"
 #include "home/MainPageUI.h"
 #include "makeover/CameraManager.h"
@@ -23,7 +23,7 @@ void ProcedureDressUpScene::OnEnter(Framework::ProcedureOwner& owner) {
 
     UIExtension::OpenUIForm(GameEntry::UI(),
                             isHomePage ? UIFormType::UIHomePageMain : UIFormType::UIDressMain,
-                            std::any(static_cast<ProcedureBase*>(this)), true, false);
+                            std::any(static_cast<ISceneSwitcher*>(this)), true, false);
     RemoveLaunchCanvasOnFirstEnter();
     NotificationManager::Instance().OnLandPage();
     NotificationManager::Instance().CleanNotification();
@@ -42,7 +42,7 @@ void ProcedureDressUpScene::OnOpenUIFormSuccess(const Framework::OpenUIFormSucce
     Framework::UIComponent* ui = GameEntry::UI();
     int formId = e.Form->FormId();
     if (formId == ToFormId(UIFormType::UIDressMain)) {
-        UIExtension::OpenUIForm(ui, UIFormType::MainPageUI, std::any(static_cast<ProcedureBase*>(this)), true,
+        UIExtension::OpenUIForm(ui, UIFormType::MainPageUI, std::any(static_cast<ISceneSwitcher*>(this)), true,
                                 false);
         if (auto* main = dynamic_cast<MainPageUI*>(UIExtension::GetUIForm(ui, UIFormType::MainPageUI));
             main && isAutoShowTaskDialog)

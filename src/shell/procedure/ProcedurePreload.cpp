@@ -13,7 +13,7 @@
 #include "foundations/asset/AssetUtility.h"
 #include "foundations/native/AndroidNativeBridge.h"
 #include "foundations/native/NativeAppBridge.h"
-#include "foundations/pool/PrefabPoolManager.h"
+#include "makeover/PrefabPoolManager.h"
 #include "foundations/resource/ConfigExtension.h"
 #include "foundations/resource/DataTableExtension.h"
 #include "foundations/resource/ResourceExtension.h"

@@ -1,4 +1,4 @@
-#include "foundations/pool/PrefabPoolManager.h"
+#include "makeover/PrefabPoolManager.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "tracking/CommandMessageLog.h"
+#include "foundations/io/CommandMessageLog.h"
 
 #include <cstdio>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "shell/constant/Constant.h"
+#include "foundations/constant/Constant.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "player/tables/DRUIForm.h"
+#include "foundations/tables/DRUIForm.h"
 
-#include "player/tables/DataRowColumns.h"
+#include "foundations/tables/DataRowColumns.h"
 
 namespace DrelkGame {
 

@@ -11,7 +11,7 @@
 #include "foundations/AssetTestFixture.h"
 #include "foundations/pool/ActivatablePoolPrefabBase.h"
 #include "foundations/pool/PrefabPool.h"
-#include "foundations/pool/PrefabPoolManager.h"
+#include "makeover/PrefabPoolManager.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "player/tables/DRCharacters.h"
 #include "player/tables/DRStoryTaskDB.h"
