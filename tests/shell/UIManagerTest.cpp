@@ -7,12 +7,12 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "home/CommonRewardsData.h"
 #include "shell/ShellUiFixture.h"
 #include "shell/ui/CommonDialogData.h"
 #include "shell/ui/UICommonDialog.h"
 #include "shell/ui/UIManager.h"
-#include "shell/ui/standin/CommonRewardsData.h"
-#include "shell/ui/standin/PurchaseSuccessParams.h"
+#include "shop/PurchaseSuccessParams.h"
 
 using namespace shelltest;
 using namespace DrelkGame;

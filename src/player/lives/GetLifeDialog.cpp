@@ -16,14 +16,12 @@
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "player/lives/EnergyCDManager.h"
+#include "player/model/IShopState.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRShop.h"
 #include "shell/constant/Constant.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
-#include "shop/GlobalVipDataManager.h"
-#include "shop/ShopItemCell.h"
-#include "shop/ShopOpenParams.h"
 #include "tracking/PlayerEventTracker.h"
 
 namespace DrelkGame {
@@ -90,7 +88,7 @@ void GetLifeDialog::Awake() {
         if (!Find(*path)) Log::Warning(Str("GetLifeDialog: no object '", *path, "' in the dialog"));
     // The offer cell's own code comes with the shop; until then the dialog gives it one.
     if (Engine::GameObject* offer = Find(shopItemCell))
-        if (!offer->GetComponent<ShopItemCell>()) offer->AddComponent<ShopItemCell>();
+        if (IShopState* shop = IShopState::Current()) shop->PrepareOfferCell(*offer);
     m_NormalSprite = Engine::UIAssetResolver::ResolveSprite(normalLiveSprite);
     m_NoConsumeSprite = Engine::UIAssetResolver::ResolveSprite(NoConsumeSprite);
     Engine::Ref<GetLifeDialog> self(this);
@@ -137,7 +135,8 @@ void GetLifeDialog::OnOpen(const std::any& userData) {
     DiamondNeedAmount = DiamondPrice;
     SetActive(valueArea, false);
     UpdateContent();
-    const bool silverTip = GlobalVipDataManager::Instance().ShowAdRewardSliverTip();
+    IShopState* shop = IShopState::Current();
+    const bool silverTip = shop && shop->ShowAdRewardSliverTip();
     SetActive(adSliverCoin, silverTip);
     SetActive(adFull, !silverTip);
     RefreshShopItemCell();
@@ -178,7 +177,7 @@ void GetLifeDialog::RefreshShopItemCell() {
     // No purchase records are kept yet, so no lives pack counts as bought today.
     const DRShop* row = LivesOfferRow();
     offer->SetActive(row != nullptr);
-    if (auto* cell = offer->GetComponent<ShopItemCell>()) cell->RefreshUI(row);
+    if (IShopState* shop = IShopState::Current()) shop->RefreshOfferCell(*offer, row);
 }
 
 void GetLifeDialog::SetPanelHeight(float height) const {
@@ -265,9 +264,7 @@ void GetLifeDialog::OnRefillClick() {
     auto user = ProxyManager::userProxy();
     if (!user) return;
     if (user->Model().DiamondCount < DiamondPrice) {
-        ShopOpenParams params;
-        params.source = 2;
-        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
+        if (IShopState* shop = IShopState::Current()) shop->OpenShop(2);
         return;
     }
     if (ShowingAnimation) return;

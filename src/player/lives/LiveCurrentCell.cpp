@@ -14,17 +14,16 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAssetResolver.h"
-#include "match/LevelFlow.h"
-#include "match/PuzzleMatchManager.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
-#include "shell/transition/ISceneSwitcher.h"
 #include "shell/proxy/ProxyManager.h"
+#include "shell/transition/ISceneSwitcher.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/UIExtension.h"
+#include "tracking/ILevelProgress.h"
 
 namespace DrelkGame {
 
@@ -154,13 +153,13 @@ void LiveCurrentCell::OnClickAddLive() {
 }
 
 void LiveCurrentCell::StartLevelFromLifeDialog() {
-    if (ISceneSwitcher* procedure = ISceneSwitcher::Current(); procedure && procedure->IsTileGameScene()) return;
-    LevelGoalDialogData request;
-    request.levelNum = PuzzleMatchManager::CurrentLevel();
-    request.source = "hp5_jump";
-    request.playAction = &LiveCurrentCell::OnGoalDialogPlayClick;
-    request.closeAction = [] {};
-    LevelFlow::StartLevelWithGoalData(request.levelNum, request);
+    if (ISceneSwitcher* procedure = ISceneSwitcher::Current(); procedure && procedure->IsTileGameScene())
+        return;
+    if (s_LevelStarter) {
+        s_LevelStarter(ILevelProgress::Level(), "hp5_jump", &LiveCurrentCell::OnGoalDialogPlayClick, [] {});
+        return;
+    }
+    OnGoalDialogPlayClick();
 }
 
 void LiveCurrentCell::EnterTileGame() {

@@ -7,13 +7,13 @@
 #include "foundations/text/CompositeFormat.h"
 #include "framework/core/Components.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "home/CommonRewardsData.h"
 #include "shell/ui/DialogQueue.h"
 #include "shell/ui/LoadingDialogData.h"
 #include "shell/ui/UGuiForm.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIFormType.h"
-#include "shell/ui/standin/CommonRewardsData.h"
-#include "shell/ui/standin/PurchaseSuccessParams.h"
+#include "shop/PurchaseSuccessParams.h"
 
 namespace DrelkGame {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "events/VelmoraSeasonRewardDialog.h"
 #include "player/item/OldItemData.h"
 #include "player/item/RewardItem.h"
-#include "shell/ui/standin/VelmoraSeasonRewardDialog.h"
 
 namespace DrelkGame {
 

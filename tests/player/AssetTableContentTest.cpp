@@ -11,19 +11,19 @@
 #include "foundations/AssetTestFixture.h"
 #include "foundations/asset/AssetTable.h"
 #include "foundations/asset/AssetUtility.h"
+#include "foundations/constant/Constant.h"
 #include "foundations/resource/AtlasID.h"
 #include "foundations/resource/ConfigExtension.h"
 #include "foundations/resource/CsvConfigHelper.h"
 #include "foundations/resource/DataTableExtension.h"
 #include "foundations/resource/SpriteAtlasManager.h"
+#include "foundations/tables/DRScene.h"
+#include "foundations/tables/DRSound.h"
+#include "foundations/tables/DRUIForm.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "player/tables/DRCharacters.h"
-#include "foundations/tables/DRScene.h"
-#include "foundations/tables/DRSound.h"
-#include "foundations/tables/DRUIForm.h"
-#include "foundations/constant/Constant.h"
 
 using namespace DrelkGame;
 

@@ -1,4 +1,4 @@
-#include "match/BoosterStore.h"
+#include "player/item/BoosterStore.h"
 
 #include <algorithm>
 

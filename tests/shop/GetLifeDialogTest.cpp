@@ -4,15 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "PlayerUiFixture.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "player/PlayerUiFixture.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
+#include "shop/GlobalVipDataManager.h"
 #include "shop/ShopItemCell.h"
 #include "shop/ShopOpenParams.h"
+#include "shop/ShopState.h"
 
 using namespace DrelkGame;
 
@@ -20,7 +22,13 @@ namespace {
 
 class GetLifeDialogTest : public PlayerUiTest {
   protected:
+    void SetUp() override {
+        GlobalVipDataManager::DestroyInstance();
+        PlayerUiTest::SetUp();
+        ShopState::Register();
+    }
     void TearDown() override {
+        IShopState::Register(nullptr);
         Engine::Screen::SetSize(1125 / 2, 2436 / 2);
         PlayerUiTest::TearDown();
     }

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "PlayerTestFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "makeover/DressItem.h"
+#include "makeover/MakeoverState.h"
 #include "makeover/WardrobeManager.h"
-#include "makeover/WardrobePart.h"
+#include "player/PlayerTestFixture.h"
+#include "player/model/WardrobePart.h"
 #include "player/proxy/WardrobeProxy.h"
 #include "player/reddot/RedDotManager.h"
 #include "player/tables/DRWardrobeBackground.h"
@@ -22,6 +23,15 @@ namespace {
 
 class RedDotManagerTest : public PlayerTest {
   protected:
+    void SetUp() override {
+        WardrobeManager::DestroyInstance();
+        PlayerTest::SetUp();
+        MakeoverState::Register();
+    }
+    void TearDown() override {
+        IMakeoverState::Register(nullptr);
+        PlayerTest::TearDown();
+    }
     // A button with a dot and a badge below it, under `parent` when given.
     RedDotManager* Element(std::vector<T> types, Engine::GameObject* parent = nullptr) {
         Engine::GameObject* button =
