@@ -31,7 +31,8 @@ class MainPageUI : public UGuiForm {
     void OnOpen(const std::any& userData) override {
         UGuiForm::OnOpen(userData);
         m_LastSceneId = 0;
-        if (auto* p = std::any_cast<ISceneSwitcher*>(&userData); p && *p) m_LastSceneId = (*p)->PreviousSceneId();
+        if (auto* p = std::any_cast<ISceneSwitcher*>(&userData); p && *p)
+            m_LastSceneId = (*p)->PreviousSceneId();
     }
 
   private:

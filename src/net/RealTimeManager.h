@@ -12,15 +12,14 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/time/Time.h"
 #include "foundations/singleton/MonoSingleton.h"
-#include "foundations/time/IRealTimeSource.h"
 #include "foundations/time/DateTime.h"
+#include "foundations/time/IRealTimeSource.h"
 #include "foundations/time/TimeUtility.h"
 
 namespace DrelkGame {
 
 class RealTimeManager : public MonoSingleton<RealTimeManager>, public IRealTimeSource {
   public:
-
     // Local date-time ticks: the device's now with `useLocalTime`; else the held server time plus
     // the advance, or 0 (and `action` queued, a request started) while none is held.
     int64_t GetRealTime(TimeCallback action, bool useLocalTime) override {

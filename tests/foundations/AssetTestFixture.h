@@ -21,13 +21,13 @@
 #include "foundations/native/NativeAppBridge.h"
 #include "foundations/resource/SpriteAtlasManager.h"
 #include "foundations/sound/SoundExtension.h"
+#include "foundations/tables/DRScene.h"
+#include "foundations/tables/DRSound.h"
+#include "foundations/tables/DRUIForm.h"
 #include "framework/core/Components.h"
 #include "framework/core/FrameworkBuilder.h"
 #include "framework/datatable/DataRowRegistry.h"
 #include "framework/resource/LoaderComponents.h"
-#include "foundations/tables/DRScene.h"
-#include "foundations/tables/DRSound.h"
-#include "foundations/tables/DRUIForm.h"
 #include "services/ServiceLocator.h"
 
 // The row classes the foundations read, registered once per test program.

@@ -11,8 +11,8 @@
 #include "foundations/AssetTestFixture.h"
 #include "foundations/pool/ActivatablePoolPrefabBase.h"
 #include "foundations/pool/PrefabPool.h"
-#include "makeover/PrefabPoolManager.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "makeover/PrefabPoolManager.h"
 #include "player/tables/DRCharacters.h"
 #include "player/tables/DRStoryTaskDB.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "foundations/tables/DataRow.h"
 #include "framework/datatable/ByteRowReader.h"
 #include "framework/datatable/DataTableWriter.h"
 #include "framework/datatable/TextRowReader.h"
-#include "foundations/tables/DataRow.h"
 
 namespace DrelkGame::Columns {
 

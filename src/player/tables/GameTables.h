@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/datatable/DataRowRegistry.h"
 #include "foundations/tables/GameDataRow.h"
+#include "framework/datatable/DataRowRegistry.h"
 
 namespace DrelkGame {
 

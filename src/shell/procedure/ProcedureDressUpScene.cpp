@@ -1,10 +1,10 @@
 #include "shell/procedure/ProcedureDressUpScene.h"
 
 #include "events/LuckySpinDialog.h"
-#include "makeover/PrefabPoolManager.h"
 #include "framework/ui/UIForm.h"
 #include "home/MainPageUI.h"
 #include "makeover/CameraManager.h"
+#include "makeover/PrefabPoolManager.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRCharacters.h"
 #include "settings/NotificationManager.h"
@@ -42,8 +42,8 @@ void ProcedureDressUpScene::OnOpenUIFormSuccess(const Framework::OpenUIFormSucce
     Framework::UIComponent* ui = GameEntry::UI();
     int formId = e.Form->FormId();
     if (formId == ToFormId(UIFormType::UIDressMain)) {
-        UIExtension::OpenUIForm(ui, UIFormType::MainPageUI, std::any(static_cast<ISceneSwitcher*>(this)), true,
-                                false);
+        UIExtension::OpenUIForm(ui, UIFormType::MainPageUI, std::any(static_cast<ISceneSwitcher*>(this)),
+                                true, false);
         if (auto* main = dynamic_cast<MainPageUI*>(UIExtension::GetUIForm(ui, UIFormType::MainPageUI));
             main && isAutoShowTaskDialog)
             main->ShowTaskDialog();

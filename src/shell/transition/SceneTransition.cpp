@@ -15,15 +15,15 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "foundations/asset/AssetUtility.h"
+#include "foundations/tables/DRScene.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/resource/ResourceTypes.h"
 #include "framework/scene/SceneComponent.h"
-#include "shell/transition/WardrobeTransitionCanvas.h"
-#include "foundations/tables/DRScene.h"
 #include "shell/constant/Constant.h"
 #include "shell/transition/ISceneSwitcher.h"
+#include "shell/transition/WardrobeTransitionCanvas.h"
 
 namespace DrelkGame {
 

@@ -49,7 +49,8 @@ class SceneTransition : public MonoSingleton<SceneTransition> {
     using SceneFallback = std::function<void(const std::string& failedSceneConfig)>;
     // Starts the load of a chapter's story assets with the callbacks; false when nothing can
     // load them. The makeover's template pool is the loader, registered at start-up.
-    using StoryAssetLoader = std::function<bool(int chapterId, const Framework::LoadAssetCallbacks& callbacks)>;
+    using StoryAssetLoader =
+        std::function<bool(int chapterId, const Framework::LoadAssetCallbacks& callbacks)>;
 
     // The wardrobe transition may uncover; shared by all wardrobe transitions.
     bool showWardrobe = false;
