@@ -149,7 +149,8 @@ PoolPrefabBase* PrefabPoolManager::Spawn(int32_t assetId) {
     auto it = Pools.find(assetId);
     if (it == Pools.end()) return nullptr;
     try {
-        return it->second->New(this);
+        // A copy made on demand goes one level above the manager, not under it.
+        return it->second->New(this, transform()->parent());
     } catch (const std::exception& e) {
         Engine::Log::Error(Engine::Str("PrefabPoolManager: pool ", assetId, " gave nothing: ", e.what()));
         return nullptr;

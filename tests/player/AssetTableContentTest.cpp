@@ -24,6 +24,7 @@
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "player/tables/DRCharacters.h"
+#include "player/tables/GameTables.h"
 
 using namespace DrelkGame;
 
@@ -33,6 +34,7 @@ class ShippedContentTest : public AssetTest {
   protected:
     void SetUp() override {
         AssetTest::SetUp();
+        RegisterGameTables(Framework::DataRowRegistry::Global());  // the characters too
         Engine::Application::SetDataPath(DRELK_DATA);
         BuildFramework();
         resources = Framework::Components::Get<Framework::ResourceComponent>();
