@@ -20,6 +20,8 @@
 #include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "makeover/PrefabPoolManager.h"
+#include "match/MatchComponents.h"
+#include "player/PlayerComponents.h"
 #include "player/tables/GameTables.h"
 #include "services/ServiceLocator.h"
 #include "services/core/ServiceSettings.h"
@@ -57,6 +59,8 @@ void RegisterGameComponents() {
     RegisterShellLaunchComponents();
     RegisterShellEntryComponents();
     RegisterGameTables();
+    RegisterPlayerComponents();
+    RegisterMatchComponents();
     RegisterAreaHooks();
 }
 
