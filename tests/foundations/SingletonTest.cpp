@@ -73,13 +73,15 @@ TEST_F(SingletonTest, MonoSingletonHostIsNamedAfterTheClassAndSurvivesSceneLoads
 }
 
 TEST_F(SingletonTest, MonoSingletonAfterDestroyIsEmptyUntilTheFrameEndsThenNew) {
-    auto* a = CoroutineHelperProbe::Instance();
+    // Held by reference: the new instance may take the freed address of the old one.
+    Engine::Ref<CoroutineHelperProbe> a(CoroutineHelperProbe::Instance());
     CoroutineHelperProbe::DestoryInstance();
     EXPECT_EQ(CoroutineHelperProbe::Instance(), nullptr);
     Engine::Runtime::Frame();
+    EXPECT_FALSE(a);
     auto* b = CoroutineHelperProbe::Instance();
     ASSERT_NE(b, nullptr);
-    EXPECT_NE(b, a);
+    EXPECT_TRUE(b->IsAlive());
 }
 
 TEST_F(SingletonTest, MonoSingletonHostDestroyedElsewhereIsRemade) {
