@@ -37,6 +37,9 @@
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/ShellUiComponents.h"
 #include "shell/ui/UGuiGroupHelper.h"
+#include "ui/UiComponents.h"
+#include "ui/effects/TrailPlayUI.h"
+#include "ui/richtext/RichTextComponents.h"
 
 namespace DrelkGame {
 namespace {
@@ -58,6 +61,8 @@ void RegisterGameComponents() {
     RegisterShellUiComponents();
     RegisterShellLaunchComponents();
     RegisterShellEntryComponents();
+    RegisterUiComponents();
+    RegisterRichTextComponents();
     RegisterGameTables();
     RegisterPlayerComponents();
     RegisterMatchComponents();
@@ -104,6 +109,8 @@ void BuildFirstScene() {
     Engine::GameObject* pools = Engine::GameObject::Create("PrefabPoolManager");
     Engine::Object::DontDestroyOnLoad(pools);
     pools->AddComponent<PrefabPoolManager>();
+    // The reward flights' layer, above the dialogs, for the whole run.
+    TrailPlayUI::CreateLayer();
 }
 
 }  // namespace
