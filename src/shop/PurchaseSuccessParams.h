@@ -3,9 +3,14 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "player/item/RewardItem.h"
+#include "shell/ui/UIExtension.h"
+#include "shell/ui/UIFormType.h"
+#include "ui/UIManager.h"
 
 namespace DrelkGame {
 
@@ -26,6 +31,18 @@ class PurchaseSuccessParams {
     PurchaseSuccessMode Mode = PurchaseSuccessMode::PurchassSuccess;
     // False: collecting plays no flights to the top bar.
     bool ShowFlyEffects = true;
+
+    // The congratulation of a reward pop-up (UIManager::PopRewards); registered at start-up. It
+    // never jumps the queue.
+    static void Open(UIManager::PurchaseSuccessRequest request) {
+        auto data = std::make_shared<PurchaseSuccessParams>();
+        data->Rewards = std::move(request.rewards);
+        data->CloseAction = std::move(request.close);
+        data->Mode = PurchaseSuccessMode::Congratulation;
+        data->ShowFlyEffects = request.showFlyEffects;
+        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::PurchaseSuccessDialogExp, std::any(data),
+                                request.isEnQueue, false);
+    }
 };
 
 }  // namespace DrelkGame

@@ -32,6 +32,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
+#include "shell/entry/AreaHooks.h"
 #include "shell/event/EventManager.h"
 #include "shell/ui/BaseDialog.h"
 #include "shell/ui/DialogQueue.h"
@@ -124,6 +125,7 @@ class ShellUiTest : public ::testing::Test {
         Engine::Runtime::Reset();
         Engine::RegisterEngineComponents();
         DrelkGame::RegisterShellUiComponents();
+        DrelkGame::RegisterAreaHooks();
         Engine::ComponentRegistry::Register<TestForm>("TestForm");
         Engine::ComponentRegistry::Register<TestDialog>("TestDialog");
         Engine::Application::SetDataPath(DRELK_DATA);

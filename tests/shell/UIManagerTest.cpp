@@ -11,8 +11,8 @@
 #include "shell/ShellUiFixture.h"
 #include "shell/ui/CommonDialogData.h"
 #include "shell/ui/UICommonDialog.h"
-#include "shell/ui/UIManager.h"
 #include "shop/PurchaseSuccessParams.h"
+#include "ui/UIManager.h"
 
 using namespace shelltest;
 using namespace DrelkGame;

@@ -321,7 +321,8 @@ void GetLifeDialog::OnAdRewarded() {
     if (!user) return;
     FillLives(*user);
     EnergyCDManager::Instance().ResetNoFullCountDown();
-    if (GlobalVipDataManager::Instance().ShowAdRewardSliverTip())
+    IShopState* shop = IShopState::Current();
+    if (shop && shop->ShowAdRewardSliverTip())
         if (IRewardFlights* flights = IRewardFlights::Current())
             flights->ShowSliverCoinGain(Find(addSliverCoinAnim), 2);
 }

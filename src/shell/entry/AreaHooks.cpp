@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "events/VelmoraSeasonRewardDialog.h"
+#include "home/CommonRewardsData.h"
 #include "makeover/MakeoverState.h"
 #include "makeover/PrefabPoolManager.h"
 #include "match/LevelFlow.h"
@@ -14,9 +16,11 @@
 #include "shell/proxy/ProxyManager.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/UGuiForm.h"
+#include "shop/PurchaseSuccessParams.h"
 #include "shop/ShopState.h"
 #include "tracking/GameEventTracker.h"
 #include "tracking/ILevelProgress.h"
+#include "ui/UIManager.h"
 
 namespace DrelkGame {
 
@@ -49,6 +53,8 @@ void RegisterAreaHooks() {
             request.closeAction = std::move(close);
             LevelFlow::StartLevelWithGoalData(level, request);
         });
+    UIManager::SetRewardDialogs(
+        {&CommonRewardsData::Open, &PurchaseSuccessParams::Open, &VelmoraSeasonRewardDialog::Open});
     UGuiForm::SetCloseTracker(&GameEventTracker::TrackFormClose);
     SceneTransition::SetStoryAssetLoader([](int chapterId, const Framework::LoadAssetCallbacks& callbacks) {
         PrefabPoolManager* pool = PrefabPoolManager::Instance();

@@ -1,15 +1,14 @@
 #pragma once
 // Shortcuts the feature screens use instead of opening the common forms themselves: a toast, the
-// loading overlay and the reward pop-ups. Each builds the open data of one form and opens it
-// through UIExtension::OpenUIForm; the toast and the overlay are always queued, the pop-ups as
-// their callers say.
+// loading overlay and the reward pop-ups. The toast and the overlay are always queued, the pop-ups
+// as their callers say; the reward dialogs open through the openers their areas register.
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "events/VelmoraSeasonRewardDialog.h"
 #include "player/item/OldItemData.h"
 #include "player/item/RewardItem.h"
+#include "ui/FantasyPassType.h"
 
 namespace DrelkGame {
 
@@ -49,6 +48,42 @@ class UIManager {
                                       std::vector<OldItemData> vipRewards, std::function<void()> CloseCB,
                                       const std::string& subTitle = {}, int options = 0,
                                       bool isEnQueue = true, bool jumpTheQueue = false);
+
+    // The reward dialogs belong to the areas above (home, shop, events); each says at start-up how
+    // its dialog opens. A pop-up whose dialog has no opener is logged and opens nothing.
+    struct CommonRewardsRequest {
+        std::string title;
+        std::string subTitle;
+        std::vector<RewardItem> items;
+        int options = 0;
+        std::function<void()> close;
+        bool isEnQueue = true;
+        bool jumpTheQueue = false;
+    };
+    struct PurchaseSuccessRequest {
+        std::vector<RewardItem> rewards;
+        std::function<void()> close;
+        bool showFlyEffects = true;
+        bool isEnQueue = true;
+    };
+    struct SeasonRewardsRequest {
+        FantasyPassType type = FantasyPassType::V1;
+        std::string title;
+        std::string vipTitle;
+        std::string subTitle;
+        std::vector<OldItemData> rewards;
+        std::vector<OldItemData> vipRewards;
+        int options = 0;
+        std::function<void()> close;
+        bool isEnQueue = true;
+        bool jumpTheQueue = false;
+    };
+    struct RewardDialogs {
+        std::function<void(CommonRewardsRequest)> commonRewards;      // form 10084
+        std::function<void(PurchaseSuccessRequest)> purchaseSuccess;  // form 10073
+        std::function<void(SeasonRewardsRequest)> seasonRewards;      // form 10110
+    };
+    static void SetRewardDialogs(RewardDialogs dialogs);
 };
 
 }  // namespace DrelkGame

@@ -1,19 +1,18 @@
-#include "shell/ui/UIManager.h"
+#include "ui/UIManager.h"
 
 #include <memory>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
 #include "foundations/text/CompositeFormat.h"
 #include "framework/core/Components.h"
 #include "framework/procedure/ProcedureComponent.h"
-#include "home/CommonRewardsData.h"
 #include "shell/ui/DialogQueue.h"
 #include "shell/ui/LoadingDialogData.h"
 #include "shell/ui/UGuiForm.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIFormType.h"
-#include "shop/PurchaseSuccessParams.h"
 
 namespace DrelkGame {
 
@@ -25,6 +24,20 @@ bool FlyRewardsInCurrentProcedure() {
     if (!procedures) return true;
     std::string name = procedures->CurrentProcedureName();
     return name != "ProcedurePreload" && name != "ProcedureStory";
+}
+
+UIManager::RewardDialogs& Dialogs() {
+    static UIManager::RewardDialogs dialogs;
+    return dialogs;
+}
+
+template <class F, class R>
+void Open(const F& opener, R request, const char* what) {
+    if (!opener) {
+        Engine::Log::Warning(Engine::Str("UIManager: no ", what, " dialog is registered; nothing opens"));
+        return;
+    }
+    opener(std::move(request));
 }
 
 }  // namespace
@@ -59,33 +72,37 @@ bool UIManager::IsLoading() {
     return form && form->gameObject()->activeInHierarchy();
 }
 
+void UIManager::SetRewardDialogs(RewardDialogs dialogs) {
+    Dialogs() = std::move(dialogs);
+}
+
 void UIManager::PopRewards(const std::string& title, const std::vector<OldItemData>& rewards,
                            std::function<void()> CloseCB, const std::string& subTitle, int options,
                            bool isEnQueue, bool jumpTheQueue) {
-    auto data = std::make_shared<CommonRewardsData>();
-    data->TitleStr = title;
-    data->SubTitleStr = subTitle;
-    data->CloseAction = std::move(CloseCB);
-    data->Options = options;
+    CommonRewardsRequest request;
+    request.title = title;
+    request.subTitle = subTitle;
+    request.close = std::move(CloseCB);
+    request.options = options;
+    request.isEnQueue = isEnQueue;
+    request.jumpTheQueue = jumpTheQueue;
     // The dialog shows reward items: one per server record, with the record's resolved id. The
     // caller's records resolve here, so a later grant from them gives the item shown.
-    data->ItemDatas.reserve(rewards.size());
+    request.items.reserve(rewards.size());
     for (const OldItemData& reward : rewards)
-        data->ItemDatas.emplace_back(reward.RealId(), std::string(), reward.num);
-    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::CommonRewardsDialog, std::any(data), isEnQueue,
-                            jumpTheQueue);
+        request.items.emplace_back(reward.RealId(), std::string(), reward.num);
+    Open(Dialogs().commonRewards, std::move(request), "common rewards");
 }
 
 void UIManager::PopRewards(const std::string& /*title*/, std::vector<RewardItem> rewards,
                            std::function<void()> CloseCB, const std::string& /*subTitle*/, int /*options*/,
                            bool isEnQueue, bool /*jumpTheQueue*/) {
-    auto data = std::make_shared<PurchaseSuccessParams>();
-    data->Rewards = std::move(rewards);
-    data->CloseAction = std::move(CloseCB);
-    data->Mode = PurchaseSuccessMode::Congratulation;
-    data->ShowFlyEffects = FlyRewardsInCurrentProcedure();
-    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::PurchaseSuccessDialogExp, std::any(data),
-                            isEnQueue, false);
+    PurchaseSuccessRequest request;
+    request.rewards = std::move(rewards);
+    request.close = std::move(CloseCB);
+    request.showFlyEffects = FlyRewardsInCurrentProcedure();
+    request.isEnQueue = isEnQueue;
+    Open(Dialogs().purchaseSuccess, std::move(request), "purchase success");
 }
 
 void UIManager::PopRewards(const std::string& title, const OldItemData& reward, std::function<void()> CloseCB,
@@ -99,17 +116,18 @@ void UIManager::PopFantasyPassRewards(FantasyPassType type, const std::string& t
                                       std::vector<OldItemData> vipRewards, std::function<void()> CloseCB,
                                       const std::string& subTitle, int options, bool isEnQueue,
                                       bool jumpTheQueue) {
-    auto data = std::make_shared<VelmoraSeasonRewardDialog::Data>();
-    data->Title = title;
-    data->VipTitle = vipTitle;
-    data->SubText = subTitle;
-    data->ItemDatas = std::move(rewards);
-    data->VipItemDatas = std::move(vipRewards);
-    data->CloseAction = std::move(CloseCB);
-    data->Options = options;
-    data->passType = type;
-    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::VelmoraSeasonRewardDialog, std::any(data),
-                            isEnQueue, jumpTheQueue);
+    SeasonRewardsRequest request;
+    request.type = type;
+    request.title = title;
+    request.vipTitle = vipTitle;
+    request.subTitle = subTitle;
+    request.rewards = std::move(rewards);
+    request.vipRewards = std::move(vipRewards);
+    request.close = std::move(CloseCB);
+    request.options = options;
+    request.isEnQueue = isEnQueue;
+    request.jumpTheQueue = jumpTheQueue;
+    Open(Dialogs().seasonRewards, std::move(request), "season pass rewards");
 }
 
 }  // namespace DrelkGame
