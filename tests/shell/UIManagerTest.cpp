@@ -7,6 +7,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "events/VelmoraSeasonRewardDialog.h"
 #include "home/CommonRewardsData.h"
 #include "shell/ShellUiFixture.h"
 #include "shell/ui/CommonDialogData.h"
