@@ -21,6 +21,7 @@
 #include "framework/ui/UIComponent.h"
 #include "makeover/PrefabPoolManager.h"
 #include "match/MatchComponents.h"
+#include "match/board/MatchBoardComponents.h"
 #include "player/PlayerComponents.h"
 #include "player/tables/GameTables.h"
 #include "services/ServiceLocator.h"
@@ -66,6 +67,7 @@ void RegisterGameComponents() {
     RegisterGameTables();
     RegisterPlayerComponents();
     RegisterMatchComponents();
+    RegisterMatchBoardComponents();
     RegisterAreaHooks();
 }
 
