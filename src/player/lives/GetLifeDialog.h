@@ -28,7 +28,6 @@ class Text;
 namespace DrelkGame {
 
 class DRShop;
-class ShopItemCell;
 
 class GetLifeDialog : public BaseDialog {
   public:
