@@ -61,6 +61,7 @@
 #include "shell/procedure/ProcedureCheckResources.h"
 #include "shell/procedure/ProcedureDozevScene.h"
 #include "shell/procedure/ProcedureDressUpScene.h"
+#include "shell/procedure/ProcedureInitResource.h"
 #include "shell/procedure/ProcedureLaunch.h"
 #include "shell/procedure/ProcedurePreload.h"
 #include "shell/procedure/ProcedureUpdateResources.h"
@@ -657,6 +658,27 @@ TEST_F(ProcedureBootBundleTest, ABundleThatCannotMoveInLeavesTheWholeSetAsItWasA
     EXPECT_EQ(CountLogs("could not be moved into place"), ProcedureUpdateResources::kMaxRounds);
     EXPECT_FALSE(panel->IsShown()) << "the panel goes when the procedure does";
     fs::remove_all(ReadWrite(std::string("two.bundle") + ProcedureUpdateResources::kOldSuffix));
+}
+
+// With the remote switch off the check asks nobody and hands over to the initialisation, which
+// initialises the resources and goes on to the preload; a bundle with no stored record uses the
+// shipped copy.
+TEST_F(ProcedureBootBundleTest, TheCheckWithTheSwitchOffGoesStraightThroughTheInitialisation) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return Current() == "ProcedurePreload"; }, 1.0));
+    ASSERT_FALSE(procedures->GetProcedure<ProcedureCheckResources>()->EnableRemoteUpdate());
+    int requests = 0;
+    http.set_logger([&](const httplib::Request&, const httplib::Response&) { ++requests; });
+    visited.clear();
+    procedures->ProcedureFsm()->ChangeState<ProcedureCheckResources>();
+    visited.push_back(Current());
+    ASSERT_TRUE(RunUntil([this] { return Current() == "ProcedurePreload"; }, 10.0)) << Current();
+    EXPECT_EQ(visited, Path({"ProcedureCheckResources", "ProcedureInitResource", "ProcedurePreload"}));
+    EXPECT_EQ(requests, 0);
+    Engine::Preferences::DeleteKey(ResBundleInfoStore::kKey);
+    ResBundleInfoStore::Instance().Load();
+    EXPECT_EQ(ProcedureInitResource::CheckIfUseLocalVersion("AssetsRelation.dat"),
+              GameEntry::Resource()->ShippedVersion("AssetsRelation.dat") >= 0);
 }
 
 TEST_F(ProcedureBootBundleTest, AFileNameThatWouldLeaveTheResourceFolderIsRefused) {

@@ -53,6 +53,7 @@ namespace {
 constexpr const char* kBuildInfoFile = "config/BuildInfo.json";
 constexpr const char* kLaunchCanvasTemplate = "Prefabs/UI/LaunchCanvas.json";
 constexpr const char* kNewVersionDialogTemplate = "ui/NewVersionDialog.json";
+constexpr const char* kStartUpPanelsTemplate = "Prefabs/UI/StartUpPanels.json";
 constexpr int kLaunchCanvasOrder = -1000;
 
 std::optional<std::string> ReadDataFile(const std::string& relativePath) {
@@ -100,8 +101,8 @@ void ConfigureFramework(Engine::GameObject& root) {
 }
 
 // The rest of the first scene, kept across scene loads with the framework: the launch background
-// under the UI root with the start-up's network error panel and download progress (the scene
-// procedures remove it), the input's event system, the template pool manager, the offline time
+// under the UI root (the scene procedures remove it) beside the start-up's network error panel and
+// download progress, the input's event system, the template pool manager, the offline time
 // tracker and the new version dialog.
 void BuildFirstScene() {
     if (auto* ui = Framework::Components::Get<Framework::UIComponent>()) {
@@ -113,6 +114,12 @@ void BuildFirstScene() {
                 sorting->SetSortingOrder(kLaunchCanvasOrder);
         } else
             Engine::Log::Warning("start-up: no launch background; the launch page shows on its own");
+        // The resource update's network error panel and download progress, hidden until asked for.
+        auto panels =
+            Engine::Template::LoadFile(Engine::Application::dataPath() + "/" + kStartUpPanelsTemplate);
+        if (!panels || !Engine::Instantiate(panels, ui->InstanceRoot()))
+            Engine::Log::Warning(
+                "start-up: no start-up panels; a resource update shows no progress or error");
     }
     Engine::GameObject* input = Engine::GameObject::Create("EventSystem");
     Engine::Object::DontDestroyOnLoad(input);
