@@ -7,6 +7,7 @@
 
 #include "engine/core/Object.h"
 #include "foundations/pool/PoolPrefabBase.h"
+#include "player/lives/ILiveAndDiamondBar.h"
 #include "shell/transition/ISceneSwitcher.h"
 #include "shell/ui/UGuiForm.h"
 #include "shell/ui/UIExtension.h"
@@ -14,8 +15,14 @@
 
 namespace DrelkGame {
 
-class MainPageUI : public UGuiForm {
+class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
   public:
+    // The stand-in page has no currency cells of its own yet; it keeps the order they are lifted to.
+    void HighlightLiveAndDiamondBar(int sortingOrder) override { m_LiftedTo = sortingOrder; }
+    void RemoveHighlightOfLiveAndDiamondBar() override { m_LiftedTo = 0; }
+    // The order the life and diamond cells are lifted to; 0 while they are in place.
+    int LiftedTo() const { return m_LiftedTo; }
+
     Engine::Ref<PoolPrefabBase> CurrentMixSkinManager;
 
     // The scene the player came from, as the opening procedure had it; 0 when opened without one.
@@ -37,6 +44,7 @@ class MainPageUI : public UGuiForm {
 
   private:
     int32_t m_LastSceneId = 0;
+    int m_LiftedTo = 0;
 };
 
 }  // namespace DrelkGame

@@ -5,12 +5,18 @@
 #include <vector>
 
 #include "engine/core/RectTransform.h"
+#include "engine/io/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundations/time/DateTime.h"
 #include "player/PlayerUiFixture.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
+#include "player/lives/IRewardedAds.h"
+#include "player/lives/LivesPurchaseRecord.h"
+#include "shell/constant/Constant.h"
+#include "shell/event/EventManager.h"
 #include "shop/GlobalVipDataManager.h"
 #include "shop/ShopItemCell.h"
 #include "shop/ShopOpenParams.h"
@@ -139,6 +145,50 @@ TEST_F(GetLifeDialogTest, AnAdRewardFillsLivesButNeverTakesAny) {
     SetLives(7);
     d->OnAdRewarded();
     EXPECT_EQ(Model().LiveCount, 7);
+}
+
+// The ad button asks the ad manager for a rewarded ad of the dialog's placement; only an earned
+// reward pays.
+TEST_F(GetLifeDialogTest, TheAdButtonShowsARewardedAdAndOnlyItsRewardPays) {
+    struct FakeAds : IRewardedAds {
+        std::string placement;
+        bool retry = false;
+        std::function<void()> reward;
+        void ShowRewardedAD(const std::string& p, std::function<void()> onReward, bool r) override {
+            placement = p;
+            retry = r;
+            reward = std::move(onReward);
+        }
+    } ads;
+    IRewardedAds* before = IRewardedAds::Current();
+    IRewardedAds::Install(&ads);
+    SetLives(1);
+    GetLifeDialog* d = OpenDialog();
+    d->OnAdClick();
+    EXPECT_EQ(ads.placement, GetLifeDialog::AdPlacement);
+    EXPECT_TRUE(ads.retry);
+    EXPECT_EQ(Model().LiveCount, 1) << "nothing before the reward";
+    ASSERT_TRUE(ads.reward);
+    ads.reward();
+    EXPECT_EQ(Model().LiveCount, 5);
+    IRewardedAds::Install(before);
+}
+
+// The lives offer shows only while no lives pack was bought today.
+TEST_F(GetLifeDialogTest, TheLivesOfferGoesForTheDayOnceAPackIsBought) {
+    GetLifeDialog* d = OpenDialog();
+    Engine::GameObject* offer = d->Find(d->shopItemCell);
+    ASSERT_TRUE(offer && offer->activeSelf());
+    Engine::Preferences::SetString(LivesPurchaseRecord::kKey,
+                                   std::to_string(DateTime::Now().AddSeconds(-86400.0).Ticks()));
+    EventManager::Instance().NotifyEvent(Constant::Event::UpdateShopInfo, {});
+    EXPECT_TRUE(offer->activeSelf()) << "bought yesterday";
+    LivesPurchaseRecord::RecordPurchase();
+    EventManager::Instance().NotifyEvent(Constant::Event::UpdateShopInfo, {});
+    EXPECT_FALSE(offer->activeSelf()) << "bought today";
+    Engine::Preferences::SetString(LivesPurchaseRecord::kKey, "not a time");
+    EventManager::Instance().NotifyEvent(Constant::Event::UpdateShopInfo, {});
+    EXPECT_TRUE(offer->activeSelf()) << "a record that does not read keeps the offer";
 }
 
 TEST_F(GetLifeDialogTest, CloseAndPlayRunTheOpenersActionsAfterClosing) {

@@ -16,8 +16,11 @@
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "player/lives/EnergyCDManager.h"
+#include "player/lives/ILiveAndDiamondBar.h"
 #include "player/lives/IRewardFlights.h"
 #include "player/model/IShopState.h"
+#include "player/lives/IRewardedAds.h"
+#include "player/lives/LivesPurchaseRecord.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRShop.h"
 #include "shell/constant/Constant.h"
@@ -164,7 +167,15 @@ Engine::Coroutine GetLifeDialog::Highlight() {
     co_await Engine::EndOfFrame();
     // The home page lifts its own life and diamond cells above the dialog; without it the dialog
     // shows its own currency bar.
-    if (!HomePageOpen()) SetActive(valueArea, true);
+    if (auto* bar = HomeBar())
+        bar->HighlightLiveAndDiamondBar(Depth() + 1);
+    else
+        SetActive(valueArea, true);
+}
+
+ILiveAndDiamondBar* GetLifeDialog::HomeBar() {
+    return dynamic_cast<ILiveAndDiamondBar*>(
+        UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI));
 }
 
 const DRShop* GetLifeDialog::LivesOfferRow() {
@@ -177,8 +188,7 @@ const DRShop* GetLifeDialog::LivesOfferRow() {
 void GetLifeDialog::RefreshShopItemCell() {
     Engine::GameObject* offer = Find(shopItemCell);
     if (!offer) return;
-    // No purchase records are kept yet, so no lives pack counts as bought today.
-    const DRShop* row = LivesOfferRow();
+    const DRShop* row = LivesPurchaseRecord::HasBoughtLivesToday() ? nullptr : LivesOfferRow();
     offer->SetActive(row != nullptr);
     if (IShopState* shop = IShopState::Current()) shop->RefreshOfferCell(*offer, row);
 }
@@ -311,9 +321,18 @@ void GetLifeDialog::Refill() {
 }
 
 void GetLifeDialog::OnAdClick() {
-    // Rewarded ads reach the game through the ads code, which is not part of the game yet: the
-    // request has nowhere to go and pays nothing.
-    Log::Warning(Str("GetLifeDialog: no rewarded ad can be shown for \"", AdPlacement, "\""));
+    IRewardedAds* ads = IRewardedAds::Current();
+    if (!ads) {
+        Log::Warning(Str("GetLifeDialog: no ad manager to show a rewarded ad for \"", AdPlacement, "\""));
+        return;
+    }
+    Engine::Ref<GetLifeDialog> self(this);
+    ads->ShowRewardedAD(
+        AdPlacement,
+        [self] {
+            if (self) self->OnAdRewarded();
+        },
+        true);
 }
 
 void GetLifeDialog::OnAdRewarded() {
@@ -328,6 +347,7 @@ void GetLifeDialog::OnAdRewarded() {
 }
 
 void GetLifeDialog::OnClose(bool isShutdown, const std::any& userData) {
+    if (auto* bar = HomeBar()) bar->RemoveHighlightOfLiveAndDiamondBar();
     RemoveAllEventListeners();
     BaseDialog::OnClose(isShutdown, userData);
 }

@@ -110,6 +110,8 @@ class GetLifeDialog : public BaseDialog {
 
   private:
     Engine::Coroutine Highlight();
+    // The home page's life and diamond bar when the home page is open.
+    static class ILiveAndDiamondBar* HomeBar();
     void showDiamondAnimation(std::function<void()> completion);
     void Refill();
     void RefreshShopItemCell();
