@@ -91,7 +91,10 @@ void Renderer::DrawImpl(const DrawList& list, OffscreenTarget& target, const Col
     for (size_t i = 0; i < m_Ops.size(); ++i) {
         if (m_Ops[i].kind != Op::Blur) continue;
         RunOps(from, i, target, bands);
-        Effects::Blur(target, m_Ops[i].region, m_Ops[i].radius, m_Ops[i].passes);
+        const Op& op = m_Ops[i];
+        m_Blur.Apply(target,
+                     {op.region, op.radius, op.passes, op.state.maskTest, op.state.maskRef, m_MaxThreads});
+        if (m_Blur.lastWasCached()) ++m_Stats.cachedBlurs;
         from = i + 1;
     }
     RunOps(from, m_Ops.size(), target, bands);
@@ -234,6 +237,7 @@ void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
 
     if (!isMask && kind == EffectKind::Blur) {
         Op blur = Op::Of(Op::Blur);
+        blur.state = st;  // its mask test: the blur lands only inside the masks around it
         blur.region = VertexBounds(verts, vertCount, clip);
         blur.radius =
             std::clamp(int(std::lround(FirstFloat(*mat, {"_BlurSize", "_Radius", "_Size"}, 4.0f))), 0, 64);
