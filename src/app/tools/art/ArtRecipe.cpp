@@ -1,0 +1,237 @@
+#include "app/tools/art/ArtRecipe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+
+namespace DrelkGame::Art {
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct RecipeError {
+    std::string what;
+};
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw RecipeError{what};
+}
+
+float Number(const Json& j, const char* key, float fallback) {
+    if (!j.contains(key)) return fallback;
+    if (!j[key].is_number()) Fail(std::string("\"") + key + "\" is not a number");
+    return j[key].get<float>();
+}
+
+std::vector<float> Numbers(const Json& j, const char* key, size_t count, std::vector<float> fallback) {
+    if (!j.contains(key)) return fallback;
+    const Json& v = j[key];
+    if (!v.is_array() || v.size() != count)
+        Fail(std::string("\"") + key + "\" needs " + std::to_string(count) + " numbers");
+    std::vector<float> out;
+    for (const Json& n : v) {
+        if (!n.is_number()) Fail(std::string("\"") + key + "\" needs numbers");
+        out.push_back(n.get<float>());
+    }
+    return out;
+}
+
+Rgba Colour(const Json& v, const char* what) {
+    Rgba c;
+    if (!v.is_string() || !ParseColor(v.get<std::string>(), c))
+        Fail(std::string("\"") + what + "\" is not a colour (#RRGGBB or #RRGGBBAA)");
+    return c;
+}
+
+ShapeStyle Style(const Json& layer) {
+    ShapeStyle style;
+    if (!layer.contains("fill")) Fail("a shape needs a \"fill\"");
+    const Json& fill = layer["fill"];
+    if (fill.is_array()) {
+        if (fill.size() != 2) Fail("\"fill\" takes one colour or two (top, bottom)");
+        style.top = Colour(fill[0], "fill");
+        style.bottom = Colour(fill[1], "fill");
+    } else {
+        style.top = style.bottom = Colour(fill, "fill");
+    }
+    if (layer.contains("outline")) {
+        const Json& o = layer["outline"];
+        if (!o.is_array() || o.size() != 2 || !o[0].is_number()) Fail("\"outline\" is [width, colour]");
+        style.outlineWidth = o[0].get<float>();
+        style.outline = Colour(o[1], "outline");
+    }
+    return style;
+}
+
+class SpritePainter {
+  public:
+    explicit SpritePainter(EmojiSource& emoji) : m_Emoji(emoji) {}
+
+    ArtImage Paint(const Json& sprite, int width, int height) {
+        ArtImage canvas(width, height);
+        if (!sprite.contains("layers") || !sprite["layers"].is_array()) Fail("\"layers\" is missing");
+        for (const Json& layer : sprite["layers"]) {
+            if (!layer.is_object()) Fail("a layer is not an object");
+            ArtImage drawn = Layer(layer, width, height);
+            const float opacity = Number(layer, "opacity", 1.0f);
+            if (layer.contains("shadow")) {
+                const Json& s = layer["shadow"];
+                const auto offset = Numbers(s, "offset", 2, {0, 3});
+                Rgba colour{0, 0, 0, 0.4f};
+                if (s.contains("color")) colour = Colour(s["color"], "shadow color");
+                canvas.Composite(drawn.ShadowOf(colour, Number(s, "blur", 2.0f)),
+                                 static_cast<int>(std::lround(offset[0])),
+                                 static_cast<int>(std::lround(offset[1])), opacity);
+            }
+            canvas.Composite(drawn, 0, 0, opacity);
+        }
+        return canvas;
+    }
+
+  private:
+    ArtImage Layer(const Json& layer, int width, int height) {
+        ArtImage out(width, height);
+        const std::string type = layer.value("type", "");
+        const auto rect =
+            Numbers(layer, "rect", 4, {0, 0, static_cast<float>(width), static_cast<float>(height)});
+        if (type == "roundrect") {
+            DrawRoundRect(out, rect[0], rect[1], rect[2], rect[3], Number(layer, "radius", 0), Style(layer));
+        } else if (type == "ellipse") {
+            DrawEllipse(out, rect[0] + rect[2] / 2, rect[1] + rect[3] / 2, rect[2] / 2, rect[3] / 2,
+                        Style(layer));
+        } else if (type == "glow") {
+            const auto centre = Numbers(layer, "centre", 2, {width / 2.0f, height / 2.0f});
+            if (!layer.contains("color")) Fail("a glow needs a \"color\"");
+            DrawGlow(out, centre[0], centre[1], Number(layer, "radius", std::min(width, height) / 2.0f),
+                     Colour(layer["color"], "color"));
+        } else if (type == "emoji") {
+            Emoji(layer, out, width, height);
+        } else {
+            Fail("unknown layer type \"" + type + "\" (roundrect, ellipse, glow, emoji)");
+        }
+        return out;
+    }
+
+    void Emoji(const Json& layer, ArtImage& out, int width, int height) {
+        std::string text;
+        if (layer.contains("text") && layer["text"].is_string()) {
+            text = layer["text"].get<std::string>();
+        } else if (layer.contains("code") && layer["code"].is_string()) {
+            text = CodePointsToUtf8(layer["code"].get<std::string>());
+            if (text.empty()) Fail("\"code\" is not hex code points");
+        } else {
+            Fail("an emoji layer needs \"text\" or \"code\"");
+        }
+        auto found = m_Glyphs.find(text);
+        if (found == m_Glyphs.end()) {
+            std::string error;
+            ArtImage glyph = m_Emoji.Render(text, &error);
+            if (glyph.empty()) Fail(error);
+            found = m_Glyphs.emplace(text, std::move(glyph)).first;
+        }
+        const ArtImage& glyph = found->second;
+        const auto box =
+            Numbers(layer, "box", 4, {0, 0, static_cast<float>(width), static_cast<float>(height)});
+        const float scale = std::min(box[2] / glyph.width(), box[3] / glyph.height());
+        const int w = std::max(1, static_cast<int>(std::lround(glyph.width() * scale)));
+        const int h = std::max(1, static_cast<int>(std::lround(glyph.height() * scale)));
+        ArtImage fitted = glyph.Resized(w, h);
+        Rgba tint{1, 1, 1, 1};
+        if (layer.contains("tint")) tint = Colour(layer["tint"], "tint");
+        const float hue = Number(layer, "hue", 0), saturation = Number(layer, "saturation", 1),
+                    brightness = Number(layer, "brightness", 1);
+        if (hue != 0 || saturation != 1 || brightness != 1 || layer.contains("tint"))
+            fitted.Adjust(hue, saturation, brightness, tint);
+        out.Composite(fitted, static_cast<int>(std::lround(box[0] + (box[2] - w) / 2)),
+                      static_cast<int>(std::lround(box[1] + (box[3] - h) / 2)));
+    }
+
+    EmojiSource& m_Emoji;
+    std::map<std::string, ArtImage> m_Glyphs;
+};
+
+void ReplaceAll(Json& j, const std::string& item) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        for (size_t at = s.find("{each}"); at != std::string::npos; at = s.find("{each}", at + item.size()))
+            s.replace(at, 6, item);
+        j = s;
+    } else if (j.is_array() || j.is_object()) {
+        for (auto& child : j) ReplaceAll(child, item);
+    }
+}
+
+// Each entry as it is drawn: "each" spread out into one sprite an item.
+std::vector<Json> Expand(const Json& sprites) {
+    std::vector<Json> out;
+    for (const Json& s : sprites) {
+        if (!s.is_object()) Fail("a sprite is not an object");
+        if (!s.contains("each")) {
+            out.push_back(s);
+            continue;
+        }
+        if (!s["each"].is_array()) Fail("\"each\" is not a list");
+        for (const Json& item : s["each"]) {
+            if (!item.is_string()) Fail("\"each\" lists texts");
+            Json copy = s;
+            copy.erase("each");
+            ReplaceAll(copy, item.get<std::string>());
+            out.push_back(std::move(copy));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool ArtRecipe::Build(const std::string& recipeText, EmojiSource& emoji, BuiltAtlas& out,
+                      std::string* error) {
+    const Json recipe = Json::parse(recipeText, nullptr, false);
+    if (recipe.is_discarded() || !recipe.is_object()) {
+        if (error) *error = "the recipe is not a JSON object";
+        return false;
+    }
+    std::string current = "recipe";
+    try {
+        if (!recipe.contains("output") || !recipe["output"].is_string()) Fail("\"output\" is missing");
+        out.output = recipe["output"].get<std::string>();
+        if (!recipe.contains("sprites") || !recipe["sprites"].is_array()) Fail("\"sprites\" is missing");
+        const int padding = static_cast<int>(Number(recipe, "padding", 2));
+        const int ppu = static_cast<int>(Number(recipe, "pixelsPerUnit", 100));
+        SpritePainter painter(emoji);
+        out.sprites.clear();
+        for (const Json& s : Expand(recipe["sprites"])) {
+            current = "sprite " + s.value("name", std::string("?"));
+            if (!s.contains("name") || !s["name"].is_string() || s["name"].get<std::string>().empty())
+                Fail("a sprite needs a \"name\"");
+            const auto size = Numbers(s, "size", 2, {});
+            if (size.empty() || size[0] < 1 || size[1] < 1 || size[0] > 2048 || size[1] > 2048)
+                Fail("\"size\" is [width, height] of 1 to 2048 pixels");
+            PackedSprite sprite;
+            sprite.name = s["name"].get<std::string>();
+            const auto pivot = Numbers(s, "pivot", 2, {0.5f, 0.5f});
+            sprite.pivot = {pivot[0], pivot[1]};
+            const auto border = Numbers(s, "border", 4, {0, 0, 0, 0});
+            for (int i = 0; i < 4; ++i) sprite.border[i] = static_cast<int>(border[i]);
+            sprite.image = painter.Paint(s, static_cast<int>(size[0]), static_cast<int>(size[1]));
+            out.sprites.push_back(std::move(sprite));
+        }
+        current = "atlas";
+        std::string packError;
+        if (!AtlasPacker::Pack(out.sprites, padding, out.image, &packError)) Fail(packError);
+        const std::string file = std::filesystem::path(out.output).filename().string() + ".png";
+        out.json = AtlasPacker::AtlasJson(out.sprites, file, ppu);
+    } catch (const RecipeError& e) {
+        if (error) *error = current + ": " + e.what;
+        return false;
+    } catch (const Json::exception& e) {
+        if (error) *error = current + ": " + e.what();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace DrelkGame::Art
