@@ -229,7 +229,8 @@ void BM_BlurFullScreen(benchmark::State& state) {
     BoxBlur box;
     int frame = 0;
     for (auto _ : state) {
-        target.row(h / 2)[(frame++) % w] = Color32(uint8_t(frame), 0, 0, 255);
+        ++frame;
+        target.row(h / 2)[frame % w] = Color32(uint8_t(frame), 0, 0, 255);
         box.Apply(target, {{0, 0, w, h}, 8, 2, MaskTest::None, 0, int(state.range(1))});
         benchmark::DoNotOptimize(target.pixels().data());
     }

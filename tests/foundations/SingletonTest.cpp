@@ -73,13 +73,14 @@ TEST_F(SingletonTest, MonoSingletonHostIsNamedAfterTheClassAndSurvivesSceneLoads
 }
 
 TEST_F(SingletonTest, MonoSingletonAfterDestroyIsEmptyUntilTheFrameEndsThenNew) {
-    auto* a = CoroutineHelperProbe::Instance();
+    // Told apart by instance id: the allocator may well put the new one where the old one was.
+    int64_t a = CoroutineHelperProbe::Instance()->GetInstanceID();
     CoroutineHelperProbe::DestoryInstance();
     EXPECT_EQ(CoroutineHelperProbe::Instance(), nullptr);
     Engine::Runtime::Frame();
     auto* b = CoroutineHelperProbe::Instance();
     ASSERT_NE(b, nullptr);
-    EXPECT_NE(b, a);
+    EXPECT_NE(b->GetInstanceID(), a);
 }
 
 TEST_F(SingletonTest, MonoSingletonHostDestroyedElsewhereIsRemade) {

@@ -26,6 +26,7 @@
 
 #include "engine/render/BoxBlur.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Effects.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Rasterizer.h"
 
@@ -75,7 +76,15 @@ class Renderer {
         std::vector<uint8_t> levels;
     };
     void DrawImpl(const DrawList& list, OffscreenTarget& target, const Color32* clear);
+    // Turns one command into ops, step by step.
     void Prepare(const DrawCommand& cmd, const IntRect& bounds);
+    static Color CommandTint(const DrawCommand& cmd);
+    void CopyVertices(const DrawCommand& cmd, Color tint);
+    void PrepareStencil(const DrawCommand& cmd, Op& base);
+    void PrepareBlur(const DrawCommand& cmd, const Op& base);
+    void PrepareTexture(const DrawCommand& cmd, EffectKind kind, bool isMask, Op& base);
+    void PrepareOutline(const Material& mat, Color tint, const Op& base);
+    void PrepareEmoji(const DrawCommand& cmd, const Op& base);
     void RunOps(size_t from, size_t to, OffscreenTarget& target, int bands);
     void RunBand(size_t from, size_t to, OffscreenTarget& target, int band, int bands);
 

@@ -47,6 +47,12 @@ std::shared_ptr<std::vector<uint8_t>> SharedFile(const std::string& path) {
     return bytes;
 }
 
+// Pictographs that read as emoji: the supplementary symbol blocks and the dingbat and symbol
+// blocks whose characters phones show in colour.
+bool IsEmojiCodePoint(uint32_t cp) {
+    return (cp >= 0x1F000 && cp <= 0x1FAFF) || (cp >= 0x2600 && cp <= 0x27BF) || cp == 0x2B50 || cp == 0x2B55;
+}
+
 TTF_Font* OpenFace(const std::vector<uint8_t>& bytes, int size, long index) {
     return TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, size, index);
 }
@@ -204,7 +210,14 @@ int Font::FaceOf(uint32_t cp) {
     auto it = m_FaceOf.find(cp);
     if (it != m_FaceOf.end()) return it->second;
     int face = -1;
-    if (TTF_Font* h = Handle(16, FontStyle::Normal); h && TTF_GlyphIsProvided32(h, cp)) face = 0;
+    // Emoji draw from a colour face when there is one, even where the font has a plain outline.
+    if (IsEmojiCodePoint(cp))
+        for (size_t i = 0; face < 0 && i < m_Fallbacks.size(); ++i) {
+            if (!LoadFallback(m_Fallbacks[i]) || !m_Fallbacks[i].bitmap) continue;
+            TTF_Font* h = Handle(16, FontStyle::Normal, int(i) + 1);
+            if (h && TTF_GlyphIsProvided32(h, cp)) face = int(i) + 1;
+        }
+    if (TTF_Font* h = Handle(16, FontStyle::Normal); face < 0 && h && TTF_GlyphIsProvided32(h, cp)) face = 0;
     for (size_t i = 0; face < 0 && i < m_Fallbacks.size(); ++i) {
         if (!LoadFallback(m_Fallbacks[i])) continue;
         TTF_Font* h = Handle(16, FontStyle::Normal, int(i) + 1);
