@@ -1,5 +1,7 @@
 #include "engine/core/BackgroundWork.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -65,7 +67,12 @@ void Pool::Loop() {
         {
             std::unique_lock lock(mutex);
             wake.wait(lock, [&] { return stop || !queue.empty(); });
-            if (queue.empty()) return;  // stopping with nothing left
+            if (queue.empty()) {
+                // Decoders may have left SDL's per-thread error text behind; SDL frees it only here.
+                lock.unlock();
+                SDL_TLSCleanup();
+                return;  // stopping with nothing left
+            }
             job = std::move(queue.front());
             queue.pop_front();
         }

@@ -318,6 +318,7 @@ void Font::RequestCharactersInTexture(const std::string& utf8, int size, FontSty
 }
 
 void Font::RequestCharactersInTexture(std::u16string_view chars, int size, FontStyle style) {
+    const uint64_t now = ++m_UseClock;
     std::vector<Glyph*> need;
     for (size_t i = 0; i < chars.size();) {
         int n = 1;
@@ -325,7 +326,10 @@ void Font::RequestCharactersInTexture(std::u16string_view chars, int size, FontS
         i += size_t(n);
         if (cp < 0x20) continue;
         Glyph* g = FindGlyph(cp, size, style);
-        if (g && g->info.glyphWidth() > 0 && g->info.glyphHeight() > 0) need.push_back(g);
+        if (g && g->info.glyphWidth() > 0 && g->info.glyphHeight() > 0) {
+            g->lastUse = now;
+            need.push_back(g);
+        }
     }
     bool rebuilt = false;
     for (size_t k = 0; k < need.size(); ++k) {
@@ -351,10 +355,26 @@ void Font::RequestCharactersInTexture(std::u16string_view chars, int size, FontS
                     Place(*o);
                 }
             } else {
-                // Full at the largest size: start over with what this request needs.
-                for (auto& [key, other] : m_Glyphs) other.inAtlas = false;
+                // Full at the largest size: start over with what this request needs, then keep
+                // the glyphs asked for most recently while they fit, so the texts on screen do
+                // not all come back for theirs (and fill it again) at once.
+                std::vector<Glyph*> kept;
+                for (auto& [key, other] : m_Glyphs) {
+                    if (other.inAtlas && other.lastUse != now) kept.push_back(&other);
+                    other.inAtlas = false;
+                }
+                std::sort(kept.begin(), kept.end(), [](const Glyph* a, const Glyph* b) {
+                    return a->lastUse != b->lastUse ? a->lastUse > b->lastUse : a->info.index < b->info.index;
+                });
                 ResetAtlas(w, w);
                 for (size_t j = 0; j < k; ++j) Place(*need[j]);
+                // Half the atlas stays free for what comes next.
+                const int64_t budget = int64_t(w) * w / 2;
+                int64_t used = 0;
+                for (Glyph* o : kept) {
+                    used += int64_t(o->info.glyphWidth() + kPadding) * (o->info.glyphHeight() + kPadding);
+                    if (used > budget || !Place(*o)) break;
+                }
             }
         }
     }

@@ -2,8 +2,9 @@
 // A TrueType font at any pixel size and style: glyph metrics for layout (cached, no rasterising) and
 // a glyph atlas texture (white glyphs in the alpha channel) that glyphs are drawn into on request, so
 // texts draw as textured quads. Sizes are in pixels (one point is one pixel). The atlas starts small
-// and grows; each time it is re-packed, textureRebuilt fires and meshes built with older UVs must be
-// rebuilt (texts listen for it). Main thread only.
+// and grows to its largest size; full at that size, it is re-packed with the glyphs asked for most
+// recently (the rest are drawn again when asked for). Each re-pack fires textureRebuilt, and meshes
+// built with older UVs must be rebuilt (texts listen for it). Main thread only.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -111,7 +112,8 @@ class Font {
         bool inAtlas = false;
         int ax = 0, ay = 0, aw = 0, ah = 0;  // atlas box, rows counted from the top
         int face = 0;
-        float scale = 1;  // bitmap faces are drawn at their strike and scaled to the size
+        float scale = 1;       // bitmap faces are drawn at their strike and scaled to the size
+        uint64_t lastUse = 0;  // the request that last asked for it
     };
     struct Metrics {
         int ascent = 0, descent = 0, lineHeight = 0;
@@ -143,6 +145,7 @@ class Font {
     // Shelf packer state.
     int m_ShelfX = 0, m_ShelfY = 0, m_ShelfH = 0;
     bool m_InRebuild = false;
+    uint64_t m_UseClock = 0;
     uint64_t m_Generation = 0;
 };
 
