@@ -1,0 +1,31 @@
+#include "match/MatchComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "match/PuzzleMatchManager.h"
+#include "match/core/BaseScene.h"
+#include "match/core/ObjectPool.h"
+#include "match/core/PooledObject.h"
+#include "match/core/Popup.h"
+#include "match/core/SetFps.h"
+#include "match/core/SoundFx.h"
+#include "match/core/SoundManager.h"
+#include "match/levels/LevelConfigManager.h"
+#include "player/proxy/MatchGameProxy.h"
+
+namespace DrelkGame {
+
+void RegisterMatchComponents() {
+    using namespace MatchGame::Core;
+    Engine::ComponentRegistry::Register<LevelConfigManager>("LevelConfigManager");
+    Engine::ComponentRegistry::Register<PuzzleMatchManager>("PuzzleMatchManager");
+    Engine::ComponentRegistry::Register<BaseScene>("BaseScene");
+    Engine::ComponentRegistry::Register<Popup>("Popup");
+    Engine::ComponentRegistry::Register<ObjectPool>("ObjectPool");
+    Engine::ComponentRegistry::Register<PooledObject>("PooledObject");
+    Engine::ComponentRegistry::Register<SoundManager>("SoundManager");
+    Engine::ComponentRegistry::Register<SoundFx>("SoundFx");
+    Engine::ComponentRegistry::Register<SetFps>("SetFps");
+    MatchGameProxy::LevelPositionOf = &LevelConfigManager::GetLevelPosition;
+}
+
+}  // namespace DrelkGame

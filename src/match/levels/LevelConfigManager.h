@@ -1,0 +1,86 @@
+#pragma once
+// Maps the player's ever-growing level number onto the shipped level files: levels up to the cycle
+// maximum play their own file, later ones cycle through the ids above the cycle start. Also loads
+// one level file by its id and holds the local level record.
+//
+// One instance lives on a scene object that survives scene loads; the mapping works without it.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
+#include "match/core/FileUtils.h"
+#include "match/levels/LevelConfigData.h"
+
+namespace DrelkGame {
+
+class LevelConfigManager : public Engine::MonoBehaviour {
+  public:
+    static constexpr const char* Level_Zip_Path = "/DozevLevels.zip";
+    static constexpr const char* Bonus_Level_Zip_Path = "/BonusDozevLevels.zip";
+    static constexpr const char* Level_Config_Path = "/grade_config.json";
+    static constexpr const char* Level_Download_Url = "";
+    static constexpr const char* Level_Data_Path = "";
+    static constexpr const char* LevelFolder = "TileNewLevel/";
+    static constexpr const char* OldLevelFolder = "TileLevel/";
+    static constexpr int DefaultCircleIndex = 600;
+
+    // The cycle maximum: the highest configured level id. Back to 600 at every launch.
+    static inline int LevelCircleIndex = DefaultCircleIndex;
+    // Levels beyond the maximum cycle over the ids from here + 1 to the maximum.
+    static constexpr int LevelCircleStartIndex = 400;
+
+    // When set, the local record is not read at start.
+    bool TestMode = false;
+    std::shared_ptr<LevelConfigData> localConfig;
+
+    static LevelConfigManager* Instance() { return s_Instance.get(); }
+
+    static int GetMapLevel(int levelId) { return GetMapLevel(levelId, LevelCircleIndex); }
+    // "rem" truncates toward zero and keeps the dividend's sign; a remainder by 0 is the dividend.
+    static int GetMapLevel(int levelId, int maxLevel);
+
+    // The level file "TileNewLevel/<id>" parsed as TLevelInfo (the board's level record); none
+    // when it does not exist or does not read. No fallback folder: the board has its own.
+    template <class TLevelInfo>
+    std::shared_ptr<TLevelInfo> LoadTileLevelConfig(int levelId) const {
+        return MatchGame::Core::FileUtils::LoadJsonFile<TLevelInfo>(LevelFolder + std::to_string(levelId));
+    }
+
+    // The difficulty position of a level number: mapped, then read from its file; 0 when the
+    // file does not exist.
+    static int GetLevelPosition(int level);
+
+    // Debug dialog only; not checked and not saved.
+    void SetMaxCycleLevelIndex(int index) { LevelCircleIndex = index; }
+    std::string GetLevelCircleIndex() const { return std::to_string(LevelCircleIndex); }
+    static int RealLevelCircleIndex() { return LevelCircleIndex; }
+    // config_version of the local record; 0 without an instance or a record.
+    static int LevelVersion();
+    bool NextLevelIsBonusLevel(int /*level*/) const { return false; }
+
+    // Reads the local record when its file exists; a record that does not read is logged and
+    // left out.
+    void InitLocal();
+    // Writes the local record (through a temporary file, so a kill keeps the old one).
+    bool SaveConfig() const;
+    // Maintenance tools, not called by the game. Packing takes the shipped level folders only
+    // (never the whole project); unpacking goes through the zip utility, which refuses entries
+    // leaving the target folder.
+    static bool ZipLevelConfig();
+    static bool UnzipLevelConfig();
+
+    static std::string ConfigFilePath();
+
+    void Reflect(Engine::FieldVisitor& v) override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    static inline Engine::Ref<LevelConfigManager> s_Instance;
+};
+
+}  // namespace DrelkGame

@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/GameObject.h"
+#include "engine/io/Application.h"
+#include "match/MatchComponents.h"
+#include "match/PuzzleMatchManager.h"
+#include "match/levels/LevelConfigManager.h"
+#include "player/PlayerTestFixture.h"
+#include "player/proxy/MatchGameProxy.h"
+
+using DrelkGame::LevelConfigManager;
+using DrelkGame::PuzzleMatchManager;
+
+namespace {
+
+struct MapCase {
+    int level, max, expected;
+};
+
+class LevelMapping : public ::testing::TestWithParam<MapCase> {};
+
+TEST_P(LevelMapping, MapsOntoTheConfiguredFiles) {
+    const MapCase c = GetParam();
+    EXPECT_EQ(LevelConfigManager::GetMapLevel(c.level, c.max), c.expected)
+        << c.level << " with max " << c.max;
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedAndDebugMaximum, LevelMapping,
+                         ::testing::Values(MapCase{0, 600, 600}, MapCase{1, 600, 1}, MapCase{600, 600, 600},
+                                           MapCase{601, 600, 401}, MapCase{799, 600, 599},
+                                           MapCase{800, 600, 600}, MapCase{801, 600, 401},
+                                           MapCase{1000, 600, 600}, MapCase{1001, 600, 401},
+                                           MapCase{-1, 600, -1}, MapCase{-600, 600, 600},
+                                           MapCase{-601, 600, -1}, MapCase{500, 500, 500},
+                                           MapCase{501, 500, 401}, MapCase{600, 500, 500},
+                                           MapCase{601, 500, 401},
+                                           // Unchecked maxima set by the debug dialog never divide by zero.
+                                           MapCase{450, 400, 450}, MapCase{0, 0, 0}, MapCase{-5, 0, -5}));
+
+// A world with the preferences, the setting store and the proxies, in a temporary folder.
+class MatchLevelsTest : public PlayerTest {
+  protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        dataDir = dir / "data";
+        std::filesystem::create_directories(dataDir / "TileNewLevel");
+        oldData = Engine::Application::dataPath();
+        Engine::Application::SetDataPath(dataDir.string());
+        DrelkGame::RegisterMatchComponents();
+    }
+    void TearDown() override {
+        Engine::Application::SetDataPath(oldData);
+        LevelConfigManager::LevelCircleIndex = LevelConfigManager::DefaultCircleIndex;
+        PlayerTest::TearDown();
+    }
+    void WriteLevel(int id, const std::string& text) {
+        std::ofstream(dataDir / "TileNewLevel" / (std::to_string(id) + ".json")) << text;
+    }
+    void WriteRecord(const std::string& text) {
+        std::ofstream(Engine::Application::persistentDataPath() + "/grade_config.json") << text;
+    }
+    LevelConfigManager* MakeManager(bool testMode = false) {
+        Engine::GameObject* host = Engine::GameObject::Create("LevelConfig");
+        Engine::GameObject::Create("x");
+        host->SetActive(false);
+        auto* m = host->AddComponent<LevelConfigManager>();
+        m->TestMode = testMode;
+        host->SetActive(true);
+        Frames(1);
+        return m;
+    }
+
+    std::filesystem::path dataDir;
+    std::string oldData;
+};
+
+TEST_F(MatchLevelsTest, LevelVersionIsZeroWithoutRecordAndReadsAStoredOne) {
+    EXPECT_EQ(LevelConfigManager::LevelVersion(), 0);
+    LevelConfigManager* m = MakeManager();
+    EXPECT_EQ(LevelConfigManager::Instance(), m);
+    EXPECT_EQ(m->localConfig, nullptr);
+    EXPECT_EQ(LevelConfigManager::LevelVersion(), 0);
+
+    WriteRecord(R"({"config_version": 7, "exp": 3})");
+    m->InitLocal();
+    ASSERT_NE(m->localConfig, nullptr);
+    EXPECT_EQ(LevelConfigManager::LevelVersion(), 7);
+    EXPECT_EQ(m->localConfig->link, "/game/cash/zorbel/coin/inapp/grade_config");
+    m->localConfig->exp = 9;
+    ASSERT_TRUE(m->SaveConfig());
+    m->localConfig.reset();
+    m->InitLocal();
+    EXPECT_EQ(m->localConfig->exp, 9);
+}
+
+TEST_F(MatchLevelsTest, AnUnreadableRecordIsLoggedAndLeftOut) {
+    WriteRecord("{not json");
+    LevelConfigManager* m = MakeManager();
+    EXPECT_EQ(m->localConfig, nullptr);
+    EXPECT_EQ(LevelConfigManager::LevelVersion(), 0);
+    EXPECT_GE(CountLogs("grade_config.json"), 1);
+}
+
+TEST_F(MatchLevelsTest, TestModeSkipsTheRecordAndASecondInstanceGoes) {
+    WriteRecord(R"({"config_version": 4})");
+    LevelConfigManager* first = MakeManager(true);
+    EXPECT_EQ(first->localConfig, nullptr);
+    MakeManager();
+    Frames(1);
+    EXPECT_EQ(LevelConfigManager::Instance(), first);
+}
+
+TEST_F(MatchLevelsTest, LevelPositionComesFromTheMappedFile) {
+    WriteLevel(401, R"({"position": 2})");
+    WriteLevel(5, R"({"position": 1})");
+    WriteLevel(6, "{broken");
+    EXPECT_EQ(LevelConfigManager::GetLevelPosition(5), 1);
+    EXPECT_EQ(LevelConfigManager::GetLevelPosition(601), 2);
+    EXPECT_EQ(LevelConfigManager::GetLevelPosition(6), 0);
+    EXPECT_EQ(LevelConfigManager::GetLevelPosition(7), 0);
+}
+
+TEST_F(MatchLevelsTest, PackToolsTakeTheLevelFoldersOnly) {
+    WriteLevel(1, R"({"position": 0})");
+    std::ofstream(dataDir / "secret.txt") << "not a level";
+    ASSERT_TRUE(LevelConfigManager::ZipLevelConfig());
+    auto* m = MakeManager();
+    ASSERT_NE(m->localConfig, nullptr);
+    EXPECT_EQ(m->localConfig->md5.size(), 32u);
+    ASSERT_TRUE(LevelConfigManager::UnzipLevelConfig());
+    Frames(5);
+    const auto out = std::filesystem::path(Engine::Application::persistentDataPath()) / m->localConfig->md5;
+    EXPECT_TRUE(std::filesystem::exists(out / "TileNewLevel" / "1.json"));
+    EXPECT_FALSE(std::filesystem::exists(out / "secret.txt"));
+}
+
+TEST_F(MatchLevelsTest, LevelProgressStore) {
+    EXPECT_EQ(PuzzleMatchManager::CurrentLevel(), 1);
+    EXPECT_EQ(PuzzleMatchManager::MaxCrossLevel(), 0);
+    EXPECT_EQ(PuzzleMatchManager::WinStreakCount(), 0);
+    PuzzleMatchManager* pm = PuzzleMatchManager::EnsureInstance();
+    ASSERT_NE(pm, nullptr);
+    EXPECT_NE(LevelConfigManager::Instance(), nullptr);
+    pm->levelGoalRestartCnt = 3;
+    PuzzleMatchManager::SetCurrentLevel(0);
+    PuzzleMatchManager::SetCurrentLevel(-3);
+    EXPECT_EQ(PuzzleMatchManager::CurrentLevel(), 1);
+    EXPECT_EQ(pm->levelGoalRestartCnt, 3);
+    PuzzleMatchManager::SetCurrentLevel(7);
+    EXPECT_EQ(PuzzleMatchManager::CurrentLevel(), 7);
+    EXPECT_EQ(pm->levelGoalRestartCnt, 0);
+    EXPECT_EQ(PuzzleMatchManager::MaxCrossLevel(), 6);
+
+    PuzzleMatchManager::SetCurrentLevel(5);
+    EXPECT_EQ(PuzzleMatchManager::GetLevelCurrentFailTimes(2), 2);
+    EXPECT_EQ(PuzzleMatchManager::GetLevelCurrentFailTimes(2), 4);
+    EXPECT_EQ(Engine::Preferences::GetInt("Level_Current_Fail_Times5"), 4);
+
+    PuzzleMatchManager::RecordFail();
+    PuzzleMatchManager::RecordFail();
+    EXPECT_EQ(PuzzleMatchManager::CurrentLevelFailTime(), 2);
+    EXPECT_EQ(PuzzleMatchManager::FailTime(), 2);
+    PuzzleMatchManager::RecordWin(5);
+    EXPECT_EQ(PuzzleMatchManager::CurrentLevel(), 6);
+    EXPECT_EQ(pm->lastSelectedLevel, 6);
+    EXPECT_EQ(PuzzleMatchManager::CurrentLevelFailTime(), 0);
+    EXPECT_EQ(PuzzleMatchManager::WinStreakCount(), 1);
+
+    const std::string first = PuzzleMatchManager::FirstOpenDate();
+    EXPECT_EQ(first.size(), 10u);
+    PuzzleMatchManager::SetFirstOpenDate("2001-01-01");
+    EXPECT_EQ(PuzzleMatchManager::FirstOpenDate(), first);
+    EXPECT_EQ(Engine::Preferences::GetInt("sound_enabled"), 1);
+}
+
+TEST_F(MatchLevelsTest, MatchGameProxyModelAndHardLevelReward) {
+    auto proxy = DrelkGame::ProxyManager::threeMatchProxy();
+    ASSERT_NE(proxy, nullptr);
+    const auto saved = nlohmann::json::parse(Settings().GetString("ThreeMatchProxy", "null"));
+    EXPECT_EQ(saved["userPower"], -1);
+    EXPECT_EQ(saved["userPowerV3"], -1);
+    EXPECT_EQ(saved["bonusLevelId"], -1);
+    EXPECT_TRUE(saved["levelList"].empty());
+
+    // Level 0 on a fresh model: zeros, nothing saved.
+    const std::string before = Settings().GetString("ThreeMatchProxy");
+    auto zero = proxy->UpdateHardLevelDataAndGet(0);
+    EXPECT_EQ(zero, DrelkGame::HardLevelReward{});
+    EXPECT_EQ(Settings().GetString("ThreeMatchProxy"), before);
+
+    WriteLevel(3, R"({"position": 1})");
+    WriteLevel(4, R"({"position": 2})");
+    auto hard = proxy->UpdateHardLevelDataAndGet(3);
+    EXPECT_EQ(hard.hardLevelCoinReward, 300);
+    EXPECT_TRUE(hard.hardLevelDiamondReward == 40 || hard.hardLevelDiamondReward == 45 ||
+                hard.hardLevelDiamondReward == 50);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(proxy->UpdateHardLevelDataAndGet(3), hard);
+    EXPECT_EQ(proxy->UpdateHardLevelDataAndGet(4).hardLevelCoinReward, 350);
+    EXPECT_EQ(proxy->UpdateHardLevelDataAndGet(8).hardLevelCoinReward, 0);
+
+    proxy->SetUserLayer(5);
+    proxy->SetUserLayer(3);
+    proxy->SetUserLayer(7);
+    proxy->SetUserLayer(0);
+    EXPECT_EQ(proxy->Model().useMaxrLayer, 3);
+    EXPECT_EQ(proxy->Model().userLayer, 0);
+
+    EXPECT_FALSE(proxy->HasGotFreeExtraStep(12));
+    proxy->GotFreeExtraStep(12);
+    Restart();
+    auto again = DrelkGame::ProxyManager::threeMatchProxy();
+    EXPECT_TRUE(again->HasGotFreeExtraStep(12));
+    EXPECT_EQ(again->Model().levelList->size(), 1u);
+    EXPECT_EQ(again->Model().hardLevelReward->hardLevel, 8);
+}
+
+}  // namespace
