@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "UiFormFixture.h"
 #include "engine/core/RectTransform.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
@@ -13,28 +14,19 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/ShellUiFixture.h"
 #include "shell/ui/UIManager.h"
 #include "ui/UiComponents.h"
 #include "ui/effects/TrailPlayUI.h"
 #include "ui/layout/GlobalToast.h"
 
-using namespace shelltest;
-
 namespace {
 
-class ToastTest : public ShellUiTest {
+class ToastTest : public UiFormTest {
   protected:
-    void SetUp() override {
-        Engine::Screen::SetSize(540, 1080);
-        ShellUiTest::SetUp();
-        DrelkGame::RegisterUiComponents();
-        provider->Add(Ids::Toast, "ui", "GlobalToast");
-    }
     DrelkGame::GlobalToast* Toast(const std::string& text) {
         DrelkGame::UIManager::Toast(text);
         Frames(2);
-        return FormAs<DrelkGame::GlobalToast>(Ids::Toast);
+        return dynamic_cast<DrelkGame::GlobalToast*>(Form(ToastId));
     }
     Engine::Vector2 BoxSize(DrelkGame::GlobalToast* toast) const {
         return toast->transform()->Find(toast->MaskTransform)->gameObject()->rectTransform()->sizeDelta();
@@ -66,7 +58,7 @@ TEST_F(ToastTest, TheBoxFitsTheTextWithinItsLimits) {
         auto* text = toast->transform()->Find(toast->txt)->gameObject()->GetComponent<Engine::Text>();
         EXPECT_EQ(text->text(), c.text);
         Seconds(2.1);
-        EXPECT_EQ(Form(Ids::Toast), nullptr);
+        EXPECT_EQ(Form(ToastId), nullptr);
     }
 }
 
@@ -141,18 +133,8 @@ TEST_F(ToastTest, ToastAndFlightsInAScreenshot) {
 
 namespace {
 
-class VibrationSettingTest : public ShellUiTest {
-  protected:
-    void SetUp() override {
-        Framework::FrameworkBuilder::SetFactory(
-            Framework::FrameworkSlot::Setting,
-            [](Engine::GameObject& root) { return root.AddComponent<Framework::SettingComponent>(); });
-        ShellUiTest::SetUp();
-    }
-};
-
 // The settings' vibration switch, the one key every vibration checks.
-TEST_F(VibrationSettingTest, VibrationsStaySilentWhileTheSettingsSwitchIsOff) {
+TEST_F(ToastTest, VibrationsStaySilentWhileTheSettingsSwitchIsOff) {
     using DrelkGame::VibrateManager;
     int pulses = 0;
     VibrateManager::SetVibrator([&](int64_t, int32_t) { ++pulses; });
