@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/BackgroundWork.h"
+#include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 #include "framework/core/Components.h"
 #include "framework/event/DownloadEventArgs.h"
@@ -127,7 +128,7 @@ void DownloadComponent::Start(const std::shared_ptr<Task>& task) {
     std::error_code ec;
     fs::path parent = fs::path(r.downloadPath).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
-    task->file = std::fopen(task->tempPath.c_str(), "wb");
+    task->file = Engine::SafeFile::CreateFreshStream(task->tempPath);
     if (!task->file) {
         Fail(task, "cannot write " + task->tempPath);
         return;
