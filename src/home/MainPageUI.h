@@ -7,15 +7,22 @@
 
 #include "engine/core/Object.h"
 #include "foundations/pool/PoolPrefabBase.h"
-#include "shell/procedure/ProcedureBase.h"
+#include "player/lives/ILiveAndDiamondBar.h"
+#include "shell/transition/ISceneSwitcher.h"
 #include "shell/ui/UGuiForm.h"
 #include "shell/ui/UIExtension.h"
 #include "story/StoryLineManager.h"
 
 namespace DrelkGame {
 
-class MainPageUI : public UGuiForm {
+class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
   public:
+    // The stand-in page has no currency cells of its own yet; it keeps the order they are lifted to.
+    void HighlightLiveAndDiamondBar(int sortingOrder) override { m_LiftedTo = sortingOrder; }
+    void RemoveHighlightOfLiveAndDiamondBar() override { m_LiftedTo = 0; }
+    // The order the life and diamond cells are lifted to; 0 while they are in place.
+    int LiftedTo() const { return m_LiftedTo; }
+
     Engine::Ref<PoolPrefabBase> CurrentMixSkinManager;
 
     // The scene the player came from, as the opening procedure had it; 0 when opened without one.
@@ -31,11 +38,13 @@ class MainPageUI : public UGuiForm {
     void OnOpen(const std::any& userData) override {
         UGuiForm::OnOpen(userData);
         m_LastSceneId = 0;
-        if (auto* p = std::any_cast<ProcedureBase*>(&userData); p && *p) m_LastSceneId = (*p)->LastSceneId;
+        if (auto* p = std::any_cast<ISceneSwitcher*>(&userData); p && *p)
+            m_LastSceneId = (*p)->PreviousSceneId();
     }
 
   private:
     int32_t m_LastSceneId = 0;
+    int m_LiftedTo = 0;
 };
 
 }  // namespace DrelkGame

@@ -1,42 +1,4 @@
 #pragma once
-// The server's configuration groups of the task screens, in the small form the player state needs
-// until the home page code reads them: only `story_task_prop` is typed; the other groups are
-// carried as received so nothing is lost on a save.
-#include <nlohmann/json.hpp>
-#include <optional>
-
-#include "shell/proxy/ModelJson.h"
-#include "story/Story_task_prop.h"
-
-namespace DrelkGame {
-
-struct TasksDiamondConfigModel {
-    nlohmann::json story_gift;
-    nlohmann::json coin_task;
-    std::optional<Story_task_prop> story_task_prop;
-    nlohmann::json back_gift;
-    nlohmann::json special_gift;
-    nlohmann::json sign_in;
-    bool operator==(const TasksDiamondConfigModel&) const = default;
-};
-
-inline void to_json(nlohmann::json& j, const TasksDiamondConfigModel& m) {
-    j = nlohmann::json{{"story_gift", m.story_gift},
-                       {"coin_task", m.coin_task},
-                       {"back_gift", m.back_gift},
-                       {"special_gift", m.special_gift},
-                       {"sign_in", m.sign_in}};
-    j["story_task_prop"] = m.story_task_prop ? nlohmann::json(*m.story_task_prop) : nlohmann::json();
-}
-inline void from_json(const nlohmann::json& j, TasksDiamondConfigModel& m) {
-    ModelJson::RequireObject(j);
-    ModelJson::Read(j, "story_gift", m.story_gift);
-    ModelJson::Read(j, "coin_task", m.coin_task);
-    ModelJson::Read(j, "back_gift", m.back_gift);
-    ModelJson::Read(j, "special_gift", m.special_gift);
-    ModelJson::Read(j, "sign_in", m.sign_in);
-    auto it = j.find("story_task_prop");
-    if (it != j.end() && !it->is_null()) m.story_task_prop = it->get<Story_task_prop>();
-}
-
-}  // namespace DrelkGame
+// The task diamond settings are saved with the player state, so they live in player/model; this
+// header keeps the older include path working.
+#include "player/model/TasksDiamondConfigModel.h"

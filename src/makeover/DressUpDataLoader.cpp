@@ -6,9 +6,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "foundations/pool/PrefabPoolManager.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "makeover/DressUpChapterConfigModel.h"
+#include "makeover/PrefabPoolManager.h"
 #include "player/model/DressUpTaskListConfig.h"
 #include "player/tables/DRCharacters.h"
 

@@ -7,12 +7,13 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/io/Preferences.h"
+#include "tracking/ILevelProgress.h"
 
 namespace DrelkGame {
 
 class PuzzleMatchManager : public Engine::MonoBehaviour {
   public:
-    static constexpr const char* kNextLevel = "next_level";
+    static constexpr const char* kNextLevel = ILevelProgress::kNextLevel;
     static constexpr const char* kWinStreak = "LevelWinStreakCount";
     static constexpr const char* kCurrentLevelFailTime = "current_level_playtime";
     static constexpr const char* kFailTime = "Level_Fail_Time";

@@ -13,17 +13,16 @@
 #include "engine/time/Time.h"
 #include "foundations/singleton/MonoSingleton.h"
 #include "foundations/time/DateTime.h"
+#include "foundations/time/IRealTimeSource.h"
 #include "foundations/time/TimeUtility.h"
 
 namespace DrelkGame {
 
-class RealTimeManager : public MonoSingleton<RealTimeManager> {
+class RealTimeManager : public MonoSingleton<RealTimeManager>, public IRealTimeSource {
   public:
-    using TimeCallback = std::function<void(int64_t ticks)>;
-
     // Local date-time ticks: the device's now with `useLocalTime`; else the held server time plus
     // the advance, or 0 (and `action` queued, a request started) while none is held.
-    int64_t GetRealTime(TimeCallback action, bool useLocalTime) {
+    int64_t GetRealTime(TimeCallback action, bool useLocalTime) override {
         if (useLocalTime) {
             int64_t now = DateTime::Now().Ticks();
             if (action) action(now);
@@ -37,6 +36,11 @@ class RealTimeManager : public MonoSingleton<RealTimeManager> {
         if (action) m_Pending.push_back(std::move(action));
         if (!m_Requesting) StartRequest();
         return 0;
+    }
+
+    // The foundations find the clock through IRealTimeSource; the boot calls this at start-up.
+    static void RegisterAsRealTimeSource() {
+        IRealTimeSource::Register([]() -> IRealTimeSource* { return RealTimeManager::Instance(); });
     }
 
     bool HasServerTime() const { return m_ServerTicks != 0; }

@@ -1,18 +1,11 @@
 #include "tracking/PlayerEventTracker.h"
 
-#include "match/PuzzleMatchManager.h"
-#include "player/proxy/UserProxy.h"
-#include "shell/proxy/ProxyManager.h"
 #include "tracking/GameEventTracker.h"
+#include "tracking/ILevelProgress.h"
 
 namespace DrelkGame {
 
 namespace {
-
-int32_t CurrentChapter() {
-    auto user = ProxyManager::userProxy();
-    return user ? user->Model().ChapterID : 0;
-}
 
 nlohmann::json Gain(const std::string& source_type, int32_t num, int32_t level, int32_t chapter) {
     nlohmann::json p = nlohmann::json::object();
@@ -39,11 +32,11 @@ void PlayerEventTracker::TrackDiamondGain(const std::string& source_type, int32_
 
 void PlayerEventTracker::TrackSilverGain(const std::string& source_type, int32_t num) {
     GameEventTracker::Track("sliver_gain",
-                            Gain(source_type, num, PuzzleMatchManager::CurrentLevel(), CurrentChapter()));
+                            Gain(source_type, num, ILevelProgress::Level(), ILevelProgress::Chapter()));
 }
 
 void PlayerEventTracker::TrackDiamondUse(const std::string& source_type, int32_t num) {
-    nlohmann::json p = Gain(source_type, num, PuzzleMatchManager::CurrentLevel(), CurrentChapter());
+    nlohmann::json p = Gain(source_type, num, ILevelProgress::Level(), ILevelProgress::Chapter());
     p["source_type"] = source_type;
     GameEventTracker::Track("diamond_use", std::move(p));
 }

@@ -21,16 +21,20 @@
 #include "foundations/native/NativeAppBridge.h"
 #include "foundations/resource/SpriteAtlasManager.h"
 #include "foundations/sound/SoundExtension.h"
+#include "foundations/tables/DRScene.h"
+#include "foundations/tables/DRSound.h"
+#include "foundations/tables/DRUIForm.h"
 #include "framework/core/Components.h"
 #include "framework/core/FrameworkBuilder.h"
 #include "framework/datatable/DataRowRegistry.h"
 #include "framework/resource/LoaderComponents.h"
-#include "player/tables/GameTables.h"
 #include "services/ServiceLocator.h"
 
-// The game's row classes, registered once per test program.
+// The row classes the foundations read, registered once per test program.
 inline void RegisterFoundationRowClasses(Framework::DataRowRegistry& registry) {
-    if (!registry.Has("DRSound")) DrelkGame::RegisterGameTables(registry);
+    if (!registry.Has("DRScene")) registry.Register<DrelkGame::DRScene>("DRScene");
+    if (!registry.Has("DRUIForm")) registry.Register<DrelkGame::DRUIForm>("DRUIForm");
+    if (!registry.Has("DRSound")) registry.Register<DrelkGame::DRSound>("DRSound");
 }
 
 // Lines logged at warning level or above while alive.

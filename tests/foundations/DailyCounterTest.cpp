@@ -1,16 +1,66 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "FoundationsFixture.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/io/Preferences.h"
 #include "foundations/counter/DailyCounter.h"
 #include "foundations/time/DateTime.h"
-#include "net/RealTimeManager.h"
+#include "foundations/time/IRealTimeSource.h"
+#include "foundations/time/TimeUtility.h"
 
 using namespace DrelkGame;
 using Engine::Preferences;
 
-class DailyCounterTest : public FoundationsTest {};
+// The server clock as the counters see it: unknown until answered; a read while unknown asks again,
+// and the answer (0 for a failure) reaches every caller still waiting.
+class FakeServerClock : public IRealTimeSource {
+  public:
+    int64_t GetRealTime(TimeCallback action, bool useLocalTime) override {
+        int64_t now = useLocalTime ? DateTime::Now().Ticks() : ticks;
+        if (now != 0) {
+            if (action) action(now);
+            return now;
+        }
+        ++requests;
+        if (action) waiting.push_back(std::move(action));
+        return 0;
+    }
+    void Answer(int64_t serverTicks) {
+        ticks = serverTicks;
+        Flush(serverTicks);
+    }
+    void Fail() { Flush(0); }
+
+    int64_t ticks = 0;
+    int requests = 0;
+
+  private:
+    void Flush(int64_t t) {
+        std::vector<TimeCallback> callers;
+        callers.swap(waiting);
+        for (auto& c : callers) c(t);
+    }
+    std::vector<TimeCallback> waiting;
+};
+
+class DailyCounterTest : public FoundationsTest {
+  protected:
+    void SetUp() override {
+        FoundationsTest::SetUp();
+        s_Server = &server;
+        IRealTimeSource::Register([]() -> IRealTimeSource* { return s_Server; });
+    }
+    void TearDown() override {
+        IRealTimeSource::Register(nullptr);
+        s_Server = nullptr;
+        FoundationsTest::TearDown();
+    }
+    FakeServerClock server;
+    static inline FakeServerClock* s_Server = nullptr;
+};
 
 TEST_F(DailyCounterTest, CountsTodayAndStartsOverAfterLocalMidnight) {
     SetLocal(2026, 5, 10, 23, 59, 0);
@@ -84,21 +134,18 @@ TEST_F(DailyCounterTest, ServerTimeModeCountsOnTheServersDay) {
     SetUtc(2026, 4, 2, 10, 0);
     DailyCounter counter("kAdTaskCellShowTimes", false, true);
     EXPECT_EQ(counter.GetCount(), 0);  // no server time yet: a request starts
-    RealTimeManager* server = RealTimeManager::Instance();
-    ASSERT_TRUE(server->IsRequesting());
+    ASSERT_GT(server.requests, 0);
     counter.Increase();
     EXPECT_EQ(Preferences::GetInt("daily_kAdTaskCellShowTimes_times"), 1);
     EXPECT_FALSE(Preferences::HasKey("daily_kAdTaskCellShowTimes_date"));  // the day waits for the server
 
     // The server's clock is a day ahead of the device's.
     int64_t serverNow = Engine::WallClock::FromUtcParts(2026, 4, 3, 10, 0, 0);
-    server->OnServerTime(serverNow);
+    server.Answer(TimeUtility::FromUnixSeconds(serverNow).Ticks());
     EXPECT_EQ(Preferences::GetString("daily_kAdTaskCellShowTimes_date"),
               std::to_string(TimeUtility::FromUnixSeconds(serverNow).Ticks()));
     EXPECT_EQ(counter.GetCount(), 1);
     counter.Increase();
-    EXPECT_EQ(counter.GetCount(), 2);
-    Engine::Runtime::RunFrames(2);  // the stand-in's queued failure of the answered request changes nothing
     EXPECT_EQ(counter.GetCount(), 2);
 }
 
@@ -107,8 +154,17 @@ TEST_F(DailyCounterTest, FailedServerTimeLeavesTheCountAtZero) {
     DailyCounter counter("PurchaseGuideCheckOpen", false, true);
     counter.Increase();
     counter.Increase();
-    Engine::Runtime::RunFrames(1);  // no server: the request fails and the day is stored as "0"
+    server.Fail();  // the day is stored as "0"
     EXPECT_EQ(Preferences::GetString("daily_PurchaseGuideCheckOpen_date"), "0");
+    int asked = server.requests;
     EXPECT_EQ(counter.GetCount(), 0);
-    EXPECT_TRUE(RealTimeManager::Instance()->IsRequesting());  // that read asked again
+    EXPECT_GT(server.requests, asked);  // that read asked again
+}
+
+TEST_F(DailyCounterTest, ServerTimeModeWithoutAClockStoresNoDay) {
+    IRealTimeSource::Register(nullptr);
+    DailyCounter counter("kAdTaskCellShowTimes", false, true);
+    counter.Increase();
+    EXPECT_FALSE(Preferences::HasKey("daily_kAdTaskCellShowTimes_date"));
+    EXPECT_EQ(counter.GetCount(), 0);
 }

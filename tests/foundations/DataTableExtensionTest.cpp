@@ -7,13 +7,13 @@
 #include "foundations/AssetTestFixture.h"
 #include "foundations/resource/BinaryReaderExtension.h"
 #include "foundations/resource/DataTableExtension.h"
+#include "foundations/tables/DRSound.h"
 #include "framework/datatable/BinaryReader.h"
 #include "framework/datatable/BinaryWriter.h"
 #include "framework/datatable/DataFormatError.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/event/LoadEventArgs.h"
-#include "player/tables/DRSound.h"
 
 using namespace DrelkGame;
 

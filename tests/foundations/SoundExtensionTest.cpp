@@ -8,13 +8,13 @@
 
 #include "foundations/AssetTestFixture.h"
 #include "foundations/sound/SoundExtension.h"
+#include "foundations/tables/DRSound.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/event/SoundEventArgs.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/sound/SoundAgent.h"
 #include "framework/sound/SoundComponent.h"
-#include "player/tables/DRSound.h"
 
 using namespace DrelkGame;
 

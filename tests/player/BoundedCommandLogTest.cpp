@@ -4,8 +4,8 @@
 
 #include "PlayerTestFixture.h"
 #include "engine/io/Preferences.h"
+#include "foundations/io/CommandMessageLog.h"
 #include "player/util/BoundedCommandLog.h"
-#include "tracking/CommandMessageLog.h"
 
 using namespace DrelkGame;
 

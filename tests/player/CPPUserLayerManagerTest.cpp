@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "PlayerTestFixture.h"
+#include "foundations/time/ServerClock.h"
 #include "foundations/time/TimeUtility.h"
-#include "net/ServerClock.h"
 #include "player/user/CPPUserLayerManager.h"
 
 using namespace DrelkGame;

@@ -11,7 +11,7 @@
 #include "engine/io/Application.h"
 #include "engine/time/WallClock.h"
 #include "foundations/time/TimeUtility.h"
-#include "match/BoosterStore.h"
+#include "player/item/BoosterStore.h"
 #include "player/lives/EnergyCDManager.h"
 
 using namespace DrelkGame;

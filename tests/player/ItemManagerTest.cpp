@@ -8,7 +8,7 @@
 #include "PlayerTestFixture.h"
 #include "engine/math/Random.h"
 #include "foundations/time/TimeUtility.h"
-#include "match/BoosterStore.h"
+#include "player/item/BoosterStore.h"
 #include "player/item/ItemAmountFormat.h"
 #include "player/item/ItemManager.h"
 #include "player/item/OldItemData.h"

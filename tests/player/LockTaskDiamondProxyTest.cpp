@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "PlayerTestFixture.h"
+#include "foundations/io/CommandMessageLog.h"
 #include "player/proxy/ConfigGroupKeys.h"
 #include "player/proxy/LockTaskDiamondProxy.h"
-#include "tracking/CommandMessageLog.h"
 
 using namespace DrelkGame;
 

@@ -25,7 +25,6 @@
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/resource/LoaderComponents.h"
 #include "framework/setting/SettingComponent.h"
-#include "makeover/WardrobeManager.h"
 #include "player/item/ItemManager.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRItem.h"
@@ -34,7 +33,6 @@
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "shell/proxy/ProxyManager.h"
-#include "shop/GlobalVipDataManager.h"
 #include "tracking/GameEventTracker.h"
 
 namespace DrelkGame {
@@ -159,8 +157,6 @@ class PlayerTest : public ::testing::Test {
         DrelkGame::ProxyManager::DestroyInstance();
         DrelkGame::EventManager::DestroyInstance();
         DrelkGame::ItemManager::DestroyInstance();
-        DrelkGame::WardrobeManager::DestroyInstance();
-        DrelkGame::GlobalVipDataManager::DestroyInstance();
         DrelkGame::ProxyManager::Instance().InitProxy();
         for (int id : kWatched)
             DrelkGame::EventManager::Instance().AddEventListener(

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "PlayerTestFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -20,11 +19,12 @@
 #include "foundations/asset/AssetInfo.h"
 #include "foundations/asset/AssetTable.h"
 #include "foundations/asset/IAssetTableProvider.h"
+#include "foundations/tables/DRUIForm.h"
 #include "framework/objectpool/ReferencePool.h"
 #include "framework/ui/UIComponent.h"
 #include "player/PlayerComponents.h"
+#include "player/PlayerTestFixture.h"
 #include "player/tables/DRShop.h"
-#include "player/tables/DRUIForm.h"
 #include "shell/ui/ShellUiComponents.h"
 #include "shell/ui/UGuiForm.h"
 #include "shell/ui/UGuiGroupHelper.h"

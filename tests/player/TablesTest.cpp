@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "foundations/tables/DRScene.h"
+#include "foundations/tables/DRSound.h"
+#include "foundations/tables/DRUIForm.h"
 #include "framework/datatable/DataTableManager.h"
 #include "framework/datatable/DataTableWriter.h"
 #include "framework/datatable/TextRowReader.h"
@@ -23,15 +26,12 @@
 #include "player/tables/DRItemCollection.h"
 #include "player/tables/DRNotification.h"
 #include "player/tables/DRRacing.h"
-#include "player/tables/DRScene.h"
 #include "player/tables/DRShop.h"
 #include "player/tables/DRSkins.h"
-#include "player/tables/DRSound.h"
 #include "player/tables/DRSpecialTaskSkin.h"
 #include "player/tables/DRStoryLine.h"
 #include "player/tables/DRStoryTaskDB.h"
 #include "player/tables/DRTasks.h"
-#include "player/tables/DRUIForm.h"
 #include "player/tables/GameTables.h"
 #include "player/tables/TableFile.h"
 

@@ -6,12 +6,12 @@
 
 #include "PlayerTestFixture.h"
 #include "engine/io/Preferences.h"
+#include "foundations/io/CommandMessageLog.h"
 #include "foundations/io/LogSecretFilter.h"
-#include "match/PuzzleMatchManager.h"
-#include "net/UserLoginResponse.h"
+#include "player/model/UserLoginResponse.h"
 #include "player/proxy/UserProxy.h"
-#include "tracking/CommandMessageLog.h"
 #include "tracking/FailedReportStore.h"
+#include "tracking/ILevelProgress.h"
 
 using namespace DrelkGame;
 using Step = UserModel::NewPlayerGuideStep;
@@ -235,7 +235,7 @@ TEST_F(UserProxyTest, ALoginAppliesTheServersPlayerDataWhole) {
     EXPECT_EQ(m.FinishTaskIDs, (std::vector<int32_t>{11, 12}));
     EXPECT_EQ(m.status, UserModel::Status::DressUp);
     EXPECT_TRUE(m.IsReachAllStroyEnd);
-    EXPECT_EQ(PuzzleMatchManager::CurrentLevel(), 37);
+    EXPECT_EQ(ILevelProgress::Level(), 37);
     const CharacterModel& mina = *m.CharactersDic.at("2");
     EXPECT_EQ(mina.hairSkinPath, "hair/bob");
     EXPECT_EQ(mina.coatSkin, "coat/red");

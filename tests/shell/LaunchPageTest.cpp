@@ -35,6 +35,7 @@
 #include "services/consent/ConsentService.h"
 #include "services/native/NativeHelper.h"
 #include "shell/constant/Constant.h"
+#include "shell/entry/AreaHooks.h"
 #include "shell/event/EventManager.h"
 #include "shell/launch/ILaunchPreload.h"
 #include "shell/launch/ShellLaunchComponents.h"
@@ -107,6 +108,7 @@ class LaunchPageTest : public ShellTest {
         Engine::Application::SetDataPath(DRELK_DATA);
         Engine::RegisterEngineComponents();
         RegisterShellLaunchComponents();
+        RegisterAreaHooks();
         Framework::InstallLoaderComponents();
         Framework::FrameworkBuilder::Build();
         ui = Framework::Components::Get<Framework::UIComponent>();
@@ -446,10 +448,12 @@ TEST_F(LaunchPageTest, PolicySentenceWiderThanTheScreenMovesToTwoLines) {
     Open();
     RunUntilContent();
     Frames(3);
-    for (int i : {2, 3, 4})
-        EXPECT_EQ(page->PolicyText(i)->transform()->parent()->gameObject()->name(), "Line2") << i;
-    for (int i : {1, 5})
-        EXPECT_EQ(page->PolicyText(i)->transform()->parent()->gameObject()->name(), "Line1") << i;
+    // The first line keeps its opening words; the rest follows on the second, in reading order.
+    EXPECT_EQ(page->PolicyText(1)->transform()->parent()->gameObject()->name(), "Line1");
+    Engine::Transform* line2 = page->PolicyText(2)->transform()->parent();
+    ASSERT_EQ(line2->gameObject()->name(), "Line2");
+    ASSERT_EQ(line2->childCount(), 4);
+    for (int i : {2, 3, 4, 5}) EXPECT_EQ(line2->GetChild(i - 2), page->PolicyText(i)->transform()) << i;
 }
 
 TEST_F(LaunchPageTest, HiddenGestureCountsQuickTapsOnly) {

@@ -9,7 +9,7 @@
 #include "shell/ShellUiFixture.h"
 #include "shell/ui/LaunchUI.h"
 #include "shell/ui/LoadingUI.h"
-#include "shell/ui/UIManager.h"
+#include "ui/UIManager.h"
 
 using namespace shelltest;
 using DrelkGame::LoadingUI;

@@ -159,8 +159,8 @@ TEST_F(OfflineTimeTrackerTest, ADeletedTotalStartsAgainFromThisRunsGameTime) {
     EXPECT_EQ(Preferences::GetInt(GameOfflineManager::TOTAL_ONLINE_TIMES), 300);
 }
 
-// An unreadable last stop silences this one check only; an unreadable first entry (never
-// rewritten) must not silence every later check.
+// An unreadable last stop silences this one check only; an unreadable first entry must not
+// silence every later check, and is written again so it reads from then on.
 TEST_F(OfflineTimeTrackerTest, UnreadableSavedTimes) {
     struct Case {
         const char* name;
@@ -184,7 +184,12 @@ TEST_F(OfflineTimeTrackerTest, UnreadableSavedTimes) {
         EXPECT_EQ(listener.spans.size(), c.announced ? 1u : 0u);
         EXPECT_EQ(tracker->allTimeSinceFirstTime.count(), 0);
         EXPECT_EQ(CountLogs("unreadable"), 1);
-        EXPECT_EQ(Preferences::GetString(GameOfflineManager::FIRST_ENTER_TIME), c.first);
+        const std::string first = Preferences::GetString(GameOfflineManager::FIRST_ENTER_TIME);
+        if (c.announced) {
+            EXPECT_EQ(first, GameOfflineManager::FormatDateTime(DateTime::Now())) << "rewritten from now";
+        } else {
+            EXPECT_EQ(first, c.first);
+        }
     }
 }
 

@@ -43,6 +43,7 @@
 #include "home/MainPageUI.h"
 #include "makeover/DressUpDataLoader.h"
 #include "makeover/DressUpManager.h"
+#include "net/NetworkErrorUI.h"
 #include "net/ResBundleInfoStore.h"
 #include "net/UserLoginEngine.h"
 #include "net/WebImageManager.h"
@@ -54,15 +55,19 @@
 #include "shell/entry/GameStartUp.h"
 #include "shell/entry/MainController.h"
 #include "shell/event/EventManager.h"
+#include "shell/offline/GameOfflineManager.h"
+#include "shell/procedure/DownloadBundleUI.h"
 #include "shell/procedure/ProcedureBase.h"
 #include "shell/procedure/ProcedureCheckResources.h"
 #include "shell/procedure/ProcedureDozevScene.h"
 #include "shell/procedure/ProcedureDressUpScene.h"
+#include "shell/procedure/ProcedureInitResource.h"
 #include "shell/procedure/ProcedureLaunch.h"
 #include "shell/procedure/ProcedurePreload.h"
 #include "shell/procedure/ProcedureUpdateResources.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
+#include "shell/version/NewVersionDialog.h"
 #include "story/StoryCharacterCatalog.h"
 #include "story/StoryLineManager.h"
 #include "tracking/GameEventTracker.h"
@@ -269,6 +274,7 @@ TEST_F(ProcedureBootTest, TheBootReportsItsProgressStartsTheManagersInOrderAndAR
                            "StoryGiftManager.Init", "FailedReportStore.Load", "TileCollectManager.Init",
                            "VibeThemeManager.Init"}));
     EXPECT_EQ(DressUpDataLoader::LastFileIndex(), 3) << "the shipped task list config";
+    EXPECT_TRUE(GameOfflineManager::instance()) << "the offline time tracker runs on its scene object";
 
     // A returning player waits only for the character preload (after 4 s) and the bar's last
     // 0.8 s; the shipped chapter data lets the character load, so nothing waits in vain.
@@ -407,7 +413,11 @@ TEST_F(ProcedureBootTest, ASceneChangeThatCannotCompleteEndsAtTheHomePage) {
     }
 }
 
-TEST_F(ProcedureBootTest, AReplayedChapterEndsWhereItsPlaceInTheStoryLineSays) {
+TEST_F(ProcedureBootTest, AReplayedChapterThatCannotPlayGoesHomeAndMovesNothingOn) {
+    // Stand-in parts for the first two chapters; chapter 9 has none and cannot play.
+    fs::create_directories(data / "Story");
+    for (const char* part : {"Chapter1", "Chapter2"})
+        std::ofstream(data / "Story" / part) << R"({"name": "part"})";
     Boot();
     ASSERT_TRUE(RunUntilHome());
     ProxyManager::userProxy()->Model().StoryLineConfig = {1, 2, 3};
@@ -416,8 +426,10 @@ TEST_F(ProcedureBootTest, AReplayedChapterEndsWhereItsPlaceInTheStoryLineSays) {
         const char* lands;  // procedure after the story
         bool directoryShown;
     };
-    for (const Case& c : {Case{1, "ProcedureChapterFinishScene", false},
-                          Case{2, "ProcedureDressUpScene", true}, Case{9, "ProcedureDressUpScene", true}}) {
+    // No chapter ships its story asset yet: a part that cannot play goes home and moves nothing
+    // on, whatever its place in the line (no directory shown, no replay kept).
+    for (const Case& c : {Case{1, "ProcedureDressUpScene", false}, Case{2, "ProcedureDressUpScene", false},
+                          Case{9, "ProcedureDressUpScene", false}}) {
         SCOPED_TRACE(c.chapter);
         int shown = 0;
         EventDelegate count(static_cast<void*>(nullptr), "count-608",
@@ -426,11 +438,11 @@ TEST_F(ProcedureBootTest, AReplayedChapterEndsWhereItsPlaceInTheStoryLineSays) {
         visited.clear();
         Procedure()->SwitchScene(Constant::Config::StoryScene, true, false, false,
                                  Constant::Config::DressUpScene, c.chapter);
-        // No chapter ships its story asset yet: the part cannot play, ends, and the replay moves on.
         ASSERT_TRUE(RunUntil([&] { return Current() == c.lands && visited.size() >= 4; }, 60.0)) << Current();
         EXPECT_EQ(visited, Path({"ProcedureChangeScene", "ProcedureStory", "ProcedureChangeScene", c.lands}));
         EXPECT_EQ(shown, c.directoryShown ? 1 : 0);
-        EXPECT_EQ(StoryCharacterCatalog::ReplayChapterId, c.directoryShown ? -1 : c.chapter);
+        EXPECT_EQ(StoryCharacterCatalog::ReplayChapterId,
+                  c.lands == std::string("ProcedureChapterFinishScene") ? c.chapter : -1);
         EXPECT_EQ(ProxyManager::userProxy()->Model().status, UserModel::Status::DressUp)
             << "a replay keeps the status";
         EventManager::Instance().RemoveEventListener(Constant::Event::StoryDirsytemPanelShow, count);
@@ -617,6 +629,56 @@ TEST_F(ProcedureBootBundleTest, BundlesReplaceTheInstalledFilesOnlyWhenEveryDown
         for (const auto& f : fs::directory_iterator(GameEntry::Resource()->ReadWritePath()))
             EXPECT_EQ(f.path().extension(), ".bundle") << "left behind: " << f.path();
     }
+}
+
+// The new files replace the installed ones as one set: when one cannot move in, every file is put
+// back as it was. The network error panel shows once for the failed rounds and goes with them.
+TEST_F(ProcedureBootBundleTest, ABundleThatCannotMoveInLeavesTheWholeSetAsItWasAndThePanelShowsOnce) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return Current() == "ProcedurePreload"; }, 1.0));
+    NetworkErrorUI* panel = NetworkErrorUI::Instance();
+    ASSERT_TRUE(panel) << "the start-up scene carries the network error panel";
+    ASSERT_TRUE(DownloadBundleUI::Instance()) << "and the download progress";
+    ASSERT_TRUE(NewVersionDialog::Instance()) << "and the new version dialog";
+    int shown = 0;
+    for (size_t i = 0; i < panel->gameObject()->childCount(); ++i)
+        shown += panel->gameObject()->child(i)->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 0) << "hidden until a round fails";
+
+    Write(ReadWrite("one.bundle"), "old one");
+    Write(ReadWrite("two.bundle"), "old two");
+    // The old second file cannot step aside: its aside name is taken by a folder that is not empty.
+    Write(ReadWrite(std::string("two.bundle") + ProcedureUpdateResources::kOldSuffix) + "/keep", "x");
+    Update({Bundle(1, "one.bundle", "one"), Bundle(2, "two.bundle", "two")});
+    auto* update = procedures->GetProcedure<ProcedureUpdateResources>();
+    EXPECT_TRUE(update->GaveUp());
+    EXPECT_EQ(Read(ReadWrite("one.bundle")), "old one") << "the first file was put back";
+    EXPECT_EQ(Read(ReadWrite("two.bundle")), "old two");
+    EXPECT_EQ(ResBundleInfoStore::Instance().Records().size(), 0u);
+    EXPECT_EQ(CountLogs("could not be moved into place"), ProcedureUpdateResources::kMaxRounds);
+    EXPECT_FALSE(panel->IsShown()) << "the panel goes when the procedure does";
+    fs::remove_all(ReadWrite(std::string("two.bundle") + ProcedureUpdateResources::kOldSuffix));
+}
+
+// With the remote switch off the check asks nobody and hands over to the initialisation, which
+// initialises the resources and goes on to the preload; a bundle with no stored record uses the
+// shipped copy.
+TEST_F(ProcedureBootBundleTest, TheCheckWithTheSwitchOffGoesStraightThroughTheInitialisation) {
+    Boot();
+    ASSERT_TRUE(RunUntil([this] { return Current() == "ProcedurePreload"; }, 1.0));
+    ASSERT_FALSE(procedures->GetProcedure<ProcedureCheckResources>()->EnableRemoteUpdate());
+    int requests = 0;
+    http.set_logger([&](const httplib::Request&, const httplib::Response&) { ++requests; });
+    visited.clear();
+    procedures->ProcedureFsm()->ChangeState<ProcedureCheckResources>();
+    visited.push_back(Current());
+    ASSERT_TRUE(RunUntil([this] { return Current() == "ProcedurePreload"; }, 10.0)) << Current();
+    EXPECT_EQ(visited, Path({"ProcedureCheckResources", "ProcedureInitResource", "ProcedurePreload"}));
+    EXPECT_EQ(requests, 0);
+    Engine::Preferences::DeleteKey(ResBundleInfoStore::kKey);
+    ResBundleInfoStore::Instance().Load();
+    EXPECT_EQ(ProcedureInitResource::CheckIfUseLocalVersion("AssetsRelation.dat"),
+              GameEntry::Resource()->ShippedVersion("AssetsRelation.dat") >= 0);
 }
 
 TEST_F(ProcedureBootBundleTest, AFileNameThatWouldLeaveTheResourceFolderIsRefused) {

@@ -14,7 +14,7 @@
 #include "engine/io/Application.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
-#include "foundations/pool/PrefabPoolManager.h"
+#include "foundations/tables/DRScene.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/core/Components.h"
 #include "framework/core/FrameworkBuilder.h"
@@ -23,10 +23,11 @@
 #include "framework/resource/LoaderComponents.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/scene/SceneComponent.h"
-#include "player/tables/DRScene.h"
+#include "makeover/PrefabPoolManager.h"
 #include "player/tables/DRStoryTaskDB.h"
 #include "services/ServiceLocator.h"
 #include "shell/constant/Constant.h"
+#include "shell/entry/AreaHooks.h"
 #include "shell/launch/ShellLaunchComponents.h"
 #include "shell/transition/ISceneSwitcher.h"
 #include "shell/transition/SceneTransition.h"
@@ -66,6 +67,7 @@ class SceneTransitionTest : public ShellTest {
         Engine::Application::SetDataPath(data.string());
         Engine::RegisterEngineComponents();
         RegisterShellLaunchComponents();
+        RegisterAreaHooks();
         Framework::InstallLoaderComponents();
         Framework::FrameworkBuilder::Build();
         auto* procedures = Framework::Components::Get<Framework::ProcedureComponent>();

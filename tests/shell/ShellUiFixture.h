@@ -23,6 +23,7 @@
 #include "foundations/asset/AssetInfo.h"
 #include "foundations/asset/AssetTable.h"
 #include "foundations/asset/IAssetTableProvider.h"
+#include "foundations/tables/DRUIForm.h"
 #include "framework/core/Components.h"
 #include "framework/core/FrameworkBuilder.h"
 #include "framework/datatable/DataTableComponent.h"
@@ -31,7 +32,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
-#include "player/tables/DRUIForm.h"
+#include "shell/entry/AreaHooks.h"
 #include "shell/event/EventManager.h"
 #include "shell/ui/BaseDialog.h"
 #include "shell/ui/DialogQueue.h"
@@ -124,6 +125,7 @@ class ShellUiTest : public ::testing::Test {
         Engine::Runtime::Reset();
         Engine::RegisterEngineComponents();
         DrelkGame::RegisterShellUiComponents();
+        DrelkGame::RegisterAreaHooks();
         Engine::ComponentRegistry::Register<TestForm>("TestForm");
         Engine::ComponentRegistry::Register<TestDialog>("TestDialog");
         Engine::Application::SetDataPath(DRELK_DATA);

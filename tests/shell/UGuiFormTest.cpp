@@ -13,6 +13,7 @@
 #include "shell/constant/Constant.h"
 #include "shell/ui/DialogScaleAdapter.h"
 #include "shell/ui/IFormDepthRefresh.h"
+#include "shell/ui/PauseGameBaseDialog.h"
 #include "shell/ui/UIAdapter.h"
 
 using namespace shelltest;
@@ -30,15 +31,26 @@ class DepthProbe : public Engine::MonoBehaviour, public DrelkGame::IFormDepthRef
     }
 };
 
+// The settings dialog's base, as the settings dialog derives from it.
+class TestPauseDialog : public DrelkGame::PauseGameBaseDialog {
+  public:
+    int afterScaleCalls = 0;
+
+  protected:
+    void AfterScaleAnimation(const std::any&) override { ++afterScaleCalls; }
+};
+
 class UGuiFormTest : public ShellUiTest {
   protected:
     void SetUp() override {
         ShellUiTest::SetUp();
         Engine::ComponentRegistry::Register<DepthProbe>("DepthProbe");
+        Engine::ComponentRegistry::Register<TestPauseDialog>("TestPauseDialog");
     }
     void TearDown() override {
         ShellUiTest::TearDown();
         Engine::ComponentRegistry::Unregister("DepthProbe");
+        Engine::ComponentRegistry::Unregister("TestPauseDialog");
         Engine::Screen::SetSize(1125 / 2, 2436 / 2);
     }
 };
@@ -240,6 +252,25 @@ TEST_F(UGuiFormTest, DialogScalesInAndPlaysItsSound) {
         EXPECT_TRUE(dialog->AnimationFinish);
         EXPECT_EQ(dialog->afterScaleCalls, 1);
     }
+}
+
+// A dialog closed while it scales in stops the animation: its after-hook never runs on the closed
+// form, for the settings dialog's base as for every dialog.
+TEST_F(UGuiFormTest, ADialogClosedMidScaleInNeverFinishesTheAnimation) {
+    rows[Ids::B].component = "TestPauseDialog";
+    rows[Ids::B].mutex = false;
+    LoadRows();
+    OpenNow(Ids::A);
+    OpenNow(Ids::B);
+    auto* dialog = FormAs<TestDialog>(Ids::A);
+    auto* settings = FormAs<TestPauseDialog>(Ids::B);
+    ASSERT_TRUE(dialog && settings);
+    Frames(3);
+    Close(Ids::A);
+    Close(Ids::B);
+    Seconds(1);
+    EXPECT_EQ(dialog->afterScaleCalls, 0);
+    EXPECT_EQ(settings->afterScaleCalls, 0);
 }
 
 TEST_F(UGuiFormTest, ScaleAdapterPicksTheHighestPriorityTheScreenReaches) {

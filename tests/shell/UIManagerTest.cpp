@@ -11,13 +11,14 @@
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "events/VelmoraSeasonRewardDialog.h"
+#include "home/CommonRewardsData.h"
 #include "shell/ShellUiFixture.h"
 #include "shell/launch/SaveProblemNotice.h"
 #include "shell/ui/CommonDialogData.h"
 #include "shell/ui/UICommonDialog.h"
-#include "shell/ui/UIManager.h"
-#include "shell/ui/standin/CommonRewardsData.h"
-#include "shell/ui/standin/PurchaseSuccessParams.h"
+#include "shop/PurchaseSuccessParams.h"
+#include "ui/UIManager.h"
 
 using namespace shelltest;
 using namespace DrelkGame;

@@ -14,7 +14,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/ui/UIManager.h"
+#include "ui/UIManager.h"
 #include "ui/UiComponents.h"
 #include "ui/effects/TrailPlayUI.h"
 #include "ui/layout/GlobalToast.h"

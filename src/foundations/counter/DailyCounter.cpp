@@ -6,8 +6,8 @@
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "foundations/time/DateTimeText.h"
+#include "foundations/time/IRealTimeSource.h"
 #include "foundations/time/TimeUtility.h"
-#include "net/RealTimeManager.h"
 
 namespace DrelkGame {
 
@@ -20,7 +20,7 @@ void DailyCounter::StoreToday() {
         Engine::Preferences::SetString(dateKey, DateTimeText::ToTicksText(DateTime::Now()));
         return;
     }
-    RealTimeManager* clock = RealTimeManager::Instance();
+    IRealTimeSource* clock = IRealTimeSource::Current();
     if (!clock) {
         Engine::Log::Warning(Engine::Str("DailyCounter ", key, ": no server clock, day not stored"));
         return;
@@ -44,7 +44,7 @@ int DailyCounter::GetCount() {
     bool hasDay = ticks && *ticks > 0;
     DateTime stored = DateTimeText::FromTicksText(text);
     if (isServerTime) {
-        RealTimeManager* clock = RealTimeManager::Instance();
+        IRealTimeSource* clock = IRealTimeSource::Current();
         int64_t server = clock ? clock->GetRealTime(nullptr, false) : 0;  // asks the server when unknown
         if (!hasDay || server <= 0 || !TimeUtility::IsSameDay(stored, DateTime(server, DateTimeKind::Local)))
             return 0;

@@ -9,13 +9,13 @@
 #include "engine/time/Time.h"
 #include "foundations/time/DateTime.h"
 #include "foundations/time/DateTimeText.h"
-#include "net/RealTimeManager.h"
+#include "foundations/time/IRealTimeSource.h"
 
 namespace DrelkGame {
 namespace {
 
 int64_t NowTicks() {
-    RealTimeManager* clock = RealTimeManager::Instance();
+    IRealTimeSource* clock = IRealTimeSource::Current();
     return clock ? clock->GetRealTime(nullptr, true) : DateTime::Now().Ticks();
 }
 

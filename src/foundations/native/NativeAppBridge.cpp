@@ -3,11 +3,11 @@
 #include <exception>
 
 #include "engine/log/Log.h"
+#include "foundations/constant/Constant.h"
 #include "framework/core/Components.h"
 #include "framework/setting/SettingComponent.h"
 #include "services/ServiceLocator.h"
 #include "services/native/NativeHelper.h"
-#include "shell/constant/Constant.h"
 
 namespace DrelkGame {
 

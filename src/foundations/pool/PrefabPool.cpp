@@ -7,7 +7,6 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
-#include "foundations/pool/PrefabPoolManager.h"
 
 namespace DrelkGame {
 
@@ -41,13 +40,11 @@ bool PrefabPool::Initialize(Engine::Transform* root, PrefabPoolManager* ppm, boo
     return Initialize(PrefabSource.get(), Count, root, ppm, keepAsPrefabSource);
 }
 
-PoolPrefabBase* PrefabPool::New(PrefabPoolManager* ppm) {
+PoolPrefabBase* PrefabPool::New(PrefabPoolManager* ppm, Engine::Transform* copyParent) {
     Engine::Ref<PoolPrefabBase> inst;
     if (Free.empty()) {
         if (!PrefabSource) throw std::runtime_error("Pool PrefabSource is null");
-        // A copy made on demand goes one level above the manager, not under it.
-        Engine::Transform* above = ppm ? ppm->transform()->parent() : nullptr;
-        inst = MakeCopy(above, ppm);
+        inst = MakeCopy(copyParent, ppm);
     } else {
         inst = Free.back();
         Free.pop_back();

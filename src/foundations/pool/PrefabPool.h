@@ -36,8 +36,9 @@ class PrefabPool {
                     bool keepAsPrefabSource);
     bool Initialize(Engine::Transform* root, PrefabPoolManager* ppm, bool keepAsPrefabSource);
     // Throws std::runtime_error "Pool PrefabSource is null" when it must make a copy without a
-    // template, and "Pool instance is null: ..." when the free copy it took was destroyed.
-    PoolPrefabBase* New(PrefabPoolManager* ppm);
+    // template, and "Pool instance is null: ..." when the free copy it took was destroyed. A copy
+    // made on demand goes under `copyParent` (the manager's parent: one level above the manager).
+    PoolPrefabBase* New(PrefabPoolManager* ppm, Engine::Transform* copyParent);
     // OnDeSpawn, then back to the free copies under `root`. A copy that is free already is left
     // alone (with a warning), so it can never be handed out twice.
     void Delete(PoolPrefabBase* inst, PrefabPoolManager* ppm, Engine::Transform* root);

@@ -1,8 +1,8 @@
 #include "foundations/resource/ConfigExtension.h"
 
 #include "foundations/asset/AssetUtility.h"
+#include "foundations/constant/Constant.h"
 #include "framework/config/ConfigComponent.h"
-#include "shell/constant/Constant.h"
 
 namespace DrelkGame {
 

@@ -2,10 +2,10 @@
 
 #include "engine/log/Log.h"
 #include "foundations/asset/AssetUtility.h"
+#include "foundations/constant/Constant.h"
 #include "framework/datatable/DataFormatError.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/datatable/TextValueParser.h"
-#include "shell/constant/Constant.h"
 
 namespace DrelkGame {
 

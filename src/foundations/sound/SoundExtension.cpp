@@ -5,13 +5,13 @@
 
 #include "engine/log/Log.h"
 #include "foundations/asset/AssetTable.h"
+#include "foundations/constant/Constant.h"
+#include "foundations/tables/DRSound.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/sound/SoundComponent.h"
-#include "player/tables/DRSound.h"
-#include "shell/constant/Constant.h"
 
 namespace DrelkGame {
 

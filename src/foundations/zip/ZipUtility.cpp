@@ -15,9 +15,9 @@
 #include "engine/log/Log.h"
 #include "engine/time/WallClock.h"
 #include "foundations/coroutine/CoroutineHelper.h"
+#include "foundations/io/CommandMessageLog.h"
 #include "foundations/io/FileUtility.h"
 #include "foundations/text/StringUtility.h"
-#include "tracking/CommandMessageLog.h"
 
 namespace DrelkGame {
 

@@ -37,7 +37,7 @@
 #include "shell/transition/ISceneSwitcher.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIFormType.h"
-#include "shell/ui/UIManager.h"
+#include "ui/UIManager.h"
 
 namespace DrelkGame {
 

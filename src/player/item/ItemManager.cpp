@@ -5,14 +5,14 @@
 #include "engine/log/Log.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
-#include "match/BoosterStore.h"
-#include "match/PuzzleMatchManager.h"
+#include "player/item/BoosterStore.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRItem.h"
 #include "player/util/IntText.h"
 #include "shell/constant/Constant.h"
 #include "shell/proxy/ProxyManager.h"
+#include "tracking/ILevelProgress.h"
 #include "tracking/PlayerEventTracker.h"
 
 namespace DrelkGame {
@@ -95,7 +95,7 @@ void ItemManager::Grant(int32_t itemId, int32_t count, const std::string& source
             Str("ItemManager: no user proxy; the reward ", itemId, ":", count, " from ", source, " is lost"));
         return;
     }
-    const int32_t level = PuzzleMatchManager::CurrentLevel();
+    const int32_t level = ILevelProgress::Level();
     switch (itemId) {
         case Constant::Item::Live:
             user->AddLive(count);

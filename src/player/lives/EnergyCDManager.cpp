@@ -10,7 +10,7 @@
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
-#include "match/BoosterStore.h"
+#include "player/item/BoosterStore.h"
 #include "player/proxy/UserProxy.h"
 #include "player/util/IntText.h"
 #include "shell/constant/Constant.h"

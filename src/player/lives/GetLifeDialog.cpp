@@ -16,16 +16,17 @@
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "player/lives/EnergyCDManager.h"
+#include "player/lives/ILiveAndDiamondBar.h"
 #include "player/lives/IRewardFlights.h"
+#include "player/lives/IRewardedAds.h"
+#include "player/lives/LivesPurchaseRecord.h"
+#include "player/model/IShopState.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRShop.h"
 #include "shell/constant/Constant.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UGuiForm.h"
 #include "shell/ui/UIExtension.h"
-#include "shop/GlobalVipDataManager.h"
-#include "shop/ShopItemCell.h"
-#include "shop/ShopOpenParams.h"
 #include "tracking/PlayerEventTracker.h"
 
 namespace DrelkGame {
@@ -93,7 +94,7 @@ void GetLifeDialog::Awake() {
         if (!Find(*path)) Log::Warning(Str("GetLifeDialog: no object '", *path, "' in the dialog"));
     // The offer cell's own code comes with the shop; until then the dialog gives it one.
     if (Engine::GameObject* offer = Find(shopItemCell))
-        if (!offer->GetComponent<ShopItemCell>()) offer->AddComponent<ShopItemCell>();
+        if (IShopState* shop = IShopState::Current()) shop->PrepareOfferCell(*offer);
     m_NormalSprite = Engine::UIAssetResolver::ResolveSprite(normalLiveSprite);
     m_NoConsumeSprite = Engine::UIAssetResolver::ResolveSprite(NoConsumeSprite);
     Engine::Ref<GetLifeDialog> self(this);
@@ -140,7 +141,8 @@ void GetLifeDialog::OnOpen(const std::any& userData) {
     DiamondNeedAmount = DiamondPrice;
     SetActive(valueArea, false);
     UpdateContent();
-    const bool silverTip = GlobalVipDataManager::Instance().ShowAdRewardSliverTip();
+    IShopState* shop = IShopState::Current();
+    const bool silverTip = shop && shop->ShowAdRewardSliverTip();
     SetActive(adSliverCoin, silverTip);
     SetActive(adFull, !silverTip);
     RefreshShopItemCell();
@@ -165,7 +167,15 @@ Engine::Coroutine GetLifeDialog::Highlight() {
     co_await Engine::EndOfFrame();
     // The home page lifts its own life and diamond cells above the dialog; without it the dialog
     // shows its own currency bar.
-    if (!HomePageOpen()) SetActive(valueArea, true);
+    if (auto* bar = HomeBar())
+        bar->HighlightLiveAndDiamondBar(Depth() + 1);
+    else
+        SetActive(valueArea, true);
+}
+
+ILiveAndDiamondBar* GetLifeDialog::HomeBar() {
+    return dynamic_cast<ILiveAndDiamondBar*>(
+        UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI));
 }
 
 const DRShop* GetLifeDialog::LivesOfferRow() {
@@ -178,10 +188,9 @@ const DRShop* GetLifeDialog::LivesOfferRow() {
 void GetLifeDialog::RefreshShopItemCell() {
     Engine::GameObject* offer = Find(shopItemCell);
     if (!offer) return;
-    // No purchase records are kept yet, so no lives pack counts as bought today.
-    const DRShop* row = LivesOfferRow();
+    const DRShop* row = LivesPurchaseRecord::HasBoughtLivesToday() ? nullptr : LivesOfferRow();
     offer->SetActive(row != nullptr);
-    if (auto* cell = offer->GetComponent<ShopItemCell>()) cell->RefreshUI(row);
+    if (IShopState* shop = IShopState::Current()) shop->RefreshOfferCell(*offer, row);
 }
 
 void GetLifeDialog::SetPanelHeight(float height) const {
@@ -268,9 +277,7 @@ void GetLifeDialog::OnRefillClick() {
     auto user = ProxyManager::userProxy();
     if (!user) return;
     if (user->Model().DiamondCount < DiamondPrice) {
-        ShopOpenParams params;
-        params.source = 2;
-        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
+        if (IShopState* shop = IShopState::Current()) shop->OpenShop(2);
         return;
     }
     if (ShowingAnimation) return;
@@ -314,9 +321,18 @@ void GetLifeDialog::Refill() {
 }
 
 void GetLifeDialog::OnAdClick() {
-    // Rewarded ads reach the game through the ads code, which is not part of the game yet: the
-    // request has nowhere to go and pays nothing.
-    Log::Warning(Str("GetLifeDialog: no rewarded ad can be shown for \"", AdPlacement, "\""));
+    IRewardedAds* ads = IRewardedAds::Current();
+    if (!ads) {
+        Log::Warning(Str("GetLifeDialog: no ad manager to show a rewarded ad for \"", AdPlacement, "\""));
+        return;
+    }
+    Engine::Ref<GetLifeDialog> self(this);
+    ads->ShowRewardedAD(
+        AdPlacement,
+        [self] {
+            if (self) self->OnAdRewarded();
+        },
+        true);
 }
 
 void GetLifeDialog::OnAdRewarded() {
@@ -324,12 +340,14 @@ void GetLifeDialog::OnAdRewarded() {
     if (!user) return;
     FillLives(*user);
     EnergyCDManager::Instance().ResetNoFullCountDown();
-    if (GlobalVipDataManager::Instance().ShowAdRewardSliverTip())
+    IShopState* shop = IShopState::Current();
+    if (shop && shop->ShowAdRewardSliverTip())
         if (IRewardFlights* flights = IRewardFlights::Current())
             flights->ShowSliverCoinGain(Find(addSliverCoinAnim), 2);
 }
 
 void GetLifeDialog::OnClose(bool isShutdown, const std::any& userData) {
+    if (auto* bar = HomeBar()) bar->RemoveHighlightOfLiveAndDiamondBar();
     RemoveAllEventListeners();
     BaseDialog::OnClose(isShutdown, userData);
 }

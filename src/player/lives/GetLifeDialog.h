@@ -28,7 +28,6 @@ class Text;
 namespace DrelkGame {
 
 class DRShop;
-class ShopItemCell;
 
 class GetLifeDialog : public BaseDialog {
   public:
@@ -111,6 +110,8 @@ class GetLifeDialog : public BaseDialog {
 
   private:
     Engine::Coroutine Highlight();
+    // The home page's life and diamond bar when the home page is open.
+    static class ILiveAndDiamondBar* HomeBar();
     void showDiamondAnimation(std::function<void()> completion);
     void Refill();
     void RefreshShopItemCell();

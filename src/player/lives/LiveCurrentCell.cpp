@@ -14,18 +14,16 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAssetResolver.h"
-#include "match/LevelFlow.h"
-#include "match/PuzzleMatchManager.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
-#include "shell/procedure/ProcedureBase.h"
-#include "shell/procedure/ProcedureDozevScene.h"
 #include "shell/proxy/ProxyManager.h"
+#include "shell/transition/ISceneSwitcher.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/UIExtension.h"
+#include "tracking/ILevelProgress.h"
 
 namespace DrelkGame {
 
@@ -155,17 +153,17 @@ void LiveCurrentCell::OnClickAddLive() {
 }
 
 void LiveCurrentCell::StartLevelFromLifeDialog() {
-    if (dynamic_cast<ProcedureDozevScene*>(ProcedureBase::Current())) return;
-    LevelGoalDialogData request;
-    request.levelNum = PuzzleMatchManager::CurrentLevel();
-    request.source = "hp5_jump";
-    request.playAction = &LiveCurrentCell::OnGoalDialogPlayClick;
-    request.closeAction = [] {};
-    LevelFlow::StartLevelWithGoalData(request.levelNum, request);
+    if (ISceneSwitcher* procedure = ISceneSwitcher::Current(); procedure && procedure->IsTileGameScene())
+        return;
+    if (s_LevelStarter) {
+        s_LevelStarter(ILevelProgress::Level(), "hp5_jump", &LiveCurrentCell::OnGoalDialogPlayClick, [] {});
+        return;
+    }
+    OnGoalDialogPlayClick();
 }
 
 void LiveCurrentCell::EnterTileGame() {
-    ProcedureBase* procedure = ProcedureBase::Current();
+    ISceneSwitcher* procedure = ISceneSwitcher::Current();
     SceneTransition::Instance()->PerformTransition(
         Constant::Config::DozevScene, 0.1f, [procedure](const std::string& key) {
             if (!procedure) {

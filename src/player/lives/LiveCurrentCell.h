@@ -6,6 +6,7 @@
 //
 // Template fields: LiveIcon, FullText, LiveText and CDText are paths below the cell; LiveSprite and
 // NoConsumeSprite are sprite keys.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +46,11 @@ class LiveCurrentCell : public Engine::MonoBehaviour {
     static void StartLevelFromLifeDialog();
     // The play action of the level start request.
     static void OnGoalDialogPlayClick();
+    // Starts a level the tile game's way (its level flow); the boot registers it at start-up.
+    // Without one the play action runs at once.
+    using LevelStarter = void (*)(int level, const std::string& source, std::function<void()> play,
+                                  std::function<void()> close);
+    static void SetLevelStarter(LevelStarter starter) { s_LevelStarter = starter; }
 
     void OnLiveCountChanged(const EventArgs& args = {});
     void OnCountDownTypeChanged(const EventArgs& args = {});
@@ -58,6 +64,8 @@ class LiveCurrentCell : public Engine::MonoBehaviour {
     Engine::Text* FindText(const std::string& path) const;
     // Into the tile game through the screen transition.
     static void EnterTileGame();
+
+    static inline LevelStarter s_LevelStarter = nullptr;
 
     float refreshTimer = 0.0f;
     Engine::Ref<Engine::Image> m_Icon;

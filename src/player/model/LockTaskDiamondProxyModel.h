@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "home/TasksDiamondConfigModel.h"
+#include "player/model/TasksDiamondConfigModel.h"
 #include "shell/proxy/ModelJson.h"
 
 namespace DrelkGame {

@@ -1,6 +1,6 @@
 #include "player/model/UserModel.h"
 
-#include "shop/GlobalVipDataManager.h"
+#include "player/model/IShopState.h"
 
 namespace DrelkGame {
 
@@ -36,7 +36,8 @@ void ReadDic(const nlohmann::json& j, const char* name, CharacterDic& dic) {
 }  // namespace
 
 int32_t UserModel::MAX_LIVE_POINT() {
-    return 5 + GlobalVipDataManager::Instance().GetMaxLive();
+    IShopState* shop = IShopState::Current();
+    return 5 + (shop ? shop->GetMaxLive() : 0);
 }
 
 // Through the saved form: it holds every field, and characters by content.

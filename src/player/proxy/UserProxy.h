@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "makeover/ChangeSectionType.h"
+#include "player/model/ChangeSectionType.h"
 #include "player/model/UserModel.h"
 #include "shell/proxy/BaseProxy.h"
 

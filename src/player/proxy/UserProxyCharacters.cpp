@@ -4,8 +4,7 @@
 
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
-#include "makeover/MixAndMatchSkinBaseManager.h"
-#include "makeover/WardrobeManager.h"
+#include "player/model/IMakeoverState.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRCharacters.h"
 #include "player/tables/DRWardrobe.h"
@@ -424,7 +423,8 @@ void UserProxy::ClearRivurovExtraSkin(int32_t characterID) {
 }
 
 void UserProxy::RelaceModel(int32_t id) {
-    CharacterRef source = MixAndMatchSkinBaseManager::Instance().Character();
+    IMakeoverState* makeover = IMakeoverState::Current();
+    CharacterRef source = makeover ? makeover->DressUpCharacter() : CharacterRef();
     if (!source) return;
     // A copy: the source may be the very record being rewritten.
     RelaceModel(id, CharacterModel(*source));
@@ -464,7 +464,8 @@ void UserProxy::RelaceModel(int32_t id, const CharacterModel& source) {
                        r.StoryCharacterID() == source.characID;
             });
             if (!row) continue;
-            WardrobeManager::Instance().RecordCharacterSkin(id, row->Part(), row->Id());
+            if (IMakeoverState* makeover = IMakeoverState::Current())
+                makeover->RecordCharacterSkin(id, row->Part(), row->Id());
             (*record).*field = row->SkinPathWardrobe();
         }
     }

@@ -9,12 +9,12 @@
 #include "foundations/time/DateTime.h"
 #include "foundations/time/DateTimeText.h"
 #include "foundations/time/TimeUtility.h"
-#include "match/PuzzleMatchManager.h"
-#include "net/UserLoginResponse.h"
+#include "player/model/UserLoginResponse.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "tracking/FailedReportStore.h"
+#include "tracking/ILevelProgress.h"
 #include "tracking/PlayerEventTracker.h"
 
 namespace DrelkGame {
@@ -257,7 +257,7 @@ void UserProxy::SaveLoginData(const UserLoginResponse& response) {
         }
         Model() = std::move(next);
         // The level lives with the tile game's progress, which keeps it in this preference.
-        Engine::Preferences::SetInt(PuzzleMatchManager::kNextLevel, info.ThreeMatchLevel);
+        Engine::Preferences::SetInt(ILevelProgress::kNextLevel, info.ThreeMatchLevel);
         PlayerEventTracker::TrackLoginStep("SaveLoginData_After", nlohmann::json(Model()).dump());
         Save();
         PlayerEventTracker::TrackLoginLoadResult("2");

@@ -1,15 +1,16 @@
 #include "player/reddot/RedDotManager.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
-#include "makeover/DressItem.h"
-#include "makeover/WardrobeManager.h"
-#include "makeover/WardrobePart.h"
+#include "player/model/IMakeoverState.h"
+#include "player/model/WardrobePart.h"
 #include "player/proxy/WardrobeProxy.h"
 #include "player/tables/DRWardrobeBackground.h"
 #include "shell/constant/Constant.h"
@@ -35,8 +36,8 @@ bool AnyPartIn(const std::vector<int32_t>* parts, const std::vector<int>& wanted
     return parts && std::any_of(wanted.begin(), wanted.end(), [&](int p) { return Contains(*parts, p); });
 }
 
-bool AnyBackgroundNew(const WardrobeData& data) {
-    for (const DRWardrobeBackground* row : WardrobeManager::Instance().GetDRWardrobeBackgrounds())
+bool AnyBackgroundNew(const IMakeoverState& wardrobe, const WardrobeData& data) {
+    for (const DRWardrobeBackground* row : wardrobe.GetDRWardrobeBackgrounds())
         if (row && Contains(data.unlockWardrobeBgRedList, row->Id())) return true;
     return false;
 }
@@ -99,8 +100,11 @@ bool RedDotManager::Holds(RedDotType type) const {
     auto proxy = ProxyManager::WardrobeProxy();
     static const WardrobeData none;
     const WardrobeData& data = proxy ? proxy->Model() : none;
-    const WardrobeManager& wardrobe = WardrobeManager::Instance();
-    const int shown = wardrobe.ShowCharcterId;
+    IMakeoverState* makeover = IMakeoverState::Current();
+    if (!makeover) return type == RedDotType::story && Engine::Preferences::GetInt(kStoriesRedPoint, 0) == 0;
+    const IMakeoverState& wardrobe = *makeover;
+    const int shown = wardrobe.ShownWardrobeCharacter();
+    const std::vector<int> charmCharacters = wardrobe.CharmCharacters();
     const bool unlocked = !data.unlockCharactersList.empty();
     const bool backgroundPart = wardrobePart == static_cast<int>(WardrobePart::DressBg);
     auto partMarked = [&](int character, const std::vector<int>& parts) {
@@ -116,7 +120,7 @@ bool RedDotManager::Holds(RedDotType type) const {
             const bool anySkin = std::any_of(data.redDotSkinDict.begin(), data.redDotSkinDict.end(),
                                              [](const auto& entry) { return !entry.second.empty(); });
             if (unlocked && anySkin) return true;
-            return std::any_of(wardrobe.CharmCharacterId.begin(), wardrobe.CharmCharacterId.end(),
+            return std::any_of(charmCharacters.begin(), charmCharacters.end(),
                                [&](int c) { return partMarked(c, wardrobePartList); });
         }
         case RedDotType::newCharactersId:
@@ -124,21 +128,23 @@ bool RedDotManager::Holds(RedDotType type) const {
         case RedDotType::newWardrobePartId: {
             const std::vector<int32_t>* parts = SkinParts(data, shown);
             return wardrobe.GetRedDotWardrobePart(shown, wardrobePart) ||
-                   (parts && Contains(*parts, wardrobePart)) || (backgroundPart && AnyBackgroundNew(data));
+                   (parts && Contains(*parts, wardrobePart)) ||
+                   (backgroundPart && AnyBackgroundNew(wardrobe, data));
         }
         case RedDotType::charmReward:
             return unlocked && wardrobe.CheckHaveAnyCharmRewardCanGet(characterId);
         case RedDotType::newWardrobeId: {
             Engine::Transform* parent = transform()->parent();
-            const DressItem* cell = parent ? parent->gameObject()->GetComponent<DressItem>() : nullptr;
-            return cell && wardrobe.GetRedDotWardrobeId(cell->itemId);
+            const std::optional<int> item =
+                parent ? wardrobe.DressItemIdOf(*parent->gameObject()) : std::nullopt;
+            return item && wardrobe.GetRedDotWardrobeId(*item);
         }
         case RedDotType::newWardrobePartList:
             return partMarked(shown, wardrobePartList) ||
                    AnyPartIn(SkinParts(data, shown), wardrobePartList) ||
-                   (backgroundPart && AnyBackgroundNew(data));
+                   (backgroundPart && AnyBackgroundNew(wardrobe, data));
         case RedDotType::allcharmReward:
-            return unlocked && std::any_of(wardrobe.CharmCharacterId.begin(), wardrobe.CharmCharacterId.end(),
+            return unlocked && std::any_of(charmCharacters.begin(), charmCharacters.end(),
                                            [&](int c) { return wardrobe.CheckHaveAnyCharmRewardCanGet(c); });
         case RedDotType::newWardrobePartList2:
             return partMarked(characterId, wardrobePartList) ||

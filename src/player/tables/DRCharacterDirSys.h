@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "player/tables/DataRow.h"
+#include "foundations/tables/DataRow.h"
 
 namespace DrelkGame {
 

@@ -1,6 +1,6 @@
 #include "player/tables/DRCollectItemTaskReward.h"
 
-#include "player/tables/DataRowColumns.h"
+#include "foundations/tables/DataRowColumns.h"
 
 namespace DrelkGame {
 

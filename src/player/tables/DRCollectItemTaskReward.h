@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "player/tables/DataRow.h"
+#include "foundations/tables/DataRow.h"
 
 namespace DrelkGame {
 

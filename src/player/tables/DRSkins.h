@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "player/tables/DataRow.h"
+#include "foundations/tables/DataRow.h"
 #include "player/tables/DataRowGroup.h"
 
 namespace DrelkGame {

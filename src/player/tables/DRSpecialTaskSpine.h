@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/math/Vector.h"
-#include "player/tables/DataRow.h"
+#include "foundations/tables/DataRow.h"
 
 namespace DrelkGame {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
-#include "player/tables/DataRow.h"
+#include "foundations/tables/DataRow.h"
 #include "player/tables/DataRowGroup.h"
 
 namespace DrelkGame {

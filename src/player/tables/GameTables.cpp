@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "foundations/tables/DRScene.h"
+#include "foundations/tables/DRSound.h"
+#include "foundations/tables/DRUIForm.h"
 #include "player/tables/DRABExp.h"
 #include "player/tables/DRCharacterDirSys.h"
 #include "player/tables/DRCharacters.h"
@@ -17,10 +20,8 @@
 #include "player/tables/DRPassReward.h"
 #include "player/tables/DRPumkinSkin.h"
 #include "player/tables/DRRacing.h"
-#include "player/tables/DRScene.h"
 #include "player/tables/DRShop.h"
 #include "player/tables/DRSkins.h"
-#include "player/tables/DRSound.h"
 #include "player/tables/DRSpecialClickTaskSkin.h"
 #include "player/tables/DRSpecialTaskSkin.h"
 #include "player/tables/DRSpecialTaskSpine.h"
@@ -29,7 +30,6 @@
 #include "player/tables/DRStoryTaskDB.h"
 #include "player/tables/DRStreakWinReward.h"
 #include "player/tables/DRTasks.h"
-#include "player/tables/DRUIForm.h"
 #include "player/tables/DRWardrobe.h"
 #include "player/tables/DRWardrobeBackground.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundations/tables/GameDataRow.h"
 #include "framework/datatable/DataRowRegistry.h"
-#include "player/tables/GameDataRow.h"
 
 namespace DrelkGame {
 

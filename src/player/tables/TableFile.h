@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "player/tables/GameDataRow.h"
+#include "foundations/tables/GameDataRow.h"
 #include "player/tables/GameTables.h"
 
 namespace DrelkGame {

@@ -1,9 +1,9 @@
 #include "player/user/CPPUserLayerManager.h"
 
+#include "foundations/time/ServerClock.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
 #include "framework/setting/SettingComponent.h"
-#include "net/ServerClock.h"
 
 namespace DrelkGame {
 

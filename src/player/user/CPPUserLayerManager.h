@@ -6,7 +6,7 @@
 #include <map>
 
 #include "foundations/singleton/Singleton.h"
-#include "match/BoosterType.h"
+#include "player/item/BoosterType.h"
 
 namespace DrelkGame {
 

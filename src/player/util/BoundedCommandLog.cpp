@@ -1,7 +1,7 @@
 #include "player/util/BoundedCommandLog.h"
 
 #include "engine/io/Preferences.h"
-#include "tracking/CommandMessageLog.h"
+#include "foundations/io/CommandMessageLog.h"
 
 namespace DrelkGame {
 

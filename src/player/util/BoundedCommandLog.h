@@ -1,5 +1,5 @@
 #pragma once
-#include "tracking/CommandMessageLog.h"
+#include "foundations/io/CommandMessageLog.h"
 // Appends to the debug command-message log ("commondMsg") and keeps it bounded: only the newest
 // entries stay, so a long-lived install does not grow one preference without end. The entry form
 // is the command log's own.

@@ -16,7 +16,6 @@
 #include "engine/ui/Canvas.h"
 #include "foundations/io/FileLogHelper.h"
 #include "foundations/io/LogSecretFilter.h"
-#include "foundations/pool/PrefabPoolManager.h"
 #include "foundations/resource/CsvConfigHelper.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/core/Components.h"
@@ -25,18 +24,21 @@
 #include "framework/resource/LoaderComponents.h"
 #include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "makeover/PrefabPoolManager.h"
 #include "match/MatchComponents.h"
 #include "match/board/MatchBoardComponents.h"
 #include "player/PlayerComponents.h"
 #include "player/tables/GameTables.h"
 #include "services/ServiceLocator.h"
 #include "services/core/ServiceSettings.h"
+#include "shell/entry/AreaHooks.h"
 #include "shell/entry/BuiltinDataComponent.h"
 #include "shell/entry/GameEntry.h"
 #include "shell/entry/MainController.h"
 #include "shell/entry/ShellEntryComponents.h"
 #include "shell/entry/SplashLogoSkipper.h"
 #include "shell/launch/ShellLaunchComponents.h"
+#include "shell/offline/GameOfflineManager.h"
 #include "shell/procedure/GameProcedures.h"
 #include "shell/procedure/ProcedureDressUpScene.h"
 #include "shell/transition/SceneTransition.h"
@@ -51,6 +53,8 @@ namespace {
 
 constexpr const char* kBuildInfoFile = "config/BuildInfo.json";
 constexpr const char* kLaunchCanvasTemplate = "Prefabs/UI/LaunchCanvas.json";
+constexpr const char* kNewVersionDialogTemplate = "ui/NewVersionDialog.json";
+constexpr const char* kStartUpPanelsTemplate = "Prefabs/UI/StartUpPanels.json";
 constexpr int kLaunchCanvasOrder = -1000;
 
 std::optional<std::string> ReadDataFile(const std::string& relativePath) {
@@ -72,6 +76,7 @@ void RegisterGameComponents() {
     RegisterPlayerComponents();
     RegisterMatchComponents();
     RegisterMatchBoardComponents();
+    RegisterAreaHooks();
 }
 
 // What the framework object carries beside its components, as the first scene sets it up: the
@@ -98,8 +103,9 @@ void ConfigureFramework(Engine::GameObject& root) {
 }
 
 // The rest of the first scene, kept across scene loads with the framework: the launch background
-// under the UI root (the scene procedures remove it), the input's event system and the template
-// pool manager.
+// under the UI root (the scene procedures remove it) beside the start-up's network error panel and
+// download progress, the input's event system, the template pool manager, the offline time
+// tracker and the new version dialog.
 void BuildFirstScene() {
     if (auto* ui = Framework::Components::Get<Framework::UIComponent>()) {
         auto tpl = Engine::Template::LoadFile(Engine::Application::dataPath() + "/" + kLaunchCanvasTemplate);
@@ -110,6 +116,12 @@ void BuildFirstScene() {
                 sorting->SetSortingOrder(kLaunchCanvasOrder);
         } else
             Engine::Log::Warning("start-up: no launch background; the launch page shows on its own");
+        // The resource update's network error panel and download progress, hidden until asked for.
+        auto panels =
+            Engine::Template::LoadFile(Engine::Application::dataPath() + "/" + kStartUpPanelsTemplate);
+        if (!panels || !Engine::Instantiate(panels, ui->InstanceRoot()))
+            Engine::Log::Warning(
+                "start-up: no start-up panels; a resource update shows no progress or error");
     }
     Engine::GameObject* input = Engine::GameObject::Create("EventSystem");
     Engine::Object::DontDestroyOnLoad(input);
@@ -117,8 +129,20 @@ void BuildFirstScene() {
     Engine::GameObject* pools = Engine::GameObject::Create("PrefabPoolManager");
     Engine::Object::DontDestroyOnLoad(pools);
     pools->AddComponent<PrefabPoolManager>();
+    Engine::GameObject* offline = Engine::GameObject::Create("GameOfflineManager");
+    Engine::Object::DontDestroyOnLoad(offline);
+    offline->AddComponent<GameOfflineManager>();
     // The reward flights' layer, above the dialogs, for the whole run.
     TrailPlayUI::CreateLayer();
+    // The new version dialog stands in the first scene for the whole run; it shows when asked.
+    if (auto tpl =
+            Engine::Template::LoadFile(Engine::Application::dataPath() + "/" + kNewVersionDialogTemplate)) {
+        Engine::GameObject* dialog = Engine::Instantiate(tpl);
+        dialog->SetName("NewVersionDialog");
+        Engine::Object::DontDestroyOnLoad(dialog);
+    } else {
+        Engine::Log::Warning("start-up: no new version dialog; an update cannot be recommended");
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "shell/launch/ShellLaunchComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "makeover/WardrobeTransitionCanvas.h"
 #include "shell/launch/SplashLaunchPage.h"
+#include "shell/transition/WardrobeTransitionCanvas.h"
 #include "shell/version/NewVersionDialog.h"
 
 namespace DrelkGame {

@@ -316,7 +316,9 @@ float SplashLaunchPage::MainCanvasWidth() const {
 void SplashLaunchPage::UpdatePolicyWrap() {
     if (!policyTxtContainer || !policyTxtContainer2) return;
     if (policyTxtContainer->sizeDelta().x <= MainCanvasWidth()) return;
-    for (Engine::Text* piece : {plTxt2.get(), plTxt3.get(), plTxt4.get()})
+    // The links and " and" go to the second line; the closing "Click TAP TO START" follows them
+    // there, so the two lines read in the sentence's order.
+    for (Engine::Text* piece : {plTxt2.get(), plTxt3.get(), plTxt4.get(), plTxt5.get()})
         if (piece && piece->transform()->parent() != policyTxtContainer2.get())
             piece->transform()->SetParent(policyTxtContainer2.get(), true);
 }

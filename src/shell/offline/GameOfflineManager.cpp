@@ -115,9 +115,11 @@ void GameOfflineManager::FinishCheck() {
     if (const std::optional<DateTime> first = ParseDateTime(firstText)) {
         allTimeSinceFirstTime = TickSpan(now.Ticks() - first->Ticks());
     } else {
-        // Never rewritten (it is the first entry), but it must not silence every later notice.
+        // An entry that cannot be read would stay unreadable for ever: it starts again from now.
         Log::Warning(Str("GameOfflineManager: unreadable ", FIRST_ENTER_TIME, " \"", firstText,
-                         "\"; time since first entry not updated"));
+                         "\"; written again from now"));
+        Preferences::SetString(FIRST_ENTER_TIME, FormatDateTime(now));
+        allTimeSinceFirstTime = TickSpan(0);
     }
 
     OfflineTimeEventArgs args;

@@ -23,8 +23,8 @@ class ProcedureBase : public Framework::ProcedureBase, public ISceneSwitcher {
     // Filled by the home scene procedure on enter; the main page reads it.
     int32_t LastSceneId = 0;
 
-    // Whether the phone's own dialogs stand in for the game's while this procedure is current.
-    virtual bool UseNativeDialog() const { return false; }
+    bool UseNativeDialog() const override { return false; }
+    int32_t PreviousSceneId() const override { return LastSceneId; }
     // The scene-loaded listener's hook; nothing to clear in this game.
     virtual void ClearRes(const EventArgs& args);
 

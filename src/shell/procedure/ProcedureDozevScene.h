@@ -11,6 +11,7 @@ class ProcedureDozevScene : public ProcedureSceneBase {
     static constexpr int kCharacterLayer = 13;
 
     void ClearRes(const EventArgs& args) override { ProcedureSceneBase::ClearRes(args); }
+    bool IsTileGameScene() const override { return true; }
 
   protected:
     void OnEnter(Framework::ProcedureOwner& owner) override;

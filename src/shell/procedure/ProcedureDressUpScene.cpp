@@ -1,11 +1,11 @@
 #include "shell/procedure/ProcedureDressUpScene.h"
 
 #include "events/LuckySpinDialog.h"
-#include "foundations/pool/PrefabPoolManager.h"
 #include "framework/ui/UIForm.h"
 #include "home/MainPageUI.h"
 #include "makeover/CameraManager.h"
 #include "makeover/DressUpDataLoader.h"
+#include "makeover/PrefabPoolManager.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRCharacters.h"
 #include "settings/NotificationManager.h"
@@ -24,7 +24,7 @@ void ProcedureDressUpScene::OnEnter(Framework::ProcedureOwner& owner) {
 
     UIExtension::OpenUIForm(GameEntry::UI(),
                             isHomePage ? UIFormType::UIHomePageMain : UIFormType::UIDressMain,
-                            std::any(static_cast<ProcedureBase*>(this)), true, false);
+                            std::any(static_cast<ISceneSwitcher*>(this)), true, false);
     RemoveLaunchCanvasOnFirstEnter();
     character = DressUpDataLoader::SpawnCharacter();
     NotificationManager::Instance().OnLandPage();
@@ -44,8 +44,8 @@ void ProcedureDressUpScene::OnOpenUIFormSuccess(const Framework::OpenUIFormSucce
     Framework::UIComponent* ui = GameEntry::UI();
     int formId = e.Form->FormId();
     if (formId == ToFormId(UIFormType::UIDressMain)) {
-        UIExtension::OpenUIForm(ui, UIFormType::MainPageUI, std::any(static_cast<ProcedureBase*>(this)), true,
-                                false);
+        UIExtension::OpenUIForm(ui, UIFormType::MainPageUI, std::any(static_cast<ISceneSwitcher*>(this)),
+                                true, false);
         if (auto* main = dynamic_cast<MainPageUI*>(UIExtension::GetUIForm(ui, UIFormType::MainPageUI));
             main && isAutoShowTaskDialog)
             main->ShowTaskDialog();

@@ -46,6 +46,8 @@ void ProcedureLaunch::OnEnter(Framework::ProcedureOwner& owner) {
     ProcedureBase::OnEnter(owner);
     m_InitResourcesComplete = false;
     m_NeedCheckResourceUpdate = false;
+    m_WaitingForInit = false;
+    m_InitWaited = 0.0f;
     if (BuiltinDataComponent* builtin = GameEntry::BuiltinData()) builtin->InitBuildInfo();
     InitLanguageSettings();
     InitCurrentVariant();
@@ -58,6 +60,7 @@ void ProcedureLaunch::OnEnter(Framework::ProcedureOwner& owner) {
     if (base && base->IsBundleLoadMode() && resource) {
         switch (resource->GetResourceMode()) {
             case Framework::ResourceMode::Package:
+                m_WaitingForInit = true;
                 resource->InitResources([this] { OnInitResourcesComplete(); });
                 break;
             case Framework::ResourceMode::Updatable:
@@ -78,6 +81,16 @@ void ProcedureLaunch::OnEnter(Framework::ProcedureOwner& owner) {
 
 void ProcedureLaunch::OnUpdate(Framework::ProcedureOwner& owner, float elapsed, float realElapsed) {
     ProcedureBase::OnUpdate(owner, elapsed, realElapsed);
+    if (m_WaitingForInit && !m_InitResourcesComplete) {
+        m_InitWaited += realElapsed;
+        if (m_InitWaited >= kInitResourcesTimeoutSeconds) {
+            // An answer that never comes must not hold the launch for ever.
+            Engine::Log::Error(Engine::Str("ProcedureLaunch: the resources did not initialise within ",
+                                           kInitResourcesTimeoutSeconds,
+                                           " s; starting from the shipped files"));
+            m_InitResourcesComplete = true;
+        }
+    }
     if (m_InitResourcesComplete)
         ChangeState<ProcedurePreload>(owner);
     else if (m_NeedCheckResourceUpdate)

@@ -21,6 +21,9 @@ class ProcedureLaunch : public ProcedureBase {
     void InitQualitySettings();
     void InitSoundSettings();
     void OnInitResourcesComplete() { m_InitResourcesComplete = true; }
+    // Real seconds the package resources may take to initialise before the launch goes on with
+    // the shipped files.
+    static constexpr float kInitResourcesTimeoutSeconds = 20.0f;
 
     // The resource variant folder of a language: "zh-cn", "zh-tw", "en-us", "ko-kr".
     static std::string VariantOf(Framework::Language language);
@@ -34,6 +37,8 @@ class ProcedureLaunch : public ProcedureBase {
 
   private:
     bool m_InitResourcesComplete = false;
+    bool m_WaitingForInit = false;
+    float m_InitWaited = 0.0f;
     bool m_NeedCheckResourceUpdate = false;
     int m_QualityLevel = 0;
     std::vector<Framework::Language> supportLanguage;

@@ -7,14 +7,14 @@
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "foundations/asset/AssetUtility.h"
-#include "foundations/pool/PrefabPoolManager.h"
+#include "foundations/tables/DRScene.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/scene/SceneComponent.h"
 #include "makeover/DressUpManager.h"
+#include "makeover/PrefabPoolManager.h"
 #include "match/PuzzleMatchManager.h"
 #include "player/proxy/UserProxy.h"
-#include "player/tables/DRScene.h"
 #include "shell/constant/Constant.h"
 #include "shell/entry/GameEntry.h"
 #include "shell/event/EventManager.h"
@@ -177,9 +177,18 @@ void ProcedureStory::LoadStoryPartCallback(const Framework::AssetHandle& asset) 
     });
 }
 
+// A part that cannot play was not seen: the player goes home with the chapter, the task group and
+// the story line as they were, and only leaves story mode so the game does not come back here at
+// every start. The part plays once it can.
 void ProcedureStory::CannotPlay(const std::string& why) {
-    Engine::Log::Error(Engine::Str("ProcedureStory: nothing to play (", why, "); the part ends"));
-    StoryEnd();
+    if (m_Ended) return;
+    m_Ended = true;
+    Engine::Log::Error(
+        Engine::Str("ProcedureStory: nothing to play (", why, "); going home, nothing advances"));
+    if (replayChapterId == -1)
+        if (auto user = ProxyManager::userProxy()) user->SetSceneStatus(UserModel::Status::DressUp);
+    SceneTransition::Instance()->PerformBlackTransition(Constant::Config::DressUpScene, 0.0f,
+                                                        SwitchFrom(Constant::Config::StoryScene, false));
 }
 
 void ProcedureStory::StoryEnd() {

@@ -54,6 +54,7 @@ void ProcedureUpdateResources::OnLeave(Framework::ProcedureOwner& owner, bool is
         events->Unsubscribe(Framework::DownloadUpdateEventArgs::EventId, m_UpdateToken);
     m_UpdateToken = 0;
     if (DownloadBundleUI* ui = DownloadBundleUI::Instance()) ui->Hide();
+    if (NetworkErrorUI* panel = NetworkErrorUI::Instance()) panel->Hide();
 }
 
 void ProcedureUpdateResources::StartRound() {
@@ -140,10 +141,12 @@ void ProcedureUpdateResources::CheckCompletion() {
     m_Checked = true;
     if (m_FailCount == 0 && StoreDownloads()) {
         m_Completed = true;
+        if (NetworkErrorUI* panel = NetworkErrorUI::Instance()) panel->Hide();
         return;
     }
     DropTemporaryFiles();
-    if (NetworkErrorUI* panel = NetworkErrorUI::Instance()) panel->Show();
+    // Shown once while the rounds retry, not raised again by every failed round.
+    if (NetworkErrorUI* panel = NetworkErrorUI::Instance(); panel && !panel->IsShown()) panel->Show();
     if (m_Round < kMaxRounds) {
         Engine::Log::Warning(Engine::Str("ProcedureUpdateResources: round ", m_Round, " of ", kMaxRounds,
                                          " failed; trying again in ", kRetryDelaySeconds, " s"));
@@ -156,18 +159,47 @@ void ProcedureUpdateResources::CheckCompletion() {
 }
 
 bool ProcedureUpdateResources::StoreDownloads() {
-    // Every file is checked and in place under its temporary name; now they replace the old ones.
-    for (const ResBundleInfo& record : downloadSucceedBundleInfos) {
-        std::string path = record.DownloadPath();
-        std::error_code ec;
-        std::filesystem::rename(GetTempDownloadPath(path), path, ec);
-        if (ec) {
-            Engine::Log::Error(Engine::Str("ProcedureUpdateResources: bundle ", record.resource_id,
-                                           " could not be moved into place: ", ec.message()));
-            ++m_FailCount;
-            return false;
+    // Every file is checked and in place under its temporary name; now they replace the old ones
+    // as one set: the old files step aside first, and any failure puts every one of them back.
+    namespace fs = std::filesystem;
+    struct Move {
+        std::string path;
+        bool hadOld = false;
+        bool placed = false;
+    };
+    std::vector<Move> moves;
+    auto rollBack = [&](const ResBundleInfo& record, const std::string& why) {
+        Engine::Log::Error(Engine::Str("ProcedureUpdateResources: bundle ", record.resource_id,
+                                       " could not be moved into place (", why,
+                                       "); the installed bundles stay as they were"));
+        for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
+            std::error_code ec;
+            if (it->placed) fs::remove(it->path, ec);
+            if (it->hadOld) fs::rename(it->path + kOldSuffix, it->path, ec);
         }
-        ResBundleInfoStore::Instance().SaveBundleInfo(record);
+        ++m_FailCount;
+        return false;
+    };
+    for (const ResBundleInfo& record : downloadSucceedBundleInfos) {
+        Move move{record.DownloadPath()};
+        std::error_code ec;
+        if (fs::exists(move.path, ec)) {
+            fs::rename(move.path, move.path + kOldSuffix, ec);
+            if (ec) return rollBack(record, ec.message());
+            move.hadOld = true;
+        }
+        moves.push_back(move);
+    }
+    for (size_t i = 0; i < moves.size(); ++i) {
+        std::error_code ec;
+        fs::rename(GetTempDownloadPath(moves[i].path), moves[i].path, ec);
+        if (ec) return rollBack(downloadSucceedBundleInfos[i], ec.message());
+        moves[i].placed = true;
+    }
+    for (size_t i = 0; i < moves.size(); ++i) {
+        std::error_code ec;
+        if (moves[i].hadOld) fs::remove(moves[i].path + kOldSuffix, ec);
+        ResBundleInfoStore::Instance().SaveBundleInfo(downloadSucceedBundleInfos[i]);
     }
     return true;
 }

@@ -19,6 +19,8 @@ class ProcedureUpdateResources : public ProcedureBase {
   public:
     static constexpr int kMaxRounds = 3;
     static constexpr float kRetryDelaySeconds = 3.0f;
+    // An installed bundle steps aside under this suffix while the new set moves in.
+    static constexpr const char* kOldSuffix = ".old";
 
     static std::string GetTempDownloadPath(const std::string& path) { return path + ".1"; }
 

@@ -15,16 +15,15 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "foundations/asset/AssetUtility.h"
-#include "foundations/pool/PrefabPoolManager.h"
+#include "foundations/tables/DRScene.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/resource/ResourceTypes.h"
 #include "framework/scene/SceneComponent.h"
-#include "makeover/WardrobeTransitionCanvas.h"
-#include "player/tables/DRScene.h"
 #include "shell/constant/Constant.h"
 #include "shell/transition/ISceneSwitcher.h"
+#include "shell/transition/WardrobeTransitionCanvas.h"
 
 namespace DrelkGame {
 
@@ -97,7 +96,16 @@ Engine::WaitAwaiter AnswerOrTimeout(F done) {
     });
 }
 
+SceneTransition::StoryAssetLoader& StoryAssets() {
+    static SceneTransition::StoryAssetLoader loader;
+    return loader;
+}
+
 }  // namespace
+
+void SceneTransition::SetStoryAssetLoader(StoryAssetLoader loader) {
+    StoryAssets() = std::move(loader);
+}
 
 void SceneTransition::SetSceneFallback(SceneFallback fallback) {
     Fallback() = std::move(fallback);
@@ -184,13 +192,6 @@ Engine::Coroutine SceneTransition::WaitForScene(std::string sceneConfig) {
 }
 
 Engine::Coroutine SceneTransition::WaitForStoryAssets(int chapterId) {
-    PrefabPoolManager* pool = PrefabPoolManager::Instance();
-    if (!pool) {
-        Engine::Log::Warning(
-            Engine::Str("SceneTransition: no template pool manager; the story assets of chapter ", chapterId,
-                        " are not awaited"));
-        co_return;
-    }
     struct Answer {
         bool loaded = false;
         bool failed = false;
@@ -203,7 +204,13 @@ Engine::Coroutine SceneTransition::WaitForStoryAssets(int chapterId) {
     };
     callbacks.failure = [answer](const std::string&, Framework::LoadResourceStatus, const std::string&,
                                  const std::any&) { answer->failed = true; };
-    pool->PreloadStoryPartAsset(chapterId, callbacks);
+    const StoryAssetLoader& load = StoryAssets();
+    if (!load || !load(chapterId, callbacks)) {
+        Engine::Log::Warning(
+            Engine::Str("SceneTransition: no template pool manager; the story assets of chapter ", chapterId,
+                        " are not awaited"));
+        co_return;
+    }
     if (!answer->loaded && !answer->failed) {
         Engine::WaitAwaiter wait = AnswerOrTimeout([answer] { return answer->loaded || answer->failed; });
         co_await wait;

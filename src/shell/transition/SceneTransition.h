@@ -23,6 +23,7 @@
 
 #include "engine/coroutine/Coroutine.h"
 #include "foundations/singleton/MonoSingleton.h"
+#include "framework/resource/ResourceTypes.h"
 
 namespace DrelkGame {
 
@@ -46,6 +47,10 @@ class SceneTransition : public MonoSingleton<SceneTransition> {
     using ChangeSceneBlock = std::function<void(const std::string& sceneConfig)>;
     // Receives the key of the scene that did not load (or whose change failed).
     using SceneFallback = std::function<void(const std::string& failedSceneConfig)>;
+    // Starts the load of a chapter's story assets with the callbacks; false when nothing can
+    // load them. The makeover's template pool is the loader, registered at start-up.
+    using StoryAssetLoader =
+        std::function<bool(int chapterId, const Framework::LoadAssetCallbacks& callbacks)>;
 
     // The wardrobe transition may uncover; shared by all wardrobe transitions.
     bool showWardrobe = false;
@@ -73,6 +78,8 @@ class SceneTransition : public MonoSingleton<SceneTransition> {
 
     // Replaces the fallback (empty: back to the default, FallBackToHome).
     static void SetSceneFallback(SceneFallback fallback);
+    // Empty: no story assets are awaited (logged).
+    static void SetStoryAssetLoader(StoryAssetLoader loader);
     // The default fallback: the current procedure switches to the home scene page.
     static void FallBackToHome(const std::string& failedSceneConfig);
 

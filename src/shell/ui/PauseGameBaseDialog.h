@@ -1,5 +1,6 @@
 #pragma once
-// Base of the settings dialog: a dialog whose open and close are those of BaseDialog and UGuiForm.
+// Base of the settings dialog: a dialog whose open and close are those of BaseDialog (so a close
+// also stops a scale-in that is still running).
 #include "shell/ui/BaseDialog.h"
 
 namespace DrelkGame {
@@ -10,7 +11,7 @@ class PauseGameBaseDialog : public BaseDialog {
 
     void OnOpen(const std::any& userData) override { BaseDialog::OnOpen(userData); }
     void OnClose(bool isShutdown, const std::any& userData) override {
-        UGuiForm::OnClose(isShutdown, userData);
+        BaseDialog::OnClose(isShutdown, userData);
     }
 };
 

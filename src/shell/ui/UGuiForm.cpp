@@ -18,7 +18,6 @@
 #include "shell/ui/UGuiGroupHelper.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UISound.h"
-#include "tracking/GameEventTracker.h"
 
 namespace DrelkGame {
 
@@ -87,7 +86,7 @@ void UGuiForm::OnClose(bool isShutdown, const std::any& userData) {
     DialogQueue* queue = DialogQueue::Find(UIExtension::UI());
     if (queue) queue->OnUIFormClosing(formId, Form() ? Form()->SerialId() : 0);
     Framework::UIFormLogic::OnClose(isShutdown, userData);
-    GameEventTracker::TrackFormClose(this);
+    if (s_CloseTracker) s_CloseTracker(this);
     RemoveAllEventListeners();
     EventManager::Instance().NotifyEvent(Constant::Event::UGUIFormClose, {std::any(formId)});
     // No dialog opens while the UI itself is shutting down.
@@ -138,7 +137,7 @@ void UGuiForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
 void UGuiForm::OnApplicationPause(bool paused) {
     if (paused) {
         Engine::Log::Debug("OnApplicationPauseTrue");
-        GameEventTracker::TrackFormClose(this);
+        if (s_CloseTracker) s_CloseTracker(this);
     } else {
         showTimeStamp = TimeUtility::GetUnixNow(false);
         Engine::Log::Debug("OnApplicationPauseFalse");

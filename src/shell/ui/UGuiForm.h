@@ -48,6 +48,9 @@ class UGuiForm : public Framework::UIFormLogic {
 
     static void SetMainFont(std::shared_ptr<Engine::Font> mainFont);
     static const std::shared_ptr<Engine::Font>& MainFont() { return s_MainFont; }
+    // Told of every close (and of the game going to the background with the form showing); the
+    // tracking registers its form tracker here at start-up. Null: nobody is told.
+    static void SetCloseTracker(void (*tracker)(UGuiForm* form)) { s_CloseTracker = tracker; }
 
     Engine::RectTransform* rectTransform() const;
     // The sorting order of the form's canvas.
@@ -86,6 +89,7 @@ class UGuiForm : public Framework::UIFormLogic {
     void CloseNow();
 
     static inline std::shared_ptr<Engine::Font> s_MainFont;
+    static inline void (*s_CloseTracker)(UGuiForm*) = nullptr;
     std::vector<Engine::Canvas*> m_CachedCanvasContainer;
     int64_t showTimeStamp = 0;
     int m_OriginalDepth = 0;

@@ -10,13 +10,13 @@
 #include "engine/ui/Slider.h"
 #include "foundations/asset/AssetInfo.h"
 #include "foundations/asset/AssetTable.h"
+#include "foundations/tables/DRUIForm.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
-#include "player/tables/DRUIForm.h"
-#include "shell/procedure/ProcedureBase.h"
+#include "shell/transition/ISceneSwitcher.h"
 #include "shell/ui/DialogParams.h"
 #include "shell/ui/DialogQueue.h"
 #include "shell/ui/UGuiForm.h"
@@ -130,7 +130,7 @@ void UIExtension::CloseUIForm(Framework::UIComponent* uiComponent, int uiFormId)
 }
 
 void UIExtension::OpenDialog(Framework::UIComponent* /*uiComponent*/, const DialogParams& dialogParams) {
-    ProcedureBase* procedure = ProcedureBase::Current();
+    ISceneSwitcher* procedure = ISceneSwitcher::Current();
     if (procedure && procedure->UseNativeDialog()) OpenNativeDialog(dialogParams);
 }
 

@@ -1,0 +1,77 @@
+#include "ads/AdManager.h"
+
+#include <utility>
+
+#include "engine/log/Log.h"
+#include "services/ServiceLocator.h"
+#include "services/ads/AdMediation.h"
+
+namespace DrelkGame {
+
+void AdManager::Init() {
+    IRewardedAds::Install(this);
+    Services::AdMediation& ads = Services::ServiceLocator::Ads();
+    // Hooked once per service object (the services can be replaced, in tests).
+    if (m_HookedTo == &ads) return;
+    m_HookedTo = &ads;
+    if (!ads.IsInitialized()) ads.Initialize();
+    auto& events = ads.rewarded;
+    m_Loaded = events.loaded.Add([this, alive = m_Alive](const std::string& unit, const Services::AdInfo*) {
+        if (!*alive || unit != kRewardedAdUnit || !m_WaitingForLoad) return;
+        m_WaitingForLoad = false;
+        Show();
+    });
+    m_LoadFailed =
+        events.loadFailed.Add([this, alive = m_Alive](const std::string& unit, const Services::AdError*) {
+            if (!*alive || unit != kRewardedAdUnit || !m_WaitingForLoad) return;
+            m_WaitingForLoad = false;
+            Engine::Log::Warning(
+                Engine::Str("AdManager: no rewarded ad for \"", m_Placement, "\"; nothing is paid"));
+            m_OnReward = nullptr;
+        });
+    m_Reward = events.receivedReward.Add(
+        [this, alive = m_Alive](const std::string& unit, const Services::AdReward&, const Services::AdInfo*) {
+            if (!*alive || unit != kRewardedAdUnit || !m_OnReward) return;
+            auto reward = std::exchange(m_OnReward, nullptr);
+            reward();
+        });
+    // Closed or failed without a reward: the reward goes with the ad.
+    m_Hidden = events.hidden.Add([this, alive = m_Alive](const std::string& unit, const Services::AdInfo*) {
+        if (*alive && unit == kRewardedAdUnit) m_OnReward = nullptr;
+    });
+    m_DisplayFailed = events.displayFailed.Add(
+        [this, alive = m_Alive](const std::string& unit, const Services::AdError*, const Services::AdInfo*) {
+            if (*alive && unit == kRewardedAdUnit) m_OnReward = nullptr;
+        });
+}
+
+AdManager::~AdManager() {
+    // The service may outlive the manager: its handlers see the flag and do nothing from now on.
+    *m_Alive = false;
+    if (IRewardedAds::Current() == this) IRewardedAds::Install(nullptr);
+}
+
+void AdManager::ShowRewardedAD(const std::string& placement, std::function<void()> onReward,
+                               bool retryWhenNotCached) {
+    if (m_HookedTo != &Services::ServiceLocator::Ads()) Init();
+    m_Placement = placement;
+    m_OnReward = std::move(onReward);
+    Services::AdMediation& ads = Services::ServiceLocator::Ads();
+    if (ads.IsRewardedAdReady(kRewardedAdUnit)) {
+        Show();
+        return;
+    }
+    if (!retryWhenNotCached) {
+        Engine::Log::Warning(Engine::Str("AdManager: the rewarded ad for \"", placement, "\" is not ready"));
+        m_OnReward = nullptr;
+        return;
+    }
+    m_WaitingForLoad = true;
+    ads.LoadRewardedAd(kRewardedAdUnit);
+}
+
+void AdManager::Show() {
+    Services::ServiceLocator::Ads().ShowRewardedAd(kRewardedAdUnit, m_Placement);
+}
+
+}  // namespace DrelkGame

@@ -1,0 +1,48 @@
+#pragma once
+// Stand-in until the purchase code brings the purchase success dialog (form 10073): its open data.
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "player/item/RewardItem.h"
+#include "shell/ui/UIExtension.h"
+#include "shell/ui/UIFormType.h"
+#include "ui/UIManager.h"
+
+namespace DrelkGame {
+
+class DRShop;
+
+enum class PurchaseSuccessMode : int32_t {
+    PurchassSuccess = 0,
+    Congratulation = 1,
+    EmailReward = 3,
+};
+
+class PurchaseSuccessParams {
+  public:
+    std::vector<RewardItem> Rewards;
+    const DRShop* ShopData = nullptr;
+    std::any ItemModel;
+    std::function<void()> CloseAction;
+    PurchaseSuccessMode Mode = PurchaseSuccessMode::PurchassSuccess;
+    // False: collecting plays no flights to the top bar.
+    bool ShowFlyEffects = true;
+
+    // The congratulation of a reward pop-up (UIManager::PopRewards); registered at start-up. It
+    // never jumps the queue.
+    static void Open(UIManager::PurchaseSuccessRequest request) {
+        auto data = std::make_shared<PurchaseSuccessParams>();
+        data->Rewards = std::move(request.rewards);
+        data->CloseAction = std::move(request.close);
+        data->Mode = PurchaseSuccessMode::Congratulation;
+        data->ShowFlyEffects = request.showFlyEffects;
+        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::PurchaseSuccessDialogExp, std::any(data),
+                                request.isEnQueue, false);
+    }
+};
+
+}  // namespace DrelkGame
