@@ -9,6 +9,7 @@
 #include "match/core/SetFps.h"
 #include "match/core/SoundFx.h"
 #include "match/core/SoundManager.h"
+#include "match/dialogs/LevelSuccessDialog.h"
 #include "match/levels/LevelConfigManager.h"
 #include "player/proxy/MatchGameProxy.h"
 
@@ -25,6 +26,8 @@ void RegisterMatchComponents() {
     Engine::ComponentRegistry::Register<SoundManager>("SoundManager");
     Engine::ComponentRegistry::Register<SoundFx>("SoundFx");
     Engine::ComponentRegistry::Register<SetFps>("SetFps");
+    Engine::ComponentRegistry::Register<LevelSuccessDialog>("LevelSuccessDialog");
+    Engine::ComponentRegistry::Register<LevelSuccessDialogV2>("LevelSuccessDialogV2");
     MatchGameProxy::LevelPositionOf = &LevelConfigManager::GetLevelPosition;
 }
 

@@ -31,6 +31,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "makeover/DressUpManager.h"
+#include "match/dialogs/LevelSuccessDialog.h"
 #include "net/HttpResponseCache.h"
 #include "player/EnergyCDManager.h"
 #include "player/proxy/UserProxy.h"
@@ -187,6 +188,8 @@ void ProcedurePreload::StartFeatureManagers() {
     IAPManager::Instance().Initialize();
     EnergyCDManager::Instance().CheckCountDownData();
     EnergyCDManager::Instance().CheckThreeMatchGameFail();
+    // A level success dialog that a kill cut short still pays.
+    LevelSuccessDialog::GrantPendingReward();
     PiggyBankManager::Instance().Init();
     TileThemeManager::Instance().Init();
     LuckySpinManager::Instance().Init();
