@@ -36,6 +36,7 @@
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/ShellUiComponents.h"
 #include "shell/ui/UGuiGroupHelper.h"
+#include "ui/richtext/RichTextComponents.h"
 
 namespace DrelkGame {
 namespace {
@@ -57,6 +58,7 @@ void RegisterGameComponents() {
     RegisterShellUiComponents();
     RegisterShellLaunchComponents();
     RegisterShellEntryComponents();
+    RegisterRichTextComponents();
     RegisterGameTables();
     RegisterPlayerComponents();
     RegisterMatchComponents();
