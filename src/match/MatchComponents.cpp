@@ -9,7 +9,10 @@
 #include "match/core/SetFps.h"
 #include "match/core/SoundFx.h"
 #include "match/core/SoundManager.h"
+#include "match/dialogs/AddMatchSlotDialog.h"
+#include "match/dialogs/FirstHardLevelTipDialog.h"
 #include "match/dialogs/LevelSuccessDialog.h"
+#include "match/dialogs/MatchGameAddStepDialog.h"
 #include "match/levels/LevelConfigManager.h"
 #include "player/proxy/MatchGameProxy.h"
 
@@ -28,6 +31,9 @@ void RegisterMatchComponents() {
     Engine::ComponentRegistry::Register<SetFps>("SetFps");
     Engine::ComponentRegistry::Register<LevelSuccessDialog>("LevelSuccessDialog");
     Engine::ComponentRegistry::Register<LevelSuccessDialogV2>("LevelSuccessDialogV2");
+    Engine::ComponentRegistry::Register<MatchGameAddStepDialog>("MatchGameAddStepDialog");
+    Engine::ComponentRegistry::Register<FirstHardLevelTipDialog>("FirstHardLevelTipDialog");
+    Engine::ComponentRegistry::Register<AddMatchSlotDialog>("AddMatchSlotDialog");
     MatchGameProxy::LevelPositionOf = &LevelConfigManager::GetLevelPosition;
 }
 
