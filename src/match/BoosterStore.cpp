@@ -8,6 +8,7 @@
 #include "player/lives/EnergyCDManager.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
+#include "tracking/GameEventTracker.h"
 
 namespace DrelkGame {
 
@@ -19,19 +20,44 @@ std::string Key(const char* prefix, BoosterType type) {
 
 }  // namespace
 
-int BoosterStore::AddBoosterCount(BoosterType type, int amount, const std::string& /*source*/, bool notify,
-                                  int /*diamondsSpent*/) {
+int BoosterStore::AddBoosterCount(BoosterType type, int amount, const std::string& source, bool notify,
+                                  int diamondsSpent) {
     const std::string key = Key("num_tile_boosters_", type);
     int count = Engine::Preferences::GetInt(key, 0);
     if (amount == 0) return count;
     count = std::max(0, count + amount);
     Engine::Preferences::SetInt(key, count);
+    GameEventTracker::Track("booster_gain", {{"item_id", GetBoosterItemId(type)},
+                                             {"level", Engine::Preferences::GetInt("next_level", 1)},
+                                             {"source", source},
+                                             {"amount", amount},
+                                             {"cost_diamond", diamondsSpent}});
     if (notify) EventManager::Instance().NotifyEvent(Constant::Event::DozevBoosterNumUpdate, {});
     return count;
 }
 
 int BoosterStore::GetBoosterCount(BoosterType type) {
+    return GetUnlimitedRemainSeconds(type) >= 1 ? 1 : GetStock(type);
+}
+
+int BoosterStore::GetStock(BoosterType type) {
     return Engine::Preferences::GetInt(Key("num_tile_boosters_", type), 0);
+}
+
+void BoosterStore::SetStock(BoosterType type, int count) {
+    Engine::Preferences::SetInt(Key("num_tile_boosters_", type), count);
+}
+
+int BoosterStore::GetUnlimitedRemainSeconds(BoosterType type) {
+    if (GetUnlimitedTimeState(type) == 0) return 0;
+    if (type == BoosterType::Limit_AddSlot)
+        return static_cast<int>(EnergyCDManager::Instance().LimitAddSlotLeftTime);
+    const int64_t end = GetUnlimitedEndTime(type), now = TimeUtility::GetUnixNow(true);
+    return end != 0 && now < end ? static_cast<int>(end - now) : 0;
+}
+
+void BoosterStore::SetUnlimitedState(BoosterType type, int state) {
+    Engine::Preferences::SetInt(Key("num_tile_boosters_time_state", type), state);
 }
 
 void BoosterStore::AddUnlimitedTime(BoosterType type, int seconds) {
@@ -84,6 +110,8 @@ int32_t BoosterStore::GetBoosterItemId(BoosterType type) {
             return 1004;
         case BoosterType::AddSlot:
             return 1005;
+        case BoosterType::Limit_AddSlot:
+            return 1006;
         default:
             return 1001;
     }

@@ -6,6 +6,7 @@
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
+#include "match/board/TileBoardDebugCommands.h"
 #include "shell/entry/GameStartUp.h"
 
 namespace DrelkGame {
@@ -21,6 +22,9 @@ void InstallDriverHooks() {
         if (!s) return nlohmann::json::object();
         auto parsed = nlohmann::json::parse(s->Store().DumpJson(), nullptr, false);
         return parsed.is_discarded() ? nlohmann::json::object() : parsed;
+    };
+    hooks.debugCommand = [](const std::string& command, std::string& reply) {
+        return TileBoardDebugCommands::Handle(command, reply);
     };
     hooks.openForms = [] {
         nlohmann::json forms = nlohmann::json::array();

@@ -158,7 +158,10 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd) {
         std::string reply;
         if (!hooks.debugCommand || !hooks.debugCommand(line, reply))
             return Fail(cmd, "unknown debug command '" + line + "'");
-        m_Out << nlohmann::json{{"debug", line}, {"reply", reply}}.dump() << std::endl;
+        // A reply that is a JSON object is reported as one, so scripts read it without unquoting.
+        auto parsed = nlohmann::json::parse(reply, nullptr, false);
+        nlohmann::json replyValue = parsed.is_object() ? parsed : nlohmann::json(reply);
+        m_Out << nlohmann::json{{"debug", line}, {"reply", replyValue}}.dump() << std::endl;
     } else {
         return Fail(cmd, "unknown command");
     }

@@ -16,10 +16,12 @@
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "player/lives/EnergyCDManager.h"
+#include "player/lives/IRewardFlights.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRShop.h"
 #include "shell/constant/Constant.h"
 #include "shell/proxy/ProxyManager.h"
+#include "shell/ui/UGuiForm.h"
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
 #include "shop/ShopItemCell.h"
@@ -65,6 +67,7 @@ void GetLifeDialog::Reflect(Engine::FieldVisitor& v) {
     v.Field("adHint15Min", adHint15Min);
     v.Field("panel", panel);
     v.Field("adSliverCoin", adSliverCoin);
+    v.Field("addSliverCoinAnim", addSliverCoinAnim);
     v.Field("adFull", adFull);
     v.Field("shopItemCell", shopItemCell);
 }
@@ -279,9 +282,22 @@ void GetLifeDialog::OnRefillClick() {
 
 void GetLifeDialog::showDiamondAnimation(std::function<void()> completion) {
     ShowingAnimation = true;
-    // The reward flight layer is not part of the game yet: the diamonds land at once.
-    ShowingAnimation = false;
-    if (completion) completion();
+    Engine::GameObject* from = nullptr;
+    if (UGuiForm* home = UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI))
+        if (Engine::Transform* icon = home->transform()->Find(HomeDiamondIcon)) from = icon->gameObject();
+    if (!from)
+        if (Engine::GameObject* cell = Find(DiamondCurrentCell))
+            if (Engine::Transform* icon = cell->transform()->Find("Diamond")) from = icon->gameObject();
+    Engine::Ref<GetLifeDialog> self(this);
+    auto landed = [self, completion] {
+        if (self) self->ShowingAnimation = false;
+        if (completion) completion();
+    };
+    IRewardFlights* flights = IRewardFlights::Current();
+    Engine::GameObject* to = Find(DiamondIcon);
+    if (flights && from && to && flights->ShowDiamond(from, to, true, landed, true, -2.0f)) return;
+    // No flight layer (or nothing to fly between): the diamonds land at once.
+    landed();
 }
 
 void GetLifeDialog::Refill() {
@@ -308,6 +324,9 @@ void GetLifeDialog::OnAdRewarded() {
     if (!user) return;
     FillLives(*user);
     EnergyCDManager::Instance().ResetNoFullCountDown();
+    if (GlobalVipDataManager::Instance().ShowAdRewardSliverTip())
+        if (IRewardFlights* flights = IRewardFlights::Current())
+            flights->ShowSliverCoinGain(Find(addSliverCoinAnim), 2);
 }
 
 void GetLifeDialog::OnClose(bool isShutdown, const std::any& userData) {

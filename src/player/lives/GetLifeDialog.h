@@ -75,6 +75,9 @@ class GetLifeDialog : public BaseDialog {
     std::string adHint15Min = "Panel/BtnAd/Hint15Min";
     std::string panel = "Panel";
     std::string adSliverCoin = "Panel/BtnAd/SliverCoin";
+    std::string addSliverCoinAnim = "AddSliverCoinAnim";
+    // The home page's diamond icon, where the refill's diamonds start while the page is open.
+    static constexpr const char* HomeDiamondIcon = "ValueArea/DiamondCurrentCell/Diamond";
     std::string adFull = "Panel/BtnAd/Full";
     std::string shopItemCell = "ShopItemCell";
 

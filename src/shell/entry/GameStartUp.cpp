@@ -21,6 +21,7 @@
 #include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "match/MatchComponents.h"
+#include "match/board/MatchBoardComponents.h"
 #include "player/PlayerComponents.h"
 #include "player/tables/GameTables.h"
 #include "services/ServiceLocator.h"
@@ -36,6 +37,8 @@
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/ShellUiComponents.h"
 #include "shell/ui/UGuiGroupHelper.h"
+#include "ui/UiComponents.h"
+#include "ui/effects/TrailPlayUI.h"
 #include "ui/richtext/RichTextComponents.h"
 
 namespace DrelkGame {
@@ -58,10 +61,12 @@ void RegisterGameComponents() {
     RegisterShellUiComponents();
     RegisterShellLaunchComponents();
     RegisterShellEntryComponents();
+    RegisterUiComponents();
     RegisterRichTextComponents();
     RegisterGameTables();
     RegisterPlayerComponents();
     RegisterMatchComponents();
+    RegisterMatchBoardComponents();
 }
 
 // What the framework object carries beside its components, as the first scene sets it up: the
@@ -104,6 +109,8 @@ void BuildFirstScene() {
     Engine::GameObject* pools = Engine::GameObject::Create("PrefabPoolManager");
     Engine::Object::DontDestroyOnLoad(pools);
     pools->AddComponent<PrefabPoolManager>();
+    // The reward flights' layer, above the dialogs, for the whole run.
+    TrailPlayUI::CreateLayer();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "shell/entry/SceneType.h"
 #include "shell/event/EventManager.h"
 #include "shell/procedure/ProcedureChangeScene.h"
-#include "ui/InputManager.h"
+#include "ui/input/InputManager.h"
 
 namespace DrelkGame {
 

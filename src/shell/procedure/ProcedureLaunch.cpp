@@ -14,7 +14,7 @@
 #include "shell/entry/GameEntry.h"
 #include "shell/procedure/ProcedureCheckResources.h"
 #include "shell/procedure/ProcedurePreload.h"
-#include "ui/InputManager.h"
+#include "ui/input/InputManager.h"
 
 namespace DrelkGame {
 

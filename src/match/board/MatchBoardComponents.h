@@ -1,0 +1,7 @@
+#pragma once
+// Registers the tile board's components by type name, so scene files can carry them.
+namespace DrelkGame {
+
+void RegisterMatchBoardComponents();
+
+}  // namespace DrelkGame

@@ -1,0 +1,55 @@
+#include "match/board/TileBoardDebugCommands.h"
+
+#include <charconv>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/Preferences.h"
+#include "engine/log/Log.h"
+#include "match/LevelFlow.h"
+#include "match/PuzzleMatchManager.h"
+#include "match/board/TileGameScene.h"
+#include "match/dialogs/LevelGoalDialogData.h"
+#include "shell/constant/Constant.h"
+#include "shell/transition/ISceneSwitcher.h"
+
+namespace DrelkGame {
+
+bool TileBoardDebugCommands::Handle(const std::string& command, std::string& reply) {
+    std::istringstream in(command);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    if (words.empty()) return false;
+    if (words[0] == "board" && words.size() == 1) {
+        TileGameScene* scene = TileGameScene::Instance();
+        reply = scene ? scene->BoardReport() : nlohmann::json{{"state", "none"}}.dump();
+        return true;
+    }
+    if (words[0] == "level" && words.size() == 2) {
+        int level = 0;
+        auto r = std::from_chars(words[1].data(), words[1].data() + words[1].size(), level);
+        if (r.ec != std::errc() || r.ptr != words[1].data() + words[1].size() || level < 1) {
+            reply = "error: the level is a number from 1";
+            return true;
+        }
+        Engine::Preferences::SetInt(PuzzleMatchManager::kNextLevel, level);
+        LevelGoalDialogData data;
+        data.levelNum = level;
+        data.source = "debug";
+        data.playAction = [] {
+            if (ISceneSwitcher* switcher = ISceneSwitcher::Current())
+                switcher->SwitchScene(Constant::Config::DozevScene, true, false, false,
+                                      Constant::Config::DressUpScene, -1);
+            else
+                Engine::Log::Warning("debug level: no procedure can change the scene now");
+        };
+        LevelFlow::StartLevelWithGoalData(level, data);
+        reply = "level " + std::to_string(level);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace DrelkGame

@@ -1,0 +1,59 @@
+#pragma once
+// What the board asks of the tile game's other share (sounds and effects of the match framework,
+// the level mapping and progress, the level dialogs, the HUD) and of the areas around it. Each
+// hook is optional: unset, the board does without (no sound, the level plays as its own file, a
+// full bar ends the attempt as lost, a win waits on its banner) so a board runs on its own in
+// tests and tools. The areas that own these fill them at start-up.
+#include <functional>
+#include <string>
+
+#include "engine/math/Vector.h"
+
+namespace DrelkGame {
+
+class TileBoardHooks {
+  public:
+    // Sounds by name ("qizi_dianji"), effects by pool name at a world position.
+    std::function<void(const std::string&)> playSound;
+    std::function<void(const std::string&, Engine::Vector3)> playEffect;
+    std::function<void()> vibrate;
+    // A toast of a localization key.
+    std::function<void(const std::string&)> toast;
+    // The configured level file that plays as a level.
+    std::function<int(int level)> mapLevel;
+    // Opens the revive dialog; `onDeclined` ends the attempt as lost. False when there is none.
+    std::function<bool(std::function<void()> onDeclined)> openReliveDialog;
+    // Opens the level success dialog with the win's rewards. False when there is none.
+    std::function<bool(int levelId, int coins, int extraDiamonds, int money)> openSuccessPopup;
+    // Opens the buy-booster offer for a booster type. False when there is none.
+    std::function<bool(int boosterType)> openBuyBooster;
+    // Ends the level and returns home (the level flow's way back).
+    std::function<void()> backToMain;
+    // The silver VIP's free extra slots: open to the player, left today, one used.
+    std::function<bool()> vipEnabled;
+    std::function<bool()> hasSliverVip;
+    std::function<int(bool startWithSliverVip)> vipFreeSlotsLeft;
+    std::function<void()> useVipFreeSlot;
+    // The attempt's win or loss, for the level progress, streaks and events.
+    std::function<void(int level)> onLevelWon;
+    std::function<void(int level)> onLevelLost;
+
+    void PlaySound(const std::string& name) const {
+        if (playSound) playSound(name);
+    }
+    void PlayEffect(const std::string& name, Engine::Vector3 at) const {
+        if (playEffect) playEffect(name, at);
+    }
+    void Vibrate() const {
+        if (vibrate) vibrate();
+    }
+    void Toast(const std::string& key) const;
+    int MapLevel(int level) const { return mapLevel ? mapLevel(level) : level; }
+    int VipFreeSlotsLeft(bool startWithSliverVip) const {
+        return vipFreeSlotsLeft ? vipFreeSlotsLeft(startWithSliverVip) : 0;
+    }
+
+    static TileBoardHooks& Get();
+};
+
+}  // namespace DrelkGame

@@ -1,0 +1,653 @@
+#include "match/board/TileGameScene.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/events/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/io/Preferences.h"
+#include "engine/log/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Text.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Collider2D.h"
+#include "engine/world/Physics2D.h"
+#include "framework/core/Components.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "framework/setting/SettingComponent.h"
+#include "match/PuzzleMatchManager.h"
+#include "match/board/BoosterBtn.h"
+#include "match/board/LevelFileReader.h"
+#include "match/board/RecycleBin.h"
+#include "match/board/TileBoardHooks.h"
+#include "match/board/TileGameSceneLayout.h"
+#include "match/board/TileItem.h"
+#include "match/board/TileRollBackHelper.h"
+#include "player/lives/EnergyCDManager.h"
+#include "player/proxy/UserProxy.h"
+#include "shell/constant/Constant.h"
+#include "shell/proxy/ProxyManager.h"
+#include "shell/transition/ISceneSwitcher.h"
+#include "shell/ui/UIManager.h"
+
+namespace DrelkGame {
+
+namespace {
+
+Engine::Ref<TileGameScene>& InstanceRef() {
+    static Engine::Ref<TileGameScene> instance;
+    return instance;
+}
+
+constexpr const char* kFailTimeKey = "current_level_playtime";
+constexpr const char* kWinStreakKey = "LevelWinStreakCount";
+constexpr const char* kGameLevelKey = "StrategyGameLevel";
+constexpr const char* kGameCountKey = "StrategyFailCoint";
+
+Framework::SettingComponent* Settings() {
+    return Framework::Components::Get<Framework::SettingComponent>();
+}
+
+int SettingInt(const char* key, int fallback) {
+    auto* s = Settings();
+    return s ? s->GetInt(key, fallback) : fallback;
+}
+
+void SetSettingInt(const char* key, int value) {
+    if (auto* s = Settings()) {
+        s->SetInt(key, value);
+        s->Save();
+    }
+}
+
+bool SettingBool(const char* key) {
+    auto* s = Settings();
+    return s && s->GetBool(key, false);
+}
+
+void SetSettingBool(const char* key, bool value) {
+    if (auto* s = Settings()) {
+        s->SetBool(key, value);
+        s->Save();
+    }
+}
+
+void BackToMain() {
+    auto& hooks = TileBoardHooks::Get();
+    if (hooks.backToMain) {
+        hooks.backToMain();
+        return;
+    }
+    if (ISceneSwitcher* switcher = ISceneSwitcher::Current())
+        switcher->SwitchScene(Constant::Config::DressUpScene, false, true, false,
+                              Constant::Config::DozevScene, -1);
+}
+
+}  // namespace
+
+bool TileGameScene::gameStart = false;
+bool TileGameScene::CollectEventRunning = false;
+
+TileGameScene::TileGameScene() = default;
+TileGameScene::~TileGameScene() = default;
+
+TileGameScene* TileGameScene::Instance() {
+    return InstanceRef().get();
+}
+
+void TileGameScene::Awake() {
+    if (!InstanceRef()) InstanceRef() = Engine::Ref<TileGameScene>(this);
+    TileGameSceneLayout::Build(*this);
+}
+
+void TileGameScene::Start() {
+    StartCoroutine(DelayStart());
+}
+
+void TileGameScene::OnDestroy() {
+    if (InstanceRef().get() == this) InstanceRef() = nullptr;
+    if (autoPlayTimer) autoPlayTimer->Cancel();
+    gameStart = false;
+}
+
+Engine::Coroutine TileGameScene::DelayStart() {
+    co_await Engine::WaitForSeconds(1.0f);
+    BeginLevel();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Attempts
+
+void TileGameScene::BeginLevel() {
+    if (boardEntering) return;
+    gameStart = false;
+    m_State = State::Loading;
+    m_RelivePending = false;
+    ++m_Attempt;
+    if (!EnergyCDManager::Instance().IsInNoConsumeStatus())
+        if (auto user = ProxyManager::userProxy()) user->SetReadyToMinusLive(true);
+    FitCamera();
+    InitBoard();
+    gameOverHandled = false;
+}
+
+void TileGameScene::FitCamera() {
+    MainCameraSize = 11.0f;
+    if (camera) {
+        const float w = std::max(1, camera->pixelWidth()), h = std::max(1, camera->pixelHeight());
+        camera->SetOrthographicSize(BoardLayout::CameraSize(h / w, false));
+    }
+    TileGameSceneLayout::FitToCamera(*this);
+    const int attempt = m_Attempt;
+    Invoke(
+        [this, attempt] {
+            if (attempt == m_Attempt) InitHelper();
+        },
+        1.5f);
+}
+
+void TileGameScene::FitCameraToLevel() {
+    if (!camera || !levelInfo || !BoardLayout::IsWideLevel(*levelInfo)) return;
+    const float w = std::max(1, camera->pixelWidth()), h = std::max(1, camera->pixelHeight());
+    camera->SetOrthographicSize(BoardLayout::CameraSize(h / w, true));
+    TileGameSceneLayout::FitToCamera(*this);
+}
+
+void TileGameScene::InitHelper() {
+    if (recycleBin) tileRollBackHelper = std::make_unique<TileRollBackHelper>(recycleBin->tilePos);
+}
+
+void TileGameScene::InitBoard() {
+    collectNum = 0;
+    tilePosList = layout.BuildGrid();
+    balloonAllowed = true;
+    playLevel = PuzzleMatchManager::CurrentLevel();
+    LoadLevelFile();
+    SetLevelLabel();
+}
+
+void TileGameScene::LoadLevelFile() {
+    if (SettingInt(kGameLevelKey, 1) == playLevel) {
+        SetSettingInt(kGameCountKey, SettingInt(kGameCountKey, 0) + 1);
+    } else {
+        SetSettingInt(kGameCountKey, 0);
+        SetSettingInt(kGameLevelKey, playLevel);
+    }
+    const auto& hooks = TileBoardHooks::Get();
+    startWithSliverVip = hooks.hasSliverVip && hooks.hasSliverVip();
+    inputReady = false;
+    UseDiamondReliveCount = UseAdReliveCount = BuyBottomBoosterByAdCount = 0;
+    for (TileItem* t : tileItems) {
+        t->ResetItem();
+        ReturnTile(t);
+    }
+    if (tileRollBackHelper) tileRollBackHelper->Clear([this](TileItem* t) { ReturnTile(t); });
+    tileItems.clear();
+    randomList.clear();
+    ClearStepDatas();
+
+    mapLevel = hooks.MapLevel(playLevel);
+    std::string why;
+    auto loaded = LevelFileReader::Load(mapLevel, &why);
+    if (!loaded) {
+        RefuseLevel(why);
+        return;
+    }
+    levelInfo = std::move(loaded);
+    randomList = levelInfo->randomType;
+
+    UpdateBottomBooster();
+    if (recycleBin) {
+        recycleBin->startWithSliverVip = startWithSliverVip;
+        recycleBin->Init(levelInfo->position);
+    }
+    TileGameSceneLayout::UpdateLevelPos(*this, levelInfo->position);
+
+    TileTypeAssignment::Context ctx;
+    if (auto* loc = Framework::Components::Get<Framework::LocalizationComponent>())
+        ctx.english = loc->GetLanguage() == Framework::Language::English;
+    ctx.playLevel = playLevel;
+    ctx.winStreak = Engine::Preferences::GetInt(kWinStreakKey, 0);
+    if (auto user = ProxyManager::userProxy()) ctx.diamonds = user->Model().DiamondCount;
+    ctx.gameCount = SettingInt(kGameCountKey, 0);
+    ctx.collectRunning = CollectEventRunning;
+    ctx.position = levelInfo->position;
+    goldType = assignment.AssignTileTypes(*levelInfo, randomList, ctx, random);
+    CreateTiles();
+    for (BoosterBtn* b : bottomBtns) b->SetBg(levelInfo->position);
+}
+
+void TileGameScene::RefuseLevel(const std::string& why) {
+    // Never a silent replay of the previous level, nor a board that cannot be cleared.
+    Engine::Log::Error("TileGameScene: level " + std::to_string(playLevel) + " refused: " + why);
+    levelInfo.reset();
+    m_State = State::Loading;
+    const auto& hooks = TileBoardHooks::Get();
+    const std::string text = "Level " + std::to_string(playLevel) + " cannot be played";
+    if (hooks.toast)
+        hooks.toast(text);
+    else
+        UIManager::Toast(text);
+    if (auto user = ProxyManager::userProxy()) user->SetReadyToMinusLive(false);
+    gameOverHandled = true;
+    Invoke([] { BackToMain(); }, 0.5f);
+}
+
+void TileGameScene::CreateTiles() {
+    FitCameraToLevel();
+    int gold = 0;
+    const LevelInfo& info = *levelInfo;
+    for (size_t i = 0; i < info.map.size(); ++i) {
+        TileItem* t = TakeTile();
+        t->transform()->SetLocalScale({1, 1, 1});
+        const int x = info.x[i], z = info.z[i], layer = info.y[i] + 1;
+        t->gameObject()->SetName(std::to_string(layer) + "_" + std::to_string(x / 100) + "_" +
+                                 std::to_string(z / 100));
+        Engine::Vector3 p = tilePosList[static_cast<size_t>((x / 100) * layout.height + z / 100)];
+        p.x += layout.tileWidth * static_cast<float>(x % 100) / 100.0f;
+        p.y -= layout.tileHeight * static_cast<float>(z % 100) / 100.0f;
+        t->originalPos = p;
+        t->transform()->SetPosition({p.x, p.y + 20.0f, p.z});
+        t->UpdateData(layer, info.map[i] + 1, x, z);
+        if (info.map[i] == goldType) {
+            t->UpdateGoldTile(true, 1, false);
+            ++gold;
+        }
+        tileItems.push_back(t);
+    }
+    collectMaxNum = gold;
+    TileGameSceneLayout::UpdateGoldCounter(*this);
+    UpdateSceneTile();
+    boardEntering = true;
+    StartCoroutine(ShowTileMcRoutine());
+    const int attempt = m_Attempt;
+    Invoke(
+        [this, attempt] {
+            if (attempt == m_Attempt) ShowPopup();
+        },
+        static_cast<float>(tileItems.size()) * 0.015f + 0.8f + 0.5f);
+}
+
+void TileGameScene::ShowTileMc() {
+    StartCoroutine(ShowTileMcRoutine());
+}
+
+Engine::Coroutine TileGameScene::ShowTileMcRoutine() {
+    std::stable_sort(tileItems.begin(), tileItems.end(),
+                     [](const TileItem* a, const TileItem* b) { return a->xPos < b->xPos; });
+    TileBoardHooks::Get().PlaySound("qipan_chuxian");
+    const std::vector<TileItem*> order = tileItems;
+    for (size_t i = 0; i < order.size(); ++i) {
+        TileItem* t = order[i];
+        t->ForceHideMask(true);
+        Engine::Ref<TileItem> ref(t);
+        Engine::Tweens::Move(t->transform(), t->originalPos, 0.8f)
+            .SetId(static_cast<int>(i))
+            .OnComplete([ref] {
+                if (ref) ref->ForceHideMask(false);
+            });
+        co_await Engine::WaitForSeconds(0.015f);
+    }
+    co_await Engine::WaitForSeconds(0.5f);
+    gameStart = true;
+    co_await Engine::WaitForSeconds(3.0f);
+    boardEntering = false;
+}
+
+void TileGameScene::ShowPopup() {
+    if (levelInfo) {
+        const int pos = levelInfo->position;
+        const char* key = pos == 1   ? "HasShownHardLevelTipPopup"
+                          : pos == 2 ? "HasShownSuperHardLevelTipPopup"
+                                     : nullptr;
+        if (key && !SettingBool(key)) {
+            TileGameSceneLayout::ShowHardTip(*this, pos);
+            SetSettingBool(key, true);
+        }
+    }
+    inputReady = true;
+    idleTime = 0.0f;
+    if (!gameOverHandled) m_State = State::Playing;
+}
+
+void TileGameScene::IsGameEnd() {
+    if (tileItems.empty() && (!tileRollBackHelper || tileRollBackHelper->IsEmpty())) GameOver(true);
+}
+
+void TileGameScene::GameOver(bool win) {
+    if (gameOverHandled) return;
+    gameOverHandled = true;
+    if (autoPlayTimer) {
+        autoPlayTimer->Cancel();
+        autoPlayTimer.reset();
+    }
+    if (!win) {
+        m_State = State::Lost;
+        HandleFail();
+        TileGameSceneLayout::ShowBanner(*this, false);
+        Invoke([] { BackToMain(); }, 3.0f);
+        return;
+    }
+    m_State = State::Won;
+    if (auto user = ProxyManager::userProxy()) user->SetReadyToMinusLive(false);
+    Engine::Preferences::SetInt(PuzzleMatchManager::kNextLevel, PuzzleMatchManager::CurrentLevel() + 1);
+    Engine::Preferences::SetInt(kFailTimeKey, 0);
+    TileBoardHooks::Get().PlaySound("welldone");
+    TileGameSceneLayout::HideCollect(*this);
+    SetSettingInt(kGameCountKey, 0);
+    Engine::Preferences::SetInt(kWinStreakKey, Engine::Preferences::GetInt(kWinStreakKey, 0) + 1);
+    if (TileBoardHooks::Get().onLevelWon) TileBoardHooks::Get().onLevelWon(playLevel);
+    StartCoroutine(ShowVictory());
+}
+
+Engine::Coroutine TileGameScene::ShowVictory() {
+    TileGameSceneLayout::ShowBanner(*this, true);
+    co_await Engine::WaitForSeconds(3.5f);
+    const int pos = levelInfo ? levelInfo->position : 0;
+    const int coins = pos == 1 ? 300 : pos == 2 ? 350 : 200;
+    const auto& hooks = TileBoardHooks::Get();
+    if (!hooks.openSuccessPopup || !hooks.openSuccessPopup(playLevel, coins, 20, 0)) BackToMain();
+}
+
+void TileGameScene::HandleFail() {
+    EnergyCDManager::Instance().CheckThreeMatchGameFail();
+    Engine::Preferences::SetInt(kFailTimeKey, Engine::Preferences::GetInt(kFailTimeKey, 0) + 1);
+    Engine::Preferences::SetInt(kWinStreakKey, 0);
+    if (TileBoardHooks::Get().onLevelLost) TileBoardHooks::Get().onLevelLost(playLevel);
+}
+
+void TileGameScene::QuitGameNow() {
+    HandleFail();
+    BackToMain();
+}
+
+void TileGameScene::OnTapLanded(bool) {
+    if (!recycleBin || !recycleBin->IsFull() || m_RelivePending) return;
+    // One revive dialog for one full bar, however many tiles land on it.
+    m_RelivePending = true;
+    const int attempt = m_Attempt;
+    Invoke(
+        [this, attempt] {
+            if (attempt == m_Attempt) OpenReliveDialog();
+        },
+        0.5f);
+}
+
+void TileGameScene::OpenReliveDialog() {
+    const auto& hooks = TileBoardHooks::Get();
+    Engine::Ref<TileGameScene> self(this);
+    auto declined = [self] {
+        if (self) self->GameOver(false);
+    };
+    if (!hooks.openReliveDialog || !hooks.openReliveDialog(declined)) GameOver(false);
+}
+
+void TileGameScene::Relive() {
+    if (!recycleBin || !recycleBin->IsFull()) return;
+    gameOverHandled = false;
+    m_RelivePending = false;
+    m_State = State::Playing;
+    autoMatching = true;
+    TileBoardHooks::Get().PlaySound("superlive");
+    if (m_SuperReliveAnim) m_SuperReliveAnim->SetActive(true);
+    const int attempt = m_Attempt;
+    Invoke(
+        [this, attempt] {
+            if (attempt != m_Attempt) return;
+            if (m_SuperReliveAnim) m_SuperReliveAnim->SetActive(false);
+            recycleBin->ForceExpendBinForRelive();
+            matchRound = 0;
+            MatchLastItemInRecycle();
+            recycleBin->ResetBinTilePos();
+        },
+        2.7f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Board state
+
+bool TileGameScene::IsCovered(const TileItem* tile) const {
+    for (const TileItem* u : tileItems)
+        if (BoardLayout::Covers(u->curlayer, u->xPos, u->yPos, tile->curlayer, tile->xPos, tile->yPos))
+            return true;
+    return false;
+}
+
+void TileGameScene::UpdateSceneTile() {
+    for (TileItem* t : tileItems) t->UpdateTileState(IsCovered(t));
+}
+
+void TileGameScene::UpdateGoldTile() {
+    for (TileItem* t : tileItems)
+        if (t->goldTile && t->canResponse) t->UpdateGoldTile(true, t->goldLayer + 1, true);
+}
+
+void TileGameScene::CollectGoldTile(TileItem* tile) {
+    Engine::GameObject* copyGo = Engine::GameObject::Create("GoldFly", m_BoardRoot->transform());
+    copyGo->transform()->SetPosition(tile->transform()->position());
+    TileItem* copy = copyGo->AddComponent<TileItem>();
+    copy->UpdateData(tile->curlayer, tile->tileType, tile->xPos, tile->yPos);
+    copy->UpdateGoldInfo(true);
+    ++collectNum;
+    tile->goldLayer = 5;
+    tile->UpdateGoldInfo(false);
+    Engine::Vector3 dst = m_GoldIcon ? TileGameSceneLayout::GoldIconWorld(*this) : Engine::Vector3{0, 10, 0};
+    Engine::Ref<TileGameScene> self(this);
+    Engine::Ref<Engine::GameObject> copyRef(copyGo);
+    copy->FlyToTop(
+        [self, copyRef] {
+            if (copyRef) Engine::Object::DestroyImmediate(copyRef.get());
+            if (self) TileGameSceneLayout::UpdateGoldCounter(*self);
+        },
+        dst);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input
+
+TileItem* TileGameScene::HitTile(Engine::Vector3 screen, TileItem* wanted) const {
+    if (!camera) return nullptr;
+    const Engine::Vector3 w =
+        camera->ScreenToWorldPoint({screen.x, screen.y, -camera->transform()->position().z});
+    for (Engine::Collider2D* c : Engine::Physics2D::OverlapPointAll({w.x, w.y})) {
+        auto* t = c->gameObject()->GetComponentInParent<TileItem>();
+        if (!t) continue;
+        if (wanted) {
+            if (t == wanted) return t;
+            continue;
+        }
+        if (t->canResponse && !t->isRecycle && recycleBin && !recycleBin->IsFull() &&
+            recycleBin->HasFreeAnchor())
+            return t;
+    }
+    return nullptr;
+}
+
+void TileGameScene::Update() {
+    idleTime += Engine::Time::deltaTime();
+    if (idleTime >= 6.0f && playLevel >= 11) {
+        idleTime = 0.0f;
+        ShowBottomBtnsEffectTips(true);
+    }
+    if (Engine::Input::GetMouseButtonDown(0)) {
+        idleTime = 0.0f;
+        HandlePress(Engine::Input::mousePosition());
+        return;
+    }
+    if (Engine::Input::GetMouseButtonUp(0)) HandleRelease(Engine::Input::mousePosition());
+}
+
+void TileGameScene::HandlePress(Engine::Vector3 screen) {
+    // A press on the HUD (a booster button) is the HUD's.
+    if (auto* es = Engine::EventSystem::current(); es && es->IsPointerOverGameObject()) return;
+    if (!gameStart || autoMatching || InUseBoosterModel || !inputReady || gameOverHandled) return;
+    TileItem* t = HitTile(screen, nullptr);
+    if (!t) return;
+    t->RiseLayer();
+    pressedTile = t;
+    m_PressLift = StartCoroutine(PressLift());
+    TileBoardHooks::Get().PlaySound("qizi_dianji");
+}
+
+Engine::Coroutine TileGameScene::PressLift() {
+    co_await Engine::WaitForSeconds(0.2f);
+    if (!pressedTile || pressedTile->hasEnterRollBackBar) co_return;
+    m_PressScaleTween = Engine::Tweens::Scale(pressedTile->transform(), 1.1f, 0.1f);
+    m_PressMoveTween =
+        Engine::Tweens::MoveY(pressedTile->transform(), pressedTile->originalPos.y + 0.3f, 0.1f);
+}
+
+void TileGameScene::HandleRelease(Engine::Vector3 screen) {
+    if (autoMatching || InUseBoosterModel || !pressedTile) return;
+    TileItem* t = HitTile(screen, pressedTile);
+    if (!t) {
+        CancelPress();
+        return;
+    }
+    if (!t->canResponse || !recycleBin || recycleBin->IsFull() || !recycleBin->HasFreeAnchor()) return;
+    Tap(t);
+}
+
+void TileGameScene::CancelPress() {
+    TileItem* t = pressedTile;
+    pressedTile = nullptr;
+    if (!t) return;
+    if (t->hasEnterRollBackBar) {
+        t->DeclineLayer();
+        t->ForceAddLayer(0);
+        return;
+    }
+    StopCoroutine(m_PressLift);
+    t->DeclineLayer();
+    m_PressScaleTween.Kill();
+    m_PressMoveTween.Kill();
+    t->transform()->SetLocalScale({1, 1, 1});
+    t->transform()->SetPosition(t->originalPos);
+}
+
+void TileGameScene::Tap(TileItem* tile) {
+    m_PressScaleTween.Kill();
+    m_PressMoveTween.Kill();
+    tile->transform()->SetLocalScale({1, 1, 1});
+    TileBoardHooks::Get().Vibrate();
+    StopCoroutine(m_PressLift);
+    const bool fromTray = tile->hasEnterRollBackBar;
+    if (fromTray) {
+        if (tileRollBackHelper) tileRollBackHelper->Remove(tile);
+    } else {
+        tileItems.erase(std::remove(tileItems.begin(), tileItems.end(), tile), tileItems.end());
+    }
+    if (tile->NeedFlyTop()) CollectGoldTile(tile);
+    Engine::Ref<TileGameScene> self(this);
+    recycleBin->AddTile(tile, fromTray, [self](bool match) {
+        if (self) self->OnTapLanded(match);
+    });
+    UpdateGoldTile();
+    UpdateSceneTile();
+    pressedTile = nullptr;
+    ShowBottomBtnsEffectTips(false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Undo records and the tile pool
+
+void TileGameScene::AddStepData(TileItem* tile, Engine::Vector3 position) {
+    tileStepDatas.push_back({tile, position});
+}
+
+TileItem* TileGameScene::TakeTile() {
+    TileItem* t = nullptr;
+    if (!m_Pool.empty()) {
+        t = m_Pool.back();
+        m_Pool.pop_back();
+        t->gameObject()->SetActive(true);
+    } else {
+        t = TileItem::Create(m_BoardRoot->transform());
+        Engine::Ref<TileGameScene> self(this);
+        t->returnToPool = [self](TileItem* item) {
+            if (self) self->ReturnTile(item);
+        };
+    }
+    return t;
+}
+
+void TileGameScene::ReturnTile(TileItem* tile) {
+    if (tile->gameObject()->activeSelf()) tile->gameObject()->SetActive(false);
+    if (std::find(m_Pool.begin(), m_Pool.end(), tile) == m_Pool.end()) m_Pool.push_back(tile);
+}
+
+// ---------------------------------------------------------------------------------------------
+// HUD
+
+BoosterBtn* TileGameScene::GetBottomBooster(BoosterType type) const {
+    for (BoosterBtn* b : bottomBtns)
+        if (b->boosterType == type) return b;
+    if (type == BoosterType::AddSlot && recycleBin && recycleBin->addSlotTrans)
+        if (auto* b = recycleBin->addSlotTrans->GetComponent<BoosterBtn>()) return b;
+    return bottomBtns.empty() ? nullptr : bottomBtns.front();
+}
+
+void TileGameScene::UpdateBottomBooster() {
+    for (BoosterBtn* b : bottomBtns) {
+        b->startWithSliverVip = startWithSliverVip;
+        b->RefreshAmount();
+    }
+    if (auto* b = GetBottomBooster(BoosterType::AddSlot)) {
+        b->startWithSliverVip = startWithSliverVip;
+        b->RefreshAmount();
+    }
+}
+
+void TileGameScene::ShowBottomBtnsEffectTips(bool show) {
+    for (BoosterBtn* b : bottomBtns) b->ShowEffect(show);
+}
+
+void TileGameScene::SetLevelLabel() {
+    if (m_LevelText) m_LevelText->SetText("Level " + std::to_string(playLevel));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The driver's view
+
+std::string TileGameScene::BoardReport() const {
+    static const char* const kStates[] = {"loading", "playing", "won", "lost"};
+    nlohmann::json tiles = nlohmann::json::array();
+    for (const TileItem* t : tileItems) {
+        Engine::Vector3 s = camera ? camera->WorldToScreenPoint(t->originalPos) : Engine::Vector3{};
+        tiles.push_back({{"name", t->gameObject()->name()},
+                         {"face", t->tileType},
+                         {"layer", t->curlayer},
+                         {"x", t->xPos},
+                         {"z", t->yPos},
+                         {"free", t->canResponse},
+                         {"screen", {static_cast<int>(s.x + 0.5f), static_cast<int>(s.y + 0.5f)}}});
+    }
+    nlohmann::json bar = nlohmann::json::array(), tray = nlohmann::json::array();
+    if (recycleBin)
+        for (const TileItem* t : recycleBin->tileItems) bar.push_back(t->tileType);
+    nlohmann::json trayTiles = nlohmann::json::array();
+    if (tileRollBackHelper)
+        for (const TileItem* t : tileRollBackHelper->trayTiles) {
+            tray.push_back(t->tileType);
+            Engine::Vector3 s =
+                camera ? camera->WorldToScreenPoint(t->transform()->position()) : Engine::Vector3{};
+            trayTiles.push_back({{"face", t->tileType},
+                                 {"screen", {static_cast<int>(s.x + 0.5f), static_cast<int>(s.y + 0.5f)}}});
+        }
+    nlohmann::json j = {{"level", playLevel},
+                        {"state", kStates[static_cast<int>(m_State)]},
+                        {"position", levelInfo ? levelInfo->position : 0},
+                        {"tiles", tiles},
+                        {"bar", bar},
+                        {"tray", tray},
+                        {"trayTiles", trayTiles},
+                        {"slots", recycleBin ? recycleBin->MaxTileNum : 0}};
+    return j.dump();
+}
+
+}  // namespace DrelkGame

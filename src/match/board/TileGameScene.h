@@ -1,0 +1,175 @@
+#pragma once
+// The controller of the tile game scene: starts an attempt at a level, builds the board from the
+// level file, turns presses into taps on free tiles, sends tapped tiles to the slot bar, runs the
+// boosters, undo, auto play and the revive's automatic matching, and decides win and loss.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/math/Random.h"
+#include "engine/time/Timer.h"
+#include "engine/tween/Tween.h"
+#include "match/BoosterType.h"
+#include "match/board/BoardLayout.h"
+#include "match/board/LevelInfo.h"
+#include "match/board/TileStepRecord.h"
+#include "match/board/TileTypeAssignment.h"
+
+namespace Engine {
+class Camera;
+class GameObject;
+class Text;
+}  // namespace Engine
+
+namespace DrelkGame {
+
+class TileItem;
+class RecycleBin;
+class BoosterBtn;
+class TileRollBackHelper;
+
+class TileGameScene : public Engine::MonoBehaviour {
+  public:
+    enum class State { Loading, Playing, Won, Lost };
+
+    TileGameScene();
+    ~TileGameScene() override;
+
+    static TileGameScene* Instance();
+    static bool gameStart;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Attempts.
+    void BeginLevel();
+    void ReloadScene() { BeginLevel(); }
+    void QuitGameNow();
+    void GameOver(bool win);
+    void IsGameEnd();
+    void OpenReliveDialog();
+    void Relive();
+    void InitHelper();
+    void ShowPopup();
+    // The slot bar's landing callback for tapped tiles: a full bar opens the revive dialog 0.5 s
+    // later, once for one full bar.
+    void OnTapLanded(bool match);
+
+    // Board (level file and layout).
+    void InitBoard();
+    void LoadLevelFile();
+    void CreateTiles();
+    void FitCamera();
+    void FitCameraToLevel();
+    bool IsCovered(const TileItem* tile) const;
+    void UpdateSceneTile();
+    void UpdateGoldTile();
+    void CollectGoldTile(TileItem* tile);
+    void ShowTileMc();
+
+    // Undo.
+    void AddStepData(TileItem* tile, Engine::Vector3 position);
+    void ClearStepDatas() { tileStepDatas.clear(); }
+    bool GlovesCanEffect() const { return !tileStepDatas.empty(); }
+    void StartGloves(TileStepRecord record);
+
+    // Boosters.
+    void HandleBoosterClick(BoosterType boosterType, bool direct);
+    bool BoosterCanEffect(BoosterType boosterType);
+    bool RollbackCanEffect();
+    bool MagnetCanEffect();
+    bool AddSlotCanEffect() const;
+    std::optional<std::vector<TileItem*>> PickRollbackTiles(bool notify);
+    std::optional<std::vector<TileItem*>> GetRadomMatch();
+    void ConsumeBooster(BoosterType boosterType);
+
+    // Auto play and automatic matching.
+    void AutoPlay();
+    void AutoPlayStep();
+    TileItem* PickAutoPlayTile();
+    void MatchLastItemInRecycle();
+    void MatchAllItemInRecycleBin();
+    void OnAutoMatchLanded(bool match);
+
+    // What the driver's "debug board" reports.
+    std::string BoardReport() const;
+    State state() const { return m_State; }
+
+    // Fields other parts read and tests set.
+    bool startWithSliverVip = false;
+    std::vector<TileStepRecord> tileStepDatas;
+    bool InUseBoosterModel = false;
+    std::vector<TileItem*> tileItems;
+    int playLevel = 1;
+    int mapLevel = 1;
+    std::vector<int> randomList;
+    std::optional<LevelInfo> levelInfo;
+    BoardLayout layout;
+    std::vector<Engine::Vector3> tilePosList;
+    RecycleBin* recycleBin = nullptr;
+    Engine::Camera* camera = nullptr;
+    float MainCameraSize = 11.0f;
+    std::unique_ptr<TileRollBackHelper> tileRollBackHelper;
+    int collectNum = 0, collectMaxNum = 0;
+    int UseDiamondReliveCount = 0, UseAdReliveCount = 0, BuyBottomBoosterByAdCount = 0;
+    bool autoMatching = false;
+    bool inputReady = false;
+    bool gameOverHandled = false;
+    bool balloonAllowed = true;
+    float idleTime = 0.0f;
+    TileItem* pressedTile = nullptr;
+    bool boardEntering = false;
+    int matchRound = 0;
+    int goldType = TileTypeAssignment::kNoGold;
+    TileTypeAssignment assignment;
+    std::vector<BoosterBtn*> bottomBtns;
+    Engine::RandomGenerator random{20260101u};
+    std::optional<Engine::Timer> autoPlayTimer;
+    // Whether the tile-collection event runs (the gold face); set by that event.
+    static bool CollectEventRunning;
+
+  private:
+    friend class TileGameSceneLayout;
+    Engine::Coroutine DelayStart();
+    Engine::Coroutine ShowTileMcRoutine();
+    Engine::Coroutine PressLift();
+    Engine::Coroutine ShowVictory();
+    Engine::Coroutine StartFanRoutine();
+    Engine::Coroutine DelayRemoveItems(std::vector<TileItem*> tiles);
+    void HandlePress(Engine::Vector3 screen);
+    void HandleRelease(Engine::Vector3 screen);
+    void CancelPress();
+    void Tap(TileItem* tile);
+    void HandleFail();
+    void RefuseLevel(const std::string& why);
+    TileItem* HitTile(Engine::Vector3 screen, TileItem* wanted) const;
+    TileItem* TakeTile();
+    void ReturnTile(TileItem* tile);
+    BoosterBtn* GetBottomBooster(BoosterType type) const;
+    void UpdateBottomBooster();
+    void ShowBottomBtnsEffectTips(bool show);
+    void SetLevelLabel();
+
+    State m_State = State::Loading;
+    Engine::GameObject* m_BoardRoot = nullptr;
+    Engine::GameObject* m_GloverSpine = nullptr;
+    Engine::GameObject* m_FanEffect = nullptr;
+    Engine::GameObject* m_MagnetAnim = nullptr;
+    Engine::GameObject* m_SuperReliveAnim = nullptr;
+    Engine::GameObject* m_VictoryBanner = nullptr;
+    Engine::GameObject* m_GoldIcon = nullptr;
+    Engine::Text* m_LevelText = nullptr;
+    Engine::Text* m_GoldText = nullptr;
+    Engine::Text* m_HardText = nullptr;
+    std::vector<TileItem*> m_Pool;
+    Engine::CoroutineHandle m_PressLift;
+    Engine::Tween m_PressScaleTween, m_PressMoveTween;
+    bool m_RelivePending = false;  // a revive dialog is open or due for this full bar
+    int m_Attempt = 0;             // counts loads, so stale delayed calls of an earlier attempt do nothing
+};
+
+}  // namespace DrelkGame

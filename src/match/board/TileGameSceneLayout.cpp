@@ -1,0 +1,282 @@
+#include "match/board/TileGameSceneLayout.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIAssetResolver.h"
+#include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
+#include "match/board/BoosterBtn.h"
+#include "match/board/RecycleBin.h"
+#include "match/board/TileGameScene.h"
+
+namespace DrelkGame {
+
+namespace {
+
+constexpr const char* kBoard = "atlas/TileBoard/";
+
+Engine::SpriteRenderer* Sprite(Engine::Transform* parent, const char* name, const std::string& ref, int order,
+                               Engine::Vector3 local = {}, float scale = 1.0f) {
+    Engine::GameObject* go = Engine::GameObject::Create(name, parent);
+    go->transform()->SetLocalPosition(local);
+    go->transform()->SetLocalScale({scale, scale, 1});
+    auto* r = go->AddComponent<Engine::SpriteRenderer>();
+    r->SetSpriteRef(ref);
+    r->SetSortingOrder(order);
+    return r;
+}
+
+Engine::RectTransform* UiRect(Engine::GameObject* go, Engine::Vector2 anchor, Engine::Vector2 pos,
+                              Engine::Vector2 size) {
+    auto* rt = go->rectTransform();
+    rt->SetAnchorMin(anchor);
+    rt->SetAnchorMax(anchor);
+    rt->SetAnchoredPosition(pos);
+    rt->SetSizeDelta(size);
+    return rt;
+}
+
+Engine::Text* UiText(Engine::Transform* parent, const char* name, Engine::Vector2 anchor, Engine::Vector2 pos,
+                     Engine::Vector2 size, int fontSize, Engine::Color color) {
+    Engine::GameObject* go = Engine::GameObject::CreateUI(name, parent);
+    UiRect(go, anchor, pos, size);
+    auto* t = go->AddComponent<Engine::Text>();
+    t->SetFontSize(fontSize);
+    t->SetFontStyle(Engine::FontStyle::Bold);
+    t->SetAlignment(Engine::TextAnchor::MiddleCenter);
+    t->SetColor(color);
+    t->SetRaycastTarget(false);
+    auto* o = go->AddComponent<Engine::Outline>();
+    o->SetEffectColor({0.25f, 0.12f, 0.4f, 1});
+    o->SetEffectDistance({3, -3});
+    return t;
+}
+
+Engine::Image* UiImage(Engine::Transform* parent, const char* name, const std::string& sprite,
+                       Engine::Vector2 anchor, Engine::Vector2 pos, Engine::Vector2 size) {
+    Engine::GameObject* go = Engine::GameObject::CreateUI(name, parent);
+    UiRect(go, anchor, pos, size);
+    auto* img = go->AddComponent<Engine::Image>();
+    img->SetSprite(Engine::UIAssetResolver::ResolveSprite(sprite));
+    img->SetRaycastTarget(false);
+    return img;
+}
+
+}  // namespace
+
+void TileGameSceneLayout::Build(TileGameScene& s) {
+    Engine::Transform* root = s.transform();
+    // The board camera is the one of this scene (others may still be loaded while it comes up).
+    s.camera = nullptr;
+    if (Engine::Scene* scene = s.gameObject()->scene())
+        for (Engine::GameObject* go : scene->GetRootGameObjects())
+            if (auto* cam = go->GetComponent<Engine::Camera>()) {
+                s.camera = cam;
+                break;
+            }
+    s.layout.centerY = 1.6f;
+    s.m_BoardRoot = Engine::GameObject::Create("Board", root);
+    Sprite(root, "Backdrop", std::string(kBoard) + "board_back", -1000, {0, 0, 20});
+
+    // The slot bar: nine anchors, the extra slot's anchor and two of a revive.
+    Engine::GameObject* barGo = Engine::GameObject::Create("RecycleBin", root);
+    auto* bin = barGo->AddComponent<RecycleBin>();
+    s.recycleBin = bin;
+    bin->bg =
+        Sprite(barGo->transform(), "bg", std::string(kBoard) + "bar_bg_0", 900, {0.0f, 0.02f, 0}, 0.97f);
+    bin->bgTop =
+        Sprite(barGo->transform(), "bgTop", std::string(kBoard) + "bar_top_0", 901, {0, 0.75f, 0}, 0.97f);
+    for (int p = 0; p < 3; ++p) bin->sprites.push_back(std::string(kBoard) + "bar_bg_" + std::to_string(p));
+    for (int p = 0; p < 3; ++p) bin->sprites.push_back(std::string(kBoard) + "bar_top_" + std::to_string(p));
+    for (int i = 0; i < RecycleBin::kLayoutAnchors; ++i) {
+        Engine::GameObject* a = Engine::GameObject::Create("pos" + std::to_string(i), barGo->transform());
+        a->transform()->SetLocalPosition({(i - 3.5f) * kSlotSpacing, 0.05f, 0});
+        bin->tilePos.push_back(a->transform());
+        if (i < RecycleBin::kBaseSlots + 1)
+            Sprite(a->transform(), "slot", std::string(kBoard) + "bar_slot", 902, {}, 0.86f);
+    }
+    Engine::GameObject* extra = Engine::GameObject::Create("extraPos", barGo->transform());
+    extra->transform()->SetLocalPosition({3.5f * kSlotSpacing, 1.5f, 0});
+    bin->extraPos = extra->transform();
+    for (int i = 0; i < 2; ++i) {
+        Engine::GameObject* r =
+            Engine::GameObject::Create("relivePos" + std::to_string(i), barGo->transform());
+        r->transform()->SetLocalPosition({(2.5f + i) * kSlotSpacing, 1.5f, 0});
+        bin->posForRelive.push_back(r->transform());
+    }
+    auto* line = Sprite(barGo->transform(), "addLine", std::string(kBoard) + "bar_add_line", 903,
+                        {3.0f * kSlotSpacing, 0.05f, 0}, 0.9f);
+    bin->addLine = line->gameObject();
+    bin->addLine->SetActive(false);
+    bin->addStepData = [&s](TileItem* t, Engine::Vector3 p) { s.AddStepData(t, p); };
+    bin->clearStepDatas = [&s] { s.ClearStepDatas(); };
+    bin->isGameEnd = [&s] { s.IsGameEnd(); };
+    Sprite(root, "TrayBack", std::string(kBoard) + "tray_bg", 800, {0, 0, 0}, 0.97f)
+        ->gameObject()
+        ->SetName("TrayBack");
+
+    // Booster effects.
+    s.m_GloverSpine =
+        Sprite(root, "Glove", std::string(kBoard) + "icon_booster_0", 3000, {}, 1.6f)->gameObject();
+    s.m_FanEffect =
+        Sprite(root, "Fan", std::string(kBoard) + "icon_booster_2", 3000, {0, s.layout.centerY, 0}, 5.0f)
+            ->gameObject();
+    s.m_MagnetAnim =
+        Sprite(root, "Magnet", std::string(kBoard) + "icon_booster_3", 3000, {}, 1.6f)->gameObject();
+    s.m_SuperReliveAnim =
+        Sprite(root, "Relive", std::string(kBoard) + "booster_hint", 3000, {0, s.layout.centerY, 0}, 5.0f)
+            ->gameObject();
+    for (auto* fx : {s.m_GloverSpine, s.m_FanEffect, s.m_MagnetAnim, s.m_SuperReliveAnim})
+        fx->SetActive(false);
+
+    // The HUD's board-side parts on the scene's canvas.
+    Engine::GameObject* canvas = nullptr;
+    if (Engine::Scene* scene = s.gameObject()->scene())
+        for (Engine::GameObject* go : scene->GetRootGameObjects())
+            if (go->GetComponent<Engine::Canvas>()) {
+                canvas = go;
+                break;
+            }
+    if (!canvas) return;
+    Engine::GameObject* hud = Engine::GameObject::CreateUI("TileHud", canvas->transform());
+    auto* hrt = hud->rectTransform();
+    hrt->SetAnchorMin({0, 0});
+    hrt->SetAnchorMax({1, 1});
+    hrt->SetSizeDelta({0, 0});
+    UiImage(hud->transform(), "LevelBack", std::string(kBoard) + "bar_bg_0", {0.5f, 1}, {0, -190},
+            {620, 140});
+    s.m_LevelText =
+        UiText(hud->transform(), "LevelText", {0.5f, 1}, {0, -186}, {600, 120}, 64, Engine::Color::white());
+    s.m_HardText =
+        UiText(hud->transform(), "HardText", {0.5f, 1}, {0, -300}, {600, 90}, 46, {1, 0.85f, 0.3f, 1});
+    s.m_HardText->gameObject()->SetActive(false);
+    Engine::GameObject* gold = Engine::GameObject::CreateUI("Gold", hud->transform());
+    UiRect(gold, {1, 1}, {-170, -190}, {260, 110});
+    s.m_GoldIcon =
+        UiImage(gold->transform(), "icon", "3TileTexture/Gold/teshuyuansu", {0, 0.5f}, {55, 0}, {100, 100})
+            ->gameObject();
+    s.m_GoldText =
+        UiText(gold->transform(), "num", {0, 0.5f}, {170, 0}, {150, 100}, 52, Engine::Color::white());
+    gold->SetActive(false);
+
+    Engine::GameObject* bottom = Engine::GameObject::CreateUI("BottomBtns", hud->transform());
+    UiRect(bottom, {0.5f, 0}, {0, 200}, {1000, 240});
+    const BoosterType types[] = {BoosterType::Gloves, BoosterType::Rollback, BoosterType::Magnet,
+                                 BoosterType::Fan};
+    for (int i = 0; i < 4; ++i) {
+        BoosterBtn* b = BoosterBtn::Create(bottom->transform(), types[i], 200);
+        b->gameObject()->rectTransform()->SetAnchoredPosition({(i - 1.5f) * 240.0f, 0});
+        b->onClick = [&s](BoosterType t) { s.HandleBoosterClick(t, false); };
+        s.bottomBtns.push_back(b);
+    }
+    BoosterBtn* add = BoosterBtn::Create(hud->transform(), BoosterType::AddSlot, 150);
+    add->gameObject()->SetName("AddSlotBtn");
+    add->onClick = [&s](BoosterType t) { s.HandleBoosterClick(t, false); };
+    bin->addSlotTrans = add->transform();
+    Engine::GameObject* limit = Engine::GameObject::CreateUI("LimitBadge", add->transform());
+    UiRect(limit, {0.5f, 0}, {0, -10}, {150, 56});
+    auto* limitText =
+        UiText(limit->transform(), "time", {0.5f, 0.5f}, {0, 0}, {150, 56}, 38, {1, 1, 0.6f, 1});
+    bin->addSlotLimitState = limit;
+    bin->setLimitTimeText = [limitText](const std::string& text) { limitText->SetText(text); };
+    limit->SetActive(false);
+
+    Engine::GameObject* banner = Engine::GameObject::CreateUI("Banner", hud->transform());
+    UiRect(banner, {0.5f, 0.5f}, {0, 250}, {1000, 260});
+    UiImage(banner->transform(), "back", std::string(kBoard) + "bar_bg_1", {0.5f, 0.5f}, {0, 0}, {1000, 260});
+    UiText(banner->transform(), "text", {0.5f, 0.5f}, {0, 5}, {980, 220}, 96, Engine::Color::white());
+    banner->SetActive(false);
+    s.m_VictoryBanner = banner;
+}
+
+void TileGameSceneLayout::FitToCamera(TileGameScene& s) {
+    if (!s.camera) return;
+    const float half = s.camera->orthographicSize();
+    const float aspect = static_cast<float>(std::max(1, s.camera->pixelWidth())) /
+                         static_cast<float>(std::max(1, s.camera->pixelHeight()));
+    const float halfW = half * aspect;
+    const Engine::Vector3 cam = s.camera->transform()->position();
+    Engine::Transform* root = s.transform();
+    if (auto* back = root->Find("Backdrop")) {
+        back->SetPosition({cam.x, cam.y, 20});
+        back->SetLocalScale({halfW * 2 / 2.56f + 0.1f, half * 2 / 5.12f + 0.1f, 1});
+    }
+    // The bar sits a fifth of the way up the screen, the tray just above it; the board fills
+    // the space between the bar and the level label.
+    const float barY = cam.y - half + half * 2 * 0.205f;
+    const float scale = std::min(1.0f, halfW * 2 / (8 * kSlotSpacing + 0.6f));
+    if (s.recycleBin) {
+        s.recycleBin->transform()->SetPosition({cam.x, barY, 0});
+        s.recycleBin->transform()->SetLocalScale({scale, scale, 1});
+    }
+    if (auto* tray = root->Find("TrayBack")) {
+        tray->SetPosition({cam.x, barY + 1.5f * scale, 0});
+        tray->SetLocalScale({0.97f * scale, 0.97f * scale, 1});
+    }
+    // Extra-slot button over the eighth slot.
+    if (s.recycleBin && s.recycleBin->addSlotTrans && s.recycleBin->tilePos.size() > 7) {
+        const Engine::Vector3 p = s.camera->WorldToScreenPoint(s.recycleBin->tilePos[7]->position());
+        s.recycleBin->addSlotTrans->SetPosition({p.x, p.y, 0});
+    }
+}
+
+void TileGameSceneLayout::UpdateLevelPos(TileGameScene& s, int position) {
+    if (!s.m_HardText) return;
+    s.m_HardText->gameObject()->SetActive(position > 0);
+    s.m_HardText->SetText(position == 2 ? "Super Hard" : "Hard");
+}
+
+void TileGameSceneLayout::UpdateGoldCounter(TileGameScene& s) {
+    if (!s.m_GoldText) return;
+    s.m_GoldText->SetText(std::to_string(s.collectNum) + "/" + std::to_string(s.collectMaxNum));
+    s.m_GoldText->transform()->parent()->gameObject()->SetActive(s.collectMaxNum > 0);
+}
+
+void TileGameSceneLayout::HideCollect(TileGameScene& s) {
+    if (s.m_GoldText) s.m_GoldText->transform()->parent()->gameObject()->SetActive(false);
+}
+
+void TileGameSceneLayout::ShowHardTip(TileGameScene& s, int position) {
+    if (!s.m_VictoryBanner) return;
+    if (auto* t = s.m_VictoryBanner->transform()->Find("text"))
+        t->GetComponent<Engine::Text>()->SetText(position == 2 ? "Super Hard Level!" : "Hard Level!");
+    s.m_VictoryBanner->SetActive(true);
+    Engine::Ref<Engine::GameObject> banner(s.m_VictoryBanner);
+    s.Invoke(
+        [banner] {
+            if (banner) banner->SetActive(false);
+        },
+        1.5f);
+}
+
+void TileGameSceneLayout::ShowBanner(TileGameScene& s, bool won) {
+    if (!s.m_VictoryBanner) return;
+    if (auto* t = s.m_VictoryBanner->transform()->Find("text"))
+        t->GetComponent<Engine::Text>()->SetText(won ? "Well Done!" : "Out of Slots");
+    if (auto* b = s.m_VictoryBanner->transform()->Find("back"))
+        b->GetComponent<Engine::Image>()->SetSprite(
+            Engine::UIAssetResolver::ResolveSprite(std::string(kBoard) + (won ? "bar_bg_0" : "bar_bg_2")));
+    s.m_VictoryBanner->SetActive(true);
+    s.m_VictoryBanner->transform()->SetLocalScale({0.3f, 0.3f, 1});
+    Engine::Tweens::Scale(s.m_VictoryBanner->transform(), 1.0f, 0.35f).SetEase(Engine::Ease::OutBack);
+}
+
+Engine::Vector3 TileGameSceneLayout::GoldIconWorld(TileGameScene& s) {
+    if (!s.m_GoldIcon || !s.camera) return {0, 10, 0};
+    Engine::Vector3 p = s.m_GoldIcon->transform()->position();
+    p.z = -s.camera->transform()->position().z;
+    Engine::Vector3 w = s.camera->ScreenToWorldPoint(p);
+    w.z = 0;
+    return w;
+}
+
+}  // namespace DrelkGame

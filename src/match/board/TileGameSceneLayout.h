@@ -1,0 +1,26 @@
+#pragma once
+// The objects of the tile game scene that the layout would otherwise carry: the board, the slot
+// bar with its anchors, the tray's backdrop, the booster effects and the HUD's board-side parts
+// (level label, gold counter, booster buttons, banners), built in code and fitted to the camera.
+#include "engine/math/Vector.h"
+
+namespace DrelkGame {
+
+class TileGameScene;
+
+class TileGameSceneLayout {
+  public:
+    static void Build(TileGameScene& scene);
+    // Places the backdrop, the bar and the buttons for the camera's current size.
+    static void FitToCamera(TileGameScene& scene);
+    static void UpdateLevelPos(TileGameScene& scene, int position);
+    static void UpdateGoldCounter(TileGameScene& scene);
+    static void HideCollect(TileGameScene& scene);
+    static void ShowHardTip(TileGameScene& scene, int position);
+    static void ShowBanner(TileGameScene& scene, bool won);
+    static Engine::Vector3 GoldIconWorld(TileGameScene& scene);
+
+    static constexpr float kSlotSpacing = 1.34f;
+};
+
+}  // namespace DrelkGame

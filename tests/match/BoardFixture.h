@@ -1,0 +1,82 @@
+#pragma once
+// A tile game scene on a manual clock with its own preferences, and tiles placed by hand.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Application.h"
+#include "engine/io/Preferences.h"
+#include "engine/time/Clock.h"
+#include "match/board/RecycleBin.h"
+#include "match/board/TileBoardHooks.h"
+#include "match/board/TileGameScene.h"
+#include "match/board/TileItem.h"
+#include "match/board/TileRollBackHelper.h"
+
+class BoardTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        clock = std::make_shared<Engine::ManualClock>();
+        Engine::SetCurrentClock(clock);
+        Engine::Runtime::SetManualStep(1.0 / 45.0);
+        Engine::Runtime::Reset();
+        Engine::Application::SetDataPath(DRELK_DATA);
+        dir = std::filesystem::temp_directory_path() /
+              ("drelk-board-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        ASSERT_TRUE(Engine::Preferences::Open(dir.string()));
+        Engine::Preferences::DeleteAll();
+        DrelkGame::TileBoardHooks::Get() = {};
+        Engine::GameObject* go = Engine::GameObject::Create("TileGameScene");
+        scene = go->AddComponent<DrelkGame::TileGameScene>();
+        scene->boardEntering = true;  // keeps the delayed start from loading a level file
+        DrelkGame::TileGameScene::gameStart = true;
+        bin = scene->recycleBin;
+        bin->Init(0);
+        scene->InitHelper();
+    }
+    void TearDown() override {
+        Engine::Runtime::Reset();
+        DrelkGame::TileBoardHooks::Get() = {};
+        Engine::Preferences::Close();
+        Engine::SetCurrentClock(nullptr);
+        std::filesystem::remove_all(dir);
+    }
+    void Frames(int n) { Engine::Runtime::RunFrames(n); }
+    void Seconds(float s) { Frames(static_cast<int>(s * 45.0f) + 1); }
+
+    // A board tile of `face` at level coordinates, on the scene's board.
+    DrelkGame::TileItem* Tile(int face, int layer = 1, int x = 0, int z = 0) {
+        auto* t = DrelkGame::TileItem::Create(scene->transform());
+        t->UpdateData(layer, face, x, z);
+        t->originalPos = scene->layout.TilePosition(x, z);
+        t->transform()->SetPosition(t->originalPos);
+        scene->tileItems.push_back(t);
+        return t;
+    }
+    // Sends a board tile to the bar as a tap does.
+    void Send(DrelkGame::TileItem* t) {
+        auto& items = scene->tileItems;
+        items.erase(std::remove(items.begin(), items.end(), t), items.end());
+        t->RiseLayer();
+        ASSERT_TRUE(bin->AddTile(t, false, [this](bool m) { scene->OnTapLanded(m); }));
+        scene->UpdateSceneTile();
+    }
+    std::vector<int> BarFaces() const {
+        std::vector<int> f;
+        for (auto* t : bin->tileItems) f.push_back(t->tileType);
+        return f;
+    }
+
+    std::shared_ptr<Engine::ManualClock> clock;
+    std::filesystem::path dir;
+    DrelkGame::TileGameScene* scene = nullptr;
+    DrelkGame::RecycleBin* bin = nullptr;
+};
