@@ -13,6 +13,7 @@
 #include "match/dialogs/FirstHardLevelTipDialog.h"
 #include "match/dialogs/LevelSuccessDialog.h"
 #include "match/dialogs/MatchGameAddStepDialog.h"
+#include "match/dialogs/TileGameConnection.h"
 #include "match/levels/LevelConfigManager.h"
 #include "player/proxy/MatchGameProxy.h"
 
@@ -35,6 +36,7 @@ void RegisterMatchComponents() {
     Engine::ComponentRegistry::Register<FirstHardLevelTipDialog>("FirstHardLevelTipDialog");
     Engine::ComponentRegistry::Register<AddMatchSlotDialog>("AddMatchSlotDialog");
     MatchGameProxy::LevelPositionOf = &LevelConfigManager::GetLevelPosition;
+    ConnectTileGameDialogs();
 }
 
 }  // namespace DrelkGame

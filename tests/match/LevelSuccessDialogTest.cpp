@@ -7,26 +7,15 @@
 #include "ads/AdManager.h"
 #include "engine/core/RectTransform.h"
 #include "engine/io/Application.h"
-#include "events/LuckyChestBoxDialogData.h"
-#include "events/PiggyBankManager.h"
-#include "events/PiggyBankSuccessCell.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/dialogs/LevelSuccessDialog.h"
 #include "player/lives/GetLifeDialog.h"
-#include "shop/GlobalVipDataManager.h"
 
 using DrelkGame::LevelSuccessDialog;
 using DrelkGame::PuzzleMatchManager;
 using Status = DrelkGame::LevelSuccessDialog::Status;
 
 namespace {
-
-// A piggy bank cell that never reports its end.
-class StuckPiggyCell : public DrelkGame::PiggyBankSuccessCell {
-  public:
-    void StartAnim(std::function<void()>) override { ++started; }
-    int started = 0;
-};
 
 TEST(LevelSuccessRules, VictoryCoinsMoneyMultiplierAndNextButton) {
     EXPECT_EQ(LevelSuccessDialog::VictoryCoins(0), 200);
@@ -69,10 +58,7 @@ class LevelSuccessDialogTest : public MatchUiTest {
     }
     void TearDown() override {
         Engine::Application::SetDataPath(oldData);
-        auto& vip = DrelkGame::GlobalVipDataManager::Instance();
-        vip = DrelkGame::GlobalVipDataManager();
         DrelkGame::AdManager::Instance().rewardedAdPlayer = nullptr;
-        DrelkGame::PiggyBankManager::Instance().hasPiggyBank = false;
         MatchUiTest::TearDown();
     }
     void Level(int id, int position) {
@@ -165,8 +151,7 @@ TEST_F(LevelSuccessDialogTest, FreeChoiceGrantsCoinsAndMoneyOnlyAndNextTwiceGran
 }
 
 TEST_F(LevelSuccessDialogTest, AdDoubleWithVipBonusAndHardLevelLeadsToTheLuckyChest) {
-    auto& vip = DrelkGame::GlobalVipDataManager::Instance();
-    vip.coinBonusRate = 0.2f;
+    coinRate = 0.2f;
     std::vector<std::string> ads;
     DrelkGame::AdManager::Instance().rewardedAdPlayer = [&](const std::string& p) { ads.push_back(p); };
     auto* d = Win(30, 1);
@@ -187,10 +172,11 @@ TEST_F(LevelSuccessDialogTest, AdDoubleWithVipBonusAndHardLevelLeadsToTheLuckyCh
     Click(d, LevelSuccessDialog::TapToGetButton);
     Seconds(0.5);
     EXPECT_EQ(Model().CoinCount, coins + 360);
-    ASSERT_FALSE(OpenedIds().empty());
-    EXPECT_EQ(OpenedIds().back(), kChest);
-    auto chest = std::any_cast<DrelkGame::LuckyChestBoxDialogData>(playerui::Opened().back().second);
-    EXPECT_EQ(chest.count, 1);
+    EXPECT_EQ(chestCount, 1);
+    ASSERT_TRUE(chestClosed);
+    chestClosed();  // the chest closes: on to the next level
+    Seconds(3.0);
+    EXPECT_EQ(calls["reload"], 1);
 }
 
 TEST_F(LevelSuccessDialogTest, NextWithoutLivesOpensTheRefillDialogFirst) {
@@ -239,16 +225,13 @@ TEST_F(LevelSuccessDialogTest, AKillAfterTheChoiceNeverPaysTwice) {
 }
 
 TEST_F(LevelSuccessDialogTest, AnActivityCellThatNeverEndsStillLeadsToTheButtons) {
-    DrelkGame::PiggyBankManager::Instance().hasPiggyBank = true;
+    piggyBank = piggyStuck = true;
     auto* d = Win(20, 0);
-    Engine::GameObject* cell = At(d, LevelSuccessDialog::moneyBoxSuccessCell);
-    Engine::Object::DestroyImmediate(cell->GetComponent<DrelkGame::PiggyBankSuccessCell>());
-    auto* stuck = cell->AddComponent<StuckPiggyCell>();
     UntilSpin(d);
     Click(d, LevelSuccessDialog::spinNormalBtn);
     EXPECT_FALSE(Shown(d, LevelSuccessDialog::ContinueArea));
     Seconds(1.0);
-    EXPECT_EQ(stuck->started, 1);
+    EXPECT_EQ(piggyStarted, 1);
     EXPECT_FALSE(Shown(d, LevelSuccessDialog::ContinueArea));
     Seconds(LevelSuccessDialog::ActivityStepTimeout + 1.0);
     EXPECT_TRUE(Shown(d, LevelSuccessDialog::ContinueArea));

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "match/MatchComponents.h"
+#include "match/dialogs/LevelDialogServices.h"
 #include "match/dialogs/LevelRewardFlights.h"
 #include "match/dialogs/TileGameLink.h"
 #include "player/PlayerUiFixture.h"
@@ -36,9 +37,40 @@ class MatchUiTest : public PlayerUiTest {
         link.collectNum = [] { return 0; };
         link.updateBottomBooster = [this] { ++calls["bottom"]; };
         link.showAddSliverAnim = [this] { ++calls["silver"]; };
+
+        // The VIP club, the shop and the events as the test sets them.
+        auto& s = DrelkGame::LevelDialogServices::Get();
+        s.Clear();
+        s.hasDiamondVip = [this] { return diamondVip; };
+        s.hasOldVip = [this] { return oldVip; };
+        s.coinBonusRate = [this] { return coinRate; };
+        s.purchasedCost = [this] { return spent; };
+        s.daysSinceLastPurchase = [this] { return daysSincePurchase; };
+        s.shopRow = [](int id) {
+            auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
+            return tables->GetDataTable<DrelkGame::DRShop>()->GetDataRow(id);
+        };
+        s.todayPurchaseCount = [this](int id) { return boughtToday[id]; };
+        s.recordPurchase = [this](int id) { ++boughtToday[id]; };
+        s.openShop = [this](int source, bool enqueue, std::function<void()> closed) {
+            shopSource = source;
+            shopEnqueue = enqueue;
+            shopClosed = std::move(closed);
+        };
+        s.openLuckyChest = [this](int count, std::function<void()> closed) {
+            chestCount = count;
+            chestClosed = std::move(closed);
+            return true;
+        };
+        s.hasPiggyBank = [this] { return piggyBank; };
+        s.playPiggyBank = [this](std::function<void()> done) {
+            ++piggyStarted;
+            if (!piggyStuck) done();
+        };
     }
     void TearDown() override {
         DrelkGame::TileGameLink::Get().Clear();
+        DrelkGame::LevelDialogServices::Get().Clear();
         DrelkGame::LevelRewardFlights::flyer = nullptr;
         PlayerUiTest::TearDown();
     }
@@ -75,5 +107,13 @@ class MatchUiTest : public PlayerUiTest {
     }
 
     int diamondRelives = 0, adRelives = 0;
+    bool diamondVip = false, oldVip = false, piggyBank = false, piggyStuck = false;
+    float coinRate = 0.0f;
+    double spent = 0.0;
+    int daysSincePurchase = 0, piggyStarted = 0;
+    std::map<int, int> boughtToday;
+    int shopSource = 0, chestCount = 0;
+    bool shopEnqueue = true;
+    std::function<void()> shopClosed, chestClosed;
     std::map<std::string, int> calls;
 };

@@ -10,9 +10,6 @@
 #include "match/dialogs/MatchGameAddStepDialog.h"
 #include "match/dialogs/RetainContinueLink.h"
 #include "player/lives/GetLifeDialog.h"
-#include "shop/GlobalVipDataManager.h"
-#include "shop/IAPShopListDataManager.h"
-#include "shop/ShopOpenParams.h"
 
 using DrelkGame::MatchGameAddStepDialog;
 using DrelkGame::PuzzleMatchManager;
@@ -65,8 +62,6 @@ class ReliveDialogTest : public MatchUiTest {
     void TearDown() override {
         DrelkGame::AdManager::Instance().rewardedAdPlayer = nullptr;
         DrelkGame::RetainContinueLink::Get() = DrelkGame::RetainContinueLink();
-        DrelkGame::GlobalVipDataManager::Instance() = DrelkGame::GlobalVipDataManager();
-        DrelkGame::IAPShopListDataManager::Instance() = DrelkGame::IAPShopListDataManager();
         MatchUiTest::TearDown();
     }
     void CloseForm(DrelkGame::UGuiForm* form) {
@@ -110,17 +105,14 @@ TEST_F(ReliveDialogTest, TooFewDiamondsOpenTheShopAndPayWhenItClosesWithEnough) 
     User().AddDiamond(-Model().DiamondCount + 100, false);
     auto* d = Open();
     Click(d, MatchGameAddStepDialog::diamondButton);
-    Frames(2);
-    ASSERT_FALSE(OpenedIds().empty());
-    EXPECT_EQ(OpenedIds().back(), kShop);
-    auto params = std::any_cast<DrelkGame::ShopOpenParams>(playerui::Opened().back().second);
-    EXPECT_EQ(params.source, 7);
-    EXPECT_FALSE(params.purchaseSuccessDialogEnQueue);
-    params.closeAction();  // still too few
+    EXPECT_EQ(shopSource, 7);
+    EXPECT_FALSE(shopEnqueue);
+    ASSERT_TRUE(shopClosed);
+    shopClosed();  // still too few
     EXPECT_EQ(calls["relive"], 0);
     EXPECT_NE(Form(kRelive), nullptr);
     User().AddDiamond(1000, false);
-    params.closeAction();
+    shopClosed();
     Frames(2);
     EXPECT_EQ(calls["relive"], 1);
     EXPECT_EQ(Model().DiamondCount, 200);
@@ -156,7 +148,6 @@ TEST_F(ReliveDialogTest, AdRevivesUseTheRollbackAndStopAtTheLimit) {
 }
 
 TEST_F(ReliveDialogTest, GiftRowFollowsSpendingAndTheDayRules) {
-    auto& vip = DrelkGame::GlobalVipDataManager::Instance();
     PuzzleMatchManager::SetCurrentLevel(36);
     // The first active day: no gift yet.
     auto* d = Open();
@@ -171,26 +162,26 @@ TEST_F(ReliveDialogTest, GiftRowFollowsSpendingAndTheDayRules) {
     EXPECT_TRUE(At(d, MatchGameAddStepDialog::iapAndAdAddStepArea)->activeSelf());
     CloseForm(d);
 
-    vip.purchasedCost = 4.99;
-    vip.daysSinceLastPurchase = 1;
+    spent = 4.99;
+    daysSincePurchase = 1;
     d = Open();
     ASSERT_NE(d->reliveGiftRow, nullptr);
     EXPECT_EQ(d->reliveGiftRow->Id(), 47);
     CloseForm(d);
 
-    vip.daysSinceLastPurchase = 0;  // bought today
+    daysSincePurchase = 0;  // bought today
     d = Open();
     EXPECT_EQ(d->reliveGiftRow, nullptr);
     EXPECT_FALSE(d->giftOffered);
     CloseForm(d);
 
-    vip.purchasedCost = 0;
+    spent = 0;
     PuzzleMatchManager::SetCurrentLevel(35);
     d = Open();
     EXPECT_FALSE(d->giftOffered);
     CloseForm(d);
     PuzzleMatchManager::SetCurrentLevel(36);
-    DrelkGame::IAPShopListDataManager::Instance().RecordPurchase(47);
+    boughtToday[47] = 1;
     d = Open();
     EXPECT_FALSE(d->giftOffered);
 }

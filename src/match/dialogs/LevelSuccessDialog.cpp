@@ -17,24 +17,13 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "events/CoinRushManager.h"
-#include "events/CollectProgressBar.h"
-#include "events/LuckyChestBoxDialogData.h"
-#include "events/LuckySpinManager.h"
-#include "events/OopsManage.h"
-#include "events/PiggyBankManager.h"
-#include "events/PiggyBankSuccessCell.h"
-#include "events/StreakWinManager.h"
-#include "events/TileCollectManager.h"
-#include "events/VelmoraSeasonLevelSuccessCell.h"
-#include "events/VelmoraSeasonManager.h"
-#include "events/WinStreakSuccessCell.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "match/LevelFlow.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/core/SoundManager.h"
+#include "match/dialogs/LevelDialogServices.h"
 #include "match/dialogs/LevelGoalDialogData.h"
 #include "match/dialogs/LevelRewardFlights.h"
 #include "match/dialogs/TileGameLink.h"
@@ -48,7 +37,6 @@
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIManager.h"
-#include "shop/GlobalVipDataManager.h"
 #include "tracking/GameEventTracker.h"
 #include "tracking/PlayerEventTracker.h"
 
@@ -137,13 +125,11 @@ void LevelSuccessDialog::OpenLevelSuccessPopup(int levelId, int leftStep, int re
             DoBackAction(levelId);
             return;
         }
-        LuckyChestBoxDialogData chest;
-        chest.count = position;
-        chest.closeAction = [levelId] { DoNextAction(levelId); };
-        auto opened =
-            UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::LuckyChestBoxDialog, chest, true, false);
+        const auto& services = LevelDialogServices::Get();
         // Without the chest the player still reaches the next level.
-        if (!opened) DoNextAction(levelId);
+        if (!services.openLuckyChest ||
+            !services.openLuckyChest(position, [levelId] { DoNextAction(levelId); }))
+            DoNextAction(levelId);
     };
     UIExtension::OpenUIForm(UIExtension::UI(), FormId, record, true, false);
     GameEventTracker::TrackLevelSuccess(2, levelId, "show");
@@ -193,16 +179,6 @@ void LevelSuccessDialog::Awake() {
     bind(TapToGetButton, &LevelSuccessDialog::TapToGetBtnClick);
     bind(becomeVipTips, &LevelSuccessDialog::OnClickBecomeVip);
     bind(diamondVIpNoAdTips, &LevelSuccessDialog::ClickDiamondAdFreeTips);
-    // The event cells: the events area's own when the template carries them.
-    auto ensure = [&](const char* path, auto* tag) {
-        using Cell = std::remove_pointer_t<decltype(tag)>;
-        if (Engine::GameObject* go = Find(path))
-            if (!go->GetComponent<Cell>()) go->AddComponent<Cell>();
-    };
-    ensure(moneyBoxSuccessCell, static_cast<PiggyBankSuccessCell*>(nullptr));
-    ensure(velmoraSeasonSuccessCell, static_cast<VelmoraSeasonLevelSuccessCell*>(nullptr));
-    ensure(collectProgressBar, static_cast<CollectProgressBar*>(nullptr));
-    ensure(winStreakSuccessCelll, static_cast<WinStreakSuccessCell*>(nullptr));
 }
 
 void LevelSuccessDialog::OnDestroy() {
@@ -239,8 +215,10 @@ void LevelSuccessDialog::OnOpen(const std::any& userData) {
     SetActive(OnlyCoinContainNew, !withDiamonds);
     SetText(extraDiamondCount, Plus(d.extraRewardDiamondCount));
 
-    const auto& vip = GlobalVipDataManager::Instance();
-    SetActive(diamondVIpNoAdTips, !vip.HasDiamondVip() && vip.IAPPurchasedCost() > 0 && d.levelNum > 1);
+    const auto& services = LevelDialogServices::Get();
+    const bool spent = services.purchasedCost && services.purchasedCost() > 0;
+    SetActive(diamondVIpNoAdTips,
+              !LevelDialogServices::Ask(services.hasDiamondVip) && spent && d.levelNum > 1);
     SetText(txtDirectGetTip, Localized("30451"));
     if (withDiamonds && d.RewardDiamondCount < 1 && d.extraRewardDiamondCount > 0) SetText(DiamondText, "?");
     WriteCoinTexts();
@@ -321,7 +299,7 @@ bool LevelSuccessDialog::GrantPendingReward() {
         return false;
     }
     const int coins = WithBonus(std::max(0, record["coins"].get<int>()),
-                                GlobalVipDataManager::Instance().GetCoinBonusRate());
+                                LevelDialogServices::Rate(LevelDialogServices::Get().coinBonusRate));
     const int money = std::max(0, record["money"].get<int>());
     const int level = record.value("level", 0);
     Log::Info(Str("LevelSuccessDialog: 补发关卡 ", level, " 的奖励: ", coins, " coins, ", money, " money"));
@@ -476,8 +454,8 @@ void LevelSuccessDialog::ShowTapToGetArea(float offsetY) {
 }
 
 void LevelSuccessDialog::UpdateAdBtnVipUI() {
-    const auto& vip = GlobalVipDataManager::Instance();
-    if (vip.Enable && vip.HasDiamondVip()) {
+    const auto& services = LevelDialogServices::Get();
+    if (LevelDialogServices::Ask(services.vipEnabled) && LevelDialogServices::Ask(services.hasDiamondVip)) {
         SetActive(vipPriviNoAdTips, true);
         SetActive(diamondIcon, true);
         SetActive(becomeVipTips, false);
@@ -495,16 +473,17 @@ void LevelSuccessDialog::ClickDoubleBtn() {
     if (m_Status != Status::Spin || !m_Data) return;
     clickAdAngle = currentAngle;
     m_Pointer.Kill();
-    OopsManage::Instance().SetOopsRewardCount(m_Data->RewardCoinCount);
+    const auto& services = LevelDialogServices::Get();
+    if (services.setOopsRewardCount) services.setOopsRewardCount(m_Data->RewardCoinCount);
     const int level = m_Data->levelNum;
-    if (level < 2 || GlobalVipDataManager::Instance().HasDiamondVip()) {
+    if (level < 2 || LevelDialogServices::Ask(services.hasDiamondVip)) {
         DirectGetDiamond();
     } else {
         Engine::Ref<LevelSuccessDialog> self(this);
         AdManager::Instance().ShowRewardedAD(DoubleAdPlacement, [self] {
             if (!self || self->m_Status != Status::Spin) return;
             self->DirectGetDiamond();
-            if (GlobalVipDataManager::Instance().ShowAdRewardSliverTip())
+            if (LevelDialogServices::Ask(LevelDialogServices::Get().showAdRewardSliverTip))
                 Log::Info("LevelSuccessDialog: +2 silver coins for the ad");
         });
     }
@@ -541,9 +520,10 @@ void LevelSuccessDialog::NextStage() {
 }
 
 void LevelSuccessDialog::ApplyVipBonus(bool withDiamonds) {
-    const auto& vip = GlobalVipDataManager::Instance();
-    const bool coins = vip.GetCoinBonusRate() > 0.0f;
-    const bool diamonds = withDiamonds && vip.GetDiamondBonusRate() > 0.0f && rewardDiamondNum > 0;
+    const auto& services = LevelDialogServices::Get();
+    const bool coins = LevelDialogServices::Rate(services.coinBonusRate) > 0.0f;
+    const bool diamonds =
+        withDiamonds && LevelDialogServices::Rate(services.diamondBonusRate) > 0.0f && rewardDiamondNum > 0;
     if (!coins && !diamonds) {
         StartCoroutine(ActivityBarSequence());
         return;
@@ -553,7 +533,9 @@ void LevelSuccessDialog::ApplyVipBonus(bool withDiamonds) {
 
 Engine::Coroutine LevelSuccessDialog::VipBonusSequence(bool coins, bool diamonds, bool toBigCoin) {
     Engine::Ref<LevelSuccessDialog> self(this);
-    const auto& vip = GlobalVipDataManager::Instance();
+    const auto& services = LevelDialogServices::Get();
+    const float coinRate = LevelDialogServices::Rate(services.coinBonusRate);
+    const float diamondRate = LevelDialogServices::Rate(services.diamondBonusRate);
     auto badge = [&](const char* path, const char* text, const char* start, float rate) {
         Engine::GameObject* go = Find(path);
         if (!go) return;
@@ -566,8 +548,8 @@ Engine::Coroutine LevelSuccessDialog::VipBonusSequence(bool coins, bool diamonds
             .Append(Engine::Tweens::Scale(go->transform(), 1.1f, 0.2f))
             .Append(Engine::Tweens::Scale(go->transform(), 1.0f, 0.05f));
     };
-    if (coins) badge(goldBenefitsICon, txtCoinBonus, coinBonusStart, vip.GetCoinBonusRate());
-    if (diamonds) badge(diamondVipICon, txtDiamondBonus, diamondBonusStart, vip.GetDiamondBonusRate());
+    if (coins) badge(goldBenefitsICon, txtCoinBonus, coinBonusStart, coinRate);
+    if (diamonds) badge(diamondVipICon, txtDiamondBonus, diamondBonusStart, diamondRate);
     co_await Engine::WaitForSeconds(0.55f);
     if (!self) co_return;
     auto jump = [&](const char* path, const char* to) {
@@ -581,12 +563,12 @@ Engine::Coroutine LevelSuccessDialog::VipBonusSequence(bool coins, bool diamonds
     co_await Engine::WaitForSeconds(0.5f);
     if (!self || !m_Data) co_return;
     if (coins) {
-        m_Data->RewardCoinCount = WithBonus(m_Data->RewardCoinCount, vip.GetCoinBonusRate());
+        m_Data->RewardCoinCount = WithBonus(m_Data->RewardCoinCount, coinRate);
         SetActive(goldBenefitsICon, false);
         WriteCoinTexts();
     }
     if (diamonds) {
-        rewardDiamondNum = WithBonus(rewardDiamondNum, vip.GetDiamondBonusRate());
+        rewardDiamondNum = WithBonus(rewardDiamondNum, diamondRate);
         SetActive(diamondVipICon, false);
         SetText(DiamondText, Plus(rewardDiamondNum));
     }
@@ -607,12 +589,12 @@ Engine::Coroutine LevelSuccessDialog::VipBonusSequence(bool coins, bool diamonds
 // ---- the activity bar ----
 
 bool LevelSuccessDialog::HasActivity() const {
-    if (PuzzleMatchManager::CurrentLevel() >= PiggyBankMinLevel &&
-        PiggyBankManager::Instance().HasPiggyBank())
+    const auto& s = LevelDialogServices::Get();
+    if (PuzzleMatchManager::CurrentLevel() >= PiggyBankMinLevel && LevelDialogServices::Ask(s.hasPiggyBank))
         return true;
-    if (VelmoraSeasonManager::Instance().CouldGetCrownOnLevelSuccess()) return true;
-    if (TileCollectManager::Instance().HasCollect(true) && TileGameLink::Get().CollectNum() > 0) return true;
-    return StreakWinManager::Instance().ShowInMatchGame();
+    if (LevelDialogServices::Ask(s.seasonCouldGetCrown)) return true;
+    if (LevelDialogServices::Ask(s.tileCollectRunning) && TileGameLink::Get().CollectNum() > 0) return true;
+    return LevelDialogServices::Ask(s.streakWinShows);
 }
 
 Engine::Coroutine LevelSuccessDialog::WaitStep(const char* what,
@@ -634,13 +616,14 @@ Engine::Coroutine LevelSuccessDialog::ActivityBarSequence() {
         activityDone = true;
         co_return;
     }
+    const auto& services = LevelDialogServices::Get();
     if (Engine::GameObject* bar = Find(activityBar)) {
         if (auto* rect = bar->rectTransform()) rect->SetAnchoredPosition({450.0f, -100.0f});
         bar->SetActive(true);
         Engine::Tweens::LocalMoveX(bar->transform(), 0.0f, 0.7f);
     }
     const int collected = TileGameLink::Get().CollectNum();
-    if (TileCollectManager::Instance().HasCollect(true) && collected > 0) {
+    if (LevelDialogServices::Ask(services.tileCollectRunning) && collected > 0) {
         SetActive(collectProgressBar, true);
         SetText(fishTxt, std::to_string(collected));
         co_await Engine::WaitForSeconds(0.7f);
@@ -648,11 +631,9 @@ Engine::Coroutine LevelSuccessDialog::ActivityBarSequence() {
         MatchGame::Core::SoundManager::Play("fish_fly");
         SetText(fishTxt, "0");
         SetActive(fishObj, false);
-        Engine::GameObject* bar = Find(collectProgressBar);
-        auto* cell = bar ? bar->GetComponent<CollectProgressBar>() : nullptr;
-        co_await WaitStep("the collect bar", [cell, collected](std::function<void()> done) {
-            if (cell)
-                cell->PlayAnim(collected, done);
+        co_await WaitStep("the collect bar", [&services, collected](std::function<void()> done) {
+            if (services.playCollectBar)
+                services.playCollectBar(collected, std::move(done));
             else
                 done();
         });
@@ -661,51 +642,35 @@ Engine::Coroutine LevelSuccessDialog::ActivityBarSequence() {
         if (!self) co_return;
         SetActive(collectProgressBar, false);
     }
-    Engine::GameObject* season = Find(velmoraSeasonSuccessCell);
-    auto* seasonCell = season ? season->GetComponent<VelmoraSeasonLevelSuccessCell>() : nullptr;
-    if (seasonCell) seasonCell->RefreshUI(false);
-    Engine::GameObject* streak = Find(winStreakSuccessCelll);
-    auto* streakCell = streak ? streak->GetComponent<WinStreakSuccessCell>() : nullptr;
-    const bool showStreak = StreakWinManager::Instance().ShowInMatchGame();
-    if (showStreak && streakCell) {
-        streakCell->Refresh();
-        streak->SetActive(true);
-    }
+    const bool showStreak = LevelDialogServices::Ask(services.streakWinShows);
+    if (showStreak) SetActive(winStreakSuccessCelll, true);
     if (PuzzleMatchManager::CurrentLevel() >= PiggyBankMinLevel &&
-        PiggyBankManager::Instance().HasPiggyBank()) {
+        LevelDialogServices::Ask(services.hasPiggyBank)) {
         SetActive(moneyBoxParent, true);
         SetActive(moneyBoxSuccessCell, true);
-        Engine::GameObject* go = Find(moneyBoxSuccessCell);
-        auto* cell = go ? go->GetComponent<PiggyBankSuccessCell>() : nullptr;
-        co_await WaitStep("the piggy bank cell", [cell](std::function<void()> done) {
-            if (cell)
-                cell->StartAnim(done);
-            else
-                done();
+        co_await WaitStep("the piggy bank cell", [&services](std::function<void()> done) {
+            LevelDialogServices::Play(services.playPiggyBank, std::move(done));
         });
         if (!self) co_return;
-        PiggyBankManager::Instance().LevelSuccessAddProgress();
+        if (services.piggyBankAddWin) services.piggyBankAddWin();
     }
     if (showStreak) {
-        co_await WaitStep("the win streak cell", [streakCell](std::function<void()> done) {
-            if (streakCell)
-                streakCell->ShowAnim(done);
-            else
-                done();
+        co_await WaitStep("the win streak cell", [&services](std::function<void()> done) {
+            LevelDialogServices::Play(services.playWinStreak, std::move(done));
         });
         if (!self) co_return;
     }
-    if (VelmoraSeasonManager::Instance().CouldGetCrownOnLevelSuccess()) {
+    if (LevelDialogServices::Ask(services.seasonCouldGetCrown)) {
         const int level = m_Data ? m_Data->levelNum : 0;
-        co_await WaitStep("the season cell", [seasonCell, level](std::function<void()> done) {
-            if (seasonCell)
-                seasonCell->AddCrownOnTargetLevel(level, done);
+        co_await WaitStep("the season cell", [&services, level](std::function<void()> done) {
+            if (services.addSeasonCrowns)
+                services.addSeasonCrowns(level, std::move(done));
             else
                 done();
         });
         if (!self) co_return;
     }
-    if (CoinRushManager::Instance().CheckShowDialog(true)) {
+    if (LevelDialogServices::Ask(services.coinRushCheckShow)) {
         co_await Engine::WaitForSeconds(1.0f);
         if (!self) co_return;
     }
@@ -854,8 +819,9 @@ void LevelSuccessDialog::DoNextAction(int level) {
 }
 
 void LevelSuccessDialog::DoBackAction(int level) {
-    auto& spin = LuckySpinManager::Instance();
-    if (spin.NeedAutoOpen()) spin.AutoShowSpinDialogWhenToHome = true;
+    const auto& services = LevelDialogServices::Get();
+    if (LevelDialogServices::Ask(services.luckySpinNeedsAutoOpen) && services.luckySpinShowWhenHome)
+        services.luckySpinShowWhenHome();
     LevelFlow::BackToMain(false);
     const int won = PuzzleMatchManager::CurrentLevel() - 1;
     InterstitialAdPolicy::CheckShowInterAd(won, CurrentChapter(), "KZ_inter_victory_return");
@@ -891,18 +857,14 @@ void LevelSuccessDialogV2::OnOpen(const std::any& userData) {
 }
 
 void LevelSuccessDialogV2::OnClose(bool isShutdown, const std::any& userData) {
-    if (Engine::GameObject* go = Find(velmoraSeasonSuccessCell))
-        if (auto* cell = go->GetComponent<VelmoraSeasonLevelSuccessCell>()) cell->Close();
     LevelSuccessDialog::OnClose(isShutdown, userData);
 }
 
 void LevelSuccessDialogV2::UpdateActivityUIOnOpen() {
-    Engine::GameObject* go = Find(velmoraSeasonSuccessCell);
-    auto* cell = go ? go->GetComponent<VelmoraSeasonLevelSuccessCell>() : nullptr;
     const bool bonus = data() && data()->bonusLevel;
-    if (cell) cell->SetBonusLevel(bonus);
     SetActive(velmoraSeasonSuccessCell, false);
-    if (!bonus) VelmoraSeasonManager::Instance().OnLevelSucceed();
+    const auto& services = LevelDialogServices::Get();
+    if (!bonus && services.seasonOnLevelSucceed) services.seasonOnLevelSucceed();
     SetActive(activityBar, false);
     SetActive(valueBar, false);
 }

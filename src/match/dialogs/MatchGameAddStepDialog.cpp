@@ -18,6 +18,7 @@
 #include "match/LevelFlow.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/core/SoundManager.h"
+#include "match/dialogs/LevelDialogServices.h"
 #include "match/dialogs/LevelRewardFlights.h"
 #include "match/dialogs/RetainContinueLink.h"
 #include "match/dialogs/TileGameLink.h"
@@ -30,10 +31,6 @@
 #include "player/tables/DRShop.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
-#include "shop/GlobalVipDataManager.h"
-#include "shop/IAPManager.h"
-#include "shop/IAPShopListDataManager.h"
-#include "shop/ShopOpenParams.h"
 #include "tracking/PlayerEventTracker.h"
 
 namespace DrelkGame {
@@ -184,19 +181,20 @@ void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
     SetText(txtCostDiamond, std::to_string(diamondAddStepCount));
 
     auto user = ProxyManager::userProxy();
-    const auto& vip = GlobalVipDataManager::Instance();
-    adReviveLimit = AdReviveLimit(vip.HasOldVip(), user ? user->Model().DiamondCount : 0, GameIsEnglish());
-
-    auto& shop = IAPShopListDataManager::Instance();
-    const int giftId = GiftShopId(vip.IAPPurchasedCost(), vip.GetDiffDaysFromLastPurchase());
-    reliveGiftRow = giftId > 0 ? shop.GetShopRowById(giftId) : nullptr;
+    const auto& services = LevelDialogServices::Get();
+    adReviveLimit = AdReviveLimit(LevelDialogServices::Ask(services.hasOldVip),
+                                  user ? user->Model().DiamondCount : 0, GameIsEnglish());
+    const double spent = services.purchasedCost ? services.purchasedCost() : 0.0;
+    const int days = services.daysSinceLastPurchase ? services.daysSinceLastPurchase() : 0;
+    const int giftId = GiftShopId(spent, days);
+    reliveGiftRow = giftId > 0 && services.shopRow ? services.shopRow(giftId) : nullptr;
     int boughtToday = 0;
-    for (int id : kGiftShopIds) boughtToday += shop.GetTodayPurchaseCount(id);
+    if (services.todayPurchaseCount)
+        for (int id : kGiftShopIds) boughtToday += services.todayPurchaseCount(id);
     giftOffered = reliveGiftRow && boughtToday == 0 && PuzzleMatchManager::CurrentLevel() > 35 && user &&
                   user->GetActiveDay() > 2;
     if (reliveGiftRow) {
-        const std::string price = IAPManager::Instance().GetLocalPriceInfo(
-            reliveGiftRow->PurchaseId(), reliveGiftRow->Price(), reliveGiftRow->OriginPrice());
+        const std::string price = services.localPrice ? services.localPrice(*reliveGiftRow) : std::string();
         SetText(txtReLiveGiftPrize, price);
         SetText(txtReLiveGiftPrizeRight, price);
         if (auto rewards = ItemManager::Instance().HandleRewardStr(reliveGiftRow->Reward()))
@@ -236,15 +234,13 @@ void MatchGameAddStepDialog::ClickDiamondGet() {
         PayAndRevive();
         return;
     }
-    ShopOpenParams params;
-    params.source = 7;
-    params.purchaseSuccessDialogEnQueue = false;
+    const auto& services = LevelDialogServices::Get();
+    if (!services.openShop) return;
     Engine::Ref<MatchGameAddStepDialog> self(this);
-    params.closeAction = [self] {
+    services.openShop(7, false, [self] {
         auto u = ProxyManager::userProxy();
         if (self && u && u->Model().DiamondCount >= self->diamondAddStepCount) self->PayAndRevive();
-    };
-    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
+    });
 }
 
 void MatchGameAddStepDialog::PayAndRevive() {
@@ -279,9 +275,14 @@ void MatchGameAddStepDialog::ClickBuyReliveGift() {
     if (!reliveGiftRow) return;
     const int shopId = reliveGiftRow->Id();
     Engine::Ref<MatchGameAddStepDialog> self(this);
-    IAPManager::Instance().BuyProductID(
-        reliveGiftRow->PurchaseId(), 201, true,
-        [shopId] { IAPShopListDataManager::Instance().RecordPurchase(shopId); },
+    const auto& services = LevelDialogServices::Get();
+    if (!services.buyProduct) return;
+    services.buyProduct(
+        *reliveGiftRow, 201,
+        [shopId] {
+            const auto& s = LevelDialogServices::Get();
+            if (s.recordPurchase) s.recordPurchase(shopId);
+        },
         [self] {
             if (!self) return;
             self->Revive("relive_gift", true);

@@ -28,6 +28,7 @@
 #include "services/core/ServiceSettings.h"
 #include "shell/entry/BuiltinDataComponent.h"
 #include "shell/entry/GameEntry.h"
+#include "shell/entry/LevelDialogServicesSetup.h"
 #include "shell/entry/MainController.h"
 #include "shell/entry/ShellEntryComponents.h"
 #include "shell/entry/SplashLogoSkipper.h"
@@ -119,6 +120,7 @@ Engine::GameObject* GameStartUp::Start() {
     SplashLogoSkipper::BeforeSplashScreen();
     Services::ServiceSettings::LoadFile(Engine::Application::dataPath() + "/config/services.json");
     RegisterGameComponents();
+    ConnectLevelDialogServices();
     Framework::InstallLoaderComponents();
     Engine::GameObject* root = Framework::FrameworkBuilder::Build();
     auto* procedures = Framework::Components::Get<Framework::ProcedureComponent>();
