@@ -1,22 +1,59 @@
 #pragma once
-// The back key as the game's screens hear it: escapeClick fires once for each press of the back
-// key (Escape on a desktop). The procedures add their handler on enter and take it off on leave.
+// The primary pointer and the back key as the game's screens hear them: presses, releases, double
+// clicks, drags and quick swipes of the left mouse button or the first touch, and escapeClick for
+// a back key (Escape on a desktop) pressed in a frame without pointer activity. The procedures
+// subscribe to escapeClick on enter and unsubscribe on leave. Created at launch.
+#include <vector>
+
 #include "engine/core/Action.h"
 #include "engine/input/Input.h"
+#include "engine/math/Vector.h"
 #include "foundations/singleton/MonoSingleton.h"
 
 namespace DrelkGame {
 
 class InputManager : public MonoSingleton<InputManager> {
   public:
-    Engine::Action<> escapeClick;
+    static constexpr float DOUBLE_CLICK_TIME = 0.35f;
+    static constexpr float DOUBLE_CLICK_DISTANCE = 20.0f;
+    static constexpr float DRAG_DISTANCE = 50.0f;
 
-    // Nothing to prepare.
+    Engine::Action<> mouseDown, mouseUp, doubleClick, mouseHover, mouseDragStart, escapeClick;
+    // Movement since the previous frame (screen pixels); unit direction of a quick swipe.
+    Engine::Action<Engine::Vector2> mouseDrag, mouseSlide;
+
+    // Nothing to prepare: creating the instance is the point.
     void Init() {}
+    // Off: nothing is raised and the queries read as nothing.
+    void SetEnable(bool enable) { m_Enabled = enable; }
+    bool enabled() const { return m_Enabled; }
 
-    void Update() override {
-        if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) escapeClick.Invoke();
-    }
+    bool GetKey(Engine::KeyCode key) const { return m_Enabled && Engine::Input::GetKey(key); }
+    bool GetKeyDown(Engine::KeyCode key) const { return m_Enabled && Engine::Input::GetKeyDown(key); }
+    bool GetKeyUp(Engine::KeyCode key) const { return m_Enabled && Engine::Input::GetKeyUp(key); }
+    // Null while off.
+    const std::vector<Engine::Touch>* touchs();
+    // Zero while off (and then the press the tests measure from is forgotten).
+    Engine::Vector3 mousePosition();
+    float mouseScrollWheelAxis() const { return m_Enabled ? Engine::Input::mouseScrollDelta().y : 0.0f; }
+    // The first touch's movement since the previous frame, on or off.
+    Engine::Vector2 GetMoveDelta() const;
+
+    void Update() override;
+
+    // What the tests measure from.
+    Engine::Vector3 lastPressPosition;
+    float lastPressTime = 0.0f;
+    Engine::Vector3 previousPointerPosition;
+    bool isDragging = false;
+
+  private:
+    bool DoubleClickTest(Engine::Vector3 pointer, float now);
+    bool QuickMoveTest(Engine::Vector3 pointer, float now, Engine::Vector2& direction) const;
+    static bool PointerOverUI();
+
+    bool m_Enabled = true;
+    std::vector<Engine::Touch> m_Touches;
 };
 
 }  // namespace DrelkGame
