@@ -714,6 +714,7 @@ Engine::Coroutine LevelSuccessDialog::ExtraDiamondFlight() {
         if (!self) co_return;
         Engine::Tweens::PunchScale(target->transform(), {0.2f, 0.2f, 0.2f}, 0.2f, 1, 0.0f);
         SetActive(extraDiamondMoveEffect, false);
+        SetActive(extraDiamondStartEffect, false);
         t->SetLocalPosition(home);
         t->SetLocalScale({0, 0, 0});
         SetActive(extraDiamondImg, true);

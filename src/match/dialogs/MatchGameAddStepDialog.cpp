@@ -181,6 +181,7 @@ void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
     SetText(txtCostDiamond, std::to_string(diamondAddStepCount));
 
     auto user = ProxyManager::userProxy();
+    if (user) SetText(diamondCellValue, std::to_string(user->Model().DiamondCount));
     const auto& services = LevelDialogServices::Get();
     adReviveLimit = AdReviveLimit(LevelDialogServices::Ask(services.hasOldVip),
                                   user ? user->Model().DiamondCount : 0, GameIsEnglish());

@@ -39,6 +39,7 @@ class MatchGameAddStepDialog : public BaseDialog {
     static constexpr const char* diamondButton = "Panel/Content/BtnDiamond";
     static constexpr const char* diamondIcon = "Panel/Content/BtnDiamond/Icon";
     static constexpr const char* diamondTransform = "Panel/DiamondCell/Diamond";
+    static constexpr const char* diamondCellValue = "Panel/DiamondCell/Value";
     static constexpr const char* guidePerson = "Panel/Content/GuidePerson";
     static constexpr const char* adBubble = "Panel/Content/AdBubble";
     static constexpr const char* adButton = "Panel/Content/AdBubble/BtnAd";
