@@ -1,7 +1,10 @@
 #pragma once
-// Chapter data of the dress-up side. For now only the chapter task data lookup; the character
-// spawning and task lists arrive with the dress-up tasks.
+// Chapter data of the dress-up side: the chapter task data lookup, the task list config and the
+// home scene's character. The task lists themselves arrive with the dress-up tasks.
 #include <cstdint>
+
+#include "engine/core/Object.h"
+#include "foundations/pool/PoolPrefabBase.h"
 
 #include "engine/log/Log.h"
 #include "foundations/asset/AssetUtility.h"
@@ -35,7 +38,24 @@ class DressUpDataLoader {
         return resources->LoadAssetSync(assetName, Framework::AssetKind::Text);
     }
 
+    // Once per run: the task list config ("TaskData/TaskListConfig.json", else
+    // "TaskDataBase/TaskListConfig.json"); a missing or unreadable one keeps index 0 (logged).
+    static void LoadTaskListConfig();
+    static int32_t LastFileIndex() { return s_LastFileIndex; }
+
+    // Shows the current chapter's character from the template pool (6001 when its row names no
+    // template), makes it the player's current character and places it by the row's scene type.
+    // None (logged) when the chapter, its row or its template is missing.
+    static PoolPrefabBase* SpawnCharacter();
+    // The character last spawned, while it lives.
+    static PoolPrefabBase* CurrentCharacter() { return s_CurrentCharacter.get(); }
+    static void ResetState();
+
   private:
+    static inline bool s_TaskListConfigLoaded = false;
+    static inline int32_t s_LastFileIndex = 0;
+    static inline Engine::Ref<PoolPrefabBase> s_CurrentCharacter;
+
     static int32_t CurrentChapterId() {
         auto user = ProxyManager::userProxy();
         return user ? user->Model().ChapterID : 0;

@@ -19,6 +19,10 @@ class GlobalVipDataManager : public Singleton<GlobalVipDataManager> {
     double purchasedCost = 0.0;
     int daysSinceLastPurchase = 0;
 
+    // Start-up hook after the preload; the local form holds no VIP data to restore.
+    void Init() { m_Initialized = true; }
+    bool IsInitialized() const { return m_Initialized; }
+
     // Extra lives of the held VIP levels; 0 without VIP.
     int GetMaxLive() const { return 0; }
     // Whether the silver coin tip shows after ad rewards.
@@ -29,6 +33,9 @@ class GlobalVipDataManager : public Singleton<GlobalVipDataManager> {
     float GetDiamondBonusRate() const { return diamondBonusRate; }
     double IAPPurchasedCost() const { return purchasedCost; }
     int GetDiffDaysFromLastPurchase() const { return daysSinceLastPurchase; }
+
+  private:
+    bool m_Initialized = false;
 };
 
 }  // namespace DrelkGame

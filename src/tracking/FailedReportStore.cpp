@@ -14,7 +14,7 @@ Framework::SettingComponent* Settings() {
     return Framework::Components::Get<Framework::SettingComponent>();
 }
 
-nlohmann::json Load(Framework::SettingComponent& settings) {
+nlohmann::json ReadSet(Framework::SettingComponent& settings) {
     nlohmann::json set =
         nlohmann::json::parse(settings.GetString(FailedReportStore::kKey, "{}"), nullptr, false);
     if (!set.is_object()) {
@@ -34,7 +34,7 @@ void Store(Framework::SettingComponent& settings, const nlohmann::json& set) {
 void FailedReportStore::AddRecord(const std::string& recordName, const std::string& value) {
     Framework::SettingComponent* settings = Settings();
     if (!settings) return;
-    nlohmann::json set = Load(*settings);
+    nlohmann::json set = ReadSet(*settings);
     if (set.contains(recordName)) return;
     set[recordName] = value;
     Store(*settings, set);
@@ -43,14 +43,21 @@ void FailedReportStore::AddRecord(const std::string& recordName, const std::stri
 void FailedReportStore::RemoveRecord(const std::string& recordName) {
     Framework::SettingComponent* settings = Settings();
     if (!settings) return;
-    nlohmann::json set = Load(*settings);
+    nlohmann::json set = ReadSet(*settings);
     if (set.erase(recordName) == 0) return;
     Store(*settings, set);
 }
 
+void FailedReportStore::Load() {
+    Framework::SettingComponent* settings = Settings();
+    if (!settings || !settings->HasSetting(kKey)) return;
+    nlohmann::json set = nlohmann::json::parse(settings->GetString(kKey, "{}"), nullptr, false);
+    if (!set.is_object()) Store(*settings, ReadSet(*settings));
+}
+
 bool FailedReportStore::HasRecord(const std::string& recordName) {
     Framework::SettingComponent* settings = Settings();
-    return settings && Load(*settings).contains(recordName);
+    return settings && ReadSet(*settings).contains(recordName);
 }
 
 }  // namespace DrelkGame

@@ -15,6 +15,9 @@ class FailedReportStore {
     // Removes the name when held; saves the set.
     static void RemoveRecord(const std::string& recordName);
     static bool HasRecord(const std::string& recordName);
+    // At start-up: reads the stored set once; a set that does not read is logged and replaced by
+    // an empty one, so the later adds and removes start from a sound record.
+    static void Load();
 };
 
 }  // namespace DrelkGame

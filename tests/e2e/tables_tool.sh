@@ -45,6 +45,27 @@ printf '\x09\x00\x00\x00\x02\x01' >"$tmp/short.bytes"
 [ $? -eq 1 ] || fail "a truncated byte form should exit 1"
 grep -q "short.bytes: error:" "$tmp/err" || fail "byte form message: $(cat "$tmp/err")"
 
+# Inputs that are no table of the class: each a clear error and exit 1, never an abort.
+check_bad() {  # $1: what, $2: expected message part, then the tool's arguments
+  local what=$1 message=$2
+  shift 2
+  "$tool" "$@" >/dev/null 2>"$tmp/err"
+  local code=$?
+  [ $code -eq 1 ] || fail "$what should exit 1, not $code: $(cat "$tmp/err")"
+  grep -q -- "$message" "$tmp/err" || fail "$what message: $(cat "$tmp/err")"
+}
+check_bad "a directory" "is not a table file (a directory)" dump DRScene "$tmp"
+printf '#|Id|AssetName|BackgroundMusicId\n|1|Main\0Menu|1001\n' >"$tmp/nul.txt"
+check_bad "a text table with a stray NUL" "nul.txt:2:8: error: a NUL byte in a text table" dump DRScene "$tmp/nul.txt"
+printf '\x0a\x00' >"$tmp/cut.bytes"
+check_bad "a byte table cut to 2 bytes" "cut.bytes: error:" dump DRScene "$tmp/cut.bytes"
+"$tool" compile DRScene "$data/tables/Scene.txt" "$tmp/tail.bytes" || fail "Scene does not compile"
+printf 'x' >>"$tmp/tail.bytes"
+check_bad "bytes after the string pool" "1 bytes follow the string pool" dump DRScene "$tmp/tail.bytes"
+check_bad "another table's file" "the header names column 'Name' where DRScene has 'AssetName'" \
+  compile DRScene "$data/tables/Shop.txt" "$tmp/shop.bytes"
+[ ! -e "$tmp/shop.bytes" ] || fail "a refused compile left its output"
+
 for args in "" "frobnicate" "dump DRScene" "dump DRNoSuchRow $data/tables/Scene.txt" \
             "compile DRScene $data/tables/Scene.txt" "dump DRScene $tmp/missing.txt" "dump DRScene a b"; do
   # shellcheck disable=SC2086

@@ -125,25 +125,29 @@ TEST_F(UiImageTest, FilledBarsAndPies) {
         {F::Radial360, 0, 0.0f, true, 0, {}},
         {F::Radial360, 0, 1.0f, true, 4, {{0, 0}, {100, 100}}},
     };
-    image->SetSprite(MakeSprite(64, 64, {0, 0, 64, 64}));
     image->SetType(Image::Type::Filled);
     go->rectTransform()->SetSizeDelta({100, 100});
-    for (const Case& c : cases) {
-        image->SetFillMethod(c.method);
-        image->SetFillOrigin(c.origin);
-        image->SetFillAmount(c.amount);
-        image->SetFillClockwise(c.clockwise);
-        const VertexHelper& vh = Mesh();
-        std::string what = std::to_string(static_cast<int>(c.method)) + "/" + std::to_string(c.origin) + " " +
-                           std::to_string(c.amount) + (c.clockwise ? " cw" : " ccw");
-        EXPECT_EQ(vh.currentVertCount(), c.verts) << what;
-        for (Vector2 p : c.corners) EXPECT_TRUE(HasVertexAt(vh, p)) << what << " at " << p.x << "," << p.y;
-        for (auto& v : vh.vertices()) {  // a full sprite: UVs follow positions
-            EXPECT_NEAR(v.uv0.x, v.position.x / 100, 1e-4) << what;
-            EXPECT_NEAR(v.uv0.y, v.position.y / 100, 1e-4) << what;
+    // A plain-colour fill (no sprite) is cut by its amount just like a sprite's.
+    for (bool withSprite : {true, false})
+        for (const Case& c : cases) {
+            image->SetSprite(withSprite ? MakeSprite(64, 64, {0, 0, 64, 64}) : nullptr);
+            image->SetFillMethod(c.method);
+            image->SetFillOrigin(c.origin);
+            image->SetFillAmount(c.amount);
+            image->SetFillClockwise(c.clockwise);
+            const VertexHelper& vh = Mesh();
+            std::string what = std::to_string(static_cast<int>(c.method)) + "/" + std::to_string(c.origin) +
+                               " " + std::to_string(c.amount) + (c.clockwise ? " cw" : " ccw") +
+                               (withSprite ? "" : " no sprite");
+            EXPECT_EQ(vh.currentVertCount(), c.verts) << what;
+            for (Vector2 p : c.corners)
+                EXPECT_TRUE(HasVertexAt(vh, p)) << what << " at " << p.x << "," << p.y;
+            for (auto& v : vh.vertices()) {  // a full sprite: UVs follow positions
+                EXPECT_NEAR(v.uv0.x, v.position.x / 100, 1e-4) << what;
+                EXPECT_NEAR(v.uv0.y, v.position.y / 100, 1e-4) << what;
+            }
+            EXPECT_EQ(vh.currentIndexCount(), c.verts == 0 ? 0 : (c.verts - 2) * 3) << what;
         }
-        EXPECT_EQ(vh.currentIndexCount(), c.verts == 0 ? 0 : (c.verts - 2) * 3) << what;
-    }
 }
 
 TEST_F(UiImageTest, NativeAndPreferredSizeAndPreservedAspect) {

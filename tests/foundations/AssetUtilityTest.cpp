@@ -129,7 +129,9 @@ TEST_F(AssetTest, AsyncLoadersForwardOrDropFailures) {
     ASSERT_EQ(tpl.successes.size(), 1u);
     EXPECT_TRUE(tpl.asset->Template());
     EXPECT_TRUE(missingTpl.successes.empty());
-    EXPECT_TRUE(missingTpl.failures.empty()) << "a warm-up load swallows its failure";
+    EXPECT_EQ(missingTpl.failures,
+              std::vector<std::string>{"Assets/GameMain/ArtResources/DressUp/Nobody.json"})
+        << "a caller that listens hears the failure; a warm-up without callbacks stays silent";
 }
 
 TEST_F(AssetTest, ResourceExtensionGoesThroughTheAssetTable) {

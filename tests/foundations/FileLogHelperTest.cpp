@@ -59,13 +59,20 @@ TEST_F(FileLogHelperTest, EachStartKeepsThePreviousRun) {
     EXPECT_EQ(Read("current.log").find("run two"), std::string::npos);
 }
 
-TEST_F(FileLogHelperTest, FilesStayUnderTheCap) {
+TEST_F(FileLogHelperTest, FilesStayUnderTheCapAndThePreviousRunStaysWhole) {
+    {
+        FileLogHelper earlier(1024);
+        Engine::Log::Info("the run before");
+    }
     FileLogHelper helper(1024);
+    const std::string previous = Read("previous.log");
+    ASSERT_NE(previous.find("the run before"), std::string::npos);
     for (int i = 0; i < 200; ++i) Engine::Log::Info("message " + std::to_string(i) + std::string(60, '.'));
     Engine::Log::Info(std::string(5000, 'x'));  // one record larger than the cap is cut
     Engine::Log::Info("last");
     EXPECT_LE(fs::file_size(Path("current.log")), 1024u);
-    EXPECT_LE(fs::file_size(Path("previous.log")), 1024u);
+    EXPECT_EQ(Read("previous.log"), previous) << "the cap within a run never eats the run before";
+    EXPECT_NE(Read("current.log").find("dropped at the size cap"), std::string::npos);
     EXPECT_NE(Read("current.log").find("] last\n"), std::string::npos);
 }
 

@@ -229,7 +229,8 @@ TEST_F(PoolTest, PreloadsLoadTheChaptersCharacterAndStoryAsset) {
 
     EXPECT_EQ(loaded, (std::vector<std::string>{"Assets/GameMain/ArtResources/DressUp/Emma/Emma#6001.json",
                                                 "Assets/GameMain/ArtResources/Story/part5.json"}));
-    EXPECT_TRUE(failed.empty());
+    // The chapters that cannot preload answer too, so nobody waits for them.
+    EXPECT_EQ(failed, (std::vector<std::string>{"chapter 6 character", "chapter 9 character"}));
     EXPECT_EQ(log.Count("chapter 6 task data is not usable"), 1);
     EXPECT_EQ(log.Count("LoadTaskData-part=null"), 1);
     EXPECT_FALSE(manager->nowAssetObj) << "a preload makes nothing";

@@ -23,6 +23,9 @@ class CoroutineHelperProbe : public MonoSingleton<CoroutineHelperProbe> {
   public:
     void Awake() override { seenDuringAwake = Instance(); }
     CoroutineHelperProbe* seenDuringAwake = reinterpret_cast<CoroutineHelperProbe*>(1);
+    // Which instance this is: an address may be reused once the old one is freed, a serial not.
+    const int serial = ++made;
+    static inline int made = 0;
 };
 
 class Clocky : public LazySingleton<Clocky> {
@@ -73,13 +76,13 @@ TEST_F(SingletonTest, MonoSingletonHostIsNamedAfterTheClassAndSurvivesSceneLoads
 }
 
 TEST_F(SingletonTest, MonoSingletonAfterDestroyIsEmptyUntilTheFrameEndsThenNew) {
-    auto* a = CoroutineHelperProbe::Instance();
+    const int first = CoroutineHelperProbe::Instance()->serial;
     CoroutineHelperProbe::DestoryInstance();
     EXPECT_EQ(CoroutineHelperProbe::Instance(), nullptr);
     Engine::Runtime::Frame();
     auto* b = CoroutineHelperProbe::Instance();
     ASSERT_NE(b, nullptr);
-    EXPECT_NE(b, a);
+    EXPECT_NE(b->serial, first);
 }
 
 TEST_F(SingletonTest, MonoSingletonHostDestroyedElsewhereIsRemade) {
@@ -99,15 +102,18 @@ TEST_F(SingletonTest, LazySingletonConstructsOnceAcrossThreads) {
     for (auto* s : seen) EXPECT_EQ(s, seen[0]);
 }
 
-TEST_F(SingletonTest, LazySingletonWithAPublicConstructorFailsEveryTime) {
-    for (int i = 0; i < 2; ++i) {
-        try {
-            Open::Instance();
-            FAIL() << "expected a failure";
-        } catch (const std::logic_error& e) {
-            EXPECT_STREQ(
-                e.what(),
-                "Open has at least one accesible ctor making it impossible to enforce singleton behaviour");
-        }
-    }
+class CopyOpen : public LazySingleton<CopyOpen> {
+    DRELK_LAZY_SINGLETON(CopyOpen)
+    CopyOpen() = default;
+
+  public:
+    CopyOpen(const CopyOpen&) : LazySingleton() {}
+};
+
+// Instance() of these does not compile; the trait it asserts tells why.
+TEST(LazySingletonTraitTest, AnAccessibleConstructorCannotBeASingleton) {
+    static_assert(!LazySingletonEnforceable<Open>, "a public default constructor");
+    static_assert(!LazySingletonEnforceable<CopyOpen>, "a public copy constructor");
+    static_assert(LazySingletonEnforceable<Clocky>, "private constructor, no copies");
+    SUCCEED();
 }

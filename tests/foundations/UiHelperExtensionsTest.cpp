@@ -279,10 +279,15 @@ TEST_F(UiHelperExtensionsTest, AppendDebugRecordWritesBesideTheProjectOnlyWhenIt
     std::filesystem::create_directories(base / "Doc");
     UiHelperExtensions::AppendDebugRecord("a/b", std::map<std::string, std::string>{{"k", "v"}});
     UiHelperExtensions::AppendDebugRecord("c", std::map<std::string, nlohmann::json>{{"n", 3}, {"t", "x"}});
+    // Text that is not UTF-8 is recorded with a replacement character, not thrown.
+    EXPECT_NO_THROW(
+        UiHelperExtensions::AppendDebugRecord("d", std::map<std::string, std::string>{{"k", "a\xFFz"}}));
     std::ifstream in(record, std::ios::binary);
     std::stringstream all;
     all << in.rdbuf();
-    EXPECT_EQ(all.str(), "path:a/b,valueDic:{\"k\":\"v\"}\n\n\npath:c,valueDic:{\"n\":3,\"t\":\"x\"}\n\n\n");
+    EXPECT_EQ(all.str(),
+              "path:a/b,valueDic:{\"k\":\"v\"}\n\n\npath:c,valueDic:{\"n\":3,\"t\":\"x\"}\n\n\n"
+              "path:d,valueDic:{\"k\":\"a\xEF\xBF\xBDz\"}\n\n\n");
 }
 
 TEST_F(UiHelperExtensionsTest, PreloadFlagHasBothNames) {

@@ -334,6 +334,28 @@ TEST_F(DataTableTest, BadByteFormFailsWithOneLogLine) {
          "row 1: 1 of its 5 bytes are left unread"},
         {"duplicate id", TableOfRawRows({{0x07, 0, 0, 0}, {0x08, 0, 0, 0}, {0x07, 0, 0, 0}}, {"x"}),
          "row 3: id 7 is already in the table"},
+        // Each bound at its exact limit: the value just inside passes that check (and fails later
+        // for what it did to the rest), the value at the limit fails it.
+        {"string index equal to the count", with(7, 0x02),
+         "row 1: string index 2 is outside the pool of 2 strings"},
+        {"row length equal to what is left", with(5, 0x08),
+         "rows end at byte 14 but the string pool offset is 10"},
+        {"row length one past what is left", with(5, 0x09), "row 1 at byte 5 claims 9 bytes, 8 left"},
+        {"row count equal to the bytes left", with(4, 0x09), "truncated data"},
+        {"row count one past the bytes left", with(4, 0x0A), "row count 10 does not fit the 9 bytes"},
+        {"pool offset equal to the file size", with(0, 0x0E),
+         "rows end at byte 10 but the string pool offset is 14"},
+        {"pool offset one past the file size", with(0, 0x0F),
+         "string pool offset 15 is outside the file of 14 bytes"},
+        {"bytes after the pool",
+         [] {
+             auto b = kThreeStringsBytes;
+             b.push_back(0x00);
+             return b;
+         }(),
+         "1 bytes follow the string pool"},
+        {"a pool string that is not UTF-8", TableOfRawRows({{0x07, 0, 0, 0}}, {"ok\xC3("}),
+         "string 0 of the pool (at byte 11) is not UTF-8"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

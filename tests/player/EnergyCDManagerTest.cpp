@@ -250,4 +250,29 @@ TEST_F(EnergyCDManagerTest, TheExtraSlotTimeRunsDownAndSurvivesAMissingMark) {
     EXPECT_EQ(BoosterStore::GetUnlimitedTimeState(BoosterType::Limit_AddSlot), 0);
 }
 
+// Buy 1000 s, pause, 100 s away, resume, play 50 s, quit without a pause, restart: about 849 s
+// remain. The absence counts once, and a kill costs at most the time since the last 10 s save.
+TEST_F(EnergyCDManagerTest, AnAbsenceCountsOnceForTheExtraSlotTime) {
+    auto away = [&](int64_t seconds) { clock->SetUtcMicros(clock->UtcMicros() + seconds * 1'000'000LL); };
+    BoosterStore::AddUnlimitedTime(BoosterType::Limit_AddSlot, 1000);
+    Lives();
+    Pause();
+    away(100);
+    Resume();
+    EXPECT_NEAR(Lives().LimitAddSlotLeftTime, 900.0f, 1.0);
+    Frames(50);
+    Engine::Runtime::BroadcastQuit();
+    Restart();
+    Lives().CheckCountDownData();
+    EXPECT_NEAR(Lives().LimitAddSlotLeftTime, 850.0f, 1.5);
+
+    // Killed 7 s after the last periodic save, back 20 s later: the 27 s since that save count.
+    Frames(23);
+    EXPECT_NEAR(Lives().LimitAddSlotLeftTime, 827.0f, 1.5);
+    Restart();
+    away(20);
+    Lives().CheckCountDownData();
+    EXPECT_NEAR(Lives().LimitAddSlotLeftTime, 807.0f, 1.5) << "830 at the save 3 s before the kill, 23 s ago";
+}
+
 }  // namespace

@@ -21,7 +21,10 @@ class PrefsCollectionsTest : public PlayerTest {};
 TEST_F(PrefsCollectionsTest, StringListsRoundTripAndAnEmptyListIsNotTheDefault) {
     const Strings fallback{"default"};
     EXPECT_EQ(PrefsCollections::LoadStringList("list", fallback), fallback) << "absent key";
-    for (const Strings& list : {Strings{}, Strings{"a"}, Strings{"a", "", "b"}, Strings{"\"x,y\"", "z"}}) {
+    // Items holding a comma, quotes or the sentinel itself read back as they were.
+    for (const Strings& list :
+         {Strings{}, Strings{"a"}, Strings{"a", "", "b"}, Strings{"\"x,y\"", "z"}, Strings{"a,b", "c"},
+          Strings{PrefsCollections::EmptySentinel}, Strings{"say \"hi\"", "\"", ","}}) {
         PrefsCollections::SaveStringCollection("list", list);
         EXPECT_EQ(PrefsCollections::LoadStringList("list", fallback), list);
     }

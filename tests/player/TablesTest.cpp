@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -437,7 +438,6 @@ TEST_F(ShippedTablesTest, RowsTheGameLooksFor) {
         {"scene 5 is the story", scenes.GetDataRow(5) && scenes.GetDataRow(5)->AssetName() == "StoryScene"},
         {"scene 6 is chapter finish",
          scenes.GetDataRow(6) && scenes.GetDataRow(6)->AssetName() == "ChapterFinishScene"},
-        {"one form row per form id", forms.Count() == 128},
         {"main page in Default-0",
          forms.GetDataRow(10000) && forms.GetDataRow(10000)->UIGroupName() == "Default"},
         {"loading overlay above dialogs",
@@ -462,6 +462,19 @@ TEST_F(ShippedTablesTest, RowsTheGameLooksFor) {
          shop.GetDataRows([](const DRShop& s) { return s.Type() == 13; }).size() == 1},
     };
     for (const auto& c : checks) EXPECT_TRUE(c.ok) << c.what;
+
+    // Every form id the game can open (its form id list) has its row; more rows may come.
+    std::ifstream ids(std::string(DRELK_FIXTURES) + "/../../src/shell/ui/UIFormType.h");
+    ASSERT_TRUE(ids) << "the form id list";
+    const std::regex entry(R"(^\s*(\w+) = (\d+),)");
+    int listed = 0;
+    for (std::string line; std::getline(ids, line);) {
+        std::smatch m;
+        if (!std::regex_search(line, m, entry) || m[1] == "Undefined" || m[1] == "Max") continue;
+        ++listed;
+        EXPECT_TRUE(forms.HasDataRow(std::stoi(m[2]))) << m[1] << " " << m[2] << " has no form row";
+    }
+    EXPECT_GT(listed, 100);
 }
 
 // References between shipped tables point at rows that exist.

@@ -6,6 +6,7 @@
 
 #include "PlayerTestFixture.h"
 #include "engine/io/Preferences.h"
+#include "foundations/io/LogSecretFilter.h"
 #include "match/PuzzleMatchManager.h"
 #include "net/UserLoginResponse.h"
 #include "player/proxy/UserProxy.h"
@@ -89,6 +90,18 @@ TEST_F(UserProxyTest, CurrenciesClampAtZeroSaveThenRaiseTheirEvent) {
          [](const UserModel& m) { return m.MoneyCount; }, 0, E::UserDataMoneyChangeNotify, nullptr},
         {"lives have no clamp", [](UserProxy& u) { u.AddLive(-6); },
          [](const UserModel& m) { return m.LiveCount; }, -1, E::UserDataLiveChangeNotify, nullptr},
+        {"lives do not wrap up",
+         [](UserProxy& u) {
+             u.Model().LiveCount = 5;
+             u.AddLive(INT32_MAX);
+         },
+         [](const UserModel& m) { return m.LiveCount; }, INT32_MAX, E::UserDataLiveChangeNotify, nullptr},
+        {"lives do not wrap down",
+         [](UserProxy& u) {
+             u.Model().LiveCount = -1;
+             u.AddLive(INT32_MIN);
+         },
+         [](const UserModel& m) { return m.LiveCount; }, INT32_MIN, E::UserDataLiveChangeNotify, nullptr},
         {"coins do not wrap", [](UserProxy& u) { u.AddCoin(INT32_MAX, false); },
          [](const UserModel& m) { return m.CoinCount; }, INT32_MAX, 0, "金币变化：2147483647"},
     };
@@ -209,6 +222,9 @@ TEST_F(UserProxyTest, ALoginAppliesTheServersPlayerDataWhole) {
     User().SetStoryLineId(8);
     raised.clear();
     User().SaveLoginData(ServerResponse());
+    EXPECT_EQ(LogSecretFilter::Mask("cookie for SECRET-TOKEN-42 sent"), "cookie for *** sent")
+        << "once known, the login token is masked in every log";
+    LogSecretFilter::ClearSecrets();
     const UserModel& m = Model();
     EXPECT_EQ(m.loginUserID, "acct-9");
     EXPECT_EQ(m.loginType, "social");

@@ -2,6 +2,7 @@
 // changes to the home scene, on the shipped data (or a copy of it missing a file), on a manual
 // clock. The launch page lets the player in by itself here: the shipped consent answer accepts.
 #include <httplib.h>
+#include <pugixml.hpp>
 
 #include <atomic>
 #include <chrono>
@@ -16,15 +17,21 @@
 
 #include "ShellFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "foundations/asset/AssetTable.h"
 #include "foundations/asset/AssetTableXMLProvider.h"
 #include "foundations/asset/AssetUtility.h"
+#include "foundations/io/FileLogHelper.h"
 #include "foundations/native/NativeAppBridge.h"
+#include "foundations/pool/PoolPrefabBase.h"
+#include "foundations/resource/CsvConfigHelper.h"
 #include "foundations/sound/SoundExtension.h"
 #include "foundations/util/UiHelperExtensions.h"
+#include "framework/base/Log.h"
+#include "framework/config/ConfigComponent.h"
 #include "framework/core/Components.h"
 #include "framework/core/FrameworkBuilder.h"
 #include "framework/localization/LocalizationComponent.h"
@@ -34,6 +41,7 @@
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "home/MainPageUI.h"
+#include "makeover/DressUpDataLoader.h"
 #include "makeover/DressUpManager.h"
 #include "net/ResBundleInfoStore.h"
 #include "net/UserLoginEngine.h"
@@ -48,6 +56,7 @@
 #include "shell/event/EventManager.h"
 #include "shell/procedure/ProcedureBase.h"
 #include "shell/procedure/ProcedureCheckResources.h"
+#include "shell/procedure/ProcedureDozevScene.h"
 #include "shell/procedure/ProcedureDressUpScene.h"
 #include "shell/procedure/ProcedureLaunch.h"
 #include "shell/procedure/ProcedurePreload.h"
@@ -99,6 +108,8 @@ class ProcedureBootTest : public ShellTest {
         ProxyManager::DestroyInstance();
         NativeAppBridge::DestroyInstance();
         DressUpManager::DestroyInstance();
+        DressUpDataLoader::ResetState();
+        ProcedurePreload::s_FeatureStartHook = nullptr;
         AssetTableXMLProvider::Release();
         AssetTable::DestroyInstance();
         GameEventTracker::ResetState();
@@ -215,6 +226,128 @@ TEST_F(ProcedureBootTest, NewPlayerGoesThroughTheStoryHomeAndComesBackStraightHo
     EXPECT_EQ(MainPage()->LastSceneId(), static_cast<int32_t>(SceneType::DressUpScene));
     Seconds(2);
     EXPECT_EQ(visited, kReturningPlayer) << "the home scene is where the boot stays";
+}
+
+// The loading-progress values as the preload sends them: 0.1 more after each started load (31 of
+// them, summed in 32-bit floats), then 0.2 more once the asset table is in.
+std::vector<float> ExpectedProgress() {
+    std::vector<float> out;
+    float p = 0.0f;
+    for (int i = 0; i < 31; ++i) out.push_back(p += 0.1f);
+    out.push_back(p + 0.2f);
+    return out;
+}
+
+TEST_F(ProcedureBootTest, TheBootReportsItsProgressStartsTheManagersInOrderAndAReturningPlayerIsQuicklyHome) {
+    std::vector<float> progress;
+    std::vector<std::string> started;
+    ProcedurePreload::s_FeatureStartHook = [&](const char* name) { started.emplace_back(name); };
+    auto listen = [&] {
+        EventManager::Instance().AddEventListener(
+            Constant::Event::LoadingProcess,
+            EventDelegate(static_cast<void*>(nullptr), "progress", [&](const EventArgs& args) {
+                progress.push_back(std::any_cast<float>(args.at(0)));
+            }));
+    };
+    Boot(listen);
+    // The secret mask and the file log helper are in place from start-up on.
+    EXPECT_TRUE(Framework::Log::UseHelper(FileLogHelper::kTypeName));
+    EXPECT_TRUE(dynamic_cast<CsvConfigHelper*>(
+        Framework::Components::Get<Framework::ConfigComponent>()->GetConfigHelper()))
+        << "the game reads its configs with its own helper";
+    Framework::Log::SetHelper(nullptr);
+    Engine::Log::Warning("sent token=abc123xyz to the server");
+    EXPECT_EQ(CountLogs("abc123xyz"), 0);
+    ASSERT_TRUE(RunUntilHome()) << "stuck in " << Current();
+    EXPECT_EQ(progress, ExpectedProgress());
+    EXPECT_EQ(started, (std::vector<std::string>{
+                           "GlobalVipDataManager.Init", "DressUpDataLoader.LoadTaskListConfig",
+                           "StoryLineManager.OnPreloadDone", "DressUpManager.Init",
+                           "IAPShopListDataManager.LoadShopInfo", "IAPManager.Initialize",
+                           "EnergyCDManager.CheckCountDownData", "EnergyCDManager.CheckThreeMatchGameFail",
+                           "LevelSuccessDialog.GrantPendingReward", "PiggyBankManager.Init",
+                           "TileThemeManager.Init", "LuckySpinManager.Init", "StoryGiftManager.Init",
+                           "FailedReportStore.Load", "TileCollectManager.Init", "VibeThemeManager.Init"}));
+    EXPECT_EQ(DressUpDataLoader::LastFileIndex(), 3) << "the shipped task list config";
+
+    // A returning player waits only for the character preload (after 4 s) and the bar's last
+    // 0.8 s; the shipped chapter data lets the character load, so nothing waits in vain.
+    logs.clear();
+    Reboot();
+    int frames = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        ++frames;
+        return Current() == "ProcedureDressUpScene" && MainPage();
+    }));
+    EXPECT_LE(frames, static_cast<int>(5.5 * 45)) << "home after " << frames / 45.0 << " s";
+    EXPECT_EQ(CountLogs("did not preload"), 0);
+    EXPECT_EQ(CountLogs("LoadTaskData"), 0);
+    // The home scene shows the chapter's character; the tile game moves it to its own layer.
+    auto* home = dynamic_cast<ProcedureDressUpScene*>(Procedure());
+    ASSERT_TRUE(home && home->Character());
+    PoolPrefabBase* shown = home->Character();
+    Engine::GameObject* character = shown->gameObject();
+    EXPECT_TRUE(character->activeInHierarchy());
+    Procedure()->SwitchScene(Constant::Config::DozevScene, false, false, false,
+                             Constant::Config::DressUpScene, -1);
+    ASSERT_TRUE(RunUntil([this] { return Current() == "ProcedureDozevScene"; }, 30.0));
+    ASSERT_EQ(DressUpDataLoader::CurrentCharacter(), shown);
+    EXPECT_TRUE(character->activeSelf());
+    EXPECT_EQ(character->layer(), ProcedureDozevScene::kCharacterLayer);
+    Procedure()->SwitchScene(Constant::Config::DressUpScene, false, false, false,
+                             Constant::Config::DozevScene, -1);
+    ASSERT_TRUE(RunUntil([this] { return Current() == "ProcedureDressUpScene"; }, 30.0));
+    EXPECT_EQ(character->layer(), 0);
+}
+
+TEST_F(ProcedureBootTest, EveryCharacterAndMachineTemplateTheAssetTableNamesLoadsAsAPooledObject) {
+    Boot();
+    ASSERT_TRUE(RunUntilHome()) << "stuck in " << Current();
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((fs::path(DRELK_DATA) / "tables" / "AssetTable.xml").c_str()));
+    int checked = 0;
+    for (pugi::xml_node node : doc.child("AssetTable").children("AssetInfo")) {
+        std::string bundle = node.attribute("BDN").as_string();
+        if (bundle.rfind("characters", 0) != 0) continue;
+        int32_t id = node.attribute("AID").as_int();
+        SCOPED_TRACE(id);
+        auto info = AssetTable::AssetInfoByAssetID(id);
+        ASSERT_TRUE(info);
+        auto asset =
+            GameEntry::Resource()->LoadAssetSync(info->ProjectPath(), Framework::AssetKind::Template);
+        ASSERT_TRUE(asset && asset->Template()) << info->ProjectPath();
+        Engine::GameObject* copy = Engine::Instantiate(asset->Template());
+        auto* pooled = copy ? copy->GetComponent<PoolPrefabBase>() : nullptr;
+        ASSERT_TRUE(pooled);
+        EXPECT_EQ(pooled->AssetId, id);
+        Engine::Object::DestroyImmediate(copy);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 12);
+}
+
+TEST_F(ProcedureBootTest, WithoutTheLaunchPageTheProgressStillCountsAndTheAgreementIsStored) {
+    // The data without the launch page's template.
+    fs::remove(data / "Prefabs");
+    fs::create_directories(data / "Prefabs" / "UI");
+    for (const auto& f : fs::directory_iterator(fs::path(DRELK_DATA) / "Prefabs" / "UI"))
+        if (f.path().filename() != "UILaunchPage#10999.json")
+            fs::create_symlink(f.path(), data / "Prefabs" / "UI" / f.path().filename());
+    std::vector<float> progress;
+    Boot([&] {
+        EventManager::Instance().AddEventListener(
+            Constant::Event::LoadingProcess,
+            EventDelegate(static_cast<void*>(nullptr), "progress", [&](const EventArgs& args) {
+                progress.push_back(std::any_cast<float>(args.at(0)));
+            }));
+    });
+    ASSERT_TRUE(RunUntil([this] {
+        return Current() != "ProcedurePreload" && !visited.empty() && visited.size() > 2;
+    })) << "stuck in "
+        << Current();
+    EXPECT_EQ(progress, ExpectedProgress());
+    EXPECT_TRUE(Settings()->GetBool(Constant::Setting::EULA, false))
+        << "every way into the game stores the agreement first";
 }
 
 TEST_F(ProcedureBootTest, APreloadThatCannotLoadIsRetriedThenGivenUpAndTheGameStillGetsHome) {

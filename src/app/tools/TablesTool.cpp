@@ -4,6 +4,7 @@
 // Exit codes: 0 done, 1 bad table (file:line:column and the reason on stderr), 2 bad arguments.
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -33,6 +34,20 @@ int Usage(std::string_view problem) {
                  "       drelk-tables dump ROWCLASS FILE\n"
                  "ROWCLASS is a row class such as DRTasks.\n";
     return ExitBadArguments;
+}
+
+// A table file to read: a missing path is a bad argument (exit 2); a path that is there but is no
+// readable file is a bad table (exit 1, with the reason).
+std::optional<int> CheckInput(const std::string& path) {
+    std::error_code ec;
+    auto status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) return Usage("can not read " + path);
+    if (!fs::is_regular_file(status)) {
+        std::cerr << path << ": error: is not a table file ("
+                  << (fs::is_directory(status) ? "a directory" : "not a regular file") << ")\n";
+        return ExitBadTable;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
@@ -77,10 +92,10 @@ int Report(const std::string& file, const TableFileError& e) {
 }
 
 int Compile(const DrelkGame::GameRowClass& rowClass, const std::string& in, const std::string& out) {
+    if (auto bad = CheckInput(in)) return *bad;
     auto content = ReadFile(in);
-    if (!content) return Usage("can not read " + in);
-    if (TableFile::IsByteForm(*content))
-        return Report(in, {0, 0, "is not a text table (it holds NUL bytes)"});
+    if (!content) return Report(in, {0, 0, "can not be read"});
+    if (TableFile::IsByteForm(*content)) return Report(in, {0, 0, "is a byte table, not a text table"});
     std::string_view text(reinterpret_cast<const char*>(content->data()), content->size());
     std::vector<uint8_t> bytes;
     if (auto error = TableFile::Compile(rowClass, text, bytes)) return Report(in, *error);
@@ -93,8 +108,9 @@ int Compile(const DrelkGame::GameRowClass& rowClass, const std::string& in, cons
 }
 
 int Dump(const DrelkGame::GameRowClass& rowClass, const std::string& file) {
+    if (auto bad = CheckInput(file)) return *bad;
     auto content = ReadFile(file);
-    if (!content) return Usage("can not read " + file);
+    if (!content) return Report(file, {0, 0, "can not be read"});
     TableFile::JsonRows rows;
     if (auto error = TableFile::Dump(rowClass, *content, rows)) return Report(file, *error);
     for (const auto& row : rows) {
@@ -118,5 +134,11 @@ int main(int argc, char** argv) {
     if (args.size() != wanted) return Usage(command + " takes " + std::to_string(wanted - 1) + " arguments");
     const auto* rowClass = DrelkGame::FindGameRowClass(args[1]);
     if (!rowClass) return Usage("no row class '" + args[1] + "'");
-    return command == "compile" ? Compile(*rowClass, args[2], args[3]) : Dump(*rowClass, args[2]);
+    try {
+        return command == "compile" ? Compile(*rowClass, args[2], args[3]) : Dump(*rowClass, args[2]);
+    } catch (const std::exception& e) {
+        // Whatever the input does, the tool answers with a reason, never an abort.
+        std::cerr << args[2] << ": error: " << e.what() << "\n";
+        return ExitBadTable;
+    }
 }

@@ -243,7 +243,12 @@ Vector4 Image::AdjustedBorders(Rect r) const {
 void Image::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
     if (!activeSprite()) {
-        Graphic::OnPopulateMesh(vh);
+        // A filled image shows its fill amount with or without a sprite: a progress bar made of a
+        // plain colour must not look full from the start.
+        if (m_Type == Type::Filled)
+            GenerateFilled(vh);
+        else
+            Graphic::OnPopulateMesh(vh);
         return;
     }
     switch (m_Type) {
@@ -329,7 +334,7 @@ void Image::GenerateTiled(VertexHelper& vh) const {
 void Image::GenerateFilled(VertexHelper& vh) const {
     if (m_FillAmount < 0.001f) return;
     Vector4 d = DrawingDimensions(m_PreserveAspect);
-    Vector4 uv = activeSprite()->outerUV();
+    Vector4 uv = activeSprite() ? activeSprite()->outerUV() : Vector4{0, 0, 1, 1};
     if (m_FillMethod == FillMethod::Horizontal || m_FillMethod == FillMethod::Vertical) {
         float a = m_FillAmount;
         if (m_FillMethod == FillMethod::Horizontal) {

@@ -121,9 +121,13 @@ void AssetUtility::LoadGameObjectAsync(const std::string& path,
     if (!rc) return;
     Framework::LoadAssetCallbacks forward;
     if (callBack) forward.success = callBack->success;
-    // Warm-up loads report nothing when the template is missing.
-    forward.failure = [](const std::string&, Framework::LoadResourceStatus, const std::string&,
-                         const std::any&) {};
+    // Warm-up loads report nothing when the template is missing; a caller that waits for the
+    // answer hears the failure, so it never waits for ever.
+    if (callBack && callBack->failure)
+        forward.failure = callBack->failure;
+    else
+        forward.failure = [](const std::string&, Framework::LoadResourceStatus, const std::string&,
+                             const std::any&) {};
     rc->LoadAsset(name, Framework::AssetKind::Template, kAsyncLoadPriority, std::move(forward));
 }
 

@@ -89,6 +89,19 @@ void FileLogHelper::Rotate() {
     m_Bytes = 0;
 }
 
+// Called with the mutex held. The cap is reached within this run: this run's file begins again,
+// so the previous run's file stays whole for whoever reads it after a crash.
+void FileLogHelper::StartOver() {
+    if (m_File) std::fclose(m_File);
+    m_File = std::fopen(CurrentLogPath.c_str(), "wbe");
+    m_Bytes = 0;
+    if (!m_File) return;
+    std::string note = "[" + DateTime::Now().ToString() +
+                       "][Warning] the earlier records of this run were dropped at the size cap\n"
+                       "<Empty StackTrace>\n";
+    if (std::fwrite(note.data(), 1, note.size(), m_File) == note.size()) m_Bytes = note.size();
+}
+
 bool FileLogHelper::OpenCurrent() {
     if (m_File) return true;
     m_File = std::fopen(CurrentLogPath.c_str(), "abe");
@@ -106,12 +119,12 @@ void FileLogHelper::OnLogMessageReceived(std::optional<std::string_view> message
     record += '\n';
     record += stackTrace ? LogSecretFilter::Mask(*stackTrace) : std::string("<Empty StackTrace>");
     record += '\n';
-    if (record.size() > m_MaxBytes) {  // one huge message is cut, never let past the cap
-        record.resize(m_MaxBytes - 1);
+    if (record.size() > m_MaxBytes / 2) {  // one huge message is cut, never let past the cap
+        record.resize(m_MaxBytes / 2 - 1);
         record += '\n';
     }
     std::lock_guard lock(m_Mutex);
-    if (m_Bytes > 0 && m_Bytes + record.size() > m_MaxBytes) Rotate();
+    if (m_Bytes > 0 && m_Bytes + record.size() > m_MaxBytes) StartOver();
     if (!OpenCurrent()) return;
     if (std::fwrite(record.data(), 1, record.size(), m_File) == record.size()) m_Bytes += record.size();
     std::fflush(m_File);

@@ -2,8 +2,9 @@
 // The framework log helper that also copies every engine log message into "current.log" in the
 // persistent folder, keeping the previous run's file as "previous.log". Logging itself goes on as
 // the framework's default helper does it. The file is capped: once a record would take it past
-// the cap it moves to "previous.log" and a fresh one begins, so the two files stay bounded.
-// Secrets are masked (LogSecretFilter) before anything is written.
+// the cap, this run's file begins again (with a note), so "previous.log" always holds one whole
+// earlier run and both files stay bounded. Secrets are masked (LogSecretFilter) before anything
+// is written; the mask is also the engine log's filter from start-up on, whatever helper runs.
 #include <cstddef>
 #include <cstdio>
 #include <mutex>
@@ -45,6 +46,7 @@ class FileLogHelper : public Framework::LogHelper {
 
   private:
     void Rotate();
+    void StartOver();
     bool OpenCurrent();
 
     Framework::DefaultLogHelper m_Default;

@@ -109,8 +109,14 @@ void PrefabPoolManager::Despawn(PoolPrefabBase* inst) {
 }
 
 void PrefabPoolManager::PreloadCharacData(int32_t ChapterID, const Framework::LoadAssetCallbacks* callbacks) {
+    // Every request answers: a caller waiting for the character must hear when none will come.
+    auto fail = [&](const std::string& why) {
+        if (callbacks && callbacks->failure)
+            callbacks->failure(Engine::Str("chapter ", ChapterID, " character"),
+                               Framework::LoadResourceStatus::NotExist, why, std::any());
+    };
     Framework::AssetHandle text = DressUpDataLoader::LoadChapterTaskData(nullptr, ChapterID);
-    if (!text) return;
+    if (!text) return fail("no task data");
     std::shared_ptr<DressUpChapterConfigModel> model;
     try {
         model = MatchGame::Core::FileUtils::LoadJsonText<DressUpChapterConfigModel>(text->Text());
@@ -118,18 +124,18 @@ void PrefabPoolManager::PreloadCharacData(int32_t ChapterID, const Framework::Lo
         // A broken chapter file must not take the preload down with it.
         Engine::Log::Error(
             Engine::Str("PreloadCharacData: chapter ", ChapterID, " task data is not usable: ", e.what()));
-        return;
+        return fail("unusable task data");
     }
-    if (!model) return;
+    if (!model) return fail("unusable task data");
     const auto* characters = CharacterTable();
     const DRCharacters* row =
         characters
             ? characters->GetDataRow([&](const DRCharacters& r) { return r.Id() == model->characterID; })
             : nullptr;
-    if (!row) return;
+    if (!row) return fail(Engine::Str("no character row ", model->characterID));
     int32_t id = row->PrefabID() < 1 ? kDefaultCharacterId : row->PrefabID();
     auto path = characterPathDic.find(id);
-    if (path == characterPathDic.end()) return;
+    if (path == characterPathDic.end()) return fail(Engine::Str("no template path for id ", id));
     AssetUtility::LoadGameObjectAsync(path->second, callbacks);
 }
 

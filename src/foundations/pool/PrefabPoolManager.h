@@ -60,8 +60,8 @@ class PrefabPoolManager : public Engine::MonoBehaviour {
     // Back to its pool when it has one; then hides the kept object of its kind.
     void Despawn(PoolPrefabBase* inst);
     // Starts the background load of the template of a chapter's character (the player's chapter
-    // when below 1); nothing is made. A missing or unreadable chapter file, row or path loads
-    // nothing.
+    // when below 1); nothing is made. A missing or unreadable chapter file, row, path or template
+    // loads nothing and answers through the failure callback.
     void PreloadCharacData(int32_t ChapterID, const Framework::LoadAssetCallbacks* callbacks);
     // Loads the story part asset of a chapter at the default priority with `callback`.
     void PreloadStoryPartAsset(int32_t ChapterID, const Framework::LoadAssetCallbacks& callback);

@@ -1,33 +1,37 @@
 #pragma once
 // Process-wide singleton for classes without a public constructor, made on first use under a lock.
-// A class that still has a public default constructor cannot be enforced as a singleton and fails
-// on every access.
+// A class that still has a public default, copy or move constructor cannot be enforced as a
+// singleton and does not compile.
 #include <memory>
 #include <mutex>
-#include <stdexcept>
-#include <string>
 #include <type_traits>
 
-#include "foundations/singleton/TypeNames.h"
-
 namespace DrelkGame {
+
+// Whether T can be held to one instance: no public default, copy or move constructor. (The
+// language cannot list other constructors; a singleton should declare none in public.)
+template <class T>
+inline constexpr bool LazySingletonEnforceable =
+    !std::is_default_constructible_v<T> && !std::is_copy_constructible_v<T> &&
+    !std::is_move_constructible_v<T>;
 
 template <class T>
 class LazySingleton {
   public:
     static T& Instance() {
+        static_assert(LazySingletonEnforceable<T>,
+                      "a LazySingleton has an accessible constructor, which makes it impossible to enforce "
+                      "singleton behaviour");
         std::lock_guard lock(s_Lock);
-        if (!s_Instance) {
-            if constexpr (std::is_default_constructible_v<T>) {
-                throw std::logic_error(
-                    SimpleTypeName<T>() +
-                    " has at least one accesible ctor making it impossible to enforce singleton behaviour");
-            } else {
-                s_Instance.reset(new T());
-            }
-        }
+        if (!s_Instance) s_Instance.reset(new T());
         return *s_Instance;
     }
+
+    LazySingleton(const LazySingleton&) = delete;
+    LazySingleton& operator=(const LazySingleton&) = delete;
+
+  protected:
+    LazySingleton() = default;
 
   private:
     static inline std::mutex s_Lock;

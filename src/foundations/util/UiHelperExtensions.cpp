@@ -68,7 +68,9 @@ void AppendRecord(const std::string& path, const nlohmann::json& dict) {
         Engine::Log::Warning(Engine::Str("AppendDebugRecord: cannot open ", file.string()));
         return;
     }
-    out << "path:" << path << ",valueDic:" << dict.dump() << "\n\n\n";
+    // Debug values may hold any bytes: what is not UTF-8 is written as U+FFFD, never thrown.
+    out << "path:" << path
+        << ",valueDic:" << dict.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n\n\n";
 }
 
 }  // namespace

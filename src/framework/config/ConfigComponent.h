@@ -40,6 +40,7 @@ class ConfigComponent : public FrameworkComponent {
     const ConfigManager& Manager() const { return m_Manager; }
     // nullptr puts the default helper back.
     void SetConfigHelper(std::shared_ptr<ConfigHelper> helper);
+    ConfigHelper* GetConfigHelper() const { return m_Helper.get(); }
 
     // `configName` is what the notices carry ("GlobalConfig").
     void LoadConfig(const std::string& configName, const std::string& configAssetName, int priority = 0,

@@ -188,11 +188,29 @@ void EnergyCDManager::Update() {
     }
     if (LimitAddSlotLeftTime > 0.0f) {
         LimitAddSlotLeftTime -= dt;
+        slotSaveTimer += dt;
         if (LimitAddSlotLeftTime <= 0.0f) {
             LimitAddSlotLeftTime = 0.0f;
             SaveLimitAddSlotLeftTime();
+        } else if (slotSaveTimer >= SavePeriod) {
+            // After a kill the next start counts from this save, not from an older mark.
+            SaveLimitAddSlotWithMark();
+            Preferences::Save();
         }
     }
+}
+
+// The remaining time and the mark are written together, so the pair always reads "this much was
+// left at that moment": a catch-up never counts an absence twice nor skips one.
+void EnergyCDManager::SaveLimitAddSlotWithMark() {
+    slotSaveTimer = 0.0f;
+    SaveLimitAddSlotLeftTime();
+    BoosterStore::SaveBoardBoosterPauseTime();
+}
+
+void EnergyCDManager::OnApplicationQuit() {
+    SaveLimitAddSlotWithMark();
+    Preferences::Save();
 }
 
 void EnergyCDManager::SavePauseTime() {
@@ -206,8 +224,7 @@ void EnergyCDManager::SaveOnPause() {
             countDownType == CD_TYPE_NO_FULL ? kLiveNoFullCountDown : kLiveNoConsumeCountDown, countDownLeft);
         SavePauseTime();
     }
-    BoosterStore::SaveBoardBoosterPauseTime();
-    SaveLimitAddSlotLeftTime();
+    SaveLimitAddSlotWithMark();
 }
 
 void EnergyCDManager::OnApplicationPause(bool paused) {
@@ -283,7 +300,8 @@ void EnergyCDManager::CatchUpLimitAddSlotTime() {
         if (elapsed >= 1)
             LimitAddSlotLeftTime = std::max(0.0f, LimitAddSlotLeftTime - static_cast<float>(elapsed));
     }
-    SaveLimitAddSlotLeftTime();
+    // The absence is used up: from now on the mark is this moment.
+    SaveLimitAddSlotWithMark();
 }
 
 }  // namespace DrelkGame

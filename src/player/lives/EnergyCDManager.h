@@ -69,6 +69,7 @@ class EnergyCDManager : public MonoSingleton<EnergyCDManager> {
     void OnDisable() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
   private:
     void SetCountDownType(int value);
@@ -78,11 +79,13 @@ class EnergyCDManager : public MonoSingleton<EnergyCDManager> {
     void SavePauseTime();
     void SaveOnPause();
     void SaveLimitAddSlotLeftTime();
+    void SaveLimitAddSlotWithMark();
     void CatchUpLimitAddSlotTime();
     // Lives up to the cap, never fewer than now.
     void FillLives();
 
     float saveTimer = 0.0f;
+    float slotSaveTimer = 0.0f;
     float countDownLeft = 0.0f;
     int countDownType = CD_TYPE_NONE;
 };

@@ -91,7 +91,9 @@ void UserProxy::AddMoney(int32_t count, bool notify) {
 }
 
 void UserProxy::AddLive(int32_t count) {
-    Model().LiveCount += count;
+    // Lives may go below 0 (a debt), but like the currencies they must never wrap.
+    int64_t value = static_cast<int64_t>(Model().LiveCount) + count;
+    Model().LiveCount = static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
     Save();
     EventManager::Instance().NotifyEvent(Constant::Event::UserDataLiveChangeNotify, {});
 }

@@ -5,6 +5,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "foundations/coroutine/CoroutineHelper.h"
+#include "foundations/io/LogSecretFilter.h"
 #include "foundations/time/DateTime.h"
 #include "foundations/time/DateTimeText.h"
 #include "foundations/time/TimeUtility.h"
@@ -212,7 +213,9 @@ bool UserProxy::IsLoginUser() {
 }
 
 void UserProxy::SaveLoginData(const UserLoginResponse& response) {
-    // The written form of the response carries no token (see UserLoginResponse).
+    // The written form of the response carries no token (see UserLoginResponse); from now on no
+    // log shows it either.
+    LogSecretFilter::AddSecret(response.auth_token);
     PlayerEventTracker::TrackLoginStep("SaveLoginData_Before", nlohmann::json(response).dump());
     if (!response.user_info) {
         Model().loginUserID = response.user_id;

@@ -33,15 +33,66 @@ std::string_view AsText(std::span<const uint8_t> content) {
 }  // namespace
 
 bool TableFile::IsByteForm(std::span<const uint8_t> content) {
-    return std::find(content.begin(), content.end(), uint8_t{0}) != content.end();
+    // By structure: a byte table opens with its pool offset, a little-endian int of at least 4
+    // whose high byte is 0 for any table under 16 MB; a text table's first four bytes are text. A
+    // file too short for the offset is a cut byte table when it holds a control byte a text table
+    // would not.
+    if (content.size() >= 4) {
+        uint32_t offset = uint32_t{content[0]} | uint32_t{content[1]} << 8 | uint32_t{content[2]} << 16;
+        return content[3] == 0 && offset >= 4;
+    }
+    return std::any_of(content.begin(), content.end(),
+                       [](uint8_t b) { return b < 0x20 && b != '\t' && b != '\r' && b != '\n'; });
 }
+
+namespace {
+
+// The header line of a text table ("#|Id|Name|..."): a comment line whose first cell after the
+// note is "Id".
+std::optional<std::vector<std::string_view>> HeaderCells(std::string_view line) {
+    if (line.size() < 2 || line[0] != '#') return std::nullopt;
+    std::vector<std::string_view> cells;
+    size_t pos = 0;
+    while (true) {
+        size_t sep = line.find(Framework::TextRowReader::SplitSeparator, pos);
+        cells.push_back(line.substr(pos, sep == std::string_view::npos ? std::string_view::npos : sep - pos));
+        if (sep == std::string_view::npos) break;
+        pos = sep + 1;
+    }
+    if (cells.size() < 2 || cells[1] != "Id") return std::nullopt;
+    cells.erase(cells.begin());
+    return cells;
+}
+
+}  // namespace
 
 std::optional<TableFileError> TableFile::ReadText(const GameRowClass& rowClass, std::string_view text,
                                                   Rows& rows) {
     rows.clear();
     std::optional<TableFileError> error;
     std::unordered_map<int32_t, int> lineOfId;
+    std::vector<std::string> columns;
+    const nlohmann::ordered_json blank = rowClass.createRow()->ToJson();
+    for (const auto& [name, value] : blank.items()) columns.push_back(name);
     Framework::ForEachLine(text, [&](std::string_view line, int number) {
+        if (size_t nul = line.find('\0'); nul != std::string_view::npos) {
+            error = TableFileError{number, static_cast<int>(nul) + 1, "a NUL byte in a text table"};
+            return false;
+        }
+        if (auto header = HeaderCells(line)) {
+            // The header names the columns the file was written for; another table's file must not
+            // compile as this one because its cells happen to read.
+            for (size_t i = 0; i < std::max(header->size(), columns.size()); ++i) {
+                std::string_view have = i < header->size() ? (*header)[i] : std::string_view("(none)");
+                std::string_view want = i < columns.size() ? std::string_view(columns[i]) : "(none)";
+                if (have == want) continue;
+                error = TableFileError{number, ColumnOfCell(line, i + 1),
+                                       Engine::Str("the header names column '", have, "' where ",
+                                                   rowClass.name, " has '", want, "'")};
+                return false;
+            }
+            return true;
+        }
         if (line.empty() || line[0] == '#') return true;
         auto row = rowClass.createRow();
         Framework::TextRowReader reader(line);

@@ -28,8 +28,10 @@ class TableFile {
     using Rows = std::vector<std::unique_ptr<GameDataRow>>;
     using JsonRows = std::vector<nlohmann::ordered_json>;
 
-    // A text table never holds a NUL byte; a byte table starts with a 4-byte pool offset, whose
-    // high byte is 0 for any table under 16 MB.
+    // A byte table starts with its 4-byte pool offset (at least 4, high byte 0); a shorter file
+    // is a cut byte table when it holds a control byte. Anything else is read as text, where a
+    // NUL byte is an error at its line and column, and a header line ("#|Id|...") must name the
+    // row class's columns.
     static bool IsByteForm(std::span<const uint8_t> content);
 
     // The text form, as the framework splits it (lines at CR, LF or CR LF; empty and "#" lines

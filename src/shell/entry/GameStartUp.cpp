@@ -1,6 +1,7 @@
 #include "shell/entry/GameStartUp.h"
 
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -13,7 +14,11 @@
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
+#include "foundations/io/FileLogHelper.h"
+#include "foundations/io/LogSecretFilter.h"
 #include "foundations/pool/PrefabPoolManager.h"
+#include "foundations/resource/CsvConfigHelper.h"
+#include "framework/config/ConfigComponent.h"
 #include "framework/core/Components.h"
 #include "framework/core/FrameworkBuilder.h"
 #include "framework/procedure/ProcedureComponent.h"
@@ -73,6 +78,9 @@ void RegisterGameComponents() {
 // What the framework object carries beside its components, as the first scene sets it up: the
 // UI groups, the sound groups and the game's own component with the build information.
 void ConfigureFramework(Engine::GameObject& root) {
+    // The game's own reader of its config files.
+    if (auto* config = Framework::Components::Get<Framework::ConfigComponent>())
+        config->SetConfigHelper(std::make_shared<CsvConfigHelper>());
     if (auto* ui = Framework::Components::Get<Framework::UIComponent>()) {
         ui->SetGroupHelperFactory([](Engine::GameObject& go) -> Framework::UIGroupHelper* {
             return go.AddComponent<UGuiGroupHelper>();
@@ -118,6 +126,10 @@ void BuildFirstScene() {
 
 Engine::GameObject* GameStartUp::Start() {
     SplashLogoSkipper::BeforeSplashScreen();
+    // Before anything logs: secrets are masked whatever log helper the framework is set to, and
+    // the file helper can be chosen by name.
+    LogSecretFilter::Install();
+    FileLogHelper::Register();
     Services::ServiceSettings::LoadFile(Engine::Application::dataPath() + "/config/services.json");
     RegisterGameComponents();
     ConnectLevelDialogServices();

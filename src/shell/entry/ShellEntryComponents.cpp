@@ -3,6 +3,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "home/MainPageUI.h"
 #include "home/UIHomePageMain.h"
+#include "makeover/DressUpCharacter.h"
+#include "makeover/DryMachine.h"
 #include "makeover/UIDressMain.h"
 #include "net/NetworkErrorUI.h"
 #include "shell/entry/GameEntry.h"
@@ -19,6 +21,8 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<NetworkErrorUI>("NetworkErrorUI");
     Engine::ComponentRegistry::Register<MainPageUI>("MainPageUI");
     Engine::ComponentRegistry::Register<UIDressMain>("UIDressMain");
+    Engine::ComponentRegistry::Register<DressUpCharacter>("DressUpCharacter");
+    Engine::ComponentRegistry::Register<DryMachine>("DryMachine");
     Engine::ComponentRegistry::Register<UIHomePageMain>("UIHomePageMain");
     Engine::ComponentRegistry::Register<StoryManager>("StoryManager");
 }

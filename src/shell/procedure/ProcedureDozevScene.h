@@ -1,6 +1,7 @@
 #pragma once
-// The tile game scene. Its screens run the level; the procedure closes the main page and removes
-// the launch canvas the first time. It leaves only through SwitchScene.
+// The tile game scene. Its screens run the level; the procedure closes the main page, removes
+// the launch canvas the first time and moves the home character to a render layer of its own
+// while the level runs (back to the default layer on leaving). It leaves only through SwitchScene.
 #include "shell/procedure/ProcedureSceneBase.h"
 
 namespace DrelkGame {
@@ -13,6 +14,7 @@ class ProcedureDozevScene : public ProcedureSceneBase {
 
   protected:
     void OnEnter(Framework::ProcedureOwner& owner) override;
+    void OnLeave(Framework::ProcedureOwner& owner, bool isShutdown) override;
 };
 
 }  // namespace DrelkGame

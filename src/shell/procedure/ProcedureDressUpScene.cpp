@@ -5,6 +5,7 @@
 #include "framework/ui/UIForm.h"
 #include "home/MainPageUI.h"
 #include "makeover/CameraManager.h"
+#include "makeover/DressUpDataLoader.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRCharacters.h"
 #include "settings/NotificationManager.h"
@@ -25,6 +26,7 @@ void ProcedureDressUpScene::OnEnter(Framework::ProcedureOwner& owner) {
                             isHomePage ? UIFormType::UIHomePageMain : UIFormType::UIDressMain,
                             std::any(static_cast<ProcedureBase*>(this)), true, false);
     RemoveLaunchCanvasOnFirstEnter();
+    character = DressUpDataLoader::SpawnCharacter();
     NotificationManager::Instance().OnLandPage();
     NotificationManager::Instance().CleanNotification();
     LuckySpinDialog::WhenEntryHome();

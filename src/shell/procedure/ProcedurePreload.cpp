@@ -30,6 +30,7 @@
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
+#include "makeover/DressUpDataLoader.h"
 #include "makeover/DressUpManager.h"
 #include "match/dialogs/LevelSuccessDialog.h"
 #include "net/HttpResponseCache.h"
@@ -46,6 +47,7 @@
 #include "shell/launch/SplashLaunchPage.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/transition/SceneTransition.h"
+#include "shop/GlobalVipDataManager.h"
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/NewPlayerGiftManager.h"
@@ -54,6 +56,7 @@
 #include "themes/TileThemeManager.h"
 #include "themes/VibeThemeManager.h"
 #include "tracking/FBRemoteConfigManager.h"
+#include "tracking/FailedReportStore.h"
 #include "tracking/GameEventTracker.h"
 
 namespace DrelkGame {
@@ -140,13 +143,13 @@ void ProcedurePreload::OnEnter(Framework::ProcedureOwner& owner) {
         m_LaunchPageSerial = ui->OpenUIForm(AssetUtility::GetUIPrefab(kLaunchPageAsset), kLaunchPageGroup,
                                             Constant::AssetPriority::UIFormAsset, false,
                                             std::any(static_cast<ILaunchPreload*>(this)), kLaunchPageFormId);
+    m_process = 0.0f;
+    // After the progress is reset, so the loads' progress counts from 0 here too.
     if (m_LaunchPageSerial == 0) {
         Engine::Log::Error(
             "ProcedurePreload: the launch page could not open; loading and entering without it");
-        BeginGame();
-        LaunchFinish();
+        EnterWithoutLaunchPage();
     }
-    m_process = 0.0f;
 
     int visit = m_Visit;
     Services::ConsentRequestParameters parameters;
@@ -181,94 +184,110 @@ void ProcedurePreload::OnLeave(Framework::ProcedureOwner& owner, bool isShutdown
     if (!isShutdown) StartFeatureManagers();
 }
 
+const std::vector<std::pair<const char*, void (*)()>>& ProcedurePreload::FeatureManagerStarts() {
+    static const std::vector<std::pair<const char*, void (*)()>> starts = {
+        {"GlobalVipDataManager.Init", [] { GlobalVipDataManager::Instance().Init(); }},
+        {"DressUpDataLoader.LoadTaskListConfig", [] { DressUpDataLoader::LoadTaskListConfig(); }},
+        {"StoryLineManager.OnPreloadDone", [] { StoryLineManager::Instance().OnPreloadDone(); }},
+        {"DressUpManager.Init", [] { DressUpManager::Instance().Init(); }},
+        {"IAPShopListDataManager.LoadShopInfo", [] { IAPShopListDataManager::Instance().LoadShopInfo(); }},
+        {"IAPManager.Initialize", [] { IAPManager::Instance().Initialize(); }},
+        {"EnergyCDManager.CheckCountDownData", [] { EnergyCDManager::Instance().CheckCountDownData(); }},
+        {"EnergyCDManager.CheckThreeMatchGameFail",
+         [] { EnergyCDManager::Instance().CheckThreeMatchGameFail(); }},
+        // A level success dialog that a kill cut short still pays.
+        {"LevelSuccessDialog.GrantPendingReward", [] { LevelSuccessDialog::GrantPendingReward(); }},
+        {"PiggyBankManager.Init", [] { PiggyBankManager::Instance().Init(); }},
+        {"TileThemeManager.Init", [] { TileThemeManager::Instance().Init(); }},
+        {"LuckySpinManager.Init", [] { LuckySpinManager::Instance().Init(); }},
+        {"StoryGiftManager.Init", [] { StoryGiftManager::Instance().Init(); }},
+        {"FailedReportStore.Load", [] { FailedReportStore::Load(); }},
+        {"TileCollectManager.Init", [] { TileCollectManager::Instance().Init(); }},
+        {"VibeThemeManager.Init", [] { VibeThemeManager::Instance().Init(); }},
+    };
+    return starts;
+}
+
 void ProcedurePreload::StartFeatureManagers() {
-    DressUpManager::Instance().Init();
-    StoryLineManager::Instance().OnPreloadDone();
-    IAPShopListDataManager::Instance().LoadShopInfo();
-    IAPManager::Instance().Initialize();
-    EnergyCDManager::Instance().CheckCountDownData();
-    EnergyCDManager::Instance().CheckThreeMatchGameFail();
-    // A level success dialog that a kill cut short still pays.
-    LevelSuccessDialog::GrantPendingReward();
-    PiggyBankManager::Instance().Init();
-    TileThemeManager::Instance().Init();
-    LuckySpinManager::Instance().Init();
-    StoryGiftManager::Instance().Init();
-    TileCollectManager::Instance().Init();
-    VibeThemeManager::Instance().Init();
+    for (const auto& [name, start] : FeatureManagerStarts()) {
+        if (s_FeatureStartHook) s_FeatureStartHook(name);
+        start();
+    }
 }
 
 // --- framework notices --------------------------------------------------------------------------
 
+// One load kind's pair of notices: success sets the flag (after `onSuccess`, which may refuse a
+// late answer by returning false), failure logs the kind's message and lets the retry decide.
+template <class Success, class Failure, class OnSuccess>
+void ProcedurePreload::SubscribeLoad(const char* prefix, const char* what, OnSuccess onSuccess) {
+    Framework::EventComponent* events = GameEntry::Event();
+    m_Subscriptions.emplace_back(
+        Success::EventId,
+        events->Subscribe<Success>([this, prefix, onSuccess](const void*, const Success& e) {
+            if (!Framework::UserDataIs<ProcedurePreload>(e.UserData, this)) return;
+            std::string key = FlagKey(prefix, e.Name);
+            if (m_LoadedFlag.count(key) && m_LoadedFlag[key]) return;  // a late answer of a retried load
+            onSuccess(e.Name);
+            OnLoaded(key);
+            AfterLoaded(prefix);
+        }));
+    m_Subscriptions.emplace_back(
+        Failure::EventId, events->Subscribe<Failure>([this, prefix, what](const void*, const Failure& e) {
+            if (!Framework::UserDataIs<ProcedurePreload>(e.UserData, this)) return;
+            OnLoadFailed(FlagKey(prefix, e.Name),
+                         Engine::Str("Can not load ", what, " '", e.Name, "' from '", e.AssetName,
+                                     "' with error message '", e.ErrorMessage, "'."));
+        }));
+}
+
 void ProcedurePreload::Subscribe() {
     Framework::EventComponent* events = GameEntry::Event();
     if (!events) return;
-    auto mine = [this](const std::any& userData) {
-        return Framework::UserDataIs<ProcedurePreload>(userData, this);
-    };
-    auto add = [&](int id, Framework::EventComponent::Token token) {
-        m_Subscriptions.emplace_back(id, token);
-    };
-
-    add(Framework::LoadConfigSuccessEventArgs::EventId,
-        events->Subscribe<Framework::LoadConfigSuccessEventArgs>([this, mine](const void*, const auto& e) {
-            if (!mine(e.UserData)) return;
-            InitProxys();
-            OnLoaded(FlagKey("Config", e.Name));
-        }));
-    add(Framework::LoadConfigFailureEventArgs::EventId,
-        events->Subscribe<Framework::LoadConfigFailureEventArgs>([this, mine](const void*, const auto& e) {
-            if (!mine(e.UserData)) return;
-            OnLoadFailed(FlagKey("Config", e.Name),
-                         Engine::Str("Can not load config '", e.Name, "' from '", e.AssetName,
-                                     "' with error message '", e.ErrorMessage, "'."));
-        }));
-    add(Framework::LoadDataTableSuccessEventArgs::EventId,
-        events->Subscribe<Framework::LoadDataTableSuccessEventArgs>([this, mine](const void*, const auto& e) {
-            if (!mine(e.UserData)) return;
-            std::string key = FlagKey("DataTable", e.Name);
-            if (m_LoadedFlag.count(key) && m_LoadedFlag[key]) return;  // a late answer of a retried load
-            OnLoaded(key);
-            excelLoadedIndex += 1;
-            if (excelLoadedIndex > static_cast<int>(DataTableNames.size()) &&
-                m_LoadedFlag[FlagKey("Config", kGlobalConfig)]) {
-                InitProxys();
-                if (PrefabPoolManager* pool = PrefabPoolManager::Instance()) pool->Init();
-            }
-        }));
-    add(Framework::LoadDataTableFailureEventArgs::EventId,
-        events->Subscribe<Framework::LoadDataTableFailureEventArgs>([this, mine](const void*, const auto& e) {
-            if (!mine(e.UserData)) return;
-            OnLoadFailed(FlagKey("DataTable", e.Name),
-                         Engine::Str("Can not load data table '", e.Name, "' from '", e.AssetName,
-                                     "' with error message '", e.ErrorMessage, "'."));
-        }));
-    add(Framework::LoadDictionarySuccessEventArgs::EventId,
-        events->Subscribe<Framework::LoadDictionarySuccessEventArgs>(
-            [this, mine](const void*, const auto& e) {
-                if (mine(e.UserData)) OnLoaded(FlagKey("Dictionary", e.Name));
-            }));
-    add(Framework::LoadDictionaryFailureEventArgs::EventId,
-        events->Subscribe<Framework::LoadDictionaryFailureEventArgs>(
-            [this, mine](const void*, const auto& e) {
-                if (!mine(e.UserData)) return;
-                OnLoadFailed(FlagKey("Dictionary", e.Name),
-                             Engine::Str("Can not load dictionary '", e.Name, "' from '", e.AssetName,
-                                         "' with error message '", e.ErrorMessage, "'."));
-            }));
-    add(Framework::OpenUIFormSuccessEventArgs::EventId,
+    SubscribeLoad<Framework::LoadConfigSuccessEventArgs, Framework::LoadConfigFailureEventArgs>(
+        "Config", "config", [this](const std::string&) { InitProxys(); });
+    SubscribeLoad<Framework::LoadDataTableSuccessEventArgs, Framework::LoadDataTableFailureEventArgs>(
+        "DataTable", "data table", [](const std::string&) {});
+    SubscribeLoad<Framework::LoadDictionarySuccessEventArgs, Framework::LoadDictionaryFailureEventArgs>(
+        "Dictionary", "dictionary", [](const std::string&) {});
+    m_Subscriptions.emplace_back(
+        Framework::OpenUIFormSuccessEventArgs::EventId,
         events->Subscribe<Framework::OpenUIFormSuccessEventArgs>([this](const void*, const auto& e) {
             if (e.Form && dynamic_cast<SplashLaunchPage*>(e.Form->Logic())) m_loadingForm = e.Form;
         }));
-    add(Framework::OpenUIFormFailureEventArgs::EventId,
+    m_Subscriptions.emplace_back(
+        Framework::OpenUIFormFailureEventArgs::EventId,
         events->Subscribe<Framework::OpenUIFormFailureEventArgs>([this](const void*, const auto& e) {
             if (e.SerialId == 0 || e.SerialId != m_LaunchPageSerial) return;
             Engine::Log::Error(Engine::Str("ProcedurePreload: the launch page did not open (", e.ErrorMessage,
                                            "); loading and entering without it"));
             m_LaunchPageSerial = 0;
-            if (m_LoadedFlag.empty()) BeginGame();
-            LaunchFinish();
+            EnterWithoutLaunchPage();
         }));
+}
+
+// A data table counts towards the template pool's start once every table and the global config
+// are in.
+void ProcedurePreload::AfterLoaded(const char* prefix) {
+    if (std::string_view(prefix) != "DataTable") return;
+    excelLoadedIndex += 1;
+    if (excelLoadedIndex > static_cast<int>(DataTableNames.size()) &&
+        m_LoadedFlag[FlagKey("Config", kGlobalConfig)]) {
+        InitProxys();
+        if (PrefabPoolManager* pool = PrefabPoolManager::Instance()) pool->Init();
+    }
+}
+
+// Without the launch page nobody can ask the player; the game goes on as the page's own
+// automatic entry does, so the agreement is stored before the first scene like on every path.
+void ProcedurePreload::EnterWithoutLaunchPage() {
+    if (m_LoadedFlag.empty()) BeginGame();
+    if (Framework::SettingComponent* setting = GameEntry::Setting()) {
+        setting->SetBool(Constant::Setting::EULA, true);
+        setting->Save();
+    }
+    LaunchFinish();
+    EventManager::Instance().NotifyEvent(Constant::Event::ApplicationStart, {});
 }
 
 void ProcedurePreload::Unsubscribe() {
@@ -542,7 +561,16 @@ void ProcedurePreload::RequestRoleAndStory() {
                                      const std::any&) {
             if (visit == m_Visit) m_HasRoleload = true;
         };
+        // A character that cannot preload is settled too: the launch page must not wait for it.
+        role.failure = [this, visit](const std::string& name, Framework::LoadResourceStatus,
+                                     const std::string& error, const std::any&) {
+            if (visit != m_Visit) return;
+            Engine::Log::Warning(Engine::Str("ProcedurePreload: the ", name, " did not preload: ", error));
+            m_HasRoleload = true;
+        };
         pool->PreloadCharacData(chapter, &role);
+    } else {
+        m_HasRoleload = true;
     }
     if (!user || user->Model().status != UserModel::Status::Story) {
         m_HasStoryload = true;
@@ -550,15 +578,22 @@ void ProcedurePreload::RequestRoleAndStory() {
     }
     const DRStoryTaskDB* row = StoryLineManager::GetStoryPart(chapter);
     Framework::ResourceComponent* resource = GameEntry::Resource();
-    if (!row || !resource) return;
+    if (!row || !resource) {
+        Engine::Log::Warning(
+            Engine::Str("ProcedurePreload: chapter ", chapter, " has no story asset to preload"));
+        m_HasStoryload = true;
+        return;
+    }
     Framework::LoadAssetCallbacks story;
     story.success = [this, visit](const std::string&, const Framework::AssetHandle&, float, const std::any&) {
         if (visit == m_Visit) m_HasStoryload = true;
     };
-    story.failure = [](const std::string& name, Framework::LoadResourceStatus, const std::string& error,
-                       const std::any&) {
+    story.failure = [this, visit](const std::string& name, Framework::LoadResourceStatus,
+                                  const std::string& error, const std::any&) {
+        if (visit != m_Visit) return;
         Engine::Log::Warning(
             Engine::Str("ProcedurePreload: the story asset '", name, "' did not load: ", error));
+        m_HasStoryload = true;
     };
     resource->LoadAsset(AssetUtility::GetAsset(row->StoryAssetsPath()), story);
 }

@@ -9,8 +9,11 @@
 // No load can hold start-up for ever: a load that fails, or has not answered within the
 // time-out, is logged and tried again; after the last try it is given up (logged) and counts as
 // settled, so the game goes on with what did load. A data table whose byte form is not shipped
-// loads from its text form. A launch page that cannot open lets the loads start and the player in.
+// loads from its text form. A launch page that cannot open lets the loads start and the player in,
+// storing the agreement as the page's own automatic entry does. The character and story preloads
+// settle on failure as on success, so the launch page's bar never waits for them in vain.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,6 +59,11 @@ class ProcedurePreload : public ProcedureBase, public ILaunchPreload {
     std::vector<std::string> GivenUpLoads() const;
     const std::map<std::string, bool>& LoadedFlags() const { return m_LoadedFlag; }
 
+    // The feature managers started on leave, in their order, by name.
+    static const std::vector<std::pair<const char*, void (*)()>>& FeatureManagerStarts();
+    // Tests hear each start by name just before it runs.
+    static inline std::function<void(const char*)> s_FeatureStartHook;
+
   protected:
     void OnEnter(Framework::ProcedureOwner& owner) override;
     void OnUpdate(Framework::ProcedureOwner& owner, float elapsed, float realElapsed) override;
@@ -89,6 +97,10 @@ class ProcedurePreload : public ProcedureBase, public ILaunchPreload {
     void EnterFirstScene();
     void StartFeatureManagers();
     void Subscribe();
+    template <class Success, class Failure, class OnSuccess>
+    void SubscribeLoad(const char* prefix, const char* what, OnSuccess onSuccess);
+    void AfterLoaded(const char* prefix);
+    void EnterWithoutLaunchPage();
     void Unsubscribe();
     void RaiseProcess();
 
