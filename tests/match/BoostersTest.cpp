@@ -5,6 +5,7 @@
 #include "BoardFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Collider2D.h"
 #include "engine/world/SpriteRenderer.h"
 #include "match/BoosterStore.h"
 #include "match/board/BoosterBtn.h"
@@ -331,6 +332,58 @@ TEST_F(BoostersTest, BoosterStoreAndButtons) {
     fan->RefreshAmount();
     EXPECT_TRUE(fan->moreGroup->activeSelf());
     EXPECT_FALSE(fan->amountGroup->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+class EditorTileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        clock = std::make_shared<Engine::ManualClock>();
+        Engine::SetCurrentClock(clock);
+        Engine::Runtime::SetManualStep(1.0 / 45.0);
+        Engine::Runtime::Reset();
+    }
+    void TearDown() override {
+        Engine::Runtime::Reset();
+        Engine::SetCurrentClock(nullptr);
+    }
+    static DrelkGame::TileItem* EditorTile(int layer, float x, float y) {
+        auto* t = DrelkGame::TileItem::Create(nullptr);
+        t->GetComponent<Engine::Collider2D>()->SetIsTrigger(true);
+        t->UpdateData(layer, x, y, 3, 0, 0);
+        return t;
+    }
+    std::shared_ptr<Engine::ManualClock> clock;
+};
+
+TEST_F(EditorTileTest, NudgesAndTriggerCovers) {
+    auto* low = EditorTile(1, 0, 0);
+    EXPECT_TRUE(low->CanMove(DrelkGame::NudgeDirection::right));
+    low->tileDir.x = 1;
+    EXPECT_FALSE(low->CanMove(DrelkGame::NudgeDirection::right));
+    low->tileDir.x = 0;
+    EXPECT_TRUE(low->CanMove(DrelkGame::NudgeDirection::right));
+    low->UpdateOffsetData(1, -1);
+    EXPECT_EQ(low->tileInfo.lx, 50);
+    EXPECT_EQ(low->tileInfo.ly, 50);
+
+    // Two higher tiles touch it: it stays masked until both have left; a lower one never masks.
+    auto* a = EditorTile(2, 0.5f, 0);
+    auto* b = EditorTile(2, -0.5f, 0);
+    EditorTile(0, 0.2f, 0);
+    Engine::Runtime::RunFrames(3);
+    EXPECT_EQ(low->coverCount, 2);
+    EXPECT_FALSE(low->canResponse);
+    a->transform()->SetPosition({20, 0, 1});
+    Engine::Runtime::RunFrames(3);
+    EXPECT_FALSE(low->canResponse);
+    b->transform()->SetPosition({-20, 0, 1});
+    Engine::Runtime::RunFrames(3);
+    EXPECT_TRUE(low->canResponse);
+    EXPECT_EQ(low->coverCount, 0);
 }
 
 }  // namespace

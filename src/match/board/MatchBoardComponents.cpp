@@ -5,6 +5,7 @@
 #include "match/board/RecycleBin.h"
 #include "match/board/TileGameScene.h"
 #include "match/board/TileItem.h"
+#include "match/board/TileItemBg.h"
 
 namespace DrelkGame {
 
@@ -13,6 +14,7 @@ void RegisterMatchBoardComponents() {
     Engine::ComponentRegistry::Register<TileItem>("TileItem");
     Engine::ComponentRegistry::Register<RecycleBin>("RecycleBin");
     Engine::ComponentRegistry::Register<BoosterBtn>("BoosterBtn");
+    Engine::ComponentRegistry::Register<TileItemBg>("TileItemBg");
 }
 
 }  // namespace DrelkGame

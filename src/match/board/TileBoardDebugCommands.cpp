@@ -34,7 +34,8 @@ bool TileBoardDebugCommands::Handle(const std::string& command, std::string& rep
             reply = "error: the level is a number from 1";
             return true;
         }
-        Engine::Preferences::SetInt(PuzzleMatchManager::kNextLevel, level);
+        PuzzleMatchManager::SetCurrentLevel(level);
+        if (PuzzleMatchManager* m = PuzzleMatchManager::instance()) m->lastSelectedLevel = level;
         LevelGoalDialogData data;
         data.levelNum = level;
         data.source = "debug";

@@ -1,6 +1,8 @@
 #include "match/board/TileBoardHooks.h"
 
 #include "engine/log/Log.h"
+#include "match/core/SoundManager.h"
+#include "match/levels/LevelConfigManager.h"
 
 namespace DrelkGame {
 
@@ -9,6 +11,17 @@ void TileBoardHooks::Toast(const std::string& key) const {
         toast(key);
     else
         Engine::Log::Info("tile board: toast " + key);
+}
+
+void TileBoardHooks::PlaySound(const std::string& name) const {
+    if (playSound)
+        playSound(name);
+    else
+        MatchGame::Core::SoundManager::Play(name);
+}
+
+int TileBoardHooks::MapLevel(int level) const {
+    return mapLevel ? mapLevel(level) : LevelConfigManager::GetMapLevel(level);
 }
 
 TileBoardHooks& TileBoardHooks::Get() {

@@ -3,7 +3,8 @@
 // the level mapping and progress, the level dialogs, the HUD) and of the areas around it. Each
 // hook is optional: unset, the board does without (no sound, the level plays as its own file, a
 // full bar ends the attempt as lost, a win waits on its banner) so a board runs on its own in
-// tests and tools. The areas that own these fill them at start-up.
+// tests and tools. The areas that own these fill them at start-up. Sounds and the level mapping
+// default to the match game's own sound player and level configuration.
 #include <functional>
 #include <string>
 
@@ -25,6 +26,10 @@ class TileBoardHooks {
     std::function<bool(std::function<void()> onDeclined)> openReliveDialog;
     // Opens the level success dialog with the win's rewards. False when there is none.
     std::function<bool(int levelId, int coins, int extraDiamonds, int money)> openSuccessPopup;
+    // Opens the first hard (1) or super hard (2) level tip. False when there is none.
+    std::function<bool(int position)> openHardLevelTip;
+    // Flies the HUD's booster gift balloon.
+    std::function<void()> showBalloon;
     // Opens the buy-booster offer for a booster type. False when there is none.
     std::function<bool(int boosterType)> openBuyBooster;
     // Ends the level and returns home (the level flow's way back).
@@ -38,9 +43,8 @@ class TileBoardHooks {
     std::function<void(int level)> onLevelWon;
     std::function<void(int level)> onLevelLost;
 
-    void PlaySound(const std::string& name) const {
-        if (playSound) playSound(name);
-    }
+    // Unset: the match game's sound player ("DozevSounds/<name>").
+    void PlaySound(const std::string& name) const;
     void PlayEffect(const std::string& name, Engine::Vector3 at) const {
         if (playEffect) playEffect(name, at);
     }
@@ -48,7 +52,8 @@ class TileBoardHooks {
         if (vibrate) vibrate();
     }
     void Toast(const std::string& key) const;
-    int MapLevel(int level) const { return mapLevel ? mapLevel(level) : level; }
+    // Unset: the level configuration's mapping (levels past the cycle limit cycle).
+    int MapLevel(int level) const;
     int VipFreeSlotsLeft(bool startWithSliverVip) const {
         return vipFreeSlotsLeft ? vipFreeSlotsLeft(startWithSliverVip) : 0;
     }

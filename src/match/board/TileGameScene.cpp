@@ -20,6 +20,8 @@
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/setting/SettingComponent.h"
+#include "framework/ui/UIComponent.h"
+#include "match/BoosterStore.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/board/BoosterBtn.h"
 #include "match/board/LevelFileReader.h"
@@ -33,6 +35,8 @@
 #include "shell/constant/Constant.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/transition/ISceneSwitcher.h"
+#include "shell/ui/UIExtension.h"
+#include "shell/ui/UIFormType.h"
 #include "shell/ui/UIManager.h"
 
 namespace DrelkGame {
@@ -44,8 +48,6 @@ Engine::Ref<TileGameScene>& InstanceRef() {
     return instance;
 }
 
-constexpr const char* kFailTimeKey = "current_level_playtime";
-constexpr const char* kWinStreakKey = "LevelWinStreakCount";
 constexpr const char* kGameLevelKey = "StrategyGameLevel";
 constexpr const char* kGameCountKey = "StrategyFailCoint";
 
@@ -102,6 +104,7 @@ TileGameScene* TileGameScene::Instance() {
 
 void TileGameScene::Awake() {
     if (!InstanceRef()) InstanceRef() = Engine::Ref<TileGameScene>(this);
+    PuzzleMatchManager::EnsureInstance();
     TileGameSceneLayout::Build(*this);
 }
 
@@ -212,7 +215,7 @@ void TileGameScene::LoadLevelFile() {
     if (auto* loc = Framework::Components::Get<Framework::LocalizationComponent>())
         ctx.english = loc->GetLanguage() == Framework::Language::English;
     ctx.playLevel = playLevel;
-    ctx.winStreak = Engine::Preferences::GetInt(kWinStreakKey, 0);
+    ctx.winStreak = PuzzleMatchManager::WinStreakCount();
     if (auto user = ProxyManager::userProxy()) ctx.diamonds = user->Model().DiamondCount;
     ctx.gameCount = SettingInt(kGameCountKey, 0);
     ctx.collectRunning = CollectEventRunning;
@@ -305,9 +308,19 @@ void TileGameScene::ShowPopup() {
         const char* key = pos == 1   ? "HasShownHardLevelTipPopup"
                           : pos == 2 ? "HasShownSuperHardLevelTipPopup"
                                      : nullptr;
+        const auto& hooks = TileBoardHooks::Get();
         if (key && !SettingBool(key)) {
-            TileGameSceneLayout::ShowHardTip(*this, pos);
+            if (!hooks.openHardLevelTip || !hooks.openHardLevelTip(pos))
+                TileGameSceneLayout::ShowHardTip(*this, pos);
             SetSettingBool(key, true);
+        } else if (PuzzleMatchManager::CurrentLevelFailTime() > 0 &&
+                   PuzzleMatchManager::CurrentLevel() > 10 &&
+                   BoosterStore::GetUnlimitedLeftTime(BoosterType::Limit_AddSlot) <= 0 &&
+                   hooks.VipFreeSlotsLeft(startWithSliverVip) <= 0 && recycleBin &&
+                   recycleBin->MaxTileNum <= RecycleBin::kBaseSlots) {
+            // The extra-slot offer, on a level already failed.
+            UIExtension::OpenUIForm(Framework::Components::Get<Framework::UIComponent>(),
+                                    UIFormType::AddMatchSlotDialog);
         }
     }
     inputReady = true;
@@ -335,12 +348,14 @@ void TileGameScene::GameOver(bool win) {
     }
     m_State = State::Won;
     if (auto user = ProxyManager::userProxy()) user->SetReadyToMinusLive(false);
-    Engine::Preferences::SetInt(PuzzleMatchManager::kNextLevel, PuzzleMatchManager::CurrentLevel() + 1);
-    Engine::Preferences::SetInt(kFailTimeKey, 0);
+    PuzzleMatchManager::SetCurrentLevel(PuzzleMatchManager::CurrentLevel() + 1);
+    if (PuzzleMatchManager* m = PuzzleMatchManager::instance())
+        m->lastSelectedLevel = PuzzleMatchManager::CurrentLevel();
+    PuzzleMatchManager::SetCurrentLevelFailTime(0);
     TileBoardHooks::Get().PlaySound("welldone");
     TileGameSceneLayout::HideCollect(*this);
     SetSettingInt(kGameCountKey, 0);
-    Engine::Preferences::SetInt(kWinStreakKey, Engine::Preferences::GetInt(kWinStreakKey, 0) + 1);
+    PuzzleMatchManager::SetWinStreakCount(PuzzleMatchManager::WinStreakCount() + 1);
     if (TileBoardHooks::Get().onLevelWon) TileBoardHooks::Get().onLevelWon(playLevel);
     StartCoroutine(ShowVictory());
 }
@@ -356,8 +371,8 @@ Engine::Coroutine TileGameScene::ShowVictory() {
 
 void TileGameScene::HandleFail() {
     EnergyCDManager::Instance().CheckThreeMatchGameFail();
-    Engine::Preferences::SetInt(kFailTimeKey, Engine::Preferences::GetInt(kFailTimeKey, 0) + 1);
-    Engine::Preferences::SetInt(kWinStreakKey, 0);
+    PuzzleMatchManager::SetCurrentLevelFailTime(PuzzleMatchManager::CurrentLevelFailTime() + 1);
+    PuzzleMatchManager::SetWinStreakCount(0);
     if (TileBoardHooks::Get().onLevelLost) TileBoardHooks::Get().onLevelLost(playLevel);
 }
 
@@ -472,6 +487,10 @@ void TileGameScene::Update() {
     idleTime += Engine::Time::deltaTime();
     if (idleTime >= 6.0f && playLevel >= 11) {
         idleTime = 0.0f;
+        if (ShouldShowBalloon()) {
+            balloonAllowed = false;
+            if (TileBoardHooks::Get().showBalloon) TileBoardHooks::Get().showBalloon();
+        }
         ShowBottomBtnsEffectTips(true);
     }
     if (Engine::Input::GetMouseButtonDown(0)) {
@@ -480,6 +499,17 @@ void TileGameScene::Update() {
         return;
     }
     if (Engine::Input::GetMouseButtonUp(0)) HandleRelease(Engine::Input::mousePosition());
+}
+
+bool TileGameScene::ShouldShowBalloon() const {
+    auto user = ProxyManager::userProxy();
+    if (user && user->Model().DiamondCount >= 901) return false;
+    int boosters = 0;
+    for (BoosterType t : {BoosterType::Fan, BoosterType::Gloves, BoosterType::Magnet, BoosterType::Rollback,
+                          BoosterType::AddSlot})
+        boosters += BoosterStore::GetBoosterCount(t);
+    return boosters < 1 && recycleBin && recycleBin->GetRemainSlotCount() < 5 && balloonAllowed &&
+           playLevel > 9;
 }
 
 void TileGameScene::HandlePress(Engine::Vector3 screen) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
 #include "engine/math/Random.h"
 #include "engine/time/Timer.h"
 #include "engine/tween/Tween.h"
@@ -16,6 +15,7 @@
 #include "match/board/LevelInfo.h"
 #include "match/board/TileStepRecord.h"
 #include "match/board/TileTypeAssignment.h"
+#include "match/core/BaseScene.h"
 
 namespace Engine {
 class Camera;
@@ -30,7 +30,7 @@ class RecycleBin;
 class BoosterBtn;
 class TileRollBackHelper;
 
-class TileGameScene : public Engine::MonoBehaviour {
+class TileGameScene : public MatchGame::Core::BaseScene {
   public:
     enum class State { Loading, Playing, Won, Lost };
 
@@ -58,6 +58,8 @@ class TileGameScene : public Engine::MonoBehaviour {
     // The slot bar's landing callback for tapped tiles: a full bar opens the revive dialog 0.5 s
     // later, once for one full bar.
     void OnTapLanded(bool match);
+    // The idle booster balloon: few diamonds, no boosters, a bar filling up, once an attempt.
+    bool ShouldShowBalloon() const;
 
     // Board (level file and layout).
     void InitBoard();

@@ -106,6 +106,12 @@ void TileGameScene::MatchLastItemInRecycle() {
     Engine::Ref<TileGameScene> self(this);
     for (size_t j = 0; j < picked.size(); ++j) {
         TileItem* t = picked[j].tile;
+        // A tile leaves the board or the tray only when the bar has an anchor for it.
+        if (!recycleBin->HasFreeAnchor()) {
+            Engine::Log::Warning("MatchLastItemInRecycle: the bar has no free anchor; the matching stops");
+            autoMatching = false;
+            break;
+        }
         t->RiseLayer();
         if (picked[j].fromTray) {
             tileRollBackHelper->Remove(t);

@@ -147,6 +147,7 @@ void TileGameSceneLayout::Build(TileGameScene& s) {
                 break;
             }
     if (!canvas) return;
+    s.canvas = Engine::Ref<Engine::Canvas>(canvas->GetComponent<Engine::Canvas>());
     Engine::GameObject* hud = Engine::GameObject::CreateUI("TileHud", canvas->transform());
     auto* hrt = hud->rectTransform();
     hrt->SetAnchorMin({0, 0});

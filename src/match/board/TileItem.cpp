@@ -6,10 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Text.h"
 #include "engine/world/BoxCollider2D.h"
+#include "engine/world/Collider2D.h"
 #include "engine/world/SpriteRenderer.h"
 #include "match/board/BoardLayout.h"
 #include "match/board/TileBoardHooks.h"
+#include "match/board/TileGameScene.h"
 
 namespace DrelkGame {
 
@@ -83,6 +86,7 @@ void TileItem::Awake() {
         maskSprite = t->Find("mask")->GetComponent<Engine::SpriteRenderer>();
         growSprite = t->Find("glow")->GetComponent<Engine::SpriteRenderer>();
         trailEffect = t->Find("trail")->gameObject();
+        if (auto* sel = t->Find("select")) selectSprite = sel->GetComponent<Engine::SpriteRenderer>();
         return;
     }
     mainSprite = Child(t, "bg", ThemeAtlas() + "/tile_bg", {0, 0, 0});
@@ -92,6 +96,8 @@ void TileItem::Awake() {
     growSprite = Child(t, "glow", ThemeAtlas() + "/tile_glow", {0, 0, 0});
     trailEffect = Child(t, "trail", "atlas/TileBoard/booster_hint", {0, 0, 0})->gameObject();
     trailEffect->transform()->SetLocalScale({0.6f, 0.6f, 1});
+    selectSprite = Child(t, "select", "atlas/TileBoard/booster_hint", {0, 0, 0});
+    selectSprite->gameObject()->SetActive(false);
     collectSprite->gameObject()->SetActive(false);
     maskSprite->gameObject()->SetActive(false);
     growSprite->gameObject()->SetActive(false);
@@ -312,6 +318,80 @@ void TileItem::FlyToTop(std::function<void()> action, Engine::Vector3 dst) {
                 TileBoardHooks::Get().PlaySound("fish_done");
             });
     });
+}
+
+void TileItem::UpdateData(int layer, float x, float y, int type, int lx, int ly) {
+    Reset();
+    curlayer = layer;
+    const int keep = tileType;
+    tileType = type;
+    LoadSprites();
+    tileType = keep;
+    const int a = ly / 100 + 20 * layer;
+    SetOrders(a, a, a + 1);
+    maskSprite->SetSortingOrder(a + 2);
+    transform()->SetPosition({x, y, 1});
+    tileInfo = TileStateRecord{x, y, layer, type, lx, ly};
+}
+
+void TileItem::Reset() {
+    curlayer = 0;
+    maskSprite->gameObject()->SetActive(false);
+    coverCount = 0;
+    isRecycle = false;
+    canResponse = true;
+    tileDir = {0, 0};
+    ShowText("");
+}
+
+bool TileItem::CanMove(NudgeDirection info) const {
+    switch (info) {
+        case NudgeDirection::up:
+            return tileDir.y > -1;
+        case NudgeDirection::down:
+            return tileDir.y < 1;
+        case NudgeDirection::left:
+            return tileDir.x > -1;
+        case NudgeDirection::right:
+            return tileDir.x < 1;
+    }
+    return false;
+}
+
+void TileItem::UpdateOffsetData(int offsetX, int offsetY) {
+    tileInfo.x += editorHalfCell * offsetX;
+    tileInfo.y += editorHalfCell * offsetY;
+    tileInfo.lx += 50 * offsetX;
+    tileInfo.ly -= 50 * offsetY;
+    transform()->SetPosition({tileInfo.x, tileInfo.y, 1});
+}
+
+void TileItem::ShowSelect(bool state) {
+    if (selectSprite) selectSprite->gameObject()->SetActive(state);
+}
+
+void TileItem::ShowText(const std::string& str) {
+    if (auto* t = transform()->Find("text"))
+        if (auto* text = t->GetComponent<Engine::Text>()) text->SetText(str);
+}
+
+void TileItem::OnTriggerEnter2D(Engine::Collider2D* other) {
+    if (TileGameScene::Instance() || !other) return;
+    auto* o = other->gameObject()->GetComponent<TileItem>();
+    if (!o || o->curlayer <= curlayer) return;
+    maskSprite->gameObject()->SetActive(true);
+    canResponse = false;
+    ++coverCount;
+}
+
+void TileItem::OnTriggerExit2D(Engine::Collider2D* other) {
+    if (TileGameScene::Instance() || !other) return;
+    auto* o = other->gameObject()->GetComponent<TileItem>();
+    if (!o || o->curlayer <= curlayer) return;
+    if (--coverCount <= 0) {
+        maskSprite->gameObject()->SetActive(false);
+        canResponse = true;
+    }
 }
 
 void TileItem::ReturnObject() {

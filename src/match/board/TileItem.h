@@ -8,6 +8,8 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/math/Vector.h"
 #include "engine/tween/Tween.h"
+#include "engine/world/TriggerHandler2D.h"
+#include "match/board/TileStateRecord.h"
 
 namespace Engine {
 class SpriteRenderer;
@@ -16,7 +18,7 @@ class GameObject;
 
 namespace DrelkGame {
 
-class TileItem : public Engine::MonoBehaviour {
+class TileItem : public Engine::MonoBehaviour, public Engine::ITriggerHandler2D {
   public:
     static constexpr const char* kGoldAtlas = "3TileTexture/Gold";
     static constexpr int kMaxGoldLayer = 4;
@@ -45,6 +47,13 @@ class TileItem : public Engine::MonoBehaviour {
     std::function<void(TileItem*)> onFlyEnd;
     Engine::Tween flyTween;
     std::function<void()> onFlyTopEnd;
+    // Editor state: the higher tiles touching this one, its record, its nudges in half cells.
+    int coverCount = 0;
+    TileStateRecord tileInfo;
+    Engine::Vector2 tileDir;
+    Engine::SpriteRenderer* selectSprite = nullptr;
+    // Half the editor's cell size in world units (the editor sets it).
+    static inline float editorHalfCell = 0.725f;
 
     Engine::SpriteRenderer* mainSprite = nullptr;
     Engine::SpriteRenderer* showSprite = nullptr;
@@ -78,6 +87,18 @@ class TileItem : public Engine::MonoBehaviour {
     bool NeedFlyTop();
     void UpdateGoldInfo(bool gold);
     void FlyToTop(std::function<void()> action, Engine::Vector3 dst);
+
+    // Editor set-up: sprites, draw orders by the editor's rule (a = ly / 100 + 20 * layer on the
+    // tile, a + 1 on the face, a + 2 on the mask), placed at (x, y, 1), with a new record.
+    void UpdateData(int layer, float x, float y, int type, int lx, int ly);
+    void Reset();
+    bool CanMove(NudgeDirection info) const;
+    void UpdateOffsetData(int offsetX, int offsetY);
+    void ShowSelect(bool state);
+    void ShowText(const std::string& str);
+    // The editor counts covers from trigger contacts with higher tiles; the tile game does not.
+    void OnTriggerEnter2D(Engine::Collider2D* other) override;
+    void OnTriggerExit2D(Engine::Collider2D* other) override;
 
     // Where a cleared tile goes (the scene's pool); without one it is deactivated.
     std::function<void(TileItem*)> returnToPool;

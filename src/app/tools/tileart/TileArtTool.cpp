@@ -18,6 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "app/tools/art/ArtImage.h"
+#include "app/tools/art/EmojiSource.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -119,21 +122,28 @@ Canvas FromSurface(SDL_Surface* s, int w, int h) {
     return out;
 }
 
-// The emoji step: one glyph of the colour emoji font as a square canvas of `size` pixels.
-Canvas Emoji(TTF_Font* font, const std::string& utf8, int size) {
-    SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8.c_str(), white);
-    if (!s) {
-        std::fprintf(stderr, "drelk-tileart: cannot draw %s: %s\n", utf8.c_str(), TTF_GetError());
-        return Canvas(size, size);
-    }
-    // Keep the aspect: fit the glyph box into the square.
-    const float k = float(size) / std::max(s->w, s->h);
-    const int w = std::max(1, int(s->w * k)), h = std::max(1, int(s->h * k));
-    Canvas glyph = FromSurface(s, w, h);
-    SDL_FreeSurface(s);
+// The emoji step: one glyph of the colour emoji font (the art tool's emoji source, Lanczos-scaled)
+// centred in a square canvas of `size` pixels.
+DrelkGame::Art::EmojiSource* g_Emoji = nullptr;
+
+Canvas Emoji(TTF_Font*, const std::string& utf8, int size) {
     Canvas out(size, size);
-    out.Draw(glyph, (size - w) / 2, (size - h) / 2);
+    std::string error;
+    DrelkGame::Art::ArtImage glyph = g_Emoji ? g_Emoji->Render(utf8, &error) : DrelkGame::Art::ArtImage();
+    if (glyph.empty()) {
+        std::fprintf(stderr, "drelk-tileart: cannot draw %s: %s\n", utf8.c_str(), error.c_str());
+        return out;
+    }
+    const float k = float(size) / std::max(glyph.width(), glyph.height());
+    const int w = std::max(1, int(glyph.width() * k)), h = std::max(1, int(glyph.height() * k));
+    const DrelkGame::Art::ArtImage scaled = glyph.Resized(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const auto& p = scaled.at(x, y);
+            if (p.a <= 0) continue;
+            out.at((size - w) / 2 + x, (size - h) / 2 + y) = {p.r / p.a, p.g / p.a, p.b / p.a,
+                                                              std::min(1.0f, p.a)};
+        }
     return out;
 }
 
@@ -296,17 +306,20 @@ int main(int argc, char** argv) {
     }
     const fs::path data = argv[1];
     const std::string fontPath = argc > 2 ? argv[2] : "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
-    if (SDL_Init(0) != 0 || TTF_Init() != 0) return 1;
+    if (SDL_Init(0) != 0) return 1;
     IMG_Init(IMG_INIT_PNG);
-    TTF_Font* font = TTF_OpenFont(fontPath.c_str(), 109);  // the font's one bitmap size
-    if (!font) {
-        std::fprintf(stderr, "drelk-tileart: cannot open %s: %s\n", fontPath.c_str(), TTF_GetError());
+    DrelkGame::Art::EmojiSource emoji(fontPath);
+    std::string error;
+    if (!emoji.Open(&error)) {
+        std::fprintf(stderr, "drelk-tileart: cannot open %s: %s\n", fontPath.c_str(), error.c_str());
         return 1;
     }
+    g_Emoji = &emoji;
+    TTF_Font* font = nullptr;  // the emoji source holds the font
 
     std::vector<Packed> theme;
     for (int i = 0; i < 40; ++i)
-        theme.push_back({std::to_string(i + 1) + "_sh", Emoji(font, kFaces[i], 160)});
+        theme.push_back({std::to_string(i + 1) + "_sh", Emoji(font, kFaces[i], 138)});
     theme.push_back({"tile_bg", TileBody(Hex(0xFFFDF3), Hex(0xF3E7C9), Hex(0xB79A6A), Hex(0xE4D2A8)), 0.5f,
                      1.0f - (kBodyY + kBodyH / 2.0f + kSide / 2.0f) / kTileH});
     theme.push_back({"tile_mask", TileShape(RGBA{0.16f, 0.12f, 0.26f, 0.52f}), 0.5f,
@@ -379,8 +392,7 @@ int main(int argc, char** argv) {
     board.push_back({"booster_hint", hint});
     ok = WriteAtlas(data / "atlas" / "TileBoard", board, 100, 2048) && ok;
 
-    TTF_CloseFont(font);
-    TTF_Quit();
+    g_Emoji = nullptr;
     IMG_Quit();
     SDL_Quit();
     std::printf("drelk-tileart: %s\n", ok ? "written" : "failed");

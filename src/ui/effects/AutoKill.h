@@ -1,0 +1,16 @@
+#pragma once
+// Destroys its object `time` seconds after it was last shown.
+#include "engine/core/MonoBehaviour.h"
+
+namespace DrelkGame {
+
+class AutoKill : public Engine::MonoBehaviour {
+  public:
+    float accTime = 0;
+    float time = 2;
+    void Reflect(Engine::FieldVisitor& v) override;
+    void OnEnable() override { accTime = 0; }
+    void Update() override;
+};
+
+}  // namespace DrelkGame

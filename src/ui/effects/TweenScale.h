@@ -1,0 +1,14 @@
+#pragma once
+// Scales its object uniformly from `startValue` to `endValue`.
+#include "ui/effects/TweenComponent.h"
+
+namespace DrelkGame {
+
+class TweenScale : public TweenComponent {
+  public:
+    float startValue = 0, endValue = 0;
+    void Reflect(Engine::FieldVisitor& v) override;
+    void Play() override;
+};
+
+}  // namespace DrelkGame

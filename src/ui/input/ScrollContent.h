@@ -1,0 +1,31 @@
+#pragma once
+// Reports the directions of a drag over its object when the drag ends (vertical, then
+// horizontal). Movements under 5 px an event leave the last direction as it was.
+#include <functional>
+
+#include "engine/core/MonoBehaviour.h"
+#include "engine/events/EventInterfaces.h"
+
+namespace DrelkGame {
+
+class ScrollContent : public Engine::MonoBehaviour,
+                      public Engine::IBeginDragHandler,
+                      public Engine::IDragHandler,
+                      public Engine::IEndDragHandler {
+  public:
+    enum class DragDirection : int { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
+    static constexpr float DRAG_DELTA_THRESHOLD = 5.0f;
+
+    std::function<void()> beginDragAction;
+    std::function<void(DragDirection vertical, DragDirection horizontal)> endDragAction;
+
+    bool WantsUpdates() const override { return false; }
+    void OnBeginDrag(Engine::PointerEventData& e) override;
+    void OnDrag(Engine::PointerEventData& e) override;
+    void OnEndDrag(Engine::PointerEventData& e) override;
+
+    DragDirection verticalDirection = DragDirection::None;
+    DragDirection horizontalDirection = DragDirection::None;
+};
+
+}  // namespace DrelkGame

@@ -1,0 +1,124 @@
+// Screen fitting, layout helpers, the decorative motions and the lightning bolt.
+#include <gtest/gtest.h>
+
+#include "UiHelpersFixture.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Text.h"
+#include "ui/effects/AutoKill.h"
+#include "ui/effects/Flash.h"
+#include "ui/effects/UIRotate.h"
+#include "ui/layout/AdjustTopMargin.h"
+#include "ui/layout/CanvasScalerAdjust.h"
+#include "ui/layout/ContentSizeAdapt.h"
+#include "ui/layout/CustomProgress.h"
+#include "ui/layout/SafeAreaUtil.h"
+
+using namespace DrelkGame;
+
+TEST_F(UiHelpersTest, SafeAreaInsetAndCanvasMatching) {
+    struct Case {
+        int w, h;
+        Engine::Rect safe;
+        float inset2160;
+        float match;
+    } cases[] = {
+        {1080, 2400, {0, 0, 1080, 2310}, 81, 0},  // 90 px notch on a tall phone: by width
+        {1080, 2160, {0, 0, 1080, 2160}, 0, 0},   // exactly 1:2 still by width
+        {1080, 2100, {0, 0, 1080, 2100}, 0, 1},   // wider: by height
+        {1536, 2048, {0, 0, 1536, 2048}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Engine::Screen::SetSize(c.w, c.h);
+        Engine::Screen::SetSafeArea(c.safe);
+        EXPECT_NEAR(SafeAreaUtil::GetScreenMarginTop(2160), c.inset2160, 0.01f);
+        Engine::GameObject* root = Engine::GameObject::CreateUI("Root");
+        root->AddComponent<Engine::Canvas>();
+        auto* scaler = root->AddComponent<Engine::CanvasScaler>();
+        scaler->SetReferenceResolution({1080, 2160});
+        Engine::GameObject* content = MakeRect("Content", root, Engine::Rect(0, 0, 100, 100));
+        auto* adjust = root->AddComponent<CanvasScalerAdjust>();
+        adjust->root = "Content";
+        adjust->enableScreenMarginTop = true;
+        Frames(1);
+        EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), c.match) << c.w << "x" << c.h;
+        EXPECT_NEAR(scaler->referenceResolution().y, 2160 + c.inset2160, 0.01f);
+        EXPECT_NEAR(content->rectTransform()->offsetMax().y, -c.inset2160, 0.01f);
+        Engine::Object::DestroyImmediate(root);
+    }
+    Engine::Screen::ClearSafeArea();
+}
+
+TEST(ContentSizeAdaptCells, FixedCountsAndTheCountClosestToSquare) {
+    EXPECT_FLOAT_EQ(ContentSizeAdapt::CellWidth(1000, 20, 300, 4), 220.0f);
+    EXPECT_NEAR(ContentSizeAdapt::CellWidth(1000, 20, 300, -1), 940.0f / 3, 0.01f);
+    EXPECT_NEAR(ContentSizeAdapt::CellWidth(1000, 20, 300, 0), 940.0f / 3, 0.01f);
+}
+
+TEST_F(UiHelpersTest, CustomProgressFillsByWidthAndWritesItsText) {
+    Engine::GameObject* bar = Node("Bar", 540, 1000, 400);
+    Engine::GameObject* fill = MakeRect("Fill", bar, Engine::Rect(0, 0, 10, 20));
+    Engine::GameObject* label = MakeRect("Label", bar, Engine::Rect(0, 0, 200, 40));
+    auto* text = label->AddComponent<Engine::Text>();
+    auto* progress = bar->AddComponent<CustomProgress>();
+    progress->progressText = "Label";
+    progress->maxLength = 400;
+    auto width = [&] { return fill->rectTransform()->rect().width; };
+    progress->SetProgress(1.2f);
+    EXPECT_FLOAT_EQ(width(), 10);  // out of range: unchanged
+    progress->SetProgress(0);
+    EXPECT_FLOAT_EQ(width(), 0);
+    progress->SetCurrent(5);  // no maximum yet: above it, a full bar
+    EXPECT_FLOAT_EQ(width(), 400);
+    progress->SetMax(10);
+    struct Case {
+        int current;
+        bool flip;
+        float width;
+        std::string text;
+    } cases[] = {
+        {15, false, 400, "15/10"}, {-1, false, 0, "-1/10"}, {3, true, 120, "10/3"}, {5, false, 200, "5/10"}};
+    for (const Case& c : cases) {
+        progress->flipText = c.flip;
+        progress->SetCurrent(c.current);
+        EXPECT_FLOAT_EQ(width(), c.width);
+        EXPECT_EQ(text->text(), c.text);
+    }
+    progress->flipText = false;
+    progress->SetCurrent(2.5f);
+    EXPECT_EQ(text->text(), "2.5/10");
+}
+
+TEST_F(UiHelpersTest, AutoKillCountsFromEachShowingAndUIRotateTurnsAtItsSpeed) {
+    Engine::GameObject* pendant = Node("Pendant", 100, 100);
+    pendant->AddComponent<AutoKill>();
+    Engine::Ref<Engine::GameObject> ref(pendant);
+    Seconds(1.5);
+    pendant->SetActive(false);
+    pendant->SetActive(true);
+    Seconds(1.8);
+    EXPECT_TRUE(ref.alive());
+    Seconds(0.4);
+    EXPECT_FALSE(ref.alive());
+
+    Engine::GameObject* spinner = Node("Spinner", 100, 100);
+    spinner->AddComponent<UIRotate>();
+    Seconds(0.25);
+    EXPECT_NEAR(spinner->transform()->localEulerAngles().z, 90.0f, 9.0f);
+}
+
+TEST_F(UiHelpersTest, TheBoltGrowsToItsEndThenVanishes) {
+    for (int points : {5, 0}) {
+        Engine::GameObject* tile = Node("Tile", 500, 500);
+        auto* flash = tile->AddComponent<Flash>();
+        flash->pointNumber = points;
+        flash->Show();
+        size_t most = 0;
+        for (int f = 0; f < 60; ++f) {
+            Frames(1);
+            most = std::max(most, flash->line.positions.size());
+        }
+        EXPECT_EQ(most, static_cast<size_t>(points + 2));
+        EXPECT_TRUE(flash->line.positions.empty());
+        EXPECT_FLOAT_EQ(flash->line.alphaKeys.front(), 0.5f);
+    }
+}
