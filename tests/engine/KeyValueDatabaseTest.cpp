@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FaultyVfs.h"
 #include "engine/io/KeyValueDatabase.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
@@ -169,27 +172,6 @@ TEST_F(KeyValueDatabaseTest, UnusableFilesAreMovedAsideAndAFreshOneWorks) {
              WriteBytes(p.string() + "-shm", RandomBytes(32768, 4));
          },
          true},
-        {"newer schema version",
-         [](const fs::path& p) {
-             RawSql(p,
-                    "CREATE TABLE preferences (key TEXT PRIMARY KEY, value); "
-                    "INSERT INTO preferences VALUES ('gold', 99); PRAGMA user_version = 9;");
-         },
-         false},
-        {"damaged page",
-         [](const fs::path& p) {
-             std::string sql =
-                 "PRAGMA page_size=4096; BEGIN; CREATE TABLE preferences (key TEXT PRIMARY KEY, value);";
-             for (int i = 0; i < 400; ++i)
-                 sql += "INSERT INTO preferences VALUES ('key" + std::to_string(i) + "', '" +
-                        std::string(100, 'v') + "');";
-             RawSql(p, sql + "COMMIT;");
-             std::string bytes = ReadBytes(p);
-             ASSERT_GT(bytes.size(), 6u * 4096);
-             for (size_t i = 4 * 4096; i < 5 * 4096; ++i) bytes[i] = char(0xA5);
-             WriteBytes(p, bytes);
-         },
-         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -206,8 +188,9 @@ TEST_F(KeyValueDatabaseTest, UnusableFilesAreMovedAsideAndAFreshOneWorks) {
         EXPECT_EQ(ReadBytes(aside), original);
         EXPECT_EQ(fs::exists(aside + "-wal"), c.withJournals);
         EXPECT_EQ(fs::exists(aside + "-shm"), c.withJournals);
-        ASSERT_FALSE(errors.empty());
-        EXPECT_NE(errors.back().find("moved to"), std::string::npos) << errors.back();
+        bool told = false;
+        for (const auto& e : errors) told = told || e.find("moved to") != std::string::npos;
+        EXPECT_TRUE(told);
 
         EXPECT_TRUE(db.LoadAll("preferences").empty());
         ASSERT_TRUE(db.WriteBatch("preferences", {{"fresh", int64_t(1)}}, {}));
@@ -252,6 +235,231 @@ TEST_F(KeyValueDatabaseTest, APathThatCannotHoldADatabaseFailsWithoutMovingIt) {
     EXPECT_FALSE(db.WriteBatch("preferences", {{"k", int64_t(1)}}, {}));
     EXPECT_TRUE(db.LoadAll("preferences").empty());
     EXPECT_FALSE(errors.empty());
+}
+
+// A table of `n` rows with values long enough to spread over many pages.
+void FillRows(KeyValueDatabase& db, const std::string& table, int n) {
+    KeyValueBatch b;
+    for (int i = 0; i < n; ++i) {
+        char key[16];
+        std::snprintf(key, sizeof key, "k%04d", i);
+        b.upserts.emplace_back(key, std::string(200, char('a' + i % 26)));
+    }
+    ASSERT_TRUE(db.WriteBatch(table, b));
+}
+
+TEST_F(KeyValueDatabaseTest, ANewerBuildsSaveIsLeftExactlyAsItIsAndNeverWritten) {
+    RawSql(path,
+           "CREATE TABLE preferences (key TEXT PRIMARY KEY, value); "
+           "INSERT INTO preferences VALUES ('gold', 99); PRAGMA user_version = 9;");
+    const std::string original = ReadBytes(path);
+    {
+        auto db = std::make_shared<KeyValueDatabase>();
+        EXPECT_FALSE(db->Open(path.string()));
+        EXPECT_TRUE(db->IsNewer());
+        EXPECT_NE(db->Problem().find("newer version of the game"), std::string::npos) << db->Problem();
+        EXPECT_TRUE(db->QuarantinedPath().empty());
+        KeyValueTable table("preferences", "preferences");
+        table.Attach(db);
+        EXPECT_TRUE(table.Values().empty());  // its layout may not be ours: nothing is read
+        table.Set("gold", int64_t(5));
+        EXPECT_FALSE(table.Save());
+        EXPECT_TRUE(table.HasPending());
+        SetCurrentClock(
+            std::make_shared<ManualClock>(WallClock::FromUtcParts(2026, 12, 30, 6, 0, 0) * 1000000LL));
+        EXPECT_FALSE(table.Save());  // never retried over it
+    }
+    EXPECT_EQ(ReadBytes(path), original);
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".corrupt"), std::string::npos) << e.path();
+    EXPECT_EQ(RawPragma(path, "user_version"), "9");
+}
+
+TEST_F(KeyValueDatabaseTest, ADamagedFileGivesUpEveryRowThatStillReads) {
+    struct Case {
+        const char* name;
+        std::function<void(std::string&)> damage;
+        bool someLost;
+    };
+    const std::vector<Case> cases = {
+        // Page 2 holds the small table, page 3 the root of the big one: page 7 is one of its leaves.
+        {"a zeroed page", [](std::string& b) { std::memset(b.data() + 6 * 4096, 0, 4096); }, true},
+        {"an overwritten header",
+         [](std::string& b) { std::memcpy(b.data(), RandomBytes(100, 7).data(), 100); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        errors.clear();
+        {
+            KeyValueDatabase db;
+            ASSERT_TRUE(db.Open(path.string()));
+            ASSERT_TRUE(
+                db.WriteBatch("preferences", {{"gold", int64_t(7)}, {"name", std::string("Ada")}}, {}));
+            FillRows(db, "settings", 300);
+        }
+        ASSERT_EQ(RawPragma(path, "journal_mode=DELETE"), "delete");  // everything into the main file
+        std::string bytes = ReadBytes(path);
+        ASSERT_GT(bytes.size(), 10u * 4096);
+        c.damage(bytes);
+        WriteBytes(path, bytes);
+
+        KeyValueDatabase db;
+        ASSERT_TRUE(db.Open(path.string()));
+        EXPECT_TRUE(db.CanWrite());
+        const std::string aside = (dir / "save.db.corrupt-20261230-053300").string();
+        EXPECT_EQ(db.QuarantinedPath(), aside);
+        EXPECT_EQ(ReadBytes(aside), bytes);  // the damaged file is kept as it was
+        EXPECT_EQ(db.LoadAll("preferences"),
+                  (std::map<std::string, StoredValue>{{"gold", int64_t(7)}, {"name", std::string("Ada")}}));
+        auto settings = db.LoadAll("settings");
+        EXPECT_EQ(db.SalvageLostRows(), c.someLost);
+        if (c.someLost) {
+            EXPECT_GT(settings.size(), 200u);
+            EXPECT_LT(settings.size(), 300u);
+            EXPECT_TRUE(settings.count("k0000") && settings.count("k0299"));  // both sides of the damage
+            bool named = false;
+            for (const auto& e : errors) named = named || e.find("could not be read") != std::string::npos;
+            EXPECT_TRUE(named);
+        } else {
+            EXPECT_EQ(settings.size(), 300u);
+        }
+        EXPECT_EQ(db.SalvagedRows(), int(settings.size()) + 2);
+        EXPECT_EQ(RawPragma(path, "integrity_check"), "ok");
+    }
+}
+
+class KeyValueFaultTest : public KeyValueDatabaseTest {
+  protected:
+    void SetUp() override {
+        KeyValueDatabaseTest::SetUp();
+        FaultyVfs::Install();
+        KeyValueDatabase::SetVfs(FaultyVfs::kName);
+    }
+    void TearDown() override {
+        FaultyVfs::Now() = {};
+        KeyValueDatabase::SetVfs("");
+        KeyValueDatabaseTest::TearDown();
+    }
+    void Later(int seconds) {
+        now += seconds;
+        SetCurrentClock(std::make_shared<ManualClock>(now * 1000000LL));
+    }
+    std::map<std::string, StoredValue> OnDisk(const std::string& table) {
+        KeyValueDatabase::SetVfs("");
+        KeyValueDatabase db;
+        EXPECT_TRUE(db.Open(path.string()));
+        auto rows = db.LoadAll(table);
+        KeyValueDatabase::SetVfs(FaultyVfs::kName);
+        return rows;
+    }
+    int64_t now = WallClock::FromUtcParts(2026, 12, 30, 5, 33, 0);
+};
+
+TEST_F(KeyValueFaultTest, AFailedSaveKeepsItsChangesAndTheNextSaveWritesThem) {
+    auto db = std::make_shared<KeyValueDatabase>();
+    ASSERT_TRUE(db->Open(path.string()));
+    KeyValueTable prefs("preferences", "preferences"), settings("settings", "settings");
+    prefs.Attach(db);
+    settings.Attach(db);
+    prefs.Set("coins", int64_t(10));
+    ASSERT_TRUE(prefs.Save());
+
+    // A full disk: nothing of the batch is written, everything stays pending.
+    FaultyVfs::Now().diskFull = true;
+    prefs.Set("coins", int64_t(20));
+    settings.Set("EULA", int64_t(1));
+    EXPECT_FALSE(KeyValueTable::SaveTogether({&prefs, &settings}));
+    EXPECT_TRUE(prefs.HasPending() && settings.HasPending());
+    FaultyVfs::Now().diskFull = false;
+    EXPECT_EQ(OnDisk("preferences").at("coins"), StoredValue(int64_t(10)));
+    EXPECT_TRUE(OnDisk("settings").empty());
+    prefs.Set("lives", int64_t(5));
+    ASSERT_TRUE(KeyValueTable::SaveTogether({&prefs, &settings}));
+    EXPECT_EQ(OnDisk("preferences"),
+              (std::map<std::string, StoredValue>{{"coins", int64_t(20)}, {"lives", int64_t(5)}}));
+    EXPECT_EQ(OnDisk("settings").at("EULA"), StoredValue(int64_t(1)));
+
+    // A database another program holds locked.
+    db->SetBusyTimeoutMillis(20);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    prefs.Set("coins", int64_t(30));
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_TRUE(prefs.HasPending());
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_FALSE(prefs.HasPending());
+    EXPECT_EQ(OnDisk("preferences").at("coins"), StoredValue(int64_t(30)));
+}
+
+TEST_F(KeyValueFaultTest, AnUnwritableFolderIsReadAndWrittenOnceItCanBe) {
+    {
+        KeyValueDatabase db;
+        ASSERT_TRUE(db.Open(path.string()));
+        ASSERT_TRUE(db.WriteBatch("preferences", {{"coins", int64_t(10)}}, {}));
+    }
+    struct Case {
+        const char* name;
+        bool readOnly, full, withFile;
+    } cases[] = {
+        {"read-only folder with a save", true, false, true},
+        {"read-only folder without a save", true, false, false},
+        {"full disk before the first save", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.withFile) {
+            for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path.string() + suffix);
+        }
+        FaultyVfs::Now().readOnlyFolder = c.readOnly;
+        FaultyVfs::Now().diskFull = c.full;
+        auto db = std::make_shared<KeyValueDatabase>();
+        EXPECT_EQ(db->Open(path.string()), c.withFile || c.full);
+        EXPECT_FALSE(db->CanWrite());
+        EXPECT_NE(db->Problem().find("cannot be written"), std::string::npos) << db->Problem();
+        KeyValueTable prefs("preferences", "preferences");
+        prefs.Attach(db);
+        EXPECT_EQ(prefs.Has("coins"), c.withFile);  // what is stored is read
+        prefs.Set("lives", int64_t(3));
+        EXPECT_FALSE(prefs.Save());
+        EXPECT_TRUE(prefs.HasPending());
+
+        // Rights or space come back: the next save after the retry pause writes everything.
+        FaultyVfs::Now() = {};
+        EXPECT_FALSE(prefs.Save());  // within the pause: not tried again yet
+        Later(KeyValueDatabase::kRetrySeconds);
+        ASSERT_TRUE(prefs.Save());
+        EXPECT_TRUE(db->CanWrite());
+        EXPECT_TRUE(db->Problem().empty());
+        auto stored = OnDisk("preferences");
+        EXPECT_EQ(stored.at("lives"), StoredValue(int64_t(3)));
+        EXPECT_EQ(stored.count("coins"), c.withFile ? 1u : 0u);
+    }
+}
+
+TEST_F(KeyValueDatabaseTest, AValueInAnUnexpectedFormIsKeptAsideBeforeItIsReplaced) {
+    ASSERT_NO_FATAL_FAILURE(
+        RawSql(path,
+               "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+               "INSERT INTO preferences VALUES ('ActivateDate', 20261230), ('coins', 'lots');"));
+    auto db = std::make_shared<KeyValueDatabase>();
+    ASSERT_TRUE(db->Open(path.string()));
+    KeyValueTable prefs("preferences", "preferences");
+    prefs.Attach(db);
+    EXPECT_EQ(prefs.Get<std::string>("ActivateDate"), nullptr);  // read as another type: reported
+    prefs.Set("ActivateDate", std::string("2026-12-30T08:00:00"));
+    prefs.Set("coins", int64_t(5));  // another type than stored, even unread
+    prefs.Set("coins", int64_t(6));  // an ordinary change keeps no copy
+    ASSERT_TRUE(prefs.Save());
+    auto stored = db->LoadAll("preferences");
+    EXPECT_EQ(stored.at("ActivateDate.unreadable"), StoredValue(int64_t(20261230)));
+    EXPECT_EQ(stored.at("coins.unreadable"), StoredValue(std::string("lots")));
+    EXPECT_EQ(stored.at("coins"), StoredValue(int64_t(6)));
+    EXPECT_EQ(stored.size(), 4u);
 }
 
 }  // namespace

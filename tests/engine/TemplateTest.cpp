@@ -246,6 +246,34 @@ TEST_F(TemplateTest, BadTemplatesFailWithOneLineNamingTheFileAndReason) {
     EXPECT_EQ(Instantiate(std::shared_ptr<const Template>()), nullptr);
 }
 
+TEST_F(TemplateTest, HugeNestingIsRefusedWithoutRecursing) {
+    // 100,000 levels: walking or copying this recursively overflows the stack.
+    const int levels = 100000;
+    std::string deep;
+    for (int i = 0; i < levels; ++i) deep += R"({"name": "N", "children": [)";
+    for (int i = 0; i < levels; ++i) deep += "]}";
+    std::string arrays = std::string(levels, '[') + std::string(levels, ']');
+    for (const std::string* text : {&deep, &arrays}) {
+        logs.clear();
+        EXPECT_EQ(Template::Parse(*text, "deep.json"), nullptr);
+        ASSERT_EQ(logs.size(), 1u);
+        EXPECT_NE(logs[0].find("ERROR template deep.json: nested more than"), std::string::npos) << logs[0];
+    }
+    // A document built elsewhere is checked before it is copied.
+    nlohmann::json top = nlohmann::json::object();
+    nlohmann::json* at = &top["root"];
+    for (int i = 0; i < levels; ++i) {
+        (*at)["name"] = "N";
+        at = &(*at)["children"].emplace_back();
+    }
+    logs.clear();
+    EXPECT_EQ(Template::FromJson(top, "built"), nullptr);
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find("nested more than"), std::string::npos) << logs[0];
+    // Brackets inside strings do not count.
+    EXPECT_NE(Template::Parse(R"({"name": ")" + std::string(5000, '[') + R"("})", "flat.json"), nullptr);
+}
+
 TEST_F(TemplateTest, WrongTypedFieldsWarnOnceAtLoadAndKeepTheirDefaults) {
     auto tpl = Load("wrong_field.json");
     ASSERT_NE(tpl, nullptr);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <variant>
 
 #include "FoundationsFixture.h"
+#include "engine/FaultyVfs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/io/KeyValueDatabase.h"
 #include "engine/io/Preferences.h"
 #include "foundations/counter/PersistentCountdown.h"
 
@@ -160,4 +163,42 @@ TEST_F(PersistentCountdownTest, KeepsCountingWhileTheAppIsClosed) {
         EXPECT_NEAR(restarted->remaining, c.expected, 0.01f) << c.how;
         EXPECT_EQ(ended, 0) << c.how;
     }
+}
+
+TEST_F(PersistentCountdownTest, PeriodicSavesReachTheDiskAndAFailedOneGoesOutWithTheNext) {
+    // The preferences on a disk that can be made full.
+    Preferences::Close();
+    FaultyVfs::Install();
+    Engine::KeyValueDatabase::SetVfs(FaultyVfs::kName);
+    ASSERT_TRUE(Preferences::Open(folder));
+    auto onDisk = [this]() -> double {
+        Engine::KeyValueDatabase::SetVfs("");
+        Engine::KeyValueDatabase file;
+        double value = -1;
+        if (file.OpenInFolder(folder)) {
+            auto rows = file.LoadAll(Preferences::kTable);
+            auto it = rows.find("kNewPlayerGiftCD");
+            if (it != rows.end() && std::holds_alternative<double>(it->second))
+                value = std::get<double>(it->second);
+        }
+        Engine::KeyValueDatabase::SetVfs(FaultyVfs::kName);
+        return value;
+    };
+    auto cd = Make(10.0f);
+    cd->SetRemaining(100.0f);
+    EXPECT_DOUBLE_EQ(onDisk(), 100.0);
+    FramesOf(1.0, 10);
+    EXPECT_DOUBLE_EQ(onDisk(), 90.0);
+
+    FaultyVfs::Now().diskFull = true;
+    FramesOf(1.0, 10);
+    EXPECT_DOUBLE_EQ(onDisk(), 90.0);
+    EXPECT_TRUE(Preferences::HasUnsavedChanges());
+    FaultyVfs::Now().diskFull = false;
+    FramesOf(1.0, 10);
+    EXPECT_DOUBLE_EQ(onDisk(), 70.0);
+    EXPECT_FALSE(Preferences::HasUnsavedChanges());
+    owner->countdown = nullptr;
+    Preferences::Close();
+    Engine::KeyValueDatabase::SetVfs("");
 }

@@ -269,6 +269,20 @@ TEST_F(ZipUtilityTest, EntriesNeverLandOutsideTheTargetFolder) {
     EXPECT_EQ(rec->finished, std::vector<bool>{false});  // the write through the link was refused
 }
 
+TEST_F(ZipUtilityTest, ALinkPlantedAtTheTemporaryNameIsReplacedNotWrittenThrough) {
+    Write("victim.txt", "keep me");
+    fs::create_directories(Path("out"));
+    fs::create_symlink(Path("victim.txt"), Path("out/ok.txt.unzipping"));
+    auto rec = std::make_shared<UnzipRecorder>();
+    ASSERT_TRUE(ZipUtility::UnzipFile(RawArchive({{"ok.txt", "fresh"}}), Path("out"), "", rec));
+    RunUntilFinished(*rec);
+    EXPECT_EQ(rec->finished, std::vector<bool>{true});
+    EXPECT_EQ(ReadText(Path("victim.txt")), "keep me");
+    EXPECT_EQ(ReadText(Path("out/ok.txt")), "fresh");
+    EXPECT_FALSE(fs::is_symlink(Path("out/ok.txt")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Path("out/ok.txt.unzipping"))));
+}
+
 TEST_F(ZipUtilityTest, UnreadableInputAndFailedWritesEndWithAFailureNotice) {
     auto good = RawArchive({{"blocked", "b"}, {"fine.txt", "f"}});
     std::vector<uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));

@@ -10,7 +10,9 @@
 #include "services/ads/LocalAdMediation.h"
 #include "services/consent/ConsentService.h"
 #include "services/core/Deliveries.h"
+#include "services/core/JsonLineFile.h"
 #include "services/core/PlatformDependencies.h"
+#include "services/device/SavedFile.h"
 #include "services/remoteconfig/RemoteConfig.h"
 #include "services/tracking/TrackingPrompt.h"
 
@@ -151,3 +153,30 @@ TEST_F(ServiceCoreTest, TheShippedServicesFileLoadsAndBadValuesFallBack) {
 }
 
 }  // namespace
+
+TEST_F(ServiceCoreTest, LinksPlantedInTheSaveFolderAreNeverWrittenThrough) {
+    namespace fs = std::filesystem;
+    const fs::path victim = dir / "victim.txt";
+    { std::ofstream(victim) << "keep me"; }
+    // A saved file's temporary name.
+    const std::string saved = Services::SavedFile::PathInPersistent("state.bin");
+    fs::create_symlink(victim, saved + ".tmp");
+    EXPECT_TRUE(Services::SavedFile::Write(saved, "new state"));
+    std::string text;
+    ASSERT_TRUE(Services::SavedFile::Read(saved, text));
+    EXPECT_EQ(text, "new state");
+    EXPECT_FALSE(fs::is_symlink(saved));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(saved + ".tmp")));
+
+    // A JSON-line record file.
+    Services::JsonLineFile records("records.jsonl", 1 << 20);
+    fs::create_directories(Services::JsonLineFile::Folder());
+    fs::create_symlink(victim, records.Path());
+    EXPECT_FALSE(records.Append({{"event", "x"}}));
+    EXPECT_EQ(Logged("cannot write records.jsonl", Engine::LogLevel::Error), 1u);
+
+    std::ifstream in(victim);
+    std::stringstream all;
+    all << in.rdbuf();
+    EXPECT_EQ(all.str(), "keep me");
+}

@@ -13,6 +13,8 @@
 #include "engine/events/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/io/Application.h"
+#include "engine/io/KeyValueDatabase.h"
+#include "engine/io/Preferences.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -269,6 +271,15 @@ TEST_F(LaunchPageTest, FirstLaunchStoresTheAgreementOnlyOnPlay) {
     settings->Load();
     EXPECT_TRUE(settings->GetBool(Constant::Setting::EULA, false)) << "the agreement is saved";
     EXPECT_EQ(Stored(SplashLaunchPage::RegistTimeKey), std::to_string(TimeUtility::GetUnixNow(true)));
+    // The first-launch records reached the file with the agreement: a kill now loses none of them.
+    EXPECT_FALSE(Engine::Preferences::HasUnsavedChanges());
+    Engine::KeyValueDatabase file;
+    ASSERT_TRUE(file.Open(Engine::Preferences::Database()->Path()));
+    auto stored = file.LoadAll(Engine::Preferences::kTable);
+    for (const char* key : {Constant::Setting::ActivateDate, Constant::Setting::ActivateVersion,
+                            Constant::Setting::NewThreeMatch})
+        EXPECT_EQ(stored.count(key), 1u) << key;
+    EXPECT_EQ(file.LoadAll(Framework::SettingStore::kTable).count(Constant::Setting::EULA), 1u);
 }
 
 TEST_F(LaunchPageTest, TheBarStepsAheadOfTimeOrHeadsForFullOnceTheAssetsAreIn) {

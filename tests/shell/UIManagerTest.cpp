@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "shell/ShellUiFixture.h"
+#include "shell/launch/SaveProblemNotice.h"
 #include "shell/ui/CommonDialogData.h"
 #include "shell/ui/UICommonDialog.h"
 #include "shell/ui/UIManager.h"
@@ -194,6 +199,42 @@ TEST_F(UIManagerTest, CommonDialogWithoutDataClosesItself) {
     Frames(1);
     EXPECT_EQ(ui->GetUIForm(serial), nullptr);
     EXPECT_EQ(CountLogs("UICommonDialog Open Fail data is null"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A save the game cannot keep progress in is told over the launch page; a working one is not.
+TEST_F(UIManagerTest, APlayerWhoseProgressCannotBeKeptIsTold) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("drelk-notice-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    ASSERT_TRUE(Engine::Preferences::Open(dir.string()));
+    Engine::Preferences::SetInt("coins", 5);
+    ASSERT_TRUE(Engine::Preferences::Save());
+    EXPECT_EQ(SaveProblemNotice::ShowIfNeeded(ui), 0);
+    Engine::Preferences::Close();
+
+    // The schema version is four bytes at offset 60 of the file: a newer build's save.
+    {
+        std::fstream file(dir / "save.db", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(60);
+        const char version[4] = {0, 0, 0, 9};
+        file.write(version, 4);
+    }
+    EXPECT_FALSE(Engine::Preferences::Open(dir.string()));
+    int serial = SaveProblemNotice::ShowIfNeeded(ui);
+    ASSERT_GT(serial, 0);
+    Frames(1);
+    auto* dialog = dynamic_cast<UICommonDialog*>(ui->GetUIForm(serial)->Logic());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->ContextText()->text(), SaveProblemNotice::NewerSaveText);
+    EXPECT_EQ(dialog->ConfirmText()->text(), "OK");
+    dialog->ConfirmGo()->GetComponent<Engine::Button>()->onClick().Invoke();
+    EXPECT_EQ(ui->GetUIForm(serial), nullptr);
+    Engine::Preferences::Close();
+    fs::remove_all(dir);
 }
 
 }  // namespace

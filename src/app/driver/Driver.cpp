@@ -1,6 +1,7 @@
 #include "app/driver/Driver.h"
 
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -97,6 +98,9 @@ int Driver::Main(int argc, char** argv) {
                                   Engine::Application::dataPath(), ", save ", save, ", clock ",
                                   Engine::WallClock::FormatIso8601Utc(Engine::WallClock::UtcNowSeconds())));
     Engine::Preferences::Open(save);
+    // The log may be in the folder that cannot be written, so the reason goes to stderr as well.
+    if (auto db = Engine::Preferences::Database(); db && !db->Problem().empty())
+        std::cerr << "drelk: " << db->Problem() << std::endl;
     // The display comes before the game so its input step runs ahead of the UI's.
     bool window = Engine::Display::Open(headless, opt.windowWidth, opt.windowHeight, "Drelk");
     if (!window && !headless) Engine::Application::SetHeadless(true);
@@ -110,7 +114,14 @@ int Driver::Main(int argc, char** argv) {
         code = 1;
     } else if (!script.empty()) {
         ScriptRunner runner(std::cout);
-        if (!runner.Run(script)) code = 1;
+        // Whatever a command meets, the game still shuts down below and saves.
+        try {
+            if (!runner.Run(script)) code = 1;
+        } catch (const std::exception& e) {
+            std::cout << "error: the script stopped: " << e.what() << std::endl;
+            Engine::Log::Error(Engine::Str("driver: the script stopped: ", e.what()));
+            code = 1;
+        }
     } else if (opt.frames) {
         Engine::Runtime::RunFrames(*opt.frames);
     } else if (Engine::Application::isHeadless()) {

@@ -1,6 +1,7 @@
 #include "app/driver/DriverOptions.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/time/WallClock.h"
@@ -10,7 +11,7 @@ namespace {
 bool ToDouble(const std::string& s, double& v) {
     char* end = nullptr;
     v = std::strtod(s.c_str(), &end);
-    return end && *end == '\0' && !s.empty();
+    return end && *end == '\0' && !s.empty() && std::isfinite(v);
 }
 bool ToInt(const std::string& s, int& v) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);

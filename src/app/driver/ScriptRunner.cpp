@@ -1,6 +1,7 @@
 #include "app/driver/ScriptRunner.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "app/driver/DriverHooks.h"
@@ -15,10 +16,19 @@
 
 namespace DrelkGame {
 namespace {
+// Finite numbers only: "nan" and "inf" parse as numbers but would make a wait that never ends.
 bool ToNumber(const std::string& s, double& v) {
     char* end = nullptr;
     v = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
+    return !s.empty() && end && *end == '\0' && std::isfinite(v);
+}
+bool ToTimeout(const std::vector<std::string>& a, size_t at, double& v) {
+    return a.size() <= at || (ToNumber(a[at], v) && v >= 0);
+}
+// Texts from outside (paths, object names, debug replies) may hold bytes that are not UTF-8; a
+// report shows them replaced rather than failing.
+std::string Line(const nlohmann::json& report) {
+    return report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 bool ToCount(const std::string& s, int& v) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -81,7 +91,8 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd) {
         Engine::Runtime::RunFrames(n);
     } else if (cmd.name == "seconds") {
         double s = 0;
-        if (!wantArgs(1, 1) || !ToNumber(a[0], s) || s < 0) return Fail(cmd, "wants seconds");
+        if (!wantArgs(1, 1) || !ToNumber(a[0], s) || s < 0)
+            return Fail(cmd, "wants 0 or more finite seconds");
         // Game seconds: with time scale 0 this could never end, so real time caps it.
         double startGame = Engine::Time::timeAsDouble(), startReal = Engine::Time::unscaledTimeAsDouble();
         while (Engine::Time::timeAsDouble() - startGame < s - 1e-9 &&
@@ -92,8 +103,8 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd) {
         m_Quit = true;
     } else if (cmd.name == "until") {
         double t = 30;
-        if (!wantArgs(1, 2) || (a.size() == 2 && !ToNumber(a[1], t)))
-            return Fail(cmd, "wants PATH [SECONDS]");
+        if (!wantArgs(1, 2) || !ToTimeout(a, 1, t))
+            return Fail(cmd, "wants PATH [SECONDS], a timeout of 0 or more finite seconds");
         const std::string path = a[0];
         return RunUntil(
             cmd, t,
@@ -104,8 +115,8 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd) {
             "'" + path + "'");
     } else if (cmd.name == "until-text") {
         double t = 30;
-        if (!wantArgs(1, 2) || (a.size() == 2 && !ToNumber(a[1], t)))
-            return Fail(cmd, "wants TEXT [SECONDS]");
+        if (!wantArgs(1, 2) || !ToTimeout(a, 1, t))
+            return Fail(cmd, "wants TEXT [SECONDS], a timeout of 0 or more finite seconds");
         const std::string text = a[0];
         return RunUntil(
             cmd, t, [&] { return FindActiveText(text) != nullptr; }, "the text \"" + text + "\"");
@@ -136,20 +147,20 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd) {
         Engine::Input::FeedKey(k, false);
         Engine::Runtime::Frame();
     } else if (cmd.name == "scene") {
-        m_Out << SceneReport().dump() << std::endl;
+        m_Out << Line(SceneReport()) << std::endl;
     } else if (cmd.name == "dump-tree") {
         if (!wantArgs(0, 1)) return Fail(cmd, "wants at most one PATH");
         auto r = TreeReport(a.empty() ? "" : a[0]);
         if (r.is_null()) return Fail(cmd, "no object at '" + a[0] + "'");
-        m_Out << r.dump() << std::endl;
+        m_Out << Line(r) << std::endl;
     } else if (cmd.name == "dump-save") {
-        m_Out << SaveReport().dump() << std::endl;
+        m_Out << Line(SaveReport()) << std::endl;
     } else if (cmd.name == "screenshot") {
         if (!wantArgs(1, 1)) return Fail(cmd, "wants a FILE");
         auto& hooks = DriverHooks::Get();
         if (!hooks.screenshot) return Fail(cmd, "no renderer to take a screenshot with");
         if (!hooks.screenshot(a[0])) return Fail(cmd, "could not write '" + a[0] + "'");
-        m_Out << nlohmann::json{{"screenshot", a[0]}}.dump() << std::endl;
+        m_Out << Line(nlohmann::json{{"screenshot", a[0]}}) << std::endl;
     } else if (cmd.name == "debug") {
         if (a.empty()) return Fail(cmd, "wants a COMMAND");
         std::string line;
@@ -161,7 +172,7 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd) {
         // A reply that is a JSON object is reported as one, so scripts read it without unquoting.
         auto parsed = nlohmann::json::parse(reply, nullptr, false);
         nlohmann::json replyValue = parsed.is_object() ? parsed : nlohmann::json(reply);
-        m_Out << nlohmann::json{{"debug", line}, {"reply", replyValue}}.dump() << std::endl;
+        m_Out << Line(nlohmann::json{{"debug", line}, {"reply", replyValue}}) << std::endl;
     } else {
         return Fail(cmd, "unknown command");
     }

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +28,48 @@ namespace {
 
 constexpr int kFormatVersion = 1;
 constexpr int kMaxDepth = 64;  // deeper than any real layout; stops runaway files early
+
+// JSON nesting allowed in a template: each object level costs a few (node, "children" array,
+// components, fields), so this is well above kMaxDepth objects. Checked before anything walks or
+// copies the document, which would recurse once per level.
+constexpr int kMaxJsonDepth = 4 * kMaxDepth + 32;
+
+// Whether brackets in the text nest deeper than `limit`, counted without building anything (the
+// text need not be valid JSON: the parser reports that).
+bool TextNestsDeeper(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > limit) return true;
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// The same for a built document, walked with an explicit stack.
+bool JsonNestsDeeper(const json& document, int limit) {
+    std::vector<std::pair<const json*, int>> stack{{&document, 1}};
+    while (!stack.empty()) {
+        auto [node, depth] = stack.back();
+        stack.pop_back();
+        if (!node->is_structured()) continue;
+        if (depth > limit) return true;
+        for (const json& child : *node) stack.emplace_back(&child, depth + 1);
+    }
+    return false;
+}
 
 bool IsTransformType(const std::string& type) {
     return type == "Transform" || type == "RectTransform";
@@ -247,6 +291,11 @@ std::shared_ptr<const Template> Template::LoadFile(const std::string& path) {
 }
 
 std::shared_ptr<const Template> Template::Parse(std::string_view text, const std::string& nameForMessages) {
+    if (TextNestsDeeper(text, kMaxJsonDepth)) {
+        Log::Error(
+            Str("template ", nameForMessages, ": nested more than ", kMaxJsonDepth, " levels deep; refused"));
+        return nullptr;
+    }
     json doc;
     try {
         doc = json::parse(text.begin(), text.end());
@@ -267,6 +316,10 @@ std::shared_ptr<const Template> Template::FromJson(const json& document, const s
         Log::Error(Str("template ", nameForMessages, ": ", check.error));
         return nullptr;
     };
+    if (JsonNestsDeeper(document, kMaxJsonDepth)) {
+        check.Fail("", Str("nested more than ", kMaxJsonDepth, " levels deep; refused"));
+        return fail();
+    }
     auto root = std::make_unique<json>();
     if (document.is_object() && document.contains("root")) {
         if (document.contains("version") && document["version"] != kFormatVersion) {

@@ -28,8 +28,11 @@ bool Preferences::Open(const std::string& persistentFolder) {
         s.table.Detach();
     }
     auto db = std::make_shared<KeyValueDatabase>();
-    if (!db->OpenInFolder(persistentFolder)) return false;
-    return s.table.Attach(std::move(db));
+    bool readable = db->OpenInFolder(persistentFolder);
+    // Attached even when nothing could be read: saves then keep trying to reach the file (a newer
+    // build's file is never written).
+    s.table.Attach(std::move(db));
+    return readable;
 }
 
 void Preferences::Close() {
@@ -107,6 +110,11 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() {
     std::lock_guard l(State().mutex);
     return State().table.Save();
+}
+
+bool Preferences::SaveTogether(KeyValueTable& other) {
+    std::lock_guard l(State().mutex);
+    return KeyValueTable::SaveTogether({&State().table, &other});
 }
 
 bool Preferences::HasUnsavedChanges() {

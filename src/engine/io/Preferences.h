@@ -18,8 +18,8 @@ class Preferences {
     static constexpr const char* kTable = "preferences";
 
     // Opens <persistentFolder>/save.db and loads the stored preferences; changes made before
-    // opening stay and are written by the next Save. False when no database could be had (the
-    // preferences then keep working in memory).
+    // opening stay and are written by the next Save. False when nothing stored could be read (the
+    // preferences then work in memory, and saves keep trying to reach the file).
     static bool Open(const std::string& persistentFolder);
     // Saves, then forgets the database and everything in memory.
     static void Close();
@@ -39,6 +39,9 @@ class Preferences {
     // Writes pending changes; false when closed or the write failed (changes then stay pending).
     static bool Save();
     static bool HasUnsavedChanges();
+    // Writes the pending preferences and another table of the same database (the framework's
+    // settings) as one transaction: records that belong together are stored together or not at all.
+    static bool SaveTogether(KeyValueTable& other);
 
     // Every key with its value, sorted by key.
     static std::vector<std::pair<std::string, StoredValue>> Entries();

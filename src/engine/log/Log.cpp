@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/io/SafeFile.h"
 #include "engine/time/WallClock.h"
 
 namespace Engine {
@@ -60,7 +61,7 @@ void KeepTail(const std::string& from, const std::string& to, size_t maxBytes) {
         got = std::fread(tail.data(), 1, maxBytes, in);
     std::fclose(in);
     std::string tmp = to + ".tmp";
-    if (std::FILE* o = std::fopen(tmp.c_str(), "wb")) {
+    if (std::FILE* o = SafeFile::CreateFreshStream(tmp)) {
         std::fwrite(tail.data(), 1, got, o);
         std::fclose(o);
         fs::rename(tmp, to, ec);
@@ -83,7 +84,8 @@ void MoveToPrevious(const LogFile& f) {
 }
 
 bool OpenCurrent(LogFile& f) {
-    f.file = std::fopen(f.path.c_str(), "we");
+    // Created fresh (the last run's file was moved aside): a link under the name is not followed.
+    f.file = SafeFile::CreateFreshStream(f.path);
     f.bytes = 0;
     if (!f.file) std::fprintf(stderr, "[ERROR] log: cannot open %s\n", f.path.c_str());
     return f.file != nullptr;

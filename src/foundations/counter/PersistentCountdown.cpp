@@ -49,6 +49,7 @@ void PersistentCountdown::SetRemaining(float value) {
     // value (or subtract time from an older countdown's moment).
     StampNow();
     sinceLastSave = 0.0f;
+    Engine::Preferences::Save();
 }
 
 void PersistentCountdown::Tick() {
@@ -66,6 +67,9 @@ void PersistentCountdown::Tick() {
         Engine::Preferences::SetFloat(cdKey, remaining);
         StampNow();
         sinceLastSave = 0.0f;
+        // Written now, so a kill loses at most one interval. A failed write stays pending and
+        // goes out with the next one.
+        Engine::Preferences::Save();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/io/Application.h"
+#include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 #include "foundations/io/LogSecretFilter.h"
 #include "foundations/time/DateTime.h"
@@ -104,7 +105,7 @@ void FileLogHelper::StartOver() {
 
 bool FileLogHelper::OpenCurrent() {
     if (m_File) return true;
-    m_File = std::fopen(CurrentLogPath.c_str(), "abe");
+    m_File = Engine::SafeFile::OpenAppendStream(CurrentLogPath);
     if (!m_File) return false;
     std::error_code ec;
     auto size = fs::file_size(CurrentLogPath, ec);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/io/SafeFile.h"
+
 namespace DrelkGame {
 namespace {
 
@@ -70,7 +72,7 @@ void FileUtility::WriteAllBytes(const std::string& path, const std::vector<uint8
 
 void FileUtility::WriteAllBytes(const std::string& path, const void* data, size_t size) {
     std::string temp = path + ".writing";
-    std::FILE* f = std::fopen(temp.c_str(), "wbe");
+    std::FILE* f = Engine::SafeFile::CreateFreshStream(temp);
     if (!f) Fail("cannot open for writing", path, errno);
     bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
     int error = errno;

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 #include "engine/time/WallClock.h"
 #include "foundations/coroutine/CoroutineHelper.h"
@@ -371,7 +372,8 @@ bool ZipUtility::ExtractFile(UnzipRun& run, uint64_t index, const std::string& t
         fs::create_directories(fs::path(target).parent_path());
         in = zip_fopen_index(run.reader, index, 0);
         if (!in) throw std::runtime_error(entry.name + ": " + ZipError(run.reader));
-        out = std::fopen(temp.c_str(), "wbe");
+        // Created fresh: a link planted at the temporary name is removed, never written through.
+        out = Engine::SafeFile::CreateFreshStream(temp);
         if (!out) throw std::runtime_error(temp + ": " + std::strerror(errno));
         for (;;) {
             zip_int64_t got = zip_fread(in, run.buffer.data(), run.buffer.size());

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 #include "framework/core/Components.h"
 #include "framework/event/DownloadEventArgs.h"
@@ -135,7 +136,7 @@ void DownloadComponent::Start(const std::shared_ptr<Task>& task) {
     std::error_code ec;
     fs::path parent = fs::path(r.downloadPath).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
-    task->file = std::fopen(task->tempPath.c_str(), "wb");
+    task->file = Engine::SafeFile::CreateFreshStream(task->tempPath);
     if (!task->file) {
         Fail(task, "cannot write " + task->tempPath);
         return;

@@ -1,11 +1,14 @@
 #include "framework/resource/VersionList.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 #include "framework/resource/AssetPathRules.h"
 
@@ -146,21 +149,8 @@ bool VersionList::SaveFile(const std::string& path, std::string* error) const {
     std::error_code ec;
     fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
-    std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << ToJson();
-        out.flush();
-        if (!out) {
-            if (error) *error = "cannot write " + temp;
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        if (error) *error = "cannot move " + temp + " into place: " + ec.message();
-        fs::remove(temp, ec);
+    if (!Engine::SafeFile::WriteReplacing(path, ToJson(), ".tmp")) {
+        if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
         return false;
     }
     return true;

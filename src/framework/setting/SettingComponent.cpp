@@ -22,6 +22,14 @@ bool SettingComponent::Save() {
     return m_Store.Save();
 }
 
+bool SettingComponent::SaveWithPreferences() {
+    if (!m_Store.IsOpen() && !Open()) {
+        Engine::Log::Warning("settings: the save database is not open; settings stay in memory until it is");
+        return false;
+    }
+    return m_Store.SaveWithPreferences();
+}
+
 void SettingComponent::Awake() {
     FrameworkComponent::Awake();
     if (!Open())

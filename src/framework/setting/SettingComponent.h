@@ -23,6 +23,9 @@ class SettingComponent : public FrameworkComponent {
     bool Open();
     bool IsOpen() const { return m_Store.IsOpen(); }
     bool Save();
+    // Saves the settings and the engine's preferences as one transaction (records that belong
+    // together, such as the first-launch agreement and the first-launch dates).
+    bool SaveWithPreferences();
     bool Load() { return m_Store.Load(); }
 
     bool HasSetting(const std::string& name) const { return m_Store.HasSetting(name); }

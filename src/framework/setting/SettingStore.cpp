@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 
 namespace Framework {
@@ -15,11 +16,14 @@ SettingStore::~SettingStore() = default;
 
 bool SettingStore::Open(std::shared_ptr<Engine::KeyValueDatabase> database) {
     if (m_Table.Database()) Close();
-    if (!database || !database->IsOpen()) {
+    // A database that was never opened has no file behind it to come back to.
+    if (!database || (!database->IsOpen() && database->Path().empty())) {
         Log::Error("settings: no open save database; settings stay in memory only");
         return false;
     }
-    return m_Table.Attach(std::move(database));
+    // Attached even when the file cannot be read now: saves keep trying to reach it.
+    m_Table.Attach(std::move(database));
+    return true;
 }
 
 void SettingStore::Close() {
@@ -39,6 +43,9 @@ bool SettingStore::Load() {
 
 bool SettingStore::Save() {
     return m_Table.Save();
+}
+bool SettingStore::SaveWithPreferences() {
+    return Engine::Preferences::SaveTogether(m_Table);
 }
 bool SettingStore::HasUnsavedChanges() const {
     return m_Table.HasPending();

@@ -37,6 +37,8 @@ class SettingStore {
     // changes then stay pending).
     bool Save();
     bool HasUnsavedChanges() const;
+    // Saves the pending settings and the engine's pending preferences as one transaction.
+    bool SaveWithPreferences();
 
     int Count() const;
     bool HasSetting(const std::string& name) const;

@@ -1,6 +1,5 @@
 #include "services/core/JsonLineFile.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/io/Application.h"
+#include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 
 namespace Services {
@@ -44,7 +44,8 @@ bool JsonLineFile::Append(const nlohmann::json& line) {
     auto size = fs::file_size(path, ec);
     if (!ec && size > 0 && size + text.size() > m_MaxBytes) fs::rename(path, path + ".1", ec);
 
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    // A link planted under the name is refused, not appended through.
+    int fd = Engine::SafeFile::OpenAppend(path);
     if (fd < 0) return fail(std::strerror(errno));
     ssize_t written = ::write(fd, text.data(), text.size());
     int writeErrno = errno;

@@ -1,9 +1,12 @@
 #include "services/core/ServiceState.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 #include "services/core/JsonLineFile.h"
 
@@ -46,18 +49,9 @@ void Write(const Cache& c) {
     if (c.path.empty()) return;
     std::error_code ec;
     fs::create_directories(fs::path(c.path).parent_path(), ec);
-    std::string tmp = c.path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << c.root.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-        out.flush();
-        if (!out) {
-            Engine::Log::Error(Engine::Str("service state: cannot write ", tmp));
-            return;
-        }
-    }
-    fs::rename(tmp, c.path, ec);
-    if (ec) Engine::Log::Error(Engine::Str("service state: cannot replace ", c.path, ": ", ec.message()));
+    std::string text = c.root.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!Engine::SafeFile::WriteReplacing(c.path, text, ".tmp"))
+        Engine::Log::Error(Engine::Str("service state: cannot write ", c.path, ": ", std::strerror(errno)));
 }
 
 }  // namespace

@@ -364,11 +364,27 @@ void SplashLaunchPage::AutoEnter() {
         m_PreLoadState->LaunchFinish();
     else
         Engine::Log::Warning("SplashLaunchPage: no preload to tell that the player may enter");
-    if (auto* settings = Settings()) {
-        settings->SetBool(Constant::Setting::EULA, true);
-        settings->Save();
-    }
+    SaveAgreement();
     EventManager::Instance().NotifyEvent(Constant::Event::ApplicationStart, {});
+}
+
+void SplashLaunchPage::SaveAgreement() {
+    auto* settings = Settings();
+    if (!settings) return;
+    if (!EulaAgreed()) {
+        // The page normally wrote these when it showed; an agreement that comes first still gets them.
+        if (Engine::Preferences::GetString(Constant::Setting::ActivateVersion, "").empty())
+            Engine::Preferences::SetString(Constant::Setting::ActivateVersion,
+                                           Engine::Application::version());
+        if (Engine::Preferences::GetString(Constant::Setting::ActivateDate, "").empty())
+            UserLTManager::RecordActivateTime();
+        if (!Engine::Preferences::HasKey(Constant::Setting::NewThreeMatch))
+            Engine::Preferences::SetInt(Constant::Setting::NewThreeMatch, 1);
+    }
+    settings->SetBool(Constant::Setting::EULA, true);
+    if (!settings->SaveWithPreferences())
+        Engine::Log::Error(
+            "SplashLaunchPage: the agreement could not be saved yet; it is written at the next save");
 }
 
 void SplashLaunchPage::OnPlayButton() {
@@ -382,10 +398,7 @@ void SplashLaunchPage::OnPlayButton() {
         return;
     }
     m_Entered = true;
-    if (auto* settings = Settings()) {
-        settings->SetBool(Constant::Setting::EULA, true);
-        settings->Save();
-    }
+    SaveAgreement();
     SceneTransition::Instance()->PerformBlackTransition(Constant::Config::StoryScene, 0.0f, &SwitchToStory);
     m_Pulse.Kill();
     LaunchUI::Instance()->HideLanuchBg();

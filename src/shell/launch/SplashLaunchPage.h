@@ -102,6 +102,9 @@ class SplashLaunchPage : public UGuiForm {
     void InitUI();
     void ShowContent();
     void AutoEnter();
+    // Stores the agreement together with the first-launch records in one transaction, so a kill
+    // never leaves an agreed player without them.
+    void SaveAgreement();
     Engine::Coroutine DelayAutoTapToPlay();
     void ShowButton();
     void ShowButton2();

@@ -44,6 +44,7 @@
 #include "shell/constant/Constant.h"
 #include "shell/entry/GameEntry.h"
 #include "shell/event/EventManager.h"
+#include "shell/launch/SaveProblemNotice.h"
 #include "shell/launch/SplashLaunchPage.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/transition/SceneTransition.h"
@@ -150,6 +151,8 @@ void ProcedurePreload::OnEnter(Framework::ProcedureOwner& owner) {
             "ProcedurePreload: the launch page could not open; loading and entering without it");
         EnterWithoutLaunchPage();
     }
+    // Over the launch page: a player whose progress cannot be kept is told before playing.
+    SaveProblemNotice::ShowIfNeeded(GameEntry::UI());
 
     int visit = m_Visit;
     Services::ConsentRequestParameters parameters;

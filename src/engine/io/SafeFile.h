@@ -1,0 +1,32 @@
+#pragma once
+// Opening files in folders the player's device shares with other programs (the save folder,
+// downloads) so that a link planted under the name never carries a write elsewhere: temporary
+// files are created fresh (exclusive, no link followed) and appends refuse a link.
+#include <cstdio>
+#include <string>
+
+namespace Engine {
+
+class SafeFile {
+  public:
+    // A new, empty file at `path` for writing (a file descriptor, or -1 with errno set). What lies
+    // at the name already (a stale temporary from a killed run, or a link) is removed first, never
+    // followed.
+    static int CreateFresh(const std::string& path, int mode = 0644);
+    // The same as a stdio stream ("wb"), or null.
+    static std::FILE* CreateFreshStream(const std::string& path);
+    // `path` opened for appending (created when missing); -1 when it is a link or cannot be opened.
+    static int OpenAppend(const std::string& path, int mode = 0644);
+    static std::FILE* OpenAppendStream(const std::string& path);
+    // Writes `size` bytes through a fresh "<path><tempSuffix>", flushes it to the disk and renames
+    // it over `path`, so a kill leaves the old or the new file. False (errno set, no temporary left)
+    // on failure.
+    static bool WriteReplacing(const std::string& path, const void* data, size_t size,
+                               const std::string& tempSuffix = ".tmp");
+    static bool WriteReplacing(const std::string& path, const std::string& text,
+                               const std::string& tempSuffix = ".tmp") {
+        return WriteReplacing(path, text.data(), text.size(), tempSuffix);
+    }
+};
+
+}  // namespace Engine
