@@ -30,7 +30,7 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
 
     void ShowTaskDialog() { UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::TaskDialog); }
     void OnTaskButtonClick() {
-        StoryLineManager::SecondChapterStoryEnded = false;
+        StoryLineManager::Instance().showTaskArrow = false;
         ShowTaskDialog();
     }
 

@@ -23,6 +23,8 @@ class StoryCharacterCatalog {
         auto* dir = tables ? tables->GetDataTable<DRCharacterDirSys>() : nullptr;
         return dir && dir->GetDataRow(chapterId) != nullptr;
     }
+    // The directory's character list is built with the directory itself; nothing to rebuild yet.
+    static void RebuildCharacterTypeList() {}
 };
 
 }  // namespace DrelkGame

@@ -1,85 +1,67 @@
 #pragma once
-// The story line: which chapter the player is in and which follow. The current chapter is the
-// player's ChapterID; the line is the player's StoryLineConfig (chapter ids in order). The rest of
-// the story line arrives with the story player.
+// The player's place in the story. The story is the player's own copy of a story line
+// (UserModel::StoryLineConfig, chapter ids in order); ChapterID is the current chapter and
+// StroyLineHistroy the chapters entered so far. The manager builds the copy from the story line
+// table, moves between chapters and answers the position questions of the rest of the game.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "foundations/singleton/LazySingleton.h"
-#include "framework/core/Components.h"
-#include "framework/datatable/DataTableComponent.h"
-#include "player/proxy/UserProxy.h"
+#include "player/tables/DRStoryLine.h"
 #include "player/tables/DRStoryTaskDB.h"
-#include "shell/proxy/ProxyManager.h"
 
 namespace DrelkGame {
 
 class StoryLineManager : public LazySingleton<StoryLineManager> {
     DRELK_LAZY_SINGLETON(StoryLineManager)
-    StoryLineManager() = default;
+    StoryLineManager();
 
   public:
-    // Set when the second chapter's story ended; the main page reads and clears it.
-    static inline bool SecondChapterStoryEnded = false;
+    std::string historyText;
+    bool logChapterSwitch = false;
+    // Set when the story of the line's second chapter ends; the home page shows its task arrow
+    // while it is set and clears it when the task button is tapped.
+    bool showTaskArrow = false;
+    std::vector<const DRStoryLine*> storyLines;
+    std::vector<const DRStoryTaskDB*> nextStoryParts;
+    const DRStoryTaskDB* currentStoryPart = nullptr;
+    const DRStoryTaskDB* previousStoryPart = nullptr;
 
-    // The chapter's row of the "StoryTaskDB" table, or null (also while the table is not loaded).
-    static const DRStoryTaskDB* GetStoryPart(int32_t partID) {
-        auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
-        auto* table = tables ? tables->GetDataTable<DRStoryTaskDB>() : nullptr;
-        return table ? table->GetDataRow(partID) : nullptr;
-    }
-    // The position of the chapter in the player's story line; -1 when absent.
-    static int GetChapterIndex(int32_t chapterId) {
-        const std::vector<int32_t>& line = Line();
-        for (size_t i = 0; i < line.size(); ++i)
-            if (line[i] == chapterId) return static_cast<int>(i);
-        return -1;
-    }
-
-    // The current chapter's row, or null (before the first chapter).
-    const DRStoryTaskDB* CurrentPart() const { return GetStoryPart(CurrentChapterId()); }
-    // The rows of the chapters after the current one in the story line.
-    std::vector<const DRStoryTaskDB*> NextParts() const {
-        std::vector<const DRStoryTaskDB*> out;
-        int at = GetChapterIndex(CurrentChapterId());
-        if (at < 0) return out;
-        const std::vector<int32_t>& line = Line();
-        for (size_t i = static_cast<size_t>(at) + 1; i < line.size(); ++i)
-            if (const DRStoryTaskDB* row = GetStoryPart(line[i])) out.push_back(row);
-        return out;
-    }
-    // `part` (the current part when null) is the line's last entry.
-    bool IsLastChapter(const DRStoryTaskDB* part = nullptr) const { return IsAt(part, -1); }
-    // `part` (the current part when null) is the line's second entry.
-    bool IsSecondChapter(const DRStoryTaskDB* part = nullptr) const { return IsAt(part, 1); }
-    // The opening chapters of the line, for tracking: "1,2".
-    std::string GetOpeningChaptersText() const {
-        std::string text;
-        const std::vector<int32_t>& line = Line();
-        for (size_t i = 0; i < line.size() && i < 2; ++i) text += (i ? "," : "") + std::to_string(line[i]);
-        return text;
-    }
+    void CreateLineConfig();
+    void BuildLineConfig(int32_t startChapterId, const std::string& storyLine);
+    void InitCurrentChapter();
+    void SwitchChapter(int32_t chapterId);
+    void SwitchToNextChapter();
+    int32_t GetNextChapterId(int32_t chapterId) const;
+    int32_t GetPreviousChapterId(int32_t chapterId) const;
+    // The row (the current chapter's when null) is the line's first, second, fifth or last
+    // chapter; false on an empty line or without a row.
+    bool IsFirstChapter(const DRStoryTaskDB* part = nullptr) const;
+    bool IsSecondChapter(const DRStoryTaskDB* part = nullptr) const;
+    bool IsFifthChapter(const DRStoryTaskDB* part = nullptr) const;
+    bool IsLastChapter(const DRStoryTaskDB* part = nullptr) const;
+    // The line's chapters of line ids up to 4, each followed by "_".
+    std::string GetOpeningChaptersText() const;
+    void UpateStoryLineAfterLogin(int32_t chapterId, int32_t storyLineId);
+    void RefreshHistoryText();
     void OnPreloadDone() {}
 
+    // The current chapter's row (null before the first chapter).
+    const DRStoryTaskDB* CurrentPart() const { return currentStoryPart; }
+    const std::vector<const DRStoryTaskDB*>& NextParts() const { return nextStoryParts; }
+
+    // The position of the chapter in the player's line, -1 when absent.
+    static int GetChapterIndex(int32_t chapterId);
+    // The chapter's story task row, or null (also while the table is not loaded).
+    static const DRStoryTaskDB* GetStoryPart(int32_t partID);
+    // The line's last id; -1 on an empty line.
+    static int32_t GetLastChapterId();
+    static std::vector<int32_t> GetChaptersUpTo(int32_t chapterId);
+    static void ReplaceHistory(const std::vector<int32_t>& history);
+
   private:
-    static int32_t CurrentChapterId() {
-        auto user = ProxyManager::userProxy();
-        return user ? user->Model().ChapterID : 0;
-    }
-    static const std::vector<int32_t>& Line() {
-        static const std::vector<int32_t> none;
-        auto user = ProxyManager::userProxy();
-        return user ? user->Model().StoryLineConfig : none;
-    }
-    // Position `index` of the line, counted from the end when negative.
-    bool IsAt(const DRStoryTaskDB* part, int index) const {
-        if (!part) part = CurrentPart();
-        const std::vector<int32_t>& line = Line();
-        if (!part || line.empty()) return false;
-        int at = index < 0 ? static_cast<int>(line.size()) + index : index;
-        return at >= 0 && at < static_cast<int>(line.size()) && line[static_cast<size_t>(at)] == part->Id();
-    }
+    bool IsAt(const DRStoryTaskDB* part, int index) const;
 };
 
 }  // namespace DrelkGame

@@ -1,35 +1,51 @@
 #pragma once
-// The story player on the story scene's root object "StoryManager", in its small form until the
-// story code exists: Play shows nothing and ends the part on the next frame.
+// The story player of the story scene, on its root object "StoryManager": reports the start and
+// end of play, remembers the chapter in "last_chapter_id" and starts the part player.
 #include <functional>
 #include <memory>
-#include <utility>
+#include <string>
 
 #include "engine/core/MonoBehaviour.h"
-#include "engine/coroutine/Coroutine.h"
 #include "story/StoryPart.h"
 
 namespace DrelkGame {
 
+class StoryPartUI;
+
 class StoryManager : public Engine::MonoBehaviour {
   public:
+    static constexpr const char* kLastChapterKey = "last_chapter_id";
+
+    // Path of the part player from the scene's roots.
+    std::string storyPartUI = "Canvas/StoryPart";
     std::shared_ptr<const StoryPart> storyPart;
+    const StoryScene* CurrentScene = nullptr;
+    const StoryTalk* CurrentTalk = nullptr;
+
+    // Leaves the story at once, as the story procedure's end of story does; set by the story
+    // procedure while it runs. The skip button uses it.
+    static inline std::function<void()> SkipToStoryEnd;
+
+    static StoryManager* Instance() { return s_Instance.get(); }
+    static int32_t realLastChapterId();
+    static void SetRealLastChapterId(int32_t id);
 
     bool WantsUpdates() const override { return false; }
+    void Reflect(Engine::FieldVisitor& v) override;
+    void Awake() override;
 
-    void Play(bool testMode, std::function<void()> endAction) {
-        (void)testMode;
-        ++m_Plays;
-        StartCoroutine(EndNextFrame(std::move(endAction)));
-    }
+    void Play(bool testMode, std::function<void()> endAction);
+    void StopStory();
+    void ShowDebugDialog();
     int PlayCount() const { return m_Plays; }
+    // The state of the last start report: "", "normal" or "error".
+    const std::string& lastStartState() const { return m_LastState; }
+    StoryPartUI* partUI() const;
 
   private:
-    static Engine::Coroutine EndNextFrame(std::function<void()> endAction) {
-        co_await Engine::NextFrame();
-        if (endAction) endAction();
-    }
+    static inline Engine::Ref<StoryManager> s_Instance;
     int m_Plays = 0;
+    std::string m_LastState;
 };
 
 }  // namespace DrelkGame

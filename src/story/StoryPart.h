@@ -1,27 +1,50 @@
 #pragma once
-// One story part to play, read from its asset: a JSON text with the part's "name". The story
-// player's own format replaces this when the story code exists.
+// One story part, played scene after scene. The part owns every object its file defines (scenes,
+// talks, characters, phone-screen contents, pendants); the objects refer to each other by plain
+// pointers that stay valid for as long as the part lives.
+#include <deque>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "framework/resource/Asset.h"
-#include "framework/resource/AssetKind.h"
+#include "story/StoryCharacter.h"
+#include "story/StoryPendant.h"
+#include "story/StoryPrefabData.h"
+#include "story/StoryScene.h"
+#include "story/StorySceneAndTalk.h"
+#include "story/StoryTalk.h"
+#include "story/UndertakeTestData.h"
 
 namespace DrelkGame {
 
-struct StoryPart {
-    std::string name;
+class StoryPart {
+  public:
+    // The file the part was read from, for log lines.
+    std::string source;
+    std::vector<const StoryScene*> scenes;
+    std::vector<StorySkipArea> skipAreaList;
+    std::vector<const StoryCharacter*> undertakeCharacterList;
+    std::optional<UndertakeTestData> undertakeTestBgData;
+    std::vector<UndertakeTestData> undertakeTestData;
+    std::map<std::string, bool> foldoutMap;
 
-    // None when the asset is not a story part (not a JSON object text).
-    static std::shared_ptr<const StoryPart> FromAsset(const Framework::AssetHandle& asset) {
-        if (!asset || asset->Kind() != Framework::AssetKind::Text) return nullptr;
-        auto j = nlohmann::json::parse(asset->Text(), nullptr, false);
-        if (!j.is_object()) return nullptr;
-        auto part = std::make_shared<StoryPart>();
-        part->name = j.value("name", std::string());
-        return part;
+    // The objects, owned here; deques keep their addresses as they grow.
+    std::deque<StoryScene> ownedScenes;
+    std::deque<StoryTalk> ownedTalks;
+    std::deque<StoryCharacter> ownedCharacters;
+    std::deque<StoryPendant> ownedPendants;
+    std::deque<StoryPrefabData> ownedPrefabData;
+};
+
+// The fixed names of the asset kinds a story uses, in their authoring order.
+struct StoryAssetKinds {
+    static const std::vector<std::string>& All() {
+        static const std::vector<std::string> kinds = {
+            "Background",  "DialogCharacter", "CloseupCharacter", "Message",  "DialogUI", "BGM",
+            "SoundEffect", "HighQualityBg",   "NormalQualityBg",  "Particle", "Unknown"};
+        return kinds;
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// Where the player is in the story, for the tracking of story steps. The story procedure fills it
-// when a part starts.
+// Where the player is in the story, for tracking, the talk screen's error lines and the debug
+// dialog. The story procedure fills the chapter fields before a part plays; the players fill the
+// scene, talk and order.
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,14 @@ class StoryProgressContext {
     static inline int32_t LineId = 0;
     static inline int32_t LineSeq = 0;
     static inline std::string StoryId;
+    // 1-based scene and talk being played, and the running count of talks shown in the part.
+    static inline int32_t Scene = 0;
+    static inline int32_t Talk = 0;
+    static inline int32_t Order = 0;
+
+    // Reports nothing in this game.
+    static void ReportChapterCount(const std::string& /*eventName*/, const std::string& /*eventValue*/,
+                                   const std::string& /*chapterId*/) {}
 };
 
 }  // namespace DrelkGame

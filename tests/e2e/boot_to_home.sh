@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A new player boots through the launch page (tapping play, the agreement) and the story to the
+# A new player boots through the launch page (tapping play, the agreement) and reads the story to the
 # home scene; the same save boots again straight home without being asked; a story scene that
 # cannot load still ends at home. $1: the drelk binary, $2: the data folder.
 set -u
@@ -34,13 +34,10 @@ expect_home() {
 
 overlay "$tmp/data"
 
-cat >"$tmp/first.txt" <<'S'
-until-text "TAP TO START" 60
-tap-text "TAP TO START"
-until-text "Main Page" 60
-scene
-dump-save
-S
+# The player reads the first chapter on the way, as the demo does.
+{ printf 'until-text "TAP TO START" 60\ntap-text "TAP TO START"\n'
+  grep -v '^scene$' "$data/scripts/demo.txt"
+  printf 'scene\ndump-save\n'; } >"$tmp/first.txt"
 "$bin" --headless --data "$tmp/data" --save "$tmp/save" --script "$tmp/first.txt" >"$tmp/out1" 2>/dev/null
 code=$?
 [ $code -eq 0 ] || fail "first launch exit $code: $(cat "$tmp/out1")"

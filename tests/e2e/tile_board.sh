@@ -17,7 +17,10 @@ board() {  # the last board report of an output file, as JSON
 }
 
 data_dir=$data
-prefix='until-text "Main Page" 90'
+# A new player reads the first story chapter on the way home, as the demo does.
+prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
+# A returning player (the same save again) goes straight home.
+again='until-text "Main Page" 90'
 
 # Level 1: read the board once it plays.
 printf '%s\ndebug level 1\nseconds 6\ndebug board\n' "$prefix" >"$tmp/read.txt"
@@ -75,7 +78,7 @@ assert b["state"] == "won" and b["tiles"] == [] and b["bar"] == [] and b["tray"]
 ' || fail "level 1 was not won: $(board "$tmp/out2")"
 [ -s "$tmp/won.png" ] || fail "no screenshot of the won board"
 # The win moved the player on to level 2.
-printf '%s\ndump-save\n' "$prefix" >"$tmp/next.txt"
+printf '%s\ndump-save\n' "$again" >"$tmp/next.txt"
 run "$tmp/next.txt" "$tmp/save2" "$tmp/out3" || fail "after the win: $(cat "$tmp/out3")"
 grep -q '"next_level":2' "$tmp/out3" || fail "the next level is not 2: $(grep -o '"next_level":[0-9]*' "$tmp/out3")"
 
@@ -95,7 +98,7 @@ for t in taps[:7]:
 ' >"$tmp/lose.taps" || fail "level 2 has no seven free faces"
 # The full bar opens the revive dialog; giving up there ends the attempt.
 relive='Framework/UIRoot/Dialog-0/MatchGameAddStepDialog(Clone)'
-{ printf '%s\ndebug level 2\nseconds 6\n' "$prefix"; cat "$tmp/lose.taps"; printf 'until %s 5\nseconds 1\ntap %s/Panel/BtnClose\nseconds 0.5\ndebug board\n' "$relive" "$relive"; } >"$tmp/lose.txt"
+{ printf '%s\ndebug level 2\nseconds 6\n' "$again"; cat "$tmp/lose.taps"; printf 'until %s 5\nseconds 1\ntap %s/Panel/BtnClose\nseconds 0.5\ndebug board\n' "$relive" "$relive"; } >"$tmp/lose.txt"
 run "$tmp/lose.txt" "$tmp/save3" "$tmp/out5" || fail "playing level 2: $(tail -2 "$tmp/out5")"
 board "$tmp/out5" | python3 -c '
 import json, sys

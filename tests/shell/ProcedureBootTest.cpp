@@ -70,6 +70,7 @@
 #include "shell/version/NewVersionDialog.h"
 #include "story/StoryCharacterCatalog.h"
 #include "story/StoryLineManager.h"
+#include "story/StoryManager.h"
 #include "tracking/GameEventTracker.h"
 
 namespace {
@@ -123,7 +124,7 @@ class ProcedureBootTest : public ShellTest {
         SoundExtension::ResetState();
         UiHelperExtensions::SetPreloadFinished(false);
         StoryCharacterCatalog::ReplayChapterId = -1;
-        StoryLineManager::SecondChapterStoryEnded = false;
+        StoryLineManager::DestroyInstance();
         Framework::ReferencePool::ClearAll();
         Framework::FrameworkBuilder::ResetFactories();
         Engine::Input::Reset();
@@ -154,7 +155,12 @@ class ProcedureBootTest : public ShellTest {
     }
 
     std::string Current() const { return procedures ? procedures->CurrentProcedureName() : std::string(); }
+    // Frames of these runs read no story: a part that shows a talk is skipped at once, as the
+    // skip button does (the story player's own tests read the parts).
     void Frame() {
+        if (Current() == "ProcedureStory" && StoryManager::Instance() &&
+            StoryManager::Instance()->CurrentTalk)
+            EventManager::Instance().NotifyEvent(Constant::Event::StorySkipButtonClick, {});
         Engine::Runtime::Frame();
         std::string now = Current();
         if (!now.empty() && (visited.empty() || visited.back() != now)) visited.push_back(now);
@@ -438,6 +444,7 @@ TEST_F(ProcedureBootTest, AReplayedChapterThatCannotPlayGoesHomeAndMovesNothingO
         visited.clear();
         Procedure()->SwitchScene(Constant::Config::StoryScene, true, false, false,
                                  Constant::Config::DressUpScene, c.chapter);
+        // The part plays (and is skipped) or, for a chapter without one, cannot play and ends.
         ASSERT_TRUE(RunUntil([&] { return Current() == c.lands && visited.size() >= 4; }, 60.0)) << Current();
         EXPECT_EQ(visited, Path({"ProcedureChangeScene", "ProcedureStory", "ProcedureChangeScene", c.lands}));
         EXPECT_EQ(shown, c.directoryShown ? 1 : 0);

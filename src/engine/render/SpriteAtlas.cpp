@@ -101,7 +101,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& name) {
     std::string image = j.is_object() ? j.value("image", std::string()) : std::string();
     if (image.empty()) return missing("no \"image\" in " + full);
     if (ClimbsOutOf(image)) return missing("image path leaves the atlas folder");
-    fs::path imagePath = fs::path(full).parent_path() / image;
+    // Absolute, so the loader does not put the data folder in front of a relative data folder again.
+    fs::path imagePath = fs::absolute(fs::path(full).parent_path() / image);
     auto tex = TextureLoader::Load(imagePath.string());
     std::string error;
     auto atlas = Parse(name, text, tex, &error);

@@ -12,9 +12,128 @@
 #include "engine/render/TextureLoader.h"
 #include "engine/time/Time.h"
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
 namespace Engine {
 
 namespace fs = std::filesystem;
+
+// One open video file: its demuxer, the decoder of its first video stream and the scaler into the
+// target's size. Frames are decoded in order up to the time asked for.
+struct VideoPlayer::Decoder {
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    SwsContext* scaler = nullptr;
+    AVFrame* frame = nullptr;
+    AVPacket* packet = nullptr;
+    int stream = -1;
+    double timeBase = 0;
+    double length = 0;
+    double shownTime = -1;  // time of the frame in the target
+    bool ended = false;
+    int64_t decoded = 0;
+    int scaledW = 0, scaledH = 0;
+
+    ~Decoder() {
+        sws_freeContext(scaler);
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&codec);
+        avformat_close_input(&format);
+    }
+
+    // Null when the file is not a video the libraries can decode.
+    static std::shared_ptr<Decoder> Open(const std::string& path) {
+        auto d = std::make_shared<Decoder>();
+        if (avformat_open_input(&d->format, path.c_str(), nullptr, nullptr) < 0) return nullptr;
+        if (avformat_find_stream_info(d->format, nullptr) < 0) return nullptr;
+        const AVCodec* decoder = nullptr;
+        d->stream = av_find_best_stream(d->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+        if (d->stream < 0 || !decoder) return nullptr;
+        AVStream* st = d->format->streams[d->stream];
+        d->codec = avcodec_alloc_context3(decoder);
+        if (!d->codec || avcodec_parameters_to_context(d->codec, st->codecpar) < 0 ||
+            avcodec_open2(d->codec, decoder, nullptr) < 0)
+            return nullptr;
+        d->timeBase = av_q2d(st->time_base);
+        if (st->duration > 0)
+            d->length = st->duration * d->timeBase;
+        else if (d->format->duration > 0)
+            d->length = double(d->format->duration) / AV_TIME_BASE;
+        d->frame = av_frame_alloc();
+        d->packet = av_packet_alloc();
+        return d->frame && d->packet ? d : nullptr;
+    }
+
+    void Rewind() {
+        av_seek_frame(format, stream, 0, AVSEEK_FLAG_BACKWARD);
+        avcodec_flush_buffers(codec);
+        shownTime = -1;
+        ended = false;
+    }
+
+    // The next decoded frame into `frame`; false at the end of the file.
+    bool Next() {
+        while (true) {
+            int r = avcodec_receive_frame(codec, frame);
+            if (r == 0) return true;
+            if (r == AVERROR_EOF) return false;
+            if (r != AVERROR(EAGAIN)) return false;
+            if (ended) return false;
+            if (av_read_frame(format, packet) < 0) {
+                ended = true;
+                avcodec_send_packet(codec, nullptr);
+                continue;
+            }
+            if (packet->stream_index == stream) avcodec_send_packet(codec, packet);
+            av_packet_unref(packet);
+        }
+    }
+
+    double FrameTime() const {
+        int64_t pts =
+            frame->best_effort_timestamp != AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts;
+        return pts == AV_NOPTS_VALUE ? shownTime + 1.0 / 30 : pts * timeBase;
+    }
+
+    // Decodes up to the frame due at `t` and draws it into the target (rows bottom to top).
+    void ShowAt(double t, RenderTexture* target) {
+        if (t + 1e-6 < shownTime) Rewind();
+        bool fresh = false;
+        while (shownTime < 0 || shownTime + 1e-6 < t) {
+            if (!Next()) break;
+            ++decoded;
+            fresh = true;
+            shownTime = FrameTime();
+            if (shownTime + 1e-6 >= t) break;
+            // A later frame is due already: look at the next one before drawing.
+            av_frame_unref(frame);
+        }
+        if (!fresh || !target || target->width() <= 0 || target->height() <= 0 || !frame->data[0]) return;
+        const int w = target->width(), h = target->height();
+        scaler = sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format), w, h,
+                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        if (!scaler) return;
+        auto& px = target->mutablePixels();
+        uint8_t* last = reinterpret_cast<uint8_t*>(px.data()) + size_t(h - 1) * size_t(w) * 4;
+        uint8_t* dst[4] = {last, nullptr, nullptr, nullptr};
+        int stride[4] = {-w * 4, 0, 0, 0};
+        sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, dst, stride);
+        av_frame_unref(frame);
+    }
+};
+
+int64_t VideoPlayer::decodedFrames() const {
+    return m_Decoder ? m_Decoder->decoded : 0;
+}
+
+void VideoPlayer::ShowFrameAt(double t) {
+    if (m_Decoder) m_Decoder->ShowAt(t, m_Target.get());
+}
 
 namespace {
 std::map<std::string, float>& Table() {
@@ -114,6 +233,20 @@ void VideoPlayer::FinishPrepare() {
         std::string file = FilePathOf(m_Url);
         std::error_code ec;
         if (!fs::is_regular_file(file, ec)) return Fail("video file not found: " + m_Url);
+        m_Decoder = Decoder::Open(file);
+        if (m_Decoder && m_Decoder->length > 0) {
+            m_Length = m_Decoder->length;
+            m_Prepared = true;
+            ShowFrameAt(0);
+            m_OnPrepared.Invoke(this);
+            if (m_PlayWhenPrepared && m_Prepared) {
+                m_PlayWhenPrepared = false;
+                m_Playing = m_Started = true;
+                m_OnStarted.Invoke(this);
+            }
+            return;
+        }
+        m_Decoder.reset();
         len = ClipLengthOf(fs::path(file).filename().string());
         if (len < 0) len = ClipLengthOf(fs::path(file).stem().string());
         if (len < 0 && fs::file_size(file, ec) < 4096) {
@@ -173,6 +306,7 @@ void VideoPlayer::Pause() {
 void VideoPlayer::Stop() {
     m_Preparing = m_Prepared = m_Playing = m_Started = m_PlayWhenPrepared = false;
     m_Time = 0;
+    m_Decoder.reset();
 }
 
 void VideoPlayer::SetTime(double t) {
@@ -204,10 +338,12 @@ void VideoPlayer::Step(float dt) {
         } else {
             m_Time = m_Length;
             m_Playing = false;
+            ShowFrameAt(m_Time);
             m_OnLoopPoint.Invoke(this);
             return;
         }
     }
+    ShowFrameAt(m_Time);
 }
 
 void VideoPlayer::Update() {

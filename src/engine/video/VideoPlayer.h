@@ -1,12 +1,14 @@
 #pragma once
-// A stand-in video player: no frames are decoded. A clip is known by name, with its length from
-// the clip table (SetClipLength, or a JSON table {"clips": {"name": seconds}}); a url names a
-// file, which must exist, and whose length comes from the table (by file name), from the file
-// itself when it is a small JSON {"duration": seconds}, else from `clipLength` (5 s by default).
+// The video player. A url naming a video file (any container and codec the FFmpeg libraries read)
+// is decoded for real: its length comes from the file, and while it plays the frame due at the
+// current time is scaled into the target render texture. A clip is known by name, with its length
+// from the clip table (SetClipLength, or a JSON table {"clips": {"name": seconds}}); a url file
+// that is not a video takes its length from the table (by file name), from the file itself when
+// it is a small JSON {"duration": seconds}, else from `clipLength` (5 s by default), and fills
+// the target with one flat frame (a colour from the clip's name). Sound is not played.
 // Time runs on game time. Prepare finishes on the next update (prepareCompleted); Play prepares
 // first when needed. At the end of the clip loopPointReached fires; a looping player goes on from
-// the start, another stops at the end. A target render texture is filled with one flat frame (a
-// colour from the clip's name) when the clip is prepared.
+// the start, another stops at the end.
 #include <memory>
 #include <string>
 
@@ -92,6 +94,17 @@ class VideoPlayer : public Component {
          m_PlayWhenPrepared = false;
     double m_Time = 0, m_Length = 0;
     Action<VideoPlayer*> m_OnPrepared, m_OnStarted, m_OnLoopPoint;
+    // The open file of a decoded clip (none for clips by name and for files that are no video).
+    struct Decoder;
+    std::shared_ptr<Decoder> m_Decoder;
+    void ShowFrameAt(double t);
+
+  public:
+    // Frames decoded into the target so far (0 for a clip that is not decoded).
+    int64_t decodedFrames() const;
+    bool decoding() const { return m_Decoder != nullptr; }
+
+  private:
     Action<VideoPlayer*, const std::string&> m_OnError;
 };
 

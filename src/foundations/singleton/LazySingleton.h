@@ -26,6 +26,11 @@ class LazySingleton {
         if (!s_Instance) s_Instance.reset(new T());
         return *s_Instance;
     }
+    // Drops the instance; the next use builds it afresh (a new run, tests).
+    static void DestroyInstance() {
+        std::lock_guard lock(s_Lock);
+        s_Instance.reset();
+    }
 
     LazySingleton(const LazySingleton&) = delete;
     LazySingleton& operator=(const LazySingleton&) = delete;

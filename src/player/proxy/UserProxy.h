@@ -4,6 +4,7 @@
 // life events are raised after that save, with an empty argument array.
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ class UserProxy : public BaseProxy {
     bool IsLoginUser();
     // Applies the player data of a login response: the whole of it or, on an error, none of it.
     void SaveLoginData(const UserLoginResponse& response);
+    // Rebuilds the story line once login data is applied (the new chapter, the received story
+    // line id); the story area registers it at start-up.
+    static inline std::function<void(int32_t chapterId, int32_t storyLineId)> StoryLineRebuilder;
 
     // The player's day number, 1 on the day of the first call.
     int GetActiveDay();

@@ -256,6 +256,7 @@ void UserProxy::SaveLoginData(const UserLoginResponse& response) {
             }
         }
         Model() = std::move(next);
+        if (StoryLineRebuilder) StoryLineRebuilder(Model().ChapterID, info.StoryLineID);
         // The level lives with the tile game's progress, which keeps it in this preference.
         Engine::Preferences::SetInt(ILevelProgress::kNextLevel, info.ThreeMatchLevel);
         PlayerEventTracker::TrackLoginStep("SaveLoginData_After", nlohmann::json(Model()).dump());

@@ -10,7 +10,10 @@
 #include "shell/entry/GameEntry.h"
 #include "shell/entry/Loading.h"
 #include "shell/procedure/DownloadBundleUI.h"
-#include "story/StoryManager.h"
+#include "shell/ui/UIExtension.h"
+#include "shop/ShopOpenParams.h"
+#include "story/StoryComponents.h"
+#include "story/StorySelectionUI.h"
 
 namespace DrelkGame {
 
@@ -24,7 +27,12 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<DressUpCharacter>("DressUpCharacter");
     Engine::ComponentRegistry::Register<DryMachine>("DryMachine");
     Engine::ComponentRegistry::Register<UIHomePageMain>("UIHomePageMain");
-    Engine::ComponentRegistry::Register<StoryManager>("StoryManager");
+    RegisterStoryComponents();
+    StorySelectionUI::OpenShop = [](int source) {
+        ShopOpenParams params;
+        params.source = source;
+        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
+    };
 }
 
 }  // namespace DrelkGame

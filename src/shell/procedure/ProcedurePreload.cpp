@@ -25,6 +25,7 @@
 #include "framework/event/LoadEventArgs.h"
 #include "framework/event/UIFormEventArgs.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "framework/resource/AssetKind.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
@@ -598,7 +599,7 @@ void ProcedurePreload::RequestRoleAndStory() {
             Engine::Str("ProcedurePreload: the story asset '", name, "' did not load: ", error));
         m_HasStoryload = true;
     };
-    resource->LoadAsset(AssetUtility::GetAsset(row->StoryAssetsPath()), story);
+    resource->LoadAsset(AssetUtility::GetAsset(row->StoryAssetsPath()), Framework::AssetKind::Text, 0, story);
 }
 
 void ProcedurePreload::EnterFirstScene() {

@@ -9,6 +9,7 @@
 #include "foundations/asset/AssetUtility.h"
 #include "foundations/tables/DRScene.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "framework/resource/AssetKind.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/scene/SceneComponent.h"
 #include "makeover/DressUpManager.h"
@@ -27,6 +28,7 @@
 #include "story/StoryLineManager.h"
 #include "story/StoryManager.h"
 #include "story/StoryPart.h"
+#include "story/StoryPartLoader.h"
 #include "story/StoryProgressContext.h"
 
 namespace DrelkGame {
@@ -51,6 +53,9 @@ void ProcedureStory::OnEnter(Framework::ProcedureOwner& owner) {
     ++m_Visit;
     m_Ended = false;
     m_PartAnswered = false;
+    StoryManager::SkipToStoryEnd = [this, visit = m_Visit] {
+        if (visit == m_Visit) StoryEnd();
+    };
     UIExtension::CloseUIForm(GameEntry::UI(), UIFormType::MainPageUI);
     int32_t sceneId = owner.GetData<int32_t>(Constant::ProcedureData::NextSceneId, 0);
     replayChapterId = owner.GetData<int32_t>(Constant::ProcedureData::ReplayChapterId, -1);
@@ -77,6 +82,7 @@ void ProcedureStory::OnEnter(Framework::ProcedureOwner& owner) {
 
 void ProcedureStory::OnLeave(Framework::ProcedureOwner& owner, bool isShutdown) {
     ++m_Visit;
+    StoryManager::SkipToStoryEnd = nullptr;
     ProcedureBase::OnLeave(owner, isShutdown);
 }
 
@@ -129,7 +135,8 @@ void ProcedureStory::LoadStoryPart() {
         m_PartAnswered = true;
         CannotPlay(Engine::Str("the story part '", name, "' did not load: ", error));
     };
-    resource->LoadAsset(AssetUtility::GetAsset(part->StoryAssetsPath()), callbacks);
+    resource->LoadAsset(AssetUtility::GetAsset(part->StoryAssetsPath()), Framework::AssetKind::Text, 0,
+                        callbacks);
     if (Framework::SceneComponent* scenes = GameEntry::Scene()) scenes->StartCoroutine(WaitForPart(visit));
 }
 
@@ -141,9 +148,13 @@ Engine::Coroutine ProcedureStory::WaitForPart(int visit) {
 }
 
 void ProcedureStory::LoadStoryPartCallback(const Framework::AssetHandle& asset) {
-    std::shared_ptr<const StoryPart> part = StoryPart::FromAsset(asset);
+    std::string error;
+    std::shared_ptr<const StoryPart> part =
+        asset && asset->Kind() == Framework::AssetKind::Text
+            ? StoryPartLoader::Parse(std::string(asset->Text()), asset->Name(), &error)
+            : nullptr;
     if (!part) {
-        CannotPlay("the loaded asset is not a story part");
+        CannotPlay(error.empty() ? "the loaded asset is not a story part" : error);
         return;
     }
     Engine::Scene* scene = Engine::SceneManager::GetSceneByName(kStorySceneName);
@@ -202,7 +213,7 @@ void ProcedureStory::StoryEnd() {
         if (reachedEnd && user) user->SetIsReachAllStroyEnd(true);
         DressUpManager::Instance().SwitchChapterOrTaskGroup(true, reachedEnd);
         if (user) user->SetSceneStatus(UserModel::Status::DressUp);
-        if (line.IsSecondChapter()) StoryLineManager::SecondChapterStoryEnded = true;
+        if (line.IsSecondChapter()) line.showTaskArrow = true;
         transition->PerformBlackTransition(Constant::Config::DressUpScene, 0.0f,
                                            SwitchFrom(Constant::Config::StoryScene, true));
     } else {

@@ -1,0 +1,722 @@
+// drelk-storyart OUTDIR: draws the story's art (characters in two statuses each, close-ups, wide
+// backgrounds, the dialog and control pictures), writes its music theme and encodes its short
+// video. Everything is drawn here from shapes, with Noto Color Emoji for small decorations, so the
+// shipped files can be made again at any time:
+//   OUTDIR/Art/Characters.png|json  OUTDIR/Art/CloseUps.png|json  OUTDIR/Art/StoryUI.png|json
+//   OUTDIR/Art/bg_*.png  OUTDIR/Audio/story_theme.wav  OUTDIR/Video/rooftop_night.mp4
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/ImageCodec.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RGBA {
+    float r = 0, g = 0, b = 0, a = 1;
+};
+RGBA Hex(uint32_t rgb, float a = 1) {
+    return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, a};
+}
+RGBA Mix(RGBA x, RGBA y, float t) {
+    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
+}
+
+class Canvas {
+  public:
+    Canvas(int w, int h) : w(w), h(h), px(static_cast<size_t>(w) * h, RGBA{0, 0, 0, 0}) {}
+    int w, h;
+    std::vector<RGBA> px;  // straight alpha, top row first
+
+    void Blend(int x, int y, RGBA c, float cover) {
+        if (x < 0 || y < 0 || x >= w || y >= h || cover <= 0) return;
+        RGBA& d = px[static_cast<size_t>(y) * w + x];
+        float a = std::clamp(c.a * cover, 0.0f, 1.0f);
+        float outA = a + d.a * (1 - a);
+        if (outA <= 0) return;
+        d.r = (c.r * a + d.r * d.a * (1 - a)) / outA;
+        d.g = (c.g * a + d.g * d.a * (1 - a)) / outA;
+        d.b = (c.b * a + d.b * d.a * (1 - a)) / outA;
+        d.a = outA;
+    }
+    // Fills where sdf < 0, anti-aliased over one pixel, inside the box.
+    void Shape(float x0, float y0, float x1, float y1, const std::function<float(float, float)>& sdf,
+               const std::function<RGBA(float, float)>& paint) {
+        int ix0 = std::max(0, int(std::floor(x0)) - 2), iy0 = std::max(0, int(std::floor(y0)) - 2);
+        int ix1 = std::min(w - 1, int(std::ceil(x1)) + 2), iy1 = std::min(h - 1, int(std::ceil(y1)) + 2);
+        for (int y = iy0; y <= iy1; ++y)
+            for (int x = ix0; x <= ix1; ++x) {
+                float fx = x + 0.5f, fy = y + 0.5f;
+                float d = sdf(fx, fy);
+                float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+                if (cover > 0) Blend(x, y, paint(fx, fy), cover);
+            }
+    }
+    void Fill(const std::function<RGBA(float, float)>& paint) {
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) Blend(x, y, paint(x + 0.5f, y + 0.5f), 1);
+    }
+    std::vector<Engine::Color32> Pixels() const {
+        std::vector<Engine::Color32> out(px.size());
+        for (size_t i = 0; i < px.size(); ++i) {
+            auto q = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+            out[i] = {q(px[i].r), q(px[i].g), q(px[i].b), q(px[i].a)};
+        }
+        return out;
+    }
+    void Save(const fs::path& path) const {
+        auto bytes = Engine::ImageCodec::EncodePng(Pixels().data(), w, h, true);
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    void Paste(const Canvas& src, int ox, int oy) {
+        for (int y = 0; y < src.h; ++y)
+            for (int x = 0; x < src.w; ++x) {
+                const RGBA& s = src.px[static_cast<size_t>(y) * src.w + x];
+                if (s.a > 0) Blend(ox + x, oy + y, {s.r, s.g, s.b, 1}, s.a);
+            }
+    }
+};
+
+std::function<RGBA(float, float)> Solid(RGBA c) {
+    return [c](float, float) { return c; };
+}
+std::function<RGBA(float, float)> VGrad(RGBA top, RGBA bottom, float y0, float y1) {
+    return [=](float, float y) { return Mix(top, bottom, std::clamp((y - y0) / (y1 - y0), 0.0f, 1.0f)); };
+}
+
+float SdEllipse(float x, float y, float cx, float cy, float rx, float ry) {
+    float dx = (x - cx) / rx, dy = (y - cy) / ry;
+    float k = std::sqrt(dx * dx + dy * dy);
+    return (k - 1) * std::min(rx, ry);
+}
+float SdRoundRect(float x, float y, float x0, float y0, float x1, float y1, float r) {
+    float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, hx = (x1 - x0) / 2 - r, hy = (y1 - y0) / 2 - r;
+    float qx = std::fabs(x - cx) - hx, qy = std::fabs(y - cy) - hy;
+    float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+}
+float SdSegment(float x, float y, float ax, float ay, float bx, float by, float r) {
+    float px = x - ax, py = y - ay, vx = bx - ax, vy = by - ay;
+    float t = std::clamp((px * vx + py * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
+    float dx = px - vx * t, dy = py - vy * t;
+    return std::sqrt(dx * dx + dy * dy) - r;
+}
+// A convex or concave polygon, by the winding of its edges (distance is approximate outside).
+float SdPolygon(float x, float y, const std::vector<std::pair<float, float>>& p) {
+    float d = 1e9f;
+    bool inside = false;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+        auto [xi, yi] = p[i];
+        auto [xj, yj] = p[j];
+        float ex = xj - xi, ey = yj - yi, wx = x - xi, wy = y - yi;
+        float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
+        float dx = wx - ex * t, dy = wy - ey * t;
+        d = std::min(d, std::sqrt(dx * dx + dy * dy));
+        if (((yi > y) != (yj > y)) && (x < (xj - xi) * (y - yi) / (yj - yi) + xi)) inside = !inside;
+    }
+    return inside ? -d : d;
+}
+
+void Ellipse(Canvas& c, float cx, float cy, float rx, float ry, std::function<RGBA(float, float)> paint) {
+    c.Shape(
+        cx - rx, cy - ry, cx + rx, cy + ry, [=](float x, float y) { return SdEllipse(x, y, cx, cy, rx, ry); },
+        paint);
+}
+void RoundRect(Canvas& c, float x0, float y0, float x1, float y1, float r,
+               std::function<RGBA(float, float)> paint) {
+    c.Shape(
+        x0, y0, x1, y1, [=](float x, float y) { return SdRoundRect(x, y, x0, y0, x1, y1, r); }, paint);
+}
+void Line(Canvas& c, float ax, float ay, float bx, float by, float r, RGBA col) {
+    c.Shape(
+        std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r,
+        [=](float x, float y) { return SdSegment(x, y, ax, ay, bx, by, r); }, Solid(col));
+}
+void Polygon(Canvas& c, std::vector<std::pair<float, float>> p, std::function<RGBA(float, float)> paint) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (auto [x, y] : p) {
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    c.Shape(
+        x0, y0, x1, y1, [p](float x, float y) { return SdPolygon(x, y, p); }, paint);
+}
+// An arc of a circle as a thick stroke, from angle a0 to a1 (radians, y down).
+void Arc(Canvas& c, float cx, float cy, float r, float a0, float a1, float width, RGBA col) {
+    const int steps = 24;
+    for (int i = 0; i < steps; ++i) {
+        float t0 = a0 + (a1 - a0) * i / steps, t1 = a0 + (a1 - a0) * (i + 1) / steps;
+        Line(c, cx + r * std::cos(t0), cy + r * std::sin(t0), cx + r * std::cos(t1), cy + r * std::sin(t1),
+             width / 2, col);
+    }
+}
+
+// Emoji glyphs through SDL2_ttf, scaled to the size asked for.
+class Emoji {
+  public:
+    Emoji() {
+        TTF_Init();
+        m_Font = TTF_OpenFont("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", 109);
+        m_Text = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 64);
+        if (!m_Font) std::fprintf(stderr, "drelk-storyart: no emoji font: %s\n", TTF_GetError());
+    }
+    ~Emoji() {
+        if (m_Font) TTF_CloseFont(m_Font);
+        if (m_Text) TTF_CloseFont(m_Text);
+        TTF_Quit();
+    }
+    void Draw(Canvas& c, const char* utf8, float cx, float cy, float size, float alpha = 1) {
+        Blit(c, m_Font, utf8, cx, cy, size, alpha, nullptr);
+    }
+    void Text(Canvas& c, const char* utf8, float cx, float cy, float size, RGBA col) {
+        Blit(c, m_Text, utf8, cx, cy, size, col.a, &col);
+    }
+
+  private:
+    void Blit(Canvas& c, TTF_Font* font, const char* utf8, float cx, float cy, float size, float alpha,
+              const RGBA* tint) {
+        if (!font) return;
+        SDL_Color white{255, 255, 255, 255};
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8, white);
+        if (!s) return;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        if (!rgba) return;
+        float scale = size / rgba->h;
+        float dw = rgba->w * scale, dh = rgba->h * scale;
+        auto* p = static_cast<uint8_t*>(rgba->pixels);
+        auto sample = [&](float u, float v, int ch) {
+            float x = std::clamp(u * rgba->w - 0.5f, 0.0f, float(rgba->w - 1));
+            float y = std::clamp(v * rgba->h - 0.5f, 0.0f, float(rgba->h - 1));
+            int x0 = int(x), y0 = int(y), x1 = std::min(x0 + 1, rgba->w - 1),
+                y1 = std::min(y0 + 1, rgba->h - 1);
+            float fx = x - x0, fy = y - y0;
+            auto at = [&](int xx, int yy) { return p[yy * rgba->pitch + xx * 4 + ch] / 255.0f; };
+            return (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) +
+                   (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
+        };
+        for (int y = int(cy - dh / 2); y < int(cy + dh / 2); ++y)
+            for (int x = int(cx - dw / 2); x < int(cx + dw / 2); ++x) {
+                float u = (x + 0.5f - (cx - dw / 2)) / dw, v = (y + 0.5f - (cy - dh / 2)) / dh;
+                float a = sample(u, v, 3);
+                if (a <= 0.01f) continue;
+                RGBA col = tint ? *tint : RGBA{sample(u, v, 0), sample(u, v, 1), sample(u, v, 2), 1};
+                col.a = 1;
+                c.Blend(x, y, col, a * alpha);
+            }
+        SDL_FreeSurface(rgba);
+    }
+    TTF_Font* m_Font = nullptr;
+    TTF_Font* m_Text = nullptr;
+};
+
+Emoji* g_Emoji = nullptr;
+
+// One character's look.
+struct Look {
+    RGBA skin, skinShade, hair, hairShade, top, topShade, bottom, eyes, lips;
+    bool longHair;
+    bool jacket;
+};
+enum class Mood { Happy, Worried, Smile, Surprised };
+
+// Draws a standing character in a 460 x 800 box scaled by s and moved by (ox, oy).
+void DrawCharacter(Canvas& c, const Look& k, Mood mood, float s, float ox, float oy) {
+    auto X = [&](float x) { return ox + x * s; };
+    auto Y = [&](float y) { return oy + y * s; };
+    auto S = [&](float v) { return v * s; };
+    // Long hair falls behind the body.
+    if (k.longHair)
+        RoundRect(c, X(120), Y(150), X(340), Y(470), S(90), VGrad(k.hair, k.hairShade, Y(150), Y(470)));
+    // Legs and shoes.
+    RoundRect(c, X(180), Y(560), X(222), Y(770), S(18), Solid(k.jacket ? k.bottom : k.skin));
+    RoundRect(c, X(238), Y(560), X(280), Y(770), S(18), Solid(k.jacket ? k.bottom : k.skin));
+    Ellipse(c, X(196), Y(772), S(34), S(16), Solid(Hex(0x3b2a2a)));
+    Ellipse(c, X(264), Y(772), S(34), S(16), Solid(Hex(0x3b2a2a)));
+    // Body: a dress flares out, a jacket stays straight.
+    if (k.jacket) {
+        RoundRect(c, X(130), Y(330), X(330), Y(600), S(40), VGrad(k.top, k.topShade, Y(330), Y(600)));
+        Polygon(c, {{X(205), Y(332)}, {X(255), Y(332)}, {X(230), Y(430)}}, Solid(Hex(0xf4f4f4)));
+        Line(c, X(230), Y(430), X(230), Y(590), S(3), k.topShade);
+    } else {
+        Polygon(c, {{X(170), Y(330)}, {X(290), Y(330)}, {X(350), Y(610)}, {X(110), Y(610)}},
+                VGrad(k.top, k.topShade, Y(330), Y(610)));
+        RoundRect(c, X(160), Y(325), X(300), Y(420), S(40), Solid(k.top));
+        Line(c, X(150), Y(440), X(310), Y(440), S(7), k.topShade);
+    }
+    // Arms.
+    Line(c, X(150), Y(360), X(112), Y(540), S(22), k.jacket ? k.top : k.skin);
+    Line(c, X(310), Y(360), X(348), Y(540), S(22), k.jacket ? k.top : k.skin);
+    Ellipse(c, X(110), Y(552), S(20), S(22), Solid(k.skin));
+    Ellipse(c, X(350), Y(552), S(20), S(22), Solid(k.skin));
+    // Neck and head.
+    RoundRect(c, X(208), Y(270), X(252), Y(340), S(16), Solid(k.skinShade));
+    Ellipse(c, X(230), Y(200), S(98), S(112), VGrad(k.skin, k.skinShade, Y(110), Y(320)));
+    Ellipse(c, X(134), Y(210), S(14), S(22), Solid(k.skinShade));
+    Ellipse(c, X(326), Y(210), S(14), S(22), Solid(k.skinShade));
+    // Hair on top.
+    if (k.longHair) {
+        Ellipse(c, X(230), Y(130), S(108), S(72), VGrad(k.hair, k.hairShade, Y(60), Y(200)));
+        Polygon(c, {{X(125), Y(140)}, {X(200), Y(120)}, {X(150), Y(230)}}, Solid(k.hair));
+        Polygon(c, {{X(335), Y(140)}, {X(260), Y(120)}, {X(320), Y(240)}}, Solid(k.hair));
+    } else {
+        Ellipse(c, X(230), Y(120), S(104), S(60), VGrad(k.hair, k.hairShade, Y(60), Y(180)));
+        Polygon(c, {{X(130), Y(130)}, {X(250), Y(100)}, {X(180), Y(170)}}, Solid(k.hair));
+        Polygon(c, {{X(330), Y(130)}, {X(240), Y(110)}, {X(320), Y(185)}}, Solid(k.hairShade));
+    }
+    // Face by mood.
+    const bool wide = mood == Mood::Worried || mood == Mood::Surprised;
+    const float browLift = wide ? -10 : 0;
+    Line(c, X(178), Y(178 + browLift), X(210), Y(172 + browLift + (mood == Mood::Worried ? 6 : 0)), S(4),
+         k.hairShade);
+    Line(c, X(250), Y(172 + browLift + (mood == Mood::Worried ? 6 : 0)), X(282), Y(178 + browLift), S(4),
+         k.hairShade);
+    if (mood == Mood::Happy) {
+        Arc(c, X(194), Y(212), S(15), 3.5f, 5.9f, S(6), k.eyes);
+        Arc(c, X(266), Y(212), S(15), 3.5f, 5.9f, S(6), k.eyes);
+    } else {
+        float r = wide ? 15 : 12;
+        Ellipse(c, X(194), Y(208), S(r), S(r + 3), Solid(k.eyes));
+        Ellipse(c, X(266), Y(208), S(r), S(r + 3), Solid(k.eyes));
+        Ellipse(c, X(198), Y(202), S(4.5f), S(4.5f), Solid(Hex(0xffffff)));
+        Ellipse(c, X(270), Y(202), S(4.5f), S(4.5f), Solid(Hex(0xffffff)));
+    }
+    Ellipse(c, X(170), Y(242), S(16), S(9), Solid(Hex(0xff8fa3, 0.45f)));
+    Ellipse(c, X(290), Y(242), S(16), S(9), Solid(Hex(0xff8fa3, 0.45f)));
+    if (mood == Mood::Happy || mood == Mood::Smile) {
+        Arc(c, X(230), Y(238), S(26), 0.35f, 2.8f, S(6), k.lips);
+    } else {
+        Ellipse(c, X(230), Y(262), S(11), S(14), Solid(k.lips));
+        Ellipse(c, X(230), Y(264), S(6), S(8), Solid(Hex(0x6b2737)));
+    }
+    if (g_Emoji) {
+        if (mood == Mood::Worried) g_Emoji->Draw(c, "\U0001F4A6", X(330), Y(110), S(70));
+        if (mood == Mood::Surprised) g_Emoji->Draw(c, "\u2757", X(340), Y(90), S(76));
+        if (mood == Mood::Happy) g_Emoji->Draw(c, "\U0001F495", X(335), Y(105), S(64));
+    }
+}
+
+const Look kMia{Hex(0xffe0cc), Hex(0xf3c4a8), Hex(0xb5532c), Hex(0x7a2f18), Hex(0xff7aa2), Hex(0xd94f7e),
+                Hex(0xffe0cc), Hex(0x3a2418), Hex(0xd64561), true,          false};
+const Look kEthan{Hex(0xe8b98f), Hex(0xcf9a70), Hex(0x2e2320), Hex(0x15100e), Hex(0x2f4b7c), Hex(0x1d3157),
+                  Hex(0x3b3f4a), Hex(0x21160f), Hex(0xa8505a), false,         true};
+
+// Packs pictures into one atlas image with a sprite table; pixelsPerUnit for all of them.
+struct AtlasItem {
+    std::string name;
+    Canvas image;
+    std::vector<int> border;  // l, b, r, t
+};
+void WriteAtlas(const fs::path& dir, const std::string& name, std::vector<AtlasItem>& items, float ppu) {
+    int width = 0, x = 0, y = 0, row = 0;
+    for (auto& it : items) width = std::max(width, it.image.w);
+    width = std::max(width, 1024);
+    std::vector<std::pair<int, int>> at;
+    for (auto& it : items) {
+        if (x + it.image.w > width) {
+            x = 0;
+            y += row + 2;
+            row = 0;
+        }
+        at.push_back({x, y});
+        x += it.image.w + 2;
+        row = std::max(row, it.image.h);
+    }
+    Canvas atlas(width, y + row);
+    nlohmann::json sprites = nlohmann::json::object();
+    for (size_t i = 0; i < items.size(); ++i) {
+        atlas.Paste(items[i].image, at[i].first, at[i].second);
+        nlohmann::json s = {{"rect", {at[i].first, at[i].second, items[i].image.w, items[i].image.h}},
+                            {"pivot", {0.5, 0.5}}};
+        if (!items[i].border.empty()) s["border"] = items[i].border;
+        sprites[items[i].name] = s;
+    }
+    atlas.Save(dir / (name + ".png"));
+    nlohmann::json j = {
+        {"image", name + ".png"}, {"pixelsPerUnit", ppu}, {"origin", "top-left"}, {"sprites", sprites}};
+    std::ofstream(dir / (name + ".json")) << j.dump(2) << "\n";
+}
+
+void Characters(const fs::path& dir) {
+    std::vector<AtlasItem> items;
+    auto add = [&](const char* n, const Look& k, Mood m) {
+        Canvas c(460, 800);
+        DrawCharacter(c, k, m, 1, 0, 0);
+        items.push_back({n, std::move(c), {}});
+    };
+    add("mia_happy", kMia, Mood::Happy);
+    add("mia_worried", kMia, Mood::Worried);
+    add("ethan_smile", kEthan, Mood::Smile);
+    add("ethan_surprised", kEthan, Mood::Surprised);
+    WriteAtlas(dir, "Characters", items, 200);
+    std::vector<AtlasItem> close;
+    auto closeUp = [&](const char* n, const Look& k, Mood m, RGBA back) {
+        Canvas c(520, 560);
+        RoundRect(c, 10, 10, 510, 550, 60, VGrad(Mix(back, Hex(0xffffff), 0.4f), back, 10, 550));
+        Canvas body(520, 560);
+        DrawCharacter(body, k, m, 1.55f, 260 - 230 * 1.55f, 60 - 60 * 1.55f);
+        // Keep the portrait inside its rounded frame.
+        for (int y = 0; y < 560; ++y)
+            for (int x = 0; x < 520; ++x)
+                if (SdRoundRect(x + 0.5f, y + 0.5f, 10, 10, 510, 550, 60) > 0) body.px[y * 520 + x].a = 0;
+        c.Paste(body, 0, 0);
+        RoundRect(c, 10, 10, 510, 550, 60, [](float, float) { return Hex(0xffffff, 0); });
+        for (int y = 0; y < 560; ++y)
+            for (int x = 0; x < 520; ++x) {
+                float d = SdRoundRect(x + 0.5f, y + 0.5f, 10, 10, 510, 550, 60);
+                if (d > -8 && d < 0) c.Blend(x, y, Hex(0xffffff), 1);
+            }
+        close.push_back({n, std::move(c), {}});
+    };
+    closeUp("mia_closeup", kMia, Mood::Happy, Hex(0xffc2d4));
+    closeUp("ethan_closeup", kEthan, Mood::Surprised, Hex(0xbcd4ff));
+    WriteAtlas(dir, "CloseUps", close, 200);
+}
+
+void Buildings(Canvas& c, float base, RGBA body, RGBA lit, uint32_t seed, float litShare) {
+    std::mt19937 rng(seed);
+    float x = -20;
+    while (x < c.w) {
+        float bw = 90 + rng() % 140, bh = 180 + rng() % 420;
+        RoundRect(c, x, base - bh, x + bw, base + 5, 6, Solid(body));
+        for (float wy = base - bh + 24; wy < base - 30; wy += 38)
+            for (float wx = x + 14; wx < x + bw - 24; wx += 30)
+                if ((rng() % 100) < litShare * 100) RoundRect(c, wx, wy, wx + 16, wy + 22, 3, Solid(lit));
+        x += bw + 6;
+    }
+}
+
+void Backgrounds(const fs::path& dir) {
+    const int W = 1800, H = 1400;
+    {  // Mia's apartment in the morning.
+        Canvas c(W, H);
+        c.Fill(VGrad(Hex(0xfff1e0), Hex(0xf7d9bd), 0, H * 0.75f));
+        RoundRect(c, 520, 150, 1280, 820, 24, Solid(Hex(0xffffff)));
+        RoundRect(c, 545, 175, 1255, 795, 12, VGrad(Hex(0x8fd3ff), Hex(0xe6f6ff), 175, 795));
+        Ellipse(c, 1080, 330, 70, 70, Solid(Hex(0xffd45c)));
+        Ellipse(c, 700, 300, 90, 38, Solid(Hex(0xffffff, 0.9f)));
+        Ellipse(c, 770, 280, 70, 40, Solid(Hex(0xffffff, 0.9f)));
+        Canvas city(710, 620);
+        Buildings(city, 620, Hex(0x9fb6cc), Hex(0xe8f3ff), 7, 0.3f);
+        c.Paste(city, 545, 175);
+        Line(c, 900, 175, 900, 795, 10, Hex(0xffffff));
+        Line(c, 545, 485, 1255, 485, 10, Hex(0xffffff));
+        RoundRect(c, 0, 980, W, H, 0, VGrad(Hex(0xc98b5a), Hex(0xa66a3f), 980, H));
+        for (int x = 0; x < W; x += 160) Line(c, x, 980, x - 60, H, 2, Hex(0x8e5733, 0.6f));
+        RoundRect(c, 180, 760, 640, 1040, 60, Solid(Hex(0x4fb3a9)));
+        RoundRect(c, 150, 700, 670, 820, 50, Solid(Hex(0x5fc7bc)));
+        RoundRect(c, 1380, 520, 1560, 700, 10, Solid(Hex(0xffffff)));
+        RoundRect(c, 1395, 535, 1545, 685, 6, VGrad(Hex(0xffb6c8), Hex(0xffe3a3), 535, 685));
+        if (g_Emoji) {
+            g_Emoji->Draw(c, "\U0001FAB4", 1450, 900, 260);
+            g_Emoji->Draw(c, "\U0001F338", 1470, 610, 110);
+            g_Emoji->Draw(c, "\u2615", 330, 680, 90);
+            g_Emoji->Draw(c, "\U0001F4DA", 1650, 300, 150);
+        }
+        c.Save(dir / "bg_apartment.png");
+    }
+    {  // The corner café.
+        Canvas c(W, H);
+        c.Fill(VGrad(Hex(0xe9a27c), Hex(0xffd8b5), 0, H * 0.7f));
+        for (int x = 0; x < W; x += 90) RoundRect(c, x, 0, x + 45, 950, 0, Solid(Hex(0xffffff, 0.08f)));
+        RoundRect(c, 0, 950, W, H, 0, VGrad(Hex(0x6e4631), Hex(0x4a2d1f), 950, H));
+        RoundRect(c, 200, 760, 1600, 990, 20, VGrad(Hex(0x8b5a3c), Hex(0x5e3a26), 760, 990));
+        RoundRect(c, 180, 740, 1620, 780, 16, Solid(Hex(0xd9b08c)));
+        for (int i = 0; i < 3; ++i) {
+            float y = 260 + i * 150;
+            RoundRect(c, 260, y, 1540, y + 16, 6, Solid(Hex(0x7a4b30)));
+        }
+        const char* shelf[] = {"\u2615",     "\U0001F9C1", "\U0001F950", "\U0001F36A",
+                               "\U0001FAD6", "\U0001F370", "\U0001F369"};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 7; ++j)
+                if (g_Emoji) g_Emoji->Draw(c, shelf[(i * 3 + j) % 7], 340 + j * 180, 205 + i * 150, 90);
+        for (int i = 0; i < 4; ++i) {
+            float x = 300 + i * 400;
+            Line(c, x, 0, x, 120, 3, Hex(0x3b2a20));
+            Ellipse(c, x, 150, 120, 120, Solid(Hex(0xfff3b0, 0.18f)));
+            Polygon(c, {{x - 50, 120}, {x + 50, 120}, {x + 70, 170}, {x - 70, 170}}, Solid(Hex(0x2f5d50)));
+        }
+        if (g_Emoji) {
+            g_Emoji->Draw(c, "\U0001F9CB", 600, 690, 100);
+            g_Emoji->Draw(c, "\U0001F382", 1200, 690, 100);
+        }
+        g_Emoji->Text(c, "CAFE LUNA", W / 2.0f, 70, 70, Hex(0xfff7e6));
+        c.Save(dir / "bg_cafe.png");
+    }
+    {  // The rooftop at night.
+        Canvas c(W, H);
+        c.Fill(VGrad(Hex(0x141a46), Hex(0x5b3a7a), 0, H * 0.8f));
+        std::mt19937 rng(11);
+        for (int i = 0; i < 260; ++i) {
+            float x = rng() % W, y = rng() % 700, r = 1.5f + (rng() % 30) / 10.0f;
+            Ellipse(c, x, y, r, r, Solid(Hex(0xffffff, 0.5f + (rng() % 50) / 100.0f)));
+        }
+        Ellipse(c, 1380, 230, 150, 150, Solid(Hex(0xfff6c8, 0.15f)));
+        Ellipse(c, 1380, 230, 90, 90, Solid(Hex(0xfff3c2)));
+        Ellipse(c, 1345, 205, 20, 16, Solid(Hex(0xe8ddb0)));
+        Buildings(c, 1050, Hex(0x23204a), Hex(0xffd77a), 3, 0.45f);
+        RoundRect(c, 0, 1050, W, H, 0, VGrad(Hex(0x3a3355), Hex(0x221d33), 1050, H));
+        RoundRect(c, 0, 1030, W, 1070, 6, Solid(Hex(0x4d4570)));
+        for (int i = 0; i < 14; ++i) {
+            float x = 60 + i * 125, y = 880 + 40 * std::sin(i * 0.9f);
+            Line(c, x, y, x + 125, 880 + 40 * std::sin((i + 1) * 0.9f), 2, Hex(0x1a1a1a));
+            Ellipse(c, x, y + 12, 20, 20, Solid(Hex(0xffe9a0, 0.3f)));
+            Ellipse(c, x, y + 12, 9, 11, Solid(Hex(0xffe07a)));
+        }
+        if (g_Emoji) {
+            g_Emoji->Draw(c, "\U0001FAB4", 220, 1080, 200);
+            g_Emoji->Draw(c, "\U0001F319", 300, 200, 0.1f);
+        }
+        c.Save(dir / "bg_rooftop.png");
+    }
+}
+
+void UiPictures(const fs::path& dir) {
+    std::vector<AtlasItem> items;
+    auto pill = [&](const char* n, int w, int h, int r, RGBA top, RGBA bottom, RGBA edge,
+                    std::vector<int> border) {
+        Canvas c(w, h);
+        RoundRect(c, 1, 1, w - 1, h - 1, r, Solid(edge));
+        RoundRect(c, 5, 5, w - 5, h - 5, r - 4, VGrad(top, bottom, 5, h - 5));
+        items.push_back({n, std::move(c), border});
+    };
+    pill("bubble_speak", 160, 160, 44, Hex(0xffffff), Hex(0xfff4f7), Hex(0xff9bb8), {56, 56, 56, 56});
+    pill("bubble_think", 160, 160, 60, Hex(0xf5f0ff), Hex(0xe6ddff), Hex(0xb7a3ff), {64, 64, 64, 64});
+    pill("bubble_narrator", 160, 160, 30, Hex(0x2b2350, 0.92f), Hex(0x1b1636, 0.92f), Hex(0xa99cff, 0.9f),
+         {40, 40, 40, 40});
+    pill("name_plate", 120, 48, 24, Hex(0xff7aa2), Hex(0xe9507f), Hex(0xffffff), {26, 22, 26, 22});
+    pill("choice", 200, 64, 32, Hex(0xffffff), Hex(0xffe9f0), Hex(0xff8fb1), {34, 30, 34, 30});
+    pill("choice_cost", 200, 64, 32, Hex(0xfff3c4), Hex(0xffd66b), Hex(0xe0a020), {34, 30, 34, 30});
+    pill("button", 200, 72, 36, Hex(0x7fd8a8), Hex(0x3fb57c), Hex(0xffffff), {38, 34, 38, 34});
+    pill("toast", 120, 60, 30, Hex(0x1b1636, 0.85f), Hex(0x1b1636, 0.85f), Hex(0x1b1636, 0.85f),
+         {30, 28, 30, 28});
+    pill("round", 96, 96, 48, Hex(0xffffff, 0.92f), Hex(0xffe3ec, 0.92f), Hex(0xff8fb1), {});
+    {
+        Canvas c(48, 40);
+        Polygon(c, {{6, 6}, {42, 6}, {24, 34}}, Solid(Hex(0xff6f98)));
+        items.push_back({"tap_tip", std::move(c), {}});
+    }
+    {
+        Canvas c(64, 64);
+        Ellipse(c, 32, 32, 30, 30, Solid(Hex(0xe0a020)));
+        Ellipse(c, 32, 32, 24, 24, VGrad(Hex(0xfff0a0), Hex(0xffc93c), 8, 56));
+        Ellipse(c, 32, 32, 16, 16, Solid(Hex(0xffd95a)));
+        g_Emoji->Text(c, "C", 32, 33, 26, Hex(0xc07a10));
+        items.push_back({"coin", std::move(c), {}});
+    }
+    {
+        Canvas c(64, 64);
+        if (g_Emoji) g_Emoji->Draw(c, "\U0001F48E", 32, 32, 56);
+        items.push_back({"diamond", std::move(c), {}});
+    }
+    {
+        Canvas c(96, 96);
+        Polygon(c, {{36, 26}, {36, 70}, {72, 48}}, Solid(Hex(0xff6f98)));
+        items.push_back({"icon_play", std::move(c), {}});
+    }
+    {
+        Canvas c(96, 96);
+        RoundRect(c, 30, 26, 42, 70, 4, Solid(Hex(0xff6f98)));
+        RoundRect(c, 54, 26, 66, 70, 4, Solid(Hex(0xff6f98)));
+        items.push_back({"icon_pause", std::move(c), {}});
+    }
+    {
+        Canvas c(96, 96);
+        Arc(c, 48, 48, 42, 0, 4.6f, 6, Hex(0xffffff));
+        Ellipse(c, 48 + 42 * std::cos(4.6f), 48 + 42 * std::sin(4.6f), 6, 6, Solid(Hex(0xffffff)));
+        items.push_back({"ring", std::move(c), {}});
+    }
+    {
+        Canvas c(96, 96);
+        Polygon(c, {{26, 28}, {26, 68}, {50, 48}}, Solid(Hex(0xff6f98)));
+        Polygon(c, {{48, 28}, {48, 68}, {72, 48}}, Solid(Hex(0xff6f98)));
+        items.push_back({"icon_skip", std::move(c), {}});
+    }
+    {
+        Canvas c(96, 96);
+        Polygon(c, {{24, 48}, {50, 24}, {50, 40}, {72, 40}, {72, 56}, {50, 56}, {50, 72}},
+                Solid(Hex(0xff6f98)));
+        items.push_back({"icon_back", std::move(c), {}});
+    }
+    {
+        Canvas c(40, 40);
+        Ellipse(c, 20, 20, 17, 17, Solid(Hex(0xf5f0ff)));
+        Ellipse(c, 20, 20, 17, 17, [](float, float) { return Hex(0xb7a3ff, 0); });
+        items.push_back({"think_dot", std::move(c), {}});
+    }
+    {
+        Canvas c(200, 200);
+        if (g_Emoji) {
+            g_Emoji->Draw(c, "\u2728", 100, 100, 150);
+            g_Emoji->Draw(c, "\U0001FA99", 150, 55, 60);
+        }
+        items.push_back({"burst", std::move(c), {}});
+    }
+    WriteAtlas(dir, "StoryUI", items, 100);
+}
+
+// A soft, looping theme: a gentle chord progression with a plucked melody over it.
+void Music(const fs::path& dir) {
+    const int rate = 22050;
+    const float bpm = 92, beat = 60.0f / bpm;
+    const int bars = 8;
+    const float length = bars * 4 * beat;
+    std::vector<float> mix(static_cast<size_t>(length * rate), 0.0f);
+    auto note = [&](float start, float dur, float freq, float vol, float decay) {
+        int s0 = int(start * rate), n = int(dur * rate);
+        for (int i = 0; i < n && s0 + i < int(mix.size()); ++i) {
+            float t = float(i) / rate;
+            float env = std::min(1.0f, t * 60) * std::exp(-t * decay);
+            float v = std::sin(2 * float(M_PI) * freq * t) + 0.3f * std::sin(4 * float(M_PI) * freq * t);
+            mix[s0 + i] += v * env * vol;
+        }
+    };
+    auto hz = [](int midi) { return 440.0f * std::pow(2.0f, (midi - 69) / 12.0f); };
+    const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+    const int melody[32] = {72, 74, 76, 79, 76, 74, 72, 69, 69, 72, 76, 74, 72, 69, 67, 69,
+                            65, 69, 72, 74, 72, 69, 67, 65, 67, 71, 74, 76, 74, 71, 67, 71};
+    for (int bar = 0; bar < bars; ++bar) {
+        const int* ch = chords[bar % 4];
+        for (int b = 0; b < 4; ++b)
+            for (int k = 0; k < 3; ++k) note((bar * 4 + b) * beat, beat * 1.5f, hz(ch[k] - 12), 0.07f, 2.5f);
+        note(bar * 4 * beat, beat * 4, hz(ch[0] - 24), 0.12f, 0.8f);
+        for (int i = 0; i < 4; ++i)
+            note((bar * 4 + i) * beat, beat * 0.9f, hz(melody[(bar * 4 + i) % 32]), 0.11f, 3.5f);
+    }
+    std::vector<int16_t> pcm(mix.size());
+    for (size_t i = 0; i < mix.size(); ++i) pcm[i] = int16_t(std::clamp(mix[i], -1.0f, 1.0f) * 28000);
+    std::ofstream out(dir / "story_theme.wav", std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + pcm.size() * 2);
+    out.write("WAVEfmt ", 8);
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    out.write("data", 4);
+    u32(pcm.size() * 2);
+    out.write(reinterpret_cast<const char*>(pcm.data()), pcm.size() * 2);
+}
+
+// A 3-second portrait clip: the rooftop at night, the moon rising and the lights twinkling, with a
+// title. Encoded with the MPEG-4 part 2 encoder of libavcodec into an .mp4.
+bool Video(const fs::path& dir) {
+    const int W = 376, H = 816, fps = 15, frames = 45;
+    fs::path path = dir / "rooftop_night.mp4";
+    AVFormatContext* fmt = nullptr;
+    if (avformat_alloc_output_context2(&fmt, nullptr, "mp4", path.string().c_str()) < 0 || !fmt) return false;
+    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+    if (!codec) return false;
+    AVStream* stream = avformat_new_stream(fmt, nullptr);
+    AVCodecContext* enc = avcodec_alloc_context3(codec);
+    enc->width = W;
+    enc->height = H;
+    enc->time_base = {1, fps};
+    enc->framerate = {fps, 1};
+    enc->pix_fmt = AV_PIX_FMT_YUV420P;
+    enc->bit_rate = 900000;
+    enc->gop_size = 15;
+    if (fmt->oformat->flags & AVFMT_GLOBALHEADER) enc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if (avcodec_open2(enc, codec, nullptr) < 0) return false;
+    avcodec_parameters_from_context(stream->codecpar, enc);
+    stream->time_base = enc->time_base;
+    if (avio_open(&fmt->pb, path.string().c_str(), AVIO_FLAG_WRITE) < 0) return false;
+    if (avformat_write_header(fmt, nullptr) < 0) return false;
+    SwsContext* sws = sws_getContext(W, H, AV_PIX_FMT_RGBA, W, H, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
+                                     nullptr, nullptr);
+    AVFrame* frame = av_frame_alloc();
+    frame->format = AV_PIX_FMT_YUV420P;
+    frame->width = W;
+    frame->height = H;
+    av_frame_get_buffer(frame, 0);
+    AVPacket* pkt = av_packet_alloc();
+    auto drain = [&](AVFrame* f) {
+        avcodec_send_frame(enc, f);
+        while (avcodec_receive_packet(enc, pkt) == 0) {
+            av_packet_rescale_ts(pkt, enc->time_base, stream->time_base);
+            pkt->stream_index = stream->index;
+            av_interleaved_write_frame(fmt, pkt);
+        }
+    };
+    std::mt19937 rng(5);
+    std::vector<std::array<float, 3>> stars;
+    for (int i = 0; i < 90; ++i)
+        stars.push_back({float(rng() % W), float(rng() % 420), float(rng() % 628) / 100.0f});
+    for (int i = 0; i < frames; ++i) {
+        float t = float(i) / fps;
+        Canvas c(W, H);
+        c.Fill(VGrad(Hex(0x0d1238), Hex(0x5b3a7a), 0, H * 0.85f));
+        for (auto& s : stars) {
+            float a = 0.45f + 0.55f * (0.5f + 0.5f * std::sin(s[2] + t * 5));
+            Ellipse(c, s[0], s[1], 1.6f, 1.6f, Solid(Hex(0xffffff, a)));
+        }
+        float my = 330 - t * 55;
+        Ellipse(c, 270, my, 70, 70, Solid(Hex(0xfff6c8, 0.15f)));
+        Ellipse(c, 270, my, 42, 42, Solid(Hex(0xfff3c2)));
+        Buildings(c, 690, Hex(0x1f1c44), Hex(0xffd77a), 3 + (i / 8) % 2, 0.42f);
+        RoundRect(c, 0, 690, W, H, 0, VGrad(Hex(0x3a3355), Hex(0x221d33), 690, H));
+        float alpha = std::clamp(t * 1.2f, 0.0f, 1.0f);
+        g_Emoji->Text(c, "That night...", W / 2.0f, 560, 34, Hex(0xffffff, alpha));
+        std::vector<Engine::Color32> rgba = c.Pixels();
+        av_frame_make_writable(frame);
+        const uint8_t* src[1] = {reinterpret_cast<const uint8_t*>(rgba.data())};
+        int stride[1] = {W * 4};
+        sws_scale(sws, src, stride, 0, H, frame->data, frame->linesize);
+        frame->pts = i;
+        drain(frame);
+    }
+    drain(nullptr);
+    av_write_trailer(fmt);
+    avio_closep(&fmt->pb);
+    av_packet_free(&pkt);
+    av_frame_free(&frame);
+    sws_freeContext(sws);
+    avcodec_free_context(&enc);
+    avformat_free_context(fmt);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: drelk-storyart OUTDIR\n");
+        return 2;
+    }
+    fs::path out = argv[1];
+    for (const char* sub : {"Art", "Audio", "Video"}) fs::create_directories(out / sub);
+    Emoji emoji;
+    g_Emoji = &emoji;
+    Characters(out / "Art");
+    Backgrounds(out / "Art");
+    UiPictures(out / "Art");
+    Music(out / "Audio");
+    if (!Video(out / "Video")) {
+        std::fprintf(stderr, "drelk-storyart: the video could not be encoded\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,163 @@
+#include "story/StorySelectionUI.h"
+
+#include <cmath>
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIAssetResolver.h"
+#include "player/proxy/UserProxy.h"
+#include "shell/proxy/ProxyManager.h"
+#include "shell/ui/UIExtension.h"
+#include "story/StoryTweens.h"
+#include "tracking/GameEventTracker.h"
+
+namespace DrelkGame {
+
+using Engine::Ease;
+
+void StorySelectionUI::Reflect(Engine::FieldVisitor& v) {
+    v.Field("button", button);
+    v.Field("text", text);
+    v.Field("useCostFunction", useCostFunction);
+    v.Field("costImg", costImg);
+    v.Field("diamondCostSprite", diamondCostSprite);
+    v.Field("coinCostSprite", coinCostSprite);
+    v.Field("costTxt", costTxt);
+    v.Field("effectClick", effectClick);
+    v.Field("clickExplodeTime", clickExplodeTime);
+}
+
+namespace {
+Engine::GameObject* Below(Engine::Component* c, const std::string& path) {
+    Engine::Transform* t = path.empty() ? nullptr : c->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+template <class T>
+T* BelowC(Engine::Component* c, const std::string& path) {
+    Engine::GameObject* go = Below(c, path);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void StorySelectionUI::Awake() {
+    m_Button = BelowC<Engine::Button>(this, button);
+    m_ButtonImage = BelowC<Engine::Image>(this, button);
+    m_Text = BelowC<Engine::Text>(this, text);
+    m_CostImg = BelowC<Engine::Image>(this, costImg);
+    m_CostTxt = BelowC<Engine::Text>(this, costTxt);
+    m_Effect = Below(this, effectClick);
+}
+
+Engine::RectTransform* StorySelectionUI::rect() const {
+    return dynamic_cast<Engine::RectTransform*>(transform());
+}
+
+void StorySelectionUI::SetSelection(const StorySelection* storySelection, ClickAction clickAction) {
+    m_Selection = storySelection;
+    m_ClickAction = std::move(clickAction);
+    m_IsClicked = false;
+    if (!storySelection) return;
+    if (m_Text) {
+        m_Text->SetAlignment(storySelection->textAnchor);
+        m_Text->SetText(storySelection->LocalizationText());
+    }
+    if (std::fabs(storySelection->width) > 1e-6f) {
+        if (m_ButtonImage) StoryTweens::SetWidth(m_ButtonImage->rectTransform(), storySelection->width);
+        StoryTweens::SetWidth(rect(), storySelection->width);
+    }
+    if (useCostFunction) {
+        auto show = [this](const std::string& spriteKey, int cost) {
+            if (m_CostImg) m_CostImg->SetSprite(Engine::UIAssetResolver::ResolveSprite(spriteKey));
+            if (m_CostTxt) m_CostTxt->SetText(std::to_string(cost));
+        };
+        if (m_TestMode) {
+            if (storySelection->diamondCost > 0)
+                show(diamondCostSprite, storySelection->diamondCost);
+            else if (storySelection->coinCost > 0)
+                show(coinCostSprite, storySelection->coinCost);
+        } else {
+            show(coinCostSprite, storySelection->coinCost);
+        }
+        if (m_CostImg) m_CostImg->SetNativeSize();
+    }
+    if (m_Button && !m_Bound) {
+        m_Bound = true;
+        Engine::Ref<StorySelectionUI> self(this);
+        m_Button->onClick().Add([self] {
+            if (self) self->OnPress();
+        });
+    }
+}
+
+void StorySelectionUI::OnPress() {
+    if (m_IsClicked || !m_Selection) return;
+    const StorySelection* selection = m_Selection;
+    auto action = m_ClickAction;
+    if (!useCostFunction) {
+        if (action) action(selection, false);
+        return;
+    }
+    if (m_TestMode) {
+        ShowClickExplosion([action, selection] {
+            if (action) action(selection, true);
+        });
+        return;
+    }
+    auto user = ProxyManager::userProxy();
+    const int cost = selection->coinCost;
+    if (!user || user->Model().CoinCount < cost) {
+        if (OpenShop)
+            OpenShop(kShopSource);
+        else
+            Engine::Log::Warning("StorySelectionUI: no shop to send a player short of coins to");
+        return;
+    }
+    user->AddCoin(-cost, true);
+    ShowClickExplosion([action, selection] {
+        if (action) action(selection, true);
+    });
+    GameEventTracker::Track("coin_use", {{"source", "talk_choice"}, {"count", cost}});
+}
+
+void StorySelectionUI::ShowClickExplosion(std::function<void()> endAction) {
+    m_IsClicked = true;
+    if (m_Effect) m_Effect->SetActive(true);
+    Engine::Ref<StorySelectionUI> self(this);
+    Invoke(
+        [self, endAction] {
+            if (!self) return;
+            if (self->m_Effect) self->m_Effect->SetActive(false);
+            if (endAction) endAction();
+        },
+        clickExplodeTime);
+}
+
+void StorySelectionUI::Hide() {
+    m_FadeSequence.Kill();
+    m_FadeSequence = Engine::Sequence::Create();
+    m_FadeSequence.Append(StoryTweens::Fade(m_ButtonImage, 0, 0.2f).SetEase(Ease::InOutCubic));
+    if (m_ButtonImage)
+        for (Engine::Graphic* g : m_ButtonImage->GetComponentsInChildren<Engine::Graphic>(true))
+            if (g != m_ButtonImage)
+                m_FadeSequence.Join(StoryTweens::Fade(g, 0, 0.2f).SetEase(Ease::InOutCubic));
+    m_FadeSequence.SetTarget(Engine::Ref<Engine::Object>(this));
+}
+
+void StorySelectionUI::Show() {
+    m_FadeSequence.Kill();
+    float imageAlpha = m_ButtonImage ? m_ButtonImage->color().a : 1.0f;
+    float textAlpha = m_Text ? m_Text->color().a : 1.0f;
+    StoryTweens::SetAlpha(m_ButtonImage, 0);
+    StoryTweens::SetAlpha(m_Text, 0);
+    m_FadeSequence = Engine::Sequence::Create();
+    m_FadeSequence.Append(StoryTweens::Fade(m_ButtonImage, imageAlpha, 0.2f).SetEase(Ease::InOutCubic))
+        .Join(StoryTweens::Fade(m_Text, textAlpha, 0.2f).SetEase(Ease::InOutCubic))
+        .SetTarget(Engine::Ref<Engine::Object>(this));
+}
+
+}  // namespace DrelkGame

@@ -1,0 +1,110 @@
+#include "story/StoryUndertake.h"
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Application.h"
+#include "engine/log/Log.h"
+#include "story/StoryAssets.h"
+
+namespace DrelkGame {
+
+namespace {
+StoryUndertake::SkinDresser& Dresser() {
+    static StoryUndertake::SkinDresser d;
+    return d;
+}
+void SetLayerOfChildren(Engine::GameObject* go, int layer) {
+    go->SetLayer(layer);
+    for (int i = 0; i < go->transform()->childCount(); ++i)
+        go->transform()->GetChild(i)->gameObject()->SetLayer(layer);
+}
+Engine::GameObject* Create(const std::string& templatePath, Engine::Transform* parent) {
+    return StoryAssets::Instantiate(templatePath, parent);
+}
+}  // namespace
+
+void StoryUndertake::SetSkinDresser(SkinDresser dresser) {
+    Dresser() = std::move(dresser);
+}
+
+void StoryUndertake::Dress(Engine::GameObject* figure, const SkinRequest& request) {
+    if (figure && Dresser()) Dresser()(figure, request);
+}
+
+void StoryUndertake::Reflect(Engine::FieldVisitor& v) {
+    v.Field("UTCamera", UTCamera);
+    v.Field("UTBgCamera", UTBgCamera);
+}
+
+Engine::GameObject* StoryUndertake::Child(const std::string& path) const {
+    Engine::Transform* t = path.empty() ? nullptr : transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+void StoryUndertake::Init(const std::vector<const StoryCharacter*>& undertakeCharacterList) {
+    m_Characters.clear();
+    m_Initialised = true;
+    for (const StoryCharacter* character : undertakeCharacterList) {
+        if (!character || character->undertakePrefab.empty()) continue;
+        if (m_Characters.count(character->characterID))
+            Engine::Log::Error(Engine::Str("StoryUndertake: two undertake characters have the id ",
+                                           character->characterID, "; the later one is used"));
+        Engine::GameObject* copy = Create(character->undertakePrefab, transform());
+        if (!copy) continue;
+        m_Characters[character->characterID] = copy;
+        copy->transform()->SetLocalPosition(character->undertalePrefabOffset);
+        copy->transform()->SetLocalScale({character->undertakeScale, character->undertakeScale, 1});
+        copy->SetActive(false);
+        SetLayerOfChildren(copy, kCharacterLayer);
+    }
+    if (Engine::GameObject* camera = Child(UTCamera)) camera->SetActive(!m_Characters.empty());
+    if (Engine::GameObject* camera = Child(UTBgCamera)) camera->SetActive(false);
+}
+
+void StoryUndertake::InitUndertakeBackground(const std::vector<const StoryScene*>& scenes,
+                                             const UndertakeTestData* /*testData*/) {
+    const StoryScene* scene = nullptr;
+    for (const StoryScene* s : scenes)
+        if (s && s->needUndertakeBackground && s->undertakeBgType == StoryScene::UndertakeBgType::Object2D &&
+            !s->undertakeBgPrefab.empty()) {
+            scene = s;
+            break;
+        }
+    if (!scene) return;
+    if (Engine::GameObject* camera = Child(UTBgCamera)) camera->SetActive(true);
+    m_Background = Create(scene->undertakeBgPrefab, transform());
+    if (!m_Background) return;
+    m_Background->transform()->SetLocalPosition(
+        {scene->backgroundCoordinatePosition.x, scene->backgroundCoordinatePosition.y, 0});
+    m_Background->transform()->SetLocalScale({scene->backgroundScale, scene->backgroundScale, 1});
+    SkinRequest request;
+    const auto* replaceList = &scene->undertakeBgReplaceSkins;
+    request.replace = [replaceList](const std::string& path) {
+        for (const auto& pair : *replaceList)
+            if (pair.originSkin == path) return pair.replaceSkin;
+        return path;
+    };
+    request.additional = scene->undertakeBgAdditionalSkins;
+    Dress(m_Background, request);
+    m_Background->SetActive(true);
+    SetLayerOfChildren(m_Background, kBackgroundLayer);
+}
+
+Engine::GameObject* StoryUndertake::GetByCharacterId(int characterId) const {
+    auto it = m_Characters.find(characterId);
+    return it == m_Characters.end() ? nullptr : it->second.get();
+}
+
+void StoryUndertake::ShowByCharacterId(int characterId) {
+    if (Engine::GameObject* go = GetByCharacterId(characterId)) go->SetActive(true);
+}
+
+void StoryUndertake::HideAll() {
+    for (auto& [id, go] : m_Characters)
+        if (go) go->SetActive(false);
+}
+
+}  // namespace DrelkGame
