@@ -2,10 +2,13 @@
 // images cut from a few textures at the canvas scale, and 100 short texts as 12 glyph quads each.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/render/BoxBlur.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -114,6 +117,130 @@ void BM_RenderBusyScreen(benchmark::State& state) {
 }
 // Arg: threads (0 = all the renderer's bands; 1 = the calling thread alone). The budget is for 0.
 BENCHMARK(BM_RenderBusyScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A quad of `size` turned by `degrees` around its centre (cx, cy).
+void AddTurnedQuad(DrawList& l, float cx, float cy, float w, float h, float degrees, Color32 c,
+                   const std::shared_ptr<Texture2D>& tex, std::shared_ptr<Material> mat = nullptr) {
+    AddQuad(l, cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2, {0, 0, 1, 1}, c, tex);
+    l.commands.back().material = std::move(mat);
+    if (degrees == 0) return;
+    float a = degrees * 3.14159265f / 180.0f, cs = std::cos(a), sn = std::sin(a);
+    for (auto& v : l.commands.back().vertices) {
+        float dx = v.position.x - cx, dy = v.position.y - cy;
+        v.position.x = cx + dx * cs - dy * sn;
+        v.position.y = cy + dx * sn + dy * cs;
+    }
+}
+
+// The tile board as the match scene draws it at `scale` (1 = 450 x 975): a background, 150
+// tiles in layers (a shadow, a base and a face each; 20 of them turned, 8 outlined), a slot bar
+// of 7 slots holding 5 tiles, and a HUD of a top bar, three currency cells, boosters and texts.
+DrawList TileBoard(float scale) {
+    DrawList l;
+    const float W = 450 * scale, H = 975 * scale;
+    auto bg = Pattern(256, 11);
+    AddQuad(l, 0, 0, W, H, {0, 0, 1, 1}, Color32(255, 255, 255, 255), bg);
+    auto shadow = Pattern(64, 12), base = Pattern(96, 13);
+    std::vector<std::shared_ptr<Texture2D>> faces;
+    for (int i = 0; i < 12; ++i) faces.push_back(Pattern(80, 20 + uint32_t(i)));
+    auto outline = Material::Create("Drelk/SpriteOutline");
+    outline->SetFloat("_Outline", 1);
+    outline->SetFloat("_OutlineSize", 3);
+    outline->SetColor("_OutlineColor", Color(1, 0.9f, 0.2f, 1));
+    const float tile = 56 * scale;
+    int n = 0;
+    for (int layer = 0; layer < 5 && n < 150; ++layer)
+        for (int row = 0; row < 8 && n < 150; ++row)
+            for (int col = 0; col < 6 && n < 150; ++col, ++n) {
+                if ((row * 6 + col + layer) % 5 == 4 && layer > 0) continue;  // holes in the upper layers
+                float cx = (60 + col * 62 + layer * 14) * scale, cy = (280 + row * 66 + layer * 16) * scale;
+                float turn = n % 7 == 3 && n < 140 ? 15.0f * float(1 + n % 3) : 0.0f;
+                AddTurnedQuad(l, cx + 3 * scale, cy - 4 * scale, tile, tile, turn, Color32(0, 0, 0, 90),
+                              shadow);
+                AddTurnedQuad(l, cx, cy, tile, tile, turn, Color32(255, 255, 255, 255), base);
+                bool outlined = n % 19 == 5;
+                AddTurnedQuad(l, cx, cy, tile * 0.8f, tile * 0.8f, turn,
+                              layer < 4 ? Color32(255, 255, 255, 255) : Color32(150, 150, 150, 255),
+                              faces[size_t(n) % faces.size()], outlined ? outline : nullptr);
+            }
+    // The slot bar and what sits in it.
+    AddQuad(l, 10 * scale, 110 * scale, 440 * scale, 180 * scale, {0, 0, 1, 1}, Color32(90, 60, 40, 230),
+            base);
+    for (int i = 0; i < 7; ++i) {
+        float cx = (42 + i * 61) * scale, cy = 145 * scale;
+        AddTurnedQuad(l, cx, cy, tile, tile, 0, Color32(255, 255, 255, 200), shadow);
+        if (i < 5)
+            AddTurnedQuad(l, cx, cy, tile * 0.8f, tile * 0.8f, 0, Color32(255, 255, 255, 255),
+                          faces[size_t(i)]);
+    }
+    // The HUD.
+    auto icon = Pattern(64, 40);
+    AddQuad(l, 0, H - 90 * scale, W, H, {0, 0, 1, 1}, Color32(40, 50, 90, 240), base);
+    for (int i = 0; i < 3; ++i) {
+        float x = (20 + i * 140) * scale, y = H - 70 * scale;
+        AddQuad(l, x, y, x + 120 * scale, y + 44 * scale, {0, 0, 1, 1}, Color32(255, 255, 255, 255), base);
+        AddQuad(l, x + 2 * scale, y + 2 * scale, x + 42 * scale, y + 42 * scale, {0, 0, 1, 1},
+                Color32(255, 255, 255, 255), icon);
+    }
+    for (int i = 0; i < 4; ++i) {
+        float x = (30 + i * 105) * scale, y = 20 * scale;
+        AddQuad(l, x, y, x + 76 * scale, y + 76 * scale, {0, 0, 1, 1}, Color32(255, 255, 255, 255), icon);
+    }
+    return l;
+}
+
+void BM_RenderTileBoard(benchmark::State& state) {
+    const float scale = float(state.range(0));
+    DrawList list = TileBoard(scale);
+    OffscreenTarget target(int(450 * scale), int(975 * scale));
+    Renderer renderer;
+    renderer.SetMaxThreads(int(state.range(1)));
+    for (auto _ : state) {
+        renderer.Render(list, target, Color32(0, 0, 0, 255));
+        benchmark::DoNotOptimize(target.pixels().data());
+    }
+    state.counters["commands"] = double(renderer.lastStats().commands);
+    state.counters["triangles"] = double(renderer.lastStats().triangles);
+}
+// Args: scale (1 = 450 x 975, 2 = 900 x 1950, a 2x display) and threads. Budget: 450 x 975 on 8
+// threads under 4 ms.
+BENCHMARK(BM_RenderTileBoard)
+    ->Args({1, 8})
+    ->Args({1, 1})
+    ->Args({2, 8})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A full-screen backdrop blur over a busy picture (budget at 450 x 975: under 2 ms). The source
+// changes every frame (a moving tile), so the blur's cache never helps here.
+void BM_BlurFullScreen(benchmark::State& state) {
+    const float scale = float(state.range(0));
+    const int w = int(450 * scale), h = int(975 * scale);
+    DrawList list = TileBoard(scale);
+    auto blur = Material::Create("Drelk/Blur");
+    blur->SetFloat("_BlurSize", 8);
+    AddQuad(list, 0, 0, float(w), float(h), {0, 0, 1, 1}, Color32(255, 255, 255, 255), nullptr);
+    list.commands.back().material = blur;
+    OffscreenTarget target(w, h);
+    Renderer renderer;
+    renderer.SetMaxThreads(int(state.range(1)));
+    renderer.Render(list, target, Color32(0, 0, 0, 255));
+    BoxBlur box;
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        target.row(h / 2)[frame % w] = Color32(uint8_t(frame), 0, 0, 255);
+        box.Apply(target, {{0, 0, w, h}, 8, 2, MaskTest::None, 0, int(state.range(1))});
+        benchmark::DoNotOptimize(target.pixels().data());
+    }
+}
+BENCHMARK(BM_BlurFullScreen)
+    ->Args({1, 8})
+    ->Args({1, 1})
+    ->Args({2, 8})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

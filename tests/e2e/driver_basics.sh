@@ -40,5 +40,26 @@ printf 'tap-text "open\n' >"$tmp/quote.txt"
 "$bin" --data "$data" --save "$tmp/save" --headless --script "$tmp/quote.txt" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "an unreadable script should exit 2"
 
+# --script - runs each command as its line arrives: the harness reads the report of one command
+# before it writes the next, so a driver that waited for the end of input would hang here.
+mkfifo "$tmp/in" "$tmp/outpipe"
+timeout 60 "$bin" --data "$data" --save "$tmp/save" --headless --script - <"$tmp/in" >"$tmp/outpipe" 2>/dev/null &
+pid=$!
+exec 3>"$tmp/in" 4<"$tmp/outpipe"
+echo "frames 2" >&3
+echo "scene" >&3
+read -r -t 30 line <&4 || fail "no report before the next command was written"
+case $line in *'"procedure"'*) ;; *) fail "stdin scene report: $line" ;; esac
+echo "dump-save" >&3
+read -r -t 30 line <&4 || fail "no second report"
+case $line in *'"preferences"'*) ;; *) fail "stdin save report: $line" ;; esac
+exec 3>&-  # the end of input quits as quit does
+wait $pid; rc=$?
+exec 4<&-
+[ $rc -eq 0 ] || fail "stdin script exit $rc"
+
+printf 'frames 1\nwarp\n' | "$bin" --data "$data" --save "$tmp/save" --headless --script - >"$tmp/out" 2>/dev/null
+[ $? -eq 1 ] && grep -q '^error: line 2: warp' "$tmp/out" || fail "stdin failed command: $(cat "$tmp/out")"
+
 [ -s "$tmp/save/logs/drelk.log" ] || fail "no log file"
 echo ok

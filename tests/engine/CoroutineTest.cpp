@@ -49,6 +49,27 @@ Coroutine Throws(int& reached) {
     reached = 1;
     throw std::runtime_error("boom");
 }
+
+// Two levels above a failing step; each notes how far it got.
+Coroutine Middle(std::vector<std::string>& log, int& reached) {
+    log.push_back("middle-start");
+    co_await Throws(reached);
+    log.push_back("middle-end");
+}
+Coroutine Top(std::vector<std::string>& log, int& reached) {
+    log.push_back("top-start");
+    co_await Middle(log, reached);
+    log.push_back("top-end");
+}
+Coroutine Recovers(std::vector<std::string>& log, int& reached) {
+    try {
+        co_await Throws(reached);
+    } catch (const CoroutineChildFailed&) {
+        log.push_back("caught");
+    }
+    co_await NextFrame();
+    log.push_back("went-on");
+}
 }  // namespace
 
 class CoroutineTest : public EngineTest {
@@ -161,6 +182,29 @@ TEST_F(CoroutineTest, ExceptionEndsOnlyThatCoroutine) {
     EXPECT_NE(errors[0].find("boom"), std::string::npos);
 }
 
+TEST_F(CoroutineTest, AFailedNestedStepEndsItsParentsWithOneErrorLine) {
+    int reached = 0;
+    std::vector<std::string> log, errors;
+    int sink = Log::AddSink([&](LogLevel l, std::string_view m) {
+        if (l == LogLevel::Error) errors.emplace_back(m);
+    });
+    host->StartCoroutine(Top(log, reached));
+    Frames(3);
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"top-start", "middle-start"}));  // neither carried on
+    EXPECT_EQ(host->runningCoroutines(), 0u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("boom"), std::string::npos);
+
+    // A parent that expects failure catches it and carries on.
+    log.clear();
+    host->StartCoroutine(Recovers(log, reached));
+    Frames(3);
+    Log::RemoveSink(sink);
+    EXPECT_EQ(log, (std::vector<std::string>{"caught", "went-on"}));
+    EXPECT_EQ(errors.size(), 2u);
+}
+
 TEST_F(CoroutineTest, WaitUntilAndEndOfFrame) {
     bool flag = false, passed = false, eof = false;
     auto waiter = [](bool& f, bool& p) -> Coroutine {
@@ -188,7 +232,20 @@ TEST_F(CoroutineTest, InvokeRunsAfterTheDelayAndCanBeCancelled) {
     host->Invoke([&] { ++calls; }, 0.1f, 0.1f);
     Runtime::RunSeconds(0.35);
     EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(host->IsInvoking());
     host->CancelInvoke();
+    EXPECT_FALSE(host->IsInvoking());
     Runtime::RunSeconds(0.5);
     EXPECT_EQ(calls, 3);
+}
+
+TEST_F(CoroutineTest, FinishedInvokesDoNotPileUp) {
+    int calls = 0;
+    for (int i = 0; i < 500; ++i) {
+        host->Invoke([&] { ++calls; }, 0.0f);
+        Frames(2);
+    }
+    EXPECT_EQ(calls, 500);
+    EXPECT_LE(host->invokeHandlesForTest(), 1u);
+    EXPECT_FALSE(host->IsInvoking());
 }

@@ -73,6 +73,15 @@ TEST_F(RenderDisplayTest, HeadlessComposesOnlyWhenAskedAndScreenshotsWhatItShows
     Display::SetComposeEveryFrame(true);
     Frames(3);
     EXPECT_EQ(produced, 2 + 3);
+    EXPECT_EQ(Display::framesComposed(), 1);  // the same picture every time: drawn once
+    float right = 10;
+    RenderSources::Register("test", 0, [&](DrawList& out, int, int) {
+        out.commands.push_back(rendertest::Quad(0, 0, right, 10, kRed));
+    });
+    right = 20;  // a graphic moved: drawn again, once
+    Frames(2);
+    EXPECT_EQ(Display::framesComposed(), 2);
+    EXPECT_EQ(Display::ReadPixels()->GetPixel(15, 5), kRed);
     Display::SetComposeEveryFrame(false);
 
     Display::Close();
@@ -175,8 +184,18 @@ TEST_F(RenderDisplayTest, RealWindowMapsPointerAndShowsFrames) {
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_NEAR(Input::GetTouch(0).position.x, 100 - view.x0, 1.0);
     EXPECT_NEAR(Input::GetTouch(0).position.y, 10, 1.0);
-    EXPECT_GE(Display::framesPresented(), 2);
+    EXPECT_GE(Display::framesPresented(), 1);
     EXPECT_EQ(Display::ReadPixels()->GetPixel(5, 5), kRed);
+    // An unchanged picture is not uploaded again; a changed one is.
+    Frames(5);
+    int shown = Display::framesPresented();
+    Frames(3);
+    EXPECT_LE(Display::framesPresented(), shown + 1);  // at most an expose from the X server
+    Display::SetClearColor({0, 0, 255, 255});
+    shown = Display::framesPresented();
+    Frames(1);
+    EXPECT_EQ(Display::framesPresented(), shown + 1);
+    Display::SetClearColor(kBlack);
 
     e = {};
     e.type = SDL_QUIT;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <zlib.h>
+
 #include "RenderTestSupport.h"
 #include "engine/io/Application.h"
 #include "engine/render/ImageCodec.h"
@@ -103,6 +105,40 @@ TEST_F(RenderImageTest, UnreadableImagesGivePlaceholdersAndOneLogLine) {
     EXPECT_FALSE(kept.LoadImage(ReadAll(kImages + "/corrupt.png")));
     EXPECT_EQ(kept.width(), 2);
     EXPECT_EQ(kept.GetPixel(1, 1), Color32(1, 2, 3, 4));
+}
+
+// A header may claim any size; a picture larger than a game draws is refused before any pixel is
+// allocated, with an error that says so.
+TEST_F(RenderImageTest, OversizedPicturesAreRefusedFromTheirHeaders) {
+    auto png = Texture2D(1, 1).EncodeToPNG();
+    auto withSize = [&](uint32_t w, uint32_t h) {
+        std::vector<uint8_t> b = png;
+        const uint8_t size[8] = {uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w),
+                                 uint8_t(h >> 24), uint8_t(h >> 16), uint8_t(h >> 8), uint8_t(h)};
+        std::copy(size, size + 8, b.begin() + 16);  // IHDR's width and height
+        uLong crc = crc32(0, b.data() + 12, 17);    // over "IHDR" and its data
+        for (int i = 0; i < 4; ++i) b[29 + size_t(i)] = uint8_t(crc >> (24 - 8 * i));
+        return b;
+    };
+    const std::vector<uint8_t> jpegHeader = {
+        0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xC0, 0x00,
+        0x11, 0x08, 0x40, 0x00, 0x40, 0x00, 0x03, 0x01, 0x22, 0x00};  // 16384 x 16384
+    struct Case {
+        std::vector<uint8_t> bytes;
+        bool ok;
+    } cases[] = {{withSize(16384, 16384), false},
+                 {withSize(9000, 10), false},
+                 {withSize(5000, 5000), false},
+                 {jpegHeader, false}};
+    for (auto& c : cases) {
+        DecodedImage img;
+        std::string error;
+        EXPECT_FALSE(ImageCodec::Decode(c.bytes, img, &error));
+        EXPECT_NE(error.find("out of range"), std::string::npos) << error;
+        EXPECT_TRUE(img.pixels.empty());
+    }
+    DecodedImage ok;  // the real 1 x 1 picture still decodes
+    EXPECT_TRUE(ImageCodec::Decode(png, ok));
 }
 
 TEST_F(RenderImageTest, PlaceholderColourIsStablePerName) {

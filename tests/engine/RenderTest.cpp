@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <limits>
 
 #include "RenderTestSupport.h"
@@ -332,6 +334,32 @@ TEST_F(RenderTest, BlurSoftensWhatIsUnderItAndDrawsNothingItself) {
     EXPECT_EQ(renderer.lastStats().blurs, 1u);
 }
 
+TEST_F(RenderTest, BlurStaysInsideItsMaskAndReusesAnUnchangedSource) {
+    DrawList l;
+    l.commands.push_back(Quad(0, 0, 20, 40, kWhite));
+    l.commands.push_back(MaskOf(Quad(0, 20, 40, 40, kWhite)));  // the upper half only
+    auto blur = Masked(Quad(0, 0, 40, 40, kRed), 1);
+    blur.material = Mat("Drelk/BackdropBlur");
+    blur.material->SetFloat("_BlurSize", 3);
+    l.commands.push_back(blur);
+    l.commands.push_back(Pop());
+    Render(l);
+    EXPECT_EQ(target.GetPixel(20, 10), kBlack);  // below the mask: the hard edge is kept
+    EXPECT_EQ(target.GetPixel(19, 10), kWhite);
+    EXPECT_GT(target.GetPixel(20, 30).r, 5);  // inside it: softened
+    EXPECT_LT(target.GetPixel(19, 30).r, 250);
+    EXPECT_EQ(renderer.lastStats().cachedBlurs, 0u);
+
+    auto first = target.pixels();
+    Render(l);  // the same source under the blur: the kept result, the same picture
+    EXPECT_EQ(renderer.lastStats().cachedBlurs, 1u);
+    EXPECT_EQ(target.pixels(), first);
+    l.commands[0] = Quad(0, 0, 22, 40, kWhite);  // the source changed: blurred afresh
+    Render(l);
+    EXPECT_EQ(renderer.lastStats().cachedBlurs, 0u);
+    EXPECT_GT(target.GetPixel(21, 30).r, 140);
+}
+
 TEST_F(RenderTest, EmojiQuadsSampleTheirAtlasBySecondUVs) {
     auto glyph = Quad(0, 0, 10, 10, kWhite);
     auto emoji = Quad(20, 0, 30, 10, kWhite);
@@ -442,6 +470,26 @@ TEST_F(RenderTest, BandedFramesMatchOneThread) {
     banded.Render(l, many, kBlack);
     EXPECT_EQ(one.pixels(), many.pixels());
     EXPECT_EQ(single.lastStats().triangles, banded.lastStats().triangles);
+
+    // Two renderers on two threads share the band threads; neither waits on the other's job.
+    auto twoAtOnce = std::async(std::launch::async, [&] {
+        OffscreenTarget a(700, 700), b(700, 700);
+        Renderer ra, rb;
+        bool same = true;
+        auto other = std::async(std::launch::async, [&] {
+            for (int i = 0; i < 20; ++i) rb.Render(l, b, kBlack);
+        });
+        for (int i = 0; i < 20; ++i) {
+            ra.Render(l, a, kBlack);
+            same = same && a.pixels() == one.pixels();
+        }
+        other.get();
+        return same && b.pixels() == one.pixels();
+    });
+    // A generous bound: a deadlock fails the test instead of hanging the suite.
+    ASSERT_EQ(twoAtOnce.wait_for(std::chrono::seconds(120)), std::future_status::ready)
+        << "renderers deadlocked";
+    EXPECT_TRUE(twoAtOnce.get());
 }
 
 }  // namespace

@@ -101,6 +101,29 @@ TEST_F(TextComponentTest, AtlasRepackRebuildsTexts) {
     EXPECT_GT(InkAt(*text, 1), 0);
 }
 
+// Full at its largest size, the atlas keeps the glyphs asked for lately instead of dropping all.
+TEST_F(TextComponentTest, AFullAtlasKeepsTheGlyphsAskedForLately) {
+    auto own = Font::LoadFaces("Crowded", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "", "", ""});
+    ASSERT_TRUE(own);
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    own->RequestCharactersInTexture("Hi", 30, FontStyle::Normal);  // on screen, asked again below
+    uint64_t generation = own->atlasGeneration();
+    int size = 40, resets = 0;
+    // Best-fit texts at ever new sizes until the atlas has been re-packed at its largest size.
+    for (; size < 400 && resets < 2; size += 7) {
+        own->RequestCharactersInTexture("Hi", 30, FontStyle::Normal);
+        int before = own->texture()->width();
+        own->RequestCharactersInTexture(letters, size, FontStyle::Normal);
+        if (own->atlasGeneration() != generation && own->texture()->width() == before) ++resets;
+        generation = own->atlasGeneration();
+    }
+    ASSERT_GT(resets, 0) << "the atlas never filled";
+    CharacterInfo info;
+    EXPECT_TRUE(own->GetCharacterInfo('H', info, 30, FontStyle::Normal)) << "asked for lately: kept";
+    EXPECT_TRUE(own->GetCharacterInfo('A', info, size - 7, FontStyle::Normal)) << "the last request";
+    EXPECT_FALSE(own->GetCharacterInfo('A', info, 40, FontStyle::Normal)) << "long unused: dropped";
+}
+
 TEST_F(TextComponentTest, UnknownFontFallsBackWithOneLogLine) {
     int warnings = 0;
     int sink = Log::AddSink([&](LogLevel level, std::string_view m) {

@@ -239,6 +239,41 @@ TEST_F(ResourceTest, EveryKindDecodesAndBadFilesFailAsAssetErrors) {
     EXPECT_TRUE(log.Has("scenes/Broken.json"));
 }
 
+// Loads read on workers (pictures, templates, scenes, sounds) and loads made on the main thread
+// (atlas sprites, broken files) answer together, in the order they were asked, on the next frame.
+TEST_F(ResourceTest, AsyncLoadsOfEveryKindAnswerInOrderWhereverTheyAreRead) {
+    Frames(1);
+    std::vector<Answer> answers;
+    const std::pair<const char*, AssetKind> asks[] = {
+        {"ui/quad.png", AssetKind::Texture},     {"ui/atlas:red", AssetKind::Sprite},
+        {"prefabs/Panel.json", AssetKind::Auto}, {"scenes/Single.json", AssetKind::Scene},
+        {"sounds/click.wav", AssetKind::Auto},   {"scenes/Broken.json", AssetKind::Scene},
+        {"ui/quad.png", AssetKind::Sprite},      {"ui/plain.txt", AssetKind::Texture},
+    };
+    int n = 0;
+    for (auto& [name, kind] : asks) M().LoadAsset(name, kind, 0, Record(answers), n++);
+    EXPECT_EQ(M().LoadingAssetCount(), n);
+    ResourceLog log;
+    Frames(1);
+    ASSERT_EQ(answers.size(), size_t(n));
+    EXPECT_EQ(M().LoadingAssetCount(), 0);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(std::any_cast<int>(answers[size_t(i)].userData), i);
+    EXPECT_GT(answers[0].asset->Texture()->width(), 0);
+    EXPECT_TRUE(answers[1].asset->Sprite());
+    EXPECT_EQ(answers[2].asset->Template()->rootName(), "Panel");
+    EXPECT_EQ(answers[3].asset->Scene()->roots.size(), 1u);
+    EXPECT_NEAR(answers[4].asset->Clip()->length(), 0.5f, 1e-3);
+    EXPECT_EQ(answers[5].status, LoadResourceStatus::AssetError);
+    EXPECT_EQ(answers[6].asset->Sprite()->rect().width, float(answers[0].asset->Texture()->width()));
+    EXPECT_EQ(answers[7].status, LoadResourceStatus::AssetError);
+    EXPECT_TRUE(log.Has("scenes/Broken.json"));
+    // The same picture asked again is the cached one.
+    M().LoadAsset("ui/quad.png", AssetKind::Texture, 0, Record(answers));
+    Frames(1);
+    ASSERT_EQ(answers.size(), size_t(n) + 1);
+    EXPECT_EQ(answers.back().asset, answers[0].asset);
+}
+
 TEST_F(ResourceTest, FontsLoadFromTheirFile) {
     const std::string folder = "/usr/share/fonts/truetype/dejavu";
     if (!fs::exists(folder + "/DejaVuSans.ttf")) GTEST_SKIP() << "fonts-dejavu-core is not installed";

@@ -51,7 +51,8 @@ int Driver::Main(int argc, char** argv) {
         return 0;
     }
     std::vector<ScriptCommand> script;
-    if (!opt.scriptFile.empty()) {
+    const bool scriptFromStdin = opt.scriptFile == "-";
+    if (!opt.scriptFile.empty() && !scriptFromStdin) {
         std::string text;
         if (!ReadFile(opt.scriptFile, text)) {
             std::cerr << "drelk: cannot read script " << opt.scriptFile << "\n";
@@ -112,6 +113,10 @@ int Driver::Main(int argc, char** argv) {
     if (!GameBoot::Boot(opt)) {
         std::cout << "error: the game failed to start (see the log)" << std::endl;
         code = 1;
+    } else if (scriptFromStdin) {
+        ScriptRunner runner(std::cout);
+        bool badLine = false;
+        if (!runner.RunStream(std::cin, badLine)) code = badLine ? 2 : 1;
     } else if (!script.empty()) {
         ScriptRunner runner(std::cout);
         // Whatever a command meets, the game still shuts down below and saves.

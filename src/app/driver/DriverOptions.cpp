@@ -23,9 +23,13 @@ const char* DriverUsage() {
     return "usage: drelk [--data DIR] [--save DIR] [--headless] [--window WxH] [--fixed-dt S]\n"
            "             [--clock ISO-8601] [--script FILE] [--frames N] [--screenshot FILE] [--log FILE]\n"
            "             [--log-stderr]\n"
+           "--script - reads commands from standard input, running each as its line arrives and\n"
+           "flushing its report before reading on; the end of input quits.\n"
            "script commands (one a line, # comments, \"quoted words\" are one argument):\n"
            "  frames N | seconds S | quit | until PATH [S] | until-text TEXT [S]\n"
            "  tap PATH | tap-text TEXT | tapxy X Y | key NAME\n"
+           "    (tap aims at the middle of the object: UI through its canvas, world objects through\n"
+           "     the camera that draws them)\n"
            "  scene | dump-tree [PATH] | dump-save | screenshot FILE | debug COMMAND...\n";
 }
 

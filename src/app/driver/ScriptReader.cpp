@@ -40,24 +40,32 @@ bool SplitCommandLine(const std::string& line, std::vector<std::string>& words, 
     return true;
 }
 
+bool ParseScriptLine(const std::string& line, int number, ScriptCommand& cmd, bool& isCommand,
+                     std::string& error) {
+    std::vector<std::string> words;
+    std::string e;
+    isCommand = false;
+    if (!SplitCommandLine(line, words, e)) {
+        error = "line " + std::to_string(number) + ": " + e;
+        return false;
+    }
+    if (words.empty()) return true;
+    isCommand = true;
+    cmd.line = number;
+    cmd.name = words[0];
+    cmd.args.assign(words.begin() + 1, words.end());
+    return true;
+}
+
 bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, std::string& error) {
     std::istringstream in(text);
     std::string line;
     int n = 0;
     while (std::getline(in, line)) {
-        ++n;
-        std::vector<std::string> words;
-        std::string e;
-        if (!SplitCommandLine(line, words, e)) {
-            error = "line " + std::to_string(n) + ": " + e;
-            return false;
-        }
-        if (words.empty()) continue;
         ScriptCommand cmd;
-        cmd.line = n;
-        cmd.name = words[0];
-        cmd.args.assign(words.begin() + 1, words.end());
-        out.push_back(std::move(cmd));
+        bool isCommand = false;
+        if (!ParseScriptLine(line, ++n, cmd, isCommand, error)) return false;
+        if (isCommand) out.push_back(std::move(cmd));
     }
     return true;
 }

@@ -14,6 +14,9 @@ struct ScriptCommand {
 
 // False with `error` ("line 3: unterminated quote") when a line cannot be split.
 bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, std::string& error);
+// One line of a script numbered `number`; `isCommand` is false for blank and comment lines.
+bool ParseScriptLine(const std::string& line, int number, ScriptCommand& cmd, bool& isCommand,
+                     std::string& error);
 bool SplitCommandLine(const std::string& line, std::vector<std::string>& words, std::string& error);
 
 }  // namespace DrelkGame

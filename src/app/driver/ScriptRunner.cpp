@@ -13,6 +13,11 @@
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Collider2D.h"
+#include "engine/world/WorldRenderer.h"
 
 namespace DrelkGame {
 namespace {
@@ -50,6 +55,25 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
     return true;
 }
 
+bool ScriptRunner::RunStream(std::istream& in, bool& badLine) {
+    badLine = false;
+    std::string line, error;
+    int n = 0;
+    while (!m_Quit && !Engine::Application::quitRequested() && std::getline(in, line)) {
+        ScriptCommand cmd;
+        bool isCommand = false;
+        if (!ParseScriptLine(line, ++n, cmd, isCommand, error)) {
+            m_Out << "error: " << error << std::endl;
+            Engine::Log::Error("script from standard input: " + error);
+            badLine = true;
+            return false;
+        }
+        if (isCommand && !Execute(cmd)) return false;
+        m_Out.flush();
+    }
+    return true;
+}
+
 bool ScriptRunner::RunUntil(const ScriptCommand& cmd, double timeout, const std::function<bool()>& done,
                             const std::string& what) {
     double start = Engine::Time::unscaledTimeAsDouble();
@@ -63,15 +87,40 @@ bool ScriptRunner::RunUntil(const ScriptCommand& cmd, double timeout, const std:
 }
 
 bool ScriptRunner::ScreenCentre(Engine::GameObject* go, Engine::Vector2& p) {
-    // UI objects: the world corners of an overlay canvas's rects are screen pixels.
     if (auto* rt = go->rectTransform()) {
         Engine::Vector3 c[4];
         rt->GetWorldCorners(c);
-        p = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+        Engine::Vector3 mid{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2, (c[0].z + c[2].z) / 2};
+        // Screen canvases lay out in screen pixels; a world-space canvas goes through its camera.
+        Engine::Canvas* canvas = go->GetComponentInParent<Engine::Canvas>();
+        Engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+        if (root) {
+            Engine::Camera* cam =
+                root->renderMode() == Engine::RenderMode::WorldSpace ? root->worldCamera() : nullptr;
+            p = Engine::RectTransformUtility::WorldToScreenPoint(cam, mid);
+            return root->renderMode() != Engine::RenderMode::WorldSpace || cam;
+        }
+        p = {mid.x, mid.y};
         return true;
     }
-    p = {go->transform()->position().x, go->transform()->position().y};
-    return true;
+    // A world object: the middle of what a finger would touch (its collider, else what draws it),
+    // through the topmost screen camera that shows it.
+    Engine::Vector3 mid = go->transform()->position();
+    if (auto* col = go->GetComponent<Engine::Collider2D>(); col && col->isActiveAndEnabled())
+        mid = col->bounds().center;
+    else if (auto* r = go->GetComponent<Engine::WorldRenderer>(); r && r->isActiveAndEnabled())
+        mid = r->bounds().center;
+    auto cams = Engine::Camera::allCameras();
+    for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
+        Engine::Camera* cam = *it;
+        if (cam->targetTexture() || cam->Culls(go)) continue;
+        Engine::Vector3 s = cam->WorldToScreenPoint(mid);
+        if (!cam->orthographic() && s.z <= 0) continue;
+        if (!cam->pixelRect().Contains({s.x, s.y})) continue;
+        p = {s.x, s.y};
+        return true;
+    }
+    return false;
 }
 
 void ScriptRunner::TapAt(Engine::Vector2 p) {
@@ -125,14 +174,14 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd) {
         auto* g = Engine::GameObject::Find(a[0]);
         if (!g || !g->activeInHierarchy()) return Fail(cmd, "no active object at '" + a[0] + "'");
         Engine::Vector2 p;
-        ScreenCentre(g, p);
+        if (!ScreenCentre(g, p)) return Fail(cmd, "no camera shows '" + a[0] + "'");
         TapAt(p);
     } else if (cmd.name == "tap-text") {
         if (!wantArgs(1, 1)) return Fail(cmd, "wants TEXT");
         auto* g = FindActiveText(a[0]);
         if (!g) return Fail(cmd, "no active text shows \"" + a[0] + "\"");
         Engine::Vector2 p;
-        ScreenCentre(g, p);
+        if (!ScreenCentre(g, p)) return Fail(cmd, "no camera shows \"" + a[0] + "\"");
         TapAt(p);
     } else if (cmd.name == "tapxy") {
         double x = 0, y = 0;

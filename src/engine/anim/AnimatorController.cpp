@@ -18,12 +18,8 @@ namespace Engine {
 using Json = nlohmann::json;
 
 namespace {
-struct Cache {
-    std::mutex mutex;
-    std::map<std::string, std::shared_ptr<AnimatorController>> byPath;
-};
-Cache& C() {
-    static Cache c;
+AnimFileCache<AnimatorController>& C() {
+    static AnimFileCache<AnimatorController> c;
     return c;
 }
 std::string Text(const Json& j, const char* key) {
@@ -164,28 +160,15 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string&
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& path) {
-    if (path.empty()) return nullptr;
-    auto& c = C();
-    {
-        std::lock_guard lock(c.mutex);
-        auto it = c.byPath.find(path);
-        if (it != c.byPath.end()) return it->second;
-    }
-    std::string text;
-    std::shared_ptr<AnimatorController> ctl;
-    if (!ReadAnimJsonFile(path, text))
-        Log::Error(Str("animator controller ", path, ": file not found"));
-    else
-        ctl = Parse(text, path);
-    if (ctl) ctl->m_Path = path;
-    std::lock_guard lock(c.mutex);
-    c.byPath[path] = ctl;
-    return ctl;
+    return C().Load(path, "animator controller", [](const std::string& text, const std::string& where) {
+        auto ctl = Parse(text, where);
+        if (ctl) ctl->m_Path = where;
+        return ctl;
+    });
 }
 
 void AnimatorController::ClearCache() {
-    std::lock_guard lock(C().mutex);
-    C().byPath.clear();
+    C().Clear();
 }
 
 int AnimatorController::FindState(const std::string& name) const {

@@ -28,12 +28,8 @@ std::shared_ptr<Sprite> Attachment::sprite() const {
 }
 
 namespace {
-struct Cache {
-    std::mutex mutex;
-    std::map<std::string, std::shared_ptr<SkeletonData>> byPath;
-};
-Cache& C() {
-    static Cache c;
+AnimFileCache<SkeletonData>& C() {
+    static AnimFileCache<SkeletonData> c;
     return c;
 }
 
@@ -82,8 +78,15 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const
     auto data = std::make_shared<SkeletonData>();
     data->m_Name = doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>() : where;
     data->m_Scale = Num(doc, "scale", 0.01f);
-    auto warn = [&](const std::string& m) { Log::Warning(Str("skeleton ", where, ": ", m)); };
+    Warn warn = [&](const std::string& m) { Log::Warning(Str("skeleton ", where, ": ", m)); };
 
+    ReadSlots(doc, *data, warn);
+    ReadSkins(doc, *data, warn);
+    ReadAnimations(doc, *data, warn);
+    return data;
+}
+
+void SkeletonData::ReadSlots(const Json& doc, SkeletonData& data, const Warn& warn) {
     if (doc.contains("slots") && !doc["slots"].is_array()) warn("\"slots\" is not a list; no slots");
     if (doc.contains("slots") && doc["slots"].is_array()) {
         for (const Json& s : doc["slots"]) {
@@ -92,19 +95,21 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const
                 warn("a slot without a name is skipped");
                 continue;
             }
-            if (data->FindSlot(name)) {
+            if (data.FindSlot(name)) {
                 warn("slot '" + name + "' is listed twice; the first is kept");
                 continue;
             }
             SlotData sd;
-            sd.index = static_cast<int>(data->m_Slots.size());
+            sd.index = static_cast<int>(data.m_Slots.size());
             sd.name = name;
             sd.attachmentName = Text(s, "attachment");
             if (!ReadColor(s, sd.color)) warn("slot '" + name + "' has a bad colour; white is used");
-            data->m_Slots.push_back(sd);
+            data.m_Slots.push_back(sd);
         }
     }
+}
 
+void SkeletonData::ReadSkins(const Json& doc, SkeletonData& data, const Warn& warn) {
     if (doc.contains("skins") && doc["skins"].is_array()) {
         for (const Json& sk : doc["skins"]) {
             std::string name = sk.is_object() ? Text(sk, "name") : std::string();
@@ -116,7 +121,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const
             auto atts = sk.find("attachments");
             if (atts != sk.end() && atts->is_object()) {
                 for (auto& [slotName, byName] : atts->items()) {
-                    int slot = data->FindSlotIndex(slotName);
+                    int slot = data.FindSlotIndex(slotName);
                     if (slot < 0) {
                         warn("skin '" + name + "' names the unknown slot '" + slotName + "'");
                         continue;
@@ -138,14 +143,16 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const
                     }
                 }
             }
-            if (data->FindSkin(name)) {
+            if (data.FindSkin(name)) {
                 warn("skin '" + name + "' is listed twice; the first is kept");
                 continue;
             }
-            data->m_Skins.push_back(skin);
+            data.m_Skins.push_back(skin);
         }
     }
+}
 
+void SkeletonData::ReadAnimations(const Json& doc, SkeletonData& data, const Warn& warn) {
     if (doc.contains("animations") && doc["animations"].is_array()) {
         for (const Json& an : doc["animations"]) {
             std::string name = an.is_object() ? Text(an, "name") : std::string();
@@ -171,7 +178,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const
             if (an.contains("attachments") && an["attachments"].is_array())
                 for (const Json& e : an["attachments"]) {
                     if (!e.is_object()) continue;
-                    int slot = data->FindSlotIndex(Text(e, "slot"));
+                    int slot = data.FindSlotIndex(Text(e, "slot"));
                     if (slot < 0) {
                         warn("animation '" + name + "' keys the unknown slot '" + Text(e, "slot") + "'");
                         continue;
@@ -184,39 +191,25 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const
             std::stable_sort(anim->m_Events.begin(), anim->m_Events.end(), byTime);
             std::stable_sort(anim->m_Keys.begin(), anim->m_Keys.end(), byTime);
             anim->m_Duration = std::max(Num(an, "duration", last), last);
-            if (data->FindAnimation(name)) {
+            if (data.FindAnimation(name)) {
                 warn("animation '" + name + "' is listed twice; the first is kept");
                 continue;
             }
-            data->m_Animations.push_back(anim);
+            data.m_Animations.push_back(anim);
         }
     }
-    return data;
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Load(const std::string& path) {
-    if (path.empty()) return nullptr;
-    auto& c = C();
-    {
-        std::lock_guard lock(c.mutex);
-        auto it = c.byPath.find(path);
-        if (it != c.byPath.end()) return it->second;
-    }
-    std::string text;
-    std::shared_ptr<SkeletonData> data;
-    if (!ReadAnimJsonFile(path, text))
-        Log::Error(Str("skeleton ", path, ": file not found"));
-    else
-        data = Parse(text, path);
-    if (data) data->m_Path = path;
-    std::lock_guard lock(c.mutex);
-    c.byPath[path] = data;  // a broken file is reported once
-    return data;
+    return C().Load(path, "skeleton", [](const std::string& text, const std::string& where) {
+        auto data = Parse(text, where);
+        if (data) data->m_Path = where;
+        return data;
+    });
 }
 
 void SkeletonData::ClearCache() {
-    std::lock_guard lock(C().mutex);
-    C().byPath.clear();
+    C().Clear();
 }
 
 const SlotData* SkeletonData::FindSlot(const std::string& name) const {

@@ -2,10 +2,13 @@
 // Skeleton data of our own small JSON format (data/templates/README-anim.md): slots in draw order,
 // skins of named attachments per slot, and animations with durations, named events and attachment
 // keys. Loaded once per path and shared by every skeleton made from it.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Vector.h"
 #include "engine/render/Sprite.h"
@@ -95,6 +98,12 @@ class SkeletonData {
     std::shared_ptr<Animation> FindAnimation(const std::string& name) const;
 
   private:
+    // The steps of Parse, one list of the file each.
+    using Warn = std::function<void(const std::string&)>;
+    static void ReadSlots(const nlohmann::ordered_json& doc, SkeletonData& data, const Warn& warn);
+    static void ReadSkins(const nlohmann::ordered_json& doc, SkeletonData& data, const Warn& warn);
+    static void ReadAnimations(const nlohmann::ordered_json& doc, SkeletonData& data, const Warn& warn);
+
     std::string m_Name, m_Path;
     float m_Scale = 0.01f;
     std::vector<SlotData> m_Slots;

@@ -15,6 +15,7 @@ GameObject::GameObject(std::string name, bool rect) : m_Name(std::move(name)) {
     t->m_GameObject = this;
     t->m_Awoken = true;  // transforms have no hooks worth waking
     m_Transform = t.get();
+    m_RectTransform = rect ? static_cast<RectTransform*>(m_Transform) : nullptr;
     m_Components.push_back(std::move(t));
 }
 
@@ -46,7 +47,7 @@ GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) {
 }
 
 RectTransform* GameObject::rectTransform() const {
-    return dynamic_cast<RectTransform*>(m_Transform);
+    return m_RectTransform;
 }
 
 Scene* GameObject::scene() const {
@@ -127,7 +128,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
 
 Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     bool wantRect = dynamic_cast<RectTransform*>(t.get()) != nullptr;
-    bool haveRect = dynamic_cast<RectTransform*>(m_Transform) != nullptr;
+    bool haveRect = m_RectTransform != nullptr;
     if (wantRect == haveRect || !wantRect) return m_Transform;
     static_cast<RectTransform*>(t.get())->CopyFrom(*m_Transform);
     t->m_GameObject = this;
@@ -136,6 +137,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> t) {
     old->MarkDead();
     Runtime::KeepUntilFrameEnd(std::move(old));
     m_Transform = t.get();
+    m_RectTransform = static_cast<RectTransform*>(m_Transform);
     m_Components[0] = std::move(t);
     return m_Transform;
 }

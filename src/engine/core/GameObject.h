@@ -153,6 +153,7 @@ class GameObject final : public Object {
     bool m_ActiveInHierarchy = false;
     bool m_DestroyPending = false;
     Transform* m_Transform = nullptr;
+    RectTransform* m_RectTransform = nullptr;  // m_Transform when it is one: asked for on every UI step
     GameObject* m_Parent = nullptr;
     Scene* m_Scene = nullptr;  // set on roots only
     std::vector<std::unique_ptr<Component>> m_Components;

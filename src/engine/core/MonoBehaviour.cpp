@@ -1,5 +1,6 @@
 #include "engine/core/MonoBehaviour.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -40,12 +41,23 @@ Coroutine InvokeRoutine(std::function<void()> action, float delay, float repeat)
 
 void MonoBehaviour::Invoke(std::function<void()> action, float delay, float repeat) {
     if (!action) return;
+    // Finished invokes leave their handles behind; drop them so a long-lived object does not grow.
+    std::erase_if(m_Invokes, [](const CoroutineHandle& h) { return !h.running(); });
     m_Invokes.push_back(StartCoroutine(InvokeRoutine(std::move(action), delay, repeat)));
 }
 
 void MonoBehaviour::CancelInvoke() {
     for (auto& h : m_Invokes) CoroutineScheduler::Stop(h);
     m_Invokes.clear();
+}
+
+bool MonoBehaviour::IsInvoking() const {
+    return std::any_of(m_Invokes.begin(), m_Invokes.end(),
+                       [](const CoroutineHandle& h) { return h.running(); });
+}
+
+size_t MonoBehaviour::invokeHandlesForTest() const {
+    return m_Invokes.size();
 }
 
 void MonoBehaviour::OnDeactivated() {

@@ -23,8 +23,12 @@ class MonoBehaviour : public Component {
     // repeat > 0); cancelled by CancelInvoke, and, like coroutines, by deactivation.
     void Invoke(std::function<void()> action, float delay, float repeat = 0.0f);
     void CancelInvoke();
+    // True while an invoke is still to run (a repeating one until cancelled).
+    bool IsInvoking() const;
 
     void OnDeactivated() override;
+    // The handles kept for CancelInvoke (finished ones are pruned at the next Invoke).
+    size_t invokeHandlesForTest() const;
 
   private:
     std::vector<CoroutineHandle> m_Invokes;

@@ -17,6 +17,8 @@ void Coroutine::promise_type::unhandled_exception() {
     failed = true;
     try {
         throw;
+    } catch (const CoroutineChildFailed&) {
+        // The failing step logged it already.
     } catch (const std::exception& e) {
         Log::Error(Str("coroutine ended by an exception: ", e.what()));
     } catch (...) {

@@ -9,7 +9,10 @@
 //   StartCoroutine(Blink());
 //
 // Starting runs the body synchronously up to its first wait. Any wait lasts at least until the next
-// frame. An exception thrown inside ends that coroutine only, with an error log.
+// frame. An exception thrown inside ends that coroutine with one error log line; when it was
+// awaited as a nested sequence, the failure ends every coroutine awaiting it too (a parent does
+// not carry on as if its step had succeeded), without further log lines. A parent that wants to
+// carry on catches CoroutineChildFailed around the co_await.
 //
 // Compiler note: g++ 12 may destroy the temporaries of a co_await expression twice. The waits
 // below survive that: their awaiter is empty once suspended and predicates are wrapped inside the
@@ -97,6 +100,9 @@ class Coroutine {
     Handle m_Handle;
 };
 
+// Thrown into a parent at the co_await of a nested sequence that ended by an exception.
+struct CoroutineChildFailed {};
+
 // Awaiting a coroutine runs it as a nested step and resumes the caller when it ends.
 struct ChildAwaiter {
     Coroutine child;
@@ -111,6 +117,7 @@ struct ChildAwaiter {
     }
     void await_resume() {
         if (parent) parent.promise().child = {};
+        if (child.valid() && child.handle().promise().failed) throw CoroutineChildFailed{};
     }
 };
 inline ChildAwaiter operator co_await(Coroutine&& c) {

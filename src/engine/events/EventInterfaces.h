@@ -13,7 +13,9 @@ class EventSystem;
 class Camera;
 
 struct RaycastResult {
-    GameObject* gameObject = nullptr;
+    // Held by reference: a result kept across frames (the pointer's current hit) tests empty once
+    // its object is destroyed, instead of pointing at freed memory.
+    Ref<GameObject> gameObject;
     float distance = 0;
     int depth = 0;  // graphic depth within its canvas
     int sortingLayer = 0;
@@ -21,7 +23,7 @@ struct RaycastResult {
     Vector2 screenPosition;
     Vector3 worldPosition;
     int index = 0;  // position in the raycast result list
-    bool isValid() const { return gameObject != nullptr; }
+    bool isValid() const { return gameObject.alive(); }
 };
 
 class BaseEventData {

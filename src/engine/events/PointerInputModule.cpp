@@ -36,10 +36,7 @@ PointerEventData* PointerInputModule::GetPointerData(int pointerId) {
 }
 
 bool PointerInputModule::IsPointerOverGameObject(int pointerId) const {
-    auto over = [](const Pointer& p) {
-        return p.overUI && p.data.pointerCurrentRaycast.gameObject &&
-               IsAlive(p.data.pointerCurrentRaycast.gameObject);
-    };
+    auto over = [](const Pointer& p) { return p.overUI && p.data.pointerCurrentRaycast.gameObject.alive(); };
     auto it = m_Pointers.find(pointerId);
     if (it != m_Pointers.end()) return over(it->second);
     if (pointerId == kMouseLeft && Input::touchSupported())
@@ -64,7 +61,7 @@ void PointerInputModule::RaycastPointer(Pointer& p) {
     p.hit.reset();
     p.overUI = false;
     for (size_t i = 0; i < m_Results.size(); ++i)
-        if (IsAlive(m_Results[i].gameObject)) {
+        if (m_Results[i].gameObject.alive()) {
             p.data.pointerCurrentRaycast = m_Results[i];
             p.hit = m_Results[i].gameObject;
             p.overUI = m_Modules[i]->hitsUI();
@@ -101,7 +98,8 @@ void PointerInputModule::ProcessMouse() {
     data.button = InputButton::Left;
 
     // A cached hit whose object has died (a world object, say) is never used again.
-    bool staleHit = data.pointerCurrentRaycast.gameObject && !left.hit;
+    bool staleHit =
+        data.pointerCurrentRaycast.gameObject.raw() && !data.pointerCurrentRaycast.gameObject.alive();
     bool anyChange = created || !m_HaveMouse || data.delta.sqrMagnitude() > 0 || data.IsScrolling() ||
                      staleHit || m_LastGeneration != CanvasTree::generation();
     for (int b = 0; b < 3; ++b)
@@ -136,7 +134,7 @@ void PointerInputModule::ProcessMouse() {
     }
 
     if (data.IsScrolling())
-        if (GameObject* over = data.pointerCurrentRaycast.gameObject; IsAlive(over))
+        if (GameObject* over = data.pointerCurrentRaycast.gameObject.get())
             ExecuteEvents::ExecuteHierarchy<IScrollHandler>(over,
                                                             [&](IScrollHandler& h) { h.OnScroll(data); });
 }
@@ -197,8 +195,7 @@ void PointerInputModule::DeselectIfSelectionChanged(GameObject* currentOverGo) {
 
 void PointerInputModule::ProcessPress(Pointer& p, bool pressed, bool released, bool canceled) {
     PointerEventData& data = p.data;
-    GameObject* over = data.pointerCurrentRaycast.gameObject;
-    if (over && !IsAlive(over)) over = nullptr;
+    GameObject* over = data.pointerCurrentRaycast.gameObject.get();
 
     if (pressed) {
         data.eligibleForClick = true;
@@ -263,8 +260,7 @@ void PointerInputModule::ProcessPress(Pointer& p, bool pressed, bool released, b
 }
 
 void PointerInputModule::ProcessMove(Pointer& p) {
-    GameObject* over = p.data.pointerCurrentRaycast.gameObject;
-    if (over && !IsAlive(over)) over = nullptr;
+    GameObject* over = p.data.pointerCurrentRaycast.gameObject.get();
     if (p.data.pointerEnter.get() != over || (!over && !p.data.hovered.empty()))
         HandlePointerExitAndEnter(p.data, over);
 }

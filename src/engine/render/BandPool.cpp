@@ -10,6 +10,7 @@
 namespace Engine {
 
 struct BandPool::Impl {
+    std::mutex runMutex;  // one caller's job at a time owns the workers
     std::mutex mutex;
     std::condition_variable wake, done;
     std::vector<std::thread> workers;
@@ -70,7 +71,10 @@ int BandPool::threads() const {
 
 void BandPool::Run(int count, const std::function<void(int)>& fn) {
     if (count <= 0) return;
-    if (count == 1 || m->workers.empty()) {
+    // The workers serve one job at a time. A caller that finds them busy (another renderer on
+    // another thread) draws its bands itself rather than wait for them or take over their job.
+    std::unique_lock run(m->runMutex, std::try_to_lock);
+    if (count == 1 || m->workers.empty() || !run.owns_lock()) {
         for (int i = 0; i < count; ++i) fn(i);
         return;
     }

@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
+#include "engine/render/FrameChangeCheck.h"
 #include "engine/render/RenderSources.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -21,7 +22,8 @@ struct State {
     bool everyFrame = false;
     bool composed = false;
     int inputHook = 0, renderHook = 0;
-    int presented = 0;
+    int presented = 0, composedCount = 0;
+    FrameChangeCheck changes;
     double lastPresent = -1;
     Color32 clear{0, 0, 0, 255};
     std::unique_ptr<Window> window;
@@ -34,13 +36,18 @@ State& S() {
     return s;
 }
 
-void Compose() {
+// Collects the frame's draw list and draws it, unless it would draw what the frame already
+// shows. True when the frame's pixels changed.
+bool Compose() {
     State& s = S();
     if (s.window) s.frame.Resize(s.window->frameWidth(), s.window->frameHeight());
     s.list.Clear();
     RenderSources::Collect(s.list, s.frame.width(), s.frame.height());
-    s.renderer.Render(s.list, s.frame, s.clear);
     s.composed = true;
+    if (!s.changes.Changed(s.list, s.frame.width(), s.frame.height(), s.clear)) return false;
+    s.renderer.Render(s.list, s.frame, s.clear);
+    ++s.composedCount;
+    return true;
 }
 
 // Holds the window to the target frame rate; headless frames run back to back.
@@ -101,9 +108,10 @@ void Display::Close() {
     s.inputHook = s.renderHook = 0;
     if (s.window) AudioSystem::CloseDevice();
     s.window.reset();
+    s.changes.Invalidate();
     s.open = false;
     s.composed = false;
-    s.presented = 0;
+    s.presented = s.composedCount = 0;
     s.lastPresent = -1;
 }
 
@@ -117,10 +125,13 @@ bool Display::hasWindow() {
 void Display::Present() {
     State& s = S();
     if (!s.open) return;
-    Compose();
-    ++s.presented;
+    bool changed = Compose();
     if (s.window) {
-        s.window->Present(s.frame);
+        // An unchanged frame is not uploaded again unless the window lost what it showed.
+        if (changed || s.window->needsRedraw()) {
+            s.window->Present(s.frame);
+            ++s.presented;
+        }
         Pace();
         // Input promotes fed events at the very start of a frame, before any other Input hook,
         // so events are gathered here, after the wait, ready for the next frame.
@@ -157,6 +168,9 @@ Renderer& Display::renderer() {
 }
 int Display::framesPresented() {
     return S().presented;
+}
+int Display::framesComposed() {
+    return S().composedCount;
 }
 
 }  // namespace Engine

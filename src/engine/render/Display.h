@@ -38,7 +38,10 @@ class Display {
     static void SetClearColor(Color32 c);
     static void SetComposeEveryFrame(bool on);
     static Renderer& renderer();
+    // Frames shown in the window, and frames drawn: a frame whose draw list would draw the same
+    // picture as the last one (no graphic, camera or canvas changed) is neither drawn nor shown.
     static int framesPresented();
+    static int framesComposed();
 };
 
 }  // namespace Engine

@@ -104,32 +104,6 @@ std::shared_ptr<Texture2D> Effects::GlowTexture(const std::shared_ptr<Texture2D>
     return out;
 }
 
-void Effects::Blur(OffscreenTarget& target, IntRect region, int radius, int passes) {
-    region = region.Intersect({0, 0, target.width(), target.height()});
-    if (region.empty() || radius <= 0 || passes <= 0) return;
-    int w = region.x1 - region.x0, h = region.y1 - region.y0;
-    radius = std::min(radius, std::max(w, h));
-    std::vector<float> ch[4];
-    for (auto& c : ch) c.resize(size_t(w) * h);
-    for (int y = 0; y < h; ++y) {
-        const Color32* row = target.row(region.y0 + y) + region.x0;
-        for (int x = 0; x < w; ++x) {
-            size_t i = size_t(y) * w + x;
-            ch[0][i] = row[x].r, ch[1][i] = row[x].g, ch[2][i] = row[x].b, ch[3][i] = row[x].a;
-        }
-    }
-    for (auto& c : ch)
-        for (int p = 0; p < passes; ++p) BoxPass(c, w, h, radius);
-    auto to8 = [](float v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); };
-    for (int y = 0; y < h; ++y) {
-        Color32* row = target.row(region.y0 + y) + region.x0;
-        for (int x = 0; x < w; ++x) {
-            size_t i = size_t(y) * w + x;
-            row[x] = Color32(to8(ch[0][i]), to8(ch[1][i]), to8(ch[2][i]), to8(ch[3][i]));
-        }
-    }
-}
-
 void Effects::ClearCaches() {
     GlowCache().clear();
     ReportedShaders().clear();

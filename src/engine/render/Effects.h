@@ -10,7 +10,8 @@
 //        "_Outline" is 1; with "_Outline" absent a non-black "_Emission2" lights it instead.
 //   any name with "Blur"                            blur: the mesh marks a region; what is already
 //        drawn under its bounding box is box-blurred ("_BlurSize", "_Radius" or "_Size" pixels,
-//        default 4; "_Iterations" passes, default 2). The mesh itself is not drawn.
+//        default 4, at most 64; "_Iterations" passes, default 2), inside the masks around it
+//        (BoxBlur). The mesh itself is not drawn.
 //   any name with "Emoji"                           triangles whose second UVs are not zero sample
 //        "_EmojiTex" at those UVs; the rest draw as usual.
 // Every material: "_Color" tints and "_AllAlpha" multiplies alpha; "_StencilComp" 6 (not-equal)
@@ -35,8 +36,6 @@ class Effects {
     // The halo texture for a glow source (cached while the source lives and keeps its version).
     static std::shared_ptr<Texture2D> GlowTexture(const std::shared_ptr<Texture2D>& source, float size,
                                                   float strength, Color color);
-    // Box blur of `region` (clipped to the target), `passes` times, radius in pixels.
-    static void Blur(OffscreenTarget& target, IntRect region, int radius, int passes);
     static void ClearCaches();
 };
 

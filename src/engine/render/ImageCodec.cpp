@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "engine/log/Log.h"
+
 namespace Engine {
 
 bool ImageCodec::IsPng(const std::vector<uint8_t>& b) {
@@ -19,8 +21,43 @@ bool ImageCodec::IsJpeg(const std::vector<uint8_t>& b) {
 
 namespace {
 
-// Images larger than this are refused rather than allocated (a corrupt header can claim anything).
-constexpr int64_t kMaxPixels = 16384LL * 16384LL;
+bool SizeAllowed(int64_t w, int64_t h, std::string* error) {
+    if (w > 0 && h > 0 && w <= ImageCodec::kMaxSide && h <= ImageCodec::kMaxSide &&
+        w * h <= ImageCodec::kMaxPixels)
+        return true;
+    if (error)
+        *error = Str("image size ", w, "x", h, " is out of range (a game picture is at most ",
+                     ImageCodec::kMaxSide, " pixels a side and ", ImageCodec::kMaxPixels, " pixels)");
+    return false;
+}
+
+// The frame size a JPEG's header claims, read before anything is decoded; false when none is found.
+bool JpegSize(const std::vector<uint8_t>& b, int64_t& w, int64_t& h) {
+    size_t i = 2;
+    while (i + 4 <= b.size()) {
+        if (b[i] != 0xFF) return false;
+        uint8_t marker = b[i + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++i;
+            continue;
+        }
+        if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            i += 2;
+            continue;
+        }
+        size_t len = (size_t(b[i + 2]) << 8) | b[i + 3];
+        // Start-of-frame markers (C0..CF but C4, C8 and CC) carry the size.
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            if (i + 9 > b.size()) return false;
+            h = (int64_t(b[i + 5]) << 8) | b[i + 6];
+            w = (int64_t(b[i + 7]) << 8) | b[i + 8];
+            return true;
+        }
+        if (len < 2) return false;
+        i += 2 + len;
+    }
+    return false;
+}
 
 bool DecodePng(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string* error) {
     png_image img;
@@ -30,8 +67,7 @@ bool DecodePng(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string
         if (error) *error = img.message;
         return false;
     }
-    if (img.width == 0 || img.height == 0 || int64_t(img.width) * img.height > kMaxPixels) {
-        if (error) *error = "image size out of range";
+    if (!SizeAllowed(img.width, img.height, error)) {
         png_image_free(&img);
         return false;
     }
@@ -49,6 +85,8 @@ bool DecodePng(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string
 }
 
 bool DecodeWithSdlImage(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string* error) {
+    int64_t jw = 0, jh = 0;
+    if (ImageCodec::IsJpeg(bytes) && JpegSize(bytes, jw, jh) && !SizeAllowed(jw, jh, error)) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) {
         if (error) *error = SDL_GetError();
@@ -65,7 +103,7 @@ bool DecodeWithSdlImage(const std::vector<uint8_t>& bytes, DecodedImage& out, st
         if (error) *error = SDL_GetError();
         return false;
     }
-    bool ok = rgba->w > 0 && rgba->h > 0 && int64_t(rgba->w) * rgba->h <= kMaxPixels;
+    bool ok = SizeAllowed(rgba->w, rgba->h, error);
     if (ok) {
         out.width = rgba->w;
         out.height = rgba->h;
@@ -75,8 +113,6 @@ bool DecodeWithSdlImage(const std::vector<uint8_t>& bytes, DecodedImage& out, st
             std::memcpy(&out.pixels[size_t(y) * rgba->w],
                         static_cast<uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch, size_t(rgba->w) * 4);
         SDL_UnlockSurface(rgba);
-    } else if (error) {
-        *error = "image size out of range";
     }
     SDL_FreeSurface(rgba);
     return ok;

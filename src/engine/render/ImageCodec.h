@@ -16,6 +16,9 @@ struct DecodedImage {
 
 class ImageCodec {
   public:
+    // The largest picture the game draws; larger ones (a corrupt or hostile header can claim up to
+    // 4 billion pixels) are refused before their pixels are allocated.
+    static constexpr int64_t kMaxSide = 8192, kMaxPixels = 4096LL * 4096LL;
     // False when the bytes are not an image we can read; `error` says why.
     static bool Decode(const std::vector<uint8_t>& bytes, DecodedImage& out, std::string* error = nullptr);
     // PNG bytes of `pixels` (top row first when topFirst, else bottom row first); empty on failure.

@@ -91,7 +91,10 @@ void Renderer::DrawImpl(const DrawList& list, OffscreenTarget& target, const Col
     for (size_t i = 0; i < m_Ops.size(); ++i) {
         if (m_Ops[i].kind != Op::Blur) continue;
         RunOps(from, i, target, bands);
-        Effects::Blur(target, m_Ops[i].region, m_Ops[i].radius, m_Ops[i].passes);
+        const Op& op = m_Ops[i];
+        m_Blur.Apply(target,
+                     {op.region, op.radius, op.passes, op.state.maskTest, op.state.maskRef, m_MaxThreads});
+        if (m_Blur.lastWasCached()) ++m_Stats.cachedBlurs;
         from = i + 1;
     }
     RunOps(from, m_Ops.size(), target, bands);
@@ -186,14 +189,35 @@ void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
 
     const Material* mat = cmd.material.get();
     EffectKind kind = mat ? Effects::Classify(mat->shader()) : EffectKind::Plain;
+    Color tint = CommandTint(cmd);
+    Op base;
+    base.vertOffset = m_Verts.size();
+    base.vertCount = cmd.vertices.size();
+    base.indices = cmd.indices.data();
+    base.indexCount = cmd.indices.size();
+    CopyVertices(cmd, tint);
+    base.state.clip = clip;
+    bool isMask = cmd.stencil == StencilOp::WriteMask;
+    PrepareStencil(cmd, base);
+    if (!isMask && kind == EffectKind::Blur) return PrepareBlur(cmd, base);
+    if (kind == EffectKind::Gray) base.state.gray = true;
+    PrepareTexture(cmd, kind, isMask, base);
+    if (!isMask && kind == EffectKind::Outline) PrepareOutline(*mat, tint, base);
+    if (!isMask && kind == EffectKind::Emoji) return PrepareEmoji(cmd, base);
+    m_Ops.push_back(std::move(base));
+}
+
+Color Renderer::CommandTint(const DrawCommand& cmd) {
     Color tint(1, 1, 1, Mathf::Clamp01(cmd.alpha));
-    std::shared_ptr<Texture2D> tex = cmd.texture;
-    if (mat) {
+    if (const Material* mat = cmd.material.get()) {
         if (mat->colors().count("_Color")) tint = tint * mat->GetColor("_Color");
         if (mat->floats().count("_AllAlpha")) tint.a *= Mathf::Clamp01(mat->GetFloat("_AllAlpha"));
     }
-    bool plainTint = tint == Color::white();
+    return tint;
+}
 
+void Renderer::CopyVertices(const DrawCommand& cmd, Color tint) {
+    bool plainTint = tint == Color::white();
     size_t vertOffset = m_Verts.size(), vertCount = cmd.vertices.size();
     m_Verts.resize(vertOffset + vertCount);
     for (size_t i = 0; i < vertCount; ++i) {
@@ -204,19 +228,14 @@ void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
                             : Color32(Scale8(src.color.r, tint.r), Scale8(src.color.g, tint.g),
                                       Scale8(src.color.b, tint.b), Scale8(src.color.a, tint.a));
     }
-    const RasterVertex* verts = m_Verts.data() + vertOffset;
+}
 
-    Op base;
-    base.vertOffset = vertOffset;
-    base.vertCount = vertCount;
-    base.indices = cmd.indices.data();
-    base.indexCount = cmd.indices.size();
+void Renderer::PrepareStencil(const DrawCommand& cmd, Op& base) {
     RasterState& st = base.state;
-    st.clip = clip;
-    bool isMask = cmd.stencil == StencilOp::WriteMask;
-    if (isMask) {
+    const Material* mat = cmd.material.get();
+    if (cmd.stencil == StencilOp::WriteMask) {
         Op push = Op::Of(Op::PushMask);
-        push.region = VertexBounds(verts, vertCount, clip);
+        push.region = VertexBounds(m_Verts.data() + base.vertOffset, base.vertCount, st.clip);
         m_Ops.push_back(push);
         ++m_OpenMasks;
         ++m_Stats.masks;
@@ -231,96 +250,99 @@ void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
         st.maskTest = invert ? MaskTest::Below : MaskTest::AtLeast;
         st.maskRef = uint8_t(std::min(cmd.stencilLevel, 255));
     }
+}
 
-    if (!isMask && kind == EffectKind::Blur) {
-        Op blur = Op::Of(Op::Blur);
-        blur.region = VertexBounds(verts, vertCount, clip);
-        blur.radius =
-            std::clamp(int(std::lround(FirstFloat(*mat, {"_BlurSize", "_Radius", "_Size"}, 4.0f))), 0, 64);
-        blur.passes = std::clamp(int(std::lround(FirstFloat(*mat, {"_Iterations"}, 2.0f))), 0, 8);
-        m_Ops.push_back(blur);
-        ++m_Stats.blurs;
-        return;
-    }
-    if (kind == EffectKind::Gray) st.gray = true;
+void Renderer::PrepareBlur(const DrawCommand& cmd, const Op& base) {
+    const Material& mat = *cmd.material;
+    Op blur = Op::Of(Op::Blur);
+    blur.state = base.state;  // its mask test: the blur lands only inside the masks around it
+    blur.region = VertexBounds(m_Verts.data() + base.vertOffset, base.vertCount, base.state.clip);
+    blur.radius =
+        std::clamp(int(std::lround(FirstFloat(mat, {"_BlurSize", "_Radius", "_Size"}, 4.0f))), 0, 64);
+    blur.passes = std::clamp(int(std::lround(FirstFloat(mat, {"_Iterations"}, 2.0f))), 0, 8);
+    m_Ops.push_back(blur);
+    ++m_Stats.blurs;
+}
+
+void Renderer::PrepareTexture(const DrawCommand& cmd, EffectKind kind, bool isMask, Op& base) {
+    const Material* mat = cmd.material.get();
+    std::shared_ptr<Texture2D> tex = cmd.texture;
     if (!isMask && kind == EffectKind::Glow && tex)
         tex =
             Effects::GlowTexture(tex, mat->GetFloat("_GlowSize", 1.5f), mat->GetFloat("_GlowStrength", 0.5f),
                                  mat->GetColor("_GlowColor", Color::white()));
     if (tex == Texture2D::White()) tex = nullptr;  // white needs no sampling
-    st.texture = tex.get();
-    st.bilinear = tex && tex->filterMode() == FilterMode::Bilinear;
+    base.state.texture = tex.get();
+    base.state.bilinear = tex && tex->filterMode() == FilterMode::Bilinear;
     base.keep = tex;
+}
 
-    if (!isMask && kind == EffectKind::Outline) {
-        bool hasSwitch = mat->floats().count("_Outline") > 0;
-        bool on = hasSwitch && mat->GetFloat("_Outline") > 0.5f;
-        Color color = mat->GetColor("_OutlineColor", Color::white());
-        if (!hasSwitch && mat->colors().count("_Emission2")) {
-            Color e = mat->GetColor("_Emission2");
-            on = e.r > 0 || e.g > 0 || e.b > 0;
-            color = e;
-        }
-        int size = std::clamp(int(std::lround(mat->GetFloat("_OutlineSize", 2.0f))), 0, 16);
-        if (on && size > 0) {
-            Op ring = base;
-            ring.state.silhouette = true;
-            ring.state.silhouetteColor = Color32(color);
-            ring.state.silhouetteColor.a = Scale8(ring.state.silhouetteColor.a, tint.a);
-            for (int r = 1; r <= size; ++r) {
-                int d = std::max(1, int(std::lround(r * 0.7071f)));
-                const int offsets[8][2] = {{r, 0}, {-r, 0}, {0, r},  {0, -r},
-                                           {d, d}, {-d, d}, {d, -d}, {-d, -d}};
-                for (auto& o : offsets) {
-                    ring.dx = float(o[0]), ring.dy = float(o[1]);
-                    m_Ops.push_back(ring);
-                }
-            }
+void Renderer::PrepareOutline(const Material& mat, Color tint, const Op& base) {
+    bool hasSwitch = mat.floats().count("_Outline") > 0;
+    bool on = hasSwitch && mat.GetFloat("_Outline") > 0.5f;
+    Color color = mat.GetColor("_OutlineColor", Color::white());
+    if (!hasSwitch && mat.colors().count("_Emission2")) {
+        Color e = mat.GetColor("_Emission2");
+        on = e.r > 0 || e.g > 0 || e.b > 0;
+        color = e;
+    }
+    int size = std::clamp(int(std::lround(mat.GetFloat("_OutlineSize", 2.0f))), 0, 16);
+    if (!on || size <= 0) return;
+    // Rings of offset silhouettes under the graphic, one pixel further out each.
+    Op ring = base;
+    ring.state.silhouette = true;
+    ring.state.silhouetteColor = Color32(color);
+    ring.state.silhouetteColor.a = Scale8(ring.state.silhouetteColor.a, tint.a);
+    for (int r = 1; r <= size; ++r) {
+        int d = std::max(1, int(std::lround(r * 0.7071f)));
+        const int offsets[8][2] = {{r, 0}, {-r, 0}, {0, r}, {0, -r}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+        for (auto& o : offsets) {
+            ring.dx = float(o[0]), ring.dy = float(o[1]);
+            m_Ops.push_back(ring);
         }
     }
+}
 
-    if (!isMask && kind == EffectKind::Emoji) {
-        // Triangles whose second UVs are set come from the emoji atlas; the rest are glyphs.
-        Op glyphs = base, emoji = base;
-        glyphs.aux = emoji.aux = true;
-        glyphs.auxIndexOffset = m_AuxIndices.size();
-        std::vector<uint32_t> emojiTris;
-        const uint32_t* indices = cmd.indices.data();
-        for (size_t i = 0; i + 2 < cmd.indices.size(); i += 3) {
-            bool isEmoji = false;
-            for (int k = 0; k < 3; ++k) {
-                uint32_t ix = indices[i + k];
-                if (ix < vertCount && (cmd.vertices[ix].uv1.x != 0 || cmd.vertices[ix].uv1.y != 0))
-                    isEmoji = true;
-            }
-            (isEmoji ? emojiTris : m_AuxIndices)
-                .insert((isEmoji ? emojiTris : m_AuxIndices).end(), indices + i, indices + i + 3);
+void Renderer::PrepareEmoji(const DrawCommand& cmd, const Op& base) {
+    const size_t vertOffset = base.vertOffset, vertCount = base.vertCount;
+    // Triangles whose second UVs are set come from the emoji atlas; the rest are glyphs.
+    Op glyphs = base, emoji = base;
+    glyphs.aux = emoji.aux = true;
+    glyphs.auxIndexOffset = m_AuxIndices.size();
+    std::vector<uint32_t> emojiTris;
+    const uint32_t* indices = cmd.indices.data();
+    for (size_t i = 0; i + 2 < cmd.indices.size(); i += 3) {
+        bool isEmoji = false;
+        for (int k = 0; k < 3; ++k) {
+            uint32_t ix = indices[i + k];
+            if (ix < vertCount && (cmd.vertices[ix].uv1.x != 0 || cmd.vertices[ix].uv1.y != 0))
+                isEmoji = true;
         }
-        glyphs.indexCount = m_AuxIndices.size() - glyphs.auxIndexOffset;
-        m_Ops.push_back(glyphs);
-        // The emoji triangles get their own vertices carrying the second UVs.
-        emoji.vertOffset = m_Verts.size();
-        emoji.auxIndexOffset = m_AuxIndices.size();
-        for (uint32_t ix : emojiTris) {
-            RasterVertex v = m_Verts[vertOffset + (ix < vertCount ? ix : 0)];
-            if (ix < vertCount)
-                v.u = cmd.vertices[ix].uv1.x, v.v = cmd.vertices[ix].uv1.y;
-            else
-                v.x = std::numeric_limits<float>::quiet_NaN();  // skipped like any bad index
-            m_AuxIndices.push_back(uint32_t(m_Verts.size() - emoji.vertOffset));
-            m_Verts.push_back(v);
-        }
-        emoji.vertCount = emojiTris.size();
-        emoji.indexCount = emojiTris.size();
-        auto emojiTex = mat->GetTexture("_EmojiTex");
-        if (!emojiTex) emojiTex = Texture2D::Placeholder("emoji", 4, 4);
-        emoji.state.texture = emojiTex.get();
-        emoji.state.bilinear = emojiTex->filterMode() == FilterMode::Bilinear;
-        emoji.keep = emojiTex;
-        m_Ops.push_back(emoji);
-        return;
+        (isEmoji ? emojiTris : m_AuxIndices)
+            .insert((isEmoji ? emojiTris : m_AuxIndices).end(), indices + i, indices + i + 3);
     }
-    m_Ops.push_back(std::move(base));
+    glyphs.indexCount = m_AuxIndices.size() - glyphs.auxIndexOffset;
+    m_Ops.push_back(glyphs);
+    // The emoji triangles get their own vertices carrying the second UVs.
+    emoji.vertOffset = m_Verts.size();
+    emoji.auxIndexOffset = m_AuxIndices.size();
+    for (uint32_t ix : emojiTris) {
+        RasterVertex v = m_Verts[vertOffset + (ix < vertCount ? ix : 0)];
+        if (ix < vertCount)
+            v.u = cmd.vertices[ix].uv1.x, v.v = cmd.vertices[ix].uv1.y;
+        else
+            v.x = std::numeric_limits<float>::quiet_NaN();  // skipped like any bad index
+        m_AuxIndices.push_back(uint32_t(m_Verts.size() - emoji.vertOffset));
+        m_Verts.push_back(v);
+    }
+    emoji.vertCount = emojiTris.size();
+    emoji.indexCount = emojiTris.size();
+    auto emojiTex = cmd.material->GetTexture("_EmojiTex");
+    if (!emojiTex) emojiTex = Texture2D::Placeholder("emoji", 4, 4);
+    emoji.state.texture = emojiTex.get();
+    emoji.state.bilinear = emojiTex->filterMode() == FilterMode::Bilinear;
+    emoji.keep = emojiTex;
+    m_Ops.push_back(emoji);
 }
 
 }  // namespace Engine

@@ -5,8 +5,8 @@
 // Textures are sampled straight from their pixels, so there is nothing to upload or cache per
 // texture; only derived textures (glow halos) are cached, keyed by the source texture and its
 // version. Large frames are drawn in horizontal bands on a few threads; every pixel comes out the
-// same as on one thread. A Renderer is used from one thread at a time; cameras drawing into their
-// own render textures should keep a Renderer of their own.
+// same as on one thread. A Renderer is used from one thread at a time; renderers on different
+// threads may draw at once (they share the band threads).
 //
 // Masks. Each pixel carries a mask level (0 outside every mask).
 //  - WriteMask: the mesh's coverage, where its texture's alpha is above 0 (rounded panel sprites
@@ -24,14 +24,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/BoxBlur.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Effects.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Rasterizer.h"
 
 namespace Engine {
 
 struct RenderStats {
-    size_t commands = 0, triangles = 0, skippedTriangles = 0, masks = 0, blurs = 0;
+    size_t commands = 0, triangles = 0, skippedTriangles = 0, masks = 0, blurs = 0, cachedBlurs = 0;
 };
 
 class Renderer {
@@ -74,7 +76,15 @@ class Renderer {
         std::vector<uint8_t> levels;
     };
     void DrawImpl(const DrawList& list, OffscreenTarget& target, const Color32* clear);
+    // Turns one command into ops, step by step.
     void Prepare(const DrawCommand& cmd, const IntRect& bounds);
+    static Color CommandTint(const DrawCommand& cmd);
+    void CopyVertices(const DrawCommand& cmd, Color tint);
+    void PrepareStencil(const DrawCommand& cmd, Op& base);
+    void PrepareBlur(const DrawCommand& cmd, const Op& base);
+    void PrepareTexture(const DrawCommand& cmd, EffectKind kind, bool isMask, Op& base);
+    void PrepareOutline(const Material& mat, Color tint, const Op& base);
+    void PrepareEmoji(const DrawCommand& cmd, const Op& base);
     void RunOps(size_t from, size_t to, OffscreenTarget& target, int bands);
     void RunBand(size_t from, size_t to, OffscreenTarget& target, int band, int bands);
 
@@ -86,6 +96,7 @@ class Renderer {
     int m_OpenMasks = 0;
     RenderStats m_Stats;
     OffscreenTarget m_Scratch;
+    BoxBlur m_Blur;
     int m_MaxThreads = 0;  // 0: as many as the pool has
     bool m_WarnedBadGeometry = false;
 };

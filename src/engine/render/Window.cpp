@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstring>
+
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
@@ -96,6 +98,7 @@ void Window::UpdateLayout() {
     if (m_Renderer && SDL_GetRendererOutputSize(m_Renderer, &m_DrawW, &m_DrawH) != 0)
         m_DrawW = m_WinW, m_DrawH = m_WinH;
     m_View = Letterbox(m_DrawW, m_DrawH);
+    m_NeedsRedraw = true;
     Screen::SetSize(frameWidth(), frameHeight());
     if (m_WinW > 0) Screen::SetDpi(96.0f * float(m_DrawW) / float(m_WinW));
 }
@@ -138,6 +141,9 @@ void Window::HandleEvent(const SDL_Event& e) {
                     if (m_Minimised) Application::NotifyPause(false);
                     m_Minimised = false;
                     UpdateLayout();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    m_NeedsRedraw = true;
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
@@ -212,13 +218,25 @@ void Window::Present(const OffscreenTarget& frame) {
         m_TexW = frame.width();
         m_TexH = frame.height();
     }
-    SDL_UpdateTexture(m_Texture, nullptr, frame.pixels().data(), frame.width() * 4);
+    // Our rows run bottom-up; the texture's run top-down, so they are copied in its order and the
+    // texture is drawn unflipped.
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(m_Texture, nullptr, &pixels, &pitch) != 0) {
+        Log::Error(Str("window frame texture could not be written: ", SDL_GetError()));
+        return;
+    }
+    const size_t rowBytes = size_t(frame.width()) * 4;
+    for (int y = 0; y < frame.height(); ++y)
+        std::memcpy(static_cast<uint8_t*>(pixels) + size_t(y) * size_t(pitch),
+                    frame.pixels().data() + size_t(frame.height() - 1 - y) * size_t(frame.width()), rowBytes);
+    SDL_UnlockTexture(m_Texture);
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_Renderer);
     SDL_Rect dst{m_View.x0, m_View.y0, frameWidth(), frameHeight()};
-    // Our rows run bottom-up; the window's run top-down.
-    SDL_RenderCopyEx(m_Renderer, m_Texture, nullptr, &dst, 0.0, nullptr, SDL_FLIP_VERTICAL);
+    SDL_RenderCopy(m_Renderer, m_Texture, nullptr, &dst);
     SDL_RenderPresent(m_Renderer);
+    m_NeedsRedraw = false;
 }
 
 }  // namespace Engine

@@ -31,8 +31,12 @@ class Window {
     // Drains SDL's queue: feeds Input, reports focus, minimise and close to Application.
     void PumpEvents();
     void HandleEvent(const SDL_Event& e);
-    // Shows `frame` in the letterbox (frame rows run bottom-up).
+    // Shows `frame` in the letterbox (frame rows run bottom-up; they are written top-down, as the
+    // window's texture wants them).
     void Present(const OffscreenTarget& frame);
+    // The window lost or resized what it showed (exposed, resized, restored): the next frame must
+    // be shown even when it did not change.
+    bool needsRedraw() const { return m_NeedsRedraw; }
 
     // The letterboxed frame inside the drawable area, in drawable pixels from its top-left.
     IntRect viewport() const { return m_View; }
@@ -56,6 +60,7 @@ class Window {
     std::map<int64_t, int> m_Fingers;
     int m_NextFinger = 0;
     bool m_Minimised = false;
+    bool m_NeedsRedraw = true;
 };
 
 }  // namespace Engine

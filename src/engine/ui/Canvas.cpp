@@ -80,6 +80,10 @@ void Canvas::SetCameraProjection(CameraProjection projection) {
     C().projection = std::move(projection);
 }
 
+bool Canvas::HasCameraProjection() {
+    return static_cast<bool>(C().projection);
+}
+
 bool Canvas::ProjectionFor(Camera* camera, Matrix4x4& worldToScreen) {
     auto& p = C().projection;
     return camera && p && p(camera, worldToScreen);

@@ -78,6 +78,7 @@ class Canvas : public MonoBehaviour {
     // are not drawn.
     using CameraProjection = std::function<bool(Camera* camera, Matrix4x4& worldToScreen)>;
     static void SetCameraProjection(CameraProjection projection);
+    static bool HasCameraProjection();
     static bool ProjectionFor(Camera* camera, Matrix4x4& worldToScreen);
 
     // Internal (the canvas update and the draw walk): fits a root screen canvas to the screen.

@@ -240,9 +240,45 @@ void CanvasTree::Build(bool forDrawing) {
         }
 }
 
+// The UI roles of one object's components, as the walk needs them.
+struct CanvasTree::NodeRoles {
+    Graphic* graphic = nullptr;
+    uint32_t graphicKinds = 0;
+    Mask* mask = nullptr;
+    RectMask2D* rectMask = nullptr;
+    Canvas* nested = nullptr;
+    Component* filters[4];
+    int filterCount = 0;
+};
+
 void CanvasTree::Walk(GameObject* go, const Ctx& parent, bool isRoot, const Affine3* rootMatrix) {
-    Transform* t = go->transform();
     Ctx ctx = parent;
+    PlaceNode(go, parent, isRoot, rootMatrix, ctx);
+    NodeRoles roles;
+    if (!ReadRoles(go, isRoot, ctx, roles)) return;  // a switched-off canvas hides everything under it
+    if (roles.nested && roles.nested->overrideSorting()) OpenNestedCanvas(roles.nested, parent, ctx);
+    ApplyClipsAndFilters(roles, ctx);
+    bool maskOn = roles.mask && roles.graphic;
+    if (roles.graphic) EmitGraphic(roles, ctx, maskOn);
+
+    if (maskOn) ++ctx.stencil;
+    const auto& children = go->children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        GameObject* ch = children[i].get();
+        if (ch->activeInHierarchy()) Walk(ch, ctx, false, nullptr);  // destroyed objects are inactive
+    }
+    if (maskOn) {
+        Item pop;
+        pop.kind = Item::MaskPop;
+        pop.stencil = ctx.stencil;
+        pop.batch = ctx.batch;
+        m_BatchItems[ctx.batch].push_back(pop);
+    }
+}
+
+void CanvasTree::PlaceNode(GameObject* go, const Ctx& parent, bool isRoot, const Affine3* rootMatrix,
+                           Ctx& ctx) {
+    Transform* t = go->transform();
     RectTransform* rt = typeid(*t) == typeid(RectTransform) ? static_cast<RectTransform*>(t) : nullptr;
     if (isRoot) {
         ctx.m = *rootMatrix;
@@ -266,14 +302,10 @@ void CanvasTree::Walk(GameObject* go, const Ctx& parent, bool isRoot, const Affi
         ctx.rect = {};
         ctx.hasRect = false;
     }
+}
 
-    Graphic* graphic = nullptr;
-    uint32_t graphicKinds = 0;
-    Mask* mask = nullptr;
-    RectMask2D* rectMask = nullptr;
-    Canvas* nested = nullptr;
-    Component* filters[4];
-    int filterCount = 0;
+bool CanvasTree::ReadRoles(GameObject* go, bool isRoot, Ctx& ctx, NodeRoles& roles) {
+    Transform* t = go->transform();
     // Components listed on a live object are alive (removal takes them out of the list), and the
     // transform plays no UI role.
     for (auto& owned : go->components()) {
@@ -282,8 +314,8 @@ void CanvasTree::Walk(GameObject* go, const Ctx& parent, bool isRoot, const Affi
         uint32_t k = KindsOf(c);
         if (!k) continue;
         if (k & kCanvas) {
-            if (!c->enabled()) return;  // a switched-off canvas hides everything under it
-            if (!isRoot) nested = static_cast<Canvas*>(c);
+            if (!c->enabled()) return false;
+            if (!isRoot) roles.nested = static_cast<Canvas*>(c);
             continue;
         }
         if (!c->enabled()) continue;
@@ -298,45 +330,49 @@ void CanvasTree::Walk(GameObject* go, const Ctx& parent, bool isRoot, const Affi
                 ctx.blocks = ctx.blocks && g->blocksRaycasts();
             }
         }
-        if ((k & kGraphic) && !graphic) graphic = static_cast<Graphic*>(c), graphicKinds = k;
-        if (k & kMask) mask = static_cast<Mask*>(c);
-        if (k & kRectMask) rectMask = static_cast<RectMask2D*>(c);
-        if ((k & kFilter) && filterCount < 4) filters[filterCount++] = c;
+        if ((k & kGraphic) && !roles.graphic)
+            roles.graphic = static_cast<Graphic*>(c), roles.graphicKinds = k;
+        if (k & kMask) roles.mask = static_cast<Mask*>(c);
+        if (k & kRectMask) roles.rectMask = static_cast<RectMask2D*>(c);
+        if ((k & kFilter) && roles.filterCount < 4) roles.filters[roles.filterCount++] = c;
     }
+    return true;
+}
 
-    if (nested && nested->overrideSorting()) {
-        // A canvas of its own: drawn at its own order, outside the masks and clips above it.
-        Batch b;
-        b.canvas = nested;
-        b.layer = nested->sortingLayerID();
-        b.order = nested->sortingOrder();
-        b.seq = ++m_WalkSeq;
-        b.worldSpace = m_Batches[static_cast<size_t>(parent.batch)].worldSpace;
-        ctx.batch = static_cast<int>(m_Batches.size());
-        m_Batches.push_back(b);
-        if (m_BatchItems.size() < m_Batches.size()) m_BatchItems.emplace_back();
-        m_BatchItems[ctx.batch].clear();
-        ctx.stencil = 0;
-        ctx.clip = -1;
-        ctx.filter = -1;
-    }
-    for (int i = 0; i < filterCount; ++i) {
+void CanvasTree::OpenNestedCanvas(Canvas* nested, const Ctx& parent, Ctx& ctx) {
+    // A canvas of its own: drawn at its own order, outside the masks and clips above it.
+    Batch b;
+    b.canvas = nested;
+    b.layer = nested->sortingLayerID();
+    b.order = nested->sortingOrder();
+    b.seq = ++m_WalkSeq;
+    b.worldSpace = m_Batches[static_cast<size_t>(parent.batch)].worldSpace;
+    ctx.batch = static_cast<int>(m_Batches.size());
+    m_Batches.push_back(b);
+    if (m_BatchItems.size() < m_Batches.size()) m_BatchItems.emplace_back();
+    m_BatchItems[ctx.batch].clear();
+    ctx.stencil = 0;
+    ctx.clip = -1;
+    ctx.filter = -1;
+}
+
+void CanvasTree::ApplyClipsAndFilters(const NodeRoles& roles, Ctx& ctx) {
+    for (int i = 0; i < roles.filterCount; ++i) {
         FilterNode n;
         n.parent = ctx.filter;
-        n.custom = Ref<Component>(filters[i]);
+        n.custom = Ref<Component>(roles.filters[i]);
         n.camera = ctx.camera;
         ctx.filter = static_cast<int>(m_Filters.size());
         m_Filters.push_back(std::move(n));
     }
-    if (rectMask) {
-        Rect local = rectMask->localClipRect();
+    if (roles.rectMask) {
+        Rect local = roles.rectMask->localClipRect();
         Rect screen = ScreenBounds(ctx.m, local);
         if (ctx.clip >= 0) screen = Intersect(screen, m_Clips[ctx.clip]);
         ctx.clip = static_cast<int>(m_Clips.size());
         m_Clips.push_back(screen);
     }
-    bool maskOn = mask && graphic;
-    if (maskOn) {
+    if (roles.mask && roles.graphic) {
         FilterNode n;
         n.parent = ctx.filter;
         n.isMaskRect = true;
@@ -345,47 +381,34 @@ void CanvasTree::Walk(GameObject* go, const Ctx& parent, bool isRoot, const Affi
         ctx.filter = static_cast<int>(m_Filters.size());
         m_Filters.push_back(std::move(n));
     }
+}
 
-    if (graphic) {
-        bool maskable = !(graphicKinds & kMaskable) || static_cast<MaskableGraphic*>(graphic)->maskable();
-        Item it;
-        it.kind = maskOn ? Item::MaskWrite : Item::Draw;
-        it.graphic = graphic;
-        it.toScreen = ctx.m;
-        Vector4 pad = graphic->raycastPadding();
-        const Rect& r = ctx.rect;
-        it.rect = Rect::MinMax(r.x + pad.x, r.y + pad.y, r.xMax() - pad.z, r.yMax() - pad.w);
-        it.alpha = ctx.alpha;
-        it.stencil = maskable || maskOn ? ctx.stencil : 0;
-        it.clip = maskable ? ctx.clip : -1;
-        it.filter = ctx.filter;
-        it.raycaster = ctx.raycaster;
-        it.raycastable = graphic->raycastTarget() && ctx.blocks && ctx.raycaster;
-        it.facesAway = ctx.m.facesAway();
-        it.showMask = mask ? mask->showMaskGraphic() : true;
-        it.batch = ctx.batch;
-        if (graphicKinds & kImage) {
-            auto* img = static_cast<Image*>(graphic);
-            if (img->alphaHitTestMinimumThreshold() > 0) it.alphaTested = img;
-        }
-        if (m_ForDrawing && (!graphic->m_HasBuiltRect || !SameRect(graphic->m_BuiltRect, ctx.rect)))
-            graphic->m_VertsDirty = true;
-        m_BatchItems[ctx.batch].push_back(it);
+void CanvasTree::EmitGraphic(const NodeRoles& roles, const Ctx& ctx, bool maskOn) {
+    Graphic* graphic = roles.graphic;
+    bool maskable = !(roles.graphicKinds & kMaskable) || static_cast<MaskableGraphic*>(graphic)->maskable();
+    Item it;
+    it.kind = maskOn ? Item::MaskWrite : Item::Draw;
+    it.graphic = graphic;
+    it.toScreen = ctx.m;
+    Vector4 pad = graphic->raycastPadding();
+    const Rect& r = ctx.rect;
+    it.rect = Rect::MinMax(r.x + pad.x, r.y + pad.y, r.xMax() - pad.z, r.yMax() - pad.w);
+    it.alpha = ctx.alpha;
+    it.stencil = maskable || maskOn ? ctx.stencil : 0;
+    it.clip = maskable ? ctx.clip : -1;
+    it.filter = ctx.filter;
+    it.raycaster = ctx.raycaster;
+    it.raycastable = graphic->raycastTarget() && ctx.blocks && ctx.raycaster;
+    it.facesAway = ctx.m.facesAway();
+    it.showMask = roles.mask ? roles.mask->showMaskGraphic() : true;
+    it.batch = ctx.batch;
+    if (roles.graphicKinds & kImage) {
+        auto* img = static_cast<Image*>(graphic);
+        if (img->alphaHitTestMinimumThreshold() > 0) it.alphaTested = img;
     }
-
-    if (maskOn) ++ctx.stencil;
-    const auto& children = go->children();
-    for (size_t i = 0; i < children.size(); ++i) {
-        GameObject* ch = children[i].get();
-        if (ch->activeInHierarchy()) Walk(ch, ctx, false, nullptr);  // destroyed objects are inactive
-    }
-    if (maskOn) {
-        Item pop;
-        pop.kind = Item::MaskPop;
-        pop.stencil = ctx.stencil;
-        pop.batch = ctx.batch;
-        m_BatchItems[ctx.batch].push_back(pop);
-    }
+    if (m_ForDrawing && (!graphic->m_HasBuiltRect || !SameRect(graphic->m_BuiltRect, ctx.rect)))
+        graphic->m_VertsDirty = true;
+    m_BatchItems[ctx.batch].push_back(it);
 }
 
 bool CanvasTree::Hits(const Item& item, Vector2 screenPoint, Vector2* localOut) const {

@@ -88,7 +88,14 @@ class CanvasTree {
     };
     struct Ctx;
     void Build(bool forDrawing);
+    struct NodeRoles;
+    // One object and, below it, its active children; the steps in the order the walk takes them.
     void Walk(GameObject* go, const Ctx& parent, bool isRoot, const Affine3* rootMatrix);
+    void PlaceNode(GameObject* go, const Ctx& parent, bool isRoot, const Affine3* rootMatrix, Ctx& ctx);
+    bool ReadRoles(GameObject* go, bool isRoot, Ctx& ctx, NodeRoles& roles);
+    void OpenNestedCanvas(Canvas* nested, const Ctx& parent, Ctx& ctx);
+    void ApplyClipsAndFilters(const NodeRoles& roles, Ctx& ctx);
+    void EmitGraphic(const NodeRoles& roles, const Ctx& ctx, bool maskOn);
     void EmitDrawList(DrawList& out);
 
     bool m_ForDrawing = false;

@@ -2,10 +2,12 @@
 // A TrueType font at any pixel size and style: glyph metrics for layout (cached, no rasterising) and
 // a glyph atlas texture (white glyphs in the alpha channel) that glyphs are drawn into on request, so
 // texts draw as textured quads. Sizes are in pixels (one point is one pixel). The atlas starts small
-// and grows; each time it is re-packed, textureRebuilt fires and meshes built with older UVs must be
-// rebuilt (texts listen for it). Main thread only.
+// and grows to its largest size; full at that size, it is re-packed with the glyphs asked for most
+// recently (the rest are drawn again when asked for). Each re-pack fires textureRebuilt, and meshes
+// built with older UVs must be rebuilt (texts listen for it). Main thread only.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +32,7 @@ struct CharacterInfo {
     FontStyle style = FontStyle::Normal;
     int advance = 0;
     int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    bool color = false;  // a colour glyph (emoji): its atlas pixels carry their own colours
     Vector2 uvBottomLeft, uvBottomRight, uvTopRight, uvTopLeft;
     int glyphWidth() const { return maxX - minX; }
     int glyphHeight() const { return maxY - minY; }
@@ -47,8 +50,23 @@ class Font {
     Font& operator=(const Font&) = delete;
 
     const std::string& name() const { return m_Name; }
-    // Whether the font has its own glyph for the code point (others draw as the missing-glyph box).
+    // Whether the font or one of its fallbacks has a glyph for the code point (others draw as the
+    // missing-glyph box).
     bool HasCharacter(uint32_t codePoint);
+
+    // Faces asked in order for code points this font has no glyph for (Chinese, Japanese and
+    // Korean, Thai, colour emoji). Files are read on first need and shared between fonts; a file
+    // that is missing or unreadable is skipped with one log line. A collection (.ttc) picks the
+    // face whose family name contains `family` (its first face when empty or none does).
+    struct Fallback {
+        std::string path;
+        std::string family;
+    };
+    void SetFallbacks(const std::vector<Fallback>& fallbacks);
+    // The file that draws the code point ("" when none has it; the font's own normal face first).
+    std::string FaceFileFor(uint32_t codePoint);
+    // Kerning in pixels between two code points drawn one after the other (0 across faces).
+    int Kerning(uint32_t previous, uint32_t codePoint, int size, FontStyle style);
 
     // Line metrics in pixels: baseline below the line top, depth below the baseline, line to line.
     int Ascent(int size, FontStyle style);
@@ -80,18 +98,32 @@ class Font {
     struct Face {
         std::shared_ptr<std::vector<uint8_t>> bytes;
         bool synthBold = false, synthItalic = false;
+        std::string path;
+    };
+    struct FallbackFace {
+        Fallback wanted;
+        std::shared_ptr<std::vector<uint8_t>> bytes;
+        long index = 0;
+        bool tried = false, bitmap = false;
+        int strikeHeight = 0;  // bitmap faces: the pixel height of their one strike
     };
     struct Glyph {
         CharacterInfo info;
         bool inAtlas = false;
         int ax = 0, ay = 0, aw = 0, ah = 0;  // atlas box, rows counted from the top
+        int face = 0;
+        float scale = 1;       // bitmap faces are drawn at their strike and scaled to the size
+        uint64_t lastUse = 0;  // the request that last asked for it
     };
     struct Metrics {
         int ascent = 0, descent = 0, lineHeight = 0;
     };
 
     Font() = default;
-    _TTF_Font* Handle(int size, FontStyle style);
+    _TTF_Font* Handle(int size, FontStyle style, int face = 0);
+    bool LoadFallback(FallbackFace& f);
+    // 0: the font's own faces; n: fallback n - 1.
+    int FaceOf(uint32_t codePoint);
     Glyph* FindGlyph(uint32_t codePoint, int size, FontStyle style);
     bool Place(Glyph& g);
     bool Pack(int w, int h, int& x, int& y);
@@ -107,11 +139,13 @@ class Font {
     std::unordered_map<uint64_t, _TTF_Font*> m_Handles;
     std::unordered_map<uint64_t, Metrics> m_Metrics;
     std::unordered_map<uint64_t, Glyph> m_Glyphs;
-    std::unordered_map<uint32_t, bool> m_Provided;
+    std::unordered_map<uint32_t, int> m_FaceOf;  // -1: no face has it
+    std::vector<FallbackFace> m_Fallbacks;
     std::shared_ptr<Texture2D> m_Atlas;
     // Shelf packer state.
     int m_ShelfX = 0, m_ShelfY = 0, m_ShelfH = 0;
     bool m_InRebuild = false;
+    uint64_t m_UseClock = 0;
     uint64_t m_Generation = 0;
 };
 

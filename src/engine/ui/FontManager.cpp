@@ -16,6 +16,17 @@ namespace {
 
 const char* const kSystemDir = "/usr/share/fonts/truetype/dejavu/";
 
+// What every font falls back to for the scripts DejaVu lacks: Chinese, Japanese and Korean, Thai,
+// and colour emoji (Debian's fonts-noto-cjk, fonts-noto-core and fonts-noto-color-emoji).
+const std::vector<Font::Fallback>& SystemFallbacks() {
+    static const std::vector<Font::Fallback> list = {
+        {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "Sans CJK SC"},
+        {"/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf", ""},
+        {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", ""},
+    };
+    return list;
+}
+
 struct State {
     bool listRead = false;
     std::map<std::string, std::array<std::string, 4>> list;
@@ -78,6 +89,8 @@ std::shared_ptr<Font> FontManager::Default() {
                                          dir + "DejaVuSans-Oblique.ttf", dir + "DejaVuSans-BoldOblique.ttf"});
         if (!s.defaultFont)
             Log::Error("fonts: the default font (DejaVu Sans) is missing; texts will not show");
+        else
+            s.defaultFont->SetFallbacks(SystemFallbacks());
     }
     return s.defaultFont;
 }
@@ -99,6 +112,7 @@ std::shared_ptr<Font> FontManager::Get(const std::string& name) {
             if (std::filesystem::exists(path)) font = Font::Load(name, path);
         }
     }
+    if (font) font->SetFallbacks(SystemFallbacks());
     if (!font && s.reportedMissing.insert(name).second)
         Log::Warning(Str("fonts: no font '", name, "'; using the default font"));
     s.loaded[name] = font;

@@ -91,6 +91,7 @@ void TextGenerator::Measure(std::u16string_view text, const TextGenerationSettin
                           Font::kMaxSize);
     };
     out.units.assign(text.size(), Unit{});
+    int previousGlyph = -1;  // the unit kerning with the next glyph adjusts
     for (size_t i = 0; i < text.size(); ++i) {
         const RichUnit& r = m_Rich[i];
         Unit& u = out.units[i];
@@ -102,6 +103,7 @@ void TextGenerator::Measure(std::u16string_view text, const TextGenerationSettin
             const RichQuad& q = m_Quads[size_t(r.quad)];
             int side = q.size > 0 ? scaled(q.size) : u.size;
             u.placeholder = true;
+            previousGlyph = -1;
             u.advance = std::max(0, int(Round(float(side) * q.width)));
             u.maxX = u.advance;
             u.maxY = side;
@@ -118,6 +120,8 @@ void TextGenerator::Measure(std::u16string_view text, const TextGenerationSettin
         auto spaceAdvance = [&] {
             return font.GetGlyphMetrics(' ', u.size, u.style, info) ? info.advance : u.size / 3;
         };
+        if (c == u'\n' || c == u'\t' || IsSpace(cp) || cp < 0x20 || cp == 0x7F || IsZeroWidth(cp))
+            previousGlyph = -1;
         if (c == u'\n') {
             u.newline = true;
         } else if (c == u'\t') {
@@ -137,6 +141,13 @@ void TextGenerator::Measure(std::u16string_view text, const TextGenerationSettin
             else
                 u.advance = spaceAdvance();
         } else if (font.GetGlyphMetrics(cp, u.size, u.style, info)) {
+            // Kerning goes into the advance of the glyph before, so each unit keeps its own place.
+            if (previousGlyph >= 0) {
+                Unit& p = out.units[size_t(previousGlyph)];
+                if (p.size == u.size && p.style == u.style)
+                    p.advance += font.Kerning(p.cp, cp, u.size, u.style);
+            }
+            previousGlyph = int(i);
             u.advance = info.advance;
             u.minX = info.minX;
             u.maxX = info.maxX;
@@ -271,6 +282,7 @@ void TextGenerator::Emit(const Layout& l, const TextGenerationSettings& s, int k
             // Corners upper-left, upper-right, lower-right, lower-left.
             Vector2 p[4];
             Vector4 uv[4] = {clear, clear, clear, clear};
+            bool colorGlyph = false;
             if (u.glyph || u.placeholder) {
                 float x0 = px + float(u.minX), x1 = px + float(u.maxX);
                 float y0 = baseline + float(u.minY), y1 = baseline + float(u.maxY);
@@ -281,6 +293,7 @@ void TextGenerator::Emit(const Layout& l, const TextGenerationSettings& s, int k
                 CharacterInfo info;
                 if (u.glyph) {
                     bool have = font.GetCharacterInfo(u.cp, info, u.size, u.style);
+                    colorGlyph = false;
                     if (!have) {
                         std::u16string one;
                         if (u.cp >= 0x10000)
@@ -291,6 +304,7 @@ void TextGenerator::Emit(const Layout& l, const TextGenerationSettings& s, int k
                         have = font.GetCharacterInfo(u.cp, info, u.size, u.style);
                     }
                     if (have) {
+                        colorGlyph = info.color;
                         uv[0] = {info.uvTopLeft.x, info.uvTopLeft.y, 0, 0};
                         uv[1] = {info.uvTopRight.x, info.uvTopRight.y, 0, 0};
                         uv[2] = {info.uvBottomRight.x, info.uvBottomRight.y, 0, 0};
@@ -318,7 +332,8 @@ void TextGenerator::Emit(const Layout& l, const TextGenerationSettings& s, int k
             for (int v = 0; v < 4; ++v) {
                 UIVertex vert;
                 vert.position = Vector3(p[v].x, p[v].y, 0);
-                vert.color = c;
+                // A colour glyph keeps its own colours; the text's colour only fades it.
+                vert.color = colorGlyph ? Color32(255, 255, 255, c.a) : c;
                 vert.uv0 = uv[v];
                 m_Verts.push_back(vert);
             }

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/RenderSources.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
 #include "engine/world/WorldRenderer.h"
 
@@ -38,8 +39,24 @@ Renderer& SharedRenderer() {
 }
 }  // namespace
 
+// Orthographic cameras map the world to their target's pixels affinely: the images of the origin
+// and the unit axes give the matrix. Perspective ones have no affine form and draw no canvases.
+bool OrthographicProjection(Camera* cam, Matrix4x4& m) {
+    if (!cam || !cam->orthographic()) return false;
+    Vector3 o = cam->WorldToScreenPoint({0, 0, 0});
+    Vector3 ax[3] = {cam->WorldToScreenPoint({1, 0, 0}) - o, cam->WorldToScreenPoint({0, 1, 0}) - o,
+                     cam->WorldToScreenPoint({0, 0, 1}) - o};
+    m = Matrix4x4::identity();
+    for (int c = 0; c < 3; ++c) {
+        m.m[c][0] = ax[c].x, m.m[c][1] = ax[c].y, m.m[c][2] = ax[c].z, m.m[c][3] = 0;
+    }
+    m.m[3][0] = o.x, m.m[3][1] = o.y, m.m[3][2] = o.z, m.m[3][3] = 1;
+    return true;
+}
+
 void EnsureRegistered() {
     if (!RenderSources::Has("world.cameras")) RenderSources::Register("world.cameras", 0, &Collect);
+    if (!Canvas::HasCameraProjection()) Canvas::SetCameraProjection(&OrthographicProjection);
 }
 
 std::vector<WorldRenderer*> SortedRenderers(const Camera& cam, Vector2 size) {

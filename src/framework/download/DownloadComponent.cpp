@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 #include "framework/core/Components.h"
@@ -26,6 +27,10 @@ struct DownloadComponent::Task {
     int64_t received = 0;
     int64_t reported = -1;
     char errorText[CURL_ERROR_SIZE] = {};
+    // The digest of a finished file, worked out off the frame loop.
+    std::shared_ptr<Engine::BackgroundWork::Job> hashJob;
+    std::shared_ptr<std::string> digest;
+    int64_t length = 0;
 
     ~Task() {
         if (file) std::fclose(file);
@@ -84,14 +89,13 @@ int DownloadComponent::AddDownload(DownloadRequest request, std::any userData, C
     task->request = std::move(request);
     task->userData = std::move(userData);
     task->callback = std::move(callback);
-    m_Waiting.push_back(task);
-    return task->serialId;
+    int id = task->serialId;
+    m_Tasks.Add(std::move(task));
+    return id;
 }
 
 bool DownloadComponent::HasDownload(int serialId) const {
-    auto match = [serialId](const std::shared_ptr<Task>& t) { return t->serialId == serialId; };
-    return std::any_of(m_Waiting.begin(), m_Waiting.end(), match) ||
-           std::any_of(m_Running.begin(), m_Running.end(), match);
+    return m_Tasks.Has(serialId);
 }
 
 void DownloadComponent::Abort(Task& task) {
@@ -105,32 +109,20 @@ void DownloadComponent::Abort(Task& task) {
 }
 
 bool DownloadComponent::RemoveDownload(int serialId) {
-    auto match = [serialId](const std::shared_ptr<Task>& t) { return t->serialId == serialId; };
-    auto w = std::find_if(m_Waiting.begin(), m_Waiting.end(), match);
-    if (w != m_Waiting.end()) {
-        m_Waiting.erase(w);
-        return true;
-    }
-    auto r = std::find_if(m_Running.begin(), m_Running.end(), match);
-    if (r == m_Running.end()) return false;
-    auto task = *r;
-    m_Running.erase(r);
-    Abort(*task);
-    return true;
+    bool wasRunning = false;
+    auto task = m_Tasks.Remove(serialId, wasRunning);
+    if (task && wasRunning) Abort(*task);
+    return task != nullptr;
 }
 
 int DownloadComponent::RemoveAllDownloads() {
-    int count = static_cast<int>(m_Waiting.size() + m_Running.size());
-    m_Waiting.clear();
-    auto running = std::move(m_Running);
-    m_Running.clear();
-    for (auto& t : running) Abort(*t);
+    int count = static_cast<int>(m_Tasks.count());
+    for (auto& t : m_Tasks.TakeAll()) Abort(*t);
     return count;
 }
 
 void DownloadComponent::Start(const std::shared_ptr<Task>& task) {
     if (!m_Multi) m_Multi = std::make_unique<CurlMulti>();
-    m_Running.push_back(task);
     const DownloadRequest& r = task->request;
 
     std::error_code ec;
@@ -175,8 +167,7 @@ void DownloadComponent::Start(const std::shared_ptr<Task>& task) {
 }
 
 void DownloadComponent::Fail(const std::shared_ptr<Task>& task, const std::string& error) {
-    auto it = std::find(m_Running.begin(), m_Running.end(), task);
-    if (it != m_Running.end()) m_Running.erase(it);
+    m_Tasks.Finished(task);
     Abort(*task);
     const DownloadRequest& r = task->request;
     Engine::Log::Warning(
@@ -218,8 +209,31 @@ void DownloadComponent::Finish(const std::shared_ptr<Task>& task, CURL* easy, CU
         Fail(task, Engine::Str("length ", length, " is not the expected ", r.expectedLength));
         return;
     }
+    task->length = length;
     if (!r.expectedHash.empty()) {
-        std::string digest = HashFile(task->tempPath, r.hashAlgorithm);
+        // Hashed on a worker; Update completes the download once the digest is known (at once on
+        // a manual clock, so tests see the same frames as before).
+        auto digest = std::make_shared<std::string>();
+        std::string path = task->tempPath;
+        HashAlgorithm algorithm = r.hashAlgorithm;
+        task->digest = digest;
+        task->hashJob = Engine::BackgroundWork::Submit(
+            [digest, path, algorithm] { *digest = HashFile(path, algorithm); });
+        if (Engine::BackgroundWork::Deterministic()) {
+            task->hashJob->Wait();
+            Complete(task);
+        }
+        return;
+    }
+    Complete(task);
+}
+
+void DownloadComponent::Complete(const std::shared_ptr<Task>& task) {
+    const DownloadRequest& r = task->request;
+    const int64_t length = task->length;
+    if (task->hashJob) {
+        task->hashJob.reset();
+        const std::string& digest = *task->digest;
         if (!SameDigest(digest, r.expectedHash)) {
             Fail(task, Engine::Str(HashAlgorithmName(r.hashAlgorithm), " ", digest, " is not the expected ",
                                    r.expectedHash));
@@ -232,8 +246,7 @@ void DownloadComponent::Finish(const std::shared_ptr<Task>& task, CURL* easy, CU
         Fail(task, "cannot move the file into place: " + ec.message());
         return;
     }
-    auto it = std::find(m_Running.begin(), m_Running.end(), task);
-    if (it != m_Running.end()) m_Running.erase(it);
+    m_Tasks.Finished(task);
     if (auto* events = Events()) {
         // The last progress notice reaches the full length, even for a file that came in one go.
         if (task->reported != length) {
@@ -252,21 +265,18 @@ void DownloadComponent::Finish(const std::shared_ptr<Task>& task, CURL* easy, CU
 }
 
 void DownloadComponent::Update() {
-    if (!m_Waiting.empty() && static_cast<int>(m_Running.size()) < m_AgentCount) {
-        std::stable_sort(m_Waiting.begin(), m_Waiting.end(), [](const auto& a, const auto& b) {
-            return a->request.priority != b->request.priority ? a->request.priority > b->request.priority
-                                                              : a->order < b->order;
-        });
-        while (!m_Waiting.empty() && static_cast<int>(m_Running.size()) < m_AgentCount) {
-            auto task = m_Waiting.front();
-            m_Waiting.erase(m_Waiting.begin());
-            Start(task);
-        }
-    }
+    m_Tasks.StartDue(
+        m_AgentCount, [](const Task& t) { return t.request.priority; },
+        [this](const std::shared_ptr<Task>& t) { Start(t); });
     if (!m_Multi) return;
     m_Multi->Perform();
+    {
+        auto running = m_Tasks.running();  // completing may start handlers that cancel others
+        for (auto& t : running)
+            if (t->hashJob && t->hashJob->done() && m_Tasks.Has(t->serialId)) Complete(t);
+    }
     if (auto* events = Events()) {
-        auto running = m_Running;  // handlers may cancel downloads
+        auto running = m_Tasks.running();  // handlers may cancel downloads
         for (auto& t : running) {
             if (t->received == t->reported) continue;
             t->reported = t->received;

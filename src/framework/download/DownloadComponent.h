@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/TaskQueue.h"
+
 #include "framework/core/FrameworkComponent.h"
 #include "framework/download/FileHash.h"
 #include "framework/webrequest/CurlMulti.h"
@@ -59,8 +61,8 @@ class DownloadComponent : public FrameworkComponent {
     // Seconds without any data before a running download fails.
     float Timeout() const { return m_Timeout; }
     void SetTimeout(float seconds) { m_Timeout = seconds > 0 ? seconds : m_Timeout; }
-    int WorkingAgentCount() const { return static_cast<int>(m_Running.size()); }
-    int WaitingTaskCount() const { return static_cast<int>(m_Waiting.size()); }
+    int WorkingAgentCount() const { return static_cast<int>(m_Tasks.runningCount()); }
+    int WaitingTaskCount() const { return static_cast<int>(m_Tasks.waitingCount()); }
 
     void Update() override;
     void OnDestroy() override;
@@ -69,6 +71,8 @@ class DownloadComponent : public FrameworkComponent {
     struct Task;
     void Start(const std::shared_ptr<Task>& task);
     void Finish(const std::shared_ptr<Task>& task, CURL* easy, CURLcode code);
+    // Checks the digest (when one was asked for), moves the file into place and reports success.
+    void Complete(const std::shared_ptr<Task>& task);
     void Fail(const std::shared_ptr<Task>& task, const std::string& error);
     void Abort(Task& task);
 
@@ -76,8 +80,7 @@ class DownloadComponent : public FrameworkComponent {
     float m_Timeout = 30.0f;
     int m_Serial = 0;
     int64_t m_Order = 0;
-    std::vector<std::shared_ptr<Task>> m_Waiting;
-    std::vector<std::shared_ptr<Task>> m_Running;
+    TaskQueue<Task> m_Tasks;
     std::unique_ptr<CurlMulti> m_Multi;
 };
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Template.h"
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
@@ -315,41 +316,137 @@ ResourceManager::Outcome ResourceManager::LoadAtlasSprite(const std::string& ass
     return Found(handle);
 }
 
+// One load's inputs, and what its file reading and decoding produced. The reading part runs on
+// a worker for the kinds whose decoding needs no engine objects; the rest, and everything that
+// makes engine objects or touches the cache, runs on the main thread.
+struct ResourceManager::Pending {
+    std::string assetName, rel, full, key;
+    AssetKind kind = AssetKind::Auto;
+    std::shared_ptr<Engine::BackgroundWork::Job> job;
+    // Results of ReadOffThread.
+    bool readFailed = false;
+    std::string error, text;
+    std::vector<uint8_t> bytes;
+    std::shared_ptr<Engine::Texture2D> texture;
+    std::optional<nlohmann::json> json;
+};
+
+bool ResourceManager::ReadsOffThread(AssetKind kind) {
+    switch (kind) {
+        case AssetKind::Text:
+        case AssetKind::Bytes:
+        case AssetKind::Texture:
+        case AssetKind::Sprite:
+        case AssetKind::Template:
+        case AssetKind::Scene:
+        case AssetKind::AudioClip:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ResourceManager::ReadOffThread(Pending& p) {
+    auto failWith = [&](std::string why) {
+        p.readFailed = true;
+        p.error = std::move(why);
+    };
+    switch (p.kind) {
+        case AssetKind::Text:
+        case AssetKind::Bytes:
+            if (!ReadText(p.full, p.text)) failWith("cannot read the file");
+            break;
+        case AssetKind::Texture:
+        case AssetKind::Sprite: {
+            std::string why;
+            p.texture = Engine::TextureLoader::ReadFile(p.full, &why);
+            if (!p.texture) failWith(why);
+            break;
+        }
+        case AssetKind::Template:
+        case AssetKind::Scene: {
+            if (!ReadText(p.full, p.text)) {
+                failWith(p.kind == AssetKind::Template ? "not a usable template" : "cannot read the file");
+                break;
+            }
+            auto doc = nlohmann::json::parse(p.text, nullptr, false);
+            if (doc.is_discarded()) {
+                if (p.kind == AssetKind::Template) {
+                    // Parsed again on the main thread for the template reader's own error line.
+                    break;
+                }
+                failWith("is not valid JSON");
+                break;
+            }
+            p.json = std::move(doc);
+            p.text.clear();
+            break;
+        }
+        case AssetKind::AudioClip:
+            if (!Engine::ReadFileBytes(p.full, p.bytes)) failWith("cannot read the file");
+            break;
+        default:
+            break;
+    }
+}
+
 ResourceManager::Outcome ResourceManager::Load(const std::string& assetName, AssetKind kind) {
-    if (!IsReady()) return {nullptr, LoadResourceStatus::NotReady, "resources are not initialised yet"};
+    Pending p;
+    Outcome early;
+    if (!Resolve(assetName, kind, p, early)) return early;
+    ReadOffThread(p);
+    return FinishLoad(p);
+}
+
+bool ResourceManager::Resolve(const std::string& assetName, AssetKind kind, Pending& p, Outcome& early) {
+    auto stop = [&](Outcome o) {
+        early = std::move(o);
+        return false;
+    };
+    if (!IsReady()) return stop({nullptr, LoadResourceStatus::NotReady, "resources are not initialised yet"});
     if (kind == AssetKind::Auto) kind = GuessAssetKind(assetName);
     std::string atlasName, spriteName;
     if (kind == AssetKind::Sprite && SplitAtlasSprite(assetName, atlasName, spriteName))
-        return LoadAtlasSprite(assetName, atlasName, spriteName);
+        return stop(LoadAtlasSprite(assetName, atlasName, spriteName));
 
     std::string why;
     std::string rel = DataPathOf(assetName, &why);
     if (rel.empty()) {
         Log::Error(Str("resource: refused the asset name '", assetName, "': ", why));
-        return {nullptr, LoadResourceStatus::NotExist, "refused the asset name: " + why};
+        return stop({nullptr, LoadResourceStatus::NotExist, "refused the asset name: " + why});
     }
     std::string full = FindFile(rel, nullptr);
     if (full.empty())
-        return {nullptr, LoadResourceStatus::NotExist, "no file " + rel + " in the resource folders"};
+        return stop({nullptr, LoadResourceStatus::NotExist, "no file " + rel + " in the resource folders"});
     std::string key = Str(AssetKindName(kind), ":", full);
-    if (auto hit = Cached(key)) return Found(hit);
+    if (auto hit = Cached(key)) return stop(Found(hit));
+    p.assetName = assetName;
+    p.rel = rel;
+    p.full = full;
+    p.key = key;
+    p.kind = kind;
+    return true;
+}
+
+ResourceManager::Outcome ResourceManager::FinishLoad(Pending& p) {
+    if (auto hit = Cached(p.key)) return Found(hit);  // loaded by another task meanwhile
+    const std::string &full = p.full, &rel = p.rel, &assetName = p.assetName;
+    const AssetKind kind = p.kind;
+    std::string why;
 
     auto fail = [&](const std::string& reason) -> Outcome {
         return {nullptr, LoadResourceStatus::AssetError, Str(full, ": ", reason)};
     };
+    if (p.readFailed) return fail(p.error);
     Asset::Value value;
     switch (kind) {
         case AssetKind::Text:
-        case AssetKind::Bytes: {
-            std::string content;
-            if (!ReadText(full, content)) return fail("cannot read the file");
-            value = std::move(content);
+        case AssetKind::Bytes:
+            value = std::move(p.text);
             break;
-        }
         case AssetKind::Texture:
         case AssetKind::Sprite: {
-            auto texture = Engine::TextureLoader::ReadFile(full, &why);
-            if (!texture) return fail(why);
+            auto texture = std::move(p.texture);
             if (kind == AssetKind::Texture) {
                 value = texture;
             } else {
@@ -362,7 +459,8 @@ ResourceManager::Outcome ResourceManager::Load(const std::string& assetName, Ass
             break;
         }
         case AssetKind::Template: {
-            auto tpl = Engine::Template::LoadFile(full);
+            auto tpl =
+                p.json ? Engine::Template::FromJson(*p.json, full) : Engine::Template::Parse(p.text, full);
             if (!tpl) return fail("not a usable template");
             value = tpl;
             break;
@@ -374,10 +472,7 @@ ResourceManager::Outcome ResourceManager::Load(const std::string& assetName, Ass
             break;
         }
         case AssetKind::Scene: {
-            std::string text;
-            if (!ReadText(full, text)) return fail("cannot read the file");
-            nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-            if (doc.is_discarded()) return fail("is not valid JSON");
+            const nlohmann::json& doc = *p.json;
             auto content = std::make_shared<SceneContent>();
             if (doc.is_object() && doc.contains("roots")) {
                 const auto& roots = doc["roots"];
@@ -402,9 +497,7 @@ ResourceManager::Outcome ResourceManager::Load(const std::string& assetName, Ass
             break;
         }
         case AssetKind::AudioClip: {
-            std::vector<uint8_t> bytes;
-            if (!Engine::ReadFileBytes(full, bytes)) return fail("cannot read the file");
-            auto clip = Engine::AudioClip::FromBytes(Stem(full), std::move(bytes), &why);
+            auto clip = Engine::AudioClip::FromBytes(Stem(full), std::move(p.bytes), &why);
             if (!clip) return fail(why);
             value = clip;
             break;
@@ -412,7 +505,7 @@ ResourceManager::Outcome ResourceManager::Load(const std::string& assetName, Ass
         case AssetKind::Auto:
             return fail("no kind");
     }
-    return Found(Insert(key, std::make_shared<Asset>(assetName, kind, full, std::move(value))));
+    return Found(Insert(p.key, std::make_shared<Asset>(assetName, kind, full, std::move(value))));
 }
 
 AssetHandle ResourceManager::LoadAssetSync(const std::string& assetName, AssetKind kind,
@@ -443,25 +536,70 @@ int ResourceManager::LoadAsset(const std::string& assetName, AssetKind kind, int
 }
 
 bool ResourceManager::CancelLoad(int serialId) {
-    auto it = std::find_if(m_Tasks.begin(), m_Tasks.end(),
-                           [serialId](const Task& t) { return t.serialId == serialId; });
-    if (it == m_Tasks.end()) return false;
-    m_Tasks.erase(it);
-    return true;
+    auto match = [serialId](const Task& t) { return t.serialId == serialId; };
+    for (auto* list : {&m_Tasks, &m_InFlight}) {
+        auto it = std::find_if(list->begin(), list->end(), match);
+        if (it == list->end()) continue;
+        list->erase(it);  // a job still reading finishes unseen
+        return true;
+    }
+    return false;
 }
 
 bool ResourceManager::IsLoading(int serialId) const {
-    return std::any_of(m_Tasks.begin(), m_Tasks.end(),
-                       [serialId](const Task& t) { return t.serialId == serialId; });
+    auto match = [serialId](const Task& t) { return t.serialId == serialId; };
+    return std::any_of(m_Tasks.begin(), m_Tasks.end(), match) ||
+           std::any_of(m_InFlight.begin(), m_InFlight.end(), match);
+}
+
+void ResourceManager::Begin(Task& task) {
+    auto p = std::make_shared<Pending>();
+    AssetKind kind = task.kind == AssetKind::Auto ? GuessAssetKind(task.assetName) : task.kind;
+    // Only a file that is found, not cached and of a kind a worker can read goes to a worker; the
+    // rest loads on the main thread when its answer is due, as a synchronous load does.
+    std::string atlasName, spriteName;
+    bool inAtlas = kind == AssetKind::Sprite && SplitAtlasSprite(task.assetName, atlasName, spriteName);
+    if (!IsReady() || inAtlas || !ReadsOffThread(kind)) return;
+    std::string rel = DataPathOf(task.assetName);
+    std::string full = rel.empty() ? std::string() : FindFile(rel, nullptr);
+    if (full.empty()) return;
+    std::string key = Str(AssetKindName(kind), ":", full);
+    if (m_Cache.count(key)) return;
+    p->assetName = task.assetName;
+    p->rel = rel;
+    p->full = full;
+    p->key = key;
+    p->kind = kind;
+    Pending* raw = p.get();
+    p->job = Engine::BackgroundWork::Submit([raw, keep = p] { ReadOffThread(*raw); });
+    task.pending = std::move(p);
+}
+
+void ResourceManager::Answer(Task& task) {
+    Outcome o = task.pending ? FinishLoad(*task.pending) : Load(task.assetName, task.kind);
+    task.pending.reset();
+    float duration = static_cast<float>(Engine::Time::realtimeSinceStartupAsDouble() - task.requestTime);
+    try {
+        if (o.asset) {
+            if (task.callbacks.success)
+                task.callbacks.success(task.assetName, o.asset, duration, task.userData);
+        } else {
+            Log::Warning(Str("resource: '", task.assetName, "' did not load (",
+                             LoadResourceStatusName(o.status), "): ", o.error));
+            if (task.callbacks.failure)
+                task.callbacks.failure(task.assetName, o.status, o.error, task.userData);
+        }
+    } catch (const std::exception& e) {
+        Log::Error(Str("resource: a load callback of '", task.assetName, "' failed: ", e.what()));
+    }
 }
 
 void ResourceManager::Update() {
-    if (m_Tasks.empty()) return;
     int64_t frame = Engine::Time::frameCount();
+    // Start the loads asked for before this frame, highest priority first, then in the order asked.
     std::vector<size_t> due;
     for (size_t i = 0; i < m_Tasks.size(); ++i)
         if (m_Tasks[i].frame < frame) due.push_back(i);
-    if (due.empty()) return;
     std::stable_sort(due.begin(), due.end(), [this](size_t a, size_t b) {
         const Task& x = m_Tasks[a];
         const Task& y = m_Tasks[b];
@@ -469,31 +607,28 @@ void ResourceManager::Update() {
     });
     if (due.size() > static_cast<size_t>(m_MaxLoadsPerFrame))
         due.resize(static_cast<size_t>(m_MaxLoadsPerFrame));
-    std::vector<int> batch;
-    for (size_t i : due) batch.push_back(m_Tasks[i].serialId);
+    std::vector<Task> started;
+    for (size_t i : due) started.push_back(std::move(m_Tasks[i]));
+    std::sort(due.begin(), due.end());
+    for (size_t k = due.size(); k-- > 0;) m_Tasks.erase(m_Tasks.begin() + std::ptrdiff_t(due[k]));
+    for (Task& t : started) {
+        Begin(t);
+        m_InFlight.push_back(std::move(t));
+    }
+    if (m_InFlight.empty()) return;
+    // On a manual clock every answer comes in the frame its load started, whatever the machine.
+    if (Engine::BackgroundWork::Deterministic())
+        for (auto& t : m_InFlight)
+            if (t.pending && t.pending->job) t.pending->job->Wait();
 
-    // Each task is taken out just before it runs, so callbacks may queue or cancel loads freely.
-    for (int serial : batch) {
-        auto it = std::find_if(m_Tasks.begin(), m_Tasks.end(),
-                               [serial](const Task& t) { return t.serialId == serial; });
-        if (it == m_Tasks.end()) continue;  // cancelled by an earlier callback
-        Task task = std::move(*it);
-        m_Tasks.erase(it);
-        Outcome o = Load(task.assetName, task.kind);
-        float duration = static_cast<float>(Engine::Time::realtimeSinceStartupAsDouble() - task.requestTime);
-        try {
-            if (o.asset) {
-                if (task.callbacks.success)
-                    task.callbacks.success(task.assetName, o.asset, duration, task.userData);
-            } else {
-                Log::Warning(Str("resource: '", task.assetName, "' did not load (",
-                                 LoadResourceStatusName(o.status), "): ", o.error));
-                if (task.callbacks.failure)
-                    task.callbacks.failure(task.assetName, o.status, o.error, task.userData);
-            }
-        } catch (const std::exception& e) {
-            Log::Error(Str("resource: a load callback of '", task.assetName, "' failed: ", e.what()));
-        }
+    // Answers in the order the loads started; one still being read holds back those after it.
+    // Each is taken out just before it is answered, so callbacks may queue or cancel loads freely.
+    while (!m_InFlight.empty()) {
+        Task& front = m_InFlight.front();
+        if (front.pending && front.pending->job && !front.pending->job->done()) break;
+        Task task = std::move(front);
+        m_InFlight.erase(m_InFlight.begin());
+        Answer(task);
     }
 }
 
@@ -516,6 +651,7 @@ int ResourceManager::ReferenceCount(const AssetHandle& asset) const {
 
 void ResourceManager::Clear() {
     m_Tasks.clear();
+    m_InFlight.clear();
     m_Cache.clear();
 }
 

@@ -12,8 +12,11 @@
 // when the version list names them and their length and digest match it.
 //
 // Loads: LoadAssetSync answers at once. LoadAsset answers on a later frame (never inside the
-// call): Update runs the loads asked for before the current frame, highest priority first, then
-// in the order asked, at most MaxLoadsPerFrame a frame. Main thread only.
+// call): Update starts the loads asked for before the current frame, highest priority first, then
+// in the order asked, at most MaxLoadsPerFrame a frame, and answers them in that order. Reading
+// and decoding of texts, pictures, templates, scenes and sounds run on worker threads, so a load
+// may answer a few frames later in the window; on a manual clock Update waits for them, so the
+// answer comes in the frame the load started. Main thread only.
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -104,7 +107,7 @@ class ResourceManager {
     // A waiting load is dropped without an answer.
     bool CancelLoad(int serialId);
     bool IsLoading(int serialId) const;
-    int LoadingAssetCount() const { return static_cast<int>(m_Tasks.size()); }
+    int LoadingAssetCount() const { return static_cast<int>(m_Tasks.size() + m_InFlight.size()); }
     int MaxLoadsPerFrame() const { return m_MaxLoadsPerFrame; }
     void SetMaxLoadsPerFrame(int count) { m_MaxLoadsPerFrame = count > 0 ? count : 1; }
     void Update();
@@ -117,6 +120,7 @@ class ResourceManager {
     void Clear();
 
   private:
+    struct Pending;
     struct Task {
         int serialId = 0;
         int64_t order = 0;
@@ -127,6 +131,7 @@ class ResourceManager {
         std::any userData;
         int64_t frame = 0;
         double requestTime = 0.0;
+        std::shared_ptr<Pending> pending;  // set while a worker reads its file
     };
     struct CacheEntry {
         std::shared_ptr<Asset> asset;
@@ -141,6 +146,15 @@ class ResourceManager {
     static Outcome Found(AssetHandle asset) { return {std::move(asset), LoadResourceStatus::Success, {}}; }
 
     Outcome Load(const std::string& assetName, AssetKind kind);
+    // The steps of a load: find the file (false with `early` set when the answer is known already,
+    // a cache hit among them), read and decode what needs no engine objects (any thread), then make
+    // the asset and cache it (main thread).
+    bool Resolve(const std::string& assetName, AssetKind kind, Pending& p, Outcome& early);
+    static bool ReadsOffThread(AssetKind kind);
+    static void ReadOffThread(Pending& p);
+    Outcome FinishLoad(Pending& p);
+    void Begin(Task& task);
+    void Answer(Task& task);
     Outcome LoadAtlasSprite(const std::string& assetName, const std::string& atlasName,
                             const std::string& sprite);
     std::shared_ptr<Engine::SpriteAtlas> ReadAtlas(const std::string& relPath, const std::string& fullPath,
@@ -163,7 +177,8 @@ class ResourceManager {
     mutable bool m_ShippedLoaded = false;
 
     std::unordered_map<std::string, CacheEntry> m_Cache;
-    std::vector<Task> m_Tasks;
+    std::vector<Task> m_Tasks;     // asked for, not started
+    std::vector<Task> m_InFlight;  // started, answered in this order
     int m_Serial = 0;
     int64_t m_Order = 0;
     int m_MaxLoadsPerFrame = 64;

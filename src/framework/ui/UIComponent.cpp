@@ -191,9 +191,9 @@ std::vector<UIForm*> UIComponent::GetAllLoadedUIForms() const {
 }
 
 bool UIComponent::IsValidUIForm(const UIForm* form) const {
-    if (!Engine::IsAlive(form) || !form->Group()) return false;
+    // Asked by identity through the groups' references: the pointer may outlive its form.
     for (auto& g : m_Groups)
-        if (g.get() == form->Group()) return g->GetUIForm(form->SerialId()) == form;
+        if (g->ContainsUIForm(form)) return true;
     return false;
 }
 

@@ -10,9 +10,10 @@ namespace Framework {
 
 template <class F>
 void UIForm::Call(const char* hook, F&& f) {
-    if (!Engine::IsAlive(m_Logic)) return;
+    UIFormLogic* logic = m_Logic.get();
+    if (!logic) return;
     try {
-        f(*m_Logic);
+        f(*logic);
     } catch (const std::exception& e) {
         Engine::Log::Error(Engine::Str("UI form '", m_AssetName, "' ", hook, " failed: ", e.what()));
     }

@@ -27,7 +27,7 @@ class UIForm final : public Engine::Component {
     // 1 for the bottom form of its group, the group's form count for the top one.
     int DepthInUIGroup() const { return m_DepthInUIGroup; }
     bool PauseCoveredUIForm() const { return m_PauseCoveredUIForm; }
-    UIFormLogic* Logic() const { return m_Logic; }
+    UIFormLogic* Logic() const { return m_Logic.get(); }
 
     // Called by the UI component and the groups.
     void OnInit(UIFormLogic* logic, int serialId, const std::string& assetName, UIGroup* group,
@@ -49,7 +49,7 @@ class UIForm final : public Engine::Component {
     template <class F>
     void Call(const char* hook, F&& f);
 
-    UIFormLogic* m_Logic = nullptr;
+    Engine::Ref<UIFormLogic> m_Logic;
     int m_SerialId = 0;
     std::string m_AssetName;
     UIGroup* m_Group = nullptr;

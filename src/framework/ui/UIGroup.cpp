@@ -65,6 +65,13 @@ std::vector<UIForm*> UIGroup::GetAllUIForms() const {
     return out;
 }
 
+bool UIGroup::ContainsUIForm(const UIForm* form) const {
+    if (!form) return false;
+    for (auto& i : m_Forms)
+        if (i.form == form) return true;
+    return false;
+}
+
 UIGroup::Info* UIGroup::Find(const UIForm* form) {
     for (auto& i : m_Forms)
         if (i.form == form) return &i;

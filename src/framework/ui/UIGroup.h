@@ -37,6 +37,9 @@ class UIGroup {
     std::vector<UIForm*> GetUIForms(const std::string& assetName) const;
     // Top first.
     std::vector<UIForm*> GetAllUIForms() const;
+    // Whether `form` is one of this group's live forms; `form` itself is never read, so a pointer
+    // to a form destroyed long ago is safe to ask about.
+    bool ContainsUIForm(const UIForm* form) const;
 
     // The UI component's side.
     void AddUIForm(UIForm* form);

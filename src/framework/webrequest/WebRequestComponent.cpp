@@ -83,43 +83,34 @@ int WebRequestComponent::AddWebRequest(WebRequestInfo request, std::any userData
     task->info = std::move(request);
     task->userData = std::move(userData);
     task->callback = std::move(callback);
-    m_Waiting.push_back(task);
-    return task->serialId;
+    int id = task->serialId;
+    m_Tasks.Add(std::move(task));
+    return id;
 }
 
 bool WebRequestComponent::HasWebRequest(int serialId) const {
-    auto match = [serialId](const std::shared_ptr<Task>& t) { return t->serialId == serialId; };
-    return std::any_of(m_Waiting.begin(), m_Waiting.end(), match) ||
-           std::any_of(m_Running.begin(), m_Running.end(), match);
+    return m_Tasks.Has(serialId);
 }
 
 bool WebRequestComponent::RemoveWebRequest(int serialId) {
-    auto match = [serialId](const std::shared_ptr<Task>& t) { return t->serialId == serialId; };
-    auto w = std::find_if(m_Waiting.begin(), m_Waiting.end(), match);
-    if (w != m_Waiting.end()) {
-        m_Waiting.erase(w);
-        return true;
-    }
-    auto r = std::find_if(m_Running.begin(), m_Running.end(), match);
-    if (r == m_Running.end()) return false;
-    if (m_Multi) m_Multi->Remove((*r)->easy);
-    m_Running.erase(r);
-    return true;
+    bool wasRunning = false;
+    auto task = m_Tasks.Remove(serialId, wasRunning);
+    if (task && wasRunning && m_Multi) m_Multi->Remove(task->easy);
+    return task != nullptr;
 }
 
 int WebRequestComponent::RemoveAllWebRequests() {
-    int count = static_cast<int>(m_Waiting.size() + m_Running.size());
-    m_Waiting.clear();
+    int count = static_cast<int>(m_Tasks.count());
     if (m_Multi) m_Multi->RemoveAll();
-    m_Running.clear();
+    m_Tasks.TakeAll();
     return count;
 }
 
 int WebRequestComponent::WorkingAgentCount() const {
-    return static_cast<int>(m_Running.size());
+    return static_cast<int>(m_Tasks.runningCount());
 }
 int WebRequestComponent::WaitingTaskCount() const {
-    return static_cast<int>(m_Waiting.size());
+    return static_cast<int>(m_Tasks.waitingCount());
 }
 
 void WebRequestComponent::Start(const std::shared_ptr<Task>& task) {
@@ -150,7 +141,6 @@ void WebRequestComponent::Start(const std::shared_ptr<Task>& task) {
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, task->requestHeaders);
     }
     task->easy = easy;
-    m_Running.push_back(task);
 
     if (auto* events = Events()) {
         WebRequestStartEventArgs e;
@@ -167,9 +157,7 @@ void WebRequestComponent::Start(const std::shared_ptr<Task>& task) {
 }
 
 void WebRequestComponent::Finish(const std::shared_ptr<Task>& task, CURL* easy, CURLcode code) {
-    auto it = std::find(m_Running.begin(), m_Running.end(), task);
-    if (it == m_Running.end()) return;
-    m_Running.erase(it);
+    if (!m_Tasks.Finished(task)) return;
 
     WebRequestResult result;
     result.serialId = task->serialId;
@@ -219,24 +207,15 @@ void WebRequestComponent::Finish(const std::shared_ptr<Task>& task, CURL* easy, 
 }
 
 void WebRequestComponent::Update() {
-    if (!m_Waiting.empty() && static_cast<int>(m_Running.size()) < m_AgentCount) {
-        std::stable_sort(m_Waiting.begin(), m_Waiting.end(), [](const auto& a, const auto& b) {
-            return a->info.priority != b->info.priority ? a->info.priority > b->info.priority
-                                                        : a->order < b->order;
-        });
-        while (!m_Waiting.empty() && static_cast<int>(m_Running.size()) < m_AgentCount) {
-            auto task = m_Waiting.front();
-            m_Waiting.erase(m_Waiting.begin());
-            Start(task);
-        }
-    }
+    m_Tasks.StartDue(
+        m_AgentCount, [](const Task& t) { return t.info.priority; },
+        [this](const std::shared_ptr<Task>& t) { Start(t); });
     if (m_Multi) m_Multi->Perform();
 }
 
 void WebRequestComponent::OnDestroy() {
-    m_Waiting.clear();
     if (m_Multi) m_Multi->RemoveAll();
-    m_Running.clear();
+    m_Tasks.TakeAll();
     m_Multi.reset();
     FrameworkComponent::OnDestroy();
 }

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/TaskQueue.h"
+
 #include "framework/core/FrameworkComponent.h"
 #include "framework/webrequest/CurlMulti.h"
 
@@ -77,8 +79,7 @@ class WebRequestComponent : public FrameworkComponent {
     int m_AgentCount = 4;
     int m_Serial = 0;
     int64_t m_Order = 0;
-    std::vector<std::shared_ptr<Task>> m_Waiting;
-    std::vector<std::shared_ptr<Task>> m_Running;
+    TaskQueue<Task> m_Tasks;
     std::unique_ptr<CurlMulti> m_Multi;
 };
 

@@ -42,7 +42,7 @@ bool EasyInput::TopHitIgnored() const {
     static std::vector<Engine::RaycastResult> hits;  // borrowed every touch, never reallocated
     hits.clear();
     events->RaycastAll(data, hits);
-    const bool ignored = hits.empty() || IsIgnored(hits.front().gameObject);
+    const bool ignored = hits.empty() || IsIgnored(hits.front().gameObject.get());
     hits.clear();
     return ignored;
 }

@@ -19,10 +19,11 @@ void UITouchPenetrate::PassEvent(Engine::PointerEventData& data, F&& function) {
     if (!events) return;
     std::vector<Engine::RaycastResult> hits;
     events->RaycastAll(data, hits);
-    Engine::GameObject* taker = data.pointerCurrentRaycast.gameObject;
+    Engine::GameObject* taker = data.pointerCurrentRaycast.gameObject.get();
     for (const Engine::RaycastResult& hit : hits) {
-        if (hit.gameObject == taker) continue;
-        Engine::ExecuteEvents::Execute<Handler>(hit.gameObject, function);
+        Engine::GameObject* target = hit.gameObject.get();
+        if (!target || target == taker) continue;
+        Engine::ExecuteEvents::Execute<Handler>(target, function);
         if (PenetrateOneLayer) break;
     }
 }
