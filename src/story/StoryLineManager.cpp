@@ -1,13 +1,13 @@
 #include "story/StoryLineManager.h"
 
 #include "engine/log/Log.h"
+#include "foundations/io/CommandMessageLog.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/proxy/ProxyManager.h"
 #include "story/StoryCharacterCatalog.h"
 #include "story/StoryProgressContext.h"
-#include "tracking/CommandMessageLog.h"
 
 namespace DrelkGame {
 

@@ -2,7 +2,7 @@
 // questions and the rebuild after a login.
 #include "StoryFixture.h"
 #include "engine/io/Preferences.h"
-#include "tracking/CommandMessageLog.h"
+#include "foundations/io/CommandMessageLog.h"
 
 using DrelkGame::StoryLineManager;
 

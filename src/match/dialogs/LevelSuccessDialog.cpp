@@ -36,9 +36,9 @@
 #include "shell/proxy/ProxyManager.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/UIExtension.h"
-#include "shell/ui/UIManager.h"
 #include "tracking/GameEventTracker.h"
 #include "tracking/PlayerEventTracker.h"
+#include "ui/UIManager.h"
 
 namespace DrelkGame {
 
