@@ -10,7 +10,10 @@ fail() { echo "FAIL: $*"; exit 1; }
 run() {  # script file, save folder, output file
   "$bin" --headless --window 450x975 --data "$data" --save "$2" --script "$1" >"$3" 2>/dev/null
 }
-prefix='until-text "Main Page" 90'
+# A new player reads the first story chapter on the way home, as the demo does; the same save
+# then comes back as a returning player, straight home.
+prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
+again='until-text "Main Page" 90'
 dialog='Framework/UIRoot/Dialog-0/LevelSuccessDialogExp(Clone)'
 
 printf '%s\ndebug level 1\nseconds 6\ndebug board\n' "$prefix" >"$tmp/read.txt"
@@ -41,7 +44,7 @@ for i in solve(frozenset(range(len(tiles))), [], []):
     print("tapxy %d %d\nseconds 0.6" % tuple(tiles[i]["screen"]))
 ' >"$tmp/win.taps" || fail "no winning order for level 1"
 
-{ printf '%s\ndebug level 1\nseconds 6\n' "$prefix"; cat "$tmp/win.taps"
+{ printf '%s\ndebug level 1\nseconds 6\n' "$again"; cat "$tmp/win.taps"
   printf 'until %s 10\nseconds 4\nscene\n' "$dialog"
   printf 'tap %s/Panel/SpinArea/BtnDouble\nseconds 1\nscreenshot %s\n' "$dialog" "$tmp/success.png"
   printf 'tap %s/Panel/ContinueArea/BtnBack\nseconds 4\ndump-save\n' "$dialog"; } >"$tmp/win.txt"

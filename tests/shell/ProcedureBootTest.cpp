@@ -420,21 +420,19 @@ TEST_F(ProcedureBootTest, ASceneChangeThatCannotCompleteEndsAtTheHomePage) {
 }
 
 TEST_F(ProcedureBootTest, AReplayedChapterThatCannotPlayGoesHomeAndMovesNothingOn) {
-    // Stand-in parts for the first two chapters; chapter 9 has none and cannot play.
-    fs::create_directories(data / "Story");
-    for (const char* part : {"Chapter1", "Chapter2"})
-        std::ofstream(data / "Story" / part) << R"({"name": "part"})";
+    // Chapters 3 and 4 ship no story part (at an even and an odd place of the line); chapter 9 has
+    // no row at all. None of them can play.
     Boot();
     ASSERT_TRUE(RunUntilHome());
-    ProxyManager::userProxy()->Model().StoryLineConfig = {1, 2, 3};
+    ProxyManager::userProxy()->Model().StoryLineConfig = {1, 2, 3, 4};
     struct Case {
         int32_t chapter;
         const char* lands;  // procedure after the story
         bool directoryShown;
     };
-    // No chapter ships its story asset yet: a part that cannot play goes home and moves nothing
-    // on, whatever its place in the line (no directory shown, no replay kept).
-    for (const Case& c : {Case{1, "ProcedureDressUpScene", false}, Case{2, "ProcedureDressUpScene", false},
+    // A part that cannot play goes home and moves nothing on, whatever its place in the line (no
+    // directory shown, no replay kept).
+    for (const Case& c : {Case{3, "ProcedureDressUpScene", false}, Case{4, "ProcedureDressUpScene", false},
                           Case{9, "ProcedureDressUpScene", false}}) {
         SCOPED_TRACE(c.chapter);
         int shown = 0;
