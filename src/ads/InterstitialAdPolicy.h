@@ -13,6 +13,15 @@ class InterstitialAdPolicy {
     static constexpr int32_t kStrategyLevel = 30;
     static constexpr int32_t kStrategyChapter = -1;
 
+    // Offers an interstitial at a level end when the policy allows one. The ads code shows it; until
+    // then the decision is only logged.
+    static bool CheckShowInterAd(int32_t level, int32_t chapter, const char* placement) {
+        bool due = level >= kStrategyLevel && chapter >= kStrategyChapter;
+        Engine::Log::Info(Engine::Str("InterstitialAdPolicy: ", placement, " at level ", level, ": ",
+                                      due ? "due" : "not yet"));
+        return due;
+    }
+
     // Whether the strategy lets an ad preload at this level and chapter.
     static bool TryPreloadInterAd(int32_t level, int32_t chapter) {
         bool due = level >= kStrategyLevel - 1 && chapter >= kStrategyChapter;

@@ -1,13 +1,16 @@
 #pragma once
-// Start-up hook of this event: Init builds the lucky spin information once the event code exists; nothing to
-// do yet.
+// The lucky spin as the other screens ask it, in its small form until the event code exists: it
+// never wants to open by itself.
 #include "foundations/singleton/Singleton.h"
 
 namespace DrelkGame {
 
 class LuckySpinManager : public Singleton<LuckySpinManager> {
   public:
+    bool AutoShowSpinDialogWhenToHome = false;
+
     void Init() {}
+    bool NeedAutoOpen() const { return false; }
 };
 
 }  // namespace DrelkGame

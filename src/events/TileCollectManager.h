@@ -1,13 +1,18 @@
 #pragma once
-// Start-up hook of this event: Init loads the tile collection record once the event code exists; nothing to
-// do yet.
+// The tile collection event as the level screens ask it, in its small form until the event code
+// exists: no event runs, so levels carry no collect tiles.
 #include "foundations/singleton/Singleton.h"
 
 namespace DrelkGame {
 
 class TileCollectManager : public Singleton<TileCollectManager> {
   public:
+    // Whether the event runs.
+    bool running = false;
+
     void Init() {}
+    // Whether levels (the previous level with `previousLevel`) carry collect tiles.
+    bool HasCollect(bool /*previousLevel*/ = false) const { return running; }
 };
 
 }  // namespace DrelkGame

@@ -9,6 +9,11 @@
 #include "match/core/SetFps.h"
 #include "match/core/SoundFx.h"
 #include "match/core/SoundManager.h"
+#include "match/dialogs/AddMatchSlotDialog.h"
+#include "match/dialogs/FirstHardLevelTipDialog.h"
+#include "match/dialogs/LevelSuccessDialog.h"
+#include "match/dialogs/MatchGameAddStepDialog.h"
+#include "match/dialogs/TileGameConnection.h"
 #include "match/levels/LevelConfigManager.h"
 #include "player/proxy/MatchGameProxy.h"
 
@@ -25,7 +30,13 @@ void RegisterMatchComponents() {
     Engine::ComponentRegistry::Register<SoundManager>("SoundManager");
     Engine::ComponentRegistry::Register<SoundFx>("SoundFx");
     Engine::ComponentRegistry::Register<SetFps>("SetFps");
+    Engine::ComponentRegistry::Register<LevelSuccessDialog>("LevelSuccessDialog");
+    Engine::ComponentRegistry::Register<LevelSuccessDialogV2>("LevelSuccessDialogV2");
+    Engine::ComponentRegistry::Register<MatchGameAddStepDialog>("MatchGameAddStepDialog");
+    Engine::ComponentRegistry::Register<FirstHardLevelTipDialog>("FirstHardLevelTipDialog");
+    Engine::ComponentRegistry::Register<AddMatchSlotDialog>("AddMatchSlotDialog");
     MatchGameProxy::LevelPositionOf = &LevelConfigManager::GetLevelPosition;
+    ConnectTileGameDialogs();
 }
 
 }  // namespace DrelkGame

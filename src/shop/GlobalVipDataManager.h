@@ -1,7 +1,7 @@
 #pragma once
-// The VIP club as far as the player state reads it, in its small local form until the purchases
-// and VIP club code exists: no VIP level is held, so there are no extra lives and no silver-coin
-// bonus for ads.
+// The VIP club and the purchase record as the player state and the level screens read them, in
+// their small local form until the purchases and VIP club code exists: no VIP level is held and
+// nothing was bought, so there are no extra lives, no bonus rates and no silver-coin bonus for ads.
 #include "foundations/singleton/Singleton.h"
 
 namespace DrelkGame {
@@ -11,6 +11,13 @@ class GlobalVipDataManager : public Singleton<GlobalVipDataManager> {
     // VIP features on.
     bool Enable = false;
     bool hasDiamondVip = false;
+    bool hasOldVip = false;
+    // Bonus rates of the held VIP levels on level rewards (0.2 adds a fifth).
+    float coinBonusRate = 0.0f;
+    float diamondBonusRate = 0.0f;
+    // Money spent in the store, in the catalogue's currency, and days since the last purchase.
+    double purchasedCost = 0.0;
+    int daysSinceLastPurchase = 0;
 
     // Start-up hook after the preload; the local form holds no VIP data to restore.
     void Init() { m_Initialized = true; }
@@ -20,6 +27,12 @@ class GlobalVipDataManager : public Singleton<GlobalVipDataManager> {
     int GetMaxLive() const { return 0; }
     // Whether the silver coin tip shows after ad rewards.
     bool ShowAdRewardSliverTip() const { return Enable; }
+    bool HasDiamondVip() const { return hasDiamondVip; }
+    bool HasOldVip() const { return hasOldVip; }
+    float GetCoinBonusRate() const { return coinBonusRate; }
+    float GetDiamondBonusRate() const { return diamondBonusRate; }
+    double IAPPurchasedCost() const { return purchasedCost; }
+    int GetDiffDaysFromLastPurchase() const { return daysSinceLastPurchase; }
 
   private:
     bool m_Initialized = false;

@@ -47,6 +47,18 @@ class GameEventTracker {
                                   {"source_type", source_type}});
     }
     // Records nothing in this game.
+    // "level_success": the success dialog shown (type 1 the dialog, 2 its ways out) and clicked.
+    static void TrackLevelSuccess(int type, int level, const std::string& action,
+                                  const std::string& click = {}) {
+        nlohmann::json p{{"type", type}, {"level", level}, {"action", action}};
+        if (!click.empty()) p["click"] = click;
+        Track("level_success", std::move(p));
+    }
+    // "cash_gain": money won.
+    static void TrackCashGain(const std::string& source_type, int num) {
+        Track("cash_gain", {{"source_type", source_type}, {"num", num}});
+    }
+
     static void TrackFormClose(UGuiForm* /*form*/) {}
 
     // A new run (tests).

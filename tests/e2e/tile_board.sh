@@ -96,7 +96,9 @@ assert len(taps) >= 7, "fewer than seven free faces"
 for t in taps[:7]:
     print("tapxy %d %d\nseconds 0.4" % tuple(t["screen"]))
 ' >"$tmp/lose.taps" || fail "level 2 has no seven free faces"
-{ printf '%s\ndebug level 2\nseconds 6\n' "$again"; cat "$tmp/lose.taps"; printf 'seconds 1.5\ndebug board\n'; } >"$tmp/lose.txt"
+# The full bar opens the revive dialog; giving up there ends the attempt.
+relive='Framework/UIRoot/Dialog-0/MatchGameAddStepDialog(Clone)'
+{ printf '%s\ndebug level 2\nseconds 6\n' "$again"; cat "$tmp/lose.taps"; printf 'until %s 5\nseconds 1\ntap %s/Panel/BtnClose\nseconds 0.5\ndebug board\n' "$relive" "$relive"; } >"$tmp/lose.txt"
 run "$tmp/lose.txt" "$tmp/save3" "$tmp/out5" || fail "playing level 2: $(tail -2 "$tmp/out5")"
 board "$tmp/out5" | python3 -c '
 import json, sys

@@ -276,9 +276,9 @@ TEST_F(ProcedureBootTest, TheBootReportsItsProgressStartsTheManagersInOrderAndAR
                            "StoryLineManager.OnPreloadDone", "DressUpManager.Init",
                            "IAPShopListDataManager.LoadShopInfo", "IAPManager.Initialize",
                            "EnergyCDManager.CheckCountDownData", "EnergyCDManager.CheckThreeMatchGameFail",
-                           "PiggyBankManager.Init", "TileThemeManager.Init", "LuckySpinManager.Init",
-                           "StoryGiftManager.Init", "FailedReportStore.Load", "TileCollectManager.Init",
-                           "VibeThemeManager.Init"}));
+                           "LevelSuccessDialog.GrantPendingReward", "PiggyBankManager.Init",
+                           "TileThemeManager.Init", "LuckySpinManager.Init", "StoryGiftManager.Init",
+                           "FailedReportStore.Load", "TileCollectManager.Init", "VibeThemeManager.Init"}));
     EXPECT_EQ(DressUpDataLoader::LastFileIndex(), 3) << "the shipped task list config";
     EXPECT_TRUE(GameOfflineManager::instance()) << "the offline time tracker runs on its scene object";
 

@@ -34,6 +34,7 @@
 #include "shell/entry/AreaHooks.h"
 #include "shell/entry/BuiltinDataComponent.h"
 #include "shell/entry/GameEntry.h"
+#include "shell/entry/LevelDialogServicesSetup.h"
 #include "shell/entry/MainController.h"
 #include "shell/entry/ShellEntryComponents.h"
 #include "shell/entry/SplashLogoSkipper.h"
@@ -155,6 +156,7 @@ Engine::GameObject* GameStartUp::Start() {
     FileLogHelper::Register();
     Services::ServiceSettings::LoadFile(Engine::Application::dataPath() + "/config/services.json");
     RegisterGameComponents();
+    ConnectLevelDialogServices();
     Framework::InstallLoaderComponents();
     Engine::GameObject* root = Framework::FrameworkBuilder::Build();
     auto* procedures = Framework::Components::Get<Framework::ProcedureComponent>();

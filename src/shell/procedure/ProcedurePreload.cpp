@@ -33,6 +33,7 @@
 #include "makeover/DressUpDataLoader.h"
 #include "makeover/DressUpManager.h"
 #include "makeover/PrefabPoolManager.h"
+#include "match/dialogs/LevelSuccessDialog.h"
 #include "net/HttpResponseCache.h"
 #include "player/EnergyCDManager.h"
 #include "player/proxy/UserProxy.h"
@@ -198,6 +199,8 @@ const std::vector<std::pair<const char*, void (*)()>>& ProcedurePreload::Feature
         {"EnergyCDManager.CheckCountDownData", [] { EnergyCDManager::Instance().CheckCountDownData(); }},
         {"EnergyCDManager.CheckThreeMatchGameFail",
          [] { EnergyCDManager::Instance().CheckThreeMatchGameFail(); }},
+        // A level success dialog that a kill cut short still pays.
+        {"LevelSuccessDialog.GrantPendingReward", [] { LevelSuccessDialog::GrantPendingReward(); }},
         {"PiggyBankManager.Init", [] { PiggyBankManager::Instance().Init(); }},
         {"TileThemeManager.Init", [] { TileThemeManager::Instance().Init(); }},
         {"LuckySpinManager.Init", [] { LuckySpinManager::Instance().Init(); }},

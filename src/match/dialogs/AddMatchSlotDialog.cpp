@@ -1,0 +1,47 @@
+#include "match/dialogs/AddMatchSlotDialog.h"
+
+#include "ads/AdManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "match/dialogs/TileGameLink.h"
+
+namespace DrelkGame {
+
+bool AddMatchSlotDialog::ShouldOffer(int levelFailCount, int currentLevel, float limitedSlotSecondsLeft,
+                                     int vipFreeSlotsLeft, int slotCount) {
+    return levelFailCount > 0 && currentLevel > 10 && limitedSlotSecondsLeft <= 0.0f &&
+           vipFreeSlotsLeft < 1 && slotCount <= 7;
+}
+
+void AddMatchSlotDialog::Awake() {
+    BaseDialog::Awake();
+    Engine::Ref<AddMatchSlotDialog> self(this);
+    auto bind = [&](const char* path, void (AddMatchSlotDialog::*handler)()) {
+        Engine::Transform* t = transform()->Find(path);
+        auto* button = t ? t->gameObject()->GetComponent<Engine::Button>() : nullptr;
+        if (button)
+            button->onClick().Add([self, handler] {
+                if (self) (self.get()->*handler)();
+            });
+    };
+    bind(getButton, &AddMatchSlotDialog::ClickGet);
+    bind(closeButton, &AddMatchSlotDialog::ClickClose);
+}
+
+void AddMatchSlotDialog::OnDestroy() {
+    AdManager::Instance().ClearRewardCallback(AdPlacement);
+    BaseDialog::OnDestroy();
+}
+
+void AddMatchSlotDialog::ClickGet() {
+    Engine::Ref<AddMatchSlotDialog> self(this);
+    AdManager::Instance().ShowRewardedAD(AdPlacement, [self] {
+        if (!self) return;
+        self->Close(true);
+        const TileGameLink& game = TileGameLink::Get();
+        if (game.IsRunning() && game.handleBoosterClick) game.handleBoosterClick(BoosterType::AddSlot, true);
+    });
+}
+
+}  // namespace DrelkGame

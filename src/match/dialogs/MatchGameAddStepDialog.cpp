@@ -1,0 +1,380 @@
+#include "match/dialogs/MatchGameAddStepDialog.h"
+
+#include <algorithm>
+
+#include "ads/AdManager.h"
+#include "ads/InterstitialAdPolicy.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Preferences.h"
+#include "engine/log/Log.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundations/time/TimeUtility.h"
+#include "framework/core/Components.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "match/LevelFlow.h"
+#include "match/PuzzleMatchManager.h"
+#include "match/core/SoundManager.h"
+#include "match/dialogs/LevelDialogServices.h"
+#include "match/dialogs/LevelRewardFlights.h"
+#include "match/dialogs/RetainContinueLink.h"
+#include "match/dialogs/TileGameLink.h"
+#include "match/levels/LevelConfigManager.h"
+#include "player/item/ItemManager.h"
+#include "player/lives/EnergyCDManager.h"
+#include "player/lives/GetLifeDialog.h"
+#include "player/proxy/InterAdProxy.h"
+#include "player/proxy/UserProxy.h"
+#include "player/tables/DRShop.h"
+#include "shell/proxy/ProxyManager.h"
+#include "shell/ui/UIExtension.h"
+#include "tracking/PlayerEventTracker.h"
+
+namespace DrelkGame {
+
+using Engine::Log;
+using Engine::Str;
+
+const std::vector<int> MatchGameAddStepDialog::priceList = {900, 1900, 1900, 2500, 2500};
+
+namespace {
+
+constexpr int kGiftShopIds[] = {43, 47, 48, 49};
+
+std::string Localized(const char* key) {
+    auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
+    return localization ? localization->GetString(key) : std::string(key);
+}
+
+bool GameIsEnglish() {
+    auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
+    return !localization || localization->GetLanguage() == Framework::Language::English;
+}
+
+int CurrentChapter() {
+    auto user = ProxyManager::userProxy();
+    return user ? user->Model().ChapterID : 0;
+}
+
+bool HasLife() {
+    auto user = ProxyManager::userProxy();
+    return (user && user->Model().LiveCount > 0) || EnergyCDManager::Instance().IsInNoConsumeStatus();
+}
+
+}  // namespace
+
+// ---- rules ----
+
+int MatchGameAddStepDialog::PriceOf(int diamondRevives) {
+    const int i = std::clamp(diamondRevives, 0, static_cast<int>(priceList.size()) - 1);
+    return priceList[static_cast<size_t>(i)];
+}
+
+int MatchGameAddStepDialog::AdReviveLimit(bool oldVip, int diamonds, bool english) {
+    const int threshold = english ? 900 : 2000;
+    return oldVip || diamonds >= threshold ? 1 : 3;
+}
+
+int MatchGameAddStepDialog::GiftShopId(double spent, int days) {
+    if (spent <= 2.99) return 43;
+    if (days < 1) return 0;
+    if (days <= 2) return spent <= 5.99 ? 47 : spent <= 9.99 ? 48 : 49;
+    if (spent <= 5.99) return 43;
+    if (spent <= 9.99) return days == 3 ? 47 : 43;
+    if (days <= 4) return 48;
+    if (days <= 6) return 47;
+    return 43;
+}
+
+int MatchGameAddStepDialog::CloseWithoutAd() {
+    return Engine::Preferences::GetInt(CloseWithoutAdKey, 0);
+}
+
+void MatchGameAddStepDialog::SetCloseWithoutAd(int value) {
+    Engine::Preferences::SetInt(CloseWithoutAdKey, value);
+}
+
+// ---- the form ----
+
+Engine::GameObject* MatchGameAddStepDialog::Find(const std::string& path) const {
+    Engine::Transform* t = path.empty() ? nullptr : transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+void MatchGameAddStepDialog::SetActive(const std::string& path, bool active) const {
+    if (Engine::GameObject* go = Find(path)) go->SetActive(active);
+}
+
+void MatchGameAddStepDialog::SetText(const std::string& path, const std::string& text) const {
+    if (Engine::GameObject* go = Find(path))
+        if (auto* t = go->GetComponent<Engine::Text>()) t->SetText(text);
+}
+
+bool MatchGameAddStepDialog::AdBubbleShown() const {
+    Engine::GameObject* go = Find(adBubble);
+    return go && go->activeSelf();
+}
+
+void MatchGameAddStepDialog::Awake() {
+    BaseDialog::Awake();
+    Engine::Ref<MatchGameAddStepDialog> self(this);
+    auto bind = [&](const char* path, void (MatchGameAddStepDialog::*handler)()) {
+        Engine::GameObject* go = Find(path);
+        auto* button = go ? go->GetComponent<Engine::Button>() : nullptr;
+        if (!button) {
+            Log::Warning(Str("MatchGameAddStepDialog: no button '", path, "' in the dialog"));
+            return;
+        }
+        button->onClick().Add([self, handler] {
+            if (self) (self.get()->*handler)();
+        });
+    };
+    bind(diamondButton, &MatchGameAddStepDialog::ClickDiamondGet);
+    bind(adButton, &MatchGameAddStepDialog::ClickADGet);
+    bind(bothAdButton, &MatchGameAddStepDialog::ClickADGet);
+    bind(giftButton, &MatchGameAddStepDialog::ClickBuyReliveGift);
+    bind(bothGiftButton, &MatchGameAddStepDialog::ClickBuyReliveGift);
+    bind(closeButton, &MatchGameAddStepDialog::OnCloseClick);
+    bind(retryCloseButton, &MatchGameAddStepDialog::OnCloseClick);
+    bind(tryAgainButton, &MatchGameAddStepDialog::TryAgain);
+}
+
+void MatchGameAddStepDialog::OnDestroy() {
+    AdManager::Instance().ClearRewardCallback(AdPlacement);
+    BaseDialog::OnDestroy();
+}
+
+void MatchGameAddStepDialog::PopIn(const std::string& path, float delay) {
+    Engine::GameObject* go = Find(path);
+    if (!go) return;
+    go->transform()->SetLocalScale({0, 0, 0});
+    go->SetActive(true);
+    Engine::Sequence::Create().AppendInterval(delay).Append(
+        Engine::Tweens::Scale(go->transform(), 1.0f, 0.25f));
+}
+
+void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
+    if (const auto* shared = std::any_cast<std::shared_ptr<ReliveDialogData>>(&userData))
+        m_Data = *shared;
+    else if (const auto* value = std::any_cast<ReliveDialogData>(&userData))
+        m_Data = std::make_shared<ReliveDialogData>(*value);
+    else
+        m_Data = std::make_shared<ReliveDialogData>();
+    BaseDialog::OnOpen(userData);
+    if (TimeUtility::IsFirstTimeToday(CloseWithoutAdDayKey)) SetCloseWithoutAd(0);
+    m_Paying = false;
+    m_DefaultPages = 0;
+
+    SetActive(imgPanelBg, true);
+    SetActive(addStepContent, true);
+    for (const char* path : {retryPanel, guidePerson, adBubble, objReliveGift, objToggleList,
+                             iapAndAdAddStepArea, diamondButton})
+        SetActive(path, false);
+    MatchGame::Core::SoundManager::Play("bage_kelian");
+
+    SetText(levelText, Localized("20051") + " " + std::to_string(PuzzleMatchManager::CurrentLevel()));
+    const TileGameLink& game = TileGameLink::Get();
+    diamondAddStepCount = PriceOf(game.UseDiamondReliveCount());
+    SetText(txtCostDiamond, std::to_string(diamondAddStepCount));
+
+    auto user = ProxyManager::userProxy();
+    if (user) SetText(diamondCellValue, std::to_string(user->Model().DiamondCount));
+    const auto& services = LevelDialogServices::Get();
+    adReviveLimit = AdReviveLimit(LevelDialogServices::Ask(services.hasOldVip),
+                                  user ? user->Model().DiamondCount : 0, GameIsEnglish());
+    const double spent = services.purchasedCost ? services.purchasedCost() : 0.0;
+    const int days = services.daysSinceLastPurchase ? services.daysSinceLastPurchase() : 0;
+    const int giftId = GiftShopId(spent, days);
+    reliveGiftRow = giftId > 0 && services.shopRow ? services.shopRow(giftId) : nullptr;
+    int boughtToday = 0;
+    if (services.todayPurchaseCount)
+        for (int id : kGiftShopIds) boughtToday += services.todayPurchaseCount(id);
+    giftOffered = reliveGiftRow && boughtToday == 0 && PuzzleMatchManager::CurrentLevel() > 35 && user &&
+                  user->GetActiveDay() > 2;
+    if (reliveGiftRow) {
+        const std::string price = services.localPrice ? services.localPrice(*reliveGiftRow) : std::string();
+        SetText(txtReLiveGiftPrize, price);
+        SetText(txtReLiveGiftPrizeRight, price);
+        if (auto rewards = ItemManager::Instance().HandleRewardStr(reliveGiftRow->Reward()))
+            for (const RewardItem& item : *rewards) {
+                const bool diamonds = item.rewardID == 2;
+                SetText(diamonds ? txtReLiveGiftDiamod : txtReLiveGiftBooser, item.RewardString());
+                SetText(diamonds ? txtReLiveGiftDiamodRight : txtReLiveGiftBoosterRight, item.RewardString());
+            }
+    }
+
+    adOffered = game.UseAdReliveCount() < adReviveLimit;
+    if (adOffered && giftOffered) {
+        PopIn(iapAndAdAddStepArea, 0.25f);
+    } else if (adOffered || giftOffered) {
+        if (Engine::GameObject* person = Find(guidePerson)) {
+            Engine::Ref<Engine::GameObject> p(person);
+            Engine::Sequence::Create().AppendInterval(0.3f).AppendCallback([p] {
+                if (p) p->SetActive(true);
+            });
+        }
+        // Set now so the give-up and revive steps see which offer shows.
+        if (adOffered) PopIn(adBubble, 0.4f);
+        if (giftOffered) PopIn(objReliveGift, 0.4f);
+    }
+    SetActive(diamondButton, true);
+    const RetainContinueLink& retain = RetainContinueLink::Get();
+    if (retain.onOpen) retain.onOpen();
+}
+
+// ---- revives ----
+
+void MatchGameAddStepDialog::ClickDiamondGet() {
+    MatchGame::Core::SoundManager::Play("Button");
+    auto user = ProxyManager::userProxy();
+    if (!user || m_Paying) return;
+    if (user->Model().DiamondCount >= diamondAddStepCount) {
+        PayAndRevive();
+        return;
+    }
+    const auto& services = LevelDialogServices::Get();
+    if (!services.openShop) return;
+    Engine::Ref<MatchGameAddStepDialog> self(this);
+    services.openShop(7, false, [self] {
+        auto u = ProxyManager::userProxy();
+        if (self && u && u->Model().DiamondCount >= self->diamondAddStepCount) self->PayAndRevive();
+    });
+}
+
+void MatchGameAddStepDialog::PayAndRevive() {
+    m_Paying = true;
+    Engine::Ref<MatchGameAddStepDialog> self(this);
+    LevelRewardFlights::Start(
+        LevelRewardFlights::Kind::Diamond, Find(diamondIcon), Find(diamondTransform), true, true, [self] {
+            if (!self) return;
+            self->m_Paying = false;
+            auto user = ProxyManager::userProxy();
+            const int price = self->diamondAddStepCount;
+            // The balance may have changed while the diamonds flew.
+            if (!user || user->Model().DiamondCount < price) {
+                Log::Warning("MatchGameAddStepDialog: too few diamonds left when the flight landed");
+                return;
+            }
+            user->AddDiamond(-price, true);
+            PlayerEventTracker::TrackDiamondUse("extra_step", price);
+            self->Revive("diamond", true);
+        });
+}
+
+void MatchGameAddStepDialog::ClickADGet() {
+    MatchGame::Core::SoundManager::Play("Button");
+    Engine::Ref<MatchGameAddStepDialog> self(this);
+    AdManager::Instance().ShowRewardedAD(AdPlacement, [self] {
+        if (self) self->Revive("ad", true);
+    });
+}
+
+void MatchGameAddStepDialog::ClickBuyReliveGift() {
+    if (!reliveGiftRow) return;
+    const int shopId = reliveGiftRow->Id();
+    Engine::Ref<MatchGameAddStepDialog> self(this);
+    const auto& services = LevelDialogServices::Get();
+    if (!services.buyProduct) return;
+    services.buyProduct(
+        *reliveGiftRow, 201,
+        [shopId] {
+            const auto& s = LevelDialogServices::Get();
+            if (s.recordPurchase) s.recordPurchase(shopId);
+        },
+        [self] {
+            if (!self) return;
+            self->Revive("relive_gift", true);
+            const TileGameLink& game = TileGameLink::Get();
+            if (game.updateBottomBooster) game.updateBottomBooster();
+        });
+}
+
+void MatchGameAddStepDialog::Revive(const std::string& source, bool closing) {
+    if (!gameObject()) return;
+    const bool adShown = AdBubbleShown();
+    if (closing) Close(true);
+    if (source != "ad" && adShown) SetCloseWithoutAd(CloseWithoutAd() + 1);
+    if (auto user = ProxyManager::userProxy()) user->SetAddStepCount();
+    TileGameLink& game = TileGameLink::Get();
+    if (source == "diamond" && game.setUseDiamondReliveCount)
+        game.setUseDiamondReliveCount(game.UseDiamondReliveCount() + 1);
+    if (source == "ad" && game.setUseAdReliveCount) game.setUseAdReliveCount(game.UseAdReliveCount() + 1);
+    if (!game.IsRunning()) return;
+    if (source == "ad") {
+        if (game.handleBoosterClick) game.handleBoosterClick(BoosterType::Rollback, true);
+        if (game.showAddSliverAnim) game.showAddSliverAnim();
+    } else if (game.relive) {
+        game.relive();
+    }
+}
+
+// ---- giving up ----
+
+bool MatchGameAddStepDialog::NoPageLeft(bool& closeImmediately, bool& closeInvoke) {
+    const RetainContinueLink& retain = RetainContinueLink::Get();
+    if (retain.tryRetainContinue) return !retain.tryRetainContinue(closeImmediately, closeInvoke);
+    // Without the timed events' pages: the first give-up fails the level, the next has nothing.
+    if (m_DefaultPages++ == 0) {
+        closeInvoke = true;
+        return false;
+    }
+    return true;
+}
+
+void MatchGameAddStepDialog::OnCloseClick() {
+    SetActive(addStepContent, false);
+    bool closeImmediately = false, closeInvoke = false;
+    if (NoPageLeft(closeImmediately, closeInvoke)) {
+        LevelFlow::BackToMain(false);
+        AdManager::Instance().HideBanner();
+        Close(true);
+        return;
+    }
+    if (!closeInvoke) return;
+    if (AdBubbleShown()) SetCloseWithoutAd(CloseWithoutAd() + 1);
+    std::shared_ptr<ReliveDialogData> opened = m_Data;
+    if (opened && opened->callback) opened->callback();
+    if (closeImmediately) {
+        Close(true);
+    } else {
+        SetActive(guidePerson, false);
+        SetActive(adBubble, false);
+        SetActive(objReliveGift, false);
+        SetActive(iapAndAdAddStepArea, false);
+        SetActive(retryPanel, true);
+        SetActive(imgPanelBg, false);
+    }
+    const int level = PuzzleMatchManager::CurrentLevel() - 1;
+    auto ads = ProxyManager::InterAdProxy();
+    if (ads && ads->GetSaveData().failTime > 2)
+        InterstitialAdPolicy::CheckShowInterAd(level, CurrentChapter(), "KZ_inter_victory_return");
+    InterstitialAdPolicy::TryPreloadInterAd(level, CurrentChapter());
+}
+
+void MatchGameAddStepDialog::TryAgain() {
+    Close(true);
+    const TileGameLink& game = TileGameLink::Get();
+    if (HasLife()) {
+        if (game.reloadScene) game.reloadScene();
+        return;
+    }
+    GetLifeDialog::Data lives;
+    lives.source_type = 3;
+    lives.playAfterWatchAd = true;
+    lives.PlayAction = [] {
+        if (TileGameLink::Get().reloadScene) TileGameLink::Get().reloadScene();
+    };
+    lives.CloseAction = [] {
+        if (TileGameLink::Get().quitGameNow)
+            TileGameLink::Get().quitGameNow();
+        else
+            LevelFlow::BackToMain(true);
+    };
+    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::RefillLiveDialog,
+                            std::make_shared<GetLifeDialog::Data>(lives), true, false);
+}
+
+}  // namespace DrelkGame

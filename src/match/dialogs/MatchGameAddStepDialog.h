@@ -1,0 +1,106 @@
+#pragma once
+// The revive dialog (form 10151), opened when the slot bar is full without three equal tiles. It
+// offers to go on with the same board for diamonds (900, then 1900, 1900, 2500 within one level),
+// for a rewarded ad (one or three per level; it takes tiles back by the rollback booster) or by the
+// relive gift pack. Giving up walks through the continue pages of the timed events, then fails the
+// level and shows a retry panel.
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match/dialogs/ReliveDialogData.h"
+#include "shell/ui/BaseDialog.h"
+
+namespace Engine {
+class GameObject;
+class Text;
+}  // namespace Engine
+
+namespace DrelkGame {
+
+class DRShop;
+
+class MatchGameAddStepDialog : public BaseDialog {
+  public:
+    static constexpr int FormId = 10151;
+    static constexpr const char* AdPlacement = "KZ_level_get_step";
+    static constexpr const char* CloseWithoutAdKey = "AdAddStep_CloseWithoutAd";
+    static constexpr const char* CloseWithoutAdDayKey = "Record_AdAddStep_CloseWithoutAd";
+    static const std::vector<int> priceList;
+
+    static constexpr const char* imgTitleBg = "Panel/Title";
+    static constexpr const char* imgPanelBg = "Panel/Bg";
+    static constexpr const char* imgRewardBg = "Panel/Content/RewardBg";
+    static constexpr const char* levelText = "Panel/Title/Level";
+    static constexpr const char* addStepContent = "Panel/Content";
+    static constexpr const char* retryPanel = "Panel/RetryPanel";
+    static constexpr const char* txtCostDiamond = "Panel/Content/BtnDiamond/Cost";
+    static constexpr const char* diamondButton = "Panel/Content/BtnDiamond";
+    static constexpr const char* diamondIcon = "Panel/Content/BtnDiamond/Icon";
+    static constexpr const char* diamondTransform = "Panel/DiamondCell/Diamond";
+    static constexpr const char* diamondCellValue = "Panel/DiamondCell/Value";
+    static constexpr const char* guidePerson = "Panel/Content/GuidePerson";
+    static constexpr const char* adBubble = "Panel/Content/AdBubble";
+    static constexpr const char* adButton = "Panel/Content/AdBubble/BtnAd";
+    static constexpr const char* objReliveGift = "Panel/Content/GiftBubble";
+    static constexpr const char* giftButton = "Panel/Content/GiftBubble/BtnGift";
+    static constexpr const char* iapAndAdAddStepArea = "Panel/Content/Both";
+    static constexpr const char* bothAdButton = "Panel/Content/Both/AdOffer/BtnAd";
+    static constexpr const char* bothGiftButton = "Panel/Content/Both/GiftOffer/BtnGift";
+    static constexpr const char* objToggleList = "Panel/Content/Both/Toggles";
+    static constexpr const char* txtReLiveGiftPrize = "Panel/Content/GiftBubble/BtnGift/Price";
+    static constexpr const char* txtReLiveGiftPrizeRight = "Panel/Content/Both/GiftOffer/BtnGift/Price";
+    static constexpr const char* txtReLiveGiftDiamod = "Panel/Content/GiftBubble/Diamonds";
+    static constexpr const char* txtReLiveGiftDiamodRight = "Panel/Content/Both/GiftOffer/Diamonds";
+    static constexpr const char* txtReLiveGiftBooser = "Panel/Content/GiftBubble/Boosters";
+    static constexpr const char* txtReLiveGiftBoosterRight = "Panel/Content/Both/GiftOffer/Boosters";
+    static constexpr const char* closeButton = "Panel/BtnClose";
+    static constexpr const char* tryAgainButton = "Panel/RetryPanel/BtnTryAgain";
+    static constexpr const char* retryCloseButton = "Panel/RetryPanel/BtnHome";
+
+    // The diamond price of the revive after `diamondRevives` earlier ones in the level.
+    static int PriceOf(int diamondRevives);
+    // Ad revives allowed in a level.
+    static int AdReviveLimit(bool oldVip, int diamonds, bool english);
+    // The relive gift's shop id for the player's spending; 0 for none.
+    static int GiftShopId(double totalSpent, int daysSinceLastPurchase);
+    // How often today the player passed over the shown ad offer.
+    static int CloseWithoutAd();
+    static void SetCloseWithoutAd(int value);
+
+    void ClickDiamondGet();
+    void ClickADGet();
+    void ClickBuyReliveGift();
+    void OnCloseClick();
+    void TryAgain();
+
+    int diamondAddStepCount = 0;
+    int adReviveLimit = 3;
+    const DRShop* reliveGiftRow = nullptr;
+    bool giftOffered = false;
+    bool adOffered = false;
+    const std::shared_ptr<ReliveDialogData>& data() const { return m_Data; }
+
+    Engine::GameObject* Find(const std::string& path) const;
+    void Awake() override;
+    void OnDestroy() override;
+
+  protected:
+    void OnOpen(const std::any& userData) override;
+
+  private:
+    void SetActive(const std::string& path, bool active) const;
+    void SetText(const std::string& path, const std::string& text) const;
+    bool AdBubbleShown() const;
+    void PayAndRevive();
+    void Revive(const std::string& source, bool closing);
+    bool NoPageLeft(bool& closeImmediately, bool& closeInvoke);
+    void PopIn(const std::string& path, float delay);
+
+    std::shared_ptr<ReliveDialogData> m_Data;
+    bool m_Paying = false;
+    int m_DefaultPages = 0;
+};
+
+}  // namespace DrelkGame

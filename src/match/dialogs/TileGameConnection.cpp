@@ -1,0 +1,110 @@
+#include "match/dialogs/TileGameConnection.h"
+
+#include <memory>
+
+#include "engine/log/Log.h"
+#include "match/board/BoosterBtn.h"
+#include "match/board/TileBoardHooks.h"
+#include "match/board/TileGameScene.h"
+#include "match/core/SoundManager.h"
+#include "match/dialogs/LevelRewardFlights.h"
+#include "match/dialogs/LevelSuccessDialog.h"
+#include "match/dialogs/MatchGameAddStepDialog.h"
+#include "match/dialogs/ReliveDialogData.h"
+#include "match/dialogs/TileGameLink.h"
+#include "match/levels/LevelConfigManager.h"
+#include "shell/ui/UIExtension.h"
+#include "ui/effects/TrailPlayUI.h"
+
+namespace DrelkGame {
+
+namespace {
+
+TileGameScene* Scene() {
+    return TileGameScene::Instance();
+}
+
+void ConnectLink() {
+    TileGameLink& link = TileGameLink::Get();
+    link.isRunning = [] { return Scene() != nullptr; };
+    link.useDiamondReliveCount = [] { return Scene() ? Scene()->UseDiamondReliveCount : 0; };
+    link.setUseDiamondReliveCount = [](int v) {
+        if (Scene()) Scene()->UseDiamondReliveCount = v;
+    };
+    link.useAdReliveCount = [] { return Scene() ? Scene()->UseAdReliveCount : 0; };
+    link.setUseAdReliveCount = [](int v) {
+        if (Scene()) Scene()->UseAdReliveCount = v;
+    };
+    link.relive = [] {
+        if (Scene()) Scene()->Relive();
+    };
+    link.handleBoosterClick = [](BoosterType type, bool direct) {
+        if (Scene()) Scene()->HandleBoosterClick(type, direct);
+    };
+    link.reloadScene = [] {
+        if (Scene()) Scene()->ReloadScene();
+    };
+    link.quitGameNow = [] {
+        if (Scene()) Scene()->QuitGameNow();
+    };
+    link.collectNum = [] { return Scene() ? Scene()->collectNum : 0; };
+    link.levelPosition = [] { return Scene() && Scene()->levelInfo ? Scene()->levelInfo->position : 0; };
+    link.updateBottomBooster = [] {
+        if (Scene())
+            for (BoosterBtn* button : Scene()->bottomBtns)
+                if (button) button->RefreshAmount();
+    };
+}
+
+void ConnectBoard() {
+    TileBoardHooks& hooks = TileBoardHooks::Get();
+    if (!hooks.mapLevel) hooks.mapLevel = [](int level) { return LevelConfigManager::GetMapLevel(level); };
+    if (!hooks.playSound)
+        hooks.playSound = [](const std::string& name) {
+            MatchGame::Core::SoundManager::EnsureInstance()->PlaySound(name);
+        };
+    hooks.openSuccessPopup = [](int levelId, int coins, int extraDiamonds, int money) {
+        if (!UIExtension::UI()) return false;
+        LevelSuccessDialog::OpenLevelSuccessPopup(levelId, 100, coins, 0, extraDiamonds, false, money);
+        return true;
+    };
+    hooks.openReliveDialog = [](std::function<void()> onDeclined) {
+        auto data = std::make_shared<ReliveDialogData>();
+        data->callback = std::move(onDeclined);
+        return UIExtension::OpenUIForm(UIExtension::UI(), MatchGameAddStepDialog::FormId, data, true, false)
+            .has_value();
+    };
+}
+
+void ConnectFlights() {
+    LevelRewardFlights::flyer = [](LevelRewardFlights::Kind kind, Engine::GameObject* from,
+                                   Engine::GameObject* to, bool consume, bool sound,
+                                   std::function<void()> landed) {
+        TrailPlayUI* layer = TrailPlayUI::Instance();
+        if (!layer) {
+            if (landed) landed();
+            return;
+        }
+        switch (kind) {
+            case LevelRewardFlights::Kind::Coin:
+                layer->ShowCoin(from, to, consume, std::move(landed), sound, -2.0f);
+                break;
+            case LevelRewardFlights::Kind::Diamond:
+                layer->ShowDiamond(from, to, consume, std::move(landed), sound, -2.0f);
+                break;
+            case LevelRewardFlights::Kind::Money:
+                layer->ShowMoney(from, to, consume, std::move(landed), sound, -2.0f);
+                break;
+        }
+    };
+}
+
+}  // namespace
+
+void ConnectTileGameDialogs() {
+    ConnectLink();
+    ConnectBoard();
+    ConnectFlights();
+}
+
+}  // namespace DrelkGame

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "MatchUiFixture.h"
+#include "ads/AdManager.h"
+#include "engine/core/RectTransform.h"
+#include "engine/io/Application.h"
+#include "match/PuzzleMatchManager.h"
+#include "match/dialogs/LevelSuccessDialog.h"
+#include "player/lives/GetLifeDialog.h"
+
+using DrelkGame::LevelSuccessDialog;
+using DrelkGame::PuzzleMatchManager;
+using Status = DrelkGame::LevelSuccessDialog::Status;
+
+namespace {
+
+TEST(LevelSuccessRules, VictoryCoinsMoneyMultiplierAndNextButton) {
+    EXPECT_EQ(LevelSuccessDialog::VictoryCoins(0), 200);
+    EXPECT_EQ(LevelSuccessDialog::VictoryCoins(1), 300);
+    EXPECT_EQ(LevelSuccessDialog::VictoryCoins(2), 350);
+    EXPECT_EQ(LevelSuccessDialog::VictoryMoney(1, true), 100);
+    EXPECT_EQ(LevelSuccessDialog::VictoryMoney(2, true), 200);
+    EXPECT_EQ(LevelSuccessDialog::VictoryMoney(0, true), 50);
+    EXPECT_EQ(LevelSuccessDialog::VictoryMoney(2, false), 0);
+    struct Case {
+        float x;
+        int multiplier;
+    };
+    for (Case c : {Case{0, 10}, Case{28, 10}, Case{-28, 10}, Case{28.5f, 8}, Case{80, 8}, Case{-80, 8},
+                   Case{81, 5}, Case{-120, 5}, Case{120, 5}})
+        EXPECT_EQ(LevelSuccessDialog::MultiplierAt(c.x), c.multiplier) << c.x;
+    // With the usual pot of 20.
+    EXPECT_EQ(LevelSuccessDialog::MultiplierAt(28) * 20, 200);
+    EXPECT_EQ(LevelSuccessDialog::MultiplierAt(80) * 20, 160);
+    EXPECT_EQ(LevelSuccessDialog::MultiplierAt(81) * 20, 100);
+    for (int level : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 18, 21, 23, 26, 30, 31, 36, 46})
+        EXPECT_TRUE(LevelSuccessDialog::HideNext(level)) << level;
+    for (int level : {12, 13, 15, 47, 100}) EXPECT_FALSE(LevelSuccessDialog::HideNext(level)) << level;
+    EXPECT_EQ(LevelSuccessDialog::WithBonus(300, 0.2f), 360);
+    EXPECT_EQ(LevelSuccessDialog::WithBonus(300, 0.0f), 300);
+}
+
+class LevelSuccessDialogTest : public MatchUiTest {
+  protected:
+    void SetUp() override {
+        MatchUiTest::SetUp();
+        dataDir = dir / "data";
+        std::filesystem::create_directories(dataDir / "TileNewLevel");
+        std::filesystem::create_directory_symlink(std::filesystem::path(DRELK_DATA) / "Prefabs",
+                                                  dataDir / "Prefabs");
+        oldData = Engine::Application::dataPath();
+        Engine::Application::SetDataPath(dataDir.string());
+        Level(30, 1);
+        Level(40, 2);
+    }
+    void TearDown() override {
+        Engine::Application::SetDataPath(oldData);
+        DrelkGame::AdManager::Instance().rewardedAdPlayer = nullptr;
+        MatchUiTest::TearDown();
+    }
+    void Level(int id, int position) {
+        std::ofstream(dataDir / "TileNewLevel" / (std::to_string(id) + ".json"))
+            << "{\"position\": " << position << "}";
+    }
+    // The tile game's victory: the level moves on, then the dialog opens with the level's pay.
+    LevelSuccessDialog* Win(int level, int position, int money = 0) {
+        PuzzleMatchManager::SetCurrentLevel(level + 1);
+        LevelSuccessDialog::OpenLevelSuccessPopup(level, 100, LevelSuccessDialog::VictoryCoins(position), 0,
+                                                  20, false, money);
+        Frames(2);
+        auto* dialog = dynamic_cast<LevelSuccessDialog*>(Form(kSuccess));
+        EXPECT_NE(dialog, nullptr);
+        return dialog;
+    }
+    void UntilSpin(LevelSuccessDialog* d) {
+        for (int i = 0; i < 45 * 5 && d->status() != Status::Spin; ++i) Frames(1);
+        ASSERT_EQ(d->status(), Status::Spin);
+    }
+    // Stops the pointer where the test wants it.
+    void PointAt(LevelSuccessDialog* d, float x) {
+        Engine::GameObject* arrow = At(d, LevelSuccessDialog::ArrowImage);
+        Engine::Tween::KillTarget(arrow->transform());
+        d->currentAngle = x;
+    }
+
+    std::filesystem::path dataDir;
+    std::string oldData;
+};
+
+TEST_F(LevelSuccessDialogTest, FirstLevelTakesTheMultipliedDiamondsWithoutAnAdAndGoesHome) {
+    auto* d = Win(1, 0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->status(), Status::Empty);
+    EXPECT_EQ(TextOf(d, LevelSuccessDialog::DiamondText), "?");
+    UntilSpin(d);
+    EXPECT_EQ(d->data()->RewardDiamondCount, 20);
+    EXPECT_FALSE(Shown(d, LevelSuccessDialog::adIcon));
+    EXPECT_FALSE(Shown(d, LevelSuccessDialog::spinNormalBtn));
+    const int coins = Model().CoinCount, diamonds = Model().DiamondCount;
+    PointAt(d, 10.0f);
+    Click(d, LevelSuccessDialog::DoubleButton);
+    EXPECT_EQ(d->rewardDiamondNum, 200);
+    EXPECT_EQ(d->status(), Status::Continue);
+    EXPECT_TRUE(Shown(d, LevelSuccessDialog::ContinueArea));
+    EXPECT_FALSE(Shown(d, LevelSuccessDialog::NextButton));
+    const float y = At(d, LevelSuccessDialog::ContinueArea)->rectTransform()->anchoredPosition().y;
+    EXPECT_EQ(y, LevelSuccessDialog::ContinueY);
+
+    Click(d, LevelSuccessDialog::BackButton);
+    // Granted and saved at the tap, before the flights land.
+    EXPECT_EQ(Model().CoinCount, coins + 200);
+    EXPECT_EQ(Model().DiamondCount, diamonds + 200);
+    EXPECT_FALSE(Settings().HasSetting(LevelSuccessDialog::PendingRewardKey));
+    EXPECT_EQ(SavedUserRecord()["CoinCount"], coins + 200);
+    Click(d, LevelSuccessDialog::BackButton);
+    Seconds(1.0);
+    EXPECT_EQ(Model().CoinCount, coins + 200);
+    EXPECT_EQ(Form(kSuccess), nullptr);
+}
+
+TEST_F(LevelSuccessDialogTest, FreeChoiceGrantsCoinsAndMoneyOnlyAndNextTwiceGrantsOnce) {
+    // Landing flights raise the currency events, once each.
+    int landed = 0;
+    DrelkGame::LevelRewardFlights::flyer = [&](auto, auto*, auto*, bool, bool, std::function<void()> done) {
+        ++landed;
+        done();
+    };
+    auto* d = Win(20, 0, 50);
+    UntilSpin(d);
+    EXPECT_TRUE(Shown(d, LevelSuccessDialog::adIcon));
+    EXPECT_TRUE(At(d, LevelSuccessDialog::moneycell)->activeSelf());
+    Click(d, LevelSuccessDialog::spinNormalBtn);
+    EXPECT_EQ(TextOf(d, LevelSuccessDialog::DiamondText), "+0");
+    EXPECT_TRUE(Shown(d, LevelSuccessDialog::NextButton));
+    const int coins = Model().CoinCount, diamonds = Model().DiamondCount, money = Model().MoneyCount;
+    const int coinEvents = Raised(DrelkGame::Constant::Event::UserDataCoinChangeNotify);
+    Click(d, LevelSuccessDialog::NextButton);
+    Click(d, LevelSuccessDialog::NextButton);
+    Seconds(0.5);
+    EXPECT_EQ(Model().CoinCount, coins + 200);
+    EXPECT_EQ(Model().MoneyCount, money + 50);
+    EXPECT_EQ(Model().DiamondCount, diamonds);
+    EXPECT_EQ(landed, 2);  // coins and money; no diamond flight
+    EXPECT_EQ(Raised(DrelkGame::Constant::Event::UserDataCoinChangeNotify), coinEvents + 1);
+    // With lives the next level reloads the tile game in place.
+    Seconds(3.0);
+    EXPECT_EQ(calls["reload"], 1);
+}
+
+TEST_F(LevelSuccessDialogTest, AdDoubleWithVipBonusAndHardLevelLeadsToTheLuckyChest) {
+    coinRate = 0.2f;
+    std::vector<std::string> ads;
+    DrelkGame::AdManager::Instance().rewardedAdPlayer = [&](const std::string& p) { ads.push_back(p); };
+    auto* d = Win(30, 1);
+    UntilSpin(d);
+    PointAt(d, 50.0f);
+    Click(d, LevelSuccessDialog::DoubleButton);
+    ASSERT_EQ(ads.size(), 1u);
+    EXPECT_EQ(ads[0], "KZ_level_get_double");
+    // No reward yet: still choosing, with the pointer frozen.
+    EXPECT_EQ(d->status(), Status::Spin);
+    DrelkGame::AdManager::Instance().DeliverReward("KZ_level_get_double");
+    EXPECT_EQ(d->rewardDiamondNum, 160);
+    EXPECT_EQ(d->status(), Status::TapToGet);
+    Seconds(1.5);
+    EXPECT_EQ(d->data()->RewardCoinCount, 360);
+    EXPECT_TRUE(Shown(d, LevelSuccessDialog::TapToGetArea));
+    const int coins = Model().CoinCount;
+    Click(d, LevelSuccessDialog::TapToGetButton);
+    Seconds(0.5);
+    EXPECT_EQ(Model().CoinCount, coins + 360);
+    EXPECT_EQ(chestCount, 1);
+    ASSERT_TRUE(chestClosed);
+    chestClosed();  // the chest closes: on to the next level
+    Seconds(3.0);
+    EXPECT_EQ(calls["reload"], 1);
+}
+
+TEST_F(LevelSuccessDialogTest, NextWithoutLivesOpensTheRefillDialogFirst) {
+    User().AddLive(-Model().LiveCount);
+    auto* d = Win(20, 0);
+    UntilSpin(d);
+    Click(d, LevelSuccessDialog::spinNormalBtn);
+    Click(d, LevelSuccessDialog::NextButton);
+    Seconds(0.5);
+    auto* lives = dynamic_cast<DrelkGame::GetLifeDialog*>(Form(kLives));
+    ASSERT_NE(lives, nullptr);
+    EXPECT_EQ(lives->OpenData()->source_type, 3);
+    EXPECT_EQ(calls["reload"], 0);
+    lives->OpenData()->PlayAction();
+    Seconds(3.0);
+    EXPECT_EQ(calls["reload"], 1);
+}
+
+TEST_F(LevelSuccessDialogTest, AKillWhileTheDialogShowsPaysOnceAtTheNextStart) {
+    auto* d = Win(20, 0);
+    UntilSpin(d);
+    const int coins = Model().CoinCount;
+    EXPECT_TRUE(Settings().HasSetting(LevelSuccessDialog::PendingRewardKey));
+    Restart();
+    EXPECT_EQ(Model().CoinCount, coins);
+    EXPECT_TRUE(LevelSuccessDialog::GrantPendingReward());
+    EXPECT_EQ(Model().CoinCount, coins + 200);
+    EXPECT_FALSE(LevelSuccessDialog::GrantPendingReward());
+    Restart();
+    EXPECT_FALSE(LevelSuccessDialog::GrantPendingReward());
+    EXPECT_EQ(Model().CoinCount, coins + 200);
+}
+
+TEST_F(LevelSuccessDialogTest, AKillAfterTheChoiceNeverPaysTwice) {
+    auto* d = Win(20, 0);
+    UntilSpin(d);
+    Click(d, LevelSuccessDialog::spinNormalBtn);
+    const int coins = Model().CoinCount;
+    // The flights never land: the game is killed while the icons fly.
+    DrelkGame::LevelRewardFlights::flyer = [](auto, auto*, auto*, bool, bool, std::function<void()>) {};
+    Click(d, LevelSuccessDialog::BackButton);
+    Restart();
+    EXPECT_EQ(Model().CoinCount, coins + 200);
+    EXPECT_FALSE(LevelSuccessDialog::GrantPendingReward());
+    EXPECT_EQ(Model().CoinCount, coins + 200);
+}
+
+TEST_F(LevelSuccessDialogTest, AnActivityCellThatNeverEndsStillLeadsToTheButtons) {
+    piggyBank = piggyStuck = true;
+    auto* d = Win(20, 0);
+    UntilSpin(d);
+    Click(d, LevelSuccessDialog::spinNormalBtn);
+    EXPECT_FALSE(Shown(d, LevelSuccessDialog::ContinueArea));
+    Seconds(1.0);
+    EXPECT_EQ(piggyStarted, 1);
+    EXPECT_FALSE(Shown(d, LevelSuccessDialog::ContinueArea));
+    Seconds(LevelSuccessDialog::ActivityStepTimeout + 1.0);
+    EXPECT_TRUE(Shown(d, LevelSuccessDialog::ContinueArea));
+    EXPECT_EQ(At(d, LevelSuccessDialog::ContinueArea)->rectTransform()->anchoredPosition().y,
+              LevelSuccessDialog::ContinueYAfterActivity);
+    EXPECT_GE(CountLogs("did not finish in time"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include "MatchUiFixture.h"
+#include "ads/AdManager.h"
+#include "match/LevelFlow.h"
+#include "match/PuzzleMatchManager.h"
+#include "match/dialogs/AddMatchSlotDialog.h"
+#include "match/dialogs/FirstHardLevelTipDialog.h"
+#include "match/dialogs/LevelGoalDialogData.h"
+#include "match/dialogs/MatchGameAddStepDialog.h"
+#include "match/dialogs/RetainContinueLink.h"
+#include "player/lives/GetLifeDialog.h"
+
+using DrelkGame::MatchGameAddStepDialog;
+using DrelkGame::PuzzleMatchManager;
+
+namespace {
+
+TEST(ReliveRules, PricesAdLimitAndGiftRow) {
+    const int prices[] = {900, 1900, 1900, 2500, 2500, 2500, 2500};
+    for (int n = 0; n < 7; ++n) EXPECT_EQ(MatchGameAddStepDialog::PriceOf(n), prices[n]) << n;
+    EXPECT_EQ(MatchGameAddStepDialog::AdReviveLimit(false, 899, true), 3);
+    EXPECT_EQ(MatchGameAddStepDialog::AdReviveLimit(false, 900, true), 1);
+    EXPECT_EQ(MatchGameAddStepDialog::AdReviveLimit(false, 1999, false), 3);
+    EXPECT_EQ(MatchGameAddStepDialog::AdReviveLimit(false, 2000, false), 1);
+    EXPECT_EQ(MatchGameAddStepDialog::AdReviveLimit(true, 0, true), 1);
+    struct Case {
+        double spent;
+        int days, shop;
+    };
+    for (Case c : {Case{0, 0, 43}, Case{2.99, 9, 43}, Case{4.99, 0, 0}, Case{4.99, 1, 47}, Case{4.99, 2, 47},
+                   Case{4.99, 3, 43}, Case{7.99, 0, 0}, Case{7.99, 2, 48}, Case{7.99, 3, 47},
+                   Case{7.99, 4, 43}, Case{19.99, 0, 0}, Case{19.99, 1, 49}, Case{19.99, 4, 48},
+                   Case{19.99, 5, 47}, Case{19.99, 6, 47}, Case{19.99, 7, 43}})
+        EXPECT_EQ(MatchGameAddStepDialog::GiftShopId(c.spent, c.days), c.shop) << c.spent << " " << c.days;
+}
+
+TEST(ExtraSlotOffer, ShowsOnlyAfterAFailAboveLevelTenWithoutFreeSlots) {
+    EXPECT_TRUE(DrelkGame::AddMatchSlotDialog::ShouldOffer(1, 11, 0, 0, 7));
+    EXPECT_FALSE(DrelkGame::AddMatchSlotDialog::ShouldOffer(0, 11, 0, 0, 7));   // first attempt
+    EXPECT_FALSE(DrelkGame::AddMatchSlotDialog::ShouldOffer(1, 10, 0, 0, 7));   // level 10
+    EXPECT_FALSE(DrelkGame::AddMatchSlotDialog::ShouldOffer(1, 11, 30, 0, 7));  // a limited slot runs
+    EXPECT_FALSE(DrelkGame::AddMatchSlotDialog::ShouldOffer(1, 11, 0, 1, 7));   // a free VIP slot left
+    EXPECT_FALSE(DrelkGame::AddMatchSlotDialog::ShouldOffer(1, 11, 0, 0, 8));   // eight slots already
+}
+
+TEST(LevelStartRequest, RunsThePlayActionOnlyAndNeverTheCloseAction) {
+    int played = 0, closed = 0;
+    DrelkGame::LevelGoalDialogData empty;
+    DrelkGame::LevelFlow::StartLevelWithGoalData(1, empty);  // nothing to run, nothing happens
+    DrelkGame::LevelGoalDialogData request;
+    EXPECT_EQ(request.source, "");
+    request.playAction = [&] { ++played; };
+    request.closeAction = [&] { ++closed; };
+    DrelkGame::LevelFlow::StartLevelWithGoalData(1, request);
+    EXPECT_EQ(played, 1);
+    EXPECT_EQ(closed, 0);
+}
+
+class ReliveDialogTest : public MatchUiTest {
+  protected:
+    void TearDown() override {
+        DrelkGame::AdManager::Instance().rewardedAdPlayer = nullptr;
+        DrelkGame::RetainContinueLink::Get() = DrelkGame::RetainContinueLink();
+        MatchUiTest::TearDown();
+    }
+    void CloseForm(DrelkGame::UGuiForm* form) {
+        DrelkGame::UIExtension::CloseUIForm(ui, form);
+        Frames(2);
+    }
+    MatchGameAddStepDialog* Open() {
+        auto data = std::make_shared<DrelkGame::ReliveDialogData>();
+        data->callback = [this] { ++calls["lost"]; };
+        DrelkGame::UIExtension::OpenUIForm(ui, kRelive, data, true, false);
+        Frames(2);
+        auto* d = dynamic_cast<MatchGameAddStepDialog*>(Form(kRelive));
+        EXPECT_NE(d, nullptr);
+        Seconds(0.8);
+        return d;
+    }
+};
+
+TEST_F(ReliveDialogTest, DiamondRevivesCostMoreWithinALevelAndWidenTheBar) {
+    User().AddDiamond(10000, false);
+    const int prices[] = {900, 1900, 1900, 2500};
+    for (int n = 0; n < 4; ++n) {
+        auto* d = Open();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(TextOf(d, MatchGameAddStepDialog::txtCostDiamond), std::to_string(prices[n]));
+        const int before = Model().DiamondCount;
+        Click(d, MatchGameAddStepDialog::diamondButton);
+        Frames(2);
+        EXPECT_EQ(Model().DiamondCount, before - prices[n]);
+        EXPECT_EQ(Form(kRelive), nullptr);
+    }
+    EXPECT_EQ(calls["relive"], 4);
+    EXPECT_EQ(diamondRelives, 4);
+    // A new level starts again at 900.
+    diamondRelives = 0;
+    auto* d = Open();
+    EXPECT_EQ(TextOf(d, MatchGameAddStepDialog::txtCostDiamond), "900");
+}
+
+TEST_F(ReliveDialogTest, TooFewDiamondsOpenTheShopAndPayWhenItClosesWithEnough) {
+    User().AddDiamond(-Model().DiamondCount + 100, false);
+    auto* d = Open();
+    Click(d, MatchGameAddStepDialog::diamondButton);
+    EXPECT_EQ(shopSource, 7);
+    EXPECT_FALSE(shopEnqueue);
+    ASSERT_TRUE(shopClosed);
+    shopClosed();  // still too few
+    EXPECT_EQ(calls["relive"], 0);
+    EXPECT_NE(Form(kRelive), nullptr);
+    User().AddDiamond(1000, false);
+    shopClosed();
+    Frames(2);
+    EXPECT_EQ(calls["relive"], 1);
+    EXPECT_EQ(Model().DiamondCount, 200);
+}
+
+TEST_F(ReliveDialogTest, AdRevivesUseTheRollbackAndStopAtTheLimit) {
+    std::vector<std::string> ads;
+    DrelkGame::AdManager::Instance().rewardedAdPlayer = [&](const std::string& p) { ads.push_back(p); };
+    User().AddDiamond(-Model().DiamondCount, false);
+    for (int n = 0; n < 3; ++n) {
+        auto* d = Open();
+        EXPECT_TRUE(d->adOffered) << n;
+        EXPECT_TRUE(At(d, MatchGameAddStepDialog::adBubble)->activeSelf());
+        Click(d, MatchGameAddStepDialog::adButton);
+        DrelkGame::AdManager::Instance().DeliverReward("KZ_level_get_step");
+        Frames(1);
+    }
+    EXPECT_EQ(ads, std::vector<std::string>(3, "KZ_level_get_step"));
+    EXPECT_EQ(calls["booster1direct"], 3);
+    EXPECT_EQ(calls["relive"], 0);
+    EXPECT_EQ(adRelives, 3);
+    auto* d = Open();
+    EXPECT_FALSE(d->adOffered);
+    EXPECT_FALSE(At(d, MatchGameAddStepDialog::adBubble)->activeSelf());
+
+    // A rich player gets one ad revive.
+    adRelives = 1;
+    User().AddDiamond(2000, false);
+    CloseForm(d);
+    d = Open();
+    EXPECT_EQ(d->adReviveLimit, 1);
+    EXPECT_FALSE(d->adOffered);
+}
+
+TEST_F(ReliveDialogTest, GiftRowFollowsSpendingAndTheDayRules) {
+    PuzzleMatchManager::SetCurrentLevel(36);
+    // The first active day: no gift yet.
+    auto* d = Open();
+    ASSERT_NE(d->reliveGiftRow, nullptr);
+    EXPECT_EQ(d->reliveGiftRow->Id(), 43);
+    EXPECT_FALSE(d->giftOffered);
+    CloseForm(d);
+    clock->Advance(2 * 86400.0);
+    ASSERT_EQ(User().GetActiveDay(), 3);
+    d = Open();
+    EXPECT_TRUE(d->giftOffered);
+    EXPECT_TRUE(At(d, MatchGameAddStepDialog::iapAndAdAddStepArea)->activeSelf());
+    CloseForm(d);
+
+    spent = 4.99;
+    daysSincePurchase = 1;
+    d = Open();
+    ASSERT_NE(d->reliveGiftRow, nullptr);
+    EXPECT_EQ(d->reliveGiftRow->Id(), 47);
+    CloseForm(d);
+
+    daysSincePurchase = 0;  // bought today
+    d = Open();
+    EXPECT_EQ(d->reliveGiftRow, nullptr);
+    EXPECT_FALSE(d->giftOffered);
+    CloseForm(d);
+
+    spent = 0;
+    PuzzleMatchManager::SetCurrentLevel(35);
+    d = Open();
+    EXPECT_FALSE(d->giftOffered);
+    CloseForm(d);
+    PuzzleMatchManager::SetCurrentLevel(36);
+    boughtToday[47] = 1;
+    d = Open();
+    EXPECT_FALSE(d->giftOffered);
+}
+
+TEST_F(ReliveDialogTest, GivingUpWalksTheContinuePagesThenShowsTheRetryPanel) {
+    int pages = 2;
+    auto& retain = DrelkGame::RetainContinueLink::Get();
+    bool invoked = false;
+    retain.onOpen = [&] { pages = 2; };
+    retain.tryRetainContinue = [&](bool& immediately, bool& invoke) {
+        if (pages-- > 0) return true;
+        if (invoked) return false;
+        invoked = invoke = true;
+        immediately = false;
+        return true;
+    };
+    auto* d = Open();
+    Click(d, MatchGameAddStepDialog::closeButton);
+    Click(d, MatchGameAddStepDialog::closeButton);
+    EXPECT_EQ(calls["lost"], 0);
+    EXPECT_FALSE(Shown(d, MatchGameAddStepDialog::retryPanel));
+    Click(d, MatchGameAddStepDialog::closeButton);
+    EXPECT_EQ(calls["lost"], 1);
+    EXPECT_TRUE(Shown(d, MatchGameAddStepDialog::retryPanel));
+    // Declining again on the retry panel goes home.
+    Click(d, MatchGameAddStepDialog::retryCloseButton);
+    Frames(2);
+    EXPECT_EQ(Form(kRelive), nullptr);
+    EXPECT_EQ(calls["lost"], 1);
+}
+
+TEST_F(ReliveDialogTest, WithoutTimedEventsTheFirstGiveUpFailsAndTryAgainChecksLives) {
+    auto* d = Open();
+    Click(d, MatchGameAddStepDialog::closeButton);
+    EXPECT_EQ(calls["lost"], 1);
+    EXPECT_TRUE(Shown(d, MatchGameAddStepDialog::retryPanel));
+    Click(d, MatchGameAddStepDialog::tryAgainButton);
+    Frames(2);
+    EXPECT_EQ(calls["reload"], 1);
+
+    User().AddLive(-Model().LiveCount);
+    d = Open();
+    Click(d, MatchGameAddStepDialog::closeButton);
+    Click(d, MatchGameAddStepDialog::tryAgainButton);
+    Frames(2);
+    auto* lives = dynamic_cast<DrelkGame::GetLifeDialog*>(Form(kLives));
+    ASSERT_NE(lives, nullptr);
+    lives->OpenData()->CloseAction();
+    EXPECT_EQ(calls["quit"], 1);
+    lives->OpenData()->PlayAction();
+    EXPECT_EQ(calls["reload"], 2);
+}
+
+class LevelTipTest : public MatchUiTest {};
+
+TEST_F(LevelTipTest, TheTipShowsOncePerDifficultyAndTheOfferAddsASlot) {
+    EXPECT_EQ(DrelkGame::FirstHardLevelTipDialog::TipToShow(0), 0);
+    EXPECT_EQ(DrelkGame::FirstHardLevelTipDialog::TipToShow(1), 1);
+    EXPECT_EQ(DrelkGame::FirstHardLevelTipDialog::TipToShow(1), 0);
+    EXPECT_EQ(DrelkGame::FirstHardLevelTipDialog::TipToShow(2), 2);
+    EXPECT_EQ(DrelkGame::FirstHardLevelTipDialog::TipToShow(2), 0);
+
+    int closed = 0;
+    DrelkGame::FirstHardLevelTipDialog::Data tip;
+    tip.levelPosition = 2;
+    tip.closeCallBack = [&] { ++closed; };
+    DrelkGame::UIExtension::OpenUIForm(ui, kTip, tip, true, false);
+    Frames(2);
+    auto* t = Form(kTip);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(Shown(t, DrelkGame::FirstHardLevelTipDialog::superHardCoin));
+    EXPECT_FALSE(Shown(t, DrelkGame::FirstHardLevelTipDialog::hardCoin));
+    EXPECT_NE(TextOf(t, DrelkGame::FirstHardLevelTipDialog::txtTitle).find("30073"), std::string::npos);
+    EXPECT_FALSE(Shown(t, DrelkGame::FirstHardLevelTipDialog::tapToContinue));
+    Seconds(1.0);
+    EXPECT_TRUE(Shown(t, DrelkGame::FirstHardLevelTipDialog::tapToContinue));
+    Click(t, DrelkGame::FirstHardLevelTipDialog::tapToContinue);
+    Frames(2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Form(kTip), nullptr);
+
+    std::vector<std::string> ads;
+    DrelkGame::AdManager::Instance().rewardedAdPlayer = [&](const std::string& p) { ads.push_back(p); };
+    DrelkGame::UIExtension::OpenUIForm(ui, kSlot, {}, true, false);
+    Frames(2);
+    auto* s = Form(kSlot);
+    ASSERT_NE(s, nullptr);
+    Click(s, DrelkGame::AddMatchSlotDialog::getButton);
+    EXPECT_EQ(ads, std::vector<std::string>{"KZ_add_match_slot"});
+    EXPECT_NE(Form(kSlot), nullptr);  // no reward yet
+    DrelkGame::AdManager::Instance().DeliverReward("KZ_add_match_slot");
+    Frames(2);
+    EXPECT_EQ(Form(kSlot), nullptr);
+    EXPECT_EQ(calls["booster4direct"], 1);
+    DrelkGame::AdManager::Instance().rewardedAdPlayer = nullptr;
+}
+
+}  // namespace
