@@ -9,13 +9,17 @@
 #include "makeover/MakeoverState.h"
 #include "makeover/PrefabPoolManager.h"
 #include "match/LevelFlow.h"
+#include "match/LevelStrategyManager.h"
 #include "match/PuzzleMatchManager.h"
+#include "match/board/TileBoardHooks.h"
 #include "net/RealTimeManager.h"
 #include "player/lives/LiveCurrentCell.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/UGuiForm.h"
+#include "shop/GlobalVipDataManager.h"
+#include "shop/PurchaseGuideCounters.h"
 #include "shop/PurchaseSuccessParams.h"
 #include "shop/ShopState.h"
 #include "tracking/GameEventTracker.h"
@@ -53,6 +57,13 @@ void RegisterAreaHooks() {
             request.closeAction = std::move(close);
             LevelFlow::StartLevelWithGoalData(level, request);
         });
+    LevelFlow::SetBackFromFailedLevelRecorder(
+        [] { PurchaseGuideCounters::Instance().RecordBackFromTileGame(); });
+    // Every road out of a level goes home through the level flow.
+    TileBoardHooks::Get().backToMain = [] { LevelFlow::BackToMain(false); };
+    LevelStrategyManager::Services& strategy = LevelStrategyManager::Seam();
+    strategy.hasOldVip = [] { return GlobalVipDataManager::Instance().HasOldVip(); };
+    strategy.hasActiveGoldVip = [] { return GlobalVipDataManager::Instance().HasActiveGoldVip(); };
     UIManager::SetRewardDialogs(
         {&CommonRewardsData::Open, &PurchaseSuccessParams::Open, &VelmoraSeasonRewardDialog::Open});
     UGuiForm::SetCloseTracker(&GameEventTracker::TrackFormClose);
