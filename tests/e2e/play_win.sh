@@ -2,8 +2,8 @@
 # A player wins from the home page: the play button starts level 1 through the level start
 # request, the board is played to a win by taps, the success dialog pays the multiplied diamonds,
 # going home shows the next level on the play button, and the button starts level 2. Then the
-# rewards survive a kill -9 at any moment after the player's choice: every killed run, started
-# again, holds the same coins and diamonds as the run that was not killed.
+# rewards survive a kill -9 at any moment after the player's choice to go home: every killed run,
+# started again, holds the same coins and diamonds as the run that was not killed.
 # $1: the drelk binary, $2: the data folder.
 set -u
 bin=$1 data=$2
@@ -94,17 +94,17 @@ board "$tmp/out3" | python3 -c 'import json,sys; b=json.load(sys.stdin); assert 
   || fail "Play did not start level 2: $(board "$tmp/out3" | head -c 300)"
 [ -s "$tmp/success.png" ] && [ -s "$tmp/home2.png" ] || fail "missing screenshots"
 
-# kill -9 after the choice, at several moments: started again, the purse is the unkilled one.
+# kill -9 after the choice to go home, at several moments: started again, the purse is the unkilled one.
 { printf '%s\nseconds 2\ntap-text Play\nseconds 6\n' "$home"; cat "$tmp/win.taps"
   printf 'until %s 10\nseconds 4\n' "$dialog"
-  printf 'tap %s/Panel/SpinArea/BtnDouble\nscene\nseconds 1\n' "$dialog"
-  printf 'tap %s/Panel/ContinueArea/BtnBack\nseconds 20\n' "$dialog"; } >"$tmp/kill.txt"
+  printf 'tap %s/Panel/SpinArea/BtnDouble\nseconds 1\n' "$dialog"
+  printf 'tap %s/Panel/ContinueArea/BtnBack\nscene\nseconds 20\n' "$dialog"; } >"$tmp/kill.txt"
 printf '%s\nseconds 3\ndump-save\n' "$home" >"$tmp/again.txt"
 for delay in 0 0.005 0.01 0.02 0.05 0.1 0.2 0.4; do
   rm -rf "$tmp/k" && cp -a "$tmp/base" "$tmp/k"
   "$bin" --headless --window 450x975 --data "$data" --save "$tmp/k" --script "$tmp/kill.txt" >"$tmp/kout" 2>/dev/null &
   pid=$!
-  # The "scene" line right after the choice marks the moment.
+  # The "scene" line right after the tap marks the moment.
   for _ in $(seq 1 600); do
     grep -q '"forms"' "$tmp/kout" 2>/dev/null && break
     kill -0 $pid 2>/dev/null || break
