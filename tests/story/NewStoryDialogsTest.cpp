@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads/AdManager.h"
+#include "engine/io/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -46,6 +47,9 @@ class NewStoryDialogsTest : public PlayerUiTest {
 
     void SetUp() override {
         PlayerUiTest::SetUp();
+        // The offer pictures are read from the shipped atlas.
+        oldData = Engine::Application::dataPath();
+        Engine::Application::SetDataPath(DRELK_DATA);
         RegisterStoryComponents();
         IRewardFlights::Install(&flights);
         BuyNewStoryDialog::OpenShop = [this](int source, bool enqueue, std::function<void()> closed) {
@@ -59,6 +63,7 @@ class NewStoryDialogsTest : public PlayerUiTest {
         IRewardFlights::Install(nullptr);
         AdManager::Instance().rewardedAdPlayer = nullptr;
         PlayerUiTest::TearDown();
+        Engine::Application::SetDataPath(oldData);
     }
     void AfterStart() override {
         PlayerUiTest::AfterStart();
@@ -94,6 +99,7 @@ class NewStoryDialogsTest : public PlayerUiTest {
         d->Find(path)->GetComponent<Engine::Button>()->onClick().Invoke();
     }
 
+    std::string oldData;
     HeldFlights flights;
     int unlocked = 0, shopSource = 0;
     bool shopEnqueue = true;
