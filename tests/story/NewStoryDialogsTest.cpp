@@ -13,13 +13,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "player/PlayerUiFixture.h"
 #include "player/lives/IRewardFlights.h"
 #include "shell/ui/UIExtension.h"
 #include "story/StoryComponents.h"
 #include "story/dialogs/BuyNewStoryDialog.h"
 #include "story/dialogs/NewStoryUnlockDialog.h"
 #include "story/dialogs/TaskDlgData.h"
+#include "support/PlayerUiFixture.h"
 
 using namespace DrelkGame;
 
