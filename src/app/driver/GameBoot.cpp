@@ -1,12 +1,16 @@
 #include "app/driver/GameBoot.h"
 
 #include "app/driver/DriverHooks.h"
+#include "engine/core/ComponentRegistry.h"
 #include "framework/core/Components.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
+#include "match/MatchComponents.h"
+#include "match/board/MatchBoardComponents.h"
 #include "match/board/TileBoardDebugCommands.h"
+#include "match/editor/TileEditorLayout.h"
 #include "shell/entry/GameStartUp.h"
 
 namespace DrelkGame {
@@ -40,7 +44,14 @@ void InstallDriverHooks() {
 
 // The engine's components, the game's component lists, the loader components, the framework
 // object, the entry object and the procedures all come up in GameStartUp::Start.
-bool GameBoot::Boot(const DriverOptions&) {
+bool GameBoot::Boot(const DriverOptions& options) {
+    if (options.editor) {
+        // The editor needs the component types it copies and nothing of the game's start-up.
+        Engine::RegisterEngineComponents();
+        RegisterMatchComponents();
+        RegisterMatchBoardComponents();
+        return TileEditorLayout::Build() != nullptr;
+    }
     if (!GameStartUp::Start()) return false;
     InstallDriverHooks();
     return true;
