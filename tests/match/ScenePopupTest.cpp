@@ -12,7 +12,7 @@
 #include "match/MatchComponents.h"
 #include "match/core/BaseScene.h"
 #include "match/core/Popup.h"
-#include "player/PlayerTestFixture.h"
+#include "support/PlayerTestFixture.h"
 
 using namespace DrelkGame::MatchGame::Core;
 
