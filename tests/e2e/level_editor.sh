@@ -3,11 +3,7 @@
 # three cells of the grid, save, and read the level file it wrote (into a data folder of its own,
 # linked to the shipped one but for the levels). $1: the drelk binary, $2: the data folder;
 # KEEP_SHOT=FILE keeps the screenshot of the editor.
-set -u
-bin=$1 data=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../support/e2e.sh" "$@"
 
 mkdir -p "$tmp/data/TileNewLevel"
 for entry in "$data"/*; do

@@ -29,22 +29,19 @@
 #include "match/editor/TileImageIcon.h"
 #include "shell/bus/BusEventNames.h"
 #include "shell/bus/StringEventBus.h"
+#include "support/EngineTest.h"
+#include "support/TestFolder.h"
 
 using namespace DrelkGame;
 using Engine::KeyCode;
 
 namespace {
 
-class LevelEditorTest : public ::testing::Test {
+class LevelEditorTest : public EngineTest {
   protected:
     void SetUp() override {
-        Engine::SetCurrentClock(std::make_shared<Engine::ManualClock>());
-        Engine::Runtime::SetManualStep(1.0 / 45.0);
-        Engine::Runtime::Reset();
-        data = std::filesystem::temp_directory_path() /
-               ("drelk-editor-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(data);
+        EngineTest::SetUp();
+        data = TestSupport::FreshTestFolder("drelk-editor");
         std::filesystem::create_directories(data / "TileNewLevel");
         Engine::Application::SetDataPath(data.string());
         Engine::RegisterEngineComponents();
@@ -54,12 +51,10 @@ class LevelEditorTest : public ::testing::Test {
         Frames(2);  // the editor starts, then the controls it made
     }
     void TearDown() override {
-        Engine::Runtime::Reset();
-        Engine::SetCurrentClock(nullptr);
+        EngineTest::TearDown();
         Engine::Application::SetDataPath(DRELK_DATA);
         std::filesystem::remove_all(data);
     }
-    static void Frames(int n) { Engine::Runtime::RunFrames(n); }
 
     Engine::Vector2 At(int column, int row, float dx = 0, float dy = 0) const {
         const Engine::Vector3 w = e->CellWorld(column, row);

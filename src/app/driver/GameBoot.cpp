@@ -1,5 +1,8 @@
 #include "app/driver/GameBoot.h"
 
+#include <any>
+#include <cstdlib>
+
 #include "app/driver/DriverHooks.h"
 #include "engine/core/ComponentRegistry.h"
 #include "framework/core/Components.h"
@@ -12,6 +15,7 @@
 #include "match/board/TileBoardDebugCommands.h"
 #include "match/editor/TileEditorLayout.h"
 #include "shell/entry/GameStartUp.h"
+#include "shell/ui/UIExtension.h"
 
 namespace DrelkGame {
 namespace {
@@ -28,6 +32,13 @@ void InstallDriverHooks() {
         return parsed.is_discarded() ? nlohmann::json::object() : parsed;
     };
     hooks.debugCommand = [](const std::string& command, std::string& reply) {
+        // "form N" opens UI form N without open data, as the debug dialog's form tool does.
+        if (command.rfind("form ", 0) == 0) {
+            const int id = std::atoi(command.c_str() + 5);
+            auto serial = UIExtension::OpenUIForm(UIExtension::UI(), id, std::any(), false, false);
+            reply = serial ? std::to_string(*serial) : "not opened";
+            return true;
+        }
         return TileBoardDebugCommands::Handle(command, reply);
     };
     hooks.openForms = [] {
