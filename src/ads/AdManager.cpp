@@ -75,6 +75,10 @@ void AdManager::ShowRewardedAD(const std::string& placement, std::function<void(
     ads.LoadRewardedAd(kRewardedAdUnit);
 }
 
+bool AdManager::HasCachedRewardedAd() const {
+    return rewardedAdPlayer || Services::ServiceLocator::Ads().IsRewardedAdReady(kRewardedAdUnit);
+}
+
 void AdManager::DeliverReward(const std::string& placement) {
     auto it = m_Pending.find(placement);
     if (it == m_Pending.end()) return;

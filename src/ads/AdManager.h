@@ -21,6 +21,8 @@ class AdManager : public Singleton<AdManager>, public IRewardedAds {
     void Init();
     void ShowRewardedAD(const std::string& placement, std::function<void()> onReward,
                         bool retryWhenNotCached = true) override;
+    // Whether a rewarded ad can show now (always with a player set in code).
+    bool HasCachedRewardedAd() const;
     bool HasPendingReward() const { return static_cast<bool>(m_OnReward) || !m_Pending.empty(); }
 
     // Shows the rewarded ad of a placement instead of the mediation service; it calls

@@ -1,6 +1,7 @@
 #include "match/MatchComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "match/BonusLevelDialog.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/RetainContinuePanel.h"
 #include "match/core/BaseScene.h"
@@ -15,6 +16,10 @@
 #include "match/dialogs/LevelSuccessDialog.h"
 #include "match/dialogs/MatchGameAddStepDialog.h"
 #include "match/dialogs/TileGameConnection.h"
+#include "match/editor/OneShowLayer.h"
+#include "match/editor/TileEditLevelManager.h"
+#include "match/editor/TileImageIcon.h"
+#include "match/editor/TileLevel.h"
 #include "match/effects/LevelMessageHandler.h"
 #include "match/effects/MatchGameTopCanvas.h"
 #include "match/effects/TileFeedbackLayer.h"
@@ -28,6 +33,7 @@ void RegisterMatchComponents() {
     Engine::ComponentRegistry::Register<LevelConfigManager>("LevelConfigManager");
     Engine::ComponentRegistry::Register<PuzzleMatchManager>("PuzzleMatchManager");
     Engine::ComponentRegistry::Register<RetainContinuePanel>("RetainContinuePanel");
+    Engine::ComponentRegistry::Register<BonusLevelDialog>("BonusLevelDialog");
     Engine::ComponentRegistry::Register<BaseScene>("BaseScene");
     Engine::ComponentRegistry::Register<Popup>("Popup");
     Engine::ComponentRegistry::Register<ObjectPool>("ObjectPool");
@@ -43,6 +49,10 @@ void RegisterMatchComponents() {
     Engine::ComponentRegistry::Register<MatchGameTopCanvas>("MatchGameTopCanvas");
     Engine::ComponentRegistry::Register<TileFeedbackLayer>("TileFeedbackLayer");
     Engine::ComponentRegistry::Register<LevelMessageHandler>("LevelMessageHandler");
+    Engine::ComponentRegistry::Register<TileEditLevelManager>("TileEditLevelManager");
+    Engine::ComponentRegistry::Register<OneShowLayer>("OneShowLayer");
+    Engine::ComponentRegistry::Register<TileImageIcon>("TileImageIcon");
+    Engine::ComponentRegistry::Register<TileLevel>("TileLevel");
     MatchGameProxy::LevelPositionOf = &LevelConfigManager::GetLevelPosition;
     ConnectTileGameDialogs();
 }

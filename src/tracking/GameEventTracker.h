@@ -46,6 +46,17 @@ class GameEventTracker {
         Track("language_record", {{"device_lan", Services::ServiceLocator::Device().SystemLanguage()},
                                   {"source_type", source_type}});
     }
+    // The new-story dialogs: built, not sent.
+    static nlohmann::json TrackBuyNewStory(int record, const std::string& action,
+                                           const std::string& unlock_tape, int diamond_cost,
+                                           const std::string& unlock_status) {
+        return {{"record", record},
+                {"action", action},
+                {"unlock_tape", unlock_tape},
+                {"diamond_cost", diamond_cost},
+                {"unlock_status", unlock_status}};
+    }
+    static nlohmann::json TrackNewStoryUnlock(const std::string& action) { return {{"action", action}}; }
     // Records nothing in this game.
     // "level_success": the success dialog shown (type 1 the dialog, 2 its ways out) and clicked.
     static void TrackLevelSuccess(int type, int level, const std::string& action,
@@ -53,6 +64,13 @@ class GameEventTracker {
         nlohmann::json p{{"type", type}, {"level", level}, {"action", action}};
         if (!click.empty()) p["click"] = click;
         Track("level_success", std::move(p));
+    }
+    // "game_entrance": a screen that offers a level opened; only the source is sent.
+    static void TrackGameEntrance(const std::string& source_type, const std::string& /*action*/,
+                                  const std::string& /*current_level*/, const std::string& /*task_id*/) {
+        nlohmann::json p = nlohmann::json::object();
+        if (!source_type.empty()) p["source_type"] = source_type;
+        Track("game_entrance", std::move(p));
     }
     // "cash_gain": money won.
     static void TrackCashGain(const std::string& source_type, int num) {

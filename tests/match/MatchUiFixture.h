@@ -11,7 +11,7 @@
 #include "match/dialogs/LevelDialogServices.h"
 #include "match/dialogs/LevelRewardFlights.h"
 #include "match/dialogs/TileGameLink.h"
-#include "player/PlayerUiFixture.h"
+#include "support/PlayerUiFixture.h"
 
 class MatchUiTest : public PlayerUiTest {
   protected:
