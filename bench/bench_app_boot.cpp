@@ -1,7 +1,8 @@
 // The boot as a whole process, as a player starts the game: the headless executable run from its
-// start to the home scene and its exit, for a new player (an empty save folder) and a returning
-// one (the save a first run left). Budget: under 0.5 s of wall time each. Resident memory at the
-// home scene (budget: under 150 MB) is read from the running process once it reports home.
+// start to the first scene the player meets and its exit. A new player (an empty save folder) meets
+// the first story line; a returning one (the save the demo script leaves, which has read the first
+// chapter) meets the home scene. Budget: under 0.5 s of wall time each. Resident memory there
+// (budget: under 150 MB) is read from the running process once it reports the scene.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,6 +23,15 @@ namespace fs = std::filesystem;
 const std::string kData = DRELK_DATA;
 const std::string kBinary = (fs::path(kData).parent_path() / "drelk").string();
 const char* kToHome = "until-text \"Main Page\" 120\nscene\n";
+
+// The demo script's first wait: the first story line a new player sees.
+std::string FirstStoryWait() {
+    std::ifstream demo(kData + "/scripts/demo.txt");
+    std::string line;
+    while (std::getline(demo, line))
+        if (line.rfind("until-text ", 0) == 0) return line + "\nscene\n";
+    return {};
+}
 
 struct Child {
     pid_t pid = -1;
@@ -49,13 +60,13 @@ Child Spawn(const std::string& save) {
     return c;
 }
 
-// Sends the script, reads the home report; false when the game did not get home.
-bool ReachHome(Child& c) {
-    std::fputs(kToHome, c.in);
+// Sends the wait, reads the scene report; false when the game did not get to `procedure`.
+bool Reach(Child& c, const std::string& wait, const char* procedure) {
+    std::fputs(wait.c_str(), c.in);
     std::fflush(c.in);
     char line[8192];
     if (!std::fgets(line, sizeof line, c.out)) return false;
-    return std::string(line).find("ProcedureDressUpScene") != std::string::npos;
+    return std::string(line).find(procedure) != std::string::npos;
 }
 
 int Finish(Child& c) {
@@ -91,12 +102,13 @@ std::string FreshSave() {
     return dir.string();
 }
 
-// One whole run to the home scene and out; returns its wall seconds, or -1.
-double BootOnce(const std::string& save, long* residentKb = nullptr) {
+// One whole run to the scene a player meets first and out; returns its wall seconds, or -1.
+double BootOnce(const std::string& save, bool newPlayer, long* residentKb = nullptr) {
     auto start = std::chrono::steady_clock::now();
     Child c = Spawn(save);
     if (c.pid <= 0) return -1;
-    bool home = ReachHome(c);
+    bool home =
+        newPlayer ? Reach(c, FirstStoryWait(), "ProcedureStory") : Reach(c, kToHome, "ProcedureDressUpScene");
     if (home && residentKb) *residentKb = ResidentKb(c.pid);
     int code = Finish(c);
     auto end = std::chrono::steady_clock::now();
@@ -107,27 +119,31 @@ void BM_BootNewPlayer(benchmark::State& state) {
     long kb = 0;
     for (auto _ : state) {
         std::string save = FreshSave();
-        double s = BootOnce(save, &kb);
+        double s = BootOnce(save, true, &kb);
         fs::remove_all(save);
         if (s < 0) {
-            state.SkipWithError("the game did not reach the home scene (run it by hand with --script -)");
+            state.SkipWithError(
+                "the game did not reach the first story line (run it by hand with --script -)");
             return;
         }
         state.SetIterationTime(s);
     }
-    state.counters["resident_MB_at_home"] = double(kb) / 1024.0;
+    state.counters["resident_MB"] = double(kb) / 1024.0;
 }
 BENCHMARK(BM_BootNewPlayer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_BootReturningPlayer(benchmark::State& state) {
     std::string save = FreshSave();
-    if (BootOnce(save) < 0) {
-        state.SkipWithError("the first run did not reach the home scene");
+    // The demo reads the first chapter and ends at home, as a player's first run does.
+    const std::string first = kBinary + " --headless --data '" + kData + "' --save '" + save +
+                              "' --script '" + kData + "/scripts/demo.txt' >/dev/null 2>&1";
+    if (std::system(first.c_str()) != 0) {
+        state.SkipWithError("the first run (the demo script) did not end well");
         return;
     }
     long kb = 0;
     for (auto _ : state) {
-        double s = BootOnce(save, &kb);
+        double s = BootOnce(save, false, &kb);
         if (s < 0) {
             state.SkipWithError("a returning run did not reach the home scene");
             break;
@@ -135,7 +151,7 @@ void BM_BootReturningPlayer(benchmark::State& state) {
         state.SetIterationTime(s);
     }
     fs::remove_all(save);
-    state.counters["resident_MB_at_home"] = double(kb) / 1024.0;
+    state.counters["resident_MB"] = double(kb) / 1024.0;
 }
 BENCHMARK(BM_BootReturningPlayer)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
