@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "ui/effects/AddSliverCoinAnim.h"
 #include "ui/effects/AutoKill.h"
+#include "ui/effects/ChangeOutline.h"
 #include "ui/effects/EffectDepth.h"
 #include "ui/effects/Flash.h"
 #include "ui/effects/GrassApper.h"
@@ -108,6 +109,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<SpineParticle>("SpineParticle");
     ComponentRegistry::Register<RB_Uv_Aniamtion>("RB_Uv_Aniamtion");
     ComponentRegistry::Register<Flash>("Flash");
+    ComponentRegistry::Register<ChangeOutline>("ChangeOutline");
     ComponentRegistry::Register<CanvasScalerAdjust>("CanvasScalerAdjust");
     ComponentRegistry::Register<AdjustTopMargin>("AdjustTopMargin");
     ComponentRegistry::Register<ContentSizeAdapt>("ContentSizeAdapt");
