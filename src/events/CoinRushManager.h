@@ -8,6 +8,11 @@ namespace DrelkGame {
 class CoinRushManager : public Singleton<CoinRushManager> {
   public:
     bool running = false;
+    // The climb's current step, 1 to 7.
+    int currentLevel = 1;
+    bool ShowInMatchGame() const { return running; }
+    // Opens the coin rush dialog in its fail mode when it applies; the small form has none.
+    bool CheckFailShowDialog() const { return false; }
     // Opens the coin rush dialog for this win when it applies; whether it opened.
     bool CheckShowDialog(bool /*fromLevelSuccess*/) const { return running; }
 };

@@ -10,6 +10,9 @@ class PiggyBankManager : public Singleton<PiggyBankManager> {
     // Whether the player holds a piggy bank now.
     bool hasPiggyBank = false;
     int levelsAdded = 0;
+    // What the bank holds now.
+    int coins = 0;
+    int diamonds = 0;
 
     void Init() {}
     bool HasPiggyBank() const { return hasPiggyBank; }

@@ -13,6 +13,8 @@ class TileCollectManager : public Singleton<TileCollectManager> {
     void Init() {}
     // Whether levels (the previous level with `previousLevel`) carry collect tiles.
     bool HasCollect(bool /*previousLevel*/ = false) const { return running; }
+    // Whether `collectNum` tiles of this attempt complete the current collection step.
+    bool ShowCollectProgressContinue(int /*collectNum*/) const { return false; }
 };
 
 }  // namespace DrelkGame

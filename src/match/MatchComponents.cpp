@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "match/PuzzleMatchManager.h"
+#include "match/RetainContinuePanel.h"
 #include "match/core/BaseScene.h"
 #include "match/core/ObjectPool.h"
 #include "match/core/PooledObject.h"
@@ -23,6 +24,7 @@ void RegisterMatchComponents() {
     using namespace MatchGame::Core;
     Engine::ComponentRegistry::Register<LevelConfigManager>("LevelConfigManager");
     Engine::ComponentRegistry::Register<PuzzleMatchManager>("PuzzleMatchManager");
+    Engine::ComponentRegistry::Register<RetainContinuePanel>("RetainContinuePanel");
     Engine::ComponentRegistry::Register<BaseScene>("BaseScene");
     Engine::ComponentRegistry::Register<Popup>("Popup");
     Engine::ComponentRegistry::Register<ObjectPool>("ObjectPool");

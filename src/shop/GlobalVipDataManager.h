@@ -12,6 +12,7 @@ class GlobalVipDataManager : public Singleton<GlobalVipDataManager> {
     bool Enable = false;
     bool hasDiamondVip = false;
     bool hasOldVip = false;
+    bool hasGoldVip = false;
     // Bonus rates of the held VIP levels on level rewards (0.2 adds a fifth).
     float coinBonusRate = 0.0f;
     float diamondBonusRate = 0.0f;
@@ -29,6 +30,7 @@ class GlobalVipDataManager : public Singleton<GlobalVipDataManager> {
     bool ShowAdRewardSliverTip() const { return Enable; }
     bool HasDiamondVip() const { return hasDiamondVip; }
     bool HasOldVip() const { return hasOldVip; }
+    bool HasActiveGoldVip() const { return hasGoldVip; }
     float GetCoinBonusRate() const { return coinBonusRate; }
     float GetDiamondBonusRate() const { return diamondBonusRate; }
     double IAPPurchasedCost() const { return purchasedCost; }

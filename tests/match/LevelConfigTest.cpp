@@ -3,8 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <zip.h>
+
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
+#include "foundations/io/FileHashUtil.h"
+#include "foundations/io/FileUtility.h"
 #include "match/MatchComponents.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/levels/LevelConfigManager.h"
@@ -135,6 +139,94 @@ TEST_F(MatchLevelsTest, PackToolsTakeTheLevelFoldersOnly) {
     const auto out = std::filesystem::path(Engine::Application::persistentDataPath()) / m->localConfig->md5;
     EXPECT_TRUE(std::filesystem::exists(out / "TileNewLevel" / "1.json"));
     EXPECT_FALSE(std::filesystem::exists(out / "secret.txt"));
+}
+
+// The level pack as a download would leave it: exactly these entries, hostile names included.
+void WritePack(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+    int error = 0;
+    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(z, nullptr);
+    for (const auto& [name, content] : entries) {
+        zip_source_t* src = zip_source_buffer(z, content.data(), content.size(), 0);
+        ASSERT_GE(zip_file_add(z, name.c_str(), src, 0), 0) << name;
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+std::string Md5Of(const std::string& path) {
+    return DrelkGame::FileHashUtil::BuildFileMd5(path).value_or("");
+}
+
+TEST_F(MatchLevelsTest, LevelPackReplacesTheOldFolderWholeAndSkipsMetaFiles) {
+    namespace fs = std::filesystem;
+    const fs::path persistent = Engine::Application::persistentDataPath();
+    const std::string zip = (persistent / "DozevLevels.zip").string();
+    WritePack(zip, {{"TileNewLevel/1", R"({"position": 1})"},
+                    {"TileNewLevel/1.meta", "side"},
+                    {"TileNewLevel/x.meta/2", "inside a .meta folder"}});
+    const fs::path out = persistent / Md5Of(zip);
+    fs::create_directories(out / "TileNewLevel");
+    std::ofstream(out / "TileNewLevel" / "9") << "left from the last pack";
+
+    // No record names a pack: nothing to check against.
+    std::shared_ptr<LevelConfigManager::LevelConfigUnzipCallback> run;
+    ASSERT_TRUE(LevelConfigManager::UnzipLevelConfig(&run));
+    Frames(3);
+    EXPECT_TRUE(run->Swapped());
+    EXPECT_TRUE(fs::exists(out / "TileNewLevel" / "1"));
+    EXPECT_TRUE(fs::exists(out / "TileNewLevel" / "x.meta" / "2"));
+    EXPECT_FALSE(fs::exists(out / "TileNewLevel" / "1.meta"));
+    EXPECT_FALSE(fs::exists(out / "TileNewLevel" / "9")) << "the old folder was merged, not replaced";
+    EXPECT_FALSE(fs::exists(out.string() + ".unpacking"));
+    EXPECT_FALSE(fs::exists(out.string() + ".old"));
+
+    // A pack of nothing but side files still finishes, and leaves an empty folder.
+    WritePack(zip, {{"1.meta", "a"}, {"2.meta", "b"}});
+    ASSERT_TRUE(LevelConfigManager::UnzipLevelConfig(&run));
+    Frames(3);
+    EXPECT_TRUE(run->Swapped());
+    EXPECT_TRUE(fs::is_empty(persistent / Md5Of(zip)));
+}
+
+TEST_F(MatchLevelsTest, AHostileOrForeignLevelPackLeavesTheLevelsAsTheyWere) {
+    namespace fs = std::filesystem;
+    const fs::path persistent = Engine::Application::persistentDataPath();
+    const std::string zip = (persistent / "DozevLevels.zip").string();
+    WritePack(zip, {{"TileNewLevel/1", "new"},
+                    {"../escaped", "outside"},
+                    {"TileNewLevel/../../escaped2", "outside"},
+                    {"/tmp/drelk-absolute-escape", "outside"},
+                    {"..\\escaped3", "outside"},
+                    {"TileNewLevel/2", "new"}});
+    const std::string md5 = Md5Of(zip);
+    WriteRecord(R"({"config_version": 2, "md5": ")" + md5 + R"("})");
+    const fs::path out = persistent / md5;
+    fs::create_directories(out / "TileNewLevel");
+    std::ofstream(out / "TileNewLevel" / "1") << "old";
+
+    std::shared_ptr<LevelConfigManager::LevelConfigUnzipCallback> run;
+    ASSERT_TRUE(LevelConfigManager::UnzipLevelConfig(&run));
+    Frames(3);
+    EXPECT_TRUE(run->Hostile());
+    EXPECT_FALSE(run->Swapped());
+    EXPECT_EQ(DrelkGame::FileUtility::ReadAllText((out / "TileNewLevel" / "1").string()), "old");
+    EXPECT_FALSE(fs::exists(out / "TileNewLevel" / "2"));
+    for (const fs::path& p : {persistent / "escaped", persistent.parent_path() / "escaped2",
+                              fs::path("/tmp/drelk-absolute-escape"), persistent / "escaped3",
+                              fs::path(out.string() + ".unpacking")})
+        EXPECT_FALSE(fs::exists(p)) << p;
+    EXPECT_GE(CountLogs("../escaped"), 1);
+
+    // A pack that is not the one the record names is not unpacked at all.
+    WritePack(zip, {{"TileNewLevel/1", "foreign"}});
+    EXPECT_FALSE(LevelConfigManager::UnzipLevelConfig(&run));
+    Frames(3);
+    EXPECT_FALSE(fs::exists(persistent / Md5Of(zip)));
+    EXPECT_GE(CountLogs(md5), 1);
+    for (const char* name : {"a/../../b", "C:/x", "\\x", "/x", ".."})
+        EXPECT_TRUE(LevelConfigManager::LevelConfigUnzipCallback::LeavesFolder(name)) << name;
+    for (const char* name : {"TileNewLevel/1", "a..b/c", "x.meta/1"})
+        EXPECT_FALSE(LevelConfigManager::LevelConfigUnzipCallback::LeavesFolder(name)) << name;
 }
 
 TEST_F(MatchLevelsTest, LevelProgressStore) {

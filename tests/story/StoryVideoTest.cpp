@@ -3,8 +3,11 @@
 #include <set>
 
 #include "StoryFixture.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoPlayer.h"
+#include "engine/video/VideoSound.h"
 #include "foundations/io/Sha1Hex.h"
 #include "story/StoryTalkUI.h"
 #include "story/StoryVideoPlayer.h"
@@ -81,4 +84,47 @@ TEST_F(StoryTest, TheStoryVideoDecodesItsFramesIntoThePicture) {
     EXPECT_FALSE(go->activeSelf());
     EXPECT_FALSE(image->texture());
     Engine::Object::DestroyImmediate(go);
+}
+
+// The clip's sound track plays through the audio sources, muted when the player asks for silence,
+// and stops with the picture.
+TEST_F(StoryTest, TheStoryVideoPlaysItsSoundTrackAlong) {
+    std::string error;
+    std::string path = StoryTalkUI::ExtractVideo(kClip, &error);
+    ASSERT_FALSE(path.empty()) << error;
+    auto sound = Engine::VideoSound::Decode(path, &error);
+    ASSERT_TRUE(sound) << error;
+    EXPECT_NEAR(sound->length(), 3.0, 0.15);
+    EXPECT_EQ(sound->frequency(), 22050);
+
+    for (bool withSound : {true, false}) {
+        SCOPED_TRACE(withSound ? "with sound" : "silent");
+        Engine::AudioSystem::ClearHistory();
+        Engine::GameObject* go = Engine::GameObject::CreateUI("Video");
+        go->AddComponent<Engine::RawImage>();
+        auto* player = go->AddComponent<DrelkGame::StoryVideoPlayer>();
+        player->Play(path, withSound);
+        Frames(2);
+        Engine::VideoPlayer* video = player->videoPlayer();
+        ASSERT_TRUE(video->sound());
+        ASSERT_TRUE(video->soundSource());
+        const auto& played = Engine::AudioSystem::history();
+        ASSERT_EQ(played.size(), 1u);
+        EXPECT_EQ(played[0].clip, std::filesystem::path(path).filename().string());
+        EXPECT_EQ(played[0].muted, !withSound);
+        Seconds(1.0);
+        EXPECT_TRUE(video->soundSource()->isPlaying());
+        EXPECT_NEAR(video->soundSource()->time(), 1.0, 0.2);
+        player->Hide();
+        EXPECT_FALSE(video->soundSource()->isPlaying()) << "hiding the video stops its sound";
+        Engine::Object::DestroyImmediate(go);
+    }
+}
+
+TEST_F(StoryTest, AFileThatIsNoVideoHasNoSoundAndSaysWhy) {
+    auto file = dir / "not_a_video.mp4";
+    std::ofstream(file) << "hello";
+    std::string error;
+    EXPECT_FALSE(Engine::VideoSound::Decode(file.string(), &error));
+    EXPECT_FALSE(error.empty());
 }

@@ -621,8 +621,30 @@ void Music(const fs::path& dir) {
     out.write(reinterpret_cast<const char*>(pcm.data()), pcm.size() * 2);
 }
 
+// The clip's sound: a soft night pad under a few high chimes, fading in and out.
+std::vector<float> NightSound(int rate, float seconds) {
+    std::vector<float> mix(static_cast<size_t>(seconds * rate), 0.0f);
+    auto tone = [&](float start, float dur, float freq, float vol, float decay) {
+        int s0 = int(start * rate), n = int(dur * rate);
+        for (int i = 0; i < n && s0 + i < int(mix.size()); ++i) {
+            float t = float(i) / rate;
+            float env = std::min(1.0f, t * 8) * std::exp(-t * decay);
+            mix[s0 + i] += std::sin(2 * float(M_PI) * freq * t) * env * vol;
+        }
+    };
+    for (float f : {110.0f, 164.8f, 220.0f, 277.2f}) tone(0, seconds, f, 0.08f, 0.2f);
+    const float chimes[5][2] = {
+        {0.4f, 1318.5f}, {0.9f, 1760.0f}, {1.5f, 1568.0f}, {2.0f, 2093.0f}, {2.4f, 1760.0f}};
+    for (const auto& c : chimes) tone(c[0], 0.6f, c[1], 0.07f, 6.0f);
+    for (size_t i = 0; i < mix.size(); ++i) {
+        float t = float(i) / rate;
+        mix[i] *= std::clamp(std::min(t / 0.3f, (seconds - t) / 0.4f), 0.0f, 1.0f);
+    }
+    return mix;
+}
+
 // A 3-second portrait clip: the rooftop at night, the moon rising and the lights twinkling, with a
-// title. Encoded with the MPEG-4 part 2 encoder of libavcodec into an .mp4.
+// title and a soft sound. Encoded with libavcodec's MPEG-4 part 2 and AAC encoders into an .mp4.
 bool Video(const fs::path& dir) {
     const int W = 376, H = 816, fps = 15, frames = 45;
     fs::path path = dir / "rooftop_night.mp4";
@@ -643,6 +665,20 @@ bool Video(const fs::path& dir) {
     if (avcodec_open2(enc, codec, nullptr) < 0) return false;
     avcodec_parameters_from_context(stream->codecpar, enc);
     stream->time_base = enc->time_base;
+    const AVCodec* aacCodec = avcodec_find_encoder(AV_CODEC_ID_AAC);
+    if (!aacCodec) return false;
+    AVStream* audioStream = avformat_new_stream(fmt, nullptr);
+    AVCodecContext* aenc = avcodec_alloc_context3(aacCodec);
+    const int rate = 22050;
+    aenc->sample_rate = rate;
+    aenc->sample_fmt = AV_SAMPLE_FMT_FLTP;
+    av_channel_layout_default(&aenc->ch_layout, 1);
+    aenc->bit_rate = 48000;
+    aenc->time_base = {1, rate};
+    if (fmt->oformat->flags & AVFMT_GLOBALHEADER) aenc->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if (avcodec_open2(aenc, aacCodec, nullptr) < 0) return false;
+    avcodec_parameters_from_context(audioStream->codecpar, aenc);
+    audioStream->time_base = aenc->time_base;
     if (avio_open(&fmt->pb, path.string().c_str(), AVIO_FLAG_WRITE) < 0) return false;
     if (avformat_write_header(fmt, nullptr) < 0) return false;
     SwsContext* sws = sws_getContext(W, H, AV_PIX_FMT_RGBA, W, H, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
@@ -659,6 +695,35 @@ bool Video(const fs::path& dir) {
             av_packet_rescale_ts(pkt, enc->time_base, stream->time_base);
             pkt->stream_index = stream->index;
             av_interleaved_write_frame(fmt, pkt);
+        }
+    };
+    auto drainAudio = [&](AVFrame* f) {
+        avcodec_send_frame(aenc, f);
+        while (avcodec_receive_packet(aenc, pkt) == 0) {
+            av_packet_rescale_ts(pkt, aenc->time_base, audioStream->time_base);
+            pkt->stream_index = audioStream->index;
+            av_interleaved_write_frame(fmt, pkt);
+        }
+    };
+    const std::vector<float> sound = NightSound(rate, float(frames) / fps);
+    AVFrame* aframe = av_frame_alloc();
+    aframe->format = AV_SAMPLE_FMT_FLTP;
+    aframe->sample_rate = rate;
+    av_channel_layout_default(&aframe->ch_layout, 1);
+    aframe->nb_samples = aenc->frame_size;
+    av_frame_get_buffer(aframe, 0);
+    size_t soundAt = 0;
+    // The sound due up to time t goes in before the picture of t, so the file stays interleaved.
+    auto writeSoundUntil = [&](float t) {
+        const size_t until = std::min(sound.size(), size_t(t * rate));
+        while (soundAt < until) {
+            av_frame_make_writable(aframe);
+            auto* out = reinterpret_cast<float*>(aframe->data[0]);
+            const int n = aenc->frame_size;
+            for (int k = 0; k < n; ++k) out[k] = soundAt + k < sound.size() ? sound[soundAt + k] : 0.0f;
+            aframe->pts = int64_t(soundAt);
+            drainAudio(aframe);
+            soundAt += size_t(n);
         }
     };
     std::mt19937 rng(5);
@@ -686,15 +751,20 @@ bool Video(const fs::path& dir) {
         int stride[1] = {W * 4};
         sws_scale(sws, src, stride, 0, H, frame->data, frame->linesize);
         frame->pts = i;
+        writeSoundUntil(float(i + 1) / fps);
         drain(frame);
     }
+    writeSoundUntil(float(frames) / fps + 1.0f);
+    drainAudio(nullptr);
     drain(nullptr);
     av_write_trailer(fmt);
     avio_closep(&fmt->pb);
     av_packet_free(&pkt);
     av_frame_free(&frame);
+    av_frame_free(&aframe);
     sws_freeContext(sws);
     avcodec_free_context(&enc);
+    avcodec_free_context(&aenc);
     avformat_free_context(fmt);
     return true;
 }

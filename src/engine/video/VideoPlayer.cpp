@@ -6,11 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/render/TextureLoader.h"
 #include "engine/time/Time.h"
+#include "engine/video/VideoSound.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -131,6 +134,29 @@ int64_t VideoPlayer::decodedFrames() const {
     return m_Decoder ? m_Decoder->decoded : 0;
 }
 
+void VideoPlayer::SetDirectAudioMute(int track, bool mute) {
+    if (track != 0) return;
+    m_Mute = mute;
+    if (m_Audio) m_Audio->SetMute(mute);
+}
+
+void VideoPlayer::StartSound() {
+    if (!m_Sound) return;
+    if (!m_Audio) {
+        m_Audio = gameObject()->AddComponent<AudioSource>();
+        m_Audio->SetPlayOnAwake(false);
+    }
+    m_Audio->SetMute(m_Mute);
+    m_Audio->SetLoop(false);
+    if (m_Audio->clip() == m_Sound && m_Audio->time() > 0 && !m_Audio->isPlaying()) {
+        m_Audio->UnPause();
+        return;
+    }
+    m_Audio->SetClip(m_Sound);
+    m_Audio->Play();
+    if (m_Time > 0) m_Audio->SetTime(float(m_Time));
+}
+
 void VideoPlayer::ShowFrameAt(double t) {
     if (m_Decoder) m_Decoder->ShowAt(t, m_Target.get());
 }
@@ -237,11 +263,16 @@ void VideoPlayer::FinishPrepare() {
         if (m_Decoder && m_Decoder->length > 0) {
             m_Length = m_Decoder->length;
             m_Prepared = true;
+            std::string soundError;
+            m_Sound = VideoSound::Decode(file, &soundError);
+            if (!m_Sound && !soundError.empty())
+                Log::Warning(Str("video player on ", name(), ": plays without sound: ", soundError));
             ShowFrameAt(0);
             m_OnPrepared.Invoke(this);
             if (m_PlayWhenPrepared && m_Prepared) {
                 m_PlayWhenPrepared = false;
                 m_Playing = m_Started = true;
+                StartSound();
                 m_OnStarted.Invoke(this);
             }
             return;
@@ -288,6 +319,7 @@ void VideoPlayer::Play() {
         return;
     }
     m_Playing = true;
+    StartSound();
     if (!m_Started) {
         m_Started = true;
         m_OnStarted.Invoke(this);
@@ -301,17 +333,21 @@ void VideoPlayer::Pause() {
     }
     m_Playing = false;
     m_Started = true;
+    if (m_Audio) m_Audio->Pause();
 }
 
 void VideoPlayer::Stop() {
     m_Preparing = m_Prepared = m_Playing = m_Started = m_PlayWhenPrepared = false;
     m_Time = 0;
     m_Decoder.reset();
+    if (m_Audio) m_Audio->Stop();
+    m_Sound.reset();
 }
 
 void VideoPlayer::SetTime(double t) {
     if (t < 0) t = 0;
     m_Time = m_Length > 0 ? std::min(t, m_Length) : t;
+    if (m_Audio && m_Audio->clip() == m_Sound) m_Audio->SetTime(float(m_Time));
 }
 
 int64_t VideoPlayer::frame() const {
@@ -333,11 +369,17 @@ void VideoPlayer::Step(float dt) {
         if (m_Loop) {
             m_Time -= m_Length;
             if (m_Time < 0) m_Time = 0;
+            if (m_Audio && m_Sound) {
+                m_Audio->Stop();
+                m_Audio->Play();
+                m_Audio->SetTime(float(m_Time));
+            }
             m_OnLoopPoint.Invoke(this);
             if (!m_Playing) return;
         } else {
             m_Time = m_Length;
             m_Playing = false;
+            if (m_Audio) m_Audio->Stop();
             ShowFrameAt(m_Time);
             m_OnLoopPoint.Invoke(this);
             return;

@@ -5,7 +5,8 @@
 // from the clip table (SetClipLength, or a JSON table {"clips": {"name": seconds}}); a url file
 // that is not a video takes its length from the table (by file name), from the file itself when
 // it is a small JSON {"duration": seconds}, else from `clipLength` (5 s by default), and fills
-// the target with one flat frame (a colour from the clip's name). Sound is not played.
+// the target with one flat frame (a colour from the clip's name). A decoded file's sound track
+// plays along through an audio source the player adds to its object (muted by SetDirectAudioMute).
 // Time runs on game time. Prepare finishes on the next update (prepareCompleted); Play prepares
 // first when needed. At the end of the clip loopPointReached fires; a looping player goes on from
 // the start, another stops at the end.
@@ -17,6 +18,9 @@
 #include "engine/render/Texture.h"
 
 namespace Engine {
+
+class AudioClip;
+class AudioSource;
 
 enum class VideoSource { VideoClip = 0, Url = 1 };
 
@@ -45,9 +49,7 @@ class VideoPlayer : public Component {
     const std::shared_ptr<RenderTexture>& targetTexture() const { return m_Target; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> t) { m_Target = std::move(t); }
     bool directAudioMute(int track = 0) const { return track == 0 && m_Mute; }
-    void SetDirectAudioMute(int track, bool mute) {
-        if (track == 0) m_Mute = mute;
-    }
+    void SetDirectAudioMute(int track, bool mute);
 
     void Prepare();
     void Play();
@@ -103,8 +105,14 @@ class VideoPlayer : public Component {
     // Frames decoded into the target so far (0 for a clip that is not decoded).
     int64_t decodedFrames() const;
     bool decoding() const { return m_Decoder != nullptr; }
+    // The decoded sound track (none for a silent or undecoded clip) and the source playing it.
+    const std::shared_ptr<AudioClip>& sound() const { return m_Sound; }
+    AudioSource* soundSource() const { return m_Audio; }
 
   private:
+    void StartSound();
+    std::shared_ptr<AudioClip> m_Sound;
+    AudioSource* m_Audio = nullptr;
     Action<VideoPlayer*, const std::string&> m_OnError;
 };
 

@@ -48,4 +48,14 @@ std::optional<std::string> FileHashUtil::BuildFileMd5(const std::string& filePat
     }
 }
 
+std::optional<std::string> FileHashUtil::BuildBytesMd5(const std::vector<uint8_t>& bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1) {
+        Engine::Log::Error("BuildBytesMd5 MD5 failed");
+        return std::nullopt;
+    }
+    return BytesToHex(digest, length);
+}
+
 }  // namespace DrelkGame

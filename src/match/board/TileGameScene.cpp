@@ -22,6 +22,7 @@
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "match/BoosterStore.h"
+#include "match/LevelFlow.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/board/BoosterBtn.h"
 #include "match/board/LevelFileReader.h"
@@ -371,7 +372,10 @@ Engine::Coroutine TileGameScene::ShowVictory() {
 }
 
 void TileGameScene::HandleFail() {
+    const PuzzleMatchManager* progress = PuzzleMatchManager::instance();
+    const int selected = progress ? progress->lastSelectedLevel : PuzzleMatchManager::CurrentLevel();
     EnergyCDManager::Instance().CheckThreeMatchGameFail();
+    LevelFlow::AddLevelFailTimes(selected);
     PuzzleMatchManager::SetCurrentLevelFailTime(PuzzleMatchManager::CurrentLevelFailTime() + 1);
     PuzzleMatchManager::SetWinStreakCount(0);
     if (TileBoardHooks::Get().onLevelLost) TileBoardHooks::Get().onLevelLost(playLevel);

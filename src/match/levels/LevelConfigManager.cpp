@@ -1,5 +1,6 @@
 #include "match/levels/LevelConfigManager.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -30,10 +31,13 @@ class LevelZipCallback : public ZipCallback {
     bool OnPreZip(const ZipEntry& entry) override { return !EndsWith(entry.name, ".meta"); }
 };
 
-class LevelUnzipCallback : public UnzipCallback {
-  public:
-    bool OnPreUnzip(const ZipEntry& entry) override { return !EndsWith(entry.name, ".meta"); }
-};
+bool SameHex(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
 
 std::optional<LevelConfigData> ReadRecord(const std::string& path) {
     std::error_code ec;
@@ -123,16 +127,78 @@ bool LevelConfigManager::ZipLevelConfig() {
     return WriteRecord(ConfigFilePath(), record);
 }
 
-bool LevelConfigManager::UnzipLevelConfig() {
-    const std::string zipPath = Engine::Application::persistentDataPath() + Level_Zip_Path;
+bool LevelConfigManager::LevelConfigUnzipCallback::LeavesFolder(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.front() == '\\') return true;
+    if (name.find('\0') != std::string::npos || name.find('\\') != std::string::npos) return true;
+    if (name.size() > 1 && name[1] == ':') return true;  // a drive letter
+    for (const auto& part : fs::path(name))
+        if (part == "..") return true;
+    return false;
+}
+
+bool LevelConfigManager::LevelConfigUnzipCallback::OnPreUnzip(const ZipEntry& entry) {
+    if (LeavesFolder(entry.name)) {
+        Log::Error(Str("LevelConfigManager: 关卡包条目 ", entry.name, " 指向目录之外, 整个关卡包作废"));
+        m_Hostile = true;
+        return false;
+    }
+    return !EndsWith(entry.name, ".meta");
+}
+
+void LevelConfigManager::LevelConfigUnzipCallback::OnFinished(bool result) {
+    if (m_Staging.empty()) return;
+    std::error_code ec;
+    if (!result || m_Hostile) {
+        if (!result) Log::Error(Str("LevelConfigManager: 关卡包解压失败, 保留原有关卡"));
+        fs::remove_all(m_Staging, ec);
+        m_Swapped = false;
+        return;
+    }
+    // The old folder steps aside, the new one takes its name, then the old one goes: a kill in
+    // between leaves either the whole old pack or the whole new one under the target name.
+    const fs::path aside = m_Target.string() + ".old";
+    fs::remove_all(aside, ec);
+    const bool hadOld = fs::exists(m_Target, ec);
+    if (hadOld) fs::rename(m_Target, aside, ec);
+    if (!ec) fs::rename(m_Staging, m_Target, ec);
+    if (ec) {
+        Log::Error(Str("LevelConfigManager: 关卡包无法替换 ", m_Target.string(), ": ", ec.message()));
+        std::error_code ignored;
+        if (hadOld && !fs::exists(m_Target, ignored)) fs::rename(aside, m_Target, ignored);
+        fs::remove_all(m_Staging, ignored);
+        return;
+    }
+    fs::remove_all(aside, ec);
+    m_Swapped = true;
+}
+
+bool LevelConfigManager::UnzipLevelConfig(std::shared_ptr<LevelConfigUnzipCallback>* started) {
+    const std::string persistent = Engine::Application::persistentDataPath();
+    const std::string zipPath = persistent + Level_Zip_Path;
     std::error_code ec;
     if (!fs::exists(zipPath, ec)) return false;
-    std::optional<std::string> md5 = FileHashUtil::BuildFileMd5(zipPath);
-    if (!md5) return false;
     std::vector<uint8_t> bytes = FileUtility::ReadAllBytes(zipPath);
-    return ZipUtility::UnzipFile(std::move(bytes),
-                                 Engine::Application::persistentDataPath() + "/" + *md5 + "/", "",
-                                 std::make_shared<LevelUnzipCallback>());
+    std::optional<std::string> md5 = FileHashUtil::BuildBytesMd5(bytes);
+    if (bytes.empty() || !md5) {
+        Log::Error(Str("LevelConfigManager: 关卡包 ", zipPath, " 无法读取"));
+        return false;
+    }
+    // The record names the pack it expects; another pack is not ours to unpack.
+    std::string expected;
+    if (LevelConfigManager* instance = Instance(); instance && instance->localConfig)
+        expected = instance->localConfig->md5;
+    else if (auto record = ReadRecord(ConfigFilePath()))
+        expected = record->md5;
+    if (!expected.empty() && !SameHex(expected, *md5)) {
+        Log::Error(Str("LevelConfigManager: 关卡包校验失败, 期望 ", expected, " 实际 ", *md5));
+        return false;
+    }
+    const fs::path target = fs::path(persistent) / *md5;
+    const fs::path staging = fs::path(persistent) / (*md5 + ".unpacking");
+    fs::remove_all(staging, ec);
+    auto callback = std::make_shared<LevelConfigUnzipCallback>(staging, target);
+    if (started) *started = callback;
+    return ZipUtility::UnzipFile(std::move(bytes), staging.string() + "/", "", callback);
 }
 
 void LevelConfigManager::Reflect(Engine::FieldVisitor& v) {

@@ -4,6 +4,7 @@
 // one level file by its id and holds the local level record.
 //
 // One instance lives on a scene object that survives scene loads; the mapping works without it.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "foundations/zip/UnzipCallback.h"
 #include "match/core/FileUtils.h"
 #include "match/levels/LevelConfigData.h"
 
@@ -70,7 +72,30 @@ class LevelConfigManager : public Engine::MonoBehaviour {
     // (never the whole project); unpacking goes through the zip utility, which refuses entries
     // leaving the target folder.
     static bool ZipLevelConfig();
-    static bool UnzipLevelConfig();
+    // Skips ".meta" side files; an entry that would land outside the folder spoils the whole
+    // pack, which is then dropped with the side folder.
+    class LevelConfigUnzipCallback : public UnzipCallback {
+      public:
+        LevelConfigUnzipCallback() = default;
+        LevelConfigUnzipCallback(std::filesystem::path staging, std::filesystem::path target)
+            : m_Staging(std::move(staging)), m_Target(std::move(target)) {}
+        bool OnPreUnzip(const ZipEntry& entry) override;
+        void OnFinished(bool result) override;
+        // Whether the new pack took the target's place.
+        bool Swapped() const { return m_Swapped; }
+        bool Hostile() const { return m_Hostile; }
+        // Absolute, drive-lettered, backslashed or climbing names.
+        static bool LeavesFolder(const std::string& name);
+
+      private:
+        std::filesystem::path m_Staging, m_Target;
+        bool m_Hostile = false;
+        bool m_Swapped = false;
+    };
+    // Unpacks "/DozevLevels.zip" into the folder named after its MD5. A pack that is not the one
+    // the local record names is refused; it unpacks into a side folder that takes the target's
+    // place whole only once every entry is written. `started` receives the run's callback.
+    static bool UnzipLevelConfig(std::shared_ptr<LevelConfigUnzipCallback>* started = nullptr);
 
     static std::string ConfigFilePath();
 
