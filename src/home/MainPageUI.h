@@ -1,7 +1,8 @@
 #pragma once
 // The main page (form 10000), in its small form until the home page code exists: opened with the
 // home scene procedure as its data, it keeps that procedure's LastSceneId and the character the
-// procedure hands it, and opens the task dialog on request.
+// procedure hands it, opens the task dialog on request, and has a play button that starts the
+// player's next level through the level start request.
 #include <any>
 #include <cstdint>
 
@@ -28,6 +29,12 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
     // The scene the player came from, as the opening procedure had it; 0 when opened without one.
     int32_t LastSceneId() const { return m_LastSceneId; }
 
+    static constexpr const char* playButton = "BtnPlay";
+    static constexpr const char* playLevelText = "BtnPlay/Level";
+
+    // Starts the next level: the lives check and the scene change are the request's play action.
+    static void OnPlayButtonClick();
+
     void ShowTaskDialog() { UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::TaskDialog); }
     void OnTaskButtonClick() {
         StoryLineManager::Instance().showTaskArrow = false;
@@ -35,12 +42,8 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
     }
 
   protected:
-    void OnOpen(const std::any& userData) override {
-        UGuiForm::OnOpen(userData);
-        m_LastSceneId = 0;
-        if (auto* p = std::any_cast<ISceneSwitcher*>(&userData); p && *p)
-            m_LastSceneId = (*p)->PreviousSceneId();
-    }
+    void OnInit(const std::any& userData) override;
+    void OnOpen(const std::any& userData) override;
 
   private:
     int32_t m_LastSceneId = 0;

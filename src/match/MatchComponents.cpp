@@ -15,6 +15,9 @@
 #include "match/dialogs/LevelSuccessDialog.h"
 #include "match/dialogs/MatchGameAddStepDialog.h"
 #include "match/dialogs/TileGameConnection.h"
+#include "match/effects/LevelMessageHandler.h"
+#include "match/effects/MatchGameTopCanvas.h"
+#include "match/effects/TileFeedbackLayer.h"
 #include "match/levels/LevelConfigManager.h"
 #include "player/proxy/MatchGameProxy.h"
 
@@ -37,6 +40,9 @@ void RegisterMatchComponents() {
     Engine::ComponentRegistry::Register<MatchGameAddStepDialog>("MatchGameAddStepDialog");
     Engine::ComponentRegistry::Register<FirstHardLevelTipDialog>("FirstHardLevelTipDialog");
     Engine::ComponentRegistry::Register<AddMatchSlotDialog>("AddMatchSlotDialog");
+    Engine::ComponentRegistry::Register<MatchGameTopCanvas>("MatchGameTopCanvas");
+    Engine::ComponentRegistry::Register<TileFeedbackLayer>("TileFeedbackLayer");
+    Engine::ComponentRegistry::Register<LevelMessageHandler>("LevelMessageHandler");
     MatchGameProxy::LevelPositionOf = &LevelConfigManager::GetLevelPosition;
     ConnectTileGameDialogs();
 }

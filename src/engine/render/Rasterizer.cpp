@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -124,8 +125,6 @@ struct Span {
     Color32 color;  // the colour when it does not vary
 };
 
-// The common case, an unrotated image: one texture row (pair) for the whole span. Everything the
-// loop needs is a local so that stores into the frame cannot make the compiler reload it.
 // The pixels [lo, hi) of a span stepping U by dU whose texel pairs (x, x + 1) all lie inside a row
 // of w texels; only the pixels outside that range need clamping.
 void InteriorRange(int64_t U, int64_t dU, int n, int w, int pairWidth, int& lo, int& hi) {
@@ -142,43 +141,186 @@ void InteriorRange(int64_t U, int64_t dU, int n, int w, int pairWidth, int& lo, 
     }
 }
 
+// How a texel is multiplied by the vertex colour: not at all (white), by c * (t + t / 128) / 256
+// (the unrotated bilinear rows) or by the rounded c * t / 255 (everything else).
+enum class TintKind { None, Shift, Div255 };
+
 #if defined(__SSE2__)
-// Texels x and x+1 of a row as 16-bit lanes.
-template <bool Clamp>
+// Pixels travel two at a time as 16-bit lanes (r g b a r g b a). Every step is the scalar code's
+// arithmetic lane by lane, so either way a pixel comes out the same.
+inline __m128i Widen(__m128i x) {
+    return _mm_unpacklo_epi8(x, _mm_setzero_si128());
+}
+inline __m128i Load64(const Color32* p) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+}
+inline __m128i Div255Lanes(__m128i x) {  // x up to 255 * 255
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+template <TintKind K>
+inline __m128i TintLanes(__m128i c, __m128i t) {
+    if constexpr (K == TintKind::Shift) return _mm_srli_epi16(_mm_mullo_epi16(c, t), 8);
+    if constexpr (K == TintKind::Div255) return Div255Lanes(_mm_mullo_epi16(c, t));
+    return c;
+}
+
+// BlendOver for the lanes of s over d.
+inline __m128i BlendLanes(__m128i s, __m128i d) {
+    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    __m128i f = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
+    __m128i rgb = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(256), f)), _mm_mullo_epi16(s, f)), 8);
+    __m128i outA = _mm_add_epi16(a, Div255Lanes(_mm_mullo_epi16(d, _mm_sub_epi16(_mm_set1_epi16(255), a))));
+    return _mm_or_si128(_mm_and_si128(alphaLanes, outA), _mm_andnot_si128(alphaLanes, rgb));
+}
+
+// Puts the lanes of one (Two false) or two pixels over dst. `opaque`: every alpha is 255, so the
+// source simply replaces what is there.
+template <bool Two>
+inline void PutLanes(Color32* dst, __m128i c, bool opaque) {
+    const __m128i z = _mm_setzero_si128();
+    if constexpr (Two) {
+        if (!opaque) c = BlendLanes(c, Widen(Load64(dst)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(c, z));
+    } else {
+        if (!opaque) c = BlendLanes(c, Widen(_mm_cvtsi32_si128(int(Load(dst)))));
+        Store(dst, uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(c, z))));
+    }
+}
+
+// Alpha bytes (3 and 7) of the low eight bytes, as movemask bits.
+constexpr int kAlphaBits = 0x88;
+inline bool AlphasAre(__m128i x, __m128i value) {
+    return (_mm_movemask_epi8(_mm_cmpeq_epi8(x, value)) & kAlphaBits) == kAlphaBits;
+}
+
+// Texels x and x+1 of a row as 16-bit lanes, clamped or wrapped at the row's ends.
 inline __m128i PairAt(const Color32* row, int xa, int xb) {
     const __m128i z = _mm_setzero_si128();
-    if (!Clamp || xb == xa + 1)
-        return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + xa)), z);
+    if (xb == xa + 1) return _mm_unpacklo_epi8(Load64(row + xa), z);
     uint64_t a = Load(row + xa), b = Load(row + xb);
     return _mm_unpacklo_epi8(_mm_cvtsi64_si128(int64_t(a | b << 32)), z);
 }
 
-template <bool Tint, bool Clamp>
-void BilinearRun(Color32* dst, int from, int to, int64_t U, int64_t dU, const Color32* r0, const Color32* r1,
-                 __m128i wTop, __m128i wBottom, __m128i tintLanes, int w, bool repeat, const Sampler& smp) {
-    // Horizontal weights: (256 - fx) for the left texel's lanes, fx for the right's.
-    const __m128i wBase = _mm_set_epi16(0, 0, 0, 0, 256, 256, 256, 256);
-    const __m128i wSign = _mm_set_epi16(1, 1, 1, 1, -1, -1, -1, -1);
-    const __m128i z = _mm_setzero_si128();
-    for (int i = from; i < to; ++i, U += dU) {
-        int x0 = int(U >> 16);
-        int fx = int(uint32_t(U >> 8) & 255u);
-        int xa = x0, xb = x0 + 1;
-        if constexpr (Clamp) {
-            if (!repeat)
-                xa = std::clamp(x0, 0, w - 1), xb = std::clamp(x0 + 1, 0, w - 1);
-            else
-                xa = smp.Wrap(x0, w), xb = smp.Wrap(x0 + 1, w);
-        }
-        __m128i v = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(PairAt<Clamp>(r0, xa, xb), wTop),
-                                                 _mm_mullo_epi16(PairAt<Clamp>(r1, xa, xb), wBottom)),
-                                   8);
-        __m128i p =
-            _mm_mullo_epi16(v, _mm_add_epi16(wBase, _mm_mullo_epi16(_mm_set1_epi16(short(fx)), wSign)));
-        __m128i c = _mm_srli_epi16(_mm_add_epi16(p, _mm_unpackhi_epi64(p, p)), 8);
-        if constexpr (Tint) c = _mm_srli_epi16(_mm_mullo_epi16(c, tintLanes), 8);
-        BlendOver(dst + i, uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(c, z))));
+// Lanes of a colour, twice; for the Shift tint scaled so that a shift stands in for / 255.
+template <TintKind K>
+__m128i TintOf(uint32_t c) {
+    __m128i t = Widen(_mm_set1_epi32(int(c)));
+    if constexpr (K == TintKind::Shift) t = _mm_add_epi16(t, _mm_srli_epi16(t, 7));
+    return t;
+}
+
+// What happens to a sampled (and tinted) pixel before it is blended: nothing, or a silhouette in
+// one colour keeping the pixel's alpha scaled by the colour's.
+struct PlainShade {
+    static constexpr bool kKeepsOpaque = true;
+    __m128i operator()(__m128i c) const { return c; }
+};
+struct SilhouetteShade {
+    static constexpr bool kKeepsOpaque = false;  // unless its colour is opaque
+    __m128i rgb, alpha;  // the colour's channels without and with only its alpha lanes
+    bool keepsOpaque = false;
+    explicit SilhouetteShade(Color32 sc) {
+        const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+        __m128i lanes = Widen(_mm_set1_epi32(int(Load(&sc))));
+        rgb = _mm_andnot_si128(alphaLanes, lanes);
+        alpha = _mm_and_si128(alphaLanes, lanes);
+        keepsOpaque = sc.a == 255;
     }
+    __m128i operator()(__m128i c) const { return _mm_or_si128(rgb, Div255Lanes(_mm_mullo_epi16(c, alpha))); }
+};
+
+// Draws only where the pixel's mask level passes the test.
+struct MaskGate {
+    const uint8_t* levels = nullptr;  // null: no test
+    MaskTest test = MaskTest::None;
+    uint8_t ref = 0;
+    bool Pass(int i) const { return test == MaskTest::AtLeast ? levels[i] >= ref : levels[i] < ref; }
+};
+
+// Pixels near the ends of a row, where the texel pair needs clamping or wrapping: one at a time.
+template <TintKind K, bool Masked, class Shade>
+void BilinearEdgeRun(Color32* dst, int from, int to, int64_t U, int64_t dU, const Color32* r0,
+                     const Color32* r1, __m128i wTop, __m128i wBottom, __m128i tint, int w,
+                     const Sampler& smp, const Shade& shade, MaskGate gate) {
+    const __m128i k256 = _mm_set1_epi16(256);
+    for (int i = from; i < to; ++i, U += dU) {
+        if (Masked && !gate.Pass(i)) continue;
+        int x0 = int(U >> 16);
+        int xa = smp.Wrap(x0, w), xb = smp.Wrap(x0 + 1, w);
+        __m128i v = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(PairAt(r0, xa, xb), wTop),
+                                                 _mm_mullo_epi16(PairAt(r1, xa, xb), wBottom)),
+                                   8);
+        __m128i fx = _mm_set1_epi16(short(uint32_t(U >> 8) & 255u));
+        __m128i c = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(v, _mm_sub_epi16(k256, fx)),
+                                                 _mm_mullo_epi16(_mm_unpackhi_epi64(v, v), fx)),
+                                   8);
+        PutLanes<false>(dst + i, shade(TintLanes<K>(c, tint)), false);
+    }
+}
+
+// The inside of a row, two pixels a step. Pixels whose four texels are all transparent are left
+// alone; where all are opaque (and the tint and shade keep them so) the result is stored without
+// reading the frame.
+template <TintKind K, bool Masked, class Shade>
+void BilinearInteriorRun(Color32* dst, int from, int to, int64_t U, int64_t dU, const Color32* r0,
+                         const Color32* r1, __m128i wTop, __m128i wBottom, __m128i tint, bool opaqueTint,
+                         const Shade& shade, MaskGate gate) {
+    const __m128i z = _mm_setzero_si128(), ones = _mm_set1_epi8(-1), k256 = _mm_set1_epi16(256);
+    bool keepsOpaque = opaqueTint;
+    if constexpr (!Shade::kKeepsOpaque) keepsOpaque = keepsOpaque && shade.keepsOpaque;
+    auto step = [&](int i, int64_t Ua, int64_t Ub, auto two) {
+        constexpr bool Two = decltype(two)::value;
+        int xa = int(Ua >> 16), xb = int(Ub >> 16);
+        __m128i ta = Load64(r0 + xa), ba = Load64(r1 + xa), tb = Load64(r0 + xb), bb = Load64(r1 + xb);
+        if (AlphasAre(_mm_or_si128(_mm_or_si128(ta, ba), _mm_or_si128(tb, bb)), z)) return;
+        bool opaque =
+            keepsOpaque && AlphasAre(_mm_and_si128(_mm_and_si128(ta, ba), _mm_and_si128(tb, bb)), ones);
+        __m128i va = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(Widen(ta), wTop), _mm_mullo_epi16(Widen(ba), wBottom)), 8);
+        __m128i vb = _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(Widen(tb), wTop), _mm_mullo_epi16(Widen(bb), wBottom)), 8);
+        __m128i fx = _mm_cvtsi32_si128(int((uint32_t(Ua >> 8) & 255u) | (uint32_t(Ub >> 8) & 255u) << 16));
+        fx = _mm_unpacklo_epi16(fx, fx);
+        fx = _mm_unpacklo_epi32(fx, fx);
+        __m128i c =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi64(va, vb), _mm_sub_epi16(k256, fx)),
+                                         _mm_mullo_epi16(_mm_unpackhi_epi64(va, vb), fx)),
+                           8);
+        PutLanes<Two>(dst + i, shade(TintLanes<K>(c, tint)), opaque);
+    };
+    int i = from;
+    for (; i + 1 < to; i += 2, U += 2 * dU) {
+        if constexpr (Masked) {
+            bool p0 = gate.Pass(i), p1 = gate.Pass(i + 1);
+            if (!(p0 && p1)) {
+                if (p0) step(i, U, U, std::false_type{});
+                if (p1) step(i + 1, U + dU, U + dU, std::false_type{});
+                continue;
+            }
+        }
+        step(i, U, U + dU, std::true_type{});
+    }
+    if (i < to && (!Masked || gate.Pass(i))) step(i, U, U, std::false_type{});
+}
+
+// A bilinear row: clamped or wrapped ends, two pixels a step inside.
+template <TintKind K, bool Masked, class Shade>
+void BilinearRowRuns(Color32* dst, int n, int64_t U, int64_t dU, const Color32* r0, const Color32* r1,
+                     uint32_t fy, uint32_t tint, const Sampler& smp, const Shade& shade, MaskGate gate) {
+    const int w = smp.w;
+    const __m128i wTop = _mm_set1_epi16(short(256 - fy)), wBottom = _mm_set1_epi16(short(fy));
+    const __m128i t = TintOf<K>(tint);
+    int lo = 0, hi = 0;
+    if (!smp.repeat) InteriorRange(U, dU, n, w, 2, lo, hi);
+    hi = std::max(lo, hi);
+    BilinearEdgeRun<K, Masked>(dst, 0, lo, U, dU, r0, r1, wTop, wBottom, t, w, smp, shade, gate);
+    BilinearInteriorRun<K, Masked>(dst, lo, hi, U + dU * lo, dU, r0, r1, wTop, wBottom, t,
+                                   (tint >> 24) == 255, shade, gate);
+    BilinearEdgeRun<K, Masked>(dst, hi, n, U + dU * hi, dU, r0, r1, wTop, wBottom, t, w, smp, shade, gate);
 }
 #endif
 
@@ -186,28 +328,15 @@ void BilinearRun(Color32* dst, int from, int to, int64_t U, int64_t dU, const Co
 // loops need is passed by value so that stores into the frame cannot make the compiler reload it.
 template <bool Tint>
 void BilinearRow(Color32* dst, int n, int64_t U, int64_t dU, const Color32* r0, const Color32* r1,
-                 uint32_t fy, int w, bool repeat, uint32_t tint, const Sampler& smp) {
+                 uint32_t fy, uint32_t tint, const Sampler& smp) {
 #if defined(__SSE2__)
-    const __m128i z = _mm_setzero_si128();
-    const __m128i wTop = _mm_set1_epi16(short(256 - fy)), wBottom = _mm_set1_epi16(short(fy));
-    __m128i tintLanes = z;
-    if constexpr (Tint) {
-        // t + t / 128 maps 0..255 onto 0..256, so a multiply and a shift stand in for / 255.
-        __m128i t = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(tint)), z);
-        tintLanes = _mm_add_epi16(t, _mm_srli_epi16(t, 7));
-    }
-    int lo = 0, hi = 0;
-    if (!repeat) InteriorRange(U, dU, n, w, 2, lo, hi);
-    BilinearRun<Tint, true>(dst, 0, lo, U, dU, r0, r1, wTop, wBottom, tintLanes, w, repeat, smp);
-    BilinearRun<Tint, false>(dst, lo, hi, U + dU * lo, dU, r0, r1, wTop, wBottom, tintLanes, w, repeat, smp);
-    BilinearRun<Tint, true>(dst, std::max(lo, hi), n, U + dU * std::max(lo, hi), dU, r0, r1, wTop, wBottom,
-                            tintLanes, w, repeat, smp);
+    BilinearRowRuns<Tint ? TintKind::Shift : TintKind::None, false>(dst, n, U, dU, r0, r1, fy, tint, smp,
+                                                                    PlainShade{}, MaskGate{});
 #else
     for (int i = 0; i < n; ++i, U += dU) {
         int x0 = int(U >> 16);
         uint32_t fx = uint32_t(U >> 8) & 255u;
-        int xa = repeat ? smp.Wrap(x0, w) : std::clamp(x0, 0, w - 1);
-        int xb = repeat ? smp.Wrap(x0 + 1, w) : std::clamp(x0 + 1, 0, w - 1);
+        int xa = smp.Wrap(x0, smp.w), xb = smp.Wrap(x0 + 1, smp.w);
         uint32_t c = Bilerp(Load(r0 + xa), Load(r0 + xb), Load(r1 + xa), Load(r1 + xb), fx, fy);
         if constexpr (Tint) c = Modulate(c, tint);
         BlendOver(dst + i, c);
@@ -218,13 +347,35 @@ void BilinearRow(Color32* dst, int n, int64_t U, int64_t dU, const Color32* r0, 
 template <bool Tint>
 void PointRow(Color32* dst, int n, int64_t U, int64_t dU, const Color32* row, int w, bool repeat,
               uint32_t tint, const Sampler& smp) {
+    auto texel = [&](int64_t u) {
+        int x = int((u + 32768) >> 16);
+        return Load(row + (repeat ? smp.Wrap(x, w) : std::clamp(x, 0, w - 1)));
+    };
+#if defined(__SSE2__)
+    constexpr TintKind K = Tint ? TintKind::Div255 : TintKind::None;
+    const __m128i t = TintOf<K>(tint);
+    const bool opaqueTint = (tint >> 24) == 255;
+    int i = 0;
+    for (; i + 1 < n; i += 2, U += 2 * dU) {
+        uint32_t a = texel(U), b = texel(U + dU);
+        uint32_t alphas = (a >> 24) | (b >> 24) << 8;
+        if (alphas == 0) continue;
+        __m128i c = TintLanes<K>(Widen(_mm_cvtsi64_si128(int64_t(uint64_t(a) | uint64_t(b) << 32))), t);
+        PutLanes<true>(dst + i, c, opaqueTint && alphas == 0xFFFF);
+    }
+    if (i < n) {
+        uint32_t a = texel(U);
+        if ((a >> 24) != 0)
+            PutLanes<false>(dst + i, TintLanes<K>(Widen(_mm_cvtsi32_si128(int(a))), t),
+                            opaqueTint && (a >> 24) == 255);
+    }
+#else
     for (int i = 0; i < n; ++i, U += dU) {
-        int x = int((U + 32768) >> 16);
-        x = repeat ? smp.Wrap(x, w) : std::clamp(x, 0, w - 1);
-        uint32_t c = Load(row + x);
+        uint32_t c = texel(U);
         if constexpr (Tint) c = Modulate(c, tint);
         BlendOver(dst + i, c);
     }
+#endif
 }
 
 template <bool Bil, bool Tint>
@@ -234,11 +385,192 @@ void DrawRowSpan(const Span& s, const Sampler& smp) {
         int y0 = int(s.V >> 16);
         const Color32* r0 = smp.px + size_t(smp.Wrap(y0, smp.h)) * smp.w;
         const Color32* r1 = smp.px + size_t(smp.Wrap(y0 + 1, smp.h)) * smp.w;
-        BilinearRow<Tint>(s.dst, s.n, s.U, s.dU, r0, r1, uint32_t(s.V >> 8) & 255u, smp.w, smp.repeat, tint,
-                          smp);
+        BilinearRow<Tint>(s.dst, s.n, s.U, s.dU, r0, r1, uint32_t(s.V >> 8) & 255u, tint, smp);
     } else {
         const Color32* row = smp.px + size_t(smp.Wrap(int((s.V + 32768) >> 16), smp.h)) * smp.w;
         PointRow<Tint>(s.dst, s.n, s.U, s.dU, row, smp.w, smp.repeat, tint, smp);
+    }
+}
+
+#if defined(__SSE2__)
+// A bilinear span in any direction (turned images), two pixels a step: the same texel arithmetic
+// as Sampler::Bilinear, with the rows looked up directly away from the texture's edges.
+template <TintKind K, bool Masked, class Shade>
+void BilinearSpanRun(const Span& s, const Sampler& smp, const Shade& shade, MaskGate gate) {
+    const __m128i z = _mm_setzero_si128(), ones = _mm_set1_epi8(-1), k256 = _mm_set1_epi16(256);
+    const uint32_t tint = Load(&s.color);
+    const __m128i t = TintOf<K>(tint);
+    bool keepsOpaque = (tint >> 24) == 255;
+    if constexpr (!Shade::kKeepsOpaque) keepsOpaque = keepsOpaque && shade.keepsOpaque;
+    const Color32* px = smp.px;
+    const int w = smp.w, h = smp.h;
+    Color32* const dst = s.dst;
+    // The texel pairs (x, x + 1) on rows y and y + 1 around a sample point, as raw bytes.
+    auto fetch = [&](int64_t U, int64_t V, __m128i& top, __m128i& bottom) {
+        int x0 = int(U >> 16), y0 = int(V >> 16);
+        if (unsigned(x0) < unsigned(w - 1) && unsigned(y0) < unsigned(h - 1)) {
+            const Color32* p = px + size_t(y0) * w + x0;
+            top = Load64(p), bottom = Load64(p + w);
+            return;
+        }
+        int xa = smp.Wrap(x0, w), xb = smp.Wrap(x0 + 1, w);
+        const Color32* r0 = px + size_t(smp.Wrap(y0, h)) * w;
+        const Color32* r1 = px + size_t(smp.Wrap(y0 + 1, h)) * w;
+        top = _mm_cvtsi64_si128(int64_t(uint64_t(Load(r0 + xa)) | uint64_t(Load(r0 + xb)) << 32));
+        bottom = _mm_cvtsi64_si128(int64_t(uint64_t(Load(r1 + xa)) | uint64_t(Load(r1 + xb)) << 32));
+    };
+    auto vertical = [](__m128i top, __m128i bottom, int64_t V) {
+        short fy = short(uint32_t(V >> 8) & 255u);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(Widen(top), _mm_set1_epi16(short(256 - fy))),
+                                            _mm_mullo_epi16(Widen(bottom), _mm_set1_epi16(fy))),
+                              8);
+    };
+    auto step = [&](int i, int64_t Ua, int64_t Va, int64_t Ub, int64_t Vb, auto two) {
+        constexpr bool Two = decltype(two)::value;
+        __m128i ta, ba, tb = z, bb = z;
+        fetch(Ua, Va, ta, ba);
+        if constexpr (Two)
+            fetch(Ub, Vb, tb, bb);
+        else
+            tb = ta, bb = ba;
+        if (AlphasAre(_mm_or_si128(_mm_or_si128(ta, ba), _mm_or_si128(tb, bb)), z)) return;
+        bool opaque =
+            keepsOpaque && AlphasAre(_mm_and_si128(_mm_and_si128(ta, ba), _mm_and_si128(tb, bb)), ones);
+        __m128i va = vertical(ta, ba, Va), vb = vertical(tb, bb, Vb);
+        __m128i fx = _mm_cvtsi32_si128(int((uint32_t(Ua >> 8) & 255u) | (uint32_t(Ub >> 8) & 255u) << 16));
+        fx = _mm_unpacklo_epi16(fx, fx);
+        fx = _mm_unpacklo_epi32(fx, fx);
+        __m128i c =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi64(va, vb), _mm_sub_epi16(k256, fx)),
+                                         _mm_mullo_epi16(_mm_unpackhi_epi64(va, vb), fx)),
+                           8);
+        PutLanes<Two>(dst + i, shade(TintLanes<K>(c, t)), opaque);
+    };
+    const int n = s.n;
+    const int64_t dU = s.dU, dV = s.dV;
+    int64_t U = s.U, V = s.V;
+    int i = 0;
+    for (; i + 1 < n; i += 2, U += 2 * dU, V += 2 * dV) {
+        if constexpr (Masked) {
+            bool p0 = gate.Pass(i), p1 = gate.Pass(i + 1);
+            if (!(p0 && p1)) {
+                if (p0) step(i, U, V, U, V, std::false_type{});
+                if (p1) step(i + 1, U + dU, V + dV, U + dU, V + dV, std::false_type{});
+                continue;
+            }
+        }
+        step(i, U, V, U + dU, V + dV, std::true_type{});
+    }
+    if (i < n && (!Masked || gate.Pass(i))) step(i, U, V, U, V, std::false_type{});
+}
+
+// Runs `fn(tintKind, shade, masked)` for the span's way of shading, when the two-pixel runs can
+// draw it (no mask writing, no desaturation); false otherwise.
+template <class Fn>
+bool WithShading(const Span& s, const RasterState* st, Fn&& fn) {
+    using Div = std::integral_constant<TintKind, TintKind::Div255>;
+    using None = std::integral_constant<TintKind, TintKind::None>;
+    const bool tinted = Load(&s.color) != 0xFFFFFFFFu;
+    if (!st) {
+        tinted ? fn(Div{}, PlainShade{}, std::false_type{}) : fn(None{}, PlainShade{}, std::false_type{});
+        return true;
+    }
+    if (st->writeMask || !st->writeColor || st->gray) return false;
+    auto masked = [&](auto kind, const auto& shade) {
+        if (st->maskTest != MaskTest::None)
+            fn(kind, shade, std::true_type{});
+        else
+            fn(kind, shade, std::false_type{});
+    };
+    if (st->silhouette)
+        masked(Div{}, SilhouetteShade(st->silhouetteColor));
+    else
+        tinted ? masked(Div{}, PlainShade{}) : masked(None{}, PlainShade{});
+    return true;
+}
+#endif
+
+// A row of an unrotated image under masks, desaturation or a silhouette: the general loop's
+// per-pixel steps, with the texture row looked up once. Pixels the mask test refuses are not
+// sampled, and where only alpha counts (silhouettes, mask-only draws) only alpha is sampled.
+template <bool Bil>
+void SpecialRowSpan(const Span& s, const Sampler& smp, const RasterState& st) {
+    const int w = smp.w;
+    const Color32 *r0, *r1;
+    uint32_t fy = 0;
+    if constexpr (Bil) {
+        int y0 = int(s.V >> 16);
+        r0 = smp.px + size_t(smp.Wrap(y0, smp.h)) * w;
+        r1 = smp.px + size_t(smp.Wrap(y0 + 1, smp.h)) * w;
+        fy = uint32_t(s.V >> 8) & 255u;
+    } else {
+        r0 = r1 = smp.px + size_t(smp.Wrap(int((s.V + 32768) >> 16), smp.h)) * w;
+    }
+#if defined(__SSE2__)
+    // Masked and silhouette rows (outlines are rings of them) two pixels a step.
+    if constexpr (Bil) {
+        const MaskGate gate{s.mask, st.maskTest, st.maskRef};
+        const uint32_t tint = Load(&s.color);
+        if (WithShading(s, &st, [&](auto kind, const auto& shade, auto masked) {
+                BilinearRowRuns<decltype(kind)::value, decltype(masked)::value>(s.dst, s.n, s.U, s.dU, r0, r1,
+                                                                                fy, tint, smp, shade, gate);
+            }))
+            return;
+    }
+#endif
+    // Locals throughout: the byte stores into the mask may alias anything the compiler can see.
+    const uint32_t uniform = Load(&s.color);
+    const bool tinted = uniform != 0xFFFFFFFFu;
+    const MaskTest test = st.maskTest;
+    const uint8_t ref = st.maskRef, maskValue = st.maskValue;
+    const bool writeMask = st.writeMask, writeColor = st.writeColor, silhouette = st.silhouette,
+               gray = st.gray, repeat = smp.repeat;
+    const bool alphaOnly = silhouette || !writeColor;
+    const uint32_t scRGB = Load(&st.silhouetteColor) & 0x00FFFFFFu, scA = st.silhouetteColor.a;
+    const uint8_t* a0 = reinterpret_cast<const uint8_t*>(r0) + 3;
+    const uint8_t* a1 = reinterpret_cast<const uint8_t*>(r1) + 3;
+    auto wrap = [repeat, w](int x) {
+        if (repeat) {
+            x %= w;
+            return x < 0 ? x + w : x;
+        }
+        return x < 0 ? 0 : (x >= w ? w - 1 : x);
+    };
+    Color32* const dst = s.dst;
+    uint8_t* const mask = s.mask;
+    const int n = s.n;
+    const int64_t dU = s.dU;
+    int64_t U = s.U;
+    for (int i = 0; i < n; ++i, U += dU) {
+        if (test != MaskTest::None) {
+            uint8_t m = mask[i];
+            if (test == MaskTest::AtLeast ? m < ref : m >= ref) continue;
+        }
+        uint32_t t;
+        if constexpr (Bil) {
+            int x0 = int(U >> 16);
+            uint32_t fx = uint32_t(U >> 8) & 255u;
+            int xa = wrap(x0), xb = wrap(x0 + 1);
+            if (alphaOnly) {
+                uint32_t left = (a0[4 * xa] * (256 - fy) + a1[4 * xa] * fy) >> 8;
+                uint32_t right = (a0[4 * xb] * (256 - fy) + a1[4 * xb] * fy) >> 8;
+                t = ((left * (256 - fx) + right * fx) >> 8) << 24;
+            } else {
+                t = Bilerp(Load(r0 + xa), Load(r0 + xb), Load(r1 + xa), Load(r1 + xb), fx, fy);
+            }
+        } else {
+            t = Load(r0 + wrap(int((U + 32768) >> 16)));
+        }
+        uint32_t texAlpha = t >> 24;
+        if (writeMask && texAlpha > 0) mask[i] = maskValue;
+        if (!writeColor || texAlpha == 0) continue;  // nothing to draw: BlendOver would skip it too
+        uint32_t c = tinted ? Modulate(t, uniform) : t;
+        if (silhouette) c = scRGB | Div255((c >> 24) * scA) << 24;
+        if (gray) {
+            uint32_t l = ((c & 255) * 77 + (c >> 8 & 255) * 150 + (c >> 16 & 255) * 29) >> 8;
+            c = Pack(l, l, l, c >> 24);
+        }
+        BlendOver(dst + i, c);
     }
 }
 
@@ -253,13 +585,25 @@ void DrawSolidSpan(const Span& s) {
 
 template <bool Tex, bool Bil, bool Grad, bool Special>
 void DrawSpan(const Span& s, const Sampler& smp, const RasterState& st) {
-    if constexpr (!Special && !Grad) {
-        if constexpr (!Tex) return DrawSolidSpan(s);
-        if (s.dV == 0) {
-            bool white = s.color == Color32(255, 255, 255, 255);
-            return white ? DrawRowSpan<Bil, false>(s, smp) : DrawRowSpan<Bil, true>(s, smp);
+    if constexpr (!Grad) {
+        if constexpr (!Tex && !Special) return DrawSolidSpan(s);
+        if constexpr (Tex) {
+            if (s.dV == 0) {
+                if constexpr (Special) return SpecialRowSpan<Bil>(s, smp, st);
+                bool white = s.color == Color32(255, 255, 255, 255);
+                return white ? DrawRowSpan<Bil, false>(s, smp) : DrawRowSpan<Bil, true>(s, smp);
+            }
         }
     }
+#if defined(__SSE2__)
+    if constexpr (Tex && Bil && !Grad) {
+        const MaskGate gate{s.mask, st.maskTest, st.maskRef};
+        if (WithShading(s, Special ? &st : nullptr, [&](auto kind, const auto& shade, auto masked) {
+                BilinearSpanRun<decltype(kind)::value, decltype(masked)::value>(s, smp, shade, gate);
+            }))
+            return;
+    }
+#endif
     int64_t U = s.U, V = s.V;
     int32_t R = s.R, G = s.G, B = s.B, A = s.A;
     const uint32_t uniform = Load(&s.color);

@@ -31,6 +31,7 @@
 #include "match/board/TileGameSceneLayout.h"
 #include "match/board/TileItem.h"
 #include "match/board/TileRollBackHelper.h"
+#include "match/effects/TileFeedbackLayer.h"
 #include "match/ui/TileGameUi.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/proxy/UserProxy.h"
@@ -363,7 +364,7 @@ void TileGameScene::GameOver(bool win) {
 }
 
 Engine::Coroutine TileGameScene::ShowVictory() {
-    TileGameSceneLayout::ShowBanner(*this, true);
+    if (!TileFeedbackLayer::ShowVictory()) TileGameSceneLayout::ShowBanner(*this, true);
     co_await Engine::WaitForSeconds(3.5f);
     const int pos = levelInfo ? levelInfo->position : 0;
     const int coins = pos == 1 ? 300 : pos == 2 ? 350 : 200;

@@ -1,0 +1,13 @@
+#pragma once
+namespace DrelkGame {
+
+enum class ComplimentType {
+    BEAUTIFUL = 0,
+    DAZZLING = 1,
+    TRENDY = 2,
+    IN_VOUGUE = 3,
+    RADIANT = 4,
+    AVANT_GRADE = 5
+};
+
+}  // namespace DrelkGame

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# A player loses: after winning level 1 from home, Play starts level 2; seven different faces fill
+# the bar and the revive dialog opens over it. Giving up shows the retry panel, its home button
+# goes home, the loss is counted for level 2, and Play offers level 2 again.
+# $1: the drelk binary, $2: the data folder.
+set -u
+bin=$1 data=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+run() {  # script file, save folder, output file
+  "$bin" --headless --window 450x975 --data "$data" --save "$2" --script "$1" >"$3" 2>/dev/null
+}
+board() {  # the last board report of an output file
+  grep '"debug":"board"' "$1" | tail -1 | python3 -c 'import json,sys; print(json.dumps(json.load(sys.stdin)["reply"]))'
+}
+# Taps that win the reported board from where it stands (bar and tray included) by the board's
+# rules: upper tiles cover lower ones, three equal faces in the bar clear, seven fill it.
+solve() {
+  python3 -c '
+import json, sys
+b = json.load(open(sys.argv[1]))
+tiles = b["tiles"] + [dict(t, layer=None) for t in b["trayTiles"]]
+def covered(i, left):
+    t = tiles[i]
+    if t["layer"] is None:
+        return False
+    return any(tiles[j]["layer"] is not None and tiles[j]["layer"] > t["layer"] and abs(tiles[j]["x"] - t["x"]) <= 50 and abs(tiles[j]["z"] - t["z"]) <= 50 for j in left)
+def solve(left, bar, path):
+    if not left and not bar:
+        return path
+    for i in sorted(left, key=lambda i: -bar.count(tiles[i]["face"])):
+        if covered(i, left):
+            continue
+        f = tiles[i]["face"]
+        nb = bar + [f]
+        if nb.count(f) == 3:
+            nb = [x for x in nb if x != f]
+        if len(nb) >= b["slots"]:
+            continue
+        r = solve(left - {i}, nb, path + [i])
+        if r is not None:
+            return r
+    return None
+order = solve(frozenset(range(len(tiles))), list(b["bar"]), [])
+assert order is not None, "no winning order"
+for i in order:
+    print("tapxy %d %d\nseconds 0.6" % tuple(tiles[i]["screen"]))
+' "$1"
+}
+
+prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
+home='until-text "Main Page" 90'
+success='Framework/UIRoot/Dialog-0/LevelSuccessDialogExp(Clone)'
+relive='Framework/UIRoot/Dialog-0/MatchGameAddStepDialog(Clone)'
+play() { printf '%s\nuntil-text "Level %s" 5\nseconds 2\ntap-text Play\nseconds 6\n' "$1" "$2"; }
+
+# Level 1 is won and the player goes home.
+{ play "$prefix" 1; printf 'debug board\n'; } >"$tmp/read1.txt"
+run "$tmp/read1.txt" "$tmp/save" "$tmp/out1" || fail "starting level 1: $(tail -2 "$tmp/out1")"
+board "$tmp/out1" >"$tmp/board1.json"
+solve "$tmp/board1.json" >"$tmp/win1.taps" || fail "no winning order for level 1"
+{ play "$home" 1; cat "$tmp/win1.taps"
+  printf 'until %s 10\nseconds 4\ntap %s/Panel/SpinArea/BtnDouble\nseconds 1\n' "$success" "$success"
+  printf 'tap %s/Panel/ContinueArea/BtnBack\n' "$success"
+  printf '%s\nuntil-text "Level 2" 5\nseconds 2\ntap-text Play\nseconds 6\ndebug board\n' "$home"; } >"$tmp/win1.txt"
+run "$tmp/win1.txt" "$tmp/save" "$tmp/out2" || fail "winning level 1: $(tail -2 "$tmp/out2")"
+board "$tmp/out2" >"$tmp/board2.json"
+
+# Seven different free faces fill the bar of level 2.
+python3 -c '
+import json, sys
+b = json.load(open(sys.argv[1]))
+assert b["level"] == 2 and b["state"] == "playing", b["state"]
+seen, taps = set(), []
+for t in b["tiles"]:
+    if t["free"] and t["face"] not in seen:
+        seen.add(t["face"]); taps.append(t)
+assert len(taps) >= b["slots"], "too few free faces"
+for t in taps[:b["slots"]]:
+    print("tapxy %d %d\nseconds 0.4" % tuple(t["screen"]))
+' "$tmp/board2.json" >"$tmp/lose.taps" || fail "level 2 cannot be lost this way: $(head -c 300 "$tmp/board2.json")"
+cp -a "$tmp/save" "$tmp/base"
+
+# The full bar opens the revive dialog; the ad revive sends the last tiles back to the tray.
+{ play "$home" 2; cat "$tmp/lose.taps"
+  printf 'until %s 5\nseconds 1\nscene\nscreenshot %s\ndump-tree %s\n' "$relive" "$tmp/relive.png" "$relive"; } >"$tmp/lose.txt"
+run "$tmp/lose.txt" "$tmp/save" "$tmp/out3" || fail "losing level 2: $(tail -2 "$tmp/out3")"
+grep '"forms"' "$tmp/out3" | tail -1 | grep -q '"id":10151' || fail "no revive dialog over the full bar"
+# Giving up: the retry panel, then home, where Play offers level 2 again.
+rm -rf "$tmp/save" && cp -a "$tmp/base" "$tmp/save"
+{ play "$home" 2; cat "$tmp/lose.taps"
+  printf 'until %s 5\nseconds 1\ntap %s/Panel/BtnClose\nseconds 0.5\ndebug board\n' "$relive" "$relive"
+  printf 'tap %s/Panel/RetryPanel/BtnHome\n%s\nuntil-text "Level 2" 5\nseconds 2\nscene\ndump-save\n' "$relive" "$home"; } >"$tmp/giveup.txt"
+run "$tmp/giveup.txt" "$tmp/save" "$tmp/out6" || fail "giving up: $(tail -2 "$tmp/out6")"
+board "$tmp/out6" | python3 -c 'import json,sys; b=json.load(sys.stdin); assert b["state"] == "lost", b["state"]' ||
+  fail "giving up did not lose the level"
+grep '"procedure"' "$tmp/out6" | tail -1 | grep -q '"procedure":"ProcedureDressUpScene"' || fail "not home after giving up"
+grep -q '"THREE_MATCH_LEVEL_FAIL_TIMES_2":1' "$tmp/out6" || fail "the loss of level 2 was not counted"
+echo ok
