@@ -5,12 +5,12 @@
 #include <sstream>
 
 #include "app/driver/ScriptRunner.h"
-#include "engine/UiTestFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2DRaycaster.h"
 #include "engine/world/SpriteRenderer.h"
+#include "support/UiTestFixture.h"
 
 namespace {
 

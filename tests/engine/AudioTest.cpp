@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "EngineFixture.h"
 #include "RenderTestSupport.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "engine/render/SdlInit.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;

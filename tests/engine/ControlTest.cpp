@@ -2,7 +2,6 @@
 // scrollbars, input fields, dropdowns, and template copies of their links.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 

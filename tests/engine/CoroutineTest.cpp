@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/log/Log.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 

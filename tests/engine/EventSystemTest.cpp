@@ -1,6 +1,6 @@
 // The event system: clicks, selection, hover, drags, scrolling, touches and "over UI".
-#include "UiTestFixture.h"
 #include "engine/events/EventTrigger.h"
+#include "support/UiTestFixture.h"
 
 using namespace Engine;
 using uitest::Log;

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "EngineFixture.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/FontManager.h"
 #include "engine/ui/TextGenerator.h"
 #include "engine/ui/Utf16.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;

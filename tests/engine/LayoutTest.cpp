@@ -1,12 +1,12 @@
 // Layout groups, layout elements and size fitters: the numbers, and that layout follows changes
 // without being asked.
-#include "UiTestFixture.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
+#include "support/UiTestFixture.h"
 
 using namespace Engine;
 using uitest::UiTest;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
@@ -15,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/video/VideoPlayer.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 

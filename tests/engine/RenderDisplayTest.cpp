@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "EngineFixture.h"
 #include "RenderTestSupport.h"
 #include "engine/input/Input.h"
 #include "engine/io/Application.h"
@@ -17,6 +16,7 @@
 #include "engine/render/SdlInit.h"
 #include "engine/render/TextureLoader.h"
 #include "engine/render/Window.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;

@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/DrawList.h"
+#include "support/LogCapture.h"
 
 namespace rendertest {
 
@@ -26,23 +27,7 @@ inline Engine::DrawCommand Quad(float x0, float y0, float x1, float y1, Engine::
     return c;
 }
 
-// Collects log lines while alive.
-class LogCatcher {
-  public:
-    LogCatcher() {
-        m_Handle =
-            Engine::Log::AddSink([this](Engine::LogLevel, std::string_view m) { lines.emplace_back(m); });
-    }
-    ~LogCatcher() { Engine::Log::RemoveSink(m_Handle); }
-    int Count(const std::string& part) const {
-        int n = 0;
-        for (auto& l : lines) n += l.find(part) != std::string::npos;
-        return n;
-    }
-    std::vector<std::string> lines;
-
-  private:
-    int m_Handle;
-};
+// Collects every log line while alive.
+using LogCatcher = TestSupport::LogCapture;
 
 }  // namespace rendertest

@@ -2,10 +2,10 @@
 // positions and scrollbars.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -15,6 +14,7 @@
 #include "engine/anim/Skin.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 

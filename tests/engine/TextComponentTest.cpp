@@ -1,12 +1,12 @@
 // The Text component: its mesh, preferred size, shown text and font handling.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontManager.h"
 #include "engine/ui/Text.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 

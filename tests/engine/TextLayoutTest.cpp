@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "EngineFixture.h"
 #include "engine/ui/FontManager.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextGenerator.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 

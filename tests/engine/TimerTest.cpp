@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/time/Timer.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 

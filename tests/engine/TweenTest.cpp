@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
@@ -15,6 +14,7 @@
 #include "engine/time/Timer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 

@@ -2,12 +2,12 @@
 // draw list (order, stencil masks, clips, group alpha).
 #include <functional>
 
-#include "UiTestFixture.h"
 #include "engine/render/RenderSources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "support/UiTestFixture.h"
 
 using namespace Engine;
 using uitest::UiTest;

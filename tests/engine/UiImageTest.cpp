@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <set>
 
-#include "UiTestFixture.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Mask.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/UIComponents.h"
+#include "support/UiTestFixture.h"
 
 using namespace Engine;
 using uitest::UiTest;

@@ -1,5 +1,5 @@
 // Input state: what a frame sees of the events fed before it.
-#include "UiTestFixture.h"
+#include "support/UiTestFixture.h"
 
 using namespace Engine;
 using uitest::UiTest;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -17,6 +16,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldCameras.h"
 #include "engine/world/WorldComponents.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
@@ -14,6 +13,7 @@
 #include "engine/world/SortingLayer.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TriggerHandler2D.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 

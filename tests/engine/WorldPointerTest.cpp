@@ -1,12 +1,12 @@
 // Pointer events on world objects: the 2D raycaster under the event system.
 #include <gtest/gtest.h>
 
-#include "UiTestFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2DRaycaster.h"
 #include "engine/world/SpriteRenderer.h"
+#include "support/UiTestFixture.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "foundations/AssetTestFixture.h"
 #include "foundations/asset/AssetExtension.h"
 #include "foundations/asset/AssetInfo.h"
 #include "foundations/asset/AssetTable.h"
 #include "foundations/asset/AssetTableXMLProvider.h"
+#include "support/AssetTestFixture.h"
 
 using namespace DrelkGame;
 

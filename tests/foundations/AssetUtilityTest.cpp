@@ -8,12 +8,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/Texture.h"
-#include "foundations/AssetTestFixture.h"
 #include "foundations/asset/AssetUtility.h"
 #include "foundations/resource/AtlasID.h"
 #include "foundations/resource/ResourceExtension.h"
 #include "foundations/resource/SpriteAtlasManager.h"
 #include "framework/resource/ResourceComponent.h"
+#include "support/AssetTestFixture.h"
 
 using namespace DrelkGame;
 

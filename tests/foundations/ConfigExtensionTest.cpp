@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "foundations/AssetTestFixture.h"
 #include "foundations/resource/ConfigExtension.h"
 #include "foundations/resource/CsvConfigHelper.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/event/LoadEventArgs.h"
+#include "support/AssetTestFixture.h"
 
 using namespace DrelkGame;
 

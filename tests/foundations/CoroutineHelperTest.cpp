@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "FoundationsFixture.h"
 #include "engine/core/Scene.h"
 #include "foundations/coroutine/CoroutineHelper.h"
+#include "support/FoundationsFixture.h"
 
 using namespace DrelkGame;
 

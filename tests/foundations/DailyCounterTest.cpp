@@ -3,13 +3,13 @@
 #include <utility>
 #include <vector>
 
-#include "FoundationsFixture.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/io/Preferences.h"
 #include "foundations/counter/DailyCounter.h"
 #include "foundations/time/DateTime.h"
 #include "foundations/time/IRealTimeSource.h"
 #include "foundations/time/TimeUtility.h"
+#include "support/FoundationsFixture.h"
 
 using namespace DrelkGame;
 using Engine::Preferences;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "foundations/AssetTestFixture.h"
 #include "foundations/resource/BinaryReaderExtension.h"
 #include "foundations/resource/DataTableExtension.h"
 #include "foundations/tables/DRSound.h"
@@ -14,6 +13,7 @@
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/event/LoadEventArgs.h"
+#include "support/AssetTestFixture.h"
 
 using namespace DrelkGame;
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "FoundationsFixture.h"
 #include "engine/log/Log.h"
 #include "foundations/io/FileHashUtil.h"
 #include "foundations/io/FileUtility.h"
 #include "foundations/io/Sha1Hex.h"
+#include "support/FoundationsFixture.h"
 
 using namespace DrelkGame;
 

@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "FoundationsFixture.h"
 #include "engine/log/Log.h"
 #include "foundations/io/FileLogHelper.h"
 #include "foundations/io/FileUtility.h"
 #include "foundations/io/LogSecretFilter.h"
 #include "framework/base/Log.h"
+#include "support/FoundationsFixture.h"
 
 using namespace DrelkGame;
 namespace fs = std::filesystem;

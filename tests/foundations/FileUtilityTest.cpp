@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "FoundationsFixture.h"
 #include "engine/io/Application.h"
 #include "foundations/io/DirectoryUtility.h"
 #include "foundations/io/FileHelper.h"
 #include "foundations/io/FileUtility.h"
 #include "foundations/io/ProjectFileRef.h"
+#include "support/FoundationsFixture.h"
 
 using namespace DrelkGame;
 namespace fs = std::filesystem;

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "foundations/AssetTestFixture.h"
 #include "foundations/native/AndroidNativeBridge.h"
 #include "foundations/native/NativeAppBridge.h"
 #include "framework/setting/SettingComponent.h"
 #include "services/ServiceLocator.h"
 #include "services/native/NativeHelper.h"
+#include "support/AssetTestFixture.h"
 
 using namespace DrelkGame;
 

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "foundations/pool/ListPool.h"
 #include "foundations/pool/ObjectPool.h"
+#include "support/LogCapture.h"
 
 using namespace DrelkGame;
 
@@ -16,25 +17,7 @@ struct Thing {
     int uses = 0;
 };
 
-// Collects error lines while alive.
-class ErrorLog {
-  public:
-    ErrorLog() {
-        m_Sink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view m) {
-            if (level == Engine::LogLevel::Error) lines.emplace_back(m);
-        });
-    }
-    ~ErrorLog() { Engine::Log::RemoveSink(m_Sink); }
-    int Count(const std::string& part) const {
-        int n = 0;
-        for (auto& l : lines) n += l.find(part) != std::string::npos;
-        return n;
-    }
-    std::vector<std::string> lines;
-
-  private:
-    int m_Sink;
-};
+using TestSupport::ErrorLog;
 
 const char* kRepeat = "Internal error. Trying to destroy object that is already released to pool.";
 

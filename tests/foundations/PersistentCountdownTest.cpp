@@ -3,13 +3,13 @@
 #include <memory>
 #include <variant>
 
-#include "FoundationsFixture.h"
 #include "engine/FaultyVfs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/io/KeyValueDatabase.h"
 #include "engine/io/Preferences.h"
 #include "foundations/counter/PersistentCountdown.h"
+#include "support/FoundationsFixture.h"
 
 using namespace DrelkGame;
 using Engine::Preferences;

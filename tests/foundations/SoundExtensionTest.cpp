@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "foundations/AssetTestFixture.h"
 #include "foundations/sound/SoundExtension.h"
 #include "foundations/tables/DRSound.h"
 #include "framework/datatable/DataTableComponent.h"
@@ -15,6 +14,7 @@
 #include "framework/setting/SettingComponent.h"
 #include "framework/sound/SoundAgent.h"
 #include "framework/sound/SoundComponent.h"
+#include "support/AssetTestFixture.h"
 
 using namespace DrelkGame;
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "FoundationsFixture.h"
 #include "engine/core/GameObject.h"
 #include "foundations/time/DateTime.h"
 #include "foundations/time/DateTimeText.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/setting/SettingComponent.h"
+#include "support/FoundationsFixture.h"
 
 using namespace DrelkGame;
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "FoundationsFixture.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "foundations/io/FileUtility.h"
 #include "foundations/zip/ZipUtility.h"
+#include "support/FoundationsFixture.h"
 
 using namespace DrelkGame;
 namespace fs = std::filesystem;

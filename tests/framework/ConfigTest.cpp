@@ -9,27 +9,20 @@
 #include "engine/log/Log.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/datatable/BinaryWriter.h"
+#include "support/LogCapture.h"
+#include "support/TextFile.h"
 
 using namespace Framework;
 
 namespace {
 
-struct LogLines {
-    std::vector<std::pair<Engine::LogLevel, std::string>> lines;
-    int handle;
-    LogLines() {
-        handle = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view m) {
-            if (level >= Engine::LogLevel::Warning) lines.emplace_back(level, std::string(m));
-        });
-    }
-    ~LogLines() { Engine::Log::RemoveSink(handle); }
+// Warnings and errors while alive.
+struct LogLines : TestSupport::LogCapture {
+    LogLines() : LogCapture(Engine::LogLevel::Warning) {}
 };
 
 std::string ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(DRELK_FIXTURES) + "/framework/" + name, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return TestSupport::ReadText(std::string(DRELK_FIXTURES) + "/framework/" + name);
 }
 
 TEST(ConfigTest, TextFormFillsEveryReadingOfTheValue) {
@@ -89,8 +82,8 @@ TEST(ConfigTest, BadTextStopsAtTheLineAndKeepsEarlierEntries) {
         for (const char* name : c.added) EXPECT_TRUE(config.HasConfig(name)) << name;
         EXPECT_FALSE(config.HasConfig("C"));
         ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_EQ(log.lines[0].first, Engine::LogLevel::Error);
-        EXPECT_NE(log.lines[0].second.find("Bad.txt"), std::string::npos);
+        EXPECT_EQ(log.levels[0], Engine::LogLevel::Error);
+        EXPECT_NE(log.lines[0].find("Bad.txt"), std::string::npos);
     }
 
     ConfigManager empty;
@@ -155,8 +148,8 @@ TEST(ConfigTest, AddRefusesDuplicatesAndRemoveWorks) {
         LogLines log;
         EXPECT_FALSE(config.AddConfig("Speed", "7"));
         ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_EQ(log.lines[0].first, Engine::LogLevel::Warning);
-        EXPECT_NE(log.lines[0].second.find("'Speed'"), std::string::npos);
+        EXPECT_EQ(log.levels[0], Engine::LogLevel::Warning);
+        EXPECT_NE(log.lines[0].find("'Speed'"), std::string::npos);
     }
     EXPECT_EQ(config.GetInt("Speed"), 42);
     EXPECT_EQ(config.GetFloat("Speed"), 42.0f);

@@ -17,6 +17,8 @@
 #include "framework/datatable/DataTableWriter.h"
 #include "framework/datatable/TextRowReader.h"
 #include "framework/datatable/TextValueParser.h"
+#include "support/LogCapture.h"
+#include "support/TextFile.h"
 
 using namespace Framework;
 
@@ -100,22 +102,10 @@ struct IntsRow : DataRowBase {
     bool ParseDataRow(ByteRowReader& r) override { return Read(r); }
 };
 
-struct ErrorLog {
-    std::vector<std::string> lines;
-    int handle;
-    ErrorLog() {
-        handle = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view m) {
-            if (level == Engine::LogLevel::Error) lines.emplace_back(m);
-        });
-    }
-    ~ErrorLog() { Engine::Log::RemoveSink(handle); }
-};
+using TestSupport::ErrorLog;
 
 std::string ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(DRELK_FIXTURES) + "/framework/" + name, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return TestSupport::ReadText(std::string(DRELK_FIXTURES) + "/framework/" + name);
 }
 
 std::vector<int32_t> IdsOf(const std::vector<const SampleRow*>& rows) {

@@ -13,7 +13,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "framework/download/DownloadComponent.h"
@@ -22,6 +21,7 @@
 #include "framework/event/EventComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/webrequest/WebRequestComponent.h"
+#include "support/EngineTest.h"
 
 using namespace Framework;
 namespace fs = std::filesystem;

@@ -6,10 +6,10 @@
 #include <thread>
 #include <vector>
 
-#include "engine/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "framework/event/EventComponent.h"
 #include "framework/event/LoadEventArgs.h"
+#include "support/EngineTest.h"
 
 using namespace Framework;
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
@@ -30,6 +29,7 @@
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIFormLogic.h"
 #include "framework/webrequest/WebRequestComponent.h"
+#include "support/EngineTest.h"
 
 using namespace Framework;
 namespace fs = std::filesystem;

@@ -10,27 +10,17 @@
 #include "framework/localization/DefaultDictionaryParser.h"
 #include "framework/localization/Language.h"
 #include "framework/localization/LocalizationManager.h"
+#include "support/LogCapture.h"
+#include "support/TextFile.h"
 
 using namespace Framework;
 
 namespace {
 
-struct ErrorLog {
-    std::vector<std::string> lines;
-    int handle;
-    ErrorLog() {
-        handle = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view m) {
-            if (level == Engine::LogLevel::Error) lines.emplace_back(m);
-        });
-    }
-    ~ErrorLog() { Engine::Log::RemoveSink(handle); }
-};
+using TestSupport::ErrorLog;
 
 std::string ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(DRELK_FIXTURES) + "/framework/" + name, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return TestSupport::ReadText(std::string(DRELK_FIXTURES) + "/framework/" + name);
 }
 
 TEST(LocalizationTest, DefaultParserReadsEntriesAndSkipsMalformedLines) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "framework/objectpool/ObjectPoolComponent.h"
 #include "framework/objectpool/ReferencePool.h"
+#include "support/EngineTest.h"
 
 using namespace Framework;
 

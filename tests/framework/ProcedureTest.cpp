@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/io/Application.h"
@@ -22,6 +21,7 @@
 #include "framework/event/EventComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "support/EngineTest.h"
 
 using namespace Framework;
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -17,26 +16,17 @@
 #include "engine/ui/Font.h"
 #include "framework/download/FileHash.h"
 #include "framework/resource/ResourceComponent.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
 
 using namespace Framework;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ResourceLog {
-    std::vector<std::string> lines;
-    int handle;
-    ResourceLog() {
-        handle = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view m) {
-            if (level >= Engine::LogLevel::Warning) lines.emplace_back(m);
-        });
-    }
-    ~ResourceLog() { Engine::Log::RemoveSink(handle); }
-    bool Has(const std::string& part) const {
-        for (auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
+// Warnings and errors while alive.
+struct ResourceLog : TestSupport::LogCapture {
+    ResourceLog() : LogCapture(Engine::LogLevel::Warning) {}
 };
 
 void WriteFile(const fs::path& path, const std::string& content) {

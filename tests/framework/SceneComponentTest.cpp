@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +13,7 @@
 #include "framework/event/SceneEventArgs.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/scene/SceneComponent.h"
+#include "support/EngineTest.h"
 
 using namespace Framework;
 

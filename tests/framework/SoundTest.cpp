@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +11,7 @@
 #include "framework/event/SoundEventArgs.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "support/EngineTest.h"
 
 using namespace Framework;
 

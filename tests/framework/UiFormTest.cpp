@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +17,7 @@
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIFormLogic.h"
 #include "framework/ui/UIGroup.h"
+#include "support/EngineTest.h"
 
 using namespace Framework;
 

@@ -13,11 +13,11 @@
 #include <thread>
 #include <vector>
 
-#include "engine/EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "framework/event/EventComponent.h"
 #include "framework/event/WebRequestEventArgs.h"
 #include "framework/webrequest/WebRequestComponent.h"
+#include "support/EngineTest.h"
 
 using namespace Framework;
 

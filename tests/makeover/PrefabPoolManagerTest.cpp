@@ -8,13 +8,13 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "foundations/AssetTestFixture.h"
 #include "foundations/pool/ActivatablePoolPrefabBase.h"
 #include "foundations/pool/PrefabPool.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "makeover/PrefabPoolManager.h"
 #include "player/tables/DRCharacters.h"
 #include "player/tables/DRStoryTaskDB.h"
+#include "support/AssetTestFixture.h"
 
 using namespace DrelkGame;
 

@@ -10,11 +10,11 @@
 #include "makeover/DressItem.h"
 #include "makeover/MakeoverState.h"
 #include "makeover/WardrobeManager.h"
-#include "player/PlayerTestFixture.h"
 #include "player/model/WardrobePart.h"
 #include "player/proxy/WardrobeProxy.h"
 #include "player/reddot/RedDotManager.h"
 #include "player/tables/DRWardrobeBackground.h"
+#include "support/PlayerTestFixture.h"
 
 using namespace DrelkGame;
 using T = RedDotType;

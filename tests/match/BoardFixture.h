@@ -18,19 +18,15 @@
 #include "match/board/TileGameScene.h"
 #include "match/board/TileItem.h"
 #include "match/board/TileRollBackHelper.h"
+#include "support/EngineTest.h"
+#include "support/TestFolder.h"
 
-class BoardTest : public ::testing::Test {
+class BoardTest : public EngineTest {
   protected:
     void SetUp() override {
-        clock = std::make_shared<Engine::ManualClock>();
-        Engine::SetCurrentClock(clock);
-        Engine::Runtime::SetManualStep(1.0 / 45.0);
-        Engine::Runtime::Reset();
+        EngineTest::SetUp();
         Engine::Application::SetDataPath(DRELK_DATA);
-        dir = std::filesystem::temp_directory_path() /
-              ("drelk-board-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        dir = TestSupport::FreshTestFolder("drelk-board");
         ASSERT_TRUE(Engine::Preferences::Open(dir.string()));
         Engine::Preferences::DeleteAll();
         DrelkGame::TileBoardHooks::Get() = {};
@@ -43,13 +39,11 @@ class BoardTest : public ::testing::Test {
         scene->InitHelper();
     }
     void TearDown() override {
-        Engine::Runtime::Reset();
+        EngineTest::TearDown();
         DrelkGame::TileBoardHooks::Get() = {};
         Engine::Preferences::Close();
-        Engine::SetCurrentClock(nullptr);
         std::filesystem::remove_all(dir);
     }
-    void Frames(int n) { Engine::Runtime::RunFrames(n); }
     void Seconds(float s) { Frames(static_cast<int>(s * 45.0f) + 1); }
 
     // A board tile of `face` at level coordinates, on the scene's board.
@@ -75,7 +69,6 @@ class BoardTest : public ::testing::Test {
         return f;
     }
 
-    std::shared_ptr<Engine::ManualClock> clock;
     std::filesystem::path dir;
     DrelkGame::TileGameScene* scene = nullptr;
     DrelkGame::RecycleBin* bin = nullptr;

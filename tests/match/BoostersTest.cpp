@@ -338,25 +338,14 @@ TEST_F(BoostersTest, BoosterStoreAndButtons) {
 
 namespace {
 
-class EditorTileTest : public ::testing::Test {
+class EditorTileTest : public EngineTest {
   protected:
-    void SetUp() override {
-        clock = std::make_shared<Engine::ManualClock>();
-        Engine::SetCurrentClock(clock);
-        Engine::Runtime::SetManualStep(1.0 / 45.0);
-        Engine::Runtime::Reset();
-    }
-    void TearDown() override {
-        Engine::Runtime::Reset();
-        Engine::SetCurrentClock(nullptr);
-    }
     static DrelkGame::TileItem* EditorTile(int layer, float x, float y) {
         auto* t = DrelkGame::TileItem::Create(nullptr);
         t->GetComponent<Engine::Collider2D>()->SetIsTrigger(true);
         t->UpdateData(layer, x, y, 3, 0, 0);
         return t;
     }
-    std::shared_ptr<Engine::ManualClock> clock;
 };
 
 TEST_F(EditorTileTest, NudgesAndTriggerCovers) {

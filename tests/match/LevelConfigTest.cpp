@@ -12,8 +12,8 @@
 #include "match/MatchComponents.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/levels/LevelConfigManager.h"
-#include "player/PlayerTestFixture.h"
 #include "player/proxy/MatchGameProxy.h"
+#include "support/PlayerTestFixture.h"
 
 using DrelkGame::LevelConfigManager;
 using DrelkGame::PuzzleMatchManager;

@@ -9,7 +9,7 @@
 #include "match/LevelStrategyManager.h"
 #include "match/levels/LevelConfigData.h"
 #include "match/levels/LevelConfigManager.h"
-#include "player/PlayerTestFixture.h"
+#include "support/PlayerTestFixture.h"
 
 using DrelkGame::LevelFlow;
 using DrelkGame::LevelStrategyManager;

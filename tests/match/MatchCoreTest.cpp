@@ -12,7 +12,7 @@
 #include "match/core/PooledObject.h"
 #include "match/core/Popup.h"
 #include "match/core/SoundManager.h"
-#include "player/PlayerTestFixture.h"
+#include "support/PlayerTestFixture.h"
 
 using namespace DrelkGame::MatchGame::Core;
 

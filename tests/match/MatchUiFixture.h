@@ -11,7 +11,7 @@
 #include "match/dialogs/LevelDialogServices.h"
 #include "match/dialogs/LevelRewardFlights.h"
 #include "match/dialogs/TileGameLink.h"
-#include "player/PlayerUiFixture.h"
+#include "support/PlayerUiFixture.h"
 #include "player/lives/IRewardedAds.h"
 
 // Rewarded ads that pay only when the test says the ad was watched.

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
-#include "foundations/FoundationsFixture.h"
 #include "foundations/time/IRealTimeSource.h"
 #include "foundations/time/TimeUtility.h"
 #include "net/RealTimeManager.h"
+#include "support/FoundationsFixture.h"
 
 using namespace DrelkGame;
 

@@ -8,7 +8,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
-#include "foundations/AssetTestFixture.h"
 #include "foundations/asset/AssetTable.h"
 #include "foundations/asset/AssetUtility.h"
 #include "foundations/constant/Constant.h"
@@ -25,6 +24,7 @@
 #include "framework/resource/ResourceComponent.h"
 #include "player/tables/DRCharacters.h"
 #include "player/tables/GameTables.h"
+#include "support/AssetTestFixture.h"
 
 using namespace DrelkGame;
 

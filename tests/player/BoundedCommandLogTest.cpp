@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "PlayerTestFixture.h"
 #include "engine/io/Preferences.h"
 #include "foundations/io/CommandMessageLog.h"
 #include "player/util/BoundedCommandLog.h"
+#include "support/PlayerTestFixture.h"
 
 using namespace DrelkGame;
 

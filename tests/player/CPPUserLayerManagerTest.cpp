@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "PlayerTestFixture.h"
 #include "foundations/time/ServerClock.h"
 #include "foundations/time/TimeUtility.h"
 #include "player/user/CPPUserLayerManager.h"
+#include "support/PlayerTestFixture.h"
 
 using namespace DrelkGame;
 

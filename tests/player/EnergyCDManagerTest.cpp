@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "PlayerTestFixture.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Application.h"
 #include "engine/time/WallClock.h"
 #include "foundations/time/TimeUtility.h"
 #include "player/item/BoosterStore.h"
 #include "player/lives/EnergyCDManager.h"
+#include "support/PlayerTestFixture.h"
 
 using namespace DrelkGame;
 using Engine::Preferences;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "PlayerTestFixture.h"
 #include "engine/math/Random.h"
 #include "foundations/time/TimeUtility.h"
 #include "player/item/BoosterStore.h"
@@ -13,6 +12,7 @@
 #include "player/item/ItemManager.h"
 #include "player/item/OldItemData.h"
 #include "player/lives/EnergyCDManager.h"
+#include "support/PlayerTestFixture.h"
 
 using namespace DrelkGame;
 

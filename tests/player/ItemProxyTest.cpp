@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "PlayerTestFixture.h"
 #include "player/proxy/ItemProxy.h"
+#include "support/PlayerTestFixture.h"
 
 using namespace DrelkGame;
 

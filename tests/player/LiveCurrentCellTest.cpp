@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "PlayerUiFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
 #include "player/lives/LiveCurrentCell.h"
+#include "support/PlayerUiFixture.h"
 
 using namespace DrelkGame;
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "PlayerTestFixture.h"
 #include "foundations/io/CommandMessageLog.h"
 #include "player/proxy/ConfigGroupKeys.h"
 #include "player/proxy/LockTaskDiamondProxy.h"
+#include "support/PlayerTestFixture.h"
 
 using namespace DrelkGame;
 

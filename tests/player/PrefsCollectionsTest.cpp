@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "PlayerTestFixture.h"
 #include "engine/io/Preferences.h"
 #include "player/model/DressUpChapterSectionModel.h"
 #include "player/util/JsonListHelper.h"
 #include "player/util/PrefsCollections.h"
 #include "player/util/PrefsDefaults.h"
+#include "support/PlayerTestFixture.h"
 
 using namespace DrelkGame;
 using Strings = std::vector<std::string>;

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "PlayerTestFixture.h"
 #include "engine/io/Preferences.h"
 #include "foundations/time/DateTime.h"
 #include "player/UserLTManager.h"
 #include "shell/constant/Constant.h"
+#include "support/PlayerTestFixture.h"
 
 using namespace DrelkGame;
 

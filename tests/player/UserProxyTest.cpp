@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "PlayerTestFixture.h"
 #include "engine/io/Preferences.h"
 #include "foundations/io/CommandMessageLog.h"
 #include "foundations/io/LogSecretFilter.h"
 #include "player/model/UserLoginResponse.h"
 #include "player/proxy/UserProxy.h"
+#include "support/PlayerTestFixture.h"
 #include "tracking/FailedReportStore.h"
 #include "tracking/ILevelProgress.h"
 

@@ -1,69 +1,54 @@
 #pragma once
-// Set-up shared by the tests of the local phone services: manual clock, fresh frame loop, a
-// temporary persistent folder, built-in settings, fresh services, and the log captured.
+// Set-up shared by the tests of the phone services: manual clock, fresh frame loop, a temporary
+// persistent folder, built-in settings, fresh services, and the log captured.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Runtime.h"
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
-#include "engine/time/Clock.h"
 #include "services/ServiceLocator.h"
 #include "services/core/ServiceSettings.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+#include "support/TestFolder.h"
+#include "support/TextFile.h"
 
-class LocalServiceFixture : public ::testing::Test {
+class LocalServiceFixture : public EngineTest {
   protected:
     void SetUp() override {
-        clock = std::make_shared<Engine::ManualClock>();
-        Engine::SetCurrentClock(clock);
-        Engine::Runtime::Reset();
-        dir = std::filesystem::temp_directory_path() /
-              ("drelk-svc-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        EngineTest::SetUp();
+        dir = TestSupport::FreshTestFolder("drelk-svc");
         ASSERT_TRUE(Engine::Application::SetPersistentDataPath(dir.string()));
         Services::ServiceSettings::Reset();
         Services::ServiceLocator::Reset();
-        sink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view m) {
-            logs.push_back({level, std::string(m)});
-        });
+        logs.Start(Engine::LogLevel::Debug);
     }
     void TearDown() override {
-        Engine::Log::RemoveSink(sink);
+        logs.Stop();
         Services::ServiceLocator::Reset();
         Services::ServiceSettings::Reset();
-        Engine::Runtime::Reset();
-        Engine::SetCurrentClock(nullptr);
+        EngineTest::TearDown();
         std::filesystem::remove_all(dir);
     }
 
     static void Seconds(double s) { Engine::Runtime::RunSeconds(s); }
-    static void Frames(int n) { Engine::Runtime::RunFrames(n); }
     static void Set(const std::string& section, const std::string& key, nlohmann::json value) {
         Services::ServiceSettings::Set(section, key, std::move(value));
     }
 
+    // Log lines at `atLeast` or above that contain `text`.
     size_t Logged(const std::string& text, Engine::LogLevel atLeast = Engine::LogLevel::Debug) const {
-        size_t n = 0;
-        for (auto& [l, m] : logs) n += l >= atLeast && m.find(text) != std::string::npos;
-        return n;
+        return static_cast<size_t>(logs.Count(text, atLeast));
     }
+    bool AnyLogContains(const std::string& text) const { return Logged(text) > 0; }
 
-    static std::string ReadText(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    static std::string ReadText(const std::string& path) { return TestSupport::ReadText(path); }
     // Every line of a JSON-lines file; a line that does not parse fails the test.
     static std::vector<nlohmann::json> ReadLines(const std::string& path) {
         std::vector<nlohmann::json> out;
@@ -76,8 +61,6 @@ class LocalServiceFixture : public ::testing::Test {
         return out;
     }
 
-    std::shared_ptr<Engine::ManualClock> clock;
     std::filesystem::path dir;
-    int sink = 0;
-    std::vector<std::pair<Engine::LogLevel, std::string>> logs;
+    TestSupport::LogCapture logs;
 };

@@ -109,7 +109,7 @@ TEST_F(NotificationsTest, RefusedWithoutChannelPermissionOrService) {
         ServiceSettings::SetSection("notifications", c.settings);
         LocalNotificationService service;
         if (c.registerChannel) service.RegisterChannel(Channel());
-        logs.clear();
+        logs.Clear();
         EXPECT_FALSE(service.Schedule(Note(7, 10))) << c.name;
         EXPECT_EQ(Logged("not scheduled", Engine::LogLevel::Warning), 1u) << c.name;
         EXPECT_EQ(service.Status(7), c.status) << c.name;

@@ -10,11 +10,7 @@ namespace {
 
 class SignInTest : public PhoneServiceFixture {
   protected:
-    bool LogsHold(const std::string& secret) const {
-        for (auto& [level, m] : logs)
-            if (m.find(secret) != std::string::npos) return true;
-        return false;
-    }
+    bool LogsHold(const std::string& secret) const { return logs.Has(secret); }
 };
 
 TEST_F(SignInTest, PlatformSignInAnswersOnlyInsidePumpAndKeepsTokensOutOfTheLog) {

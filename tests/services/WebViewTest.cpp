@@ -94,7 +94,7 @@ TEST_F(WebViewTest, RefusesMessagesFromForeignAddressesAndMalformedOnes) {
         {"drelk://toast?=nameless", ""},
     };
     for (const auto& c : cases) {
-        logs.clear();
+        logs.Clear();
         EXPECT_FALSE(page->PostFromPage(c.message, c.from)) << c.message << " from " << c.from;
         EXPECT_EQ(Logged("refused a bridge message", Engine::LogLevel::Warning), 1u) << c.message;
     }

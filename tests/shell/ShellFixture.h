@@ -15,31 +15,25 @@
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+#include "support/TestFolder.h"
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public EngineTest {
   protected:
     void SetUp() override {
-        clock = std::make_shared<Engine::ManualClock>();
-        Engine::SetCurrentClock(clock);
-        Engine::Runtime::SetManualStep(1.0 / 45.0);
-        Engine::Runtime::Reset();
-        dir = std::filesystem::temp_directory_path() /
-              ("drelk-shell-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        EngineTest::SetUp();
+        dir = TestSupport::FreshTestFolder("drelk-shell");
         ASSERT_TRUE(Engine::Application::SetPersistentDataPath(dir.string()));
         ASSERT_TRUE(Engine::Preferences::Open(dir.string()));
         Engine::Preferences::DeleteAll();
-        sink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view m) {
-            if (level >= Engine::LogLevel::Warning) logs.emplace_back(m);
-        });
+        logCapture.Start(Engine::LogLevel::Warning);
     }
     void TearDown() override {
-        Engine::Log::RemoveSink(sink);
+        logCapture.Stop();
         if (Engine::Application::isPaused()) Engine::Application::NotifyPause(false);
-        Engine::Runtime::Reset();
+        EngineTest::TearDown();
         Engine::Preferences::Close();
-        Engine::SetCurrentClock(nullptr);
         std::filesystem::remove_all(dir);
     }
     // Reopens the preferences from disk, as a new run would find them.
@@ -47,15 +41,9 @@ class ShellTest : public ::testing::Test {
         Engine::Preferences::Close();
         ASSERT_TRUE(Engine::Preferences::Open(dir.string()));
     }
-    int CountLogs(std::string_view part) const {
-        int n = 0;
-        for (const auto& l : logs)
-            if (l.find(part) != std::string::npos) ++n;
-        return n;
-    }
+    int CountLogs(std::string_view part) const { return logCapture.Count(part); }
 
-    std::shared_ptr<Engine::ManualClock> clock;
     std::filesystem::path dir;
-    std::vector<std::string> logs;
-    int sink = 0;
+    TestSupport::LogCapture logCapture;
+    std::vector<std::string>& logs = logCapture.lines;
 };

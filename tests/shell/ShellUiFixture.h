@@ -41,6 +41,10 @@
 #include "shell/ui/UGuiGroupHelper.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UISound.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+#include "support/TestAssetProvider.h"
+#include "support/UiFormSetup.h"
 
 namespace shelltest {
 
@@ -79,22 +83,7 @@ class TestDialog : public DrelkGame::BaseDialog {
     void AfterScaleAnimation(const std::any&) override { ++afterScaleCalls; }
 };
 
-// Ids to asset table entries: project path "<dir>/<name>.json".
-class TestAssetProvider : public DrelkGame::IAssetTableProvider {
-  public:
-    std::map<int32_t, std::shared_ptr<const DrelkGame::AssetInfo>> entries;
-    void Add(int32_t id, const std::string& dir, const std::string& name) {
-        entries[id] = std::make_shared<DrelkGame::AssetInfo>(id, "", name, "", dir,
-                                                             DrelkGame::AssetExtension::Template);
-    }
-    std::shared_ptr<const DrelkGame::AssetInfo> AssetInfoByAssetID(int32_t id) override {
-        auto it = entries.find(id);
-        return it == entries.end() ? nullptr : it->second;
-    }
-    int32_t AssetInfoCount() const override { return static_cast<int32_t>(entries.size()); }
-    void Reload() override {}
-    std::string ToString() const override { return "TestAssetProvider"; }
-};
+using TestSupport::TestAssetProvider;
 
 struct FormRow {
     std::string component = "TestDialog";  // the logic on a test form's root
@@ -116,13 +105,10 @@ constexpr int Loading = 10013, Mutex = 10089;        // the shell's own forms
 constexpr int Missing = 10998;                       // no row
 }  // namespace Ids
 
-class ShellUiTest : public ::testing::Test {
+class ShellUiTest : public EngineTest {
   protected:
     void SetUp() override {
-        clock = std::make_shared<Engine::ManualClock>();
-        Engine::SetCurrentClock(clock);
-        Engine::Runtime::SetManualStep(1.0 / 45.0);
-        Engine::Runtime::Reset();
+        EngineTest::SetUp();
         Engine::RegisterEngineComponents();
         DrelkGame::RegisterShellUiComponents();
         DrelkGame::RegisterAreaHooks();
@@ -135,9 +121,7 @@ class ShellUiTest : public ::testing::Test {
         Opened().clear();
         sounds.clear();
         DrelkGame::UISound::SetPlayer([this](int id) { sounds.push_back(id); });
-        sink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view m) {
-            if (level >= Engine::LogLevel::Warning) logs.emplace_back(m);
-        });
+        logCapture.Start(Engine::LogLevel::Warning);
 
         rows[Ids::A] = {};
         rows[Ids::B] = {};
@@ -160,12 +144,7 @@ class ShellUiTest : public ::testing::Test {
         if (addProcedures) addProcedures(*Framework::Components::Get<Framework::ProcedureComponent>());
         ui = Framework::Components::Get<Framework::UIComponent>();
         ASSERT_NE(ui, nullptr);
-        ui->SetGroupHelperFactory([](Engine::GameObject& go) -> Framework::UIGroupHelper* {
-            return go.AddComponent<DrelkGame::UGuiGroupHelper>();
-        });
-        ASSERT_TRUE(ui->AddUIGroup("Default-0", 1));
-        ASSERT_TRUE(ui->AddUIGroup("Dialog-0", 2));
-        ASSERT_TRUE(ui->AddUIGroup("Top-0", 3));
+        TestSupport::AddUiGroups(*ui, {"Default", "Dialog", "Top"});
         ui->SetAssetLoader([this](const std::string& name, int, Framework::UIComponent::LoadDone done) {
             if (failLoads) return done(nullptr, "test loader refuses");
             auto custom = templates.find(name);
@@ -186,9 +165,9 @@ class ShellUiTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        Engine::Runtime::Reset();
+        EngineTest::TearDown();
         Framework::FrameworkBuilder::ResetFactories();
-        Engine::Log::RemoveSink(sink);
+        logCapture.Stop();
         DrelkGame::UISound::SetPlayer(nullptr);
         DrelkGame::UIExtension::SetUITestingSwitch(nullptr);
         DrelkGame::EventManager::DestroyInstance();
@@ -196,7 +175,6 @@ class ShellUiTest : public ::testing::Test {
         Framework::ReferencePool::ClearAll();
         Engine::ComponentRegistry::Unregister("TestForm");
         Engine::ComponentRegistry::Unregister("TestDialog");
-        Engine::SetCurrentClock(nullptr);
         Opened().clear();
     }
 
@@ -212,15 +190,12 @@ class ShellUiTest : public ::testing::Test {
         auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
         ASSERT_NE(tables, nullptr);
         tables->DestroyDataTable<DrelkGame::DRUIForm>();
-        std::string text =
-            "#|Id|AssetName|UIGroupName|UIResolution|AllowMultiInstance|PauseCoveredUIForm|Mutex\n";
+        std::string text;
         for (auto& [id, r] : rows)
             text += "|" + std::to_string(id) + "|Form" + std::to_string(id) + "|" + r.group + "|0|" +
                     (r.multi ? "true" : "false") + "|" + (r.pause ? "true" : "false") + "|" +
                     (r.mutex ? "true" : "false") + "\n";
-        auto result =
-            tables->Manager().LoadDataTable<DrelkGame::DRUIForm>("", "UIForm.txt", std::string_view(text));
-        ASSERT_TRUE(result.ok) << result.error;
+        TestSupport::LoadUIFormRows(text);
     }
 
     void Frames(int n) { Engine::Runtime::RunFrames(n); }
@@ -273,14 +248,8 @@ class ShellUiTest : public ::testing::Test {
         for (auto& o : Opened()) ids.push_back(o.formId);
         return ids;
     }
-    int CountLogs(std::string_view part) const {
-        int n = 0;
-        for (const auto& l : logs)
-            if (l.find(part) != std::string::npos) ++n;
-        return n;
-    }
+    int CountLogs(std::string_view part) const { return logCapture.Count(part); }
 
-    std::shared_ptr<Engine::ManualClock> clock;
     Framework::UIComponent* ui = nullptr;
     std::map<int, FormRow> rows;
     std::map<std::string, std::string> templates;  // asset name -> template JSON, ahead of the rest
@@ -290,8 +259,8 @@ class ShellUiTest : public ::testing::Test {
     // Set before SetUp to run procedures (the last one added is entered).
     std::function<void(Framework::ProcedureComponent&)> addProcedures;
     std::vector<int> sounds;
-    std::vector<std::string> logs;
-    int sink = 0;
+    TestSupport::LogCapture logCapture;
+    std::vector<std::string>& logs = logCapture.lines;
 };
 
 }  // namespace shelltest

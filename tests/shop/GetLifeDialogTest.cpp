@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundations/time/DateTime.h"
-#include "player/PlayerUiFixture.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
 #include "player/lives/IRewardedAds.h"
@@ -21,6 +20,7 @@
 #include "shop/ShopItemCell.h"
 #include "shop/ShopOpenParams.h"
 #include "shop/ShopState.h"
+#include "support/PlayerUiFixture.h"
 
 using namespace DrelkGame;
 

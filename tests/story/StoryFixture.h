@@ -43,28 +43,23 @@
 #include "story/StoryManager.h"
 #include "story/StoryPartLoader.h"
 #include "story/StoryPlaySettings.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+#include "support/TestFolder.h"
 #include "tracking/GameEventTracker.h"
 
-class StoryTest : public ::testing::Test {
+class StoryTest : public EngineTest {
   protected:
     void SetUp() override {
-        clock = std::make_shared<Engine::ManualClock>();
-        Engine::SetCurrentClock(clock);
-        Engine::Runtime::SetManualStep(1.0 / 45.0);
-        Engine::Runtime::Reset();
+        EngineTest::SetUp();
         Engine::Application::SetDataPath(DRELK_DATA);
         Engine::Screen::SetSize(750, 1624);
         DrelkGame::GameEventTracker::ResetState();
-        dir = std::filesystem::temp_directory_path() /
-              ("drelk-story-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        dir = TestSupport::FreshTestFolder("drelk-story");
         ASSERT_TRUE(Engine::Application::SetPersistentDataPath(dir.string()));
         ASSERT_TRUE(Engine::Preferences::Open(dir.string()));
         Engine::Preferences::DeleteAll();
-        sink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view m) {
-            if (level >= Engine::LogLevel::Warning) logs.emplace_back(m);
-        });
+        logCapture.Start(Engine::LogLevel::Warning);
         Framework::InstallLoaderComponents();
         Framework::FrameworkBuilder::Build();
         Engine::RegisterEngineComponents();
@@ -78,16 +73,15 @@ class StoryTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        Engine::Log::RemoveSink(sink);
+        logCapture.Stop();
         Engine::SceneManager::SetSceneBuilder(nullptr);
         DrelkGame::StoryLineManager::DestroyInstance();
         DrelkGame::ProxyManager::DestroyInstance();
         DrelkGame::EventManager::DestroyInstance();
-        Engine::Runtime::Reset();
+        EngineTest::TearDown();
         Engine::Input::Reset();
         Framework::FrameworkBuilder::ResetFactories();
         Engine::Preferences::Close();
-        Engine::SetCurrentClock(nullptr);
         std::filesystem::remove_all(dir);
     }
 
@@ -146,16 +140,10 @@ class StoryTest : public ::testing::Test {
         Engine::Input::FeedMouseButton(0, false, p);
         Frames(1);
     }
-    int CountLogs(const std::string& part) const {
-        int n = 0;
-        for (const auto& l : logs)
-            if (l.find(part) != std::string::npos) ++n;
-        return n;
-    }
+    int CountLogs(std::string_view part) const { return logCapture.Count(part); }
     DrelkGame::UserModel& Model() { return DrelkGame::ProxyManager::userProxy()->Model(); }
 
-    std::shared_ptr<Engine::ManualClock> clock;
     std::filesystem::path dir;
-    std::vector<std::string> logs;
-    int sink = 0;
+    TestSupport::LogCapture logCapture;
+    std::vector<std::string>& logs = logCapture.lines;
 };

@@ -22,43 +22,22 @@
 #include "framework/objectpool/ReferencePool.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
-#include "player/tables/DRUIForm.h"
 #include "shell/event/EventManager.h"
 #include "shell/ui/ShellUiComponents.h"
 #include "shell/ui/UGuiForm.h"
 #include "shell/ui/UGuiGroupHelper.h"
 #include "shell/ui/UIExtension.h"
+#include "support/EngineTest.h"
+#include "support/TestAssetProvider.h"
+#include "support/UiFormSetup.h"
 #include "ui/UiComponents.h"
 
-namespace uiform {
-
-class Assets : public DrelkGame::IAssetTableProvider {
-  public:
-    std::map<int32_t, std::shared_ptr<const DrelkGame::AssetInfo>> entries;
-    void Add(int32_t id, const std::string& dir, const std::string& name) {
-        entries[id] = std::make_shared<DrelkGame::AssetInfo>(id, "", name, "", dir,
-                                                             DrelkGame::AssetExtension::Template);
-    }
-    std::shared_ptr<const DrelkGame::AssetInfo> AssetInfoByAssetID(int32_t id) override {
-        auto it = entries.find(id);
-        return it == entries.end() ? nullptr : it->second;
-    }
-    int32_t AssetInfoCount() const override { return static_cast<int32_t>(entries.size()); }
-    void Reload() override {}
-    std::string ToString() const override { return "ui form test assets"; }
-};
-
-}  // namespace uiform
-
-class UiFormTest : public ::testing::Test {
+class UiFormTest : public EngineTest {
   protected:
     static constexpr int ToastId = 10009;
 
     void SetUp() override {
-        clock = std::make_shared<Engine::ManualClock>();
-        Engine::SetCurrentClock(clock);
-        Engine::Runtime::SetManualStep(1.0 / 45.0);
-        Engine::Runtime::Reset();
+        EngineTest::SetUp();
         Engine::Screen::SetSize(540, 1080);
         Engine::RegisterEngineComponents();
         DrelkGame::RegisterShellUiComponents();
@@ -76,41 +55,27 @@ class UiFormTest : public ::testing::Test {
         Framework::FrameworkBuilder::Build();
         ui = Framework::Components::Get<Framework::UIComponent>();
         ASSERT_NE(ui, nullptr);
-        ui->SetGroupHelperFactory([](Engine::GameObject& go) -> Framework::UIGroupHelper* {
-            return go.AddComponent<DrelkGame::UGuiGroupHelper>();
-        });
-        ASSERT_TRUE(ui->AddUIGroup("Default-0", 1));
-        ASSERT_TRUE(ui->AddUIGroup("Dialog-0", 2));
-        ASSERT_TRUE(ui->AddUIGroup("Top-0", 3));
+        TestSupport::AddUiGroups(*ui, {"Default", "Dialog", "Top"});
         ui->SetAssetLoader([this](const std::string& name, int, Framework::UIComponent::LoadDone done) {
             done(cache.Load(std::string(DRELK_DATA) + "/" + name), {});
         });
-        auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
-        const std::string rows =
-            "#|Id|AssetName|UIGroupName|UIResolution|AllowMultiInstance|PauseCoveredUIForm|Mutex\n"
-            "|10009|GlobalToast|Top|0|true|false|false\n";
-        auto result =
-            tables->Manager().LoadDataTable<DrelkGame::DRUIForm>("", "UIForm.txt", std::string_view(rows));
-        ASSERT_TRUE(result.ok) << result.error;
-        assets = std::make_shared<uiform::Assets>();
+        TestSupport::LoadUIFormRows("|10009|GlobalToast|Top|0|true|false|false\n");
+        assets = std::make_shared<TestSupport::TestAssetProvider>();
         assets->Add(ToastId, "ui", "GlobalToast");
         DrelkGame::AssetTable::RegisterProvider(assets);
         Frames(1);
     }
     void TearDown() override {
-        Engine::Runtime::Reset();
+        EngineTest::TearDown();
         Framework::FrameworkBuilder::ResetFactories();
         DrelkGame::EventManager::DestroyInstance();
         DrelkGame::AssetTable::DestroyInstance();
         Framework::ReferencePool::ClearAll();
-        Engine::SetCurrentClock(nullptr);
     }
-    void Frames(int n) { Engine::Runtime::RunFrames(n); }
     void Seconds(double s) { Engine::Runtime::RunSeconds(s); }
     DrelkGame::UGuiForm* Form(int id) const { return DrelkGame::UIExtension::GetUIForm(ui, id); }
 
-    std::shared_ptr<Engine::ManualClock> clock;
     Framework::UIComponent* ui = nullptr;
-    std::shared_ptr<uiform::Assets> assets;
+    std::shared_ptr<TestSupport::TestAssetProvider> assets;
     Engine::TemplateCache cache;
 };

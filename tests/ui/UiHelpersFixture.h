@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/UiTestFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/io/Application.h"
 #include "engine/time/Time.h"
 #include "shell/ui/UISound.h"
+#include "support/UiTestFixture.h"
 #include "ui/UiComponents.h"
 #include "ui/effects/TrailPlayUI.h"
 

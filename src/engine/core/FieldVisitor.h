@@ -12,6 +12,33 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
+// Every type a reflected field may have, written once: X(type) for each. A visitor declares its
+// overrides from this list, so adding a type here makes every visitor that lacks it fail to build.
+#define DRELK_FIELD_TYPES(X)    \
+    X(bool)                     \
+    X(int)                      \
+    X(int64_t)                  \
+    X(float)                    \
+    X(double)                   \
+    X(std::string)              \
+    X(Vector2)                  \
+    X(Vector3)                  \
+    X(Vector4)                  \
+    X(Quaternion)               \
+    X(Color)                    \
+    X(Rect)                     \
+    X(std::vector<int>)         \
+    X(std::vector<float>)       \
+    X(std::vector<std::string>) \
+    X(std::vector<Vector2>)     \
+    X(std::vector<Vector3>)     \
+    X(std::vector<Color>)       \
+    X(nlohmann::json)
+
+// Declares a visitor's overrides of every field type; the definitions are the visitor's own.
+#define DRELK_FIELD_OVERRIDE(T) void Field(const char* name, T& v) override;
+#define DRELK_FIELD_OVERRIDES DRELK_FIELD_TYPES(DRELK_FIELD_OVERRIDE)
+
 namespace Engine {
 
 class FieldVisitor {
@@ -20,25 +47,9 @@ class FieldVisitor {
     // True when the visitor fills fields in.
     virtual bool reading() const = 0;
 
-    virtual void Field(const char* name, bool& v) = 0;
-    virtual void Field(const char* name, int& v) = 0;
-    virtual void Field(const char* name, int64_t& v) = 0;
-    virtual void Field(const char* name, float& v) = 0;
-    virtual void Field(const char* name, double& v) = 0;
-    virtual void Field(const char* name, std::string& v) = 0;
-    virtual void Field(const char* name, Vector2& v) = 0;
-    virtual void Field(const char* name, Vector3& v) = 0;
-    virtual void Field(const char* name, Vector4& v) = 0;
-    virtual void Field(const char* name, Quaternion& v) = 0;
-    virtual void Field(const char* name, Color& v) = 0;
-    virtual void Field(const char* name, Rect& v) = 0;
-    virtual void Field(const char* name, std::vector<int>& v) = 0;
-    virtual void Field(const char* name, std::vector<float>& v) = 0;
-    virtual void Field(const char* name, std::vector<std::string>& v) = 0;
-    virtual void Field(const char* name, std::vector<Vector2>& v) = 0;
-    virtual void Field(const char* name, std::vector<Vector3>& v) = 0;
-    virtual void Field(const char* name, std::vector<Color>& v) = 0;
-    virtual void Field(const char* name, nlohmann::json& v) = 0;
+#define DRELK_FIELD_DECLARE(T) virtual void Field(const char* name, T& v) = 0;
+    DRELK_FIELD_TYPES(DRELK_FIELD_DECLARE)
+#undef DRELK_FIELD_DECLARE
 
     // Enums travel as their integer value.
     template <class E, class = std::enable_if_t<std::is_enum_v<E>>>

@@ -21,25 +21,7 @@ class JsonWriter final : public FieldVisitor {
     explicit JsonWriter(nlohmann::json& out, bool shortestFloats = true);
     bool reading() const override { return false; }
 
-    void Field(const char* name, bool& v) override;
-    void Field(const char* name, int& v) override;
-    void Field(const char* name, int64_t& v) override;
-    void Field(const char* name, float& v) override;
-    void Field(const char* name, double& v) override;
-    void Field(const char* name, std::string& v) override;
-    void Field(const char* name, Vector2& v) override;
-    void Field(const char* name, Vector3& v) override;
-    void Field(const char* name, Vector4& v) override;
-    void Field(const char* name, Quaternion& v) override;
-    void Field(const char* name, Color& v) override;
-    void Field(const char* name, Rect& v) override;
-    void Field(const char* name, std::vector<int>& v) override;
-    void Field(const char* name, std::vector<float>& v) override;
-    void Field(const char* name, std::vector<std::string>& v) override;
-    void Field(const char* name, std::vector<Vector2>& v) override;
-    void Field(const char* name, std::vector<Vector3>& v) override;
-    void Field(const char* name, std::vector<Color>& v) override;
-    void Field(const char* name, nlohmann::json& v) override;
+    DRELK_FIELD_OVERRIDES
 
   private:
     double Num(float f) const;
@@ -58,25 +40,7 @@ class JsonReader final : public FieldVisitor {
     explicit JsonReader(const nlohmann::json& in, std::string where = {}, bool quiet = false);
     bool reading() const override { return true; }
 
-    void Field(const char* name, bool& v) override;
-    void Field(const char* name, int& v) override;
-    void Field(const char* name, int64_t& v) override;
-    void Field(const char* name, float& v) override;
-    void Field(const char* name, double& v) override;
-    void Field(const char* name, std::string& v) override;
-    void Field(const char* name, Vector2& v) override;
-    void Field(const char* name, Vector3& v) override;
-    void Field(const char* name, Vector4& v) override;
-    void Field(const char* name, Quaternion& v) override;
-    void Field(const char* name, Color& v) override;
-    void Field(const char* name, Rect& v) override;
-    void Field(const char* name, std::vector<int>& v) override;
-    void Field(const char* name, std::vector<float>& v) override;
-    void Field(const char* name, std::vector<std::string>& v) override;
-    void Field(const char* name, std::vector<Vector2>& v) override;
-    void Field(const char* name, std::vector<Vector3>& v) override;
-    void Field(const char* name, std::vector<Color>& v) override;
-    void Field(const char* name, nlohmann::json& v) override;
+    DRELK_FIELD_OVERRIDES
 
     const std::vector<std::string>& wrongFields() const { return m_Wrong; }
     // Keys of the input that no Field call asked for, minus `ignore` (catches typos in hand-written

@@ -14,7 +14,6 @@
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteAtlas.h"
-#include "foundations/FoundationsFixture.h"
 #include "foundations/asset/AssetTable.h"
 #include "foundations/asset/AssetTableXMLProvider.h"
 #include "foundations/native/AndroidNativeBridge.h"
@@ -29,6 +28,7 @@
 #include "framework/datatable/DataRowRegistry.h"
 #include "framework/resource/LoaderComponents.h"
 #include "services/ServiceLocator.h"
+#include "support/FoundationsFixture.h"
 
 // The row classes the foundations read, registered once per test program.
 inline void RegisterFoundationRowClasses(Framework::DataRowRegistry& registry) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/events/EventSystem.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/StencilMaterial.h"
+#include "support/EngineTest.h"
 
 namespace uitest {
 

@@ -23,12 +23,15 @@
 #include "framework/objectpool/ReferencePool.h"
 #include "framework/ui/UIComponent.h"
 #include "player/PlayerComponents.h"
-#include "player/PlayerTestFixture.h"
 #include "player/tables/DRShop.h"
 #include "shell/ui/ShellUiComponents.h"
 #include "shell/ui/UGuiForm.h"
 #include "shell/ui/UGuiGroupHelper.h"
 #include "shell/ui/UIExtension.h"
+#include "support/PlayerTestFixture.h"
+#include "support/TestAssetProvider.h"
+#include "support/TextFile.h"
+#include "support/UiFormSetup.h"
 
 namespace playerui {
 
@@ -44,22 +47,6 @@ class RecordingForm : public DrelkGame::UGuiForm {
         UGuiForm::OnOpen(userData);
         Opened().emplace_back(UIFormId(), userData);
     }
-};
-
-class Provider : public DrelkGame::IAssetTableProvider {
-  public:
-    std::map<int32_t, std::shared_ptr<const DrelkGame::AssetInfo>> entries;
-    void Add(int32_t id, const std::string& dir, const std::string& name) {
-        entries[id] = std::make_shared<DrelkGame::AssetInfo>(id, "", name, "", dir,
-                                                             DrelkGame::AssetExtension::Template);
-    }
-    std::shared_ptr<const DrelkGame::AssetInfo> AssetInfoByAssetID(int32_t id) override {
-        auto it = entries.find(id);
-        return it == entries.end() ? nullptr : it->second;
-    }
-    int32_t AssetInfoCount() const override { return static_cast<int32_t>(entries.size()); }
-    void Reload() override {}
-    std::string ToString() const override { return "player test assets"; }
 };
 
 }  // namespace playerui
@@ -94,11 +81,7 @@ class PlayerUiTest : public PlayerTest {
     void AfterStart() override {
         ui = Framework::Components::Get<Framework::UIComponent>();
         ASSERT_NE(ui, nullptr);
-        ui->SetGroupHelperFactory([](Engine::GameObject& go) -> Framework::UIGroupHelper* {
-            return go.AddComponent<DrelkGame::UGuiGroupHelper>();
-        });
-        ASSERT_TRUE(ui->AddUIGroup("Default-0", 1));
-        ASSERT_TRUE(ui->AddUIGroup("Dialog-0", 2));
+        TestSupport::AddUiGroups(*ui, {"Default", "Dialog"});
         // After the framework's components start: the resource component installs its own loader.
         Frames(1);
         ui->SetAssetLoader([this](const std::string& name, int, Framework::UIComponent::LoadDone done) {
@@ -110,18 +93,13 @@ class PlayerUiTest : public PlayerTest {
                     {});
             done(cache.Load(std::string(DRELK_DATA) + "/" + name), {});
         });
-        auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
-        const std::string rows =
-            "#|Id|AssetName|UIGroupName|UIResolution|AllowMultiInstance|PauseCoveredUIForm|Mutex\n"
+        TestSupport::LoadUIFormRows(
             "|10000|MainPageUI|Default|0|false|false|false\n"
             "|10014|RefillLiveDialog|Dialog|0|false|false|false\n"
-            "|10154|ShopDialog|Dialog|0|false|false|true\n";
-        auto result =
-            tables->Manager().LoadDataTable<DrelkGame::DRUIForm>("", "UIForm.txt", std::string_view(rows));
-        ASSERT_TRUE(result.ok) << result.error;
+            "|10154|ShopDialog|Dialog|0|false|false|true\n");
         LoadShippedTable<DrelkGame::DRShop>("Shop");
         DrelkGame::AssetTable::DestroyInstance();
-        provider = std::make_shared<playerui::Provider>();
+        provider = std::make_shared<TestSupport::TestAssetProvider>();
         provider->Add(kLives, "ui", "RefillLiveDialog");
         provider->Add(kHome, "test", "10000");
         provider->Add(kShop, "test", "10154");
@@ -130,11 +108,9 @@ class PlayerUiTest : public PlayerTest {
 
     template <class Row>
     void LoadShippedTable(const std::string& table) {
-        std::ifstream in(std::string(DRELK_DATA) + "/tables/" + table + ".txt");
-        std::stringstream text;
-        text << in.rdbuf();
         auto* rows = Framework::Components::Get<Framework::DataTableComponent>()->CreateDataTable<Row>();
-        ASSERT_TRUE(static_cast<bool>(rows->ParseData(text.str(), table + ".txt")));
+        ASSERT_TRUE(static_cast<bool>(rows->ParseData(
+            TestSupport::ReadText(std::string(DRELK_DATA) + "/tables/" + table + ".txt"), table + ".txt")));
     }
 
     // A copy of the shipped lives cell, active.
@@ -152,6 +128,6 @@ class PlayerUiTest : public PlayerTest {
     }
 
     Framework::UIComponent* ui = nullptr;
-    std::shared_ptr<playerui::Provider> provider;
+    std::shared_ptr<TestSupport::TestAssetProvider> provider;
     Engine::TemplateCache cache;
 };

@@ -33,6 +33,10 @@
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "shell/proxy/ProxyManager.h"
+#include "support/EngineTest.h"
+#include "support/LogCapture.h"
+#include "support/TestFolder.h"
+#include "support/TextFile.h"
 #include "tracking/GameEventTracker.h"
 
 namespace DrelkGame {
@@ -56,7 +60,7 @@ class CapturingAnalytics : public Services::AnalyticsCollector {
     std::vector<std::pair<std::string, nlohmann::json>> events;
 };
 
-class PlayerTest : public ::testing::Test {
+class PlayerTest : public EngineTest {
   protected:
     // The events the player state raises.
     static constexpr int kWatched[] = {DrelkGame::Constant::Event::UserDataCoinChangeNotify,
@@ -70,35 +74,28 @@ class PlayerTest : public ::testing::Test {
                                        DrelkGame::Constant::Event::DozevBoosterNumUpdate};
 
     void SetUp() override {
-        clock = std::make_shared<Engine::ManualClock>();
-        Engine::SetCurrentClock(clock);
-        Engine::Runtime::SetManualStep(1.0 / 45.0);
-        Engine::Runtime::Reset();
+        EngineTest::SetUp();
         Services::ServiceLocator::Reset();
         DrelkGame::GameEventTracker::ResetState();
         analytics = std::make_shared<CapturingAnalytics>();
         Services::ServiceLocator::InstallAnalytics(analytics);
         DrelkGame::GameEventTracker::Initialized = true;
-        dir = std::filesystem::temp_directory_path() /
-              ("drelk-player-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
+        dir = TestSupport::FreshTestFolder("drelk-player");
         ASSERT_TRUE(Engine::Application::SetPersistentDataPath(dir.string()));
         ASSERT_TRUE(Engine::Preferences::Open(dir.string()));
         Engine::Preferences::DeleteAll();
-        sink = Engine::Log::AddSink([this](Engine::LogLevel level, std::string_view m) {
-            allLogs.emplace_back(m);
-            if (level >= Engine::LogLevel::Warning) logs.emplace_back(m);
-        });
+        allLogCapture.Start(Engine::LogLevel::Debug);
+        logCapture.Start(Engine::LogLevel::Warning);
         StartRun();
     }
 
     void TearDown() override {
-        Engine::Log::RemoveSink(sink);
+        logCapture.Stop();
+        allLogCapture.Stop();
         EndRun();
         Framework::FrameworkBuilder::ResetFactories();
         Engine::Preferences::Close();
-        Engine::SetCurrentClock(nullptr);
+        EngineTest::TearDown();
         DrelkGame::GameEventTracker::ResetState();
         Services::ServiceLocator::Reset();
         std::filesystem::remove_all(dir);
@@ -117,7 +114,6 @@ class PlayerTest : public ::testing::Test {
     Framework::SettingComponent& Settings() {
         return *Framework::Components::Get<Framework::SettingComponent>();
     }
-    void Frames(int n) { Engine::Runtime::RunFrames(n); }
     // Game seconds on the manual clock, frame by frame.
     void Seconds(double s) { Frames(static_cast<int>(s * 45.0 + 0.5)); }
 
@@ -125,12 +121,7 @@ class PlayerTest : public ::testing::Test {
         auto it = raised.find(eventId);
         return it == raised.end() ? 0 : it->second;
     }
-    int CountLogs(std::string_view part) const {
-        int n = 0;
-        for (const auto& l : logs)
-            if (l.find(part) != std::string::npos) ++n;
-        return n;
-    }
+    int CountLogs(std::string_view part) const { return logCapture.Count(part); }
     // The saved record as the store holds it on disk.
     nlohmann::json SavedUserRecord() {
         Framework::SettingStore reread;
@@ -141,13 +132,13 @@ class PlayerTest : public ::testing::Test {
     // Runs at the end of every start, the first and each Restart.
     virtual void AfterStart() {}
 
-    std::shared_ptr<Engine::ManualClock> clock;
     std::shared_ptr<CapturingAnalytics> analytics;
     std::filesystem::path dir;
-    std::vector<std::string> logs, allLogs;
+    TestSupport::LogCapture logCapture, allLogCapture;
+    std::vector<std::string>& logs = logCapture.lines;
+    std::vector<std::string>& allLogs = allLogCapture.lines;
     std::map<int, int> raised;
     std::vector<int> order;
-    int sink = 0;
 
   private:
     void StartRun() {
@@ -173,13 +164,11 @@ class PlayerTest : public ::testing::Test {
         Engine::Runtime::Reset();
     }
     void LoadItemTable() {
-        std::ifstream in(std::string(DRELK_DATA) + "/tables/Item.txt");
-        std::stringstream text;
-        text << in.rdbuf();
         auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
         ASSERT_NE(tables, nullptr);
         auto* items = tables->CreateDataTable<DrelkGame::DRItem>();
         ASSERT_NE(items, nullptr);
-        ASSERT_TRUE(static_cast<bool>(items->ParseData(text.str(), "Item.txt")));
+        ASSERT_TRUE(static_cast<bool>(items->ParseData(
+            TestSupport::ReadText(std::string(DRELK_DATA) + "/tables/Item.txt"), "Item.txt")));
     }
 };

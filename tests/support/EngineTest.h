@@ -1,5 +1,5 @@
 #pragma once
-// Fresh engine state on a manual clock for every test.
+// Fresh engine state on a manual clock for every test: the base of every fixture that runs frames.
 #include <gtest/gtest.h>
 
 #include <memory>
