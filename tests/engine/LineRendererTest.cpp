@@ -1,11 +1,11 @@
 // The line strip's corners and its gradient: what the bolt and any other line draw through.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Gradient.h"
 #include "engine/world/LineRenderer.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 

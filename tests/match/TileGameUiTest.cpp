@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "engine/UiTestFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/RectTransform.h"
 #include "engine/io/Application.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "match/board/BoosterBtn.h"
 #include "match/ui/TileGameUi.h"
+#include "support/UiTestFixture.h"
 #include "tracking/TestModeFlag.h"
 
 using DrelkGame::BoosterBtn;
