@@ -53,6 +53,11 @@ AdManager::~AdManager() {
 
 void AdManager::ShowRewardedAD(const std::string& placement, std::function<void()> onReward,
                                bool retryWhenNotCached) {
+    if (rewardedAdPlayer) {
+        m_Pending[placement] = std::move(onReward);
+        rewardedAdPlayer(placement);
+        return;
+    }
     if (m_HookedTo != &Services::ServiceLocator::Ads()) Init();
     m_Placement = placement;
     m_OnReward = std::move(onReward);
@@ -70,12 +75,25 @@ void AdManager::ShowRewardedAD(const std::string& placement, std::function<void(
     ads.LoadRewardedAd(kRewardedAdUnit);
 }
 
+bool AdManager::HasCachedRewardedAd() const {
+    return rewardedAdPlayer || Services::ServiceLocator::Ads().IsRewardedAdReady(kRewardedAdUnit);
+}
+
+void AdManager::DeliverReward(const std::string& placement) {
+    auto it = m_Pending.find(placement);
+    if (it == m_Pending.end()) return;
+    auto reward = std::move(it->second);
+    m_Pending.erase(it);
+    if (reward) reward();
+}
+
 void AdManager::ClearRewardCallback(const std::string& placement) {
+    m_Pending.erase(placement);
     if (placement == m_Placement) m_OnReward = nullptr;
 }
 
 bool AdManager::HasRewardCallback(const std::string& placement) const {
-    return placement == m_Placement && m_OnReward;
+    return m_Pending.count(placement) > 0 || (placement == m_Placement && m_OnReward);
 }
 
 void AdManager::Show() {

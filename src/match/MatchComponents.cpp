@@ -15,6 +15,10 @@
 #include "match/dialogs/LevelSuccessDialog.h"
 #include "match/dialogs/MatchGameAddStepDialog.h"
 #include "match/dialogs/TileGameConnection.h"
+#include "match/editor/OneShowLayer.h"
+#include "match/editor/TileEditLevelManager.h"
+#include "match/editor/TileImageIcon.h"
+#include "match/editor/TileLevel.h"
 #include "match/effects/LevelMessageHandler.h"
 #include "match/effects/MatchGameTopCanvas.h"
 #include "match/effects/TileFeedbackLayer.h"
@@ -43,6 +47,10 @@ void RegisterMatchComponents() {
     Engine::ComponentRegistry::Register<MatchGameTopCanvas>("MatchGameTopCanvas");
     Engine::ComponentRegistry::Register<TileFeedbackLayer>("TileFeedbackLayer");
     Engine::ComponentRegistry::Register<LevelMessageHandler>("LevelMessageHandler");
+    Engine::ComponentRegistry::Register<TileEditLevelManager>("TileEditLevelManager");
+    Engine::ComponentRegistry::Register<OneShowLayer>("OneShowLayer");
+    Engine::ComponentRegistry::Register<TileImageIcon>("TileImageIcon");
+    Engine::ComponentRegistry::Register<TileLevel>("TileLevel");
     MatchGameProxy::LevelPositionOf = &LevelConfigManager::GetLevelPosition;
     ConnectTileGameDialogs();
 }

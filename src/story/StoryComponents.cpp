@@ -20,6 +20,8 @@
 #include "story/StoryUndertake.h"
 #include "story/StoryVideoPlayer.h"
 #include "story/Typewriter.h"
+#include "story/dialogs/BuyNewStoryDialog.h"
+#include "story/dialogs/NewStoryUnlockDialog.h"
 
 namespace DrelkGame {
 
@@ -42,6 +44,8 @@ void RegisterStoryComponents() {
     ComponentRegistry::Register<StorySkipButton>("StorySkipButton");
     ComponentRegistry::Register<StoryBackButton>("StoryBackButton");
     ComponentRegistry::Register<Typewriter>("Typewriter");
+    ComponentRegistry::Register<BuyNewStoryDialog>("BuyNewStoryDialog");
+    ComponentRegistry::Register<NewStoryUnlockDialog>("NewStoryUnlockDialog");
     UserProxy::StoryLineRebuilder = [](int32_t chapterId, int32_t storyLineId) {
         StoryLineManager::Instance().UpateStoryLineAfterLogin(chapterId, storyLineId);
     };

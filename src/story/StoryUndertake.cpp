@@ -1,5 +1,7 @@
 #include "story/StoryUndertake.h"
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -20,6 +22,12 @@ void SetLayerOfChildren(Engine::GameObject* go, int layer) {
     go->SetLayer(layer);
     for (int i = 0; i < go->transform()->childCount(); ++i)
         go->transform()->GetChild(i)->gameObject()->SetLayer(layer);
+}
+// A story copy stands still: its template's animation does not play.
+void StopAnimation(Engine::GameObject* go) {
+    if (auto* view = go->GetComponentInChildren<Engine::SkeletonAnimation>(true)) view->SetAnimationName("");
+    if (auto* graphic = go->GetComponentInChildren<Engine::SkeletonGraphic>(true))
+        graphic->SetAnimationName("");
 }
 Engine::GameObject* Create(const std::string& templatePath, Engine::Transform* parent) {
     return StoryAssets::Instantiate(templatePath, parent);
@@ -57,6 +65,7 @@ void StoryUndertake::Init(const std::vector<const StoryCharacter*>& undertakeCha
         m_Characters[character->characterID] = copy;
         copy->transform()->SetLocalPosition(character->undertalePrefabOffset);
         copy->transform()->SetLocalScale({character->undertakeScale, character->undertakeScale, 1});
+        StopAnimation(copy);
         copy->SetActive(false);
         SetLayerOfChildren(copy, kCharacterLayer);
     }
@@ -80,6 +89,7 @@ void StoryUndertake::InitUndertakeBackground(const std::vector<const StoryScene*
     m_Background->transform()->SetLocalPosition(
         {scene->backgroundCoordinatePosition.x, scene->backgroundCoordinatePosition.y, 0});
     m_Background->transform()->SetLocalScale({scene->backgroundScale, scene->backgroundScale, 1});
+    StopAnimation(m_Background);
     SkinRequest request;
     const auto* replaceList = &scene->undertakeBgReplaceSkins;
     request.replace = [replaceList](const std::string& path) {

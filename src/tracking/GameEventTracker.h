@@ -46,6 +46,17 @@ class GameEventTracker {
         Track("language_record", {{"device_lan", Services::ServiceLocator::Device().SystemLanguage()},
                                   {"source_type", source_type}});
     }
+    // The new-story dialogs: built, not sent.
+    static nlohmann::json TrackBuyNewStory(int record, const std::string& action,
+                                           const std::string& unlock_tape, int diamond_cost,
+                                           const std::string& unlock_status) {
+        return {{"record", record},
+                {"action", action},
+                {"unlock_tape", unlock_tape},
+                {"diamond_cost", diamond_cost},
+                {"unlock_status", unlock_status}};
+    }
+    static nlohmann::json TrackNewStoryUnlock(const std::string& action) { return {{"action", action}}; }
     // Records nothing in this game.
     // "level_success": the success dialog shown (type 1 the dialog, 2 its ways out) and clicked.
     static void TrackLevelSuccess(int type, int level, const std::string& action,

@@ -2,11 +2,7 @@
 # A new player boots through the launch page (tapping play, the agreement) and reads the story to the
 # home scene; the same save boots again straight home without being asked; a story scene that
 # cannot load still ends at home. $1: the drelk binary, $2: the data folder.
-set -u
-bin=$1 data=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../support/e2e.sh" "$@"
 
 # A data folder like $2 with its own config/ and scenes/, so a case can change one file.
 overlay() {

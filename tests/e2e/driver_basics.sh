@@ -1,10 +1,6 @@
 #!/usr/bin/env bash
 # The driver's arguments, script commands, reports and exit codes.
-set -u
-bin=$1 data=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../support/e2e.sh" "$@"
 
 "$bin" --data "$data" --save "$tmp/save" --headless --frames 100 >"$tmp/out" 2>&1 || fail "100 frames exit $?"
 [ ! -s "$tmp/out" ] || fail "frames printed something: $(head -3 "$tmp/out")"

@@ -2,15 +2,11 @@
 # kill -9 at random moments of a new player's first boot, 50 times: every save left behind must
 # open cleanly (nothing moved aside, nothing unreadable) and a player who agreed at the launch page
 # must have every first-launch record with the agreement. $1: the drelk binary, $2: the data folder.
-set -u
-bin=$1 data=$2
+. "$(dirname "$0")/../support/e2e.sh" "$@"
 # 50 kills; a sanitized build boots several times slower, so it takes 10 to stay within CI time.
 kills=50
 ldd "$bin" 2>/dev/null | grep -q 'libasan' && kills=10
 kills=${DRELK_KILLS:-$kills}
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 RANDOM=13  # the same moments on every run, as far as the machine's speed allows
 
 # A first boot without kills, reporting the save every game second: when the agreement reaches

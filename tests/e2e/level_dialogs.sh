@@ -2,14 +2,7 @@
 # The level dialogs in a real level: level 1 is won through the driver, the success dialog opens
 # over the board, the multiplied diamonds are taken (no ad on level 1), and going home pays the
 # coins and diamonds into the saved player record. $1: the drelk binary, $2: the data folder.
-set -u
-bin=$1 data=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-run() {  # script file, save folder, output file
-  "$bin" --headless --window 450x975 --data "$data" --save "$2" --script "$1" >"$3" 2>/dev/null
-}
+. "$(dirname "$0")/../support/e2e.sh" "$@"
 # A new player reads the first story chapter on the way home, as the demo does; the same save
 # then comes back as a returning player, straight home.
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
@@ -18,31 +11,8 @@ dialog='Framework/UIRoot/Dialog-0/LevelSuccessDialogExp(Clone)'
 
 printf '%s\ndebug level 1\nseconds 6\ndebug board\n' "$prefix" >"$tmp/read.txt"
 run "$tmp/read.txt" "$tmp/save" "$tmp/out1" || fail "reading level 1: $(tail -2 "$tmp/out1")"
-grep '"debug":"board"' "$tmp/out1" | tail -1 | python3 -c '
-import json, sys
-tiles = json.load(sys.stdin)["reply"]["tiles"]
-def covered(i, left):
-    t = tiles[i]
-    return any(tiles[j]["layer"] > t["layer"] and abs(tiles[j]["x"] - t["x"]) <= 50 and abs(tiles[j]["z"] - t["z"]) <= 50 for j in left)
-def solve(left, bar, path):
-    if not left and not bar:
-        return path
-    for i in sorted(left, key=lambda i: -bar.count(tiles[i]["face"])):
-        if covered(i, left):
-            continue
-        f = tiles[i]["face"]
-        nb = bar + [f]
-        if nb.count(f) == 3:
-            nb = [x for x in nb if x != f]
-        if len(nb) >= 7:
-            continue
-        r = solve(left - {i}, nb, path + [i])
-        if r is not None:
-            return r
-    return None
-for i in solve(frozenset(range(len(tiles))), [], []):
-    print("tapxy %d %d\nseconds 0.6" % tuple(tiles[i]["screen"]))
-' >"$tmp/win.taps" || fail "no winning order for level 1"
+board "$tmp/out1" >"$tmp/board1.json"
+solve "$tmp/board1.json" >"$tmp/win.taps" || fail "no winning order for level 1"
 
 { printf '%s\ndebug level 1\nseconds 6\n' "$again"; cat "$tmp/win.taps"
   printf 'until %s 10\nseconds 4\nscene\n' "$dialog"

@@ -5,17 +5,7 @@
 # rewards survive a kill -9 at any moment after the player's choice to go home: every killed run,
 # started again, holds the same coins and diamonds as the run that was not killed.
 # $1: the drelk binary, $2: the data folder.
-set -u
-bin=$1 data=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-run() {  # script file, save folder, output file
-  "$bin" --headless --window 450x975 --data "$data" --save "$2" --script "$1" >"$3" 2>/dev/null
-}
-board() {  # the last board report of an output file
-  grep '"debug":"board"' "$1" | tail -1 | python3 -c 'import json,sys; print(json.dumps(json.load(sys.stdin)["reply"]))'
-}
+. "$(dirname "$0")/../support/e2e.sh" "$@"
 # The player's coins and diamonds in the last dump-save of an output file.
 purse() {
   grep '"UserProxy"' "$1" | tail -1 | python3 -c '
@@ -27,36 +17,6 @@ for store in save.values():
         user = json.loads(user) if isinstance(user, str) else user
         print(user["CoinCount"], user["DiamondCount"])
 '
-}
-# Taps that win the reported board by the board's rules (cover, bar, triples).
-solve() {
-  python3 -c '
-import json, sys
-tiles = json.load(open(sys.argv[1]))["tiles"]
-def covered(i, left):
-    t = tiles[i]
-    return any(tiles[j]["layer"] > t["layer"] and abs(tiles[j]["x"] - t["x"]) <= 50 and abs(tiles[j]["z"] - t["z"]) <= 50 for j in left)
-def solve(left, bar, path):
-    if not left and not bar:
-        return path
-    for i in sorted(left, key=lambda i: -bar.count(tiles[i]["face"])):
-        if covered(i, left):
-            continue
-        f = tiles[i]["face"]
-        nb = bar + [f]
-        if nb.count(f) == 3:
-            nb = [x for x in nb if x != f]
-        if len(nb) >= 7:
-            continue
-        r = solve(left - {i}, nb, path + [i])
-        if r is not None:
-            return r
-    return None
-order = solve(frozenset(range(len(tiles))), [], [])
-assert order is not None, "no winning order"
-for i in order:
-    print("tapxy %d %d\nseconds 0.6" % tuple(tiles[i]["screen"]))
-' "$1"
 }
 
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")

@@ -3,11 +3,7 @@
 # paid choice, the video and the continue button, and lands on the home page. The latte cost 10 of
 # the new player's 100 coins, the story remembered the chapter, and the story player logged no
 # fault on the way. $1: the drelk binary, $2: the data folder.
-set -u
-bin=$1 data=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../support/e2e.sh" "$@"
 
 { grep -v '^scene$' "$data/scripts/demo.txt"
   printf 'screenshot %s\nscene\ndump-save\n' "$tmp/home.png"; } >"$tmp/read.txt"

@@ -1,10 +1,6 @@
 #!/usr/bin/env bash
 # Hostile input at the driver and a save from a newer build.
-set -u
-bin=$1 data=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../support/e2e.sh" "$@"
 run() { "$bin" --data "$data" --save "$tmp/save" --headless "$@"; }
 
 # Timeouts that are not finite or are negative are refused with a clear error, never waited on.

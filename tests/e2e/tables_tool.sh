@@ -1,15 +1,11 @@
 #!/usr/bin/env bash
 # drelk-tables: every shipped table dumps, the built byte forms dump to the same rows, and bad
 # tables and bad arguments give their exit codes.
-set -u
-bin=$1 data=$2
+. "$(dirname "$0")/../support/e2e.sh" "$@"
 bindir=$(dirname "$bin")
 tool=$bindir/drelk-tables
 built=$bindir/../data/tables
 fixtures=$(cd "$(dirname "$0")/../fixtures/player" && pwd)
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
 
 [ -x "$tool" ] || fail "$tool is not built"
 

@@ -3,20 +3,8 @@
 # "debug board" and played to a win by tapping tiles at the window points the board reports; level
 # 2 is lost by filling the bar with seven different faces; a level file that does not validate is
 # refused and the player goes home. $1: the drelk binary, $2: the data folder.
-set -u
-bin=$1 data=$2
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/../support/e2e.sh" "$@"
 
-run() {  # script file, save folder, output file
-  "$bin" --headless --window 450x975 --data "$data_dir" --save "$2" --script "$1" >"$3" 2>/dev/null
-}
-board() {  # the last board report of an output file, as JSON
-  grep '"debug":"board"' "$1" | tail -1 | python3 -c 'import json,sys; print(json.dumps(json.load(sys.stdin)["reply"]))'
-}
-
-data_dir=$data
 # A new player reads the first story chapter on the way home, as the demo does.
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
 # A returning player (the same save again) goes straight home.
@@ -41,34 +29,7 @@ PY
 
 # A winning order of taps, found on the reported board with the game's own rules (cover, bar
 # insertion, triples), then played in one run.
-python3 - "$tmp/board1.json" >"$tmp/win.taps" <<'PY' || fail "no winning order for level 1"
-import json, sys
-b = json.load(open(sys.argv[1]))
-tiles = b["tiles"]
-def covered(i, left):
-    t = tiles[i]
-    return any(tiles[j]["layer"] > t["layer"] and abs(tiles[j]["x"] - t["x"]) <= 50 and abs(tiles[j]["z"] - t["z"]) <= 50 for j in left)
-def solve(left, bar, path):
-    if not left and not bar:
-        return path
-    for i in sorted(left, key=lambda i: -bar.count(tiles[i]["face"])):
-        if covered(i, left):
-            continue
-        nb = bar + [tiles[i]["face"]]
-        f = tiles[i]["face"]
-        if nb.count(f) == 3:
-            nb = [x for x in nb if x != f]
-        if len(nb) >= 7:
-            continue
-        r = solve(left - {i}, nb, path + [i])
-        if r is not None:
-            return r
-    return None
-order = solve(frozenset(range(len(tiles))), [], [])
-assert order is not None
-for i in order:
-    print("tapxy %d %d\nseconds 0.6" % tuple(tiles[i]["screen"]))
-PY
+solve "$tmp/board1.json" >"$tmp/win.taps" || fail "no winning order for level 1"
 { printf '%s\ndebug level 1\nseconds 6\n' "$prefix"; cat "$tmp/win.taps"; printf 'seconds 1\ndebug board\nscreenshot %s\n' "$tmp/won.png"; } >"$tmp/win.txt"
 run "$tmp/win.txt" "$tmp/save2" "$tmp/out2" || fail "playing level 1: $(tail -2 "$tmp/out2")"
 board "$tmp/out2" | python3 -c '
@@ -113,7 +74,7 @@ rm "$tmp/data/TileNewLevel"
 mkdir "$tmp/data/TileNewLevel"
 cp "$data"/TileNewLevel/*.json "$tmp/data/TileNewLevel/"
 echo '{"x":[0,100],"y":[0,0],"z":[0,0],"map":[3,3],"randomType":[],"position":0}' >"$tmp/data/TileNewLevel/1.json"
-data_dir=$tmp/data
+run_data=$tmp/data
 printf '%s\ndebug level 1\nseconds 4\nscene\n' "$prefix" >"$tmp/bad.txt"
 run "$tmp/bad.txt" "$tmp/save4" "$tmp/out6" || fail "the refused level: $(tail -2 "$tmp/out6")"
 tail -1 "$tmp/out6" | grep -q '"procedure":"ProcedureDressUpScene"' || fail "not home after a refused level: $(tail -1 "$tmp/out6")"

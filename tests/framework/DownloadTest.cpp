@@ -22,6 +22,8 @@
 #include "framework/resource/ResourceComponent.h"
 #include "framework/webrequest/WebRequestComponent.h"
 #include "support/EngineTest.h"
+#include "support/LocalHttpServer.h"
+#include "support/TestFolder.h"
 
 using namespace Framework;
 namespace fs = std::filesystem;
@@ -44,9 +46,7 @@ class DownloadTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir = fs::temp_directory_path() / ("drelk-download-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = TestSupport::FreshTestFolder("drelk-download");
         fs::create_directories(dir);
         payload.clear();
         for (int i = 0; i < 20000; ++i) payload += static_cast<char>('a' + i % 26);
@@ -90,36 +90,18 @@ class DownloadTest : public EngineTest {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             res.set_content("late", "text/plain");
         });
-        http.Get(R"(/res/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
-            auto it = served.find(req.matches[1]);
-            if (it == served.end()) {
-                res.status = 404;
-                return;
-            }
-            res.set_content(it->second, "application/octet-stream");
-        });
-        port = http.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { http.listen_after_bind(); });
+        server.ServeFiles("/res/", served);
+        server.Start();
     }
     void TearDown() override {
-        release = true;
+        server.release = true;
         EngineTest::TearDown();  // closes the client's kept-alive connections, so the server stops at once
-        http.stop();
-        if (thread.joinable()) thread.join();
+        server.Stop();
         fs::remove_all(dir);
     }
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
+    std::string Url(const std::string& path) const { return server.Url(path); }
     bool Pump(const std::function<bool()>& done, double seconds = 5.0) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return TestSupport::PumpUntil(done, seconds);
     }
     DownloadRequest Request(const std::string& path, const std::string& url) {
         DownloadRequest r;
@@ -131,10 +113,9 @@ class DownloadTest : public EngineTest {
     fs::path dir;
     std::string payload;
     std::map<std::string, std::string> served;
-    httplib::Server http;
-    std::thread thread;
-    int port = 0;
-    std::atomic<bool> release{false};
+    TestSupport::LocalHttpServer server;
+    httplib::Server& http = server.http;
+    std::atomic<bool>& release = server.release;
     EventComponent* events = nullptr;
     DownloadComponent* downloads = nullptr;
     std::vector<std::string> notices;

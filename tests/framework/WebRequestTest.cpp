@@ -18,32 +18,13 @@
 #include "framework/event/WebRequestEventArgs.h"
 #include "framework/webrequest/WebRequestComponent.h"
 #include "support/EngineTest.h"
+#include "support/LocalHttpServer.h"
 
 using namespace Framework;
 
 namespace {
 
-// A server on 127.0.0.1 and a free port, in this process.
-struct TestServer {
-    httplib::Server http;
-    std::thread thread;
-    int port = 0;
-    std::atomic<bool> release{false};
-
-    void Start() {
-        port = http.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { http.listen_after_bind(); });
-    }
-    std::string Url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
-    ~TestServer() {
-        release = true;
-        http.stop();
-        if (thread.joinable()) thread.join();
-    }
-};
+using TestServer = TestSupport::LocalHttpServer;
 
 class WebRequestTest : public EngineTest {
   protected:
@@ -93,13 +74,7 @@ class WebRequestTest : public EngineTest {
 
     // Frames until `done`, for at most a few seconds of wall time (curl runs on real time).
     bool Pump(const std::function<bool()>& done, double seconds = 5.0) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return TestSupport::PumpUntil(done, seconds);
     }
 
     TestServer server;

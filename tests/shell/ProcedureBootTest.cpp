@@ -71,6 +71,7 @@
 #include "story/StoryCharacterCatalog.h"
 #include "story/StoryLineManager.h"
 #include "story/StoryManager.h"
+#include "support/LocalHttpServer.h"
 #include "tracking/GameEventTracker.h"
 
 namespace {
@@ -523,22 +524,12 @@ class ProcedureBootBundleTest : public ProcedureBootTest {
   protected:
     void SetUp() override {
         ProcedureBootTest::SetUp();
-        http.Get(R"(/b/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
-            auto it = served.find(req.matches[1]);
-            if (it == served.end()) {
-                res.status = 404;
-                return;
-            }
-            res.set_content(it->second, "application/octet-stream");
-        });
-        port = http.bind_to_any_port("127.0.0.1");
-        ASSERT_GT(port, 0);
-        thread = std::thread([this] { http.listen_after_bind(); });
+        server.ServeFiles("/b/", served);
+        server.Start();
     }
     void TearDown() override {
         Stop();
-        http.stop();
-        if (thread.joinable()) thread.join();
+        server.Stop();
         ProcedureBootTest::TearDown();
     }
     ResBundleInfo Bundle(int32_t id, const std::string& file, const std::string& served, int64_t size = -1,
@@ -546,7 +537,7 @@ class ProcedureBootBundleTest : public ProcedureBootTest {
         ResBundleInfo b;
         b.resource_id = id;
         b.resource_filename = file;
-        b.resource_url = "http://127.0.0.1:" + std::to_string(port) + "/b/" + served;
+        b.resource_url = server.Url("/b/" + served);
         b.version = 2;
         b.resource_size = size >= 0 ? size : static_cast<int64_t>(this->served[served].size());
         b.resource_sha256 = sha;
@@ -581,9 +572,7 @@ class ProcedureBootBundleTest : public ProcedureBootTest {
     }
 
     std::map<std::string, std::string> served{{"one", "first bundle"}, {"two", "the second bundle"}};
-    httplib::Server http;
-    std::thread thread;
-    int port = 0;
+    TestSupport::LocalHttpServer server;
 };
 
 TEST_F(ProcedureBootBundleTest, BundlesReplaceTheInstalledFilesOnlyWhenEveryDownloadChecksOut) {
@@ -673,7 +662,7 @@ TEST_F(ProcedureBootBundleTest, TheCheckWithTheSwitchOffGoesStraightThroughTheIn
     ASSERT_TRUE(RunUntil([this] { return Current() == "ProcedurePreload"; }, 1.0));
     ASSERT_FALSE(procedures->GetProcedure<ProcedureCheckResources>()->EnableRemoteUpdate());
     int requests = 0;
-    http.set_logger([&](const httplib::Request&, const httplib::Response&) { ++requests; });
+    server.http.set_logger([&](const httplib::Request&, const httplib::Response&) { ++requests; });
     visited.clear();
     procedures->ProcedureFsm()->ChangeState<ProcedureCheckResources>();
     visited.push_back(Current());

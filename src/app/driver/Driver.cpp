@@ -103,7 +103,10 @@ int Driver::Main(int argc, char** argv) {
     if (auto db = Engine::Preferences::Database(); db && !db->Problem().empty())
         std::cerr << "drelk: " << db->Problem() << std::endl;
     // The display comes before the game so its input step runs ahead of the UI's.
-    bool window = Engine::Display::Open(headless, opt.windowWidth, opt.windowHeight, "Drelk");
+    // The editor is a desktop tool: a wide window for its grid and controls.
+    const int width = opt.editor && !opt.windowWidth ? 1600 : opt.windowWidth;
+    const int height = opt.editor && !opt.windowHeight ? 1000 : opt.windowHeight;
+    bool window = Engine::Display::Open(headless, width, height, opt.editor ? "Drelk level editor" : "Drelk");
     if (!window && !headless) Engine::Application::SetHeadless(true);
     DriverHooks::Get().screenshot = [](const std::string& path) {
         return Engine::Display::SaveScreenshot(path);

@@ -22,7 +22,8 @@ bool ToInt(const std::string& s, int& v) {
 const char* DriverUsage() {
     return "usage: drelk [--data DIR] [--save DIR] [--headless] [--window WxH] [--fixed-dt S]\n"
            "             [--clock ISO-8601] [--script FILE] [--frames N] [--screenshot FILE] [--log FILE]\n"
-           "             [--log-stderr]\n"
+           "             [--log-stderr] [--editor]\n"
+           "--editor opens the level editor (saves into DATA/TileNewLevel) in place of the game.\n"
            "--script - reads commands from standard input, running each as its line arrives and\n"
            "flushing its report before reading on; the end of input quits.\n"
            "script commands (one a line, # comments, \"quoted words\" are one argument):\n"
@@ -47,6 +48,8 @@ bool ParseDriverOptions(const std::vector<std::string>& args, DriverOptions& o, 
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--editor") {
+            o.editor = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--log-stderr") {

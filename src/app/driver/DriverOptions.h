@@ -19,6 +19,7 @@ struct DriverOptions {
     std::string logFile;
     bool logToStderr = false;
     bool help = false;
+    bool editor = false;  // the level editor in place of the game
 };
 
 // Parses argv; false with `error` set on bad arguments.

@@ -1,13 +1,21 @@
 #include "app/driver/GameBoot.h"
 
+#include <any>
+#include <cstdlib>
+
 #include "app/driver/DriverHooks.h"
+#include "engine/core/ComponentRegistry.h"
 #include "framework/core/Components.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
+#include "match/MatchComponents.h"
+#include "match/board/MatchBoardComponents.h"
 #include "match/board/TileBoardDebugCommands.h"
+#include "match/editor/TileEditorLayout.h"
 #include "shell/entry/GameStartUp.h"
+#include "shell/ui/UIExtension.h"
 
 namespace DrelkGame {
 namespace {
@@ -24,6 +32,13 @@ void InstallDriverHooks() {
         return parsed.is_discarded() ? nlohmann::json::object() : parsed;
     };
     hooks.debugCommand = [](const std::string& command, std::string& reply) {
+        // "form N" opens UI form N without open data, as the debug dialog's form tool does.
+        if (command.rfind("form ", 0) == 0) {
+            const int id = std::atoi(command.c_str() + 5);
+            auto serial = UIExtension::OpenUIForm(UIExtension::UI(), id, std::any(), false, false);
+            reply = serial ? std::to_string(*serial) : "not opened";
+            return true;
+        }
         return TileBoardDebugCommands::Handle(command, reply);
     };
     hooks.openForms = [] {
@@ -40,7 +55,14 @@ void InstallDriverHooks() {
 
 // The engine's components, the game's component lists, the loader components, the framework
 // object, the entry object and the procedures all come up in GameStartUp::Start.
-bool GameBoot::Boot(const DriverOptions&) {
+bool GameBoot::Boot(const DriverOptions& options) {
+    if (options.editor) {
+        // The editor needs the component types it copies and nothing of the game's start-up.
+        Engine::RegisterEngineComponents();
+        RegisterMatchComponents();
+        RegisterMatchBoardComponents();
+        return TileEditorLayout::Build() != nullptr;
+    }
     if (!GameStartUp::Start()) return false;
     InstallDriverHooks();
     return true;

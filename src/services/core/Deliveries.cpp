@@ -114,6 +114,12 @@ size_t Deliveries::Pending() {
     return S().entries.size();
 }
 
+size_t Deliveries::Pending(const void* owner) {
+    std::lock_guard lock(S().mutex);
+    return static_cast<size_t>(std::count_if(S().entries.begin(), S().entries.end(),
+                                             [owner](const auto& e) { return e->owner == owner; }));
+}
+
 void Deliveries::Pump() {
     double now = Now();
     std::vector<std::shared_ptr<Entry>> batch;

@@ -23,6 +23,8 @@ class Deliveries {
     static void CancelOwner(const void* owner);
     static bool IsPending(Id id);
     static size_t Pending();
+    // What `owner` still has pending.
+    static size_t Pending(const void* owner);
 
     // Runs what is due. The frame hook calls it; deliveries asked for while it runs wait for the
     // next step, so a callback that asks again can never spin inside one frame.

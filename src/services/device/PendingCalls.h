@@ -1,34 +1,35 @@
 #pragma once
-// Callbacks a local service hands back later, always on the main thread: a frame hook (timers
-// phase) runs each call once its due time on the real-time clock has come. Real time, not game
-// time, because a login screen may stop the game clock while the player is away in it.
-#include <cstdint>
+// A local service's own share of Deliveries: the calls it hands back later run as every delivery
+// runs (main thread, timers step, real time, never inside the caller's own call), and whatever it
+// still has pending goes away with it.
+#include <cstddef>
 #include <functional>
-#include <memory>
+
+#include "services/core/Deliveries.h"
 
 namespace Services {
 
 class PendingCalls {
   public:
-    PendingCalls();
+    PendingCalls() = default;
     ~PendingCalls();
     PendingCalls(const PendingCalls&) = delete;
     PendingCalls& operator=(const PendingCalls&) = delete;
 
     // Runs `call` in the first frame at least `seconds` of real time from now; 0 means the next
-    // frame, never inside the caller's own call. Equal due times run in the order posted.
+    // frame. Equal due times run in the order posted.
     void After(double seconds, std::function<void()> call);
-    // Work run every frame before the due calls (clock checks, reaping child processes).
+    // Work run every frame (clock checks, reaping child processes); replaces the previous tick.
     void SetTick(std::function<void()> tick);
+    // Calls still waiting (the tick not counted).
     size_t Count() const;
+    // Drops the waiting calls; the tick stays.
     void Clear();
     // Runs what is due now; the frame hook calls this, tests may too.
     void Pump();
 
   private:
-    struct State;
-    std::shared_ptr<State> m_State;
-    int m_Hook = 0;
+    Deliveries::Id m_Tick = 0;
 };
 
 }  // namespace Services

@@ -5,6 +5,7 @@
 #include "home/UIHomePageMain.h"
 #include "makeover/DressUpCharacter.h"
 #include "makeover/DryMachine.h"
+#include "makeover/StoryFigureDresser.h"
 #include "makeover/UIDressMain.h"
 #include "net/NetworkErrorUI.h"
 #include "shell/entry/GameEntry.h"
@@ -14,6 +15,7 @@
 #include "shop/ShopOpenParams.h"
 #include "story/StoryComponents.h"
 #include "story/StorySelectionUI.h"
+#include "story/dialogs/BuyNewStoryDialog.h"
 
 namespace DrelkGame {
 
@@ -28,9 +30,17 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<DryMachine>("DryMachine");
     Engine::ComponentRegistry::Register<UIHomePageMain>("UIHomePageMain");
     RegisterStoryComponents();
+    StoryFigureDresser::Register();
     StorySelectionUI::OpenShop = [](int source) {
         ShopOpenParams params;
         params.source = source;
+        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
+    };
+    BuyNewStoryDialog::OpenShop = [](int source, bool successDialogEnQueue, std::function<void()> closed) {
+        ShopOpenParams params;
+        params.source = source;
+        params.purchaseSuccessDialogEnQueue = successDialogEnQueue;
+        params.closeAction = std::move(closed);
         UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
     };
 }
