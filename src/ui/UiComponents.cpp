@@ -38,6 +38,7 @@
 #include "ui/input/ClickController.h"
 #include "ui/input/CloseButton.h"
 #include "ui/input/CommonButton.h"
+#include "ui/input/HorizontalCell.h"
 #include "ui/input/LoopScrollHelper.h"
 #include "ui/input/PageView.h"
 #include "ui/input/PointUI.h"
@@ -110,6 +111,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<RB_Uv_Aniamtion>("RB_Uv_Aniamtion");
     ComponentRegistry::Register<Flash>("Flash");
     ComponentRegistry::Register<ChangeOutline>("ChangeOutline");
+    ComponentRegistry::Register<HorizontalCell>("HorizontalCell");
     ComponentRegistry::Register<CanvasScalerAdjust>("CanvasScalerAdjust");
     ComponentRegistry::Register<AdjustTopMargin>("AdjustTopMargin");
     ComponentRegistry::Register<ContentSizeAdapt>("ContentSizeAdapt");

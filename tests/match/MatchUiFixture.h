@@ -11,8 +11,8 @@
 #include "match/dialogs/LevelDialogServices.h"
 #include "match/dialogs/LevelRewardFlights.h"
 #include "match/dialogs/TileGameLink.h"
-#include "support/PlayerUiFixture.h"
 #include "player/lives/IRewardedAds.h"
+#include "support/PlayerUiFixture.h"
 
 // Rewarded ads that pay only when the test says the ad was watched.
 class FakeRewardedAds : public DrelkGame::IRewardedAds {

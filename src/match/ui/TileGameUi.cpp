@@ -237,13 +237,18 @@ void TileGameUi::ShowAnimation(const std::vector<BoosterType>& boosterTypes, std
     for (size_t k = 0; k < count; ++k) {
         const BoosterType type = boosterTypes[k];
         SetObjectAndPartical(static_cast<int>(k), true, false);
+        BoosterBtn* target = GetBottomBooster(type);
         if (k < boosterImage.size())
             if (Engine::GameObject* icon = At(boosterImage[k]))
-                if (auto* image = icon->GetComponent<Engine::Image>())
-                    if (const DRItem* item = ItemManager::GetItem(BoosterStore::GetBoosterItemId(type)))
-                        image->SetSprite(Engine::UIAssetResolver::ResolveSprite(item->IconM()));
+                if (auto* image = icon->GetComponent<Engine::Image>()) {
+                    const DRItem* item = ItemManager::GetItem(BoosterStore::GetBoosterItemId(type));
+                    auto sprite = item ? Engine::UIAssetResolver::ResolveSprite(item->IconM()) : nullptr;
+                    // An item picture that is not there yet: the button's own icon.
+                    if ((!sprite || sprite->isPlaceholder()) && target && target->boosterIcon)
+                        sprite = target->boosterIcon->sprite();
+                    image->SetSprite(sprite);
+                }
         Engine::GameObject* slot = k < imagePos.size() ? At(imagePos[k]) : nullptr;
-        BoosterBtn* target = GetBottomBooster(type);
         if (!slot || !target) continue;
         // The buttons, the extra slot's included, sit on this screen's canvas: their world
         // position is where the slot flies.
