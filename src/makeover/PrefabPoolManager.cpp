@@ -99,7 +99,7 @@ PoolPrefabBase* PrefabPoolManager::SpawnObj(int32_t assetId) {
 }
 
 void PrefabPoolManager::Despawn(PoolPrefabBase* inst) {
-    if (!Engine::IsAlive(inst)) return;
+    if (!(inst && inst->IsAlive())) return;
     int32_t id = inst->AssetId;
     if (auto it = Pools.find(id); it != Pools.end()) it->second->Delete(inst, this, transform());
     Engine::Ref<Engine::GameObject>& slotObj = IsMachine(id) ? nowMachineObj : nowAssetObj;
@@ -164,7 +164,7 @@ PoolPrefabBase* PrefabPoolManager::Spawn(int32_t assetId) {
 }
 
 bool PrefabPoolManager::CreatePool(PoolPrefabBase* ppb, int32_t poolSize, bool keepAsPrefabSource) {
-    if (!Engine::IsAlive(ppb)) return false;
+    if (!(ppb && ppb->IsAlive())) return false;
     bool changed = false;
     while (Pools.count(ppb->AssetId)) {
         ++HashKeyIndex;

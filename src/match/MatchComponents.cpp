@@ -1,6 +1,7 @@
 #include "match/MatchComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "match/BonusLevelDialog.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/RetainContinuePanel.h"
 #include "match/core/BaseScene.h"
@@ -32,6 +33,7 @@ void RegisterMatchComponents() {
     Engine::ComponentRegistry::Register<LevelConfigManager>("LevelConfigManager");
     Engine::ComponentRegistry::Register<PuzzleMatchManager>("PuzzleMatchManager");
     Engine::ComponentRegistry::Register<RetainContinuePanel>("RetainContinuePanel");
+    Engine::ComponentRegistry::Register<BonusLevelDialog>("BonusLevelDialog");
     Engine::ComponentRegistry::Register<BaseScene>("BaseScene");
     Engine::ComponentRegistry::Register<Popup>("Popup");
     Engine::ComponentRegistry::Register<ObjectPool>("ObjectPool");

@@ -65,6 +65,13 @@ class GameEventTracker {
         if (!click.empty()) p["click"] = click;
         Track("level_success", std::move(p));
     }
+    // "game_entrance": a screen that offers a level opened; only the source is sent.
+    static void TrackGameEntrance(const std::string& source_type, const std::string& /*action*/,
+                                  const std::string& /*current_level*/, const std::string& /*task_id*/) {
+        nlohmann::json p = nlohmann::json::object();
+        if (!source_type.empty()) p["source_type"] = source_type;
+        Track("game_entrance", std::move(p));
+    }
     // "cash_gain": money won.
     static void TrackCashGain(const std::string& source_type, int num) {
         Track("cash_gain", {{"source_type", source_type}, {"num", num}});

@@ -66,6 +66,16 @@ class SelectionReader : public MonoBehaviour {
     }
 };
 
+// Destroys a given object at once when the pointer leaves this one, as a closing popup does.
+class DestroyOnExit : public MonoBehaviour, public IPointerExitHandler {
+  public:
+    void OnPointerExit(PointerEventData&) override {
+        Log().push_back(name() + ":exit destroys " + victim->name());
+        Object::DestroyImmediate(victim);
+    }
+    GameObject* victim = nullptr;
+};
+
 bool Has(const std::string& entry) {
     auto& l = Log();
     return std::find(l.begin(), l.end(), entry) != l.end();
@@ -164,6 +174,28 @@ TEST_F(EventSystemTest, EnterAndExitFollowTheHierarchy) {
     Log().clear();
     MoveTo({900, 901});  // nothing new
     EXPECT_TRUE(Log().empty());
+}
+
+TEST_F(EventSystemTest, ExitHandlersMayDestroyObjectsStillToBeVisited) {
+    // Leaving everything, and moving within the hierarchy onto an object the exit destroys: the
+    // objects destroyed by a handler are skipped, never touched (the sanitizer build would see it).
+    for (bool leaveAll : {true, false}) {
+        SCOPED_TRACE(leaveAll ? "leave all" : "move to a sibling");
+        GameObject* panel = MakeImage("Panel", canvas, {0, 0, 400, 400}, true);
+        GameObject* a = MakeImage("A", panel, {0, 0, 100, 100}, true);
+        GameObject* b = MakeImage("B", panel, {200, 0, 100, 100}, true);
+        a->AddComponent<DestroyOnExit>()->victim = leaveAll ? panel : b;
+        Frames(1);
+        MoveTo({50, 50});
+        Log().clear();
+        MoveTo(leaveAll ? Vector2{900, 900} : Vector2{250, 50});
+        EXPECT_EQ(Log(), (std::vector<std::string>{
+                             "A:exit", leaveAll ? "A:exit destroys Panel" : "A:exit destroys B"}));
+        Log().clear();
+        Frames(1);
+        MoveTo({900, 950});
+        if (!leaveAll) Object::DestroyImmediate(panel);
+    }
 }
 
 TEST_F(EventSystemTest, DragStartsPastTheThresholdAndCancelsTheClick) {

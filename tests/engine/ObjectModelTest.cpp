@@ -120,6 +120,32 @@ TEST_F(ObjectModelTest, DestroyImmediateRunsHooksAndEmptiesRefsAtOnce) {
     EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 0u);
 }
 
+// Liveness is asked of Refs only: a raw pointer cannot tell its object from a new one at its address.
+template <class P>
+concept AskableForLiveness = requires(P p) {
+    Engine::IsAlive(p);
+};
+static_assert(!AskableForLiveness<GameObject*> && !AskableForLiveness<const Object*>);
+static_assert(AskableForLiveness<Ref<GameObject>>);
+
+TEST_F(ObjectModelTest, ARefStaysDeadWhenANewObjectTakesItsAddress) {
+    auto* first = GameObject::Create("First");
+    Ref<GameObject> ref(first);
+    const void* address = first;
+    Object::DestroyImmediate(first);
+    EXPECT_FALSE(IsAlive(ref));
+    // The allocator usually hands the address out again at once; a sanitizer's quarantine never
+    // does, and then the check above is the whole test.
+    GameObject* next = nullptr;
+    for (int i = 0; i < 64 && !next; ++i)
+        if (auto* g = GameObject::Create("Next"); g == address) next = g;
+    if (!next) return;
+    EXPECT_TRUE(next->IsAlive());
+    EXPECT_FALSE(IsAlive(ref));
+    EXPECT_EQ(ref.get(), nullptr);
+    EXPECT_FALSE(ref == Ref<GameObject>(next));
+}
+
 TEST_F(ObjectModelTest, DestroyingAComponentLeavesTheObject) {
     auto* go = GameObject::Create("A");
     auto* p = go->AddComponent<Probe>();
@@ -127,7 +153,7 @@ TEST_F(ObjectModelTest, DestroyingAComponentLeavesTheObject) {
     Object::DestroyImmediate(p);
     EXPECT_FALSE(ref);
     EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
-    EXPECT_TRUE(IsAlive(go));
+    EXPECT_TRUE(go && go->IsAlive());
 }
 
 TEST_F(ObjectModelTest, EnableAndDisableFollowHierarchyOrder) {

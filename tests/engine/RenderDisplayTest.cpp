@@ -133,6 +133,13 @@ TEST(RenderWindowTest, LetterboxKeepsTheReferenceAspect) {
         EXPECT_EQ(std::tie(r.x0, r.y0, r.x1, r.y1), std::tie(c.want.x0, c.want.y0, c.want.x1, c.want.y1))
             << c.w << "x" << c.h;
     }
+    // A tool's wide frame keeps its own shape; the phone's shape comes back when asked.
+    Window::SetFrameAspect(1600, 1000);
+    IntRect wide = Window::Letterbox(1600, 1200);
+    EXPECT_EQ(std::tie(wide.x0, wide.y0, wide.x1, wide.y1), std::make_tuple(0, 100, 1600, 1100));
+    Window::SetFrameAspect(Window::kReferenceWidth, Window::kReferenceHeight);
+    IntRect phone = Window::Letterbox(1000, 1000);
+    EXPECT_EQ(std::tie(phone.x0, phone.x1), std::make_tuple(269, 731));
 }
 
 TEST(RenderWindowTest, KeysMapToEngineKeyCodes) {

@@ -156,7 +156,7 @@ TEST_F(LoadingUITest, LaunchBackgroundComesAndGoes) {
     EXPECT_EQ(launch->LaunchBg(), nullptr);
     launch->HideLanuchBg();
     Frames(1);
-    EXPECT_TRUE(Engine::IsAlive(own));
+    EXPECT_TRUE(own->IsAlive());
     EXPECT_TRUE(own->activeSelf());
 }
 

@@ -21,6 +21,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/world/Camera.h"
 #include "foundations/asset/AssetTable.h"
 #include "foundations/asset/AssetTableXMLProvider.h"
 #include "foundations/asset/AssetUtility.h"
@@ -307,6 +308,9 @@ TEST_F(ProcedureBootTest, TheBootReportsItsProgressStartsTheManagersInOrderAndAR
     ASSERT_EQ(DressUpDataLoader::CurrentCharacter(), shown);
     EXPECT_TRUE(character->activeSelf());
     EXPECT_EQ(character->layer(), ProcedureDozevScene::kCharacterLayer);
+    // Parked there, it stays out of every camera of the tile game, so it never covers the board.
+    for (Engine::Camera* camera : Engine::Camera::allCameras())
+        EXPECT_TRUE(camera->Culls(character)) << camera->gameObject()->name() << " draws the character";
     Procedure()->SwitchScene(Constant::Config::DressUpScene, false, false, false,
                              Constant::Config::DozevScene, -1);
     ASSERT_TRUE(RunUntil([this] { return Current() == "ProcedureDressUpScene"; }, 30.0));

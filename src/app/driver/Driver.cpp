@@ -17,6 +17,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/render/Display.h"
+#include "engine/render/Window.h"
 #include "engine/time/Clock.h"
 #include "engine/time/WallClock.h"
 
@@ -106,6 +107,7 @@ int Driver::Main(int argc, char** argv) {
     // The editor is a desktop tool: a wide window for its grid and controls.
     const int width = opt.editor && !opt.windowWidth ? 1600 : opt.windowWidth;
     const int height = opt.editor && !opt.windowHeight ? 1000 : opt.windowHeight;
+    if (opt.editor) Engine::Window::SetFrameAspect(width, height);
     bool window = Engine::Display::Open(headless, width, height, opt.editor ? "Drelk level editor" : "Drelk");
     if (!window && !headless) Engine::Application::SetHeadless(true);
     DriverHooks::Get().screenshot = [](const std::string& path) {

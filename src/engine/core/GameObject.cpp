@@ -31,7 +31,7 @@ std::unique_ptr<GameObject> GameObject::CreateDetached(const std::string& name, 
 static GameObject* CreateIn(const std::string& name, Transform* parent, bool rect) {
     auto owned = GameObject::CreateDetached(name, rect);
     GameObject* raw = owned.get();
-    if (parent && IsAlive(parent)) {
+    if (parent && parent->IsAlive()) {
         raw->AttachTo(parent->gameObject(), std::move(owned));
     } else {
         SceneManager::GetActiveScene()->AddRoot(std::move(owned));

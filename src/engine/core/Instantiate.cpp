@@ -25,7 +25,7 @@ Pose WorldPose(const Transform& t) {
 // switched off and switched on once placed, so its Awake and OnEnable see the final transform.
 GameObject* Attach(std::unique_ptr<GameObject> root, Transform* parent, const Pose* worldPose) {
     GameObject* raw = root.get();
-    if (parent && !IsAlive(parent)) parent = nullptr;
+    if (parent && !parent->IsAlive()) parent = nullptr;
     bool wake = worldPose && raw->activeSelf();
     if (wake) raw->SetActive(false);
     if (parent)
@@ -43,10 +43,10 @@ GameObject* Attach(std::unique_ptr<GameObject> root, Transform* parent, const Po
         if (wake) raw->SetActive(true);
     }
     // Layout owners re-arrange when a child arrives, as they do for SetParent.
-    if (parent && IsAlive(parent))
+    if (parent && parent->IsAlive())
         for (auto& c : parent->gameObject()->components())
             if (c->IsAlive()) c->OnTransformChildrenChanged();
-    return IsAlive(raw) ? raw : nullptr;
+    return (raw && raw->IsAlive()) ? raw : nullptr;
 }
 
 GameObject* Build(const Template& tpl, Transform* parent, const Pose* worldPose, bool takeOwnPose) {
@@ -80,7 +80,7 @@ GameObject* Instantiate(const std::shared_ptr<const Template>& tpl, Transform* p
 }
 
 GameObject* Instantiate(GameObject* original, Transform* parent, bool worldPositionStays) {
-    if (!IsAlive(original)) {
+    if (!(original && original->IsAlive())) {
         Log::Error("Instantiate was given an object that no longer exists");
         return nullptr;
     }
@@ -92,7 +92,7 @@ GameObject* Instantiate(GameObject* original, Transform* parent, bool worldPosit
 }
 
 Component* InstantiateComponent(Component* original, Transform* parent, bool worldPositionStays) {
-    if (!IsAlive(original) || !original->gameObject()) {
+    if (!(original && original->IsAlive()) || !original->gameObject()) {
         Log::Error("Instantiate was given a component that no longer exists");
         return nullptr;
     }

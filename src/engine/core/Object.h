@@ -94,10 +94,10 @@ class Ref {
     std::shared_ptr<LifeToken> m_Token;
 };
 
-// Liveness test for raw pointers and Refs alike.
-inline bool IsAlive(const Object* o) {
-    return o && o->IsAlive();
-}
+// Liveness is asked of a Ref, never of a raw pointer: a pointer kept past the end of the frame
+// that destroyed its object points at freed memory, or at a new object that took its address.
+// A pointer known to be valid (an argument, an owned child) may ask `p && p->IsAlive()`.
+bool IsAlive(const Object*) = delete;
 template <class T>
 bool IsAlive(const Ref<T>& r) {
     return r.alive();

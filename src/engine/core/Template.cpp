@@ -342,7 +342,7 @@ std::shared_ptr<const Template> Template::FromJson(const json& document, const s
 }
 
 std::shared_ptr<const Template> Template::Capture(const GameObject* root, bool forText) {
-    if (!IsAlive(root)) return nullptr;
+    if (!(root && root->IsAlive())) return nullptr;
     return std::shared_ptr<const Template>(
         new Template(root->Path(), std::make_unique<json>(WriteNode(*root, forText))));
 }

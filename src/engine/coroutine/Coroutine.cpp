@@ -161,7 +161,7 @@ void RunPass(Pass pass) {
 
 CoroutineHandle CoroutineScheduler::Start(MonoBehaviour* owner, Coroutine co) {
     if (!co.valid()) return {};
-    if (!IsAlive(owner) || !owner->gameObject()->activeInHierarchy()) {
+    if (!(owner && owner->IsAlive()) || !owner->gameObject()->activeInHierarchy()) {
         Log::Warning(Str("coroutine not started: '", owner ? owner->name() : std::string("?"),
                          "' is inactive or destroyed"));
         return {};

@@ -141,7 +141,7 @@ namespace ExecuteEvents {
 // True when some enabled component on `go` implements H.
 template <class H>
 bool CanHandle(GameObject* go) {
-    if (!IsAlive(go) || !go->activeInHierarchy()) return false;
+    if (!(go && go->IsAlive()) || !go->activeInHierarchy()) return false;
     for (auto& c : go->components())
         if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
     return false;
@@ -150,7 +150,7 @@ bool CanHandle(GameObject* go) {
 // Calls `fn` on every enabled H on `go`; true when at least one received it.
 template <class H, class F>
 bool Execute(GameObject* go, F&& fn) {
-    if (!IsAlive(go) || !go->activeInHierarchy()) return false;
+    if (!(go && go->IsAlive()) || !go->activeInHierarchy()) return false;
     std::vector<Ref<Component>> targets;
     for (auto& c : go->components())
         if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get()))

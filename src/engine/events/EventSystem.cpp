@@ -111,7 +111,7 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
     std::vector<RaycastResult> hits;
     std::vector<BaseRaycaster*> owners;
     for (BaseRaycaster* r : raycasters) {
-        if (!Engine::IsAlive(r) || !r->isActiveAndEnabled()) continue;
+        if (!(r && r->IsAlive()) || !r->isActiveAndEnabled()) continue;
         size_t before = hits.size();
         r->Raycast(eventData, hits);
         owners.resize(hits.size(), r);

@@ -297,16 +297,17 @@ void PointerInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameO
             return std::any_of(hovered.begin(), hovered.end(),
                                [g](const Ref<GameObject>& r) { return r.raw() == g; });
         };
-        std::vector<GameObject*> order;
+        // Refs throughout: a handler may destroy any of these objects at once.
+        std::vector<Ref<GameObject>> order;
         for (GameObject* g = data.pointerEnter.get(); g; g = g->parent())
-            if (isHovered(g)) order.push_back(g);
+            if (isHovered(g)) order.emplace_back(g);
         for (auto& h : hovered)
-            if (h && std::find(order.begin(), order.end(), h.get()) == order.end()) order.push_back(h.get());
+            if (h && std::find(order.begin(), order.end(), h) == order.end()) order.push_back(h);
         data.hovered.clear();
-        for (GameObject* g : order)
-            if (Engine::IsAlive(g))
+        for (const Ref<GameObject>& g : order)
+            if (g)
                 ExecuteEvents::Execute<IPointerExitHandler>(
-                    g, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+                    g.get(), [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
         if (!newEnter) {
             data.pointerEnter.reset();
             return;
@@ -314,25 +315,30 @@ void PointerInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameO
     }
     if (data.pointerEnter.get() == newEnter && newEnter) return;
     GameObject* common = FindCommonRoot(data.pointerEnter.get(), newEnter);
+    const Ref<GameObject> enterRef(newEnter);
     // Exits from the old object up to (not including) the common ancestor.
-    if (GameObject* old = data.pointerEnter.get()) {
-        for (GameObject* g = old; g && g != common; g = g->parent()) {
+    std::vector<Ref<GameObject>> chain;
+    for (GameObject* g = data.pointerEnter.get(); g && g != common; g = g->parent()) chain.emplace_back(g);
+    for (const Ref<GameObject>& g : chain) {
+        if (g)
             ExecuteEvents::Execute<IPointerExitHandler>(
-                g, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
-            auto& hv = data.hovered;
-            hv.erase(
-                std::remove_if(hv.begin(), hv.end(), [g](const Ref<GameObject>& r) { return r.raw() == g; }),
-                hv.end());
-        }
+                g.get(), [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+        auto& hv = data.hovered;
+        hv.erase(std::remove(hv.begin(), hv.end(), g), hv.end());
     }
-    data.pointerEnter = newEnter;
-    std::vector<GameObject*> chain;
-    for (GameObject* g = newEnter; g && g != common; g = g->parent()) chain.push_back(g);
-    for (GameObject* g : chain) {
-        if (!IsAlive(g)) continue;
+    // An exit handler may have destroyed what the pointer moves onto.
+    if (!enterRef) {
+        data.pointerEnter.reset();
+        return;
+    }
+    data.pointerEnter = enterRef;
+    chain.clear();
+    for (GameObject* g = newEnter; g && g != common; g = g->parent()) chain.emplace_back(g);
+    for (const Ref<GameObject>& g : chain) {
+        if (!g) continue;
         ExecuteEvents::Execute<IPointerEnterHandler>(
-            g, [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
-        data.hovered.emplace_back(g);
+            g.get(), [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
+        data.hovered.push_back(g);
     }
 }
 

@@ -11,15 +11,26 @@
 
 namespace Engine {
 
+namespace {
+int s_AspectWidth = Window::kReferenceWidth, s_AspectHeight = Window::kReferenceHeight;
+}  // namespace
+
+void Window::SetFrameAspect(int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    s_AspectWidth = width;
+    s_AspectHeight = height;
+}
+
 IntRect Window::Letterbox(int width, int height) {
     if (width <= 0 || height <= 0) return {};
-    // Compare w / h with the reference aspect without rounding.
-    int64_t lhs = int64_t(width) * kReferenceHeight, rhs = int64_t(height) * kReferenceWidth;
+    const int64_t aw = s_AspectWidth, ah = s_AspectHeight;
+    // Compare w / h with the frame's aspect without rounding.
+    int64_t lhs = int64_t(width) * ah, rhs = int64_t(height) * aw;
     int w = width, h = height;
     if (lhs > rhs)
-        w = std::max(1, int((int64_t(height) * kReferenceWidth + kReferenceHeight / 2) / kReferenceHeight));
+        w = std::max(1, int((int64_t(height) * aw + ah / 2) / ah));
     else
-        h = std::max(1, int((int64_t(width) * kReferenceHeight + kReferenceWidth / 2) / kReferenceWidth));
+        h = std::max(1, int((int64_t(width) * ah + aw / 2) / aw));
     int x = (width - w) / 2, y = (height - h) / 2;
     return {x, y, x + w, y + h};
 }

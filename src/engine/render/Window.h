@@ -21,6 +21,9 @@ namespace Engine {
 class Window {
   public:
     static constexpr int kReferenceWidth = 1125, kReferenceHeight = 2436;
+    // The shape the frame keeps inside the window (the phone's portrait shape unless a tool,
+    // such as the level editor, asks for another before the window opens).
+    static void SetFrameAspect(int width, int height);
 
     ~Window() { Close(); }
     // False (and a log line) when there is no display or the window cannot be made.

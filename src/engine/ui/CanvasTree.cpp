@@ -456,7 +456,7 @@ void CanvasTree::EmitDrawList(DrawList& out) {
                 continue;
             }
             Graphic* g = it.graphic;
-            if (!IsAlive(g)) continue;
+            if (!(g && g->IsAlive())) continue;
             bool isMask = it.kind == Item::MaskWrite;
             if (g->verticesDirty() || g->m_MaterialDirty) g->Rebuild();
             const VertexHelper& mesh = g->mesh();

@@ -36,7 +36,7 @@ RegistryState& R() {
 
 bool Queue(std::vector<ElementEntry>& queue, Component* c) {
     auto* e = dynamic_cast<ICanvasElement*>(c);
-    if (!e || !IsAlive(c)) return false;
+    if (!e || !(c && c->IsAlive())) return false;
     for (auto& q : queue)
         if (q.component.raw() == c && q.component.alive()) return true;
     queue.push_back({Ref<Component>(c), e});

@@ -73,7 +73,7 @@ int DepthOf(const GameObject* g) {
 }  // namespace
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
-    if (!IsAlive(rect) || !rect->gameObject()->activeInHierarchy()) return;
+    if (!(rect && rect->IsAlive()) || !rect->gameObject()->activeInHierarchy()) return;
     // The root is the topmost of a chain of layout groups above the rect.
     GameObject* root = rect->gameObject();
     for (GameObject* p = root->parent(); p && p->rectTransform() && HasEnabled<ILayoutGroup>(p);
@@ -87,7 +87,7 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
-    if (!IsAlive(rect)) return;
+    if (!(rect && rect->IsAlive())) return;
     try {
         CalculateInputs(rect, true);
         SetLayout(rect, true);

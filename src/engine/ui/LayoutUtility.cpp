@@ -11,7 +11,7 @@ namespace Engine {
 float LayoutUtility::GetLayoutProperty(RectTransform* rect, Property property, float defaultValue,
                                        ILayoutElement** source) {
     if (source) *source = nullptr;
-    if (!IsAlive(rect)) return 0;
+    if (!(rect && rect->IsAlive())) return 0;
     float value = defaultValue;
     int best = INT_MIN;
     for (auto& c : rect->gameObject()->components()) {

@@ -53,7 +53,7 @@ Rect Bounds(const Vector2* p, int n) {
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(RectTransform* rect, Vector2 screenPoint,
                                                               Camera* cam, Vector2& localPoint) {
-    if (!IsAlive(rect)) return false;
+    if (!(rect && rect->IsAlive())) return false;
     return LocalToScreen(rect, cam).InverseXY(screenPoint, localPoint);
 }
 
@@ -84,7 +84,7 @@ Vector2 RectTransformUtility::WorldToScreenPoint(Camera* cam, Vector3 worldPoint
 }
 
 Rect RectTransformUtility::ScreenRect(RectTransform* rect, Camera* cam) {
-    if (!IsAlive(rect)) return {};
+    if (!(rect && rect->IsAlive())) return {};
     Affine3 a = LocalToScreen(rect, cam);
     Rect r = rect->rect();
     Vector2 p[4] = {a.PointXY(r.x, r.y), a.PointXY(r.x, r.yMax()), a.PointXY(r.xMax(), r.yMax()),
@@ -93,7 +93,7 @@ Rect RectTransformUtility::ScreenRect(RectTransform* rect, Camera* cam) {
 }
 
 Rect RectTransformUtility::CalculateRelativeRectTransformBounds(Transform* root, Transform* child) {
-    if (!IsAlive(root) || !IsAlive(child)) return {};
+    if (!(root && root->IsAlive()) || !(child && child->IsAlive())) return {};
     auto rects = child->gameObject()->GetComponentsInChildren<RectTransform>(false);
     if (rects.empty()) return {};
     Matrix4x4 toRoot = root->worldToLocalMatrix();

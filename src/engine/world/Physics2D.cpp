@@ -47,10 +47,11 @@ bool Queryable(const Collider2D* c, int mask) {
 enum class Kind { Enter, Stay, Exit };
 
 // Calls the handlers on `self`'s object about `other`. Handlers may destroy or disable anything.
-void Dispatch(Collider2D* self, Collider2D* other, Kind kind) {
-    if (!IsAlive(self)) return;
+void Dispatch(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, Kind kind) {
+    Collider2D* self = selfRef.get();
+    if (!self) return;
     GameObject* go = self->gameObject();
-    if (!IsAlive(go) || !go->activeInHierarchy()) return;
+    if (!(go && go->IsAlive()) || !go->activeInHierarchy()) return;
     std::vector<Ref<Component>> targets;
     for (auto& c : go->components())
         if (c->IsAlive() && c->enabled() && dynamic_cast<ITriggerHandler2D*>(c.get()))
@@ -59,7 +60,7 @@ void Dispatch(Collider2D* self, Collider2D* other, Kind kind) {
         Component* c = t.get();
         if (!c || !c->enabled()) continue;
         auto* h = dynamic_cast<ITriggerHandler2D*>(c);
-        Collider2D* o = IsAlive(other) ? other : nullptr;
+        Collider2D* o = otherRef.get();  // null once an earlier handler destroyed it
         try {
             switch (kind) {
                 case Kind::Enter:
@@ -81,8 +82,8 @@ void Dispatch(Collider2D* self, Collider2D* other, Kind kind) {
 // Exits go to both sides whatever happens; an enter or stay stops when the first side's handlers
 // ended the contact.
 void DispatchBoth(const Contact& c, Kind kind, const PairKey* liveKey = nullptr) {
-    Collider2D* a = c.a.get();
-    Collider2D* b = c.b.get();
+    // Copies: a handler may end the contact and with it `c`.
+    Ref<Collider2D> a = c.a, b = c.b;
     Dispatch(a, b, kind);
     if (liveKey && !W().contacts.count(*liveKey)) return;
     Dispatch(b, a, kind);

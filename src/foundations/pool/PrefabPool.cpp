@@ -56,7 +56,7 @@ PoolPrefabBase* PrefabPool::New(PrefabPoolManager* ppm, Engine::Transform* copyP
 }
 
 void PrefabPool::Delete(PoolPrefabBase* inst, PrefabPoolManager* ppm, Engine::Transform* root) {
-    if (!Engine::IsAlive(inst)) return;
+    if (!(inst && inst->IsAlive())) return;
     Engine::Ref<PoolPrefabBase> ref(inst);
     if (std::find(Free.begin(), Free.end(), ref) != Free.end()) {
         Engine::Log::Warning(Engine::Str("pool ", ToString(), ": '", inst->gameObject()->name(),

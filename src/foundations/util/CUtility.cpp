@@ -8,7 +8,7 @@
 namespace DrelkGame {
 
 void CUtility::Mono::Destroy(Engine::GameObject* obj) {
-    if (Engine::IsAlive(obj)) Engine::Object::Destroy(obj);
+    if (obj && obj->IsAlive()) Engine::Object::Destroy(obj);
 }
 
 float CUtility::Mono::Coordinate(const Engine::Vector3& v, int axis) {
@@ -31,7 +31,7 @@ void CUtility::Mono::SortVector3(std::vector<Engine::Vector3>& list, int axis, b
 bool CUtility::UGUITools::UIInScreen(Engine::RectTransform* target, Engine::Rect area,
                                      Engine::Transform* root, Engine::Vector2& offset) {
     offset = Engine::Vector2::zero();
-    if (!Engine::IsAlive(target) || !Engine::IsAlive(root)) {
+    if (!(target && target->IsAlive()) || !(root && root->IsAlive())) {
         Engine::Log::Error("UIInScreen: the target or the root is missing");
         return false;
     }

@@ -26,7 +26,7 @@ class CUtility {
         template <class T>
         requires std::is_base_of_v<Engine::Component, T>
         static void Destroy(T* component) {
-            if (Engine::IsAlive(component)) Destroy(component->gameObject());
+            if (component && component->IsAlive()) Destroy(component->gameObject());
         }
 
         // Destroys the object of every element in order, then empties the collection; nothing for a
@@ -45,22 +45,22 @@ class CUtility {
         // The object's T, adding one when it has none.
         template <class T>
         static T* AddComponent(Engine::GameObject* obj) {
-            if (!Engine::IsAlive(obj)) return nullptr;
+            if (!(obj && obj->IsAlive())) return nullptr;
             if (T* existing = obj->GetComponent<T>()) return existing;
             return obj->AddComponent<T>();
         }
         template <class T>
         static T* GetComponent(Engine::GameObject* obj) {
-            return Engine::IsAlive(obj) ? obj->GetComponent<T>() : nullptr;
+            return (obj && obj->IsAlive()) ? obj->GetComponent<T>() : nullptr;
         }
         template <class T>
         static T* GetComponentInChildren(Engine::GameObject* obj) {
-            return Engine::IsAlive(obj) ? obj->GetComponentInChildren<T>() : nullptr;
+            return (obj && obj->IsAlive()) ? obj->GetComponentInChildren<T>() : nullptr;
         }
         // The first T on an ancestor, nearest first; the object itself is not looked at.
         template <class T>
         static T* GetParentFirstComponent(Engine::GameObject* obj) {
-            if (!Engine::IsAlive(obj)) return nullptr;
+            if (!(obj && obj->IsAlive())) return nullptr;
             for (Engine::GameObject* p = obj->parent(); p; p = p->parent())
                 if (T* found = p->GetComponent<T>()) return found;
             return nullptr;
@@ -70,7 +70,7 @@ class CUtility {
         // active. Works on a component (returns the copy's matching component) or a whole object.
         template <class T>
         static T* Instantiate(T* source, Engine::Transform* parent) {
-            if (!Engine::IsAlive(source)) return nullptr;
+            if (!(source && source->IsAlive())) return nullptr;
             T* copy = nullptr;
             if constexpr (std::is_same_v<T, Engine::GameObject>)
                 copy = Engine::Instantiate(source, parent, false);
@@ -97,7 +97,7 @@ class CUtility {
         requires std::is_base_of_v<Engine::Component, T>
         static void SortTransform(std::vector<T*>& list, int axis, bool ascending) {
             SortByKey(list, axis, ascending, [](T* e, Engine::Vector3& out) {
-                if (!Engine::IsAlive(e)) return false;
+                if (!(e && e->IsAlive())) return false;
                 out = e->transform()->position();
                 return true;
             });
@@ -115,7 +115,7 @@ class CUtility {
         }
         template <class T>
         static Engine::GameObject* ObjectOf(T* p) {
-            if (!Engine::IsAlive(p)) return nullptr;
+            if (!(p && p->IsAlive())) return nullptr;
             if constexpr (std::is_same_v<T, Engine::GameObject>)
                 return p;
             else

@@ -14,14 +14,14 @@ namespace {
 
 std::vector<Engine::Ref<Engine::GameObject>> ChildrenOf(Engine::Transform* node) {
     std::vector<Engine::Ref<Engine::GameObject>> out;
-    if (!Engine::IsAlive(node)) return out;
+    if (!(node && node->IsAlive())) return out;
     out.reserve(static_cast<size_t>(node->childCount()));
     for (int i = 0; i < node->childCount(); ++i) out.emplace_back(node->GetChild(i)->gameObject());
     return out;
 }
 
 Engine::GameObject* Copy(Engine::Transform* parent, Engine::Transform* source) {
-    if (!Engine::IsAlive(parent) || !Engine::IsAlive(source)) {
+    if (!(parent && parent->IsAlive()) || !(source && source->IsAlive())) {
         Engine::Log::Error("InstantiateAsChild: the parent or the source is missing");
         return nullptr;
     }
@@ -37,7 +37,7 @@ Engine::GameObject* Copy(Engine::Transform* parent, Engine::Transform* source) {
 }
 
 Engine::Transform* TransformOf(Engine::GameObject* obj) {
-    return Engine::IsAlive(obj) ? obj->transform() : nullptr;
+    return (obj && obj->IsAlive()) ? obj->transform() : nullptr;
 }
 
 int HexDigit(char c) {
@@ -82,7 +82,7 @@ Engine::GameObject* TransformHelper::InstantiateAsChild(Engine::GameObject* pare
 }
 
 Engine::GameObject* TransformHelper::FindChildByName(Engine::GameObject* obj, const std::string& name) {
-    if (!Engine::IsAlive(obj)) return nullptr;
+    if (!(obj && obj->IsAlive())) return nullptr;
     if (obj->name() == name) return obj;
     for (auto& child : obj->children())
         if (Engine::GameObject* found = FindChildByName(child.get(), name)) return found;
@@ -90,14 +90,14 @@ Engine::GameObject* TransformHelper::FindChildByName(Engine::GameObject* obj, co
 }
 
 void TransformHelper::SetPositionX(Engine::Transform* node, float x) {
-    if (!Engine::IsAlive(node)) return;
+    if (!(node && node->IsAlive())) return;
     Engine::Vector3 p = node->position();
     p.x = x;
     node->SetPosition(p);
 }
 
 void TransformHelper::SetParentActive(Engine::Component* nodeOrComponent, bool active) {
-    if (!Engine::IsAlive(nodeOrComponent)) return;
+    if (!(nodeOrComponent && nodeOrComponent->IsAlive())) return;
     Engine::Transform* parent = nodeOrComponent->transform()->parent();
     if (!parent) {
         Engine::Log::Warning(Engine::Str("SetParentActive: ", nodeOrComponent->name(), " has no parent"));

@@ -9,7 +9,7 @@ Engine::Vector2 TransformUtility::WorldToScreenPoint(Engine::Vector3 worldPoint)
 }
 
 Engine::Vector2 TransformUtility::WorldToScreenPoint(Engine::Camera* camera, Engine::Vector3 worldPoint) {
-    return Engine::RectTransformUtility::WorldToScreenPoint(Engine::IsAlive(camera) ? camera : nullptr,
+    return Engine::RectTransformUtility::WorldToScreenPoint((camera && camera->IsAlive()) ? camera : nullptr,
                                                             worldPoint);
 }
 
@@ -23,9 +23,9 @@ bool TransformUtility::ScreenPointToWorldPointInRectangle(Engine::RectTransform*
                                                           Engine::Vector2 screenPoint, Engine::Camera* camera,
                                                           Engine::Vector3& worldPoint) {
     worldPoint = Engine::Vector3::zero();
-    if (!Engine::IsAlive(rect)) return false;
+    if (!(rect && rect->IsAlive())) return false;
     return Engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
-        rect, screenPoint, Engine::IsAlive(camera) ? camera : nullptr, worldPoint);
+        rect, screenPoint, (camera && camera->IsAlive()) ? camera : nullptr, worldPoint);
 }
 
 bool TransformUtility::ScreenPointToLocalPointInRectangle(Engine::RectTransform* rect,
@@ -38,9 +38,9 @@ bool TransformUtility::ScreenPointToLocalPointInRectangle(Engine::RectTransform*
                                                           Engine::Vector2 screenPoint, Engine::Camera* camera,
                                                           Engine::Vector2& localPoint) {
     localPoint = Engine::Vector2::zero();
-    if (!Engine::IsAlive(rect)) return false;
+    if (!(rect && rect->IsAlive())) return false;
     return Engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
-        rect, screenPoint, Engine::IsAlive(camera) ? camera : nullptr, localPoint);
+        rect, screenPoint, (camera && camera->IsAlive()) ? camera : nullptr, localPoint);
 }
 
 }  // namespace DrelkGame

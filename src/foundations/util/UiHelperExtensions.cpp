@@ -76,28 +76,28 @@ void AppendRecord(const std::string& path, const nlohmann::json& dict) {
 }  // namespace
 
 void UiHelperExtensions::SetAlpha(Engine::Graphic* graphic, float alpha) {
-    if (!Engine::IsAlive(graphic)) return;
+    if (!(graphic && graphic->IsAlive())) return;
     Engine::Color c = graphic->color();
     c.a = alpha;
     graphic->SetColor(c);
 }
 
 void UiHelperExtensions::SetAnchoredX(Engine::RectTransform* rect, float x) {
-    if (!Engine::IsAlive(rect)) return;
+    if (!(rect && rect->IsAlive())) return;
     Engine::Vector2 p = rect->anchoredPosition();
     p.x = x;
     rect->SetAnchoredPosition(p);
 }
 
 void UiHelperExtensions::SetSizeX(Engine::RectTransform* rect, float x) {
-    if (!Engine::IsAlive(rect)) return;
+    if (!(rect && rect->IsAlive())) return;
     Engine::Vector2 s = rect->sizeDelta();
     s.x = x;
     rect->SetSizeDelta(s);
 }
 
 void UiHelperExtensions::SetRotationZ(Engine::Transform* node, float z) {
-    if (!Engine::IsAlive(node)) return;
+    if (!(node && node->IsAlive())) return;
     Engine::Vector3 e = node->localEulerAngles();
     e.z = z;
     node->SetLocalEulerAngles(e);
@@ -111,7 +111,7 @@ int32_t UiHelperExtensions::GetAppVersionNumber() {
 }
 
 Engine::Transform* UiHelperExtensions::FindActiveChild(Engine::Transform* parent, const std::string& path) {
-    if (!Engine::IsAlive(parent)) return nullptr;
+    if (!(parent && parent->IsAlive())) return nullptr;
     Engine::Transform* current = parent;
     size_t start = 0;
     for (size_t slash; (slash = path.find('/', start)) != std::string::npos; start = slash + 1) {
@@ -156,7 +156,7 @@ int64_t UiHelperExtensions::MultiplyByFloat(int64_t a, float b) {
 }
 
 void UiHelperExtensions::TruncateTextToFit(Engine::Text* textComponent, const std::string& text) {
-    if (!Engine::IsAlive(textComponent)) return;
+    if (!(textComponent && textComponent->IsAlive())) return;
     Engine::TextGenerator generator;
     Engine::TextGenerationSettings settings =
         textComponent->GetGenerationSettings(textComponent->rectTransform()->rect().size());
@@ -178,7 +178,7 @@ void UiHelperExtensions::TruncateTextToFit(Engine::Text* textComponent, const st
 }
 
 void UiHelperExtensions::RebuildLayoutUpwards(Engine::RectTransform* rect) {
-    for (Engine::RectTransform* r = rect; Engine::IsAlive(r);
+    for (Engine::RectTransform* r = rect; r && r->IsAlive();
          r = dynamic_cast<Engine::RectTransform*>(r->parent())) {
         auto* fitter = r->GetComponent<Engine::ContentSizeFitter>();
         if (fitter && fitter->verticalFit() == Engine::ContentSizeFitter::FitMode::PreferredSize)

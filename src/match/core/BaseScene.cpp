@@ -5,6 +5,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Template.h"
+#include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -13,6 +14,31 @@
 #include "shell/ui/UIAdapter.h"
 
 namespace DrelkGame::MatchGame::Core {
+
+namespace {
+
+BaseScene::PopupLoader& Loader() {
+    static BaseScene::PopupLoader loader;
+    return loader;
+}
+
+// From the data folder, done on the frame after it starts, as an asynchronous load would be.
+BaseScene::PopupLoad DataFolderLoad(const std::string& popupName) {
+    const int64_t started = Engine::Time::frameCount();
+    BaseScene::PopupLoad load;
+    load.isDone = [started] { return Engine::Time::frameCount() > started; };
+    load.asset = [popupName]() -> std::shared_ptr<const Engine::Template> {
+        auto file = FileUtils::ResolveAsset(popupName);
+        return file ? Engine::Template::LoadFile(*file) : nullptr;
+    };
+    return load;
+}
+
+}  // namespace
+
+void BaseScene::SetPopupLoader(PopupLoader loader) {
+    Loader() = std::move(loader);
+}
 
 DrelkGame::UIAdapter* BaseScene::GetUIAdapter() {
     if (!m_adapter && canvas) m_adapter = canvas->GetComponent<DrelkGame::UIAdapter>();
@@ -98,13 +124,19 @@ Engine::Coroutine BaseScene::OpenPopupAsync(std::string popupName,
     panelCanvas->SetOverrideSorting(true);
     panelCanvas->SetSortingOrder(2);
 
-    // The template loads on the next frame, as an asynchronous load would; a missing one ends it.
+    // The load runs beside the frames; a load that takes 10 s or brings nothing leaves no trace.
     float timer = 0.0f;
-    co_await Engine::NextFrame();
-    timer += Engine::Time::deltaTime();
+    PopupLoad load = Loader() ? Loader()(popupName) : DataFolderLoad(popupName);
+    while (load.isDone && !load.isDone()) {
+        timer += Engine::Time::deltaTime();
+        if (timer >= LoadTimeout) break;
+        co_await Engine::NextFrame();
+    }
     std::shared_ptr<const Engine::Template> tpl;
-    if (auto file = FileUtils::ResolveAsset(popupName)) tpl = Engine::Template::LoadFile(*file);
-    if (!self || !tpl || timer > LoadTimeout) {
+    if (timer < LoadTimeout && load.asset) tpl = load.asset();
+    if (!self || !tpl || timer >= LoadTimeout) {
+        if (timer >= LoadTimeout)
+            Engine::Log::Warning(Engine::Str("BaseScene: popup ", popupName, " did not load in time"));
         if (panel) Engine::Object::Destroy(panel.get());
         co_return;
     }

@@ -2,6 +2,7 @@
 // Base of the match scene's root component: the main canvas and a stack of popups, each over its
 // own dimming panel.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace Engine {
 class Canvas;
 class Image;
+class Template;
 }  // namespace Engine
 
 namespace DrelkGame {
@@ -33,6 +35,16 @@ class BaseScene : public Engine::MonoBehaviour {
     // Topmost last.
     std::vector<Engine::Ref<Engine::GameObject>> currentPopups;
     std::vector<Engine::Ref<Engine::GameObject>> currentPanels;
+
+    // One popup template load in progress: polled once a frame until it is done, then asked for
+    // its template (none when the template does not exist).
+    struct PopupLoad {
+        std::function<bool()> isDone;
+        std::function<std::shared_ptr<const Engine::Template>()> asset;
+    };
+    using PopupLoader = std::function<PopupLoad(const std::string& popupName)>;
+    // Replaces how popup templates load; empty: from the data folder, done on the next frame.
+    static void SetPopupLoader(PopupLoader loader);
 
     static BaseScene* ActiveScene() { return nullptr; }
     Engine::Canvas* MainCanvas() const { return canvas.get(); }

@@ -12,13 +12,13 @@
 namespace DrelkGame {
 
 DialogQueue* DialogQueue::Of(Framework::UIComponent* uiComponent) {
-    if (!Engine::IsAlive(uiComponent) || !uiComponent->gameObject()) return nullptr;
+    if (!(uiComponent && uiComponent->IsAlive()) || !uiComponent->gameObject()) return nullptr;
     if (auto* queue = uiComponent->GetComponent<DialogQueue>()) return queue;
     return uiComponent->gameObject()->AddComponent<DialogQueue>();
 }
 
 DialogQueue* DialogQueue::Find(Framework::UIComponent* uiComponent) {
-    if (!Engine::IsAlive(uiComponent) || !uiComponent->gameObject()) return nullptr;
+    if (!(uiComponent && uiComponent->IsAlive()) || !uiComponent->gameObject()) return nullptr;
     return uiComponent->GetComponent<DialogQueue>();
 }
 
@@ -83,7 +83,7 @@ int DialogQueue::OpenUIForm(const std::string& assetName, const std::string& gro
 
 bool DialogQueue::CloseUIForm(Framework::UIForm* form, const std::any& userData) {
     Framework::UIComponent* ui = Component();
-    if (!ui || !Engine::IsAlive(form)) return false;
+    if (!ui || !(form && form->IsAlive())) return false;
     RemoveCopy(form->FormId(), form->SerialId());
     return ui->CloseUIForm(form, userData);
 }

@@ -6,12 +6,12 @@
 namespace DrelkGame {
 
 void FormDelay::DelayFrames(UGuiForm* form, int frameCount, std::function<void()> action) {
-    if (!Engine::IsAlive(form)) return;
+    if (!(form && form->IsAlive())) return;
     form->StartCoroutine(WaitFramesThen(frameCount, std::move(action)));
 }
 
 void FormDelay::RunDelayedActions(UGuiForm* form, std::vector<DelayedAction> list) {
-    if (!Engine::IsAlive(form)) return;
+    if (!(form && form->IsAlive())) return;
     form->StartCoroutine(RunInTurn(std::move(list)));
 }
 

@@ -20,7 +20,7 @@ std::shared_ptr<const Engine::Template> LoadBuiltinTemplate(const std::string& r
 void LaunchUI::ShowLanuchBg() {
     for (size_t i = 0; i < gameObject()->childCount(); ++i) {
         Engine::GameObject* child = gameObject()->child(i);
-        if (Engine::IsAlive(child) && child->name() == LaunchCanvasName) {
+        if (child && child->IsAlive() && child->name() == LaunchCanvasName) {
             child->SetActive(true);
             return;
         }

@@ -167,7 +167,7 @@ Engine::Coroutine UGuiForm::CloseCo(float duration) {
 void UGuiForm::CloseNow() {
     Framework::UIComponent* ui = UIExtension::UI();
     DialogQueue* queue = DialogQueue::Find(ui);
-    if (!Engine::IsAlive(Form()) || !queue || !queue->IsExist(UIFormId())) return;
+    if (!(Form() && Form()->IsAlive()) || !queue || !queue->IsExist(UIFormId())) return;
     UIExtension::CloseUIForm(ui, this);
 }
 

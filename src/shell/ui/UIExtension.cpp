@@ -36,7 +36,7 @@ bool SkippedWhileUITesting(int formId) {
 }
 
 Framework::UIForm* FindForm(Framework::UIComponent* uiComponent, int formId, const std::string& uiGroupName) {
-    if (!Engine::IsAlive(uiComponent)) return nullptr;
+    if (!(uiComponent && uiComponent->IsAlive())) return nullptr;
     const DRUIForm* row = UIExtension::GetUIFormRow(formId);
     if (!row) return nullptr;
     auto path = UIExtension::GetAssetPath(row->Id());
@@ -121,7 +121,7 @@ bool UIExtension::HasUIForm(Framework::UIComponent* uiComponent, int uiFormId,
 }
 
 void UIExtension::CloseUIForm(Framework::UIComponent* uiComponent, UGuiForm* uiForm) {
-    if (!Engine::IsAlive(uiForm) || !Engine::IsAlive(uiForm->Form())) return;
+    if (!(uiForm && uiForm->IsAlive()) || !(uiForm->Form() && uiForm->Form()->IsAlive())) return;
     if (DialogQueue* queue = DialogQueue::Of(uiComponent)) queue->CloseUIForm(uiForm->Form());
 }
 
