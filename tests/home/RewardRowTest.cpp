@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Application.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -28,6 +29,7 @@ class RewardRowTest : public PlayerTest {
         PlayerTest::TearDown();
     }
     void AfterStart() override {
+        Engine::Application::SetDataPath(DRELK_DATA);
         Engine::RegisterEngineComponents();
         Engine::ComponentRegistry::Register<RewardItemCellV1>("RewardItemCellV1");
         // The coin's icon is the flight's coin; no other item icon loads.
