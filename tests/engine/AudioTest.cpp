@@ -1,3 +1,4 @@
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <fstream>
 
 #include "RenderTestSupport.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -244,14 +246,24 @@ TEST_F(AudioTest, ClipsLoadFromTheDataFolder) {
     fs::remove_all(dir);
 }
 
-TEST_F(AudioTest, MixerPlaysAlongWithTheSameState) {
-    // SDL's silent "dummy" device runs the real mixer path without a sound card.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SdlInit::Shutdown();
-    if (!AudioSystem::OpenDevice()) {
-        unsetenv("SDL_AUDIODRIVER");
-        GTEST_SKIP() << "no dummy audio driver";
+// SDL's silent "dummy" device runs the real mixer path without a sound card.
+class MixerTest : public AudioTest {
+  protected:
+    void SetUp() override {
+        AudioTest::SetUp();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SdlInit::Shutdown();
+        if (!AudioSystem::OpenDevice()) GTEST_SKIP() << "no dummy audio driver";
     }
+    void TearDown() override {
+        AudioSystem::CloseDevice();
+        SdlInit::Shutdown();
+        unsetenv("SDL_AUDIODRIVER");
+        AudioTest::TearDown();
+    }
+};
+
+TEST_F(MixerTest, MixerPlaysAlongWithTheSameState) {
     auto tap = AudioClip::FromBytes("tap", Wav(22050, 1, 5512));
     ASSERT_TRUE(tap);
     source->SetClip(tap);
@@ -266,8 +278,58 @@ TEST_F(AudioTest, MixerPlaysAlongWithTheSameState) {
     EXPECT_EQ(AudioSystem::history().size(), 2u);
     AudioSystem::CloseDevice();
     EXPECT_FALSE(AudioSystem::deviceOpen());
-    SdlInit::Shutdown();
-    unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST_F(MixerTest, LongClipsStreamInsteadOfDecodingWhole) {
+    auto theme = AudioClip::FromBytes("theme", Wav(22050, 2, 22050 * 6));
+    auto second = AudioClip::FromBytes("second", Wav(22050, 1, 22050 * 6));
+    auto tap = AudioClip::FromBytes("tap", Wav(22050, 1, 5512));
+    ASSERT_TRUE(theme && second && tap);
+    EXPECT_TRUE(theme->streams());
+    EXPECT_FALSE(tap->streams());
+
+    source->SetClip(theme);
+    source->SetLoop(true);
+    source->Play();
+    EXPECT_EQ(AudioSystem::streamingClip(), theme.get());
+    EXPECT_FALSE(theme->decoded());
+    source->Pause();
+    source->SetVolume(0.5f);
+    AudioListener::SetVolume(0.5f);  // the mixer leaves its music stream out of the master volume
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    AudioListener::SetVolume(1.0f);
+    source->UnPause();
+    EXPECT_EQ(AudioSystem::streamingClip(), theme.get());
+
+    // While the stream is taken a second long clip is decoded whole and still plays.
+    auto* other = GameObject::Create("Other")->AddComponent<AudioSource>();
+    other->SetClip(second);
+    other->Play();
+    EXPECT_TRUE(second->decoded());
+    EXPECT_EQ(AudioSystem::streamingClip(), theme.get());
+    other->Stop();  // stopping the other sound leaves the stream alone
+    EXPECT_EQ(AudioSystem::streamingClip(), theme.get());
+
+    source->Stop();
+    EXPECT_EQ(AudioSystem::streamingClip(), nullptr);
+    other->SetClip(theme);
+    other->Play();  // the stream is free again
+    EXPECT_EQ(AudioSystem::streamingClip(), theme.get());
+    EXPECT_FALSE(theme->decoded());
+    // The frame clock ends a sound that does not loop, and with it the stream.
+    Seconds(6.5);
+    EXPECT_FALSE(other->isPlaying());
+    EXPECT_EQ(AudioSystem::streamingClip(), nullptr);
+
+    // Bytes that do not stream are decoded whole (and here fail too): a log line, no sound.
+    auto broken = Wav(22050, 1, 22050 * 6);
+    broken[20] = 9;  // an unknown sample encoding
+    auto bad = AudioClip::FromBytes("bad", broken);
+    ASSERT_TRUE(bad);
+    source->SetClip(bad);
+    source->Play();
+    EXPECT_EQ(AudioSystem::streamingClip(), nullptr);
+    EXPECT_TRUE(source->isPlaying());  // the state runs on the game clock all the same
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "engine/time/WallClock.h"
+#include "support/TestFolder.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -66,9 +67,7 @@ std::string RawPragma(const fs::path& p, const std::string& pragma) {
 class KeyValueDatabaseTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("drelk-kvdb-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = TestSupport::FreshTestFolder("drelk-kvdb");
         fs::create_directories(dir);
         path = dir / "save.db";
         // 2026-12-30 05:33:00 UTC, so moved-aside names are predictable.

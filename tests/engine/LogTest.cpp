@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
 #include "engine/time/WallClock.h"
+#include "support/TestFolder.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -39,9 +40,7 @@ uintmax_t FolderBytes(const fs::path& dir) {
 class LogTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("drelk-log-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = TestSupport::FreshTestFolder("drelk-log");
         fs::create_directories(dir);
         // 2026-12-30T05:33:00.123Z
         clock = std::make_shared<ManualClock>(WallClock::FromUtcParts(2026, 12, 30, 5, 33, 0) * 1000000LL +

@@ -13,6 +13,7 @@
 #include "engine/io/KeyValueDatabase.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
+#include "support/TestFolder.h"
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -31,9 +32,7 @@ Stored OnDisk(const fs::path& dir) {
 class PreferencesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("drelk-prefs-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = TestSupport::FreshTestFolder("drelk-prefs");
         Preferences::Close();
         sink = Log::AddSink([this](LogLevel level, std::string_view m) {
             if (level >= LogLevel::Warning) warnings.emplace_back(m);

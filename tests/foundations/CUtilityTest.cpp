@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/time/Clock.h"
 #include "foundations/util/CUtility.h"
+#include "support/EngineTest.h"
 
 using namespace DrelkGame;
 using Engine::GameObject;
@@ -23,17 +24,13 @@ namespace {
 
 class Marker : public Engine::MonoBehaviour {};
 
-class CUtilityTest : public ::testing::Test {
+class CUtilityTest : public EngineTest {
   protected:
     void SetUp() override {
-        Engine::SetCurrentClock(std::make_shared<Engine::ManualClock>());
-        Engine::Runtime::Reset();
+        EngineTest::SetUp();
         Engine::ComponentRegistry::Register<Marker>("CUtilityTest.Marker");
     }
-    void TearDown() override {
-        Engine::Runtime::Reset();
-        Engine::SetCurrentClock(nullptr);
-    }
+    void TearDown() override { EngineTest::TearDown(); }
     static size_t RootCount() { return Engine::SceneManager::GetActiveScene()->rootCount(); }
 };
 

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Clock.h"
 #include "foundations/pool/ChildItemPool.h"
+#include "support/EngineTest.h"
 
 using namespace DrelkGame;
 using Engine::GameObject;
@@ -19,19 +20,14 @@ namespace {
 
 class PoolCell : public Engine::MonoBehaviour {};
 
-class ChildItemPoolTest : public ::testing::Test {
+class ChildItemPoolTest : public EngineTest {
   protected:
     void SetUp() override {
-        Engine::SetCurrentClock(std::make_shared<Engine::ManualClock>());
-        Engine::Runtime::Reset();
+        EngineTest::SetUp();
         Engine::ComponentRegistry::Register<PoolCell>("ChildItemPoolTest.PoolCell");
         parent = GameObject::Create("List");
         templateObj = GameObject::Create("CellTemplate");
         cellTemplate = templateObj->AddComponent<PoolCell>();
-    }
-    void TearDown() override {
-        Engine::Runtime::Reset();
-        Engine::SetCurrentClock(nullptr);
     }
     GameObject* AddChild(const std::string& name, bool withCell) {
         GameObject* g = GameObject::Create(name, parent->transform());

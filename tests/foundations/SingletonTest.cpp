@@ -10,6 +10,7 @@
 #include "foundations/singleton/LazySingleton.h"
 #include "foundations/singleton/MonoSingleton.h"
 #include "foundations/singleton/Singleton.h"
+#include "support/EngineTest.h"
 
 using namespace DrelkGame;
 
@@ -42,13 +43,8 @@ class Open : public LazySingleton<Open> {
 };
 }  // namespace DrelkGame
 
-class SingletonTest : public ::testing::Test {
+class SingletonTest : public EngineTest {
   protected:
-    void SetUp() override {
-        Engine::SetCurrentClock(std::make_shared<Engine::ManualClock>());
-        Engine::Runtime::Reset();
-    }
-    void TearDown() override { Engine::Runtime::Reset(); }
 };
 
 TEST_F(SingletonTest, PlainSingletonIsMadeOnceUntilDestroyed) {

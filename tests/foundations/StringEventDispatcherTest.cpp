@@ -11,6 +11,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/time/Clock.h"
 #include "foundations/event/StringEventDispatcher.h"
+#include "support/EngineTest.h"
 
 using namespace DrelkGame;
 
@@ -44,16 +45,8 @@ class Listener {
     BusEventArgs* lastArgs = nullptr;
 };
 
-class StringEventDispatcherTest : public ::testing::Test {
+class StringEventDispatcherTest : public EngineTest {
   protected:
-    void SetUp() override {
-        Engine::SetCurrentClock(std::make_shared<Engine::ManualClock>());
-        Engine::Runtime::Reset();
-    }
-    void TearDown() override {
-        Engine::Runtime::Reset();
-        Engine::SetCurrentClock(nullptr);
-    }
     Calls calls;
     Listener a{"a", calls}, b{"b", calls}, c{"c", calls};
     Dispatcher bus;

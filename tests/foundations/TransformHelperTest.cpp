@@ -10,6 +10,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "foundations/util/TransformHelper.h"
+#include "support/EngineTest.h"
 
 using namespace DrelkGame;
 using Engine::GameObject;
@@ -17,16 +18,11 @@ using Engine::Vector3;
 
 namespace {
 
-class TransformHelperTest : public ::testing::Test {
+class TransformHelperTest : public EngineTest {
   protected:
-    void SetUp() override {
-        Engine::SetCurrentClock(std::make_shared<Engine::ManualClock>());
-        Engine::Runtime::Reset();
-    }
     void TearDown() override {
         Engine::Runtime::SetManualStep(1.0 / 45.0);
-        Engine::Runtime::Reset();
-        Engine::SetCurrentClock(nullptr);
+        EngineTest::TearDown();
     }
     static void ExpectNear(Vector3 a, Vector3 b, const std::string& what) {
         EXPECT_NEAR(a.x, b.x, 1e-4f) << what;

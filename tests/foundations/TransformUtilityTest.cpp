@@ -8,23 +8,19 @@
 #include "engine/time/Clock.h"
 #include "engine/world/Camera.h"
 #include "foundations/util/TransformUtility.h"
+#include "support/EngineTest.h"
 
 using namespace DrelkGame;
 using Engine::GameObject;
 
 namespace {
 
-class TransformUtilityTest : public ::testing::Test {
+class TransformUtilityTest : public EngineTest {
   protected:
-    void SetUp() override {
-        Engine::SetCurrentClock(std::make_shared<Engine::ManualClock>());
-        Engine::Runtime::Reset();
-    }
     void TearDown() override {
         TransformUtility::SetScenceCamera(nullptr);
         TransformUtility::SetUGUICamera(nullptr);
-        Engine::Runtime::Reset();
-        Engine::SetCurrentClock(nullptr);
+        EngineTest::TearDown();
     }
 };
 

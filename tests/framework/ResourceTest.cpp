@@ -18,6 +18,7 @@
 #include "framework/resource/ResourceComponent.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/TestFolder.h"
 
 using namespace Framework;
 namespace fs = std::filesystem;
@@ -38,10 +39,7 @@ class ResourceTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        readWrite =
-            fs::temp_directory_path() / ("drelk-res-" + std::to_string(getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(readWrite);
+        readWrite = TestSupport::FreshTestFolder("drelk-res");
         fs::create_directories(readWrite);
         auto* go = Engine::GameObject::Create("Resources");
         rc = go->AddComponent<ResourceComponent>();

@@ -13,6 +13,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "framework/setting/SettingStore.h"
+#include "support/TestFolder.h"
 
 using Engine::KeyValueDatabase;
 using Engine::Log;
@@ -47,9 +48,7 @@ using settings_test::Profile;
 class SettingStoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("drelk-settings-" + std::to_string(getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
+        dir = TestSupport::FreshTestFolder("drelk-settings");
         db = OpenDb();
         sink = Log::AddSink([this](LogLevel level, std::string_view m) {
             if (level >= LogLevel::Warning) warnings.emplace_back(m);

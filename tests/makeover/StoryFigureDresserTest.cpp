@@ -17,6 +17,7 @@
 #include "makeover/StoryFigureDresser.h"
 #include "player/model/CharacterModel.h"
 #include "story/StoryUndertake.h"
+#include "support/LogCapture.h"
 
 using namespace DrelkGame;
 
@@ -41,8 +42,7 @@ const char* kFigure = R"({"name": "figure", "slots": [{"name": "body"}, {"name":
 class StoryFigureDresserTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        sink = Engine::Log::AddSink(
-            [this](Engine::LogLevel, std::string_view line) { logs.emplace_back(line); });
+        logCapture.Start(Engine::LogLevel::Debug);
         data = Engine::SkeletonData::Parse(kFigure, "figure");
         ASSERT_TRUE(data);
         skeleton = std::make_unique<Engine::Skeleton>(data);
@@ -52,7 +52,7 @@ class StoryFigureDresserTest : public ::testing::Test {
         model->dressSkin = "dress/red";
         model->hairSkinPath = "hair/long";
     }
-    void TearDown() override { Engine::Log::RemoveSink(sink); }
+    void TearDown() override { logCapture.Stop(); }
 
     // The width of the attachment the combined skin shows on a slot (0 when none).
     float Shown(const std::string& slot) const {
@@ -63,8 +63,8 @@ class StoryFigureDresserTest : public ::testing::Test {
         return a ? a->size.x : 0;
     }
 
-    int sink = 0;
-    std::vector<std::string> logs;
+    TestSupport::LogCapture logCapture;
+    std::vector<std::string>& logs = logCapture.lines;
     std::shared_ptr<Engine::SkeletonData> data;
     std::unique_ptr<Engine::Skeleton> skeleton;
     CharacterRef model;

@@ -5,6 +5,7 @@
 
 #include <zip.h>
 
+#include "LevelFolderTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "foundations/io/FileHashUtil.h"
@@ -13,7 +14,6 @@
 #include "match/PuzzleMatchManager.h"
 #include "match/levels/LevelConfigManager.h"
 #include "player/proxy/MatchGameProxy.h"
-#include "support/PlayerTestFixture.h"
 
 using DrelkGame::LevelConfigManager;
 using DrelkGame::PuzzleMatchManager;
@@ -45,23 +45,15 @@ INSTANTIATE_TEST_SUITE_P(ShippedAndDebugMaximum, LevelMapping,
                                            MapCase{450, 400, 450}, MapCase{0, 0, 0}, MapCase{-5, 0, -5}));
 
 // A world with the preferences, the setting store and the proxies, in a temporary folder.
-class MatchLevelsTest : public PlayerTest {
+class MatchLevelsTest : public LevelFolderTest {
   protected:
     void SetUp() override {
-        PlayerTest::SetUp();
-        dataDir = dir / "data";
-        std::filesystem::create_directories(dataDir / "TileNewLevel");
-        oldData = Engine::Application::dataPath();
-        Engine::Application::SetDataPath(dataDir.string());
+        LevelFolderTest::SetUp();
         DrelkGame::RegisterMatchComponents();
     }
     void TearDown() override {
-        Engine::Application::SetDataPath(oldData);
         LevelConfigManager::LevelCircleIndex = LevelConfigManager::DefaultCircleIndex;
-        PlayerTest::TearDown();
-    }
-    void WriteLevel(int id, const std::string& text) {
-        std::ofstream(dataDir / "TileNewLevel" / (std::to_string(id) + ".json")) << text;
+        LevelFolderTest::TearDown();
     }
     void WriteRecord(const std::string& text) {
         std::ofstream(Engine::Application::persistentDataPath() + "/grade_config.json") << text;
@@ -76,9 +68,6 @@ class MatchLevelsTest : public PlayerTest {
         Frames(1);
         return m;
     }
-
-    std::filesystem::path dataDir;
-    std::string oldData;
 };
 
 TEST_F(MatchLevelsTest, LevelVersionIsZeroWithoutRecordAndReadsAStoredOne) {

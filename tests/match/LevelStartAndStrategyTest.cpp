@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "LevelFolderTest.h"
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
 #include "match/LevelFlow.h"
 #include "match/LevelStrategyManager.h"
 #include "match/levels/LevelConfigData.h"
 #include "match/levels/LevelConfigManager.h"
-#include "support/PlayerTestFixture.h"
 
 using DrelkGame::LevelFlow;
 using DrelkGame::LevelStrategyManager;
@@ -17,14 +17,10 @@ using Mode = DrelkGame::LevelStrategyManager::LevelMode;
 
 namespace {
 
-class LevelStartAndStrategyTest : public PlayerTest {
+class LevelStartAndStrategyTest : public LevelFolderTest {
   protected:
     void SetUp() override {
-        PlayerTest::SetUp();
-        dataDir = dir / "data";
-        std::filesystem::create_directories(dataDir / "TileNewLevel");
-        oldData = Engine::Application::dataPath();
-        Engine::Application::SetDataPath(dataDir.string());
+        LevelFolderTest::SetUp();
         LevelStrategyManager::Seam() = {};
         LevelStrategyManager::Seam().hasOldVip = [this] { return vip; };
         LevelStrategyManager::Seam().hasActiveGoldVip = [this] { return goldVip; };
@@ -34,8 +30,7 @@ class LevelStartAndStrategyTest : public PlayerTest {
         LevelFlow::SetBackFromFailedLevelRecorder(nullptr);
         LevelStrategyManager::Seam() = {};
         if (host) Engine::Object::DestroyImmediate(host);
-        Engine::Application::SetDataPath(oldData);
-        PlayerTest::TearDown();
+        LevelFolderTest::TearDown();
     }
     // A level configuration manager whose local record has this version.
     void ConfigVersion(int version) {
@@ -50,8 +45,6 @@ class LevelStartAndStrategyTest : public PlayerTest {
         manager->localConfig->config_version = version;
     }
 
-    std::filesystem::path dataDir;
-    std::string oldData;
     Engine::GameObject* host = nullptr;
     DrelkGame::LevelConfigManager* manager = nullptr;
     bool vip = false, goldVip = false;

@@ -144,6 +144,7 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::string& name, std::ve
     c->m_Name = name;
     c->m_Info = info;
     c->m_Bytes = std::move(bytes);
+    c->m_Streams = info.length() >= kStreamSeconds;
     return c;
 }
 
@@ -181,11 +182,30 @@ Mix_Chunk* AudioClip::chunk() {
     return m_Chunk;
 }
 
+_Mix_Music* AudioClip::music() {
+    if (m_Music || m_StreamFailed || m_Bytes.empty() || !AudioSystem::deviceOpen()) return m_Music;
+    // The stream reads the bytes as it plays; they live as long as the clip.
+    SDL_RWops* rw = SDL_RWFromConstMem(m_Bytes.data(), int(m_Bytes.size()));
+    m_Music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!m_Music) {
+        m_StreamFailed = true;
+        Log::Warning(
+            Str("audio clip '", m_Name, "' does not stream (", Mix_GetError(), "); decoding it whole"));
+    } else {
+        AudioSystem::TrackChunk(this);
+    }
+    return m_Music;
+}
+
 void AudioClip::ReleaseChunk() {
-    if (!m_Chunk) return;
+    if (!m_Chunk && !m_Music) return;
     AudioSystem::UntrackChunk(this);
-    if (AudioSystem::deviceOpen()) Mix_FreeChunk(m_Chunk);
+    if (AudioSystem::deviceOpen()) {
+        if (m_Chunk) Mix_FreeChunk(m_Chunk);
+        if (m_Music) Mix_FreeMusic(m_Music);
+    }
     m_Chunk = nullptr;
+    m_Music = nullptr;
 }
 
 }  // namespace Engine

@@ -1,13 +1,15 @@
 #pragma once
 // A sound: its name, length and format, read from WAV or Ogg (Vorbis or Opus) bytes. The bytes
 // are decoded for the mixer only when a sound device is open and the clip is first played, so
-// headless runs know every clip's length without ever decoding audio.
+// headless runs know every clip's length without ever decoding audio. Long clips (music) are never
+// decoded whole: the mixer streams them from their bytes, a little at a time as they play.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace Engine {
 
@@ -44,9 +46,17 @@ class AudioClip {
     int channels() const { return m_Info.channels; }
     AudioFormat format() const { return m_Info.format; }
 
+    // Clips at least this long stream by default.
+    static constexpr double kStreamSeconds = 5.0;
+    bool streams() const { return m_Streams; }
+    void SetStreams(bool on) { m_Streams = on; }
+
     // The mixer's decoded sound; null when no device is open or the bytes do not decode.
     Mix_Chunk* chunk();
-    // Frees the decoded sound (the device is closing).
+    bool decoded() const { return m_Chunk != nullptr; }
+    // The mixer's stream over the bytes (decoding as it plays); null as for chunk().
+    _Mix_Music* music();
+    // Frees the decoded sound and the stream (the device is closing).
     void ReleaseChunk();
 
   private:
@@ -54,7 +64,9 @@ class AudioClip {
     AudioInfo m_Info;
     std::vector<uint8_t> m_Bytes;
     Mix_Chunk* m_Chunk = nullptr;
-    bool m_DecodeFailed = false;
+    _Mix_Music* m_Music = nullptr;
+    bool m_DecodeFailed = false, m_StreamFailed = false;
+    bool m_Streams = false;
 };
 
 }  // namespace Engine

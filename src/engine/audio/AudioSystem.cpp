@@ -23,6 +23,9 @@ struct State {
     std::vector<AudioSource*> sources;
     std::vector<AudioPlayRecord> history;
     std::set<AudioClip*> chunks;
+    AudioClip* music = nullptr;  // on the music stream
+    // The master volume does not reach the mixer's music stream: it is multiplied in here.
+    float musicVolume = 1, masterVolume = 1;
 };
 State& S() {
     static State s;
@@ -30,6 +33,10 @@ State& S() {
 }
 int MixVolume(float v) {
     return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+void SetMusicVolume(float v) {
+    S().musicVolume = v;
+    Mix_VolumeMusic(MixVolume(v * S().masterVolume));
 }
 constexpr size_t kHistoryCap = 4096;  // a long run keeps the latest plays only
 }  // namespace
@@ -51,6 +58,8 @@ bool AudioSystem::OpenDevice() {
 void AudioSystem::CloseDevice() {
     if (!S().open) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    S().music = nullptr;
     auto chunks = S().chunks;
     for (AudioClip* c : chunks) c->ReleaseChunk();
     Mix_CloseAudio();
@@ -92,10 +101,28 @@ void AudioSystem::TrackChunk(AudioClip* clip) {
 }
 void AudioSystem::UntrackChunk(AudioClip* clip) {
     S().chunks.erase(clip);
+    if (S().music == clip) {
+        if (S().open) Mix_HaltMusic();
+        S().music = nullptr;
+    }
+}
+
+const AudioClip* AudioSystem::streamingClip() {
+    return S().open && S().music && Mix_PlayingMusic() ? S().music : nullptr;
 }
 
 int AudioSystem::PlayChannel(AudioClip& clip, float volume, bool loop) {
     if (!S().open) return -1;
+    if (clip.streams() && !streamingClip()) {
+        if (Mix_Music* music = clip.music()) {
+            if (Mix_PlayMusic(music, loop ? -1 : 0) == 0) {
+                S().music = &clip;
+                SetMusicVolume(volume);
+                return kMusicChannel;
+            }
+            Log::Warning(Str("audio clip '", clip.name(), "' does not start streaming: ", Mix_GetError()));
+        }
+    }
     Mix_Chunk* chunk = clip.chunk();
     if (!chunk) return -1;
     int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -105,6 +132,14 @@ int AudioSystem::PlayChannel(AudioClip& clip, float volume, bool loop) {
 
 void AudioSystem::StopChannel(int channel, const AudioClip* clip) {
     if (!S().open || channel < 0) return;
+    if (channel == kMusicChannel) {
+        // The stream may have been handed to another clip since.
+        if (S().music == clip) {
+            Mix_HaltMusic();
+            S().music = nullptr;
+        }
+        return;
+    }
     // The channel may have been handed to another sound since.
     if (clip && Mix_GetChunk(channel) != const_cast<AudioClip*>(clip)->chunk()) return;
     Mix_HaltChannel(channel);
@@ -112,20 +147,29 @@ void AudioSystem::StopChannel(int channel, const AudioClip* clip) {
 
 void AudioSystem::PauseChannel(int channel, bool paused) {
     if (!S().open || channel < 0) return;
+    if (channel == kMusicChannel) return paused ? Mix_PauseMusic() : Mix_ResumeMusic();
     paused ? Mix_Pause(channel) : Mix_Resume(channel);
 }
 
 void AudioSystem::SetChannelVolume(int channel, float volume) {
-    if (S().open && channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    if (!S().open || channel < 0) return;
+    if (channel == kMusicChannel)
+        SetMusicVolume(volume);
+    else
+        Mix_Volume(channel, MixVolume(volume));
 }
 
 void AudioSystem::SetMasterVolume(float volume) {
-    if (S().open) Mix_MasterVolume(MixVolume(volume));
+    S().masterVolume = volume;
+    if (!S().open) return;
+    Mix_MasterVolume(MixVolume(volume));
+    SetMusicVolume(S().musicVolume);
 }
 
 void AudioSystem::PauseAll(bool paused) {
     if (!S().open) return;
     paused ? Mix_Pause(-1) : Mix_Resume(-1);
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 void AudioSystem::Tick() {

@@ -34,8 +34,13 @@ class AudioSystem {
     static void Record(const AudioPlayRecord& r);
     static void TrackChunk(AudioClip* clip);
     static void UntrackChunk(AudioClip* clip);
-    // Mixer channel helpers; all do nothing without a device. PlayChannel returns -1 then.
+    // Mixer channel helpers; all do nothing without a device. PlayChannel returns -1 then. A clip
+    // that streams plays on the mixer's one music stream when that is free (kMusicChannel); while
+    // another clip holds it, the clip is decoded whole and plays on a channel like any other.
+    static constexpr int kMusicChannel = 1 << 20;
     static int PlayChannel(AudioClip& clip, float volume, bool loop);
+    // The clip on the music stream, or null.
+    static const AudioClip* streamingClip();
     static void StopChannel(int channel, const AudioClip* clip);
     static void PauseChannel(int channel, bool paused);
     static void SetChannelVolume(int channel, float volume);

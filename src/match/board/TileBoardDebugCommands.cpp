@@ -8,8 +8,10 @@
 
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
+#include "match/BoosterStore.h"
 #include "match/LevelFlow.h"
 #include "match/PuzzleMatchManager.h"
+#include "match/board/BoosterBtn.h"
 #include "match/board/TileGameScene.h"
 #include "match/dialogs/LevelGoalDialogData.h"
 #include "shell/constant/Constant.h"
@@ -25,6 +27,21 @@ bool TileBoardDebugCommands::Handle(const std::string& command, std::string& rep
     if (words[0] == "board" && words.size() == 1) {
         TileGameScene* scene = TileGameScene::Instance();
         reply = scene ? scene->BoardReport() : nlohmann::json{{"state", "none"}}.dump();
+        return true;
+    }
+    if (words[0] == "booster" && words.size() == 3) {
+        int type = -1, count = -1;
+        auto a = std::from_chars(words[1].data(), words[1].data() + words[1].size(), type);
+        auto b = std::from_chars(words[2].data(), words[2].data() + words[2].size(), count);
+        if (a.ec != std::errc() || b.ec != std::errc() || type < 0 || type > 5 || count < 0) {
+            reply = "error: booster TYPE COUNT, a type from 0 to 5 and a count from 0";
+            return true;
+        }
+        BoosterStore::SetStock(static_cast<BoosterType>(type), count);
+        if (TileGameScene* scene = TileGameScene::Instance())
+            for (BoosterBtn* button : scene->bottomBtns)
+                if (button) button->RefreshAmount();
+        reply = "booster " + words[1] + " " + words[2];
         return true;
     }
     if (words[0] == "level" && words.size() == 2) {

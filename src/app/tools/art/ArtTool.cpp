@@ -1,7 +1,10 @@
-// drelk-art: draws the game's generated art from recipes (see ArtRecipe.h) into atlases.
+// drelk-art: draws all of the game's generated art.
 //   drelk-art build [--root DIR] RECIPE...    write each recipe's atlas PNG and JSON under DIR
 //   drelk-art check [--root DIR] RECIPE...    redraw and compare with the files under DIR
-// The atlases are checked in; `check` (run by the tests) proves the recipes still make them.
+//   drelk-art story OUTDIR                    the story's pictures, music and video (StoryArt.h)
+//   drelk-art tiles DATA_DIR [EMOJI_FONT]     the tile game's atlases (TileArt.h)
+// The recipes' atlases are checked in; `check` (run by the tests) proves the recipes still make
+// them. The story and tile art are drawn in code with the same shared steps (ArtCanvas.h).
 // Exit codes: 0 done (or the same), 1 a recipe failed or differs, 2 bad arguments.
 #include <cmath>
 #include <filesystem>
@@ -12,6 +15,8 @@
 #include <vector>
 
 #include "app/tools/art/ArtRecipe.h"
+#include "app/tools/art/StoryArt.h"
+#include "app/tools/art/TileArt.h"
 #include "engine/render/ImageCodec.h"
 
 namespace fs = std::filesystem;
@@ -26,7 +31,9 @@ constexpr double SameTolerance = 1.5;
 
 int Usage(const std::string& problem) {
     if (!problem.empty()) std::cerr << "drelk-art: " << problem << "\n";
-    std::cerr << "usage: drelk-art build|check [--root DIR] RECIPE...\n";
+    std::cerr << "usage: drelk-art build|check [--root DIR] RECIPE...\n"
+                 "       drelk-art story OUTDIR\n"
+                 "       drelk-art tiles DATA_DIR [EMOJI_FONT]\n";
     return ExitBadArguments;
 }
 
@@ -112,6 +119,15 @@ bool Compare(const BuiltAtlas& built, const fs::path& png, const fs::path& json,
 int main(int argc, char** argv) {
     if (argc < 2) return Usage("");
     const std::string command = argv[1];
+    if (command == "story") {
+        if (argc != 3) return Usage("story needs one output folder");
+        return DrawStoryArt(argv[2]) == 0 ? ExitOk : ExitFailed;
+    }
+    if (command == "tiles") {
+        if (argc != 3 && argc != 4) return Usage("tiles needs a data folder and at most a font");
+        return DrawTileArt(argv[2], argc == 4 ? argv[3] : EmojiSource::DefaultFont) == 0 ? ExitOk
+                                                                                         : ExitFailed;
+    }
     if (command != "build" && command != "check") return Usage("unknown command " + command);
     fs::path root = ".";
     std::vector<std::string> recipes;

@@ -1,10 +1,10 @@
-// drelk-tileart: draws the tile game's art into atlases under a data folder.
-//   drelk-tileart DATA_DIR [EMOJI_FONT]
+// drelk-art tiles DATA_DIR [EMOJI_FONT]: draws the tile game's art into atlases under a data folder.
 // Writes 3TileTexture/1.{png,json} (the default theme: 40 faces "<id>_sh", the tile body
 // "tile_bg", the cover shade "tile_mask", the clear glow "tile_glow"), 3TileTexture/Gold.{png,json}
 // (the gold shell stages) and atlas/TileBoard.{png,json} (slot bar, tray, booster icons and
-// buttons). Faces and icons are glyphs of the colour emoji font, scaled down with a box filter;
-// the bodies are drawn here. The output is checked in; run this again after changing the art.
+// buttons). Faces and icons are glyphs of the colour emoji font through the shared emoji step;
+// the bodies are drawn with the shared canvas steps. The output is checked in; run this again after changing
+// the art.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -18,133 +18,25 @@
 #include <string>
 #include <vector>
 
-#include "app/tools/art/ArtImage.h"
+#include "app/tools/art/TileArt.h"
+
+#include "app/tools/art/ArtCanvas.h"
 #include "app/tools/art/EmojiSource.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RGBA {
-    float r = 0, g = 0, b = 0, a = 0;
-};
+using namespace DrelkGame::Art;
+using RGBA = PaintColor;
+using Canvas = ArtCanvas;
 
-struct Canvas {
-    int w = 0, h = 0;
-    std::vector<RGBA> px;
-    Canvas(int w_, int h_) : w(w_), h(h_), px(static_cast<size_t>(w_ * h_)) {}
-    RGBA& at(int x, int y) { return px[static_cast<size_t>(y * w + x)]; }
-    const RGBA& at(int x, int y) const { return px[static_cast<size_t>(y * w + x)]; }
-    // Source-over with premultiplication done here.
-    void Blend(int x, int y, RGBA c) {
-        if (x < 0 || y < 0 || x >= w || y >= h || c.a <= 0) return;
-        RGBA& d = at(x, y);
-        const float a = c.a + d.a * (1 - c.a);
-        if (a <= 0) return;
-        d.r = (c.r * c.a + d.r * d.a * (1 - c.a)) / a;
-        d.g = (c.g * c.a + d.g * d.a * (1 - c.a)) / a;
-        d.b = (c.b * c.a + d.b * d.a * (1 - c.a)) / a;
-        d.a = a;
-    }
-    void Draw(const Canvas& src, int ox, int oy, float alpha = 1.0f) {
-        for (int y = 0; y < src.h; ++y)
-            for (int x = 0; x < src.w; ++x) {
-                RGBA c = src.at(x, y);
-                c.a *= alpha;
-                Blend(ox + x, oy + y, c);
-            }
-    }
-};
-
-RGBA Hex(unsigned v, float a = 1.0f) {
-    return {((v >> 16) & 255) / 255.0f, ((v >> 8) & 255) / 255.0f, (v & 255) / 255.0f, a};
-}
-RGBA Mix(RGBA a, RGBA b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
-
-// Signed distance to a rounded rectangle (negative inside).
-float RoundRectDist(float px, float py, float x, float y, float w, float h, float r) {
-    const float cx = x + w / 2, cy = y + h / 2;
-    const float qx = std::fabs(px - cx) - (w / 2 - r), qy = std::fabs(py - cy) - (h / 2 - r);
-    const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
-}
-
-// Fills a rounded rectangle; `shade` gives the colour at a point (v from 0 at the top to 1).
-void FillRoundRect(Canvas& c, float x, float y, float w, float h, float r,
-                   const std::function<RGBA(float u, float v)>& shade, float feather = 1.0f) {
-    for (int py = std::max(0, int(y) - 2); py < std::min(c.h, int(y + h) + 3); ++py)
-        for (int px = std::max(0, int(x) - 2); px < std::min(c.w, int(x + w) + 3); ++px) {
-            const float d = RoundRectDist(px + 0.5f, py + 0.5f, x, y, w, h, r);
-            const float cover = std::clamp(0.5f - d / feather, 0.0f, 1.0f);
-            if (cover <= 0) continue;
-            RGBA col = shade((px + 0.5f - x) / w, (py + 0.5f - y) / h);
-            col.a *= cover;
-            c.Blend(px, py, col);
-        }
-}
-
-void FillCircle(Canvas& c, float cx, float cy, float rad,
-                const std::function<RGBA(float u, float v)>& shade) {
-    FillRoundRect(c, cx - rad, cy - rad, rad * 2, rad * 2, rad, shade);
-}
-
-// A soft shadow: the rounded rectangle blurred by distance.
-void Shadow(Canvas& c, float x, float y, float w, float h, float r, float blur, float alpha) {
-    for (int py = 0; py < c.h; ++py)
-        for (int px = 0; px < c.w; ++px) {
-            const float d = RoundRectDist(px + 0.5f, py + 0.5f, x, y, w, h, r);
-            const float t = std::clamp(1.0f - (d + blur * 0.3f) / blur, 0.0f, 1.0f);
-            if (t > 0) c.Blend(px, py, RGBA{0.12f, 0.08f, 0.2f, alpha * t * t});
-        }
-}
-
-// Box-filter scale of a surface into a canvas of w x h.
-Canvas FromSurface(SDL_Surface* s, int w, int h) {
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    Canvas out(w, h);
-    const float sx = float(conv->w) / w, sy = float(conv->h) / h;
-    auto* p = static_cast<uint8_t*>(conv->pixels);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float r = 0, g = 0, b = 0, a = 0, n = 0;
-            for (int yy = int(y * sy); yy < std::min(conv->h, int((y + 1) * sy + 0.999f)); ++yy)
-                for (int xx = int(x * sx); xx < std::min(conv->w, int((x + 1) * sx + 0.999f)); ++xx) {
-                    const uint8_t* q = p + yy * conv->pitch + xx * 4;
-                    const float qa = q[3] / 255.0f;
-                    r += q[0] / 255.0f * qa, g += q[1] / 255.0f * qa, b += q[2] / 255.0f * qa, a += qa,
-                        n += 1;
-                }
-            if (n > 0 && a > 0) out.at(x, y) = {r / a, g / a, b / a, a / n};
-        }
-    SDL_FreeSurface(conv);
-    return out;
-}
-
-// The emoji step: one glyph of the colour emoji font (the art tool's emoji source, Lanczos-scaled)
+// The emoji step: one glyph of the colour emoji font (the shared emoji source, Lanczos-scaled)
 // centred in a square canvas of `size` pixels.
-DrelkGame::Art::EmojiSource* g_Emoji = nullptr;
+EmojiSource* g_Emoji = nullptr;
 
 Canvas Emoji(TTF_Font*, const std::string& utf8, int size) {
-    Canvas out(size, size);
-    std::string error;
-    DrelkGame::Art::ArtImage glyph = g_Emoji ? g_Emoji->Render(utf8, &error) : DrelkGame::Art::ArtImage();
-    if (glyph.empty()) {
-        std::fprintf(stderr, "drelk-tileart: cannot draw %s: %s\n", utf8.c_str(), error.c_str());
-        return out;
-    }
-    const float k = float(size) / std::max(glyph.width(), glyph.height());
-    const int w = std::max(1, int(glyph.width() * k)), h = std::max(1, int(glyph.height() * k));
-    const DrelkGame::Art::ArtImage scaled = glyph.Resized(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const auto& p = scaled.at(x, y);
-            if (p.a <= 0) continue;
-            out.at((size - w) / 2 + x, (size - h) / 2 + y) = {p.r / p.a, p.g / p.a, p.b / p.a,
-                                                              std::min(1.0f, p.a)};
-        }
-    return out;
+    return g_Emoji ? EmojiCanvas(*g_Emoji, utf8, size) : Canvas(size, size);
 }
 
 struct Packed {
@@ -237,7 +129,7 @@ Canvas Glow() {
         for (int x = 0; x < c.w; ++x) {
             const float d = RoundRectDist(x + 0.5f, y + 0.5f, 30, 28, kBodyW, kBodyH + kSide, kRadius);
             const float t = d < 0 ? 0.85f : std::clamp(1.0f - d / 20.0f, 0.0f, 1.0f) * 0.85f;
-            if (t > 0) c.Blend(x, y, RGBA{1.0f, 0.95f, 0.55f, d < 0 ? 0.35f : t});
+            if (t > 0) c.Over(x, y, RGBA{1.0f, 0.95f, 0.55f, d < 0 ? 0.35f : t});
         }
     return c;
 }
@@ -299,19 +191,16 @@ Canvas Badge(RGBA col, const char* glyph, TTF_Font* font) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: drelk-tileart DATA_DIR [EMOJI_FONT]\n");
-        return 2;
-    }
-    const fs::path data = argv[1];
-    const std::string fontPath = argc > 2 ? argv[2] : "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+namespace DrelkGame::Art {
+
+int DrawTileArt(const std::string& dataDir, const std::string& fontPath) {
+    const fs::path data = dataDir;
     if (SDL_Init(0) != 0) return 1;
     IMG_Init(IMG_INIT_PNG);
-    DrelkGame::Art::EmojiSource emoji(fontPath);
+    EmojiSource emoji(fontPath);
     std::string error;
     if (!emoji.Open(&error)) {
-        std::fprintf(stderr, "drelk-tileart: cannot open %s: %s\n", fontPath.c_str(), error.c_str());
+        std::fprintf(stderr, "drelk-art: cannot open %s: %s\n", fontPath.c_str(), error.c_str());
         return 1;
     }
     g_Emoji = &emoji;
@@ -395,6 +284,8 @@ int main(int argc, char** argv) {
     g_Emoji = nullptr;
     IMG_Quit();
     SDL_Quit();
-    std::printf("drelk-tileart: %s\n", ok ? "written" : "failed");
+    std::printf("drelk-art tiles: %s\n", ok ? "written" : "failed");
     return ok ? 0 : 1;
 }
+
+}  // namespace DrelkGame::Art

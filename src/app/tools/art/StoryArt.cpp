@@ -1,11 +1,9 @@
-// drelk-storyart OUTDIR: draws the story's art (characters in two statuses each, close-ups, wide
-// backgrounds, the dialog and control pictures), writes its music theme and encodes its short
-// video. Everything is drawn here from shapes, with Noto Color Emoji for small decorations, so the
-// shipped files can be made again at any time:
+// The story's art (characters in two statuses each, close-ups, wide backgrounds, the dialog and
+// control pictures), its music theme and its short video with sound, drawn from shapes with the
+// shared canvas steps and colour emoji, so the shipped files can be made again at any time:
 //   OUTDIR/Art/Characters.png|json  OUTDIR/Art/CloseUps.png|json  OUTDIR/Art/StoryUI.png|json
 //   OUTDIR/Art/bg_*.png  OUTDIR/Audio/story_theme.wav  OUTDIR/Video/rooftop_night.mp4
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
+#include "app/tools/art/StoryArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,211 +27,16 @@ extern "C" {
 
 #include <nlohmann/json.hpp>
 
-#include "engine/render/ImageCodec.h"
+#include "app/tools/art/ArtCanvas.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace DrelkGame::Art;
+using RGBA = PaintColor;
+using Canvas = ArtCanvas;
 
-struct RGBA {
-    float r = 0, g = 0, b = 0, a = 1;
-};
-RGBA Hex(uint32_t rgb, float a = 1) {
-    return {((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f, a};
-}
-RGBA Mix(RGBA x, RGBA y, float t) {
-    return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
-}
-
-class Canvas {
-  public:
-    Canvas(int w, int h) : w(w), h(h), px(static_cast<size_t>(w) * h, RGBA{0, 0, 0, 0}) {}
-    int w, h;
-    std::vector<RGBA> px;  // straight alpha, top row first
-
-    void Blend(int x, int y, RGBA c, float cover) {
-        if (x < 0 || y < 0 || x >= w || y >= h || cover <= 0) return;
-        RGBA& d = px[static_cast<size_t>(y) * w + x];
-        float a = std::clamp(c.a * cover, 0.0f, 1.0f);
-        float outA = a + d.a * (1 - a);
-        if (outA <= 0) return;
-        d.r = (c.r * a + d.r * d.a * (1 - a)) / outA;
-        d.g = (c.g * a + d.g * d.a * (1 - a)) / outA;
-        d.b = (c.b * a + d.b * d.a * (1 - a)) / outA;
-        d.a = outA;
-    }
-    // Fills where sdf < 0, anti-aliased over one pixel, inside the box.
-    void Shape(float x0, float y0, float x1, float y1, const std::function<float(float, float)>& sdf,
-               const std::function<RGBA(float, float)>& paint) {
-        int ix0 = std::max(0, int(std::floor(x0)) - 2), iy0 = std::max(0, int(std::floor(y0)) - 2);
-        int ix1 = std::min(w - 1, int(std::ceil(x1)) + 2), iy1 = std::min(h - 1, int(std::ceil(y1)) + 2);
-        for (int y = iy0; y <= iy1; ++y)
-            for (int x = ix0; x <= ix1; ++x) {
-                float fx = x + 0.5f, fy = y + 0.5f;
-                float d = sdf(fx, fy);
-                float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
-                if (cover > 0) Blend(x, y, paint(fx, fy), cover);
-            }
-    }
-    void Fill(const std::function<RGBA(float, float)>& paint) {
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) Blend(x, y, paint(x + 0.5f, y + 0.5f), 1);
-    }
-    std::vector<Engine::Color32> Pixels() const {
-        std::vector<Engine::Color32> out(px.size());
-        for (size_t i = 0; i < px.size(); ++i) {
-            auto q = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-            out[i] = {q(px[i].r), q(px[i].g), q(px[i].b), q(px[i].a)};
-        }
-        return out;
-    }
-    void Save(const fs::path& path) const {
-        auto bytes = Engine::ImageCodec::EncodePng(Pixels().data(), w, h, true);
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    }
-    void Paste(const Canvas& src, int ox, int oy) {
-        for (int y = 0; y < src.h; ++y)
-            for (int x = 0; x < src.w; ++x) {
-                const RGBA& s = src.px[static_cast<size_t>(y) * src.w + x];
-                if (s.a > 0) Blend(ox + x, oy + y, {s.r, s.g, s.b, 1}, s.a);
-            }
-    }
-};
-
-std::function<RGBA(float, float)> Solid(RGBA c) {
-    return [c](float, float) { return c; };
-}
-std::function<RGBA(float, float)> VGrad(RGBA top, RGBA bottom, float y0, float y1) {
-    return [=](float, float y) { return Mix(top, bottom, std::clamp((y - y0) / (y1 - y0), 0.0f, 1.0f)); };
-}
-
-float SdEllipse(float x, float y, float cx, float cy, float rx, float ry) {
-    float dx = (x - cx) / rx, dy = (y - cy) / ry;
-    float k = std::sqrt(dx * dx + dy * dy);
-    return (k - 1) * std::min(rx, ry);
-}
-float SdRoundRect(float x, float y, float x0, float y0, float x1, float y1, float r) {
-    float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2, hx = (x1 - x0) / 2 - r, hy = (y1 - y0) / 2 - r;
-    float qx = std::fabs(x - cx) - hx, qy = std::fabs(y - cy) - hy;
-    float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
-}
-float SdSegment(float x, float y, float ax, float ay, float bx, float by, float r) {
-    float px = x - ax, py = y - ay, vx = bx - ax, vy = by - ay;
-    float t = std::clamp((px * vx + py * vy) / (vx * vx + vy * vy), 0.0f, 1.0f);
-    float dx = px - vx * t, dy = py - vy * t;
-    return std::sqrt(dx * dx + dy * dy) - r;
-}
-// A convex or concave polygon, by the winding of its edges (distance is approximate outside).
-float SdPolygon(float x, float y, const std::vector<std::pair<float, float>>& p) {
-    float d = 1e9f;
-    bool inside = false;
-    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-        auto [xi, yi] = p[i];
-        auto [xj, yj] = p[j];
-        float ex = xj - xi, ey = yj - yi, wx = x - xi, wy = y - yi;
-        float t = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
-        float dx = wx - ex * t, dy = wy - ey * t;
-        d = std::min(d, std::sqrt(dx * dx + dy * dy));
-        if (((yi > y) != (yj > y)) && (x < (xj - xi) * (y - yi) / (yj - yi) + xi)) inside = !inside;
-    }
-    return inside ? -d : d;
-}
-
-void Ellipse(Canvas& c, float cx, float cy, float rx, float ry, std::function<RGBA(float, float)> paint) {
-    c.Shape(
-        cx - rx, cy - ry, cx + rx, cy + ry, [=](float x, float y) { return SdEllipse(x, y, cx, cy, rx, ry); },
-        paint);
-}
-void RoundRect(Canvas& c, float x0, float y0, float x1, float y1, float r,
-               std::function<RGBA(float, float)> paint) {
-    c.Shape(
-        x0, y0, x1, y1, [=](float x, float y) { return SdRoundRect(x, y, x0, y0, x1, y1, r); }, paint);
-}
-void Line(Canvas& c, float ax, float ay, float bx, float by, float r, RGBA col) {
-    c.Shape(
-        std::min(ax, bx) - r, std::min(ay, by) - r, std::max(ax, bx) + r, std::max(ay, by) + r,
-        [=](float x, float y) { return SdSegment(x, y, ax, ay, bx, by, r); }, Solid(col));
-}
-void Polygon(Canvas& c, std::vector<std::pair<float, float>> p, std::function<RGBA(float, float)> paint) {
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (auto [x, y] : p) {
-        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-    }
-    c.Shape(
-        x0, y0, x1, y1, [p](float x, float y) { return SdPolygon(x, y, p); }, paint);
-}
-// An arc of a circle as a thick stroke, from angle a0 to a1 (radians, y down).
-void Arc(Canvas& c, float cx, float cy, float r, float a0, float a1, float width, RGBA col) {
-    const int steps = 24;
-    for (int i = 0; i < steps; ++i) {
-        float t0 = a0 + (a1 - a0) * i / steps, t1 = a0 + (a1 - a0) * (i + 1) / steps;
-        Line(c, cx + r * std::cos(t0), cy + r * std::sin(t0), cx + r * std::cos(t1), cy + r * std::sin(t1),
-             width / 2, col);
-    }
-}
-
-// Emoji glyphs through SDL2_ttf, scaled to the size asked for.
-class Emoji {
-  public:
-    Emoji() {
-        TTF_Init();
-        m_Font = TTF_OpenFont("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", 109);
-        m_Text = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 64);
-        if (!m_Font) std::fprintf(stderr, "drelk-storyart: no emoji font: %s\n", TTF_GetError());
-    }
-    ~Emoji() {
-        if (m_Font) TTF_CloseFont(m_Font);
-        if (m_Text) TTF_CloseFont(m_Text);
-        TTF_Quit();
-    }
-    void Draw(Canvas& c, const char* utf8, float cx, float cy, float size, float alpha = 1) {
-        Blit(c, m_Font, utf8, cx, cy, size, alpha, nullptr);
-    }
-    void Text(Canvas& c, const char* utf8, float cx, float cy, float size, RGBA col) {
-        Blit(c, m_Text, utf8, cx, cy, size, col.a, &col);
-    }
-
-  private:
-    void Blit(Canvas& c, TTF_Font* font, const char* utf8, float cx, float cy, float size, float alpha,
-              const RGBA* tint) {
-        if (!font) return;
-        SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font, utf8, white);
-        if (!s) return;
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(s);
-        if (!rgba) return;
-        float scale = size / rgba->h;
-        float dw = rgba->w * scale, dh = rgba->h * scale;
-        auto* p = static_cast<uint8_t*>(rgba->pixels);
-        auto sample = [&](float u, float v, int ch) {
-            float x = std::clamp(u * rgba->w - 0.5f, 0.0f, float(rgba->w - 1));
-            float y = std::clamp(v * rgba->h - 0.5f, 0.0f, float(rgba->h - 1));
-            int x0 = int(x), y0 = int(y), x1 = std::min(x0 + 1, rgba->w - 1),
-                y1 = std::min(y0 + 1, rgba->h - 1);
-            float fx = x - x0, fy = y - y0;
-            auto at = [&](int xx, int yy) { return p[yy * rgba->pitch + xx * 4 + ch] / 255.0f; };
-            return (at(x0, y0) * (1 - fx) + at(x1, y0) * fx) * (1 - fy) +
-                   (at(x0, y1) * (1 - fx) + at(x1, y1) * fx) * fy;
-        };
-        for (int y = int(cy - dh / 2); y < int(cy + dh / 2); ++y)
-            for (int x = int(cx - dw / 2); x < int(cx + dw / 2); ++x) {
-                float u = (x + 0.5f - (cx - dw / 2)) / dw, v = (y + 0.5f - (cy - dh / 2)) / dh;
-                float a = sample(u, v, 3);
-                if (a <= 0.01f) continue;
-                RGBA col = tint ? *tint : RGBA{sample(u, v, 0), sample(u, v, 1), sample(u, v, 2), 1};
-                col.a = 1;
-                c.Blend(x, y, col, a * alpha);
-            }
-        SDL_FreeSurface(rgba);
-    }
-    TTF_Font* m_Font = nullptr;
-    TTF_Font* m_Text = nullptr;
-};
-
-Emoji* g_Emoji = nullptr;
+GlyphBrush* g_Emoji = nullptr;
 
 // One character's look.
 struct Look {
@@ -771,22 +574,24 @@ bool Video(const fs::path& dir) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: drelk-storyart OUTDIR\n");
-        return 2;
-    }
-    fs::path out = argv[1];
+namespace DrelkGame::Art {
+
+int DrawStoryArt(const std::string& outDir) {
+    fs::path out = outDir;
     for (const char* sub : {"Art", "Audio", "Video"}) fs::create_directories(out / sub);
-    Emoji emoji;
+    GlyphBrush emoji;
     g_Emoji = &emoji;
     Characters(out / "Art");
     Backgrounds(out / "Art");
     UiPictures(out / "Art");
     Music(out / "Audio");
-    if (!Video(out / "Video")) {
-        std::fprintf(stderr, "drelk-storyart: the video could not be encoded\n");
+    const bool video = Video(out / "Video");
+    g_Emoji = nullptr;
+    if (!video) {
+        std::fprintf(stderr, "drelk-art: the story video could not be encoded\n");
         return 1;
     }
     return 0;
 }
+
+}  // namespace DrelkGame::Art
