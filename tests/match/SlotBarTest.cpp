@@ -138,6 +138,28 @@ TEST_F(SlotBarTest, TheReviveDialogOpensOnceForOneFullBar) {
     EXPECT_EQ(scene->state(), DrelkGame::TileGameScene::State::Lost);
 }
 
+// A loss declined in the revive dialog waits on its retry panel; a loss no dialog answers goes home.
+TEST_F(SlotBarTest, ALostBoardGoesHomeByItselfOnlyWhenNoDialogAnswersIt) {
+    for (bool dialog : {true, false}) {
+        SCOPED_TRACE(dialog ? "declined in the dialog" : "no dialog");
+        TearDown();
+        SetUp();
+        auto& hooks = DrelkGame::TileBoardHooks::Get();
+        int home = 0;
+        hooks.backToMain = [&] { ++home; };
+        if (dialog)
+            hooks.openReliveDialog = [](std::function<void()> declined) {
+                declined();  // the player gives up at once
+                return true;
+            };
+        for (int f = 1; f <= 7; ++f) Send(Tile(f));
+        Seconds(2.0f);
+        EXPECT_EQ(scene->state(), DrelkGame::TileGameScene::State::Lost);
+        Seconds(10.0f);
+        EXPECT_EQ(home, dialog ? 0 : 1);
+    }
+}
+
 TEST_F(SlotBarTest, TheBadgeHidesWhenTheUnlimitedTimeEnds) {
     auto* badge = Engine::GameObject::Create("badge");
     bin->addSlotLimitState = badge;

@@ -134,6 +134,7 @@ void TileGameScene::BeginLevel() {
     gameStart = false;
     m_State = State::Loading;
     m_RelivePending = false;
+    m_LossAnswered = false;
     ++m_Attempt;
     if (!EnergyCDManager::Instance().IsInNoConsumeStatus())
         if (auto user = ProxyManager::userProxy()) user->SetReadyToMinusLive(true);
@@ -346,7 +347,9 @@ void TileGameScene::GameOver(bool win) {
         m_State = State::Lost;
         HandleFail();
         TileGameSceneLayout::ShowBanner(*this, false);
-        Invoke([] { BackToMain(); }, 3.0f);
+        // A loss declined in the revive dialog waits there for the player's choice (try again or
+        // home); only a loss with no dialog to answer it goes home by itself.
+        if (!m_LossAnswered) Invoke([] { BackToMain(); }, 3.0f);
         return;
     }
     m_State = State::Won;
@@ -403,7 +406,9 @@ void TileGameScene::OpenReliveDialog() {
     const auto& hooks = TileBoardHooks::Get();
     Engine::Ref<TileGameScene> self(this);
     auto declined = [self] {
-        if (self) self->GameOver(false);
+        if (!self) return;
+        self->m_LossAnswered = true;
+        self->GameOver(false);
     };
     if (!hooks.openReliveDialog || !hooks.openReliveDialog(declined)) GameOver(false);
 }
@@ -412,6 +417,7 @@ void TileGameScene::Relive() {
     if (!recycleBin || !recycleBin->IsFull()) return;
     gameOverHandled = false;
     m_RelivePending = false;
+    m_LossAnswered = false;
     m_State = State::Playing;
     autoMatching = true;
     TileBoardHooks::Get().PlaySound("superlive");
