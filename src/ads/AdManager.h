@@ -32,7 +32,7 @@ class AdManager : public Singleton<AdManager>, public IRewardedAds {
     // The ad of `placement` paid: its callback runs once.
     void DeliverReward(const std::string& placement);
     // A dialog that closes drops the reward it was waiting for.
-    void ClearRewardCallback(const std::string& placement);
+    void ClearRewardCallback(const std::string& placement) override;
     bool HasRewardCallback(const std::string& placement) const;
     void HideBanner() { bannerShown = false; }
     void CheckLoadBanner() {}

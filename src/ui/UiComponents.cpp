@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "ui/effects/AddSliverCoinAnim.h"
 #include "ui/effects/AutoKill.h"
+#include "ui/effects/ChangeOutline.h"
 #include "ui/effects/EffectDepth.h"
 #include "ui/effects/Flash.h"
 #include "ui/effects/GrassApper.h"
@@ -37,6 +38,7 @@
 #include "ui/input/ClickController.h"
 #include "ui/input/CloseButton.h"
 #include "ui/input/CommonButton.h"
+#include "ui/input/HorizontalCell.h"
 #include "ui/input/LoopScrollHelper.h"
 #include "ui/input/PageView.h"
 #include "ui/input/PointUI.h"
@@ -108,6 +110,8 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<SpineParticle>("SpineParticle");
     ComponentRegistry::Register<RB_Uv_Aniamtion>("RB_Uv_Aniamtion");
     ComponentRegistry::Register<Flash>("Flash");
+    ComponentRegistry::Register<ChangeOutline>("ChangeOutline");
+    ComponentRegistry::Register<HorizontalCell>("HorizontalCell");
     ComponentRegistry::Register<CanvasScalerAdjust>("CanvasScalerAdjust");
     ComponentRegistry::Register<AdjustTopMargin>("AdjustTopMargin");
     ComponentRegistry::Register<ContentSizeAdapt>("ContentSizeAdapt");

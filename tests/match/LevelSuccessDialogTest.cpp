@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "MatchUiFixture.h"
-#include "ads/AdManager.h"
 #include "engine/core/RectTransform.h"
 #include "engine/io/Application.h"
+#include "engine/ui/Graphic.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/dialogs/LevelSuccessDialog.h"
 #include "player/lives/GetLifeDialog.h"
@@ -58,7 +58,6 @@ class LevelSuccessDialogTest : public MatchUiTest {
     }
     void TearDown() override {
         Engine::Application::SetDataPath(oldData);
-        DrelkGame::AdManager::Instance().rewardedAdPlayer = nullptr;
         MatchUiTest::TearDown();
     }
     void Level(int id, int position) {
@@ -121,6 +120,25 @@ TEST_F(LevelSuccessDialogTest, FirstLevelTakesTheMultipliedDiamondsWithoutAnAdAn
     EXPECT_EQ(Form(kSuccess), nullptr);
 }
 
+TEST_F(LevelSuccessDialogTest, TheChoiceFadesInBeforeThePointerSetsOff) {
+    auto* d = Win(20, 0);
+    std::vector<std::pair<Engine::Graphic*, float>> graphics;
+    for (auto* g : At(d, LevelSuccessDialog::SpinArea)->GetComponentsInChildren<Engine::Graphic>(true))
+        graphics.emplace_back(g, g->color().a);
+    ASSERT_FALSE(graphics.empty());
+    UntilSpin(d);
+    auto arrowX = [&] { return At(d, LevelSuccessDialog::ArrowImage)->transform()->localPosition().x; };
+    for (auto& [g, alpha] : graphics)
+        if (g->gameObject()->activeInHierarchy()) EXPECT_LT(g->color().a, 0.1f) << g->gameObject()->name();
+    Seconds(0.2);
+    EXPECT_EQ(arrowX(), LevelSuccessDialog::PointerStartX);  // still fading
+    Seconds(0.2);
+    for (auto& [g, alpha] : graphics)
+        if (g->gameObject()->activeInHierarchy())
+            EXPECT_FLOAT_EQ(g->color().a, alpha) << g->gameObject()->name();
+    EXPECT_GT(arrowX(), LevelSuccessDialog::PointerStartX);
+}
+
 TEST_F(LevelSuccessDialogTest, FreeChoiceGrantsCoinsAndMoneyOnlyAndNextTwiceGrantsOnce) {
     // Landing flights raise the currency events, once each.
     int landed = 0;
@@ -152,17 +170,15 @@ TEST_F(LevelSuccessDialogTest, FreeChoiceGrantsCoinsAndMoneyOnlyAndNextTwiceGran
 
 TEST_F(LevelSuccessDialogTest, AdDoubleWithVipBonusAndHardLevelLeadsToTheLuckyChest) {
     coinRate = 0.2f;
-    std::vector<std::string> ads;
-    DrelkGame::AdManager::Instance().rewardedAdPlayer = [&](const std::string& p) { ads.push_back(p); };
     auto* d = Win(30, 1);
     UntilSpin(d);
     PointAt(d, 50.0f);
     Click(d, LevelSuccessDialog::DoubleButton);
-    ASSERT_EQ(ads.size(), 1u);
-    EXPECT_EQ(ads[0], "KZ_level_get_double");
+    ASSERT_EQ(ads.shown.size(), 1u);
+    EXPECT_EQ(ads.shown[0], "KZ_level_get_double");
     // No reward yet: still choosing, with the pointer frozen.
     EXPECT_EQ(d->status(), Status::Spin);
-    DrelkGame::AdManager::Instance().DeliverReward("KZ_level_get_double");
+    ads.DeliverReward("KZ_level_get_double");
     EXPECT_EQ(d->rewardDiamondNum, 160);
     EXPECT_EQ(d->status(), Status::TapToGet);
     Seconds(1.5);

@@ -11,7 +11,25 @@
 #include "match/dialogs/LevelDialogServices.h"
 #include "match/dialogs/LevelRewardFlights.h"
 #include "match/dialogs/TileGameLink.h"
+#include "player/lives/IRewardedAds.h"
 #include "support/PlayerUiFixture.h"
+
+// Rewarded ads that pay only when the test says the ad was watched.
+class FakeRewardedAds : public DrelkGame::IRewardedAds {
+  public:
+    void ShowRewardedAD(const std::string& placement, std::function<void()> onReward, bool) override {
+        shown.push_back(placement);
+        pending[placement] = std::move(onReward);
+    }
+    void ClearRewardCallback(const std::string& placement) override { pending.erase(placement); }
+    void DeliverReward(const std::string& placement) {
+        auto reward = std::move(pending[placement]);
+        pending.erase(placement);
+        if (reward) reward();
+    }
+    std::vector<std::string> shown;
+    std::map<std::string, std::function<void()>> pending;
+};
 
 class MatchUiTest : public PlayerUiTest {
   protected:
@@ -20,6 +38,8 @@ class MatchUiTest : public PlayerUiTest {
     void SetUp() override {
         PlayerUiTest::SetUp();
         DrelkGame::RegisterMatchComponents();
+        previousAds = DrelkGame::IRewardedAds::Current();
+        DrelkGame::IRewardedAds::Install(&ads);
         auto& link = DrelkGame::TileGameLink::Get();
         link.Clear();
         link.isRunning = [] { return true; };
@@ -71,6 +91,7 @@ class MatchUiTest : public PlayerUiTest {
     void TearDown() override {
         DrelkGame::TileGameLink::Get().Clear();
         DrelkGame::LevelDialogServices::Get().Clear();
+        DrelkGame::IRewardedAds::Install(previousAds);
         DrelkGame::LevelRewardFlights::flyer = nullptr;
         PlayerUiTest::TearDown();
     }
@@ -106,6 +127,8 @@ class MatchUiTest : public PlayerUiTest {
         go->GetComponent<Engine::Button>()->onClick().Invoke();
     }
 
+    FakeRewardedAds ads;
+    DrelkGame::IRewardedAds* previousAds = nullptr;
     int diamondRelives = 0, adRelives = 0;
     bool diamondVip = false, oldVip = false, piggyBank = false, piggyStuck = false;
     float coinRate = 0.0f;

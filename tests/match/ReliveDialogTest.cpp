@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "MatchUiFixture.h"
-#include "ads/AdManager.h"
 #include "match/LevelFlow.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/dialogs/AddMatchSlotDialog.h"
@@ -60,7 +59,6 @@ TEST(LevelStartRequest, RunsThePlayActionOnlyAndNeverTheCloseAction) {
 class ReliveDialogTest : public MatchUiTest {
   protected:
     void TearDown() override {
-        DrelkGame::AdManager::Instance().rewardedAdPlayer = nullptr;
         DrelkGame::RetainContinueLink::Get() = DrelkGame::RetainContinueLink();
         MatchUiTest::TearDown();
     }
@@ -119,18 +117,16 @@ TEST_F(ReliveDialogTest, TooFewDiamondsOpenTheShopAndPayWhenItClosesWithEnough) 
 }
 
 TEST_F(ReliveDialogTest, AdRevivesUseTheRollbackAndStopAtTheLimit) {
-    std::vector<std::string> ads;
-    DrelkGame::AdManager::Instance().rewardedAdPlayer = [&](const std::string& p) { ads.push_back(p); };
     User().AddDiamond(-Model().DiamondCount, false);
     for (int n = 0; n < 3; ++n) {
         auto* d = Open();
         EXPECT_TRUE(d->adOffered) << n;
         EXPECT_TRUE(At(d, MatchGameAddStepDialog::adBubble)->activeSelf());
         Click(d, MatchGameAddStepDialog::adButton);
-        DrelkGame::AdManager::Instance().DeliverReward("KZ_level_get_step");
+        ads.DeliverReward("KZ_level_get_step");
         Frames(1);
     }
-    EXPECT_EQ(ads, std::vector<std::string>(3, "KZ_level_get_step"));
+    EXPECT_EQ(ads.shown, std::vector<std::string>(3, "KZ_level_get_step"));
     EXPECT_EQ(calls["booster1direct"], 3);
     EXPECT_EQ(calls["relive"], 0);
     EXPECT_EQ(adRelives, 3);
@@ -263,20 +259,17 @@ TEST_F(LevelTipTest, TheTipShowsOncePerDifficultyAndTheOfferAddsASlot) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Form(kTip), nullptr);
 
-    std::vector<std::string> ads;
-    DrelkGame::AdManager::Instance().rewardedAdPlayer = [&](const std::string& p) { ads.push_back(p); };
     DrelkGame::UIExtension::OpenUIForm(ui, kSlot, {}, true, false);
     Frames(2);
     auto* s = Form(kSlot);
     ASSERT_NE(s, nullptr);
     Click(s, DrelkGame::AddMatchSlotDialog::getButton);
-    EXPECT_EQ(ads, std::vector<std::string>{"KZ_add_match_slot"});
+    EXPECT_EQ(ads.shown, std::vector<std::string>{"KZ_add_match_slot"});
     EXPECT_NE(Form(kSlot), nullptr);  // no reward yet
-    DrelkGame::AdManager::Instance().DeliverReward("KZ_add_match_slot");
+    ads.DeliverReward("KZ_add_match_slot");
     Frames(2);
     EXPECT_EQ(Form(kSlot), nullptr);
     EXPECT_EQ(calls["booster4direct"], 1);
-    DrelkGame::AdManager::Instance().rewardedAdPlayer = nullptr;
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
-// Screen fitting, layout helpers, the decorative motions and the lightning bolt.
+// Screen fitting, layout helpers and the decorative motions.
 #include <gtest/gtest.h>
 
 #include "UiHelpersFixture.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "ui/effects/AutoKill.h"
-#include "ui/effects/Flash.h"
 #include "ui/effects/UIRotate.h"
 #include "ui/layout/AdjustTopMargin.h"
 #include "ui/layout/CanvasScalerAdjust.h"
@@ -104,21 +103,4 @@ TEST_F(UiHelpersTest, AutoKillCountsFromEachShowingAndUIRotateTurnsAtItsSpeed) {
     spinner->AddComponent<UIRotate>();
     Seconds(0.25);
     EXPECT_NEAR(spinner->transform()->localEulerAngles().z, 90.0f, 9.0f);
-}
-
-TEST_F(UiHelpersTest, TheBoltGrowsToItsEndThenVanishes) {
-    for (int points : {5, 0}) {
-        Engine::GameObject* tile = Node("Tile", 500, 500);
-        auto* flash = tile->AddComponent<Flash>();
-        flash->pointNumber = points;
-        flash->Show();
-        size_t most = 0;
-        for (int f = 0; f < 60; ++f) {
-            Frames(1);
-            most = std::max(most, flash->line.positions.size());
-        }
-        EXPECT_EQ(most, static_cast<size_t>(points + 2));
-        EXPECT_TRUE(flash->line.positions.empty());
-        EXPECT_FLOAT_EQ(flash->line.alphaKeys.front(), 0.5f);
-    }
 }

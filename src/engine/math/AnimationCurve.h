@@ -6,6 +6,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/math/WrapMode.h"
+
 namespace Engine {
 
 struct Keyframe {
@@ -21,9 +23,6 @@ struct Keyframe {
         : time(t), value(v), inTangent(in), outTangent(out) {}
     constexpr bool operator==(const Keyframe&) const = default;
 };
-
-// Clamp and ClampForever both hold the end key's value.
-enum class WrapMode { Clamp = 0, Loop = 1, PingPong = 2, ClampForever = 3 };
 
 class AnimationCurve {
   public:

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/math/WrapMode.h"
 
 namespace Engine {
 
 enum class FilterMode { Point, Bilinear };
-enum class WrapMode { Clamp, Repeat };
 
 class Texture2D {
   public:

@@ -32,6 +32,7 @@
 #include "match/board/TileItem.h"
 #include "match/board/TileRollBackHelper.h"
 #include "match/effects/TileFeedbackLayer.h"
+#include "match/ui/TileGameUi.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
@@ -212,7 +213,7 @@ void TileGameScene::LoadLevelFile() {
         recycleBin->startWithSliverVip = startWithSliverVip;
         recycleBin->Init(levelInfo->position);
     }
-    TileGameSceneLayout::UpdateLevelPos(*this, levelInfo->position);
+    if (ui) ui->UpdateLevelPos(levelInfo->position);
 
     TileTypeAssignment::Context ctx;
     if (auto* loc = Framework::Components::Get<Framework::LocalizationComponent>())
@@ -225,7 +226,7 @@ void TileGameScene::LoadLevelFile() {
     ctx.position = levelInfo->position;
     goldType = assignment.AssignTileTypes(*levelInfo, randomList, ctx, random);
     CreateTiles();
-    for (BoosterBtn* b : bottomBtns) b->SetBg(levelInfo->position);
+    if (ui) ui->UpdateBottomBar(levelInfo->position);
 }
 
 void TileGameScene::RefuseLevel(const std::string& why) {
@@ -267,7 +268,7 @@ void TileGameScene::CreateTiles() {
         tileItems.push_back(t);
     }
     collectMaxNum = gold;
-    TileGameSceneLayout::UpdateGoldCounter(*this);
+    if (ui) ui->UpdateLevel(playLevel);
     UpdateSceneTile();
     boardEntering = true;
     StartCoroutine(ShowTileMcRoutine());
@@ -358,7 +359,7 @@ void TileGameScene::GameOver(bool win) {
         m->lastSelectedLevel = PuzzleMatchManager::CurrentLevel();
     PuzzleMatchManager::SetCurrentLevelFailTime(0);
     TileBoardHooks::Get().PlaySound("welldone");
-    TileGameSceneLayout::HideCollect(*this);
+    if (ui) ui->HideCollect();
     SetSettingInt(kGameCountKey, 0);
     PuzzleMatchManager::SetWinStreakCount(PuzzleMatchManager::WinStreakCount() + 1);
     if (TileBoardHooks::Get().onLevelWon) TileBoardHooks::Get().onLevelWon(playLevel);
@@ -468,7 +469,10 @@ void TileGameScene::CollectGoldTile(TileItem* tile) {
     copy->FlyToTop(
         [self, copyRef] {
             if (copyRef) Engine::Object::DestroyImmediate(copyRef.get());
-            if (self) TileGameSceneLayout::UpdateGoldCounter(*self);
+            if (self && self->ui) {
+                self->ui->UpdateLevel(self->playLevel);
+                self->ui->PlayCollectEffect();
+            }
         },
         dst);
 }
@@ -626,30 +630,21 @@ void TileGameScene::ReturnTile(TileItem* tile) {
 // HUD
 
 BoosterBtn* TileGameScene::GetBottomBooster(BoosterType type) const {
-    for (BoosterBtn* b : bottomBtns)
-        if (b->boosterType == type) return b;
-    if (type == BoosterType::AddSlot && recycleBin && recycleBin->addSlotTrans)
-        if (auto* b = recycleBin->addSlotTrans->GetComponent<BoosterBtn>()) return b;
-    return bottomBtns.empty() ? nullptr : bottomBtns.front();
+    return ui ? ui->GetBottomBooster(type) : nullptr;
 }
 
 void TileGameScene::UpdateBottomBooster() {
-    for (BoosterBtn* b : bottomBtns) {
-        b->startWithSliverVip = startWithSliverVip;
-        b->RefreshAmount();
-    }
-    if (auto* b = GetBottomBooster(BoosterType::AddSlot)) {
-        b->startWithSliverVip = startWithSliverVip;
-        b->RefreshAmount();
-    }
+    for (BoosterBtn* b : bottomBtns) b->startWithSliverVip = startWithSliverVip;
+    if (auto* b = GetBottomBooster(BoosterType::AddSlot)) b->startWithSliverVip = startWithSliverVip;
+    if (ui) ui->UpdateBottomBooster();
 }
 
 void TileGameScene::ShowBottomBtnsEffectTips(bool show) {
-    for (BoosterBtn* b : bottomBtns) b->ShowEffect(show);
+    if (ui) ui->ShowBottomBtnsEffectTips(show);
 }
 
 void TileGameScene::SetLevelLabel() {
-    if (m_LevelText) m_LevelText->SetText("Level " + std::to_string(playLevel));
+    if (ui) ui->UpdateLevel(playLevel);
 }
 
 // ---------------------------------------------------------------------------------------------

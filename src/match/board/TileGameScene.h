@@ -25,6 +25,9 @@ class Text;
 
 namespace DrelkGame {
 
+namespace MatchGame::UI {
+class TileGameUi;
+}
 class TileItem;
 class RecycleBin;
 class BoosterBtn;
@@ -129,6 +132,8 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     int goldType = TileTypeAssignment::kNoGold;
     TileTypeAssignment assignment;
     std::vector<BoosterBtn*> bottomBtns;
+    // The screen layer (level label, counters, buttons, mask, fly-in), made with the layout.
+    MatchGame::UI::TileGameUi* ui = nullptr;
     Engine::RandomGenerator random{20260101u};
     std::optional<Engine::Timer> autoPlayTimer;
     // Whether the tile-collection event runs (the gold face); set by that event.

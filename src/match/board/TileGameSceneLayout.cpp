@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
@@ -17,6 +18,7 @@
 #include "match/board/BoosterBtn.h"
 #include "match/board/RecycleBin.h"
 #include "match/board/TileGameScene.h"
+#include "match/ui/TileGameUi.h"
 
 namespace DrelkGame {
 
@@ -197,6 +199,54 @@ void TileGameSceneLayout::Build(TileGameScene& s) {
     UiText(banner->transform(), "text", {0.5f, 0.5f}, {0, 5}, {980, 220}, 96, Engine::Color::white());
     banner->SetActive(false);
     s.m_VictoryBanner = banner;
+    BuildScreenLayer(s, hud);
+}
+
+void TileGameSceneLayout::BuildScreenLayer(TileGameScene& s, Engine::GameObject* hud) {
+    // The dark mask over the board, clear until a fly-in or a guide darkens it.
+    Engine::Image* mask = UiImage(hud->transform(), "Mask", "", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* mrt = mask->rectTransform();
+    mrt->SetAnchorMin({0, 0});
+    mrt->SetAnchorMax({1, 1});
+    mrt->SetSizeDelta({0, 0});
+    mask->SetColor({0, 0, 0, 0});
+    mask->transform()->SetSiblingIndex(0);
+    // Three fly-in slots in the middle of the screen, each an icon with a light behind it and a
+    // trail after it.
+    Engine::GameObject* flyIn = Engine::GameObject::CreateUI("FlyIn", hud->transform());
+    UiRect(flyIn, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    for (int k = 0; k < MatchGame::UI::TileGameUi::kSlots; ++k) {
+        Engine::GameObject* slot =
+            Engine::GameObject::CreateUI("Slot" + std::to_string(k), flyIn->transform());
+        UiRect(slot, {0.5f, 0.5f}, {(k - 1) * 300.0f, 150}, {220, 220});
+        UiImage(slot->transform(), "Light", "atlas/UiHelpers/glow", {0.5f, 0.5f}, {0, 0}, {360, 360});
+        UiImage(slot->transform(), "Trail", "atlas/UiHelpers/particle_star", {0.5f, 0.5f}, {0, -60},
+                {120, 120});
+        UiImage(slot->transform(), "Icon", std::string(kBoard) + "icon_booster_" + std::to_string(k),
+                {0.5f, 0.5f}, {0, 0}, {200, 200});
+        slot->SetActive(false);
+    }
+    Engine::GameObject* test = Engine::GameObject::CreateUI("TestButton", hud->transform());
+    UiRect(test, {0, 1}, {90, -330}, {140, 80});
+    test->AddComponent<Engine::Image>()->SetSprite(
+        Engine::UIAssetResolver::ResolveSprite(std::string(kBoard) + "booster_btn_add"));
+    test->AddComponent<Engine::Button>();
+    test->SetActive(false);
+
+    auto* ui = hud->AddComponent<MatchGame::UI::TileGameUi>();
+    ui->mainCamera = s.camera;
+    ui->goldIcon = "Gold/icon";
+    ui->goldNumTxt = "Gold/num";
+    Engine::Ref<TileGameScene> scene(&s);
+    ui->collectCount = [scene] {
+        return scene ? std::pair<int, int>{scene->collectNum, scene->collectMaxNum} : std::pair<int, int>{};
+    };
+    ui->hasCollect = [scene] { return scene && scene->collectMaxNum > 0; };
+    ui->addSlotButton = [scene]() -> BoosterBtn* {
+        if (!scene || !scene->recycleBin || !scene->recycleBin->addSlotTrans) return nullptr;
+        return scene->recycleBin->addSlotTrans->GetComponent<BoosterBtn>();
+    };
+    s.ui = ui;
 }
 
 void TileGameSceneLayout::FitToCamera(TileGameScene& s) {
@@ -228,22 +278,6 @@ void TileGameSceneLayout::FitToCamera(TileGameScene& s) {
         const Engine::Vector3 p = s.camera->WorldToScreenPoint(s.recycleBin->tilePos[7]->position());
         s.recycleBin->addSlotTrans->SetPosition({p.x, p.y, 0});
     }
-}
-
-void TileGameSceneLayout::UpdateLevelPos(TileGameScene& s, int position) {
-    if (!s.m_HardText) return;
-    s.m_HardText->gameObject()->SetActive(position > 0);
-    s.m_HardText->SetText(position == 2 ? "Super Hard" : "Hard");
-}
-
-void TileGameSceneLayout::UpdateGoldCounter(TileGameScene& s) {
-    if (!s.m_GoldText) return;
-    s.m_GoldText->SetText(std::to_string(s.collectNum) + "/" + std::to_string(s.collectMaxNum));
-    s.m_GoldText->transform()->parent()->gameObject()->SetActive(s.collectMaxNum > 0);
-}
-
-void TileGameSceneLayout::HideCollect(TileGameScene& s) {
-    if (s.m_GoldText) s.m_GoldText->transform()->parent()->gameObject()->SetActive(false);
 }
 
 void TileGameSceneLayout::ShowHardTip(TileGameScene& s, int position) {

@@ -4,6 +4,10 @@
 // (level label, gold counter, booster buttons, banners), built in code and fitted to the camera.
 #include "engine/math/Vector.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace DrelkGame {
 
 class TileGameScene;
@@ -11,11 +15,10 @@ class TileGameScene;
 class TileGameSceneLayout {
   public:
     static void Build(TileGameScene& scene);
+    // The screen layer's own parts (mask, fly-in slots, test button) and its component.
+    static void BuildScreenLayer(TileGameScene& scene, Engine::GameObject* hud);
     // Places the backdrop, the bar and the buttons for the camera's current size.
     static void FitToCamera(TileGameScene& scene);
-    static void UpdateLevelPos(TileGameScene& scene, int position);
-    static void UpdateGoldCounter(TileGameScene& scene);
-    static void HideCollect(TileGameScene& scene);
     static void ShowHardTip(TileGameScene& scene, int position);
     static void ShowBanner(TileGameScene& scene, bool won);
     static Engine::Vector3 GoldIconWorld(TileGameScene& scene);

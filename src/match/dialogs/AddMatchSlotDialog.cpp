@@ -1,10 +1,10 @@
 #include "match/dialogs/AddMatchSlotDialog.h"
 
-#include "ads/AdManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "match/dialogs/TileGameLink.h"
+#include "player/lives/IRewardedAds.h"
 
 namespace DrelkGame {
 
@@ -30,18 +30,24 @@ void AddMatchSlotDialog::Awake() {
 }
 
 void AddMatchSlotDialog::OnDestroy() {
-    AdManager::Instance().ClearRewardCallback(AdPlacement);
+    if (IRewardedAds* ads = IRewardedAds::Current()) ads->ClearRewardCallback(AdPlacement);
     BaseDialog::OnDestroy();
 }
 
 void AddMatchSlotDialog::ClickGet() {
     Engine::Ref<AddMatchSlotDialog> self(this);
-    AdManager::Instance().ShowRewardedAD(AdPlacement, [self] {
-        if (!self) return;
-        self->Close(true);
-        const TileGameLink& game = TileGameLink::Get();
-        if (game.IsRunning() && game.handleBoosterClick) game.handleBoosterClick(BoosterType::AddSlot, true);
-    });
+    IRewardedAds* ads = IRewardedAds::Current();
+    if (!ads) return;
+    ads->ShowRewardedAD(
+        AdPlacement,
+        [self] {
+            if (!self) return;
+            self->Close(true);
+            const TileGameLink& game = TileGameLink::Get();
+            if (game.IsRunning() && game.handleBoosterClick)
+                game.handleBoosterClick(BoosterType::AddSlot, true);
+        },
+        true);
 }
 
 }  // namespace DrelkGame

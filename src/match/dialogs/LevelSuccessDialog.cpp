@@ -16,6 +16,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
@@ -30,6 +31,7 @@
 #include "match/levels/LevelConfigManager.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
+#include "player/lives/IRewardedAds.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
@@ -182,7 +184,7 @@ void LevelSuccessDialog::Awake() {
 }
 
 void LevelSuccessDialog::OnDestroy() {
-    AdManager::Instance().ClearRewardCallback(DoubleAdPlacement);
+    if (IRewardedAds* ads = IRewardedAds::Current()) ads->ClearRewardCallback(DoubleAdPlacement);
     BaseDialog::OnDestroy();
 }
 
@@ -388,7 +390,8 @@ void LevelSuccessDialog::SwitchStatus(Status status, bool anim) {
             UpdatePointer(PointerStartX);
             if (anim) {
                 Engine::Ref<LevelSuccessDialog> self(this);
-                Engine::Sequence::Create().AppendInterval(0.3f).AppendCallback([self] {
+                FadeIn(SpinArea);
+                Engine::Sequence::Create().AppendInterval(FadeSeconds).AppendCallback([self] {
                     if (self && self->m_Status == Status::Spin) self->StartPointer();
                 });
             } else {
@@ -438,12 +441,36 @@ void LevelSuccessDialog::UpdatePointer(float x) {
     SetText(DoubleBtnCoinText, amount);
 }
 
-void LevelSuccessDialog::ShowContinueArea(float offsetY, bool /*anim*/) {
+void LevelSuccessDialog::ShowContinueArea(float offsetY, bool anim) {
     if (Engine::GameObject* area = Find(ContinueArea)) {
         area->SetActive(true);
         if (auto* rect = area->rectTransform()) rect->SetAnchoredPosition({0.0f, offsetY});
     }
     SetActive(NextButton, !(m_Data && HideNext(m_Data->levelNum)));
+    if (anim) FadeIn(ContinueArea);
+}
+
+void LevelSuccessDialog::FadeIn(const char* path) {
+    Engine::GameObject* area = Find(path);
+    if (!area) return;
+    // Each graphic comes back to its own alpha, all at once.
+    for (Engine::Graphic* g : area->GetComponentsInChildren<Engine::Graphic>(false)) {
+        Engine::Tween::KillTarget(g, true);  // a fade still running first reaches its end
+        Engine::Ref<Engine::Graphic> ref(g);
+        const float to = g->color().a;
+        Engine::Color c = g->color();
+        c.a = 0;
+        g->SetColor(c);
+        Engine::Tween::To([ref] { return ref ? ref->color().a : 0.0f; },
+                          [ref](float a) {
+                              if (!ref) return;
+                              Engine::Color col = ref->color();
+                              col.a = a;
+                              ref->SetColor(col);
+                          },
+                          to, FadeSeconds)
+            .SetTarget(g);
+    }
 }
 
 void LevelSuccessDialog::ShowTapToGetArea(float offsetY) {
@@ -480,12 +507,20 @@ void LevelSuccessDialog::ClickDoubleBtn() {
         DirectGetDiamond();
     } else {
         Engine::Ref<LevelSuccessDialog> self(this);
-        AdManager::Instance().ShowRewardedAD(DoubleAdPlacement, [self] {
-            if (!self || self->m_Status != Status::Spin) return;
-            self->DirectGetDiamond();
-            if (LevelDialogServices::Ask(LevelDialogServices::Get().showAdRewardSliverTip))
-                Log::Info("LevelSuccessDialog: +2 silver coins for the ad");
-        });
+        IRewardedAds* ads = IRewardedAds::Current();
+        if (!ads) {
+            Log::Warning("LevelSuccessDialog: no rewarded ad can be shown; the free choice stays");
+        } else {
+            ads->ShowRewardedAD(
+                DoubleAdPlacement,
+                [self] {
+                    if (!self || self->m_Status != Status::Spin) return;
+                    self->DirectGetDiamond();
+                    if (LevelDialogServices::Ask(LevelDialogServices::Get().showAdRewardSliverTip))
+                        Log::Info("LevelSuccessDialog: +2 silver coins for the ad");
+                },
+                true);
+        }
     }
     GameEventTracker::TrackLevelSuccess(1, level, "click", "ad_get");
 }

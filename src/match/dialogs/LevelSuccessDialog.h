@@ -181,6 +181,9 @@ class LevelSuccessDialog : public BaseDialog {
     void UpdatePointer(float x);
     void StartPointer();
     void ShowContinueArea(float offsetY, bool anim);
+    // Fades every graphic under `path` in from alpha 0.
+    void FadeIn(const char* path);
+    static constexpr float FadeSeconds = 0.3f;
     void ShowTapToGetArea(float offsetY);
     void WriteCoinTexts();
     bool HasActivity() const;

@@ -26,6 +26,7 @@
 #include "player/item/ItemManager.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
+#include "player/lives/IRewardedAds.h"
 #include "player/proxy/InterAdProxy.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRShop.h"
@@ -143,7 +144,7 @@ void MatchGameAddStepDialog::Awake() {
 }
 
 void MatchGameAddStepDialog::OnDestroy() {
-    AdManager::Instance().ClearRewardCallback(AdPlacement);
+    if (IRewardedAds* ads = IRewardedAds::Current()) ads->ClearRewardCallback(AdPlacement);
     BaseDialog::OnDestroy();
 }
 
@@ -267,9 +268,14 @@ void MatchGameAddStepDialog::PayAndRevive() {
 void MatchGameAddStepDialog::ClickADGet() {
     MatchGame::Core::SoundManager::Play("Button");
     Engine::Ref<MatchGameAddStepDialog> self(this);
-    AdManager::Instance().ShowRewardedAD(AdPlacement, [self] {
-        if (self) self->Revive("ad", true);
-    });
+    IRewardedAds* ads = IRewardedAds::Current();
+    if (!ads) return;
+    ads->ShowRewardedAD(
+        AdPlacement,
+        [self] {
+            if (self) self->Revive("ad", true);
+        },
+        true);
 }
 
 void MatchGameAddStepDialog::ClickBuyReliveGift() {

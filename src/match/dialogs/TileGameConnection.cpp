@@ -13,6 +13,7 @@
 #include "match/dialogs/ReliveDialogData.h"
 #include "match/dialogs/TileGameLink.h"
 #include "match/levels/LevelConfigManager.h"
+#include "match/ui/TileGameUi.h"
 #include "shell/ui/UIExtension.h"
 #include "ui/effects/TrailPlayUI.h"
 
@@ -50,9 +51,10 @@ void ConnectLink() {
     link.collectNum = [] { return Scene() ? Scene()->collectNum : 0; };
     link.levelPosition = [] { return Scene() && Scene()->levelInfo ? Scene()->levelInfo->position : 0; };
     link.updateBottomBooster = [] {
-        if (Scene())
-            for (BoosterBtn* button : Scene()->bottomBtns)
-                if (button) button->RefreshAmount();
+        if (Scene() && Scene()->ui) Scene()->ui->UpdateBottomBooster();
+    };
+    link.showAddSliverAnim = [] {
+        if (Scene() && Scene()->ui) Scene()->ui->ShowAddSliverAnim();
     };
 }
 

@@ -14,6 +14,8 @@ class IRewardedAds {
     // an ad that is not ready yet is loaded and shown as soon as it is.
     virtual void ShowRewardedAD(const std::string& placement, std::function<void()> onReward,
                                 bool retryWhenNotCached) = 0;
+    // A dialog that goes away drops the reward it was still waiting for under `placement`.
+    virtual void ClearRewardCallback(const std::string& placement) { (void)placement; }
 
     static IRewardedAds* Current() { return Slot(); }
     static void Install(IRewardedAds* ads) { Slot() = ads; }

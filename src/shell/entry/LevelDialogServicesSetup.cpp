@@ -1,12 +1,15 @@
 #include "shell/entry/LevelDialogServicesSetup.h"
 
 #include "events/CoinRushManager.h"
+#include "events/LuckyChestBoxDialogData.h"
 #include "events/LuckySpinManager.h"
 #include "events/OopsManage.h"
 #include "events/PiggyBankManager.h"
 #include "events/StreakWinManager.h"
 #include "events/TileCollectManager.h"
 #include "events/VelmoraSeasonManager.h"
+#include "framework/core/Components.h"
+#include "framework/resource/ResourceComponent.h"
 #include "match/dialogs/LevelDialogServices.h"
 #include "player/tables/DRShop.h"
 #include "shell/ui/UIExtension.h"
@@ -60,7 +63,18 @@ void ConnectLevelDialogServices() {
     s.luckySpinNeedsAutoOpen = [] { return LuckySpinManager::Instance().NeedAutoOpen(); };
     s.luckySpinShowWhenHome = [] { LuckySpinManager::Instance().AutoShowSpinDialogWhenToHome = true; };
     s.setOopsRewardCount = [](int coins) { OopsManage::Instance().SetOopsRewardCount(coins); };
-    // The lucky chest comes with the events code; until it does, a hard level goes straight on.
+    s.openLuckyChest = [](int count, std::function<void()> closed) {
+        // Until the chest's form ships, a hard level goes straight on to the next.
+        auto path = UIExtension::GetAssetPath(ToFormId(UIFormType::LuckyChestBoxDialog));
+        auto* resource = Framework::Components::Get<Framework::ResourceComponent>();
+        if (!path || !resource || resource->HasAsset(*path) == Framework::HasAssetResult::NotExist)
+            return false;
+        auto data = std::make_shared<LuckyChestBoxDialogData>();
+        data->count = count;
+        data->closeAction = std::move(closed);
+        return UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::LuckyChestBoxDialog, data, true, false)
+            .has_value();
+    };
 }
 
 }  // namespace DrelkGame

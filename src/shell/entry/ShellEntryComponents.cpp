@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "home/MainPageUI.h"
+#include "home/RewardItemCellV1.h"
 #include "home/UIHomePageMain.h"
 #include "makeover/DressUpCharacter.h"
 #include "makeover/DryMachine.h"
@@ -25,6 +26,7 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<DownloadBundleUI>("DownloadBundleUI");
     Engine::ComponentRegistry::Register<NetworkErrorUI>("NetworkErrorUI");
     Engine::ComponentRegistry::Register<MainPageUI>("MainPageUI");
+    Engine::ComponentRegistry::Register<RewardItemCellV1>("RewardItemCellV1");
     Engine::ComponentRegistry::Register<UIDressMain>("UIDressMain");
     Engine::ComponentRegistry::Register<DressUpCharacter>("DressUpCharacter");
     Engine::ComponentRegistry::Register<DryMachine>("DryMachine");

@@ -1,7 +1,7 @@
 #pragma once
 // An animation curve set on a template object: [[time, value], [time, value, inTangent,
 // outTangent], ...]; anything else reads as no curve. Kept behind a pointer so that UI code
-// need not see the curve's header beside the texture's (both name a WrapMode).
+// need not pull in the curve header.
 #include <cstddef>
 #include <memory>
 #include <utility>

@@ -1,0 +1,29 @@
+#pragma once
+// One reward cell of the reward dialogs: the reward's icon, its amount text and, for timed
+// rewards without end, an infinite mark. Template fields are paths below the cell.
+#include <string>
+
+#include "player/item/RewardItem.h"
+#include "ui/input/RewardItemCellBase.h"
+
+namespace DrelkGame {
+
+class RewardItemCellV1 : public RewardItemCellBase {
+  public:
+    enum class NumStyle { NormalStyle = 0, BannerStyle = 1 };
+
+    std::string m_icon = "Icon";
+    std::string m_num = "Num";
+    std::string m_infinite = "Infinite";
+    NumStyle m_numStyle = NumStyle::NormalStyle;
+
+    void Reflect(Engine::FieldVisitor& v) override;
+    bool WantsUpdates() const override { return false; }
+    void Refresh(const RewardItem* itemData, bool hasGlow) override;
+    const RewardItem& itemData() const { return m_Item; }
+
+  private:
+    RewardItem m_Item;
+};
+
+}  // namespace DrelkGame
