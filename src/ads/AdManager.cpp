@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "services/ServiceLocator.h"
 #include "services/ads/AdMediation.h"
+#include "services/core/ServiceSettings.h"
 
 namespace DrelkGame {
 
@@ -14,7 +15,15 @@ void AdManager::Init() {
     // Hooked once per service object (the services can be replaced, in tests).
     if (m_HookedTo == &ads) return;
     m_HookedTo = &ads;
-    if (!ads.IsInitialized()) ads.Initialize();
+    if (!ads.IsInitialized()) {
+        // The key is a setting, never built in; without one the service stays off and says so.
+        const std::string key = Services::ServiceSettings::Get<std::string>("ads", "mediationSdkKey", "");
+        if (key.empty())
+            Engine::Log::Warning("AdManager: no \"mediationSdkKey\" in the ad settings; ads stay off");
+        else
+            ads.SetSdkKey(key);
+        ads.Initialize();
+    }
     auto& events = ads.rewarded;
     m_Loaded = events.loaded.Add([this, alive = m_Alive](const std::string& unit, const Services::AdInfo*) {
         if (!*alive || unit != kRewardedAdUnit || !m_WaitingForLoad) return;

@@ -226,6 +226,21 @@ TEST_F(LevelSuccessDialogTest, AKillWhileTheDialogShowsPaysOnceAtTheNextStart) {
     EXPECT_EQ(Model().CoinCount, coins + 200);
 }
 
+TEST_F(LevelSuccessDialogTest, AKillAfterTakingTheMultipliedDiamondsStillPaysThem) {
+    auto* d = Win(1, 0);  // the first level multiplies without an ad
+    UntilSpin(d);
+    const int coins = Model().CoinCount, diamonds = Model().DiamondCount;
+    PointAt(d, 10.0f);
+    Click(d, LevelSuccessDialog::DoubleButton);
+    ASSERT_EQ(d->rewardDiamondNum, 200);
+    Restart();  // killed before the continue tap
+    EXPECT_TRUE(LevelSuccessDialog::GrantPendingReward());
+    EXPECT_EQ(Model().CoinCount, coins + 200);
+    EXPECT_EQ(Model().DiamondCount, diamonds + 200);
+    EXPECT_FALSE(LevelSuccessDialog::GrantPendingReward());
+    EXPECT_EQ(Model().DiamondCount, diamonds + 200);
+}
+
 TEST_F(LevelSuccessDialogTest, AKillAfterTheChoiceNeverPaysTwice) {
     auto* d = Win(20, 0);
     UntilSpin(d);

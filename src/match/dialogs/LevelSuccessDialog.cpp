@@ -203,6 +203,8 @@ void LevelSuccessDialog::OnOpen(const std::any& userData) {
     adGet = false;
     activityDone = false;
     m_RewardsGranted = false;
+    m_DiamondsChosen = false;
+    m_BonusApplied = false;
     currentAngle = clickAdAngle = 30.0f;
     m_Pointer.Kill();
 
@@ -283,8 +285,13 @@ int LevelSuccessDialog::PositionOfWonLevel() const {
 void LevelSuccessDialog::WritePendingReward() const {
     auto* settings = Framework::Components::Get<Framework::SettingComponent>();
     if (!settings || !m_Data) return;
-    nlohmann::json record{
-        {"level", m_Data->levelNum}, {"coins", m_Data->RewardCoinCount}, {"money", m_Data->RewardMoneyCount}};
+    // Diamonds are owed once the player has chosen them; "bonused" marks coins that already carry the
+    // bonus, so a later start does not add it twice.
+    nlohmann::json record{{"level", m_Data->levelNum},
+                          {"coins", m_Data->RewardCoinCount},
+                          {"money", m_Data->RewardMoneyCount},
+                          {"diamonds", m_DiamondsChosen ? rewardDiamondNum : 0},
+                          {"bonused", m_BonusApplied}};
     settings->SetString(PendingRewardKey, record.dump());
     settings->Save();
 }
@@ -300,16 +307,26 @@ bool LevelSuccessDialog::GrantPendingReward() {
         settings->Save();
         return false;
     }
-    const int coins = WithBonus(std::max(0, record["coins"].get<int>()),
-                                LevelDialogServices::Rate(LevelDialogServices::Get().coinBonusRate));
+    const int base = std::max(0, record["coins"].get<int>());
+    const int coins =
+        record.value("bonused", false)
+            ? base
+            : WithBonus(base, LevelDialogServices::Rate(LevelDialogServices::Get().coinBonusRate));
     const int money = std::max(0, record["money"].get<int>());
+    const int diamonds = record.contains("diamonds") && record["diamonds"].is_number_integer()
+                             ? std::max(0, record["diamonds"].get<int>())
+                             : 0;
     const int level = record.value("level", 0);
-    Log::Info(Str("LevelSuccessDialog: 补发关卡 ", level, " 的奖励: ", coins, " coins, ", money, " money"));
+    Log::Info(Str("LevelSuccessDialog: 补发关卡 ", level, " 的奖励: ", coins, " coins, ", money, " money, ",
+                  diamonds, " diamonds"));
     // The record left the store above; this save writes both at once.
     user->AddCoin(coins, true);
     if (money > 0) user->AddMoney(money, true);
+    if (diamonds > 0) user->AddDiamond(diamonds, true);
     PlayerEventTracker::TrackCoinGain("level_success", coins, level, CurrentChapter(), "free_get",
                                       "normal_level");
+    if (diamonds > 0)
+        PlayerEventTracker::TrackDiamondGain("level_success", diamonds, level, CurrentChapter());
     return true;
 }
 
@@ -533,6 +550,9 @@ void LevelSuccessDialog::DirectGetDiamond() {
     adGet = true;
     rewardDiamondNum = MultiplierAt(clickAdAngle) * m_Data->RewardDiamondCount;
     SetText(DiamondText, Plus(rewardDiamondNum));
+    // Chosen: a kill from here on still pays them at the next start.
+    m_DiamondsChosen = true;
+    WritePendingReward();
     NextStage();
     ApplyVipBonus(true);
 }
@@ -617,6 +637,7 @@ Engine::Coroutine LevelSuccessDialog::VipBonusSequence(bool coins, bool diamonds
     co_await Engine::WaitForSeconds(0.15f);
     if (!self) co_return;
     // The pending record now carries the bonus too.
+    m_BonusApplied = true;
     WritePendingReward();
     co_await ActivityBarSequence();
 }

@@ -203,6 +203,8 @@ class LevelSuccessDialog : public BaseDialog {
     std::shared_ptr<LevelSuccessDialogData> m_Data;
     Engine::Tween m_Pointer;
     bool m_RewardsGranted = false;
+    bool m_DiamondsChosen = false;  // the player took the multiplied diamonds
+    bool m_BonusApplied = false;    // the shown coins and diamonds already carry the VIP bonus
 };
 
 // The form's class as shipped: its hooks hide the activity bar before the currencies fly.
