@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A player loses: after winning level 1 from home, Play starts level 2; seven different faces fill
 # the bar and the revive dialog opens over it. Giving up shows the retry panel, its home button
-# goes home, the loss is counted for level 2, and Play offers level 2 again.
+# goes home, the loss is counted for level 2, and Play offers level 2 again. Watching the rewarded
+# ad instead revives the level, which is then won to the success dialog.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 
@@ -53,4 +54,17 @@ board "$tmp/out6" | python3 -c 'import json,sys; b=json.load(sys.stdin); assert 
   fail "giving up did not lose the level"
 grep '"procedure"' "$tmp/out6" | tail -1 | grep -q '"procedure":"ProcedureDressUpScene"' || fail "not home after giving up"
 grep -q '"THREE_MATCH_LEVEL_FAIL_TIMES_2":1' "$tmp/out6" || fail "the loss of level 2 was not counted"
+# Reviving with a rewarded ad: the bar gives back tiles, the level goes on and is won from there.
+rm -rf "$tmp/save" && cp -a "$tmp/base" "$tmp/save"
+revive() { play "$home" 2; cat "$tmp/lose.taps"; printf 'until %s 5\nseconds 1\ntap-text Watch\nseconds 20\n' "$relive"; }
+{ revive; printf 'debug board\n'; } >"$tmp/revive.txt"
+run "$tmp/revive.txt" "$tmp/save" "$tmp/out7" || fail "reviving: $(tail -2 "$tmp/out7")"
+board "$tmp/out7" >"$tmp/board7.json"
+python3 -c 'import json,sys; b=json.load(open(sys.argv[1])); assert b["state"] == "playing" and len(b["bar"]) < b["slots"], b["state"]' \
+  "$tmp/board7.json" || fail "the ad did not revive the level: $(head -c 300 "$tmp/board7.json")"
+solve "$tmp/board7.json" >"$tmp/win2.taps" || fail "no winning order after the revive"
+rm -rf "$tmp/save" && cp -a "$tmp/base" "$tmp/save"
+{ revive; cat "$tmp/win2.taps"; printf 'until %s 10\nscene\n' "$success"; } >"$tmp/revivewin.txt"
+run "$tmp/revivewin.txt" "$tmp/save" "$tmp/out8" || fail "winning after the revive: $(tail -2 "$tmp/out8")"
+grep '"forms"' "$tmp/out8" | tail -1 | grep -q '"id":10087' || fail "no success dialog after reviving and winning"
 echo ok
