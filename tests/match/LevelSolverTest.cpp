@@ -147,7 +147,12 @@ TEST(LevelForgeTest, EveryShippedLevelValidatesAndClears) {
         std::string why;
         auto level = LevelInfo::FromJson(ss.str(), &why);
         if (!level || !LevelForge::ProveSolvable(*level, n, LevelForge::ProofSeeds(), &why))
-            problems[size_t(n)] = why.empty() ? "unreadable" : why;
+            return void(problems[size_t(n)] = why.empty() ? "unreadable" : why);
+        // The board is centred on its nine columns: a level off by half a tile or more runs off
+        // the side of a narrow screen.
+        const auto [lo, hi] = std::minmax_element(level->x.begin(), level->x.end());
+        if (lo != level->x.end() && std::abs(*lo + *hi + 100 - 900) >= 100)
+            problems[size_t(n)] = "off centre: columns " + std::to_string(*lo) + " to " + std::to_string(*hi);
     };
     // Each level is proved on its own, so the proofs share the machine's cores.
     std::atomic<int> next{1};
