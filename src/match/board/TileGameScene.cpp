@@ -346,10 +346,11 @@ void TileGameScene::GameOver(bool win) {
     if (!win) {
         m_State = State::Lost;
         HandleFail();
+        // A loss declined in the revive dialog waits on its retry panel for the player's choice (try
+        // again or home); only a loss with no dialog to answer it says so and goes home by itself.
+        if (m_LossAnswered) return;
         TileGameSceneLayout::ShowBanner(*this, false);
-        // A loss declined in the revive dialog waits there for the player's choice (try again or
-        // home); only a loss with no dialog to answer it goes home by itself.
-        if (!m_LossAnswered) Invoke([] { BackToMain(); }, 3.0f);
+        Invoke([] { BackToMain(); }, 3.0f);
         return;
     }
     m_State = State::Won;
