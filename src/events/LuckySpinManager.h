@@ -7,7 +7,7 @@ namespace DrelkGame {
 
 class LuckySpinManager : public Singleton<LuckySpinManager> {
   public:
-    bool AutoShowSpinDialogWhenToHome = false;
+    bool AutoShowSpinDialogWhenToHome = false;  // design name
 
     void Init() {}
     bool NeedAutoOpen() const { return false; }

@@ -11,7 +11,7 @@ class StreakWinManager : public Singleton<StreakWinManager> {
     bool ShowInMatchGame() const { return running; }
     // The next streak step, and the next step that holds a reward box (-1: from the current streak).
     int nextLevel = 1;
-    int nextBoxLevel = 1;
+    int nextBoxLevel = 1;  // design name
     int GetNextLevel() const { return nextLevel; }
     int GetNextBoxLevel(int /*fromStreak*/ = -1) const { return nextBoxLevel; }
     // Opens the retry dialog that keeps the streak; the small form has none.

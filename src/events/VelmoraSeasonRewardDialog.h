@@ -20,13 +20,13 @@ class VelmoraSeasonRewardDialog {
   public:
     class Data {
       public:
-        std::string Title;
-        std::string VipTitle;
-        std::string SubText;
-        std::vector<OldItemData> ItemDatas;
-        std::vector<OldItemData> VipItemDatas;
-        std::function<void()> CloseAction;
-        int32_t Options = 0;
+        std::string Title;                      // design name
+        std::string VipTitle;                   // design name
+        std::string SubText;                    // design name
+        std::vector<OldItemData> ItemDatas;     // design name
+        std::vector<OldItemData> VipItemDatas;  // design name
+        std::function<void()> CloseAction;      // design name
+        int32_t Options = 0;                    // design name
         FantasyPassType passType = FantasyPassType::V1;
     };
 

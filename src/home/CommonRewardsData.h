@@ -18,12 +18,13 @@ namespace DrelkGame {
 // Bits of CommonRewardsData::Options.
 enum class CommonRewardsOptions : int32_t {
     GlowEffect = 2,
-    ParticalBg = 4,
+    ParticalBg = 4,  // design name
     TrailAnimation = 8,
 };
 
 class CommonRewardsData {
   public:
+    // design names
     std::string TitleStr;
     std::string SubTitleStr;
     std::vector<RewardItem> ItemDatas;

@@ -24,12 +24,12 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
     // The order the life and diamond cells are lifted to; 0 while they are in place.
     int LiftedTo() const { return m_LiftedTo; }
 
-    Engine::Ref<PoolPrefabBase> CurrentMixSkinManager;
+    Engine::Ref<PoolPrefabBase> CurrentMixSkinManager;  // design name
 
     // The scene the player came from, as the opening procedure had it; 0 when opened without one.
     int32_t LastSceneId() const { return m_LastSceneId; }
 
-    static constexpr const char* playButton = "BtnPlay";
+    static constexpr const char* playButton = "BtnPlay";  // design name
     static constexpr const char* playLevelText = "BtnPlay/Level";
 
     // Starts the next level: the lives check and the scene change are the request's play action.

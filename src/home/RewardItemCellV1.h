@@ -12,6 +12,7 @@ class RewardItemCellV1 : public RewardItemCellBase {
   public:
     enum class NumStyle { NormalStyle = 0, BannerStyle = 1 };
 
+    // design names
     std::string m_icon = "Icon";
     std::string m_num = "Num";
     std::string m_infinite = "Infinite";
@@ -20,7 +21,7 @@ class RewardItemCellV1 : public RewardItemCellBase {
     void Reflect(Engine::FieldVisitor& v) override;
     bool WantsUpdates() const override { return false; }
     void Refresh(const RewardItem* itemData, bool hasGlow) override;
-    const RewardItem& itemData() const { return m_Item; }
+    const RewardItem& itemData() const { return m_Item; }  // design name
 
   private:
     RewardItem m_Item;

@@ -10,7 +10,7 @@ namespace DrelkGame {
 
 class DressItem : public Engine::MonoBehaviour {
   public:
-    int itemId = 0;
+    int itemId = 0;  // design name
 
     bool WantsUpdates() const override { return false; }
     void Reflect(Engine::FieldVisitor& v) override { v.Field("itemId", itemId); }

@@ -28,8 +28,8 @@ struct DressUpChapterConfigModel {
     bool isToBeContinue = false;
     // Make-up (dress-up) type number, as text, to the chapter whose end-of-chapter character
     // record supplies that skin.
-    std::map<std::string, int32_t> MakeUpUnderTakeType;
-    std::map<std::string, int32_t> DressUnderTakeType;
+    std::map<std::string, int32_t> MakeUpUnderTakeType;  // design name
+    std::map<std::string, int32_t> DressUnderTakeType;   // design name
     bool operator==(const DressUpChapterConfigModel&) const = default;
 };
 

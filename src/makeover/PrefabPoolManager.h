@@ -33,15 +33,16 @@ class PrefabPoolManager : public Engine::MonoBehaviour {
     // The manager, set when it wakes; null when none is alive.
     static PrefabPoolManager* Instance() { return s_Instance.get(); }
 
-    std::map<int32_t, std::string> characterPathDic;
-    std::vector<int32_t> PoolKeys;
-    std::vector<std::shared_ptr<PrefabPool>> PoolValues;
-    std::vector<std::string> PoolInfo;
-    std::map<int32_t, std::string> PoolInfoDictionary;
-    std::map<int32_t, std::shared_ptr<PrefabPool>> Pools;
+    std::map<int32_t, std::string> characterPathDic;       // design name
+    std::vector<int32_t> PoolKeys;                         // design name
+    std::vector<std::shared_ptr<PrefabPool>> PoolValues;   // design name
+    std::vector<std::string> PoolInfo;                     // design name
+    std::map<int32_t, std::string> PoolInfoDictionary;     // design name
+    std::map<int32_t, std::shared_ptr<PrefabPool>> Pools;  // design name
     // The last key CreatePool made up.
     static inline int32_t HashKeyIndex = std::numeric_limits<int32_t>::min();
 
+    // design names
     int32_t nowAssetId = 0;
     Engine::Ref<Engine::GameObject> nowAssetObj;
     int32_t nowMachineId = 0;

@@ -23,9 +23,9 @@ class WardrobeManager : public Singleton<WardrobeManager> {
     };
 
     // The character shown in the wardrobe.
-    int ShowCharcterId = 0;
+    int ShowCharcterId = 0;  // design name
     // The characters that have charm rewards.
-    std::vector<int> CharmCharacterId;
+    std::vector<int> CharmCharacterId;  // design name
     // Items marked new in the wardrobe.
     std::vector<RedDotItem> redDotItems;
     // Characters with a charm reward that can be collected now.

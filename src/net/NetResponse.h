@@ -7,7 +7,7 @@ namespace DrelkGame {
 
 template <class T>
 struct NetResponse {
-    int error_code = -1;
+    int error_code = -1;  // design name
     std::string message;
     std::optional<T> data;
 

@@ -13,12 +13,12 @@
 namespace DrelkGame {
 
 struct ResBundleInfo {
-    int32_t resource_id = 0;
-    std::string resource_url;
-    std::string resource_type;
-    std::string resource_filename;
+    int32_t resource_id = 0;        // design name
+    std::string resource_url;       // design name
+    std::string resource_type;      // design name
+    std::string resource_filename;  // design name
     int32_t version = 0;
-    int64_t resource_size = 0;
+    int64_t resource_size = 0;  // design name
     std::string resource_sha256;
 
     // The read-write folder joined with the file name; empty when the name would leave the folder

@@ -12,7 +12,7 @@ namespace DrelkGame {
 
 struct ResBundleListData {
     std::vector<ResBundleInfo> data;
-    int32_t recommended_app_version = 0;
+    int32_t recommended_app_version = 0;  // design name
 };
 
 inline void from_json(const nlohmann::json& j, ResBundleListData& d) {

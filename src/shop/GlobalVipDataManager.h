@@ -9,13 +9,13 @@ namespace DrelkGame {
 class GlobalVipDataManager : public Singleton<GlobalVipDataManager> {
   public:
     // VIP features on.
-    bool Enable = false;
-    bool hasDiamondVip = false;
+    bool Enable = false;         // design name
+    bool hasDiamondVip = false;  // design name
     bool hasOldVip = false;
     bool hasGoldVip = false;
     // Bonus rates of the held VIP levels on level rewards (0.2 adds a fifth).
-    float coinBonusRate = 0.0f;
-    float diamondBonusRate = 0.0f;
+    float coinBonusRate = 0.0f;     // design name
+    float diamondBonusRate = 0.0f;  // design name
     // Money spent in the store, in the catalogue's currency, and days since the last purchase.
     double purchasedCost = 0.0;
     int daysSinceLastPurchase = 0;
@@ -27,7 +27,7 @@ class GlobalVipDataManager : public Singleton<GlobalVipDataManager> {
     // Extra lives of the held VIP levels; 0 without VIP.
     int GetMaxLive() const { return 0; }
     // Whether the silver coin tip shows after ad rewards.
-    bool ShowAdRewardSliverTip() const { return Enable; }
+    bool ShowAdRewardSliverTip() const { return Enable; }  // design name
     bool HasDiamondVip() const { return hasDiamondVip; }
     bool HasOldVip() const { return hasOldVip; }
     bool HasActiveGoldVip() const { return hasGoldVip; }

@@ -17,13 +17,14 @@ namespace DrelkGame {
 class DRShop;
 
 enum class PurchaseSuccessMode : int32_t {
-    PurchassSuccess = 0,
+    PurchassSuccess = 0,  // design name
     Congratulation = 1,
     EmailReward = 3,
 };
 
 class PurchaseSuccessParams {
   public:
+    // design names
     std::vector<RewardItem> Rewards;
     const DRShop* ShopData = nullptr;
     std::any ItemModel;

@@ -14,7 +14,7 @@ class FBRemoteConfigManager : public MonoSingleton<FBRemoteConfigManager> {
     static constexpr const char* DefaultNewVersionModel =
         R"({"iOS":{"checkUpdate":0,"latestVersion":136},"Android":{"checkUpdate":0,"latestVersion":136}})";
 
-    std::string newVersionDialogShouldShow = DefaultNewVersionModel;
+    std::string newVersionDialogShouldShow = DefaultNewVersionModel;  // design name
 
     bool WantsUpdates() const override { return false; }
     void Init() {}
