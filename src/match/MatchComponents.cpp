@@ -24,6 +24,12 @@
 #include "match/effects/MatchGameTopCanvas.h"
 #include "match/effects/TileFeedbackLayer.h"
 #include "match/levels/LevelConfigManager.h"
+#include "match/ui/ButtonExtension.h"
+#include "match/ui/LevelButtonPoint.h"
+#include "match/ui/MapConfig.h"
+#include "match/ui/ProgressBar.h"
+#include "match/ui/TileGameUi.h"
+#include "match/ui/TileParticles.h"
 #include "player/proxy/MatchGameProxy.h"
 
 namespace DrelkGame {
@@ -53,6 +59,13 @@ void RegisterMatchComponents() {
     Engine::ComponentRegistry::Register<OneShowLayer>("OneShowLayer");
     Engine::ComponentRegistry::Register<TileImageIcon>("TileImageIcon");
     Engine::ComponentRegistry::Register<TileLevel>("TileLevel");
+    using namespace MatchGame::UI;
+    Engine::ComponentRegistry::Register<TileGameUi>("TileGameUi");
+    Engine::ComponentRegistry::Register<ButtonExtension>("ButtonExtension");
+    Engine::ComponentRegistry::Register<ProgressBar>("ProgressBar");
+    Engine::ComponentRegistry::Register<LevelButtonPoint>("LevelButtonPoint");
+    Engine::ComponentRegistry::Register<MapConfig>("MapConfig");
+    Engine::ComponentRegistry::Register<TileParticles>("TileParticles");
     MatchGameProxy::LevelPositionOf = &LevelConfigManager::GetLevelPosition;
     ConnectTileGameDialogs();
 }

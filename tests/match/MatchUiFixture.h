@@ -13,6 +13,7 @@
 #include "match/dialogs/TileGameLink.h"
 #include "player/lives/IRewardedAds.h"
 #include "support/PlayerUiFixture.h"
+#include "ui/UiComponents.h"
 
 // Rewarded ads that pay only when the test says the ad was watched.
 class FakeRewardedAds : public DrelkGame::IRewardedAds {
@@ -37,6 +38,7 @@ class MatchUiTest : public PlayerUiTest {
 
     void SetUp() override {
         PlayerUiTest::SetUp();
+        DrelkGame::RegisterUiComponents();  // the revive dialog's pager
         DrelkGame::RegisterMatchComponents();
         previousAds = DrelkGame::IRewardedAds::Current();
         DrelkGame::IRewardedAds::Install(&ads);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "MatchUiFixture.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 #include "match/LevelFlow.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/dialogs/AddMatchSlotDialog.h"
@@ -9,6 +11,7 @@
 #include "match/dialogs/MatchGameAddStepDialog.h"
 #include "match/dialogs/RetainContinueLink.h"
 #include "player/lives/GetLifeDialog.h"
+#include "ui/input/PageView.h"
 
 using DrelkGame::MatchGameAddStepDialog;
 using DrelkGame::PuzzleMatchManager;
@@ -229,6 +232,77 @@ TEST_F(ReliveDialogTest, WithoutTimedEventsTheFirstGiveUpFailsAndTryAgainChecksL
     EXPECT_EQ(calls["quit"], 1);
     lives->OpenData()->PlayAction();
     EXPECT_EQ(calls["reload"], 2);
+}
+
+// Both offers at once: the pager, its start page and its toggles.
+class RelivePagerTest : public ReliveDialogTest {
+  protected:
+    void SetUp() override {
+        ReliveDialogTest::SetUp();
+        User().AddDiamond(-Model().DiamondCount, false);  // three ad revives
+        User().GetActiveDay();  // the first active day, so that two days on it is the third
+        clock->Advance(2 * 86400.0);
+        ASSERT_EQ(User().GetActiveDay(), 3);  // the gift is offered from here
+        PuzzleMatchManager::SetCurrentLevel(36);
+    }
+    // Where the pager stands, as the player sees it: page, toggles and scroll position.
+    void ExpectPage(MatchGameAddStepDialog* d, int page, const std::string& why) {
+        EXPECT_EQ(d->Pager()->GetPageIndex(), page) << why;
+        EXPECT_EQ(d->ToggleAt(MatchGameAddStepDialog::adToggle)->isOn(), page == 0) << why;
+        EXPECT_EQ(d->ToggleAt(MatchGameAddStepDialog::iapToggle)->isOn(), page == 1) << why;
+        EXPECT_NEAR(d->BottomScroll()->horizontalNormalizedPosition(), page, 1e-3f) << why;
+    }
+};
+
+TEST_F(RelivePagerTest, OpensOnTheGiftForPlayersWhoPassOverTheAdOrPay) {
+    CloseForm(Open());  // the first open of the day clears the count of passed-over ads
+    struct Case {
+        const char* why;
+        int closeWithoutAd, level;
+        double spent;
+        int adRelivesUsed, giftBoughtToday;
+        bool pager;
+        int page;
+    } cases[] = {
+        {"a new day's player", 0, 36, 0, 0, 0, true, 0},
+        {"passed over the ad three times", 3, 36, 0, 0, 0, true, 1},
+        {"passed over it twice", 2, 36, 0, 0, 0, true, 0},
+        {"a paying player past level 50", 0, 51, 2.0, 0, 0, true, 1},
+        {"past level 50 without paying", 0, 51, 0, 0, 0, true, 0},
+        {"a paying player at level 50", 0, 50, 2.0, 0, 0, true, 0},
+        {"no ad revive left", 3, 51, 2.0, 3, 0, false, 0},
+        {"the gift bought today", 3, 51, 2.0, 0, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        MatchGameAddStepDialog::SetCloseWithoutAd(c.closeWithoutAd);
+        PuzzleMatchManager::SetCurrentLevel(c.level);
+        spent = c.spent;
+        adRelives = c.adRelivesUsed;
+        boughtToday[43] = c.giftBoughtToday;
+        auto* d = Open();
+        ASSERT_NE(d, nullptr) << c.why;
+        EXPECT_EQ(Shown(d, MatchGameAddStepDialog::iapAndAdAddStepArea), c.pager) << c.why;
+        EXPECT_EQ(d->BottomScroll()->enabled(), c.pager) << c.why;
+        EXPECT_EQ(Shown(d, MatchGameAddStepDialog::objToggleList), c.pager) << c.why;
+        if (c.pager) ExpectPage(d, c.page, c.why);
+        CloseForm(d);
+    }
+}
+
+TEST_F(RelivePagerTest, TheSwitchesTurnThePagerAndALossTurnsItBackToTheAd) {
+    MatchGameAddStepDialog::SetCloseWithoutAd(0);
+    auto* d = Open();
+    CloseForm(d);
+    MatchGameAddStepDialog::SetCloseWithoutAd(3);
+    d = Open();
+    ExpectPage(d, 1, "opened on the gift");
+    Click(d, MatchGameAddStepDialog::btnSwitchAd);
+    ExpectPage(d, 0, "the ad switch, at once");
+    Click(d, MatchGameAddStepDialog::bgSwitchAdGift);
+    ExpectPage(d, 1, "the gift switch, at once");
+    Click(d, MatchGameAddStepDialog::closeButton);  // no timed event: the level is lost
+    EXPECT_EQ(calls["lost"], 1);
+    ExpectPage(d, 0, "after the loss");
 }
 
 class LevelTipTest : public MatchUiTest {};

@@ -5,6 +5,11 @@
 // and grows to its largest size; full at that size, it is re-packed with the glyphs asked for most
 // recently (the rest are drawn again when asked for). Each re-pack fires textureRebuilt, and meshes
 // built with older UVs must be rebuilt (texts listen for it). Main thread only.
+//
+// Most text is drawn code point by code point. Runs of a script whose letters change with their
+// neighbours (Thai marks stacked on their consonant, combining accents) are shaped instead: the
+// face's own rules pick and place the glyphs, and each cluster (a base and its marks) goes into the
+// atlas as one image drawn by glyph index.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -19,6 +24,8 @@
 #include "engine/render/Texture.h"
 
 struct _TTF_Font;
+struct FT_FaceRec_;
+struct hb_font_t;
 
 namespace Engine {
 
@@ -27,7 +34,7 @@ enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
 // One glyph at one size and style. Boxes are in pixels relative to the pen position on the
 // baseline, y up; UVs are set once the glyph is in the atlas.
 struct CharacterInfo {
-    uint32_t index = 0;  // code point
+    uint32_t index = 0;  // code point (a shaped cluster: its image id)
     int size = 0;
     FontStyle style = FontStyle::Normal;
     int advance = 0;
@@ -92,6 +99,25 @@ class Font {
     // Moves on every re-pack, so a cached layout can tell its UVs are stale.
     uint64_t atlasGeneration() const { return m_Generation; }
 
+    // Whether a code point belongs to a script that must be shaped (marks, Thai and the like).
+    static bool NeedsShaping(uint32_t codePoint);
+    // The face that draws the code point, when that face can shape (an outline face); -1 else.
+    int ShapingFace(uint32_t codePoint);
+    // One cluster of a shaped run: units [start, start + length) of the run, drawn as one image.
+    // info has its advance and its ink box relative to the cluster's pen; info.index is the image
+    // (0: nothing to draw).
+    struct ShapedCluster {
+        int start = 0, length = 0;
+        CharacterInfo info;
+    };
+    // Shapes a run whose code points all draw from `face` (see ShapingFace), left to right, into
+    // clusters in text order. False (nothing out) when the face cannot be shaped.
+    bool Shape(std::u16string_view run, int face, int size, FontStyle style, std::vector<ShapedCluster>& out);
+    // Draws cluster images into the atlas, like RequestCharactersInTexture.
+    void RequestImagesInTexture(const std::vector<uint32_t>& images);
+    // Metrics and UVs of a cluster image in the atlas; false when not requested or dropped since.
+    bool GetImageInfo(uint32_t image, CharacterInfo& out);
+
     static constexpr int kMinSize = 1, kMaxSize = 512;
 
   private:
@@ -107,8 +133,15 @@ class Font {
         bool tried = false, bitmap = false;
         int strikeHeight = 0;  // bitmap faces: the pixel height of their one strike
     };
+    // A glyph of a cluster image: its index in the face and its offset from the cluster's pen,
+    // in 64ths of a pixel, y up.
+    struct Part {
+        uint32_t glyph = 0;
+        int32_t x = 0, y = 0;
+    };
     struct Glyph {
         CharacterInfo info;
+        std::vector<Part> parts;  // a cluster image (drawn by glyph index), else a code point
         bool inAtlas = false;
         int ax = 0, ay = 0, aw = 0, ah = 0;  // atlas box, rows counted from the top
         int face = 0;
@@ -118,6 +151,12 @@ class Font {
     struct Metrics {
         int ascent = 0, descent = 0, lineHeight = 0;
     };
+    // A face at one size and style opened for shaping and for drawing by glyph index.
+    struct Shaper {
+        hb_font_t* hb = nullptr;
+        FT_FaceRec_* ft = nullptr;
+        bool bold = false, italic = false;  // synthesised
+    };
 
     Font() = default;
     _TTF_Font* Handle(int size, FontStyle style, int face = 0);
@@ -125,6 +164,12 @@ class Font {
     // 0: the font's own faces; n: fallback n - 1.
     int FaceOf(uint32_t codePoint);
     Glyph* FindGlyph(uint32_t codePoint, int size, FontStyle style);
+    Shaper* ShaperFor(int face, int size, FontStyle style);
+    void DropShaping(bool fallbacksOnly);
+    uint32_t ImageFor(int face, int size, FontStyle style, const std::vector<Part>& parts,
+                      CharacterInfo& info);
+    void PlaceAll(const std::vector<Glyph*>& need, uint64_t now);
+    void RasteriseParts(Glyph& g);
     bool Place(Glyph& g);
     bool Pack(int w, int h, int& x, int& y);
     void Rasterise(Glyph& g);
@@ -133,6 +178,8 @@ class Font {
     static uint64_t Key(uint32_t cp, int size, FontStyle style) {
         return uint64_t(cp) | (uint64_t(size) << 21) | (uint64_t(style) << 40);
     }
+    // Cluster images share the glyph table under keys of their own.
+    static uint64_t ImageKey(uint32_t image) { return uint64_t(image) | (uint64_t(1) << 63); }
 
     std::string m_Name;
     std::array<Face, 4> m_Faces;
@@ -141,6 +188,11 @@ class Font {
     std::unordered_map<uint64_t, Glyph> m_Glyphs;
     std::unordered_map<uint32_t, int> m_FaceOf;  // -1: no face has it
     std::vector<FallbackFace> m_Fallbacks;
+    std::unordered_map<uint64_t, Shaper> m_Shapers;
+    // Images by their face, size, style and parts; shaped runs by their face, size, style and text.
+    std::unordered_map<std::string, uint32_t> m_ImageIds;
+    std::unordered_map<std::string, std::vector<ShapedCluster>> m_Shaped;
+    uint32_t m_NextImage = 1;
     std::shared_ptr<Texture2D> m_Atlas;
     // Shelf packer state.
     int m_ShelfX = 0, m_ShelfY = 0, m_ShelfH = 0;

@@ -13,6 +13,9 @@
 //   glyphs with ink draw.
 // - Code that counts visible characters only (tags skipped) must map its indices through the markup
 //   first; RichText::Parse flags which units are markup.
+// - A shaped cluster (a Thai consonant and its marks, a letter and its combining accents) is one
+//   place: each of its units reports the cluster's pen position and whole advance; the first unit's
+//   quad draws the cluster, the others are collapsed to that pen point.
 // - A truncated text stops its characters at the first line that did not fit.
 #include <memory>
 #include <string>

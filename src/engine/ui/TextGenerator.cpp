@@ -27,7 +27,9 @@ bool IsSpace(uint32_t cp) {
 }
 
 bool IsZeroWidth(uint32_t cp) {
-    return (cp >= 0x200B && cp <= 0x200F) || cp == 0x2060 || cp == 0xFEFF;
+    // Variation selectors only pick how the character before them looks: alone they are no glyph.
+    return (cp >= 0x200B && cp <= 0x200F) || cp == 0x2060 || cp == 0xFEFF || (cp >= 0xFE00 && cp <= 0xFE0F) ||
+           (cp >= 0xE0100 && cp <= 0xE01EF);
 }
 
 // Scripts written without spaces break between any two characters.
@@ -92,6 +94,62 @@ void TextGenerator::Measure(std::u16string_view text, const TextGenerationSettin
     };
     out.units.assign(text.size(), Unit{});
     int previousGlyph = -1;  // the unit kerning with the next glyph adjusts
+
+    // Runs of one face holding a code point that needs shaping are laid out by the shaper as a
+    // whole (its clusters carry their own kerning); everything else glyph by glyph.
+    bool anyShaping = false;
+    for (size_t i = 0; i < text.size() && !anyShaping; ++i)
+        anyShaping = text[i] >= 0x300 && !IsLowSurrogate(text[i]) && Font::NeedsShaping(CodePointAt(text, i));
+    size_t plainUntil = 0;  // units before this start no shaped run
+    std::vector<Font::ShapedCluster> clusters;
+    auto sizeOf = [&](const RichUnit& r) { return r.size == s.fontSize ? px : scaled(float(r.size)); };
+    auto inRun = [](uint32_t cp) { return cp >= 0x20 && cp != 0x7F && !IsSpace(cp) && !IsZeroWidth(cp); };
+    // Shapes the run starting at unit i; returns its end, or i when it is laid out glyph by glyph.
+    auto shapeFrom = [&](size_t i, uint32_t cp) -> size_t {
+        const RichUnit& first = m_Rich[i];
+        const int size = sizeOf(first), face = font.ShapingFace(cp);
+        size_t end = i;
+        bool needs = false;
+        while (face >= 0 && end < text.size()) {
+            const RichUnit& r = m_Rich[end];
+            if (r.markup || r.quad >= 0 || r.style != first.style || sizeOf(r) != size) break;
+            if (end > i && IsLowSurrogate(text[end]) && IsHighSurrogate(text[end - 1])) {
+                ++end;
+                continue;
+            }
+            uint32_t c = CodePointAt(text, end);
+            if (!inRun(c) || font.ShapingFace(c) != face) break;
+            needs = needs || Font::NeedsShaping(c);
+            ++end;
+        }
+        plainUntil = std::max(end, i + 1);
+        if (!needs || !font.Shape(text.substr(i, end - i), face, size, first.style, clusters)) return i;
+        for (const Font::ShapedCluster& c : clusters) {
+            const size_t head = i + size_t(c.start);
+            for (size_t k = head; k < head + size_t(c.length); ++k) {
+                const RichUnit& r = m_Rich[k];
+                Unit& v = out.units[k];
+                v = Unit{};
+                v.style = r.style;
+                v.size = size;
+                v.hasColor = r.hasColor;
+                v.color = r.color;
+                if (k != head) {
+                    v.clusterHead = int(head);
+                    continue;
+                }
+                v.cp = CodePointAt(text, k);
+                v.image = c.info.index;
+                v.advance = c.info.advance;
+                v.minX = c.info.minX;
+                v.maxX = c.info.maxX;
+                v.minY = c.info.minY;
+                v.maxY = c.info.maxY;
+                v.glyph = c.info.index != 0 && c.info.glyphWidth() > 0 && c.info.glyphHeight() > 0;
+            }
+        }
+        return end;
+    };
     for (size_t i = 0; i < text.size(); ++i) {
         const RichUnit& r = m_Rich[i];
         Unit& u = out.units[i];
@@ -116,6 +174,12 @@ void TextGenerator::Measure(std::u16string_view text, const TextGenerationSettin
         }
         uint32_t cp = CodePointAt(text, i);
         u.cp = cp;
+        if (anyShaping && i >= plainUntil && inRun(cp))
+            if (size_t end = shapeFrom(i, cp); end > i) {
+                i = end - 1;
+                previousGlyph = -1;
+                continue;
+            }
         CharacterInfo info;
         auto spaceAdvance = [&] {
             return font.GetGlyphMetrics(' ', u.size, u.style, info) ? info.advance : u.size / 3;
@@ -235,9 +299,14 @@ void TextGenerator::Emit(const Layout& l, const TextGenerationSettings& s, int k
 
     // Every glyph goes into the atlas before any UV is read.
     std::map<std::pair<int, int>, std::u16string> wanted;
+    std::vector<uint32_t> images;
     for (int i = 0; i < firstDropped; ++i) {
         const Unit& u = l.units[size_t(i)];
         if (!u.glyph) continue;
+        if (u.image) {
+            images.push_back(u.image);
+            continue;
+        }
         std::u16string& w = wanted[{u.size, int(u.style)}];
         if (u.cp >= 0x10000) {
             w.push_back(m_Text[size_t(i)]);
@@ -248,6 +317,7 @@ void TextGenerator::Emit(const Layout& l, const TextGenerationSettings& s, int k
     }
     for (auto& [key, chars] : wanted)
         font.RequestCharactersInTexture(chars, key.first, FontStyle(key.second));
+    if (!images.empty()) font.RequestImagesInTexture(images);
 
     float totalH = 0;
     for (int k = 0; k < kept; ++k)
@@ -272,11 +342,14 @@ void TextGenerator::Emit(const Layout& l, const TextGenerationSettings& s, int k
         float x = col == 0 ? xMin : col == 1 ? xMin + (extW - w) * 0.5f : xMin + extW - w;
         x = Round(x) - (s.alignByGeometry ? float(line.inkMin) : 0.0f);
         m_Lines.push_back({line.start, line.height, top, line.height * (s.lineSpacing - 1.0f)});
-        int pen = 0;
+        int pen = 0, clusterPen = 0, clusterAdvance = 0;
         for (int i = line.start; i < line.end; ++i) {
             const Unit& u = l.units[size_t(i)];
-            float px = x + float(pen);
-            m_Chars.push_back({{px, top}, float(u.advance)});
+            // The units of a shaped cluster all stand where the cluster starts and report its whole
+            // advance; the first one draws it, the others are invisible there.
+            if (u.clusterHead < 0) clusterPen = pen, clusterAdvance = u.advance;
+            float px = x + float(u.clusterHead < 0 ? pen : clusterPen);
+            m_Chars.push_back({{px, top}, float(u.clusterHead < 0 ? u.advance : clusterAdvance)});
             Color32 c = base;
             if (u.hasColor) c = {u.color.r, u.color.g, u.color.b, uint8_t((u.color.a * base.a + 127) / 255)};
             // Corners upper-left, upper-right, lower-right, lower-left.
@@ -291,7 +364,19 @@ void TextGenerator::Emit(const Layout& l, const TextGenerationSettings& s, int k
                 p[2] = {x1, y0};
                 p[3] = {x0, y0};
                 CharacterInfo info;
-                if (u.glyph) {
+                if (u.glyph && u.image) {
+                    bool have = font.GetImageInfo(u.image, info);
+                    if (!have) {
+                        font.RequestImagesInTexture({u.image});
+                        have = font.GetImageInfo(u.image, info);
+                    }
+                    if (have) {
+                        uv[0] = {info.uvTopLeft.x, info.uvTopLeft.y, 0, 0};
+                        uv[1] = {info.uvTopRight.x, info.uvTopRight.y, 0, 0};
+                        uv[2] = {info.uvBottomRight.x, info.uvBottomRight.y, 0, 0};
+                        uv[3] = {info.uvBottomLeft.x, info.uvBottomLeft.y, 0, 0};
+                    }
+                } else if (u.glyph) {
                     bool have = font.GetCharacterInfo(u.cp, info, u.size, u.style);
                     colorGlyph = false;
                     if (!have) {

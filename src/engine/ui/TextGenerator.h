@@ -6,6 +6,11 @@
 // - One character entry per UTF-16 unit of the text, markup included, for every unit on a kept
 //   line. Markup and the second unit of a surrogate pair have width 0; U+2001 is an em wide.
 // - A character's cursorPos is its pen position: x where its advance starts, y the top of its line.
+// - Runs of a script that needs shaping (Thai, combining marks) are laid out in clusters (a base
+//   and the marks on it, or units the face draws as one glyph): every unit of a cluster reports
+//   the cluster's pen position and the cluster's whole advance as its width; the cluster's first
+//   unit carries its ink quad (one image in the atlas) and the later ones quads collapsed to the
+//   pen point on the baseline. The next cluster starts one advance on, as a glyph does.
 // - A line's topY is its top edge, height its (unspaced) height; lines follow each other by
 //   height x lineSpacing.
 // - Four vertices per character entry, in character order: upper-left, upper-right, lower-right,
@@ -76,6 +81,8 @@ class TextGenerator {
         bool space = false, newline = false, breakBefore = false, breakAfter = false;
         bool hasColor = false;
         Color32 color;
+        uint32_t image = 0;    // a shaped cluster's image, drawn by this, the cluster's first unit
+        int clusterHead = -1;  // a later unit of a shaped cluster: the cluster's first unit
     };
     struct Line {
         int start = 0, end = 0;  // units [start, end)

@@ -4,14 +4,18 @@
 
 #include "ads/AdManager.h"
 #include "ads/InterstitialAdPolicy.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
@@ -33,6 +37,7 @@
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "tracking/PlayerEventTracker.h"
+#include "ui/input/PageView.h"
 
 namespace DrelkGame {
 
@@ -90,6 +95,10 @@ int MatchGameAddStepDialog::GiftShopId(double spent, int days) {
     return 43;
 }
 
+int MatchGameAddStepDialog::StartPage(bool pagerEnabled, int closeWithoutAd, int level, bool moneySpent) {
+    return pagerEnabled && (closeWithoutAd > 2 || (level > 50 && moneySpent)) ? 1 : 0;
+}
+
 int MatchGameAddStepDialog::CloseWithoutAd() {
     return Engine::Preferences::GetInt(CloseWithoutAdKey, 0);
 }
@@ -105,6 +114,21 @@ Engine::GameObject* MatchGameAddStepDialog::Find(const std::string& path) const 
     return t ? t->gameObject() : nullptr;
 }
 
+PageView* MatchGameAddStepDialog::Pager() const {
+    Engine::GameObject* go = Find(pageView);
+    return go ? go->GetComponent<PageView>() : nullptr;
+}
+
+Engine::ScrollRect* MatchGameAddStepDialog::BottomScroll() const {
+    Engine::GameObject* go = Find(bottomScrollRect);
+    return go ? go->GetComponent<Engine::ScrollRect>() : nullptr;
+}
+
+Engine::Toggle* MatchGameAddStepDialog::ToggleAt(const char* path) const {
+    Engine::GameObject* go = Find(path);
+    return go ? go->GetComponent<Engine::Toggle>() : nullptr;
+}
+
 void MatchGameAddStepDialog::SetActive(const std::string& path, bool active) const {
     if (Engine::GameObject* go = Find(path)) go->SetActive(active);
 }
@@ -117,6 +141,11 @@ void MatchGameAddStepDialog::SetText(const std::string& path, const std::string&
 bool MatchGameAddStepDialog::AdBubbleShown() const {
     Engine::GameObject* go = Find(adBubble);
     return go && go->activeSelf();
+}
+
+void MatchGameAddStepDialog::Reflect(Engine::FieldVisitor& v) {
+    BaseDialog::Reflect(v);
+    v.Field("delayShowToggleOnOpen", delayShowToggleOnOpen);
 }
 
 void MatchGameAddStepDialog::Awake() {
@@ -141,6 +170,45 @@ void MatchGameAddStepDialog::Awake() {
     bind(closeButton, &MatchGameAddStepDialog::OnCloseClick);
     bind(retryCloseButton, &MatchGameAddStepDialog::OnCloseClick);
     bind(tryAgainButton, &MatchGameAddStepDialog::TryAgain);
+    // Bound once: binding at every open would stack copies of the same handler.
+    for (auto [path, page] : {std::pair{btnSwitchAd, 0}, std::pair{bgSwitchAdGift, 1}}) {
+        Engine::GameObject* go = Find(path);
+        auto* button = go ? go->GetComponent<Engine::Button>() : nullptr;
+        if (!button) {
+            Log::Warning(Str("MatchGameAddStepDialog: no button '", path, "' in the dialog"));
+            continue;
+        }
+        button->onClick().Add([self, page] {
+            if (self) self->SwitchPage(page);
+        });
+    }
+}
+
+void MatchGameAddStepDialog::SwitchPage(int page) {
+    if (PageView* pager = Pager()) pager->pageTo(page, false);
+    if (Engine::Toggle* ad = ToggleAt(adToggle)) ad->SetIsOn(page == 0);
+    if (Engine::Toggle* gift = ToggleAt(iapToggle)) gift->SetIsOn(page == 1);
+}
+
+void MatchGameAddStepDialog::ShowToggle() {
+    Engine::ScrollRect* scroll = BottomScroll();
+    if (scroll && scroll->enabled()) SetActive(objToggleList, true);
+}
+
+Engine::Coroutine MatchGameAddStepDialog::DelayShowToggle() {
+    co_await Engine::WaitForSeconds(0.35f);
+    if (Engine::GameObject* content = Find(bottomScrollContent))
+        if (Engine::RectTransform* rect = content->rectTransform()) rect->SetAnchoredPosition({0, 0});
+    const bool both = adOffered && giftOffered;
+    Engine::ScrollRect* scroll = BottomScroll();
+    if (scroll) scroll->SetEnabled(both);
+    const auto& services = LevelDialogServices::Get();
+    const bool spent = services.purchasedCost && services.purchasedCost() > 0;
+    if (PageView* pager = Pager())
+        pager->SlideTo(
+            StartPage(scroll && both, CloseWithoutAd(), PuzzleMatchManager::CurrentLevel(), spent));
+    co_await Engine::WaitForSeconds(0.2f);
+    ShowToggle();
 }
 
 void MatchGameAddStepDialog::OnDestroy() {
@@ -148,13 +216,13 @@ void MatchGameAddStepDialog::OnDestroy() {
     BaseDialog::OnDestroy();
 }
 
-void MatchGameAddStepDialog::PopIn(const std::string& path, float delay) {
+void MatchGameAddStepDialog::PopIn(const std::string& path, float delay, float duration) {
     Engine::GameObject* go = Find(path);
     if (!go) return;
     go->transform()->SetLocalScale({0, 0, 0});
     go->SetActive(true);
     Engine::Sequence::Create().AppendInterval(delay).Append(
-        Engine::Tweens::Scale(go->transform(), 1.0f, 0.25f));
+        Engine::Tweens::Scale(go->transform(), 1.0f, duration));
 }
 
 void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
@@ -174,6 +242,7 @@ void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
     for (const char* path : {retryPanel, guidePerson, adBubble, objReliveGift, objToggleList,
                              iapAndAdAddStepArea, diamondButton})
         SetActive(path, false);
+    if (Engine::ScrollRect* scroll = BottomScroll()) scroll->SetEnabled(false);
     MatchGame::Core::SoundManager::Play("bage_kelian");
 
     SetText(levelText, Localized("20051") + " " + std::to_string(PuzzleMatchManager::CurrentLevel()));
@@ -209,7 +278,7 @@ void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
 
     adOffered = game.UseAdReliveCount() < adReviveLimit;
     if (adOffered && giftOffered) {
-        PopIn(iapAndAdAddStepArea, 0.25f);
+        PopIn(iapAndAdAddStepArea, 0.25f, 0.5f);
     } else if (adOffered || giftOffered) {
         if (Engine::GameObject* person = Find(guidePerson)) {
             Engine::Ref<Engine::GameObject> p(person);
@@ -218,12 +287,13 @@ void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
             });
         }
         // Set now so the give-up and revive steps see which offer shows.
-        if (adOffered) PopIn(adBubble, 0.4f);
-        if (giftOffered) PopIn(objReliveGift, 0.4f);
+        if (adOffered) PopIn(adBubble, 0.4f, 0.25f);
+        if (giftOffered) PopIn(objReliveGift, 0.4f, 0.25f);
     }
     SetActive(diamondButton, true);
     const RetainContinueLink& retain = RetainContinueLink::Get();
     if (retain.onOpen) retain.onOpen();
+    if (delayShowToggleOnOpen) StartCoroutine(DelayShowToggle());
 }
 
 // ---- revives ----
@@ -358,6 +428,9 @@ void MatchGameAddStepDialog::OnCloseClick() {
     if (ads && ads->GetSaveData().failTime > 2)
         InterstitialAdPolicy::CheckShowInterAd(level, CurrentChapter(), "KZ_inter_victory_return");
     InterstitialAdPolicy::TryPreloadInterAd(level, CurrentChapter());
+    Engine::ScrollRect* scroll = BottomScroll();
+    if (scroll && scroll->enabled())
+        if (PageView* pager = Pager()) pager->SlideTo(0);
 }
 
 void MatchGameAddStepDialog::TryAgain() {

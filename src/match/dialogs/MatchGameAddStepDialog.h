@@ -9,17 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/coroutine/Coroutine.h"
 #include "match/dialogs/ReliveDialogData.h"
 #include "shell/ui/BaseDialog.h"
 
 namespace Engine {
+class FieldVisitor;
 class GameObject;
+class ScrollRect;
 class Text;
+class Toggle;
 }  // namespace Engine
 
 namespace DrelkGame {
 
 class DRShop;
+class PageView;
 
 class MatchGameAddStepDialog : public BaseDialog {
   public:
@@ -45,16 +50,27 @@ class MatchGameAddStepDialog : public BaseDialog {
     static constexpr const char* adButton = "Panel/Content/AdBubble/BtnAd";
     static constexpr const char* objReliveGift = "Panel/Content/GiftBubble";
     static constexpr const char* giftButton = "Panel/Content/GiftBubble/BtnGift";
+    // Both offers on a two-page pager: the ad on page 0, the gift on page 1.
     static constexpr const char* iapAndAdAddStepArea = "Panel/Content/Both";
-    static constexpr const char* bothAdButton = "Panel/Content/Both/AdOffer/BtnAd";
-    static constexpr const char* bothGiftButton = "Panel/Content/Both/GiftOffer/BtnGift";
+    static constexpr const char* bottomScrollRect = "Panel/Content/Both";
+    static constexpr const char* pageView = "Panel/Content/Both";
+    static constexpr const char* bottomScrollContent = "Panel/Content/Both/Viewport/Content";
+    static constexpr const char* bothAdButton = "Panel/Content/Both/Viewport/Content/AdOffer/BtnAd";
+    static constexpr const char* bothGiftButton = "Panel/Content/Both/Viewport/Content/GiftOffer/BtnGift";
     static constexpr const char* objToggleList = "Panel/Content/Both/Toggles";
+    static constexpr const char* btnSwitchAd = "Panel/Content/Both/Toggles/AdTab";
+    static constexpr const char* bgSwitchAdGift = "Panel/Content/Both/Toggles/GiftTab";
+    static constexpr const char* adToggle = "Panel/Content/Both/Toggles/AdTab/On";
+    static constexpr const char* iapToggle = "Panel/Content/Both/Toggles/GiftTab/On";
     static constexpr const char* txtReLiveGiftPrize = "Panel/Content/GiftBubble/BtnGift/Price";
-    static constexpr const char* txtReLiveGiftPrizeRight = "Panel/Content/Both/GiftOffer/BtnGift/Price";
+    static constexpr const char* txtReLiveGiftPrizeRight =
+        "Panel/Content/Both/Viewport/Content/GiftOffer/BtnGift/Price";
     static constexpr const char* txtReLiveGiftDiamod = "Panel/Content/GiftBubble/Diamonds";
-    static constexpr const char* txtReLiveGiftDiamodRight = "Panel/Content/Both/GiftOffer/Diamonds";
+    static constexpr const char* txtReLiveGiftDiamodRight =
+        "Panel/Content/Both/Viewport/Content/GiftOffer/Diamonds";
     static constexpr const char* txtReLiveGiftBooser = "Panel/Content/GiftBubble/Boosters";
-    static constexpr const char* txtReLiveGiftBoosterRight = "Panel/Content/Both/GiftOffer/Boosters";
+    static constexpr const char* txtReLiveGiftBoosterRight =
+        "Panel/Content/Both/Viewport/Content/GiftOffer/Boosters";
     static constexpr const char* closeButton = "Panel/BtnClose";
     static constexpr const char* tryAgainButton = "Panel/RetryPanel/BtnTryAgain";
     static constexpr const char* retryCloseButton = "Panel/RetryPanel/BtnHome";
@@ -65,6 +81,9 @@ class MatchGameAddStepDialog : public BaseDialog {
     static int AdReviveLimit(bool oldVip, int diamonds, bool english);
     // The relive gift's shop id for the player's spending; 0 for none.
     static int GiftShopId(double totalSpent, int daysSinceLastPurchase);
+    // The page the pager opens on: the gift for a player who keeps passing over the ad, or a
+    // paying player past level 50; else the ad.
+    static int StartPage(bool pagerEnabled, int closeWithoutAd, int level, bool moneySpent);
     // How often today the player passed over the shown ad offer.
     static int CloseWithoutAd();
     static void SetCloseWithoutAd(int value);
@@ -74,6 +93,13 @@ class MatchGameAddStepDialog : public BaseDialog {
     void ClickBuyReliveGift();
     void OnCloseClick();
     void TryAgain();
+    // Shows the page toggles while the pager scrolls.
+    void ShowToggle();
+    // Sets the pager up once the offers have popped in: start page, then the toggles.
+    Engine::Coroutine DelayShowToggle();
+
+    // Set in the template: whether opening starts DelayShowToggle.
+    bool delayShowToggleOnOpen = false;
 
     int diamondAddStepCount = 0;
     int adReviveLimit = 3;
@@ -83,6 +109,10 @@ class MatchGameAddStepDialog : public BaseDialog {
     const std::shared_ptr<ReliveDialogData>& data() const { return m_Data; }
 
     Engine::GameObject* Find(const std::string& path) const;
+    PageView* Pager() const;
+    Engine::ScrollRect* BottomScroll() const;
+    Engine::Toggle* ToggleAt(const char* path) const;
+    void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
     void OnDestroy() override;
 
@@ -96,7 +126,8 @@ class MatchGameAddStepDialog : public BaseDialog {
     void PayAndRevive();
     void Revive(const std::string& source, bool closing);
     bool NoPageLeft(bool& closeImmediately, bool& closeInvoke);
-    void PopIn(const std::string& path, float delay);
+    void PopIn(const std::string& path, float delay, float duration);
+    void SwitchPage(int page);
 
     std::shared_ptr<ReliveDialogData> m_Data;
     bool m_Paying = false;

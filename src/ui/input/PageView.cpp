@@ -47,9 +47,14 @@ void PageView::Start() {
         for (size_t i = 0; i < n; ++i) pagePositions.push_back(travel > 0 ? width * i / travel : 0.0f);
     }
     toggles.clear();
+    // A list hidden until later still counts; a toggle switched off inside it does not.
     if (Engine::Transform* list = toggleList.empty() ? nullptr : transform()->Find(toggleList))
-        for (auto* toggle : list->gameObject()->GetComponentsInChildren<Engine::Toggle>(false))
-            toggles.emplace_back(toggle);
+        for (auto* toggle : list->gameObject()->GetComponentsInChildren<Engine::Toggle>(true)) {
+            bool shown = true;
+            for (Engine::GameObject* g = toggle->gameObject(); g && g != list->gameObject(); g = g->parent())
+                shown = shown && g->activeSelf();
+            if (shown) toggles.emplace_back(toggle);
+        }
     if (scrollRect) scrollRect->SetHorizontal(true);
 }
 
@@ -101,6 +106,24 @@ void PageView::pageTo(int index, bool toggleSwitch) {
     }
     if (toggleSwitch) GetIndex(index);
     SetTabIndex(index);
+}
+
+void PageView::SlideTo(int index) {
+    if (index < 0) return;
+    if (!isActiveAndEnabled() || !scrollRect || index >= static_cast<int>(pagePositions.size())) {
+        pageTo(index, true);
+        return;
+    }
+    if (index != currentPage) {
+        currentPage = index;
+        if (OnPageChanged) OnPageChanged(index);
+    }
+    GetIndex(index);
+    SetTabIndex(index);
+    targetPosition = pagePositions[index];
+    isDragging = false;
+    snapTime = 0;
+    snapFinished = false;
 }
 
 void PageView::GetIndex(int index) {

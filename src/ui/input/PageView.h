@@ -39,6 +39,9 @@ class PageView : public Engine::MonoBehaviour,
     void OnEndDrag(Engine::PointerEventData& e) override;
 
     void pageTo(int index, bool toggleSwitch);  // design name
+    // Turns to a page with the drag snap's motion, toggles and tabs following. Jumps when the pager
+    // is not running, since no frame would move it.
+    void SlideTo(int index);
     void SetPageChangeCallback(std::function<void(int)> callback) { OnPageChanged = std::move(callback); }
     int GetPageIndex() const { return currentPage; }
     // Only toggle `index` on.
