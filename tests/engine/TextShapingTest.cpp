@@ -176,4 +176,18 @@ TEST_F(TextShapingTest, ReadBackHasOneEntryPerUnitAndClustersShareTheirPlace) {
     }
 }
 
+TEST_F(TextShapingTest, WrappedThaiBreaksBetweenClustersOnly) {
+    // Thai has no spaces between words: a narrow label breaks it where it must, but never between
+    // a consonant and its marks.
+    std::string text;
+    for (int k = 0; k < 12; ++k) text += "\xE0\xB8\x97\xE0\xB8\xB5\xE0\xB9\x88";  // ที่ (three units)
+    TextGenerationSettings s = Settings();
+    s.generationExtents = {90, 400};
+    s.horizontalOverflow = HorizontalWrapMode::Wrap;
+    TextGenerator gen;
+    ASSERT_TRUE(gen.Populate(text, s));
+    ASSERT_GT(gen.lineCount(), 2);
+    for (const UILineInfo& line : gen.lines()) EXPECT_EQ(line.startCharIdx % 3, 0);
+}
+
 }  // namespace
