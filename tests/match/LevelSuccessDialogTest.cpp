@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -269,6 +270,98 @@ TEST_F(LevelSuccessDialogTest, AnActivityCellThatNeverEndsStillLeadsToTheButtons
     EXPECT_EQ(At(d, LevelSuccessDialog::ContinueArea)->rectTransform()->anchoredPosition().y,
               LevelSuccessDialog::ContinueYAfterActivity);
     EXPECT_GE(CountLogs("did not finish in time"), 1);
+}
+
+// The other cells of the activity bar: each one that never reports its end is waited for only so
+// long, and the buttons still come.
+class StuckActivityCellTest : public LevelSuccessDialogTest,
+                              public ::testing::WithParamInterface<std::string> {
+  protected:
+    void Stick(const std::string& cell) {
+        auto& s = DrelkGame::LevelDialogServices::Get();
+        auto never = [this](std::function<void()>) { ++started; };
+        if (cell == "collect") {
+            s.tileCollectRunning = [] { return true; };
+            DrelkGame::TileGameLink::Get().collectNum = [] { return 3; };
+            s.playCollectBar = [this](int collected, std::function<void()>) {
+                EXPECT_EQ(collected, 3);
+                ++started;
+            };
+        } else if (cell == "win streak") {
+            s.streakWinShows = [] { return true; };
+            s.playWinStreak = never;
+        } else if (cell == "season") {
+            s.seasonCouldGetCrown = [] { return true; };
+            s.addSeasonCrowns = [this](int level, std::function<void()>) {
+                EXPECT_EQ(level, 20);
+                ++started;
+            };
+        }
+    }
+    int started = 0;
+};
+
+TEST_P(StuckActivityCellTest, TheButtonsStillComeAfterTheTimeOut) {
+    Stick(GetParam());
+    auto* d = Win(20, 0);
+    UntilSpin(d);
+    Click(d, LevelSuccessDialog::spinNormalBtn);
+    Seconds(2.0);
+    EXPECT_EQ(started, 1);
+    EXPECT_FALSE(Shown(d, LevelSuccessDialog::ContinueArea));
+    Seconds(LevelSuccessDialog::ActivityStepTimeout + 2.0);
+    ASSERT_TRUE(Shown(d, LevelSuccessDialog::ContinueArea));
+    EXPECT_TRUE(Shown(d, LevelSuccessDialog::NextButton));
+    EXPECT_EQ(At(d, LevelSuccessDialog::ContinueArea)->rectTransform()->anchoredPosition().y,
+              LevelSuccessDialog::ContinueYAfterActivity);
+    EXPECT_GE(CountLogs("did not finish in time"), 1);
+    const int coins = Model().CoinCount;
+    Click(d, LevelSuccessDialog::NextButton);
+    EXPECT_EQ(Model().CoinCount, coins + 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, StuckActivityCellTest, ::testing::Values("collect", "win streak", "season"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+                             return name;
+                         });
+
+// No activity: the buttons show at once, while the VIP badge still flies. Leaving then pays the
+// bonus the badge promised, once, and leaves nothing owed for the next start.
+TEST_F(LevelSuccessDialogTest, LeavingBeforeTheVipBonusLandsPaysItOnce) {
+    coinRate = 0.2f;
+    auto* d = Win(20, 0);
+    UntilSpin(d);
+    Click(d, LevelSuccessDialog::spinNormalBtn);
+    ASSERT_TRUE(Shown(d, LevelSuccessDialog::NextButton));
+    const int coins = Model().CoinCount;
+    Click(d, LevelSuccessDialog::NextButton);
+    EXPECT_EQ(Model().CoinCount, coins + 240);
+    EXPECT_FALSE(Settings().HasSetting(LevelSuccessDialog::PendingRewardKey));
+    Seconds(2.0);
+    EXPECT_EQ(Model().CoinCount, coins + 240);
+    EXPECT_FALSE(Settings().HasSetting(LevelSuccessDialog::PendingRewardKey));
+    Restart();
+    EXPECT_FALSE(LevelSuccessDialog::GrantPendingReward());
+    EXPECT_EQ(Model().CoinCount, coins + 240);
+}
+
+// Killed after taking the diamonds, before the bonus badges land: the next start adds both rates.
+TEST_F(LevelSuccessDialogTest, AKillBeforeTheVipBonusLandsStillPaysTheBonus) {
+    coinRate = 0.2f;
+    DrelkGame::LevelDialogServices::Get().diamondBonusRate = [] { return 0.5f; };
+    auto* d = Win(1, 0);
+    UntilSpin(d);
+    const int coins = Model().CoinCount, diamonds = Model().DiamondCount;
+    PointAt(d, 10.0f);
+    Click(d, LevelSuccessDialog::DoubleButton);
+    ASSERT_EQ(d->rewardDiamondNum, 200);
+    Restart();
+    EXPECT_TRUE(LevelSuccessDialog::GrantPendingReward());
+    EXPECT_EQ(Model().CoinCount, coins + 240);
+    EXPECT_EQ(Model().DiamondCount, diamonds + 300);
+    EXPECT_FALSE(LevelSuccessDialog::GrantPendingReward());
 }
 
 }  // namespace

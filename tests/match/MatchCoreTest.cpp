@@ -41,6 +41,7 @@ TEST_F(MatchCoreTest, SoundByNameDropsQuickRepeatsAndPlaysOnAFreshInstall) {
     SoundManager* sound = SoundManager::EnsureInstance();
     Frames(1);
     // A fresh install has no mute setting: sounds play.
+    ASSERT_FALSE(Settings().HasSetting("Setting.SoundMuted"));
     EXPECT_TRUE(SoundManager::Play("Button"));
     Ms(29);
     EXPECT_FALSE(sound->PlaySound("Button"));
@@ -62,6 +63,14 @@ TEST_F(MatchCoreTest, SoundByNameDropsQuickRepeatsAndPlaysOnAFreshInstall) {
     // Players go back to the pool after their clip.
     Seconds(1.0);
     EXPECT_GE(sound->soundPool->Count(), 1u);
+
+    // A stored choice outlives the run.
+    Settings().SetBool("Setting.SoundMuted", true);
+    Settings().Save();
+    Restart();
+    sound = SoundManager::EnsureInstance();
+    Frames(1);
+    EXPECT_FALSE(sound->PlaySound("Button"));
 }
 
 TEST_F(MatchCoreTest, PoolHalvesItsSizeAndKeepsReturnsOnce) {

@@ -205,6 +205,7 @@ void LevelSuccessDialog::OnOpen(const std::any& userData) {
     m_RewardsGranted = false;
     m_DiamondsChosen = false;
     m_BonusApplied = false;
+    m_BonusCoins = m_BonusDiamonds = false;
     currentAngle = clickAdAngle = 30.0f;
     m_Pointer.Kill();
 
@@ -284,7 +285,8 @@ int LevelSuccessDialog::PositionOfWonLevel() const {
 
 void LevelSuccessDialog::WritePendingReward() const {
     auto* settings = Framework::Components::Get<Framework::SettingComponent>();
-    if (!settings || !m_Data) return;
+    // Once granted nothing is owed any more: a late write would pay the win twice.
+    if (!settings || !m_Data || m_RewardsGranted) return;
     // Diamonds are owed once the player has chosen them; "bonused" marks coins that already carry the
     // bonus, so a later start does not add it twice.
     nlohmann::json record{{"level", m_Data->levelNum},
@@ -313,9 +315,13 @@ bool LevelSuccessDialog::GrantPendingReward() {
             ? base
             : WithBonus(base, LevelDialogServices::Rate(LevelDialogServices::Get().coinBonusRate));
     const int money = std::max(0, record["money"].get<int>());
-    const int diamonds = record.contains("diamonds") && record["diamonds"].is_number_integer()
-                             ? std::max(0, record["diamonds"].get<int>())
-                             : 0;
+    const int chosen = record.contains("diamonds") && record["diamonds"].is_number_integer()
+                           ? std::max(0, record["diamonds"].get<int>())
+                           : 0;
+    const int diamonds =
+        record.value("bonused", false)
+            ? chosen
+            : WithBonus(chosen, LevelDialogServices::Rate(LevelDialogServices::Get().diamondBonusRate));
     const int level = record.value("level", 0);
     Log::Info(Str("LevelSuccessDialog: 补发关卡 ", level, " 的奖励: ", coins, " coins, ", money, " money, ",
                   diamonds, " diamonds"));
@@ -332,6 +338,7 @@ bool LevelSuccessDialog::GrantPendingReward() {
 
 void LevelSuccessDialog::GrantRewards() {
     if (m_RewardsGranted || !m_Data) return;
+    LandVipBonus();
     m_RewardsGranted = true;
     HasGotLevelReward = true;
     auto user = ProxyManager::userProxy();
@@ -583,7 +590,28 @@ void LevelSuccessDialog::ApplyVipBonus(bool withDiamonds) {
         StartCoroutine(ActivityBarSequence());
         return;
     }
+    m_BonusCoins = coins;
+    m_BonusDiamonds = diamonds;
     StartCoroutine(VipBonusSequence(coins, diamonds, !withDiamonds));
+}
+
+void LevelSuccessDialog::LandVipBonus() {
+    if (m_BonusApplied || m_RewardsGranted || !m_Data || (!m_BonusCoins && !m_BonusDiamonds)) return;
+    const auto& services = LevelDialogServices::Get();
+    if (m_BonusCoins) {
+        m_Data->RewardCoinCount =
+            WithBonus(m_Data->RewardCoinCount, LevelDialogServices::Rate(services.coinBonusRate));
+        SetActive(goldBenefitsICon, false);
+        WriteCoinTexts();
+    }
+    if (m_BonusDiamonds) {
+        rewardDiamondNum = WithBonus(rewardDiamondNum, LevelDialogServices::Rate(services.diamondBonusRate));
+        SetActive(diamondVipICon, false);
+        SetText(DiamondText, Plus(rewardDiamondNum));
+    }
+    // The pending record now carries the bonus too.
+    m_BonusApplied = true;
+    WritePendingReward();
 }
 
 Engine::Coroutine LevelSuccessDialog::VipBonusSequence(bool coins, bool diamonds, bool toBigCoin) {
@@ -617,16 +645,7 @@ Engine::Coroutine LevelSuccessDialog::VipBonusSequence(bool coins, bool diamonds
     if (diamonds) jump(diamondVipICon, MidDiamondImage);
     co_await Engine::WaitForSeconds(0.5f);
     if (!self || !m_Data) co_return;
-    if (coins) {
-        m_Data->RewardCoinCount = WithBonus(m_Data->RewardCoinCount, coinRate);
-        SetActive(goldBenefitsICon, false);
-        WriteCoinTexts();
-    }
-    if (diamonds) {
-        rewardDiamondNum = WithBonus(rewardDiamondNum, diamondRate);
-        SetActive(diamondVipICon, false);
-        SetText(DiamondText, Plus(rewardDiamondNum));
-    }
+    LandVipBonus();
     for (const char* icon : {CoinBigImage, MidCoinImage, MidDiamondImage})
         if (Engine::GameObject* go = Find(icon))
             Engine::Sequence::Create()
@@ -636,9 +655,6 @@ Engine::Coroutine LevelSuccessDialog::VipBonusSequence(bool coins, bool diamonds
                     Engine::Tweens::ScaleY(go->transform(), 1.0f, 0.075f).SetEase(Engine::Ease::InOutCirc));
     co_await Engine::WaitForSeconds(0.15f);
     if (!self) co_return;
-    // The pending record now carries the bonus too.
-    m_BonusApplied = true;
-    WritePendingReward();
     co_await ActivityBarSequence();
 }
 

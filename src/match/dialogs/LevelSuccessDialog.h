@@ -178,6 +178,9 @@ class LevelSuccessDialog : public BaseDialog {
     void DirectGetDiamond();
     void NextStage();
     void ApplyVipBonus(bool withDiamonds);
+    // Adds the started bonus to the amounts, once: when its badges land, or at once when the player
+    // leaves before they do (the leaving grant then pays what the badges promised).
+    void LandVipBonus();
     void UpdateAdBtnVipUI();
     void UpdatePointer(float x);
     void StartPointer();
@@ -206,6 +209,8 @@ class LevelSuccessDialog : public BaseDialog {
     bool m_RewardsGranted = false;
     bool m_DiamondsChosen = false;  // the player took the multiplied diamonds
     bool m_BonusApplied = false;    // the shown coins and diamonds already carry the VIP bonus
+    bool m_BonusCoins = false;      // a coin bonus is on its way to the amounts
+    bool m_BonusDiamonds = false;   // a diamond bonus is on its way to the amounts
 };
 
 // The form's class as shipped: its hooks hide the activity bar before the currencies fly.

@@ -7,6 +7,7 @@
 #include "match/board/TileBoardHooks.h"
 #include "match/board/TileGameScene.h"
 #include "match/core/SoundManager.h"
+#include "match/dialogs/FirstHardLevelTipDialog.h"
 #include "match/dialogs/LevelRewardFlights.h"
 #include "match/dialogs/LevelSuccessDialog.h"
 #include "match/dialogs/MatchGameAddStepDialog.h"
@@ -69,6 +70,12 @@ void ConnectBoard() {
         if (!UIExtension::UI()) return false;
         LevelSuccessDialog::OpenLevelSuccessPopup(levelId, 100, coins, 0, extraDiamonds, false, money);
         return true;
+    };
+    hooks.openHardLevelTip = [](int position) {
+        auto data = std::make_shared<FirstHardLevelTipDialog::Data>();
+        data->levelPosition = position;
+        data->closeCallBack = [] {};
+        return UIExtension::OpenUIForm(UIExtension::UI(), FirstHardLevelTipDialog::FormId, data).has_value();
     };
     hooks.openReliveDialog = [](std::function<void()> onDeclined) {
         auto data = std::make_shared<ReliveDialogData>();
