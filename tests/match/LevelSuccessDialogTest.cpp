@@ -108,6 +108,8 @@ TEST_F(LevelSuccessDialogTest, FirstLevelTakesTheMultipliedDiamondsWithoutAnAdAn
     EXPECT_FALSE(Shown(d, LevelSuccessDialog::NextButton));
     const float y = At(d, LevelSuccessDialog::ContinueArea)->rectTransform()->anchoredPosition().y;
     EXPECT_EQ(y, LevelSuccessDialog::ContinueY);
+    // Alone, the way home sits in the middle.
+    EXPECT_EQ(At(d, LevelSuccessDialog::BackButton)->rectTransform()->anchoredPosition().x, 0.0f);
 
     Click(d, LevelSuccessDialog::BackButton);
     // Granted and saved at the tap, before the flights land.
@@ -270,6 +272,28 @@ TEST_F(LevelSuccessDialogTest, AnActivityCellThatNeverEndsStillLeadsToTheButtons
     EXPECT_EQ(At(d, LevelSuccessDialog::ContinueArea)->rectTransform()->anchoredPosition().y,
               LevelSuccessDialog::ContinueYAfterActivity);
     EXPECT_GE(CountLogs("did not finish in time"), 1);
+}
+
+// The dialog's currency bar shows the balances and grows with each landing, not before.
+TEST_F(LevelSuccessDialogTest, TheCurrencyBarFollowsTheLandings) {
+    std::vector<std::function<void()>> flying;
+    DrelkGame::LevelRewardFlights::flyer = [&](auto, auto*, auto*, bool, bool, std::function<void()> landed) {
+        flying.push_back(std::move(landed));
+    };
+    auto* d = Win(20, 0, 50);
+    UntilSpin(d);
+    const int coins = Model().CoinCount, money = Model().MoneyCount;
+    EXPECT_EQ(TextOf(d, LevelSuccessDialog::CoinCellValue), std::to_string(coins));
+    Click(d, LevelSuccessDialog::spinNormalBtn);
+    EXPECT_NE(At(d, LevelSuccessDialog::BackButton)->rectTransform()->anchoredPosition().x, 0.0f)
+        << "beside the next button";
+    Click(d, LevelSuccessDialog::NextButton);
+    ASSERT_EQ(flying.size(), 2u);  // coins and money
+    EXPECT_EQ(Model().CoinCount, coins + 200);
+    EXPECT_EQ(TextOf(d, LevelSuccessDialog::CoinCellValue), std::to_string(coins)) << "still flying";
+    for (auto& landed : flying) landed();
+    EXPECT_EQ(TextOf(d, LevelSuccessDialog::CoinCellValue), std::to_string(coins + 200));
+    EXPECT_EQ(TextOf(d, LevelSuccessDialog::MoneyCellValue), std::to_string(money + 50));
 }
 
 // The other cells of the activity bar: each one that never reports its end is waited for only so

@@ -174,6 +174,8 @@ void LevelSuccessDialog::Awake() {
             if (self) (self.get()->*handler)();
         });
     };
+    if (Engine::GameObject* back = Find(BackButton))
+        if (auto* rect = back->rectTransform()) m_BackButtonX = rect->anchoredPosition().x;
     bind(DoubleButton, &LevelSuccessDialog::ClickDoubleBtn);
     bind(spinNormalBtn, &LevelSuccessDialog::ClickNormalBtn);
     bind(NextButton, &LevelSuccessDialog::OnClickNextBtn);
@@ -241,6 +243,15 @@ void LevelSuccessDialog::OnOpen(const std::any& userData) {
                                        if (self) self->UpdateAdBtnVipUI();
                                    }),
                      "UpdateAdBtnVipUI");
+    for (int id : {Constant::Event::UserDataCoinChangeNotify, Constant::Event::UserDataDiamondChangeNotify,
+                   Constant::Event::UserDataMoneyChangeNotify})
+        AddEventListener(id,
+                         EventDelegate(this, "RefreshValueBar",
+                                       [self](const EventArgs&) {
+                                           if (self) self->RefreshValueBar();
+                                       }),
+                         "RefreshValueBar");
+    RefreshValueBar();
 
     if (d.extraRewardDiamondCount > 0 && gameObject()->activeInHierarchy())
         StartCoroutine(ExtraDiamondFlight());
@@ -260,6 +271,15 @@ void LevelSuccessDialog::WriteCoinTexts() {
     const LevelSuccessDialogData& d = *m_Data;
     for (const char* path : {LittleCoinText, CoinText}) SetText(path, Plus(d.RewardCoinCount));
     for (const char* path : {littleMoneyTxt, moneyTxt}) SetText(path, Plus(d.RewardMoneyCount));
+}
+
+void LevelSuccessDialog::RefreshValueBar() {
+    auto user = ProxyManager::userProxy();
+    if (!user) return;
+    const UserModel& m = user->Model();
+    SetText(CoinCellValue, std::to_string(m.CoinCount));
+    SetText(DiamondCellValue, std::to_string(m.DiamondCount));
+    SetText(MoneyCellValue, std::to_string(m.MoneyCount));
 }
 
 void LevelSuccessDialog::UpdateActivityUIOnOpen() {
@@ -470,7 +490,12 @@ void LevelSuccessDialog::ShowContinueArea(float offsetY, bool anim) {
         area->SetActive(true);
         if (auto* rect = area->rectTransform()) rect->SetAnchoredPosition({0.0f, offsetY});
     }
-    SetActive(NextButton, !(m_Data && HideNext(m_Data->levelNum)));
+    const bool next = !(m_Data && HideNext(m_Data->levelNum));
+    SetActive(NextButton, next);
+    // Without the next button the way home takes the middle.
+    if (Engine::GameObject* back = Find(BackButton))
+        if (auto* rect = back->rectTransform())
+            rect->SetAnchoredPosition({next ? m_BackButtonX : 0.0f, rect->anchoredPosition().y});
     if (anim) FadeIn(ContinueArea);
 }
 

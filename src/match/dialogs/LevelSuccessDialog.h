@@ -109,6 +109,11 @@ class LevelSuccessDialog : public BaseDialog {
     static constexpr const char* CoinCellTarget = "Panel/LeftBar/CoinCurrentCell/Coin";
     static constexpr const char* MoneyCellTarget = "Panel/LeftBar/MoneyCurrentCell/Money";
     static constexpr const char* DiamondCellTarget = "Panel/LeftBar/DiamondCurrentCell/Diamond";
+    // The balances the currency bar shows; they follow the currency events, so they grow as each
+    // flight lands.
+    static constexpr const char* CoinCellValue = "Panel/LeftBar/CoinCurrentCell/Value";
+    static constexpr const char* DiamondCellValue = "Panel/LeftBar/DiamondCurrentCell/Value";
+    static constexpr const char* MoneyCellValue = "Panel/LeftBar/MoneyCurrentCell/Value";
 
     // Opens form 10087 queued with the won level's rewards.
     static void OpenLevelSuccessPopup(int levelId, int leftStep, int resultCoin, int resultDiamond,
@@ -182,6 +187,7 @@ class LevelSuccessDialog : public BaseDialog {
     // leaves before they do (the leaving grant then pays what the badges promised).
     void LandVipBonus();
     void UpdateAdBtnVipUI();
+    void RefreshValueBar();
     void UpdatePointer(float x);
     void StartPointer();
     void ShowContinueArea(float offsetY, bool anim);
@@ -209,6 +215,7 @@ class LevelSuccessDialog : public BaseDialog {
     bool m_RewardsGranted = false;
     bool m_DiamondsChosen = false;  // the player took the multiplied diamonds
     bool m_BonusApplied = false;    // the shown coins and diamonds already carry the VIP bonus
+    float m_BackButtonX = 0.0f;     // the back button's place beside the next button
     bool m_BonusCoins = false;      // a coin bonus is on its way to the amounts
     bool m_BonusDiamonds = false;   // a diamond bonus is on its way to the amounts
 };
