@@ -793,8 +793,8 @@ Engine::Coroutine LevelSuccessDialog::ExtraDiamondFlight() {
         t->SetLocalScale({0, 0, 0});
         flying->SetActive(true);
         SetActive(extraDiamondStartEffect, true);
-        Engine::Sequence::Create()
-            .Append(Engine::Tweens::Scale(t, 1.0f, 0.05f))
+        Engine::Sequence flight = Engine::Sequence::Create();
+        flight.Append(Engine::Tweens::Scale(t, 1.0f, 0.05f))
             .Append(Engine::Tweens::Scale(t, 1.2f, 0.05f))
             .Append(Engine::Tweens::Scale(t, 0.85f, 0.05f))
             .Append(Engine::Tweens::Scale(t, 1.0f, 0.06f))
@@ -809,6 +809,8 @@ Engine::Coroutine LevelSuccessDialog::ExtraDiamondFlight() {
         SetActive(extraDiamondMoveEffect, true);
         co_await Engine::WaitForSeconds(0.61f);
         if (!self) co_return;
+        // Its last frame must not land after the icon is put back: it would rest on the reward.
+        flight.Kill(true);
         Engine::Tweens::PunchScale(target->transform(), {0.2f, 0.2f, 0.2f}, 0.2f, 1, 0.0f);
         SetActive(extraDiamondMoveEffect, false);
         SetActive(extraDiamondStartEffect, false);
