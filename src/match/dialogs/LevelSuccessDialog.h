@@ -89,6 +89,8 @@ class LevelSuccessDialog : public BaseDialog {
     static constexpr const char* txtDiamondBonus = "Panel/DiamondBonus/Text";
     static constexpr const char* diamondBonusStart = "Panel/DiamondBonusStart";
     static constexpr const char* txtDirectGetTip = "Panel/SpinArea/DirectGetTip";
+    // The "+2" silver coin pop-up after an ad, for club members.
+    static constexpr const char* addSliverCoinAnim = "Panel/SliverCoinAnim";
     static constexpr const char* valueBar = "Panel/LeftBar";
     static constexpr const char* activityBar = "Panel/ActivityBar";
     static constexpr const char* rewardEffect = "Panel/CoinAndDiamond/RewardEffect";
@@ -105,6 +107,8 @@ class LevelSuccessDialog : public BaseDialog {
     static constexpr const char* fishObj = "Panel/ActivityBar/Collect/Flying";
     static constexpr const char* fishTxt = "Panel/ActivityBar/Collect/Count";
     static constexpr const char* collectFIshImage = "Panel/ActivityBar/Collect/Icon";
+    static constexpr const char* collectStartEffect = "Panel/ActivityBar/Collect/StartEffect";
+    static constexpr const char* collectMoveEffect = "Panel/ActivityBar/Collect/Flying/MoveEffect";
     static constexpr const char* CoinCellTarget = "Panel/LeftBar/CoinCurrentCell/Coin";
     static constexpr const char* MoneyCellTarget = "Panel/LeftBar/MoneyCurrentCell/Money";
     static constexpr const char* DiamondCellTarget = "Panel/LeftBar/DiamondCurrentCell/Diamond";
@@ -195,6 +199,10 @@ class LevelSuccessDialog : public BaseDialog {
     int PositionOfWonLevel() const;
 
     Engine::Coroutine ExtraDiamondFlight();
+    // Pops `flying` in and flies it onto `target` (about 1 s); `moveEffect` joins after 0.4 s, when
+    // `resting` (the icon it leaves) hides. Ends on arrival, the effects still showing.
+    Engine::Coroutine IconFlight(const char* flying, const char* target, float popPeak, float risePeak,
+                                 const char* startEffect, const char* moveEffect, const char* resting);
     Engine::Coroutine VipBonusSequence(bool coins, bool diamonds, bool toBigCoin);
     Engine::Coroutine ActivityBarSequence();
     Engine::Coroutine WaitStep(const char* what, std::function<void(std::function<void()>)> start);
