@@ -87,8 +87,8 @@ class StoryTalkUI : public StoryUI {
     const std::vector<Engine::Ref<StorySelectionUI>>& selectionUIs() const { return m_SelectionUIs; }
     const std::map<int, CloseUpRecord>& closeUps() const { return m_CloseUps; }  // design name
     StoryDialogUI* dialog() const { return m_Dialog; }
-    StoryCharacterUI* character() const { return m_Character; }  // design name
-    StoryButtonUI* button() const { return m_Button; }           // design name
+    StoryCharacterUI* character() const { return m_Character; }
+    StoryButtonUI* button() const { return m_Button; }
     StoryVideoPlayer* video() const { return m_Video; }
     bool valueAreaOpened() const { return m_ValueAreaOpened; }  // design name
 

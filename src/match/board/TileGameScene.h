@@ -133,7 +133,7 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     TileTypeAssignment assignment;
     std::vector<BoosterBtn*> bottomBtns;
     // The screen layer (level label, counters, buttons, mask, fly-in), made with the layout.
-    MatchGame::UI::TileGameUi* ui = nullptr;  // design name
+    MatchGame::UI::TileGameUi* ui = nullptr;
     Engine::RandomGenerator random{20260101u};
     std::optional<Engine::Timer> autoPlayTimer;  // design name
     // Whether the tile-collection event runs (the gold face); set by that event.
