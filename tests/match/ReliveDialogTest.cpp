@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MatchUiFixture.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "match/LevelFlow.h"
@@ -100,6 +101,38 @@ TEST_F(ReliveDialogTest, DiamondRevivesCostMoreWithinALevelAndWidenTheBar) {
     diamondRelives = 0;
     auto* d = Open();
     EXPECT_EQ(TextOf(d, MatchGameAddStepDialog::txtCostDiamond), "900");
+}
+
+TEST_F(ReliveDialogTest, TheBackgroundsFollowTheLevelsDifficulty) {
+    int position = 0;
+    DrelkGame::TileGameLink::Get().levelPosition = [&] { return position; };
+    struct Case {
+        int position;
+        const char *title, *panel, *reward;
+    } cases[] = {
+        {1, "ribbon_hard", "panel_hard", "slot_bg_hard"},
+        {2, "ribbon_super", "panel_super", "slot_bg_super"},
+        {0, "ribbon", "panel_normal", "slot_bg"},
+        // A level file with a position the game does not know looks normal.
+        {3, "ribbon", "panel_normal", "slot_bg"},
+        {-1, "ribbon", "panel_normal", "slot_bg"},
+    };
+    auto spriteOf = [&](DrelkGame::UGuiForm* d, const char* path) {
+        Engine::GameObject* go = At(d, path);
+        auto* image = go ? go->GetComponent<Engine::Image>() : nullptr;
+        const std::string key = image && image->sprite() ? image->sprite()->name() : "<none>";
+        return key.substr(key.find(':') + 1);
+    };
+    // In this order, so that a normal level after a super hard one goes back to normal.
+    for (const Case& c : cases) {
+        position = c.position;
+        auto* d = Open();
+        ASSERT_NE(d, nullptr) << c.position;
+        EXPECT_EQ(spriteOf(d, MatchGameAddStepDialog::imgTitleBg), c.title) << c.position;
+        EXPECT_EQ(spriteOf(d, MatchGameAddStepDialog::imgPanelBg), c.panel) << c.position;
+        EXPECT_EQ(spriteOf(d, MatchGameAddStepDialog::imgRewardBg), c.reward) << c.position;
+        CloseForm(d);
+    }
 }
 
 TEST_F(ReliveDialogTest, TooFewDiamondsOpenTheShopAndPayWhenItClosesWithEnough) {

@@ -13,9 +13,11 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIAssetResolver.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
@@ -99,6 +101,23 @@ int MatchGameAddStepDialog::StartPage(bool pagerEnabled, int closeWithoutAd, int
     return pagerEnabled && (closeWithoutAd > 2 || (level > 50 && moneySpent)) ? 1 : 0;
 }
 
+std::string MatchGameAddStepDialog::SpriteOfPosition(const std::vector<std::string>& sprites, int position) {
+    if (sprites.empty()) return {};
+    if (position < 0 || position >= static_cast<int>(sprites.size())) {
+        Log::Warning(
+            Str("MatchGameAddStepDialog: no background for level position ", position, ", the normal one"));
+        position = 0;
+    }
+    return sprites[static_cast<size_t>(position)];
+}
+
+int MatchGameAddStepDialog::LevelPosition() {
+    // The board knows the level it loaded; without one, the level file tells.
+    const TileGameLink& game = TileGameLink::Get();
+    if (game.IsRunning() && game.levelPosition) return game.LevelPosition();
+    return LevelConfigManager::GetLevelPosition(PuzzleMatchManager::CurrentLevel());
+}
+
 int MatchGameAddStepDialog::CloseWithoutAd() {
     return Engine::Preferences::GetInt(CloseWithoutAdKey, 0);
 }
@@ -138,6 +157,16 @@ void MatchGameAddStepDialog::SetText(const std::string& path, const std::string&
         if (auto* t = go->GetComponent<Engine::Text>()) t->SetText(text);
 }
 
+void MatchGameAddStepDialog::SetSprite(const std::string& path, const std::string& key) const {
+    Engine::GameObject* go = Find(path);
+    auto* image = go ? go->GetComponent<Engine::Image>() : nullptr;
+    if (!image || key.empty()) return;
+    if (auto sprite = Engine::UIAssetResolver::ResolveSprite(key))
+        image->SetSprite(std::move(sprite));
+    else
+        Log::Warning(Str("MatchGameAddStepDialog: no sprite '", key, "', the background stays"));
+}
+
 bool MatchGameAddStepDialog::AdBubbleShown() const {
     Engine::GameObject* go = Find(adBubble);
     return go && go->activeSelf();
@@ -146,6 +175,9 @@ bool MatchGameAddStepDialog::AdBubbleShown() const {
 void MatchGameAddStepDialog::Reflect(Engine::FieldVisitor& v) {
     BaseDialog::Reflect(v);
     v.Field("delayShowToggleOnOpen", delayShowToggleOnOpen);
+    v.Field("titleBgSprites", titleBgSprites);
+    v.Field("panelBgSprites", panelBgSprites);
+    v.Field("rewardBgSprites", rewardBgSprites);
 }
 
 void MatchGameAddStepDialog::Awake() {
@@ -246,6 +278,10 @@ void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
     MatchGame::Core::SoundManager::Play("bage_kelian");
 
     SetText(levelText, Localized("20051") + " " + std::to_string(PuzzleMatchManager::CurrentLevel()));
+    const int position = LevelPosition();
+    SetSprite(imgTitleBg, SpriteOfPosition(titleBgSprites, position));
+    SetSprite(imgPanelBg, SpriteOfPosition(panelBgSprites, position));
+    SetSprite(imgRewardBg, SpriteOfPosition(rewardBgSprites, position));
     const TileGameLink& game = TileGameLink::Get();
     diamondAddStepCount = PriceOf(game.UseDiamondReliveCount());
     SetText(txtCostDiamond, std::to_string(diamondAddStepCount));

@@ -100,6 +100,17 @@ class MatchGameAddStepDialog : public BaseDialog {
 
     // Set in the template: whether opening starts DelayShowToggle.
     bool delayShowToggleOnOpen = false;
+    // Backgrounds by level position (normal, hard, super hard), so a hard level's loss looks hard.
+    std::vector<std::string> titleBgSprites = {"atlas/LevelDialogs:ribbon", "atlas/LevelDialogs:ribbon_hard",
+                                               "atlas/LevelDialogs:ribbon_super"};
+    std::vector<std::string> panelBgSprites = {
+        "atlas/LevelDialogs:panel_normal", "atlas/LevelDialogs:panel_hard", "atlas/LevelDialogs:panel_super"};
+    std::vector<std::string> rewardBgSprites = {
+        "atlas/LevelDialogs:slot_bg", "atlas/LevelDialogs:slot_bg_hard", "atlas/LevelDialogs:slot_bg_super"};
+    // The sprite of a level position; an unknown position takes the normal one.
+    static std::string SpriteOfPosition(const std::vector<std::string>& sprites, int position);
+    // The difficulty position of the level being played.
+    static int LevelPosition();
 
     int diamondAddStepCount = 0;
     int adReviveLimit = 3;
@@ -122,6 +133,7 @@ class MatchGameAddStepDialog : public BaseDialog {
   private:
     void SetActive(const std::string& path, bool active) const;
     void SetText(const std::string& path, const std::string& text) const;
+    void SetSprite(const std::string& path, const std::string& key) const;
     bool AdBubbleShown() const;
     void PayAndRevive();
     void Revive(const std::string& source, bool closing);
