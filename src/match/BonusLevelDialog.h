@@ -17,7 +17,7 @@ class BonusLevelDialog : public BaseDialog {
     static constexpr const char* closeButton = "Panel/BtnClose";
     static constexpr const char* levelText = "Panel/Level";
 
-    std::shared_ptr<LevelGoalDialogData> data;
+    std::shared_ptr<LevelGoalDialogData> data;  // design name
 
     void OnPlayButtonPressed();
     void OnCloseButtonPressed();

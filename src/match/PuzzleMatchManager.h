@@ -23,6 +23,7 @@ class PuzzleMatchManager : public Engine::MonoBehaviour {
     static constexpr const char* kUseBoosterCount = "use_booster_cnt";
     static constexpr const char* kLevelCurrentFailTimes = "Level_Current_Fail_Times";
 
+    // design names
     // The level being played; many dialogs read it as the current level.
     int lastSelectedLevel = 1;
     // Consecutive restarts counted by the level goal dialog; 0 whenever CurrentLevel is set.
@@ -30,7 +31,7 @@ class PuzzleMatchManager : public Engine::MonoBehaviour {
     bool launchStatus = true;
     bool unlockedNextLevel = false;
 
-    static PuzzleMatchManager* instance() { return s_Instance.get(); }
+    static PuzzleMatchManager* instance() { return s_Instance.get(); }  // design name
     // The instance, made on a host object that survives scene loads when there is none.
     static PuzzleMatchManager* EnsureInstance();
 

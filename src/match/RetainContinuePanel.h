@@ -55,31 +55,31 @@ class RetainContinuePanel : public Engine::MonoBehaviour {
     static constexpr const char* collectProgressContinuePath = "CollectProgress";
     static constexpr const char* coinRushContinuePath = "CoinRush";
 
-    Engine::Ref<Engine::GameObject> continueContent;
-    Engine::Ref<Engine::GameObject> winStreakContinue;
-    Engine::Ref<Engine::GameObject> collectProgressContinue;
-    Engine::Ref<Engine::GameObject> coinRushContinue;
-    Engine::Ref<Engine::Text> txtContinueTip;
-    Engine::Ref<Engine::GameObject> winStreakNextLevel;
-    Engine::Ref<Engine::Text> txtWinStreakNextLevel;
-    Engine::Ref<Engine::Text> txtWinStreakNextBox;
-    Engine::Ref<Engine::GameObject> moneyBoxCell;
+    Engine::Ref<Engine::GameObject> continueContent;          // design name
+    Engine::Ref<Engine::GameObject> winStreakContinue;        // design name
+    Engine::Ref<Engine::GameObject> collectProgressContinue;  // design name
+    Engine::Ref<Engine::GameObject> coinRushContinue;         // design name
+    Engine::Ref<Engine::Text> txtContinueTip;                 // design name
+    Engine::Ref<Engine::GameObject> winStreakNextLevel;       // design name
+    Engine::Ref<Engine::Text> txtWinStreakNextLevel;          // design name
+    Engine::Ref<Engine::Text> txtWinStreakNextBox;            // design name
+    Engine::Ref<Engine::GameObject> moneyBoxCell;             // design name
     Engine::Ref<Engine::Text> moneyBoxAmounts;
-    Engine::Ref<Engine::GameObject> fantasyPassV2Cell;
+    Engine::Ref<Engine::GameObject> fantasyPassV2Cell;  // design name
     Engine::Ref<Engine::Text> fantasyPassCrowns;
-    Engine::Ref<Engine::GameObject> collectCell;
-    Engine::Ref<Engine::Text> collectNumtxt;
-    Engine::Ref<Engine::Text> textCoinRushLevel;
-    Engine::Ref<Engine::Text> textCoinRushReward;
-    Engine::Ref<Engine::Text> textCoinRushTip;
+    Engine::Ref<Engine::GameObject> collectCell;   // design name
+    Engine::Ref<Engine::Text> collectNumtxt;       // design name
+    Engine::Ref<Engine::Text> textCoinRushLevel;   // design name
+    Engine::Ref<Engine::Text> textCoinRushReward;  // design name
+    Engine::Ref<Engine::Text> textCoinRushTip;     // design name
     Engine::Ref<Engine::GameObject> collectProgressBarFill;
 
     // The cells' item names, set by their refresh.
     std::string moneyBoxItemName;
     std::string fantasyPassItemName;
     // The last page shown: -1 none, 0 events, 1 collection progress, 2 coin rush, 3 win streak.
-    int retainStage = -1;
-    bool canRetain = true;
+    int retainStage = -1;   // design name
+    bool canRetain = true;  // design name
 
     void Awake() override;
     bool WantsUpdates() const override { return false; }

@@ -16,6 +16,7 @@ namespace DrelkGame {
 
 class StoryAutoPlayButton : public Engine::MonoBehaviour {
   public:
+    // design names
     std::string button = "";
     std::string AutoPlayToastText = "Toast/Text";
     std::string AutoPlayToastBg = "Toast";

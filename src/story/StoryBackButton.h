@@ -9,7 +9,7 @@ namespace DrelkGame {
 
 class StoryBackButton : public Engine::MonoBehaviour {
   public:
-    std::string btnBack = "";
+    std::string btnBack = "";  // design name
 
     bool WantsUpdates() const override { return false; }
     void Reflect(Engine::FieldVisitor& v) override;

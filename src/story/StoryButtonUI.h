@@ -17,15 +17,15 @@ namespace DrelkGame {
 
 class StoryButtonUI : public StoryUI {
   public:
-    std::string button = "Button";
-    std::string text = "Button/Text";
+    std::string button = "Button";     // design name
+    std::string text = "Button/Text";  // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
 
     void Show(const StoryButton& storyButton, std::function<void()> clickAction);
     void HandleClick();
-    bool isClickable() const { return m_IsClickable; }
+    bool isClickable() const { return m_IsClickable; }  // design name
 
   private:
     Engine::Button* m_Button = nullptr;

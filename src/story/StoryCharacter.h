@@ -26,6 +26,7 @@ class StoryCharacter {
         std::vector<std::string> undertakeAdditionalSkins;
     };
 
+    // design names
     static constexpr float CLOSEUP_SHOW_TIME = 0.3f;
     static constexpr float CLOSEUP_HIDE_TIME = 0.3f;
     static constexpr float CHARACTER_SHOW_TIME = 0.3f;

@@ -26,6 +26,7 @@ class StoryCharacterUI : public StoryUI {
     static constexpr float kEdgeMargin = 12;
     static constexpr float kBaseY = 71;
 
+    // design names
     std::string characterImage = "Image";
     std::string undertakeObj = "Undertake";
     std::string undertakeMaskRect = "Undertake/Mask";
@@ -37,8 +38,8 @@ class StoryCharacterUI : public StoryUI {
               std::function<void()> endAction, bool withAnimation);
     void Hide(StoryTalk::TalkPosition position, std::function<void()> endAction);
 
-    Engine::Image* image() const { return m_Image; }
-    float startY() const { return m_StartY; }
+    Engine::Image* image() const { return m_Image; }  // design name
+    float startY() const { return m_StartY; }         // design name
 
   private:
     Engine::Image* m_Image = nullptr;

@@ -16,6 +16,7 @@ namespace DrelkGame {
 
 class StoryCloseUpUI : public StoryUI {
   public:
+    // design names
     std::string image = "Image";
     std::string mask = "Mask";
     std::string undertake = "Mask/Undertake";
@@ -27,7 +28,7 @@ class StoryCloseUpUI : public StoryUI {
     void Hide(std::function<void()> endAction);
     // Drawing order among the close-ups.
     void SetOrder(int order);
-    int order() const { return m_Order; }
+    int order() const { return m_Order; }  // design name
 
     Engine::Image* picture() const { return m_Image; }
     float GetScreenHeightRatio();

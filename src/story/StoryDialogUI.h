@@ -35,6 +35,7 @@ class StoryDialogUI : public StoryUI {
     static constexpr float kStartWidth = 339;
     static constexpr float kStartHeight = 220;
 
+    // design names
     std::string bgRT = "Bg";
     std::string bgImg = "Bg";
     std::string characterName = "Name";
@@ -57,7 +58,7 @@ class StoryDialogUI : public StoryUI {
     void HideContent(std::function<void()> endAction);
     bool HandleSelfClick(const ClickArgs* args) override;
 
-    bool isTyping() const { return m_IsTyping; }
+    bool isTyping() const { return m_IsTyping; }  // design name
     Typewriter* typewriter() const { return m_Content; }
     Engine::RectTransform* ownRect() const { return m_Rect; }
     float GetContentHeight(const std::string& line) const;

@@ -51,7 +51,7 @@ class StoryForeground {
     Engine::Vector2 undertakeMaskHorizontal{0, 0};
     Engine::Vector2 undertakeMaskVertical{0, 0};
 
-    bool useUndertake() const { return needUndertake && setUndertakeSucceed; }
+    bool useUndertake() const { return needUndertake && setUndertakeSucceed; }  // design name
     // The standing picture's sprite key, empty when there is none.
     std::string GetStatusSprite() const {
         if (type != StoryForegroundType::Character || !character) return {};

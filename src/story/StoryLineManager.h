@@ -18,6 +18,7 @@ class StoryLineManager : public LazySingleton<StoryLineManager> {
     StoryLineManager();
 
   public:
+    // design names
     std::string historyText;
     bool logChapterSwitch = false;
     // Set when the story of the line's second chapter ends; the home page shows its task arrow
@@ -43,7 +44,7 @@ class StoryLineManager : public LazySingleton<StoryLineManager> {
     bool IsLastChapter(const DRStoryTaskDB* part = nullptr) const;
     // The line's chapters of line ids up to 4, each followed by "_".
     std::string GetOpeningChaptersText() const;
-    void UpateStoryLineAfterLogin(int32_t chapterId, int32_t storyLineId);
+    void UpateStoryLineAfterLogin(int32_t chapterId, int32_t storyLineId);  // design name
     void RefreshHistoryText();
     void OnPreloadDone() {}
 

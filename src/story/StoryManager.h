@@ -16,6 +16,7 @@ class StoryManager : public Engine::MonoBehaviour {
   public:
     static constexpr const char* kLastChapterKey = "last_chapter_id";
 
+    // design names
     // Path of the part player from the scene's roots.
     std::string storyPartUI = "Canvas/StoryPart";
     std::shared_ptr<const StoryPart> storyPart;
@@ -27,7 +28,7 @@ class StoryManager : public Engine::MonoBehaviour {
     static inline std::function<void()> SkipToStoryEnd;
 
     static StoryManager* Instance() { return s_Instance.get(); }
-    static int32_t realLastChapterId();
+    static int32_t realLastChapterId();  // design name
     static void SetRealLastChapterId(int32_t id);
 
     bool WantsUpdates() const override { return false; }

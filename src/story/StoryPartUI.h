@@ -21,6 +21,7 @@ class StoryPartUI : public StoryUI {
   public:
     static constexpr float kFadeTime = 0.3f;
 
+    // design names
     std::string sceneUI = "Scene";
     std::string transitionMask = "TransitionMask";
     std::string undertake = "Undertake";
@@ -34,8 +35,8 @@ class StoryPartUI : public StoryUI {
 
     StorySceneUI* scene() const { return m_Scene; }
     Engine::Image* mask() const { return m_Mask; }
-    int sceneIndex() const { return m_SceneIndex; }
-    const StoryPart* currentPart() const { return m_Part; }
+    int sceneIndex() const { return m_SceneIndex; }          // design name
+    const StoryPart* currentPart() const { return m_Part; }  // design name
     // Stops the part at once (an error line names why); the end action runs.
     bool InitTalkData(std::string* error);
 

@@ -20,7 +20,7 @@ class StoryPrefabUI : public StoryUI {
                            std::function<void()> endCompletedAction) = 0;
 
   protected:
-    Engine::Ref<StoryTalkUI> talkUI;
+    Engine::Ref<StoryTalkUI> talkUI;  // design name
 };
 
 }  // namespace DrelkGame

@@ -5,8 +5,8 @@ namespace DrelkGame {
 class StoryRegionalLook {
   public:
     enum class RegionalLookMotion { AlwaysExist = 0, ExpandShrink = 1 };
-    static constexpr float ENTER_TIME = 0.6f;
-    static constexpr float EXIT_TIME = 0.6f;
+    static constexpr float ENTER_TIME = 0.6f;  // design name
+    static constexpr float EXIT_TIME = 0.6f;   // design name
 
     bool showRegionalLook = false;
     RegionalLookMotion enterType = RegionalLookMotion::AlwaysExist;

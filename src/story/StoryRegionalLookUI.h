@@ -14,8 +14,8 @@ namespace DrelkGame {
 
 class StoryRegionalLookUI : public StoryUI {
   public:
-    std::string topMask = "Top";
-    std::string bottomMask = "Bottom";
+    std::string topMask = "Top";        // design name
+    std::string bottomMask = "Bottom";  // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;

@@ -20,8 +20,8 @@ class StoryScene {
         std::string replaceSkin;
     };
 
-    static constexpr float BLACK_FADE_TIME = 0.6f;
-    static constexpr float WHITE_FADE_TIME = 0.6f;
+    static constexpr float BLACK_FADE_TIME = 0.6f;  // design name
+    static constexpr float WHITE_FADE_TIME = 0.6f;  // design name
 
     std::string objectId;
     // Sprite key of the background picture.

@@ -27,6 +27,7 @@ class StorySceneUI : public StoryUI {
   public:
     using EndAction = std::function<void(const StorySceneAndTalk&)>;
 
+    // design names
     std::string EmptyBackground = "EmptyBackground";
     std::string undertakeBg2DMask = "UndertakeBg2DMask";
     std::string background = "Background";
@@ -45,8 +46,8 @@ class StorySceneUI : public StoryUI {
 
     StoryTalkUI* talk() const { return m_Talk; }
     Engine::Image* backgroundImage() const { return m_Background; }
-    Engine::AudioSource* bgm() const { return m_Bgm; }
-    int talkIndex() const { return m_TalkIndex; }
+    Engine::AudioSource* bgm() const { return m_Bgm; }  // design name
+    int talkIndex() const { return m_TalkIndex; }       // design name
     static float FirstTalkDelay(const StoryScene& scene);
 
   private:

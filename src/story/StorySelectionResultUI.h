@@ -15,6 +15,7 @@ namespace DrelkGame {
 
 class StorySelectionResultUI : public Engine::MonoBehaviour {
   public:
+    // design names
     std::string text = "Text";
     Engine::Vector2 hideAnchoredPos{0, 40};
     float showInterval = 0.6f;

@@ -24,6 +24,7 @@ class StorySelectionUI : public Engine::MonoBehaviour {
     // registers it at start-up.
     static inline std::function<void(int source)> OpenShop;
 
+    // design names
     std::string button = "Button";
     std::string text = "Button/Text";
     bool useCostFunction = false;
@@ -45,7 +46,7 @@ class StorySelectionUI : public Engine::MonoBehaviour {
     void ShowClickExplosion(std::function<void()> endAction);
     void OnPress();
 
-    bool isClicked() const { return m_IsClicked; }
+    bool isClicked() const { return m_IsClicked; }  // design name
     Engine::RectTransform* rect() const;
 
   private:

@@ -49,8 +49,8 @@ class StoryTalk {
     bool isPreviewForNewStory = false;
 
     // Run time, written by the players.
-    mutable const StoryScene* TheScene = nullptr;
-    mutable bool Replay = false;
+    mutable const StoryScene* TheScene = nullptr;  // design name
+    mutable bool Replay = false;                   // design name
 };
 
 }  // namespace DrelkGame

@@ -48,6 +48,7 @@ class StoryTalkUI : public StoryUI {
         int order = 0;
     };
 
+    // design names
     std::string characterUI = "Stage/Character";
     std::string closeUpUIPrefab = "Templates/CloseUp";
     std::string dialogUI = "Stage/Dialog";
@@ -80,15 +81,16 @@ class StoryTalkUI : public StoryUI {
     bool HandleSelfClick(const ClickArgs* args) override;
 
     // State, for the screens and tests.
-    bool waitingForClick() const { return m_WaitingForClick; }
-    bool selectionMade() const { return m_SelectionMade; }
+    bool waitingForClick() const { return m_WaitingForClick; }  // design name
+    bool selectionMade() const { return m_SelectionMade; }      // design name
+    // design name
     const std::vector<Engine::Ref<StorySelectionUI>>& selectionUIs() const { return m_SelectionUIs; }
-    const std::map<int, CloseUpRecord>& closeUps() const { return m_CloseUps; }
+    const std::map<int, CloseUpRecord>& closeUps() const { return m_CloseUps; }  // design name
     StoryDialogUI* dialog() const { return m_Dialog; }
     StoryCharacterUI* character() const { return m_Character; }
     StoryButtonUI* button() const { return m_Button; }
     StoryVideoPlayer* video() const { return m_Video; }
-    bool valueAreaOpened() const { return m_ValueAreaOpened; }
+    bool valueAreaOpened() const { return m_ValueAreaOpened; }  // design name
 
     // The file a clip path is cached under: named by the clip's content, so a changed clip is
     // written afresh. Empty with `error` set for a clip path that is not a plain relative path or

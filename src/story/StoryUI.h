@@ -27,7 +27,7 @@ class StoryUI : public Engine::MonoBehaviour {
     virtual bool HandleSelfClick(const ClickArgs* args);
     void AddChild(StoryUI* child);
     void RemoveChild(StoryUI* child);
-    const std::vector<Engine::Ref<StoryUI>>& childUIs() const { return m_ChildUIs; }
+    const std::vector<Engine::Ref<StoryUI>>& childUIs() const { return m_ChildUIs; }  // design name
 
     // The object at `path` below this one, or null; a missing one is logged once per look-up.
     Engine::GameObject* FindChild(const std::string& path) const;

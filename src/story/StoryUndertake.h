@@ -32,8 +32,8 @@ class StoryUndertake : public Engine::MonoBehaviour {
     static void SetSkinDresser(SkinDresser dresser);
     static void Dress(Engine::GameObject* figure, const SkinRequest& request);
 
-    std::string UTCamera = "UTCamera";
-    std::string UTBgCamera = "UTBgCamera";
+    std::string UTCamera = "UTCamera";      // design name
+    std::string UTBgCamera = "UTBgCamera";  // design name
 
     bool WantsUpdates() const override { return false; }
     void Reflect(Engine::FieldVisitor& v) override;
@@ -46,7 +46,7 @@ class StoryUndertake : public Engine::MonoBehaviour {
     void HideAll();
 
     bool initialised() const { return m_Initialised; }
-    Engine::GameObject* backgroundObject() const { return m_Background; }
+    Engine::GameObject* backgroundObject() const { return m_Background; }  // design name
 
   private:
     Engine::GameObject* Child(const std::string& path) const;

@@ -16,7 +16,7 @@ class StoryVideoPlayer : public Engine::MonoBehaviour {
     static constexpr int kWidth = 1125;
     static constexpr int kHeight = 2436;
 
-    std::string videoImage = "";
+    std::string videoImage = "";  // design name
 
     bool WantsUpdates() const override { return false; }
     void Reflect(Engine::FieldVisitor& v) override;
@@ -26,7 +26,7 @@ class StoryVideoPlayer : public Engine::MonoBehaviour {
     void Play(const std::string& clip, bool hasVolumn);
     void Hide();
 
-    Engine::VideoPlayer* videoPlayer() const { return m_Player; }
+    Engine::VideoPlayer* videoPlayer() const { return m_Player; }  // design name
 
   private:
     Engine::VideoPlayer* m_Player = nullptr;

@@ -35,6 +35,7 @@ class Typewriter : public Engine::MonoBehaviour {
     // The colour fade; the caller runs it on its own object.
     Engine::Coroutine BeforeFadeText();
 
+    // design names
     const std::vector<TypewriterColorSpan>& colorSpans() const { return m_ColorSpans; }
     const std::string& fullText() const { return m_FullText; }
     bool isCleared() const { return m_IsCleared; }

@@ -4,19 +4,27 @@
 
 #include <memory>
 
+#include "ads/GiftArea.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/RectTransform.h"
 #include "engine/io/Application.h"
+#include "engine/io/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "match/board/BoosterBtn.h"
+#include "match/dialogs/LevelDialogServices.h"
 #include "match/ui/TileGameUi.h"
+#include "player/item/BoosterStore.h"
+#include "support/TestFolder.h"
 #include "support/UiTestFixture.h"
 #include "tracking/TestModeFlag.h"
+#include "ui/effects/AddSliverCoinAnim.h"
 
 using DrelkGame::BoosterBtn;
+using DrelkGame::BoosterStore;
 using DrelkGame::BoosterType;
+using DrelkGame::GiftArea;
 using DrelkGame::MatchGame::UI::TileGameUi;
 
 namespace {
@@ -124,6 +132,67 @@ TEST_F(TileGameUiTest, TheFlyInDarkensFliesToTheButtonAndReportsAt1Point8Seconds
         EXPECT_LT((At("FlyIn/Slot0")->transform()->position() - start).magnitude(), 0.5f);
         Seconds(2);
     }
+}
+
+// The balloon gift on a HUD whose booster stock lives in a folder of the test's own.
+class TileGameUiBalloonTest : public TileGameUiTest {
+  protected:
+    void SetUp() override {
+        TileGameUiTest::SetUp();
+        dir = TestSupport::FreshTestFolder("drelk-balloon");
+        ASSERT_TRUE(Engine::Preferences::Open(dir.string()));
+        Engine::Preferences::DeleteAll();
+        Engine::GameObject* view = Engine::GameObject::CreateUI("BallonView", hud->transform());
+        Engine::GameObject* balloon = Engine::GameObject::CreateUI("Balloon", view->transform());
+        Engine::GameObject::CreateUI("Box", balloon->transform());
+        gift = view->AddComponent<GiftArea>();
+        gift->boosterType = BoosterType::Magnet;
+        BoosterStore::SetStock(BoosterType::Magnet, 2);
+        ui->UpdateBottomBooster();
+    }
+    void TearDown() override {
+        TileGameUiTest::TearDown();
+        Engine::Preferences::Close();
+        std::filesystem::remove_all(dir);
+    }
+    std::string MagnetShows() const { return magnet->amountText->text(); }
+    static constexpr double kWhole = GiftArea::kRiseSeconds + GiftArea::kPopSeconds + 0.1;
+    std::filesystem::path dir;
+    GiftArea* gift = nullptr;
+};
+
+TEST_F(TileGameUiBalloonTest, TheGiftLandsOnItsButton) {
+    EXPECT_EQ(MagnetShows(), "2");
+    ui->ShowBallon();
+    EXPECT_TRUE(At("BallonView/Balloon")->activeSelf());
+    EXPECT_FALSE(gift->PlayAnimation(nullptr));  // one box at a time
+    Seconds(kWhole - 0.2);
+    EXPECT_EQ(BoosterStore::GetStock(BoosterType::Magnet), 2);  // still on its way up
+    Seconds(0.2);
+    EXPECT_EQ(BoosterStore::GetStock(BoosterType::Magnet), 3);
+    EXPECT_EQ(MagnetShows(), "3");
+    EXPECT_FALSE(At("BallonView/Balloon")->activeSelf());
+    EXPECT_FALSE(gift->isPlaying());
+}
+
+TEST_F(TileGameUiBalloonTest, AGiftThatLandsAfterTheScreenOrItsButtonsAreGoneTouchesNothing) {
+    // The screen's component goes while the balloon rises: the buttons stay as they were.
+    ui->ShowBallon();
+    Engine::Object::DestroyImmediate(ui);
+    Seconds(kWhole);
+    EXPECT_EQ(BoosterStore::GetStock(BoosterType::Magnet), 3);
+    EXPECT_EQ(MagnetShows(), "2");
+    // A new screen whose buttons go while the balloon rises.
+    ui = hud->AddComponent<TileGameUi>();
+    ui->ShowBallon();
+    Engine::Object::DestroyImmediate(At("BottomBtns"));
+    Seconds(kWhole);
+    EXPECT_EQ(BoosterStore::GetStock(BoosterType::Magnet), 4);
+    // A screen without a balloon plays none.
+    Engine::Object::DestroyImmediate(At("BallonView"));
+    ui->ShowBallon();
+    Seconds(kWhole);
+    EXPECT_EQ(BoosterStore::GetStock(BoosterType::Magnet), 4);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "match/editor/TileEditorLayout.h"
 #include "shell/entry/GameStartUp.h"
 #include "shell/ui/UIExtension.h"
+#include "shop/GlobalVipDataManager.h"
 
 namespace DrelkGame {
 namespace {
@@ -37,6 +38,12 @@ void InstallDriverHooks() {
             const int id = std::atoi(command.c_str() + 5);
             auto serial = UIExtension::OpenUIForm(UIExtension::UI(), id, std::any(), false, false);
             reply = serial ? std::to_string(*serial) : "not opened";
+            return true;
+        }
+        // "vip on" / "vip off" switches the VIP club's features, as a club member would have them.
+        if (command == "vip on" || command == "vip off") {
+            GlobalVipDataManager::Instance().Enable = command == "vip on";
+            reply = command;
             return true;
         }
         return TileBoardDebugCommands::Handle(command, reply);

@@ -621,9 +621,10 @@ void Font::DropShaping(bool fallbacksOnly) {
         if (it->second.ft) FT_Done_Face(it->second.ft);
         it = m_Shapers.erase(it);
     }
-    // Image ids are never reused, so a layout that still holds a dropped one draws nothing.
+    // Every image goes with its ids. Ids are never reused, so a layout that still holds a dropped
+    // one draws nothing until it is laid out again.
     for (auto it = m_Glyphs.begin(); it != m_Glyphs.end();)
-        it = !it->second.parts.empty() && (!fallbacksOnly || it->second.face > 0) ? m_Glyphs.erase(it) : ++it;
+        it = !it->second.parts.empty() ? m_Glyphs.erase(it) : ++it;
     m_ImageIds.clear();
     m_Shaped.clear();
 }

@@ -34,6 +34,7 @@ class AssetInfo {
     std::string ToString() const;
 
   private:
+    // design names
     int32_t mAssetID = -1;
     std::string mGUID;
     std::string mNameWithotExtension;

@@ -18,9 +18,9 @@ namespace DrelkGame {
 class AssetTable : public Singleton<AssetTable> {
   public:
     // The art root: everything loaded by short path, data tables, configs, dictionaries, fonts.
-    static constexpr const char* ART_RESOURCE_ASSETS_PATH = "Assets/GameMain/ArtResources/";
+    static constexpr const char* ART_RESOURCE_ASSETS_PATH = "Assets/GameMain/ArtResources/";  // design name
     // UI form templates opened by name.
-    static constexpr const char* RESOURCE_ASSETS_PATH = "Assets/GameMain/Resources/";
+    static constexpr const char* RESOURCE_ASSETS_PATH = "Assets/GameMain/Resources/";  // design name
 
     static std::shared_ptr<const AssetInfo> AssetInfoByAssetID(int32_t iAssetID);
     static void RegisterReadonlyProvider(std::shared_ptr<IAssetTableProvider> iProvider);
@@ -32,8 +32,8 @@ class AssetTable : public Singleton<AssetTable> {
     static void Reload();
 
   private:
-    std::vector<std::shared_ptr<IAssetTableProvider>> mProviders;
-    std::vector<std::shared_ptr<IAssetTableProvider>> mReadonlyProviders;
+    std::vector<std::shared_ptr<IAssetTableProvider>> mProviders;          // design name
+    std::vector<std::shared_ptr<IAssetTableProvider>> mReadonlyProviders;  // design name
 };
 
 }  // namespace DrelkGame

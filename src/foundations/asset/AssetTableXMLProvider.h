@@ -49,8 +49,8 @@ class AssetTableXMLProvider final : public IAssetTableProvider {
   private:
     pugi::xml_document m_Document;
     // The "AssetInfo" elements in document order; unset when the file lacks them.
-    std::unique_ptr<std::vector<pugi::xml_node>> mAssetInfoNodes;
-    std::unordered_map<int32_t, std::shared_ptr<const AssetInfo>> mAssetInfoCache;
+    std::unique_ptr<std::vector<pugi::xml_node>> mAssetInfoNodes;                   // design name
+    std::unordered_map<int32_t, std::shared_ptr<const AssetInfo>> mAssetInfoCache;  // design name
 
     static inline std::shared_ptr<AssetTableXMLProvider> s_Instance;
 };

@@ -38,7 +38,7 @@ class AssetUtility {
     // a sprite asset; failures reach `callBack.failure`. A callback that is not set is skipped.
     static void LoadSpriteAsset(const std::string& path, const Framework::LoadAssetCallbacks& callBack);
     // "path.json" loaded at once; the template, or none. The caller instantiates it.
-    static std::shared_ptr<const Engine::Template> LoadGameobjecSync(const std::string& path);
+    static std::shared_ptr<const Engine::Template> LoadGameobjecSync(const std::string& path);  // design name
     // The same loaded in the background at priority 100 (templates warmed up ahead of need).
     // Success goes to `callBack.success` unchanged; a failure is dropped without a call.
     static void LoadGameObjectAsync(const std::string& path,

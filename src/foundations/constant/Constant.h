@@ -38,13 +38,13 @@ class Constant {
         static constexpr int32_t LevelConfigUpdate = 415;
         static constexpr int32_t MoneyBoxStatusChanged = 416;
         static constexpr int32_t MoneyBoxAddReward = 417;
-        static constexpr int32_t VipSubscriptOrGetVipDialyReward = 418;
+        static constexpr int32_t VipSubscriptOrGetVipDialyReward = 418;  // design name
         static constexpr int32_t ServerLanguageRequestSucceed = 419;
         static constexpr int32_t UIMainButtonRefresh = 420;
         static constexpr int32_t FantasyPassInfoUpdate = 421;
         static constexpr int32_t GetCommonBootServerData = 422;
         static constexpr int32_t UserDataCrystalChangeNotify = 423;
-        static constexpr int32_t UserDataSliverChangeNotify = 424;
+        static constexpr int32_t UserDataSliverChangeNotify = 424;  // design name
         static constexpr int32_t RemoveAdsOfferPurchased = 425;
         static constexpr int32_t UserDataMoneyChangeNotify = 426;
 
@@ -61,7 +61,7 @@ class Constant {
         static constexpr int32_t StoryAutoPlayButtonShow = 605;
         static constexpr int32_t StoryReplayTalk = 606;
         static constexpr int32_t StoryBackButtonShow = 607;
-        static constexpr int32_t StoryDirsytemPanelShow = 608;
+        static constexpr int32_t StoryDirsytemPanelShow = 608;  // design name
 
         static constexpr int32_t GoldenSpecialTickCountChange = 701;
         static constexpr int32_t BlitzmaraCrushHolidayGiftChange = 705;
@@ -87,7 +87,7 @@ class Constant {
         static constexpr int32_t ShowWardrobeBottom = 810;
         static constexpr int32_t ChangeWardrobeBg = 811;
 
-        static constexpr int32_t SliverVIPEnd = 901;
+        static constexpr int32_t SliverVIPEnd = 901;  // design name
         static constexpr int32_t OnBuyVipSuccess = 902;
         static constexpr int32_t GoldVIPEnd = 903;
         static constexpr int32_t VIPDataChange = 904;
@@ -110,19 +110,19 @@ class Constant {
         static constexpr int32_t Live = 1;
         static constexpr int32_t Diamond = 2;
         static constexpr int32_t Coin = 3;
-        static constexpr int32_t SliverCoin = 15;
+        static constexpr int32_t SliverCoin = 15;  // design name
         static constexpr int32_t Crystal = 16;
         static constexpr int32_t Money = 17;
         // A reward count of this item is seconds of unlimited lives.
-        static constexpr int32_t Live_Limit = 101;
+        static constexpr int32_t Live_Limit = 101;  // design name
         static constexpr int32_t BlitzmaraGift = 200;
-        static constexpr int32_t Booster_Gloves = 1001;
-        static constexpr int32_t Booster_RollBack = 1002;
-        static constexpr int32_t Booster_Fan = 1003;
-        static constexpr int32_t Booster_Magnet = 1004;
-        static constexpr int32_t Booster_AddSlot = 1005;
+        static constexpr int32_t Booster_Gloves = 1001;    // design name
+        static constexpr int32_t Booster_RollBack = 1002;  // design name
+        static constexpr int32_t Booster_Fan = 1003;       // design name
+        static constexpr int32_t Booster_Magnet = 1004;    // design name
+        static constexpr int32_t Booster_AddSlot = 1005;   // design name
         // A reward count of this item is time of the unlimited extra-slot booster.
-        static constexpr int32_t Booster_Limit_AddSlot = 1006;
+        static constexpr int32_t Booster_Limit_AddSlot = 1006;  // design name
     };
 
     // Keys of stored values. Most live in the framework's setting store; ActivateDate,
@@ -168,15 +168,16 @@ class Constant {
         static constexpr const char* StoryScene = "Scene.StoryScene";
         static constexpr const char* ChapterFinishScene = "Scene.ChapterFinishScene";
         static constexpr const char* URL_Privacy_Policy =
-            "https://www.drelkgames.example/privacy-policy.html";
+            "https://www.drelkgames.example/privacy-policy.html";  // design name
         static constexpr const char* URL_User_Agreement =
-            "https://www.drelkgames.example/user-agreement.html";
+            "https://www.drelkgames.example/user-agreement.html";  // design name
         static constexpr const char* URL_Subscription_Terms =
-            "https://www.drelkgames.example/subscription-terms.html";
+            "https://www.drelkgames.example/subscription-terms.html";  // design name
+        // design name
         static constexpr const char* URL_Terms_Of_Use = "https://www.drelkgames.example/terms-of-use.html";
-        static constexpr const char* URL_Feedback = "";
+        static constexpr const char* URL_Feedback = "";  // design name
         static constexpr const char* APPStoreURL = "";
-        static constexpr const char* FeedBack_Email = "support@drelkgames.example";
+        static constexpr const char* FeedBack_Email = "support@drelkgames.example";  // design name
     };
 
     // Keys of the data procedures hand to each other.
@@ -225,7 +226,7 @@ class Constant {
     class ProxyName {
       public:
         // Unused: every proxy registers under its own name.
-        static constexpr const char* PLAYER_PROXY = "player-proxy";
+        static constexpr const char* PLAYER_PROXY = "player-proxy";  // design name
     };
 };
 

@@ -25,6 +25,7 @@ class DailyCounter {
     std::string DateKey() const { return "daily_" + key + "_date"; }
     void StoreToday();
 
+    // design names
     std::string key;
     bool exceptFirstDay;
     bool isServerTime;

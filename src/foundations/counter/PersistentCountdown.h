@@ -23,7 +23,7 @@ class PersistentCountdown {
     void Resume();
 
     // Seconds left; 0 or less means ended. Owners read it to show the time and to test the end.
-    float remaining = 0.0f;
+    float remaining = 0.0f;  // design name
 
     const std::string& CdKey() const { return cdKey; }
     const std::string& PauseTimeKey() const { return pauseTimeKey; }
@@ -32,11 +32,11 @@ class PersistentCountdown {
     // Stores the current moment and remembers which remaining value it goes with.
     void StampNow();
 
-    std::string cdKey;
-    std::string pauseTimeKey;
-    float updateInterval;
-    float sinceLastSave = 0.0f;
-    std::function<void()> countDownEndCallback;
+    std::string cdKey;                           // design name
+    std::string pauseTimeKey;                    // design name
+    float updateInterval;                        // design name
+    float sinceLastSave = 0.0f;                  // design name
+    std::function<void()> countDownEndCallback;  // design name
     // The remaining seconds at the moment last stored under pauseTimeKey. Resume counts from this
     // value, so frames already counted since that moment are not taken off a second time.
     float m_RemainingAtStamp = 0.0f;

@@ -41,8 +41,8 @@ class FileLogHelper : public Framework::LogHelper {
     static void Register();
     static const char* TypeName(LogType type);
 
-    const std::string CurrentLogPath;
-    const std::string PreviousLogPath;
+    const std::string CurrentLogPath;   // design name
+    const std::string PreviousLogPath;  // design name
 
   private:
     void Rotate();

@@ -11,8 +11,8 @@ class ProjectFileRef {
   public:
     explicit ProjectFileRef(const std::string& path);
 
-    std::string RelativePath;
-    std::filesystem::directory_entry File;
+    std::string RelativePath;               // design name
+    std::filesystem::directory_entry File;  // design name
 
   private:
     // The data path with forward slashes, taken once on first use.

@@ -17,9 +17,9 @@ class AndroidNativeBridge : public Singleton<AndroidNativeBridge> {
     // Nothing raises it.
     Engine::Action<std::string> TokenReceived;
 
-    void showNativeLoading();
-    void dismissNativeLoading();
-    void showNativeToast(const std::string& msg);
+    void showNativeLoading();                      // design name
+    void dismissNativeLoading();                   // design name
+    void showNativeToast(const std::string& msg);  // design name
     static void Vibrate(int64_t milliseconds, int32_t amplitude);
 
     void RequestTrackingAuthorization() {}

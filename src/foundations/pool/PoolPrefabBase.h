@@ -12,9 +12,9 @@ class PrefabPoolManager;
 class PoolPrefabBase : public Engine::MonoBehaviour {
   public:
     // The id the object is spawned and despawned under.
-    int32_t AssetId = 0;
+    int32_t AssetId = 0;  // design name
     // Read by nothing; kept because templates carry it.
-    int32_t PoolCount = 1;
+    int32_t PoolCount = 1;  // design name
 
     virtual void OnInit(PrefabPoolManager* ppm) { (void)ppm; }
     virtual void OnSpawn(PrefabPoolManager* ppm) { (void)ppm; }

@@ -19,6 +19,7 @@ class PrefabPoolManager;
 
 class PrefabPool {
   public:
+    // design names
     Engine::Ref<PoolPrefabBase> PrefabSource;
     int32_t Count = 10;
     std::vector<Engine::Ref<PoolPrefabBase>> Free;

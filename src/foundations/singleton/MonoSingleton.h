@@ -33,7 +33,7 @@ class MonoSingleton : public Engine::MonoBehaviour {
         return added;
     }
     // Name kept as the game's code spells it.
-    static void DestoryInstance() {
+    static void DestoryInstance() {  // design name
         if (s_Instance) s_Instance.reset();
         if (s_Host) Engine::Object::Destroy(s_Host.get());
     }

@@ -68,10 +68,10 @@ class SoundExtension {
   private:
     static inline std::optional<int> s_MusicSerialId;
     static inline std::optional<int> s_SoundSerialId;
-    static inline int32_t s_lastMusicId = 0;
-    static inline std::any s_lastUserData;
-    static inline int64_t duringTime = 0;
-    static inline int32_t mSoundId = 0;
+    static inline int32_t s_lastMusicId = 0;  // design name
+    static inline std::any s_lastUserData;    // design name
+    static inline int64_t duringTime = 0;     // design name
+    static inline int32_t mSoundId = 0;       // design name
 };
 
 }  // namespace DrelkGame

@@ -32,13 +32,13 @@ class CUtility {
         // Destroys the object of every element in order, then empties the collection; nothing for a
         // missing or empty one. Elements already gone are skipped.
         template <class C>
-        static void DestoryCollectionMono(C* collection) {
+        static void DestoryCollectionMono(C* collection) {  // design name
             if (!collection || collection->empty()) return;
             for (auto& element : *collection) Destroy(RawOf(element));
             collection->clear();
         }
         template <class C>
-        static void DestoryCollectionMono(C& collection) {
+        static void DestoryCollectionMono(C& collection) {  // design name
             DestoryCollectionMono(&collection);
         }
 
@@ -103,7 +103,7 @@ class CUtility {
             });
         }
 
-        static bool isApplicationPlaying() { return true; }
+        static bool isApplicationPlaying() { return true; }  // design name
 
       private:
         template <class E>

@@ -11,7 +11,7 @@ namespace DrelkGame {
 class TransformUtility {
   public:
     // Held weakly: a destroyed camera reads as none.
-    static Engine::Camera* ScenceCamera() { return s_ScenceCamera.get(); }
+    static Engine::Camera* ScenceCamera() { return s_ScenceCamera.get(); }  // design name
     static void SetScenceCamera(Engine::Camera* camera) { s_ScenceCamera = camera; }
     static Engine::Camera* UGUICamera() { return s_UGUICamera.get(); }
     static void SetUGUICamera(Engine::Camera* camera) { s_UGUICamera = camera; }

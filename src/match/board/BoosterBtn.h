@@ -23,6 +23,7 @@ class BoosterBtn : public Engine::MonoBehaviour {
     // Builds a button of `type` under a UI parent, `size` canvas units square.
     static BoosterBtn* Create(Engine::Transform* parent, BoosterType type, float size);
 
+    // design names
     BoosterType boosterType = BoosterType::Gloves;
     Engine::GameObject* amountGroup = nullptr;
     Engine::GameObject* moreGroup = nullptr;

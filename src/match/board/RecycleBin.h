@@ -26,22 +26,22 @@ class RecycleBin : public Engine::MonoBehaviour {
     static constexpr int kBaseSlots = 7;
     static constexpr int kLayoutAnchors = 9;
 
-    int MaxTileNum = kBaseSlots;
-    std::vector<Engine::Transform*> tilePos;
-    Engine::Transform* extraPos = nullptr;
-    std::vector<Engine::Transform*> posForRelive;
-    std::vector<TileItem*> tileItems;
-    Engine::Transform* addSlotTrans = nullptr;  // carries the AddSlot BoosterBtn
-    Engine::GameObject* addLine = nullptr;
-    std::vector<std::string> sprites;  // bar backgrounds 0..2, their top layers 3..5
-    Engine::SpriteRenderer* bg = nullptr;
-    Engine::SpriteRenderer* bgTop = nullptr;
-    Engine::GameObject* useAddSlotEffect = nullptr;
-    Engine::GameObject* addSlotLimitState = nullptr;
+    int MaxTileNum = kBaseSlots;                   // design name
+    std::vector<Engine::Transform*> tilePos;       // design name
+    Engine::Transform* extraPos = nullptr;         // design name
+    std::vector<Engine::Transform*> posForRelive;  // design name
+    std::vector<TileItem*> tileItems;              // design name
+    Engine::Transform* addSlotTrans = nullptr;     // design name; carries the AddSlot BoosterBtn
+    Engine::GameObject* addLine = nullptr;         // design name
+    std::vector<std::string> sprites;              // design name; bar backgrounds 0..2, their top layers 3..5
+    Engine::SpriteRenderer* bg = nullptr;          // design name
+    Engine::SpriteRenderer* bgTop = nullptr;       // design name
+    Engine::GameObject* useAddSlotEffect = nullptr;            // design name
+    Engine::GameObject* addSlotLimitState = nullptr;           // design name
     std::function<void(const std::string&)> setLimitTimeText;  // txtAddSlotLimitTime
-    float diffTime = 1.0f;
-    Engine::GameObject* imgSliverVipIcon = nullptr;
-    bool startWithSliverVip = false;
+    float diffTime = 1.0f;                                     // design name
+    Engine::GameObject* imgSliverVipIcon = nullptr;            // design name
+    bool startWithSliverVip = false;                           // design name
 
     // The scene's side: undo steps, their end, and the win test once the bar is empty.
     std::function<void(TileItem*, Engine::Vector3)> addStepData;
@@ -64,10 +64,10 @@ class RecycleBin : public Engine::MonoBehaviour {
     void UpdateTilePos();
     // Opens the eighth slot; false (nothing changes) when it is open already.
     bool AddRecycleSlot();
-    void ForceExpendBinForRelive();
+    void ForceExpendBinForRelive();  // design name
     void ResetBinTilePos();
     void UpdateTimeText();
-    void ClickSliverIcon();
+    void ClickSliverIcon();  // design name
     void HideAddSlotEffect();
     // "1h1m", "1m", "45s": the badge text of the unlimited extra slot's remaining seconds.
     static std::string LimitTimeText(float seconds);

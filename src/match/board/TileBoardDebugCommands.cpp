@@ -14,6 +14,7 @@
 #include "match/board/BoosterBtn.h"
 #include "match/board/TileGameScene.h"
 #include "match/dialogs/LevelGoalDialogData.h"
+#include "match/ui/TileGameUi.h"
 #include "shell/constant/Constant.h"
 #include "shell/transition/ISceneSwitcher.h"
 
@@ -65,6 +66,21 @@ bool TileBoardDebugCommands::Handle(const std::string& command, std::string& rep
         };
         LevelFlow::StartLevelWithGoalData(level, data);
         reply = "level " + std::to_string(level);
+        return true;
+    }
+    // The screen's pop-ups, which the later areas start: the balloon gift and the silver coins
+    // of an ad reward.
+    if ((words[0] == "balloon" || words[0] == "silver") && words.size() == 1) {
+        TileGameScene* scene = TileGameScene::Instance();
+        if (!scene || !scene->ui) {
+            reply = "error: no tile game is running";
+            return true;
+        }
+        if (words[0] == "balloon")
+            scene->ui->ShowBallon();
+        else
+            scene->ui->ShowAddSliverAnim();
+        reply = words[0];
         return true;
     }
     return false;

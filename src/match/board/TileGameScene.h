@@ -41,7 +41,7 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     ~TileGameScene() override;
 
     static TileGameScene* Instance();
-    static bool gameStart;
+    static bool gameStart;  // design name
 
     void Awake() override;
     void Start() override;
@@ -78,7 +78,7 @@ class TileGameScene : public MatchGame::Core::BaseScene {
 
     // Undo.
     void AddStepData(TileItem* tile, Engine::Vector3 position);
-    void ClearStepDatas() { tileStepDatas.clear(); }
+    void ClearStepDatas() { tileStepDatas.clear(); }  // design name
     bool GlovesCanEffect() const { return !tileStepDatas.empty(); }
     void StartGloves(TileStepRecord record);
 
@@ -105,37 +105,37 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     State state() const { return m_State; }
 
     // Fields other parts read and tests set.
-    bool startWithSliverVip = false;
-    std::vector<TileStepRecord> tileStepDatas;
-    bool InUseBoosterModel = false;
-    std::vector<TileItem*> tileItems;
-    int playLevel = 1;
+    bool startWithSliverVip = false;            // design name
+    std::vector<TileStepRecord> tileStepDatas;  // design name
+    bool InUseBoosterModel = false;             // design name
+    std::vector<TileItem*> tileItems;           // design name
+    int playLevel = 1;                          // design name
     int mapLevel = 1;
-    std::vector<int> randomList;
-    std::optional<LevelInfo> levelInfo;
+    std::vector<int> randomList;         // design name
+    std::optional<LevelInfo> levelInfo;  // design name
     BoardLayout layout;
-    std::vector<Engine::Vector3> tilePosList;
-    RecycleBin* recycleBin = nullptr;
-    Engine::Camera* camera = nullptr;
-    float MainCameraSize = 11.0f;
-    std::unique_ptr<TileRollBackHelper> tileRollBackHelper;
-    int collectNum = 0, collectMaxNum = 0;
-    int UseDiamondReliveCount = 0, UseAdReliveCount = 0, BuyBottomBoosterByAdCount = 0;
-    bool autoMatching = false;
-    bool inputReady = false;
-    bool gameOverHandled = false;
-    bool balloonAllowed = true;
-    float idleTime = 0.0f;
-    TileItem* pressedTile = nullptr;
-    bool boardEntering = false;
-    int matchRound = 0;
-    int goldType = TileTypeAssignment::kNoGold;
+    std::vector<Engine::Vector3> tilePosList;                                            // design name
+    RecycleBin* recycleBin = nullptr;                                                    // design name
+    Engine::Camera* camera = nullptr;                                                    // design name
+    float MainCameraSize = 11.0f;                                                        // design name
+    std::unique_ptr<TileRollBackHelper> tileRollBackHelper;                              // design name
+    int collectNum = 0, collectMaxNum = 0;                                               // design name
+    int UseDiamondReliveCount = 0, UseAdReliveCount = 0, BuyBottomBoosterByAdCount = 0;  // design name
+    bool autoMatching = false;                                                           // design name
+    bool inputReady = false;                                                             // design name
+    bool gameOverHandled = false;                                                        // design name
+    bool balloonAllowed = true;                                                          // design name
+    float idleTime = 0.0f;                                                               // design name
+    TileItem* pressedTile = nullptr;                                                     // design name
+    bool boardEntering = false;                                                          // design name
+    int matchRound = 0;                                                                  // design name
+    int goldType = TileTypeAssignment::kNoGold;                                          // design name
     TileTypeAssignment assignment;
     std::vector<BoosterBtn*> bottomBtns;
     // The screen layer (level label, counters, buttons, mask, fly-in), made with the layout.
     MatchGame::UI::TileGameUi* ui = nullptr;
     Engine::RandomGenerator random{20260101u};
-    std::optional<Engine::Timer> autoPlayTimer;
+    std::optional<Engine::Timer> autoPlayTimer;  // design name
     // Whether the tile-collection event runs (the gold face); set by that event.
     static bool CollectEventRunning;
 

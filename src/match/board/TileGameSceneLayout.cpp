@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/GiftArea.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
@@ -19,12 +20,14 @@
 #include "match/board/RecycleBin.h"
 #include "match/board/TileGameScene.h"
 #include "match/ui/TileGameUi.h"
+#include "ui/effects/AddSliverCoinAnim.h"
 
 namespace DrelkGame {
 
 namespace {
 
 constexpr const char* kBoard = "atlas/TileBoard/";
+constexpr const char* kHud = "atlas/TileHud/";
 
 Engine::SpriteRenderer* Sprite(Engine::Transform* parent, const char* name, const std::string& ref, int order,
                                Engine::Vector3 local = {}, float scale = 1.0f) {
@@ -226,6 +229,8 @@ void TileGameSceneLayout::BuildScreenLayer(TileGameScene& s, Engine::GameObject*
                 {0.5f, 0.5f}, {0, 0}, {200, 200});
         slot->SetActive(false);
     }
+    BuildSliverCoinPopup(hud);
+    BuildBalloon(hud);
     Engine::GameObject* test = Engine::GameObject::CreateUI("TestButton", hud->transform());
     UiRect(test, {0, 1}, {90, -330}, {140, 80});
     test->AddComponent<Engine::Image>()->SetSprite(
@@ -247,6 +252,46 @@ void TileGameSceneLayout::BuildScreenLayer(TileGameScene& s, Engine::GameObject*
         return scene->recycleBin->addSlotTrans->GetComponent<BoosterBtn>();
     };
     s.ui = ui;
+}
+
+void TileGameSceneLayout::BuildSliverCoinPopup(Engine::GameObject* hud) {
+    // Under the level label on the left: the panel pops up there, the coin pops below it to the
+    // right and hops in. Coin, start and panel share one parent and one anchor, as the hop works on
+    // anchored positions.
+    Engine::GameObject* popup = Engine::GameObject::CreateUI("SliverCoinAnim", hud->transform());
+    UiRect(popup, {0, 1}, {0, 0}, {0, 0});
+    Engine::GameObject* from = Engine::GameObject::CreateUI("From", popup->transform());
+    UiRect(from, {0.5f, 0.5f}, {400, -560}, {10, 10});
+    Engine::GameObject* panel = Engine::GameObject::CreateUI("Panel", popup->transform());
+    UiRect(panel, {0.5f, 0.5f}, {190, -340}, {270, 100});
+    auto* back = panel->AddComponent<Engine::Image>();
+    back->SetSprite(Engine::UIAssetResolver::ResolveSprite(std::string(kHud) + "sliver_panel"));
+    back->SetType(Engine::Image::Type::Sliced);
+    back->SetRaycastTarget(false);
+    UiImage(panel->transform(), "Effect", std::string(kHud) + "sliver_glow", {0.5f, 0.5f}, {0, 0},
+            {300, 300});
+    UiImage(panel->transform(), "Icon", "atlas/Flight/silver_coin", {0.5f, 0.5f}, {-88, 2}, {96, 96});
+    Engine::Text* balance =
+        UiText(panel->transform(), "Count", {0.5f, 0.5f}, {38, 0}, {180, 90}, 44, {0.16f, 0.3f, 0.55f, 1});
+    balance->GetComponent<Engine::Outline>()->SetEffectColor({1, 1, 1, 0.9f});
+    panel->SetActive(false);
+    Engine::GameObject* coin = Engine::GameObject::CreateUI("Coin", popup->transform());
+    UiRect(coin, {0.5f, 0.5f}, {400, -560}, {130, 130});
+    coin->AddComponent<Engine::Image>()->SetSprite(
+        Engine::UIAssetResolver::ResolveSprite("atlas/Flight/silver_coin"));
+    coin->GetComponent<Engine::Image>()->SetRaycastTarget(false);
+    UiText(coin->transform(), "Count", {0.5f, 0.5f}, {0, -70}, {180, 70}, 50, Engine::Color::white());
+    popup->AddComponent<AddSliverCoinAnim>();
+}
+
+void TileGameSceneLayout::BuildBalloon(Engine::GameObject* hud) {
+    // The balloon rises to just above the middle of the board with the gift box hanging from it.
+    Engine::GameObject* view = Engine::GameObject::CreateUI("BallonView", hud->transform());
+    UiRect(view, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Engine::Image* balloon = UiImage(view->transform(), "Balloon", std::string(kHud) + "balloon",
+                                     {0.5f, 0.5f}, {0, 300}, {192, 216});
+    UiImage(balloon->transform(), "Box", std::string(kHud) + "gift_box", {0.5f, 0.5f}, {0, -170}, {170, 170});
+    view->AddComponent<GiftArea>();
 }
 
 void TileGameSceneLayout::FitToCamera(TileGameScene& s) {

@@ -17,6 +17,9 @@ class TileGameSceneLayout {
     static void Build(TileGameScene& scene);
     // The screen layer's own parts (mask, fly-in slots, test button) and its component.
     static void BuildScreenLayer(TileGameScene& scene, Engine::GameObject* hud);
+    // The silver coin pop-up and the balloon gift box of the screen layer.
+    static void BuildSliverCoinPopup(Engine::GameObject* hud);
+    static void BuildBalloon(Engine::GameObject* hud);
     // Places the backdrop, the bar and the buttons for the camera's current size.
     static void FitToCamera(TileGameScene& scene);
     static void ShowHardTip(TileGameScene& scene, int position);

@@ -32,29 +32,30 @@ class TileItem : public Engine::MonoBehaviour, public Engine::ITriggerHandler2D 
     void Awake() override;
     bool WantsUpdates() const override { return false; }
 
-    bool goldTile = false;
-    int goldLayer = 1;
-    int maxGoldLayer = kMaxGoldLayer;
-    int curlayer = 0;
-    bool canResponse = true;
-    int tileType = 0;  // face id
-    bool isRecycle = false;
-    int xPos = 0, yPos = 0;
-    bool isMatch = false;
-    bool isReach = false;
-    bool hasEnterRollBackBar = false;
-    Engine::Vector3 originalPos;
-    std::function<void(TileItem*)> onFlyEnd;
-    Engine::Tween flyTween;
-    std::function<void()> onFlyTopEnd;
+    bool goldTile = false;                    // design name
+    int goldLayer = 1;                        // design name
+    int maxGoldLayer = kMaxGoldLayer;         // design name
+    int curlayer = 0;                         // design name
+    bool canResponse = true;                  // design name
+    int tileType = 0;                         // design name; face id
+    bool isRecycle = false;                   // design name
+    int xPos = 0, yPos = 0;                   // design name
+    bool isMatch = false;                     // design name
+    bool isReach = false;                     // design name
+    bool hasEnterRollBackBar = false;         // design name
+    Engine::Vector3 originalPos;              // design name
+    std::function<void(TileItem*)> onFlyEnd;  // design name
+    Engine::Tween flyTween;                   // design name
+    std::function<void()> onFlyTopEnd;        // design name
     // Editor state: the higher tiles touching this one, its record, its nudges in half cells.
-    int coverCount = 0;
-    TileStateRecord tileInfo;
-    Engine::Vector2 tileDir;
-    Engine::SpriteRenderer* selectSprite = nullptr;
+    int coverCount = 0;                              // design name
+    TileStateRecord tileInfo;                        // design name
+    Engine::Vector2 tileDir;                         // design name
+    Engine::SpriteRenderer* selectSprite = nullptr;  // design name
     // Half the editor's cell size in world units (the editor sets it).
     static inline float editorHalfCell = 0.725f;
 
+    // design names
     Engine::SpriteRenderer* mainSprite = nullptr;
     Engine::SpriteRenderer* showSprite = nullptr;
     Engine::SpriteRenderer* maskSprite = nullptr;

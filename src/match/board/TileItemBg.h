@@ -10,6 +10,7 @@ namespace DrelkGame {
 
 class TileItemBg : public Engine::MonoBehaviour {
   public:
+    // design names
     std::vector<int> fillList;
     int x = 0, y = 0;
     std::string tileName;

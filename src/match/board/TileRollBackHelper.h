@@ -24,8 +24,8 @@ class TileRollBackHelper {
     explicit TileRollBackHelper(const std::vector<Engine::Transform*>& posList);
     explicit TileRollBackHelper(std::vector<Engine::Vector3> places) : trayPositions(std::move(places)) {}
 
-    std::vector<Engine::Vector3> trayPositions;
-    std::vector<TileItem*> trayTiles;
+    std::vector<Engine::Vector3> trayPositions;  // design name
+    std::vector<TileItem*> trayTiles;            // design name
 
     void Add(TileItem* tileItem) { trayTiles.push_back(tileItem); }
     void Remove(TileItem* item);

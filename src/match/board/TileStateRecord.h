@@ -11,6 +11,6 @@ struct TileStateRecord {
 };
 
 // The editor's nudges of a tile, half a cell at a time.
-enum class NudgeDirection { up = 0, down = 1, left = 2, right = 3 };
+enum class NudgeDirection { up = 0, down = 1, left = 2, right = 3 };  // design name
 
 }  // namespace DrelkGame

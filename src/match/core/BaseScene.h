@@ -31,6 +31,7 @@ class BaseScene : public Engine::MonoBehaviour {
     static constexpr float PanelFadeTime = 0.2f;
     static constexpr float PanelAlpha = 0.859375f;
 
+    // design names
     Engine::Ref<Engine::Canvas> canvas;
     // Topmost last.
     std::vector<Engine::Ref<Engine::GameObject>> currentPopups;
@@ -76,7 +77,7 @@ class BaseScene : public Engine::MonoBehaviour {
                                      std::function<void(Engine::GameObject*)> onOpened);
 
   private:
-    Engine::Ref<DrelkGame::UIAdapter> m_adapter;
+    Engine::Ref<DrelkGame::UIAdapter> m_adapter;  // design name
 };
 
 }  // namespace DrelkGame::MatchGame::Core

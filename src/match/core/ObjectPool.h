@@ -22,7 +22,7 @@ class ObjectPool : public Engine::MonoBehaviour {
     Engine::Ref<Engine::GameObject> prefab;
     std::shared_ptr<const Engine::Template> prefabTemplate;
     std::string prefabPath;
-    int initialSize = 0;
+    int initialSize = 0;  // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
@@ -38,7 +38,7 @@ class ObjectPool : public Engine::MonoBehaviour {
     size_t Count() const { return instances.size(); }
 
   private:
-    std::vector<Engine::Ref<Engine::GameObject>> instances;
+    std::vector<Engine::Ref<Engine::GameObject>> instances;  // design name
 };
 
 }  // namespace DrelkGame::MatchGame::Core

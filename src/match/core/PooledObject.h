@@ -9,8 +9,8 @@ class ObjectPool;
 
 class PooledObject : public Engine::MonoBehaviour {
   public:
-    Engine::Ref<ObjectPool> pool;
-    bool isInpool = false;
+    Engine::Ref<ObjectPool> pool;  // design name
+    bool isInpool = false;         // design name
 
     bool WantsUpdates() const override { return false; }
 };

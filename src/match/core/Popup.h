@@ -22,6 +22,7 @@ class Popup : public Engine::MonoBehaviour {
   public:
     static constexpr float DestroyDelay = 0.5f;
 
+    // design names
     Engine::Ref<BaseScene> parentScene;
     Engine::Action<> onOpen;
     Engine::Action<> onClose;

@@ -8,7 +8,7 @@ namespace DrelkGame::MatchGame::Core {
 
 class SetFps : public Engine::MonoBehaviour {
   public:
-    int fps = 60;
+    int fps = 60;  // design name
     void Reflect(Engine::FieldVisitor& v) override { v.Field("fps", fps); }
     void Start() override { Engine::Application::SetTargetFrameRate(fps); }
     bool WantsUpdates() const override { return false; }

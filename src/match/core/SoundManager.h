@@ -29,13 +29,14 @@ class SoundManager : public Engine::MonoBehaviour {
     // Finds the clip of an asset path; the default reads the shipped data folder.
     static inline std::function<std::shared_ptr<Engine::AudioClip>(const std::string& path)> ClipLoader;
 
+    // design names
     Engine::Ref<ObjectPool> soundPool;
     Engine::Ref<Engine::AudioSource> bgMusic;
     int64_t duringTime = 0;
     std::string dirSoundstr;
     int sameSound = 0;
 
-    static SoundManager* instance() { return s_Instance.get(); }
+    static SoundManager* instance() { return s_Instance.get(); }  // design name
     // The instance, made with its own pool of players when none exists.
     static SoundManager* EnsureInstance();
     // Through the instance when there is one; nothing otherwise. True when a clip started.

@@ -28,16 +28,17 @@ class FirstHardLevelTipDialog : public BaseDialog {
     static constexpr int FormId = 10169;
     static constexpr const char* HardShownSetting = "HasShownHardLevelTipPopup";
     static constexpr const char* SuperHardShownSetting = "HasShownSuperHardLevelTipPopup";
-    static constexpr const char* txtTitle = "Panel/Banner/Title";
-    static constexpr const char* imgTipBg = "Panel/Bg";
-    static constexpr const char* imgBannerTipBg = "Panel/Banner";
-    static constexpr const char* hardCoin = "Panel/MoreReward/HardCoin";
-    static constexpr const char* superHardCoin = "Panel/MoreReward/SuperHardCoin";
-    static constexpr const char* moreRewardObj = "Panel/MoreReward";
-    static constexpr const char* tipBanner = "Panel/Banner";
-    static constexpr const char* tapToContinue = "Panel/TapToContinue";
-    static constexpr const char* txtDesc = "Panel/Desc";
+    static constexpr const char* txtTitle = "Panel/Banner/Title";                   // design name
+    static constexpr const char* imgTipBg = "Panel/Bg";                             // design name
+    static constexpr const char* imgBannerTipBg = "Panel/Banner";                   // design name
+    static constexpr const char* hardCoin = "Panel/MoreReward/HardCoin";            // design name
+    static constexpr const char* superHardCoin = "Panel/MoreReward/SuperHardCoin";  // design name
+    static constexpr const char* moreRewardObj = "Panel/MoreReward";                // design name
+    static constexpr const char* tipBanner = "Panel/Banner";                        // design name
+    static constexpr const char* tapToContinue = "Panel/TapToContinue";             // design name
+    static constexpr const char* txtDesc = "Panel/Desc";                            // design name
 
+    // design names
     // Sprites and colours by position - 1, from the template.
     std::vector<std::string> spriteTipbg = {"atlas/LevelDialogs:panel_hard",
                                             "atlas/LevelDialogs:panel_super"};

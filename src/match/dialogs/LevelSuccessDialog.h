@@ -46,23 +46,23 @@ class LevelSuccessDialog : public BaseDialog {
     static constexpr float TapToGetYAfterActivity = -210.0f;
     static constexpr int PiggyBankMinLevel = 16;
     // Levels whose dialog shows no next button.
-    static const std::vector<int> hideNextList;
+    static const std::vector<int> hideNextList;  // design name
     static inline float ActivityStepTimeout = 6.0f;
 
     // Paths below the dialog's root.
     static constexpr const char* OnlyCoinContainNew = "Panel/OnlyCoin";
     static constexpr const char* CoinAndDiamondContain = "Panel/CoinAndDiamond";
     static constexpr const char* CoinText = "Panel/OnlyCoin/CoinText";
-    static constexpr const char* moneyTxt = "Panel/OnlyCoin/MoneyText";
+    static constexpr const char* moneyTxt = "Panel/OnlyCoin/MoneyText";  // design name
     static constexpr const char* CoinBigImage = "Panel/OnlyCoin/CoinBig";
     static constexpr const char* MoneyBigImage = "Panel/OnlyCoin/MoneyBig";
     static constexpr const char* LittleCoinText = "Panel/CoinAndDiamond/CoinText";
-    static constexpr const char* littleMoneyTxt = "Panel/CoinAndDiamond/MoneyText";
+    static constexpr const char* littleMoneyTxt = "Panel/CoinAndDiamond/MoneyText";  // design name
     static constexpr const char* DiamondText = "Panel/CoinAndDiamond/DiamondText";
     static constexpr const char* MidCoinImage = "Panel/CoinAndDiamond/Coin";
     static constexpr const char* MidDiamondImage = "Panel/CoinAndDiamond/Diamond";
     static constexpr const char* MidMoneyImage = "Panel/CoinAndDiamond/Money";
-    static constexpr const char* moneycell = "Panel/LeftBar/MoneyCurrentCell";
+    static constexpr const char* moneycell = "Panel/LeftBar/MoneyCurrentCell";  // design name
     static constexpr const char* SpinArea = "Panel/SpinArea";
     static constexpr const char* ContinueArea = "Panel/ContinueArea";
     static constexpr const char* CoinAdBtnArea = "Panel/CoinAdBtnArea";
@@ -72,39 +72,40 @@ class LevelSuccessDialog : public BaseDialog {
     static constexpr const char* TapToGetButton = "Panel/TapToGetArea/BtnTapToGet";
     static constexpr const char* TitleImage = "Panel/Title";
     static constexpr const char* DoubleButton = "Panel/SpinArea/BtnDouble";
-    static constexpr const char* spinNormalBtn = "Panel/SpinArea/BtnNormal";
+    static constexpr const char* spinNormalBtn = "Panel/SpinArea/BtnNormal";  // design name
     static constexpr const char* DoubleBtnCoinText = "Panel/SpinArea/BtnDouble/Amount";
     static constexpr const char* ArrowImage = "Panel/SpinArea/Bar/Arrow";
     static constexpr const char* Finger = "Panel/Finger";
-    static constexpr const char* adIcon = "Panel/SpinArea/BtnDouble/AdIcon";
-    static constexpr const char* goldIcon = "Panel/SpinArea/BtnDouble/GoldIcon";
-    static constexpr const char* diamondIcon = "Panel/SpinArea/BtnDouble/DiamondIcon";
-    static constexpr const char* becomeVipTips = "Panel/SpinArea/BecomeVipTips";
-    static constexpr const char* vipPriviNoAdTips = "Panel/SpinArea/VipNoAdTips";
-    static constexpr const char* diamondVIpNoAdTips = "Panel/SpinArea/DiamondVipNoAdTips";
-    static constexpr const char* goldBenefitsICon = "Panel/CoinBonus";
-    static constexpr const char* txtCoinBonus = "Panel/CoinBonus/Text";
-    static constexpr const char* coinBonusStart = "Panel/CoinBonusStart";
-    static constexpr const char* diamondVipICon = "Panel/DiamondBonus";
-    static constexpr const char* txtDiamondBonus = "Panel/DiamondBonus/Text";
-    static constexpr const char* diamondBonusStart = "Panel/DiamondBonusStart";
-    static constexpr const char* txtDirectGetTip = "Panel/SpinArea/DirectGetTip";
-    static constexpr const char* valueBar = "Panel/LeftBar";
-    static constexpr const char* activityBar = "Panel/ActivityBar";
-    static constexpr const char* rewardEffect = "Panel/CoinAndDiamond/RewardEffect";
-    static constexpr const char* extraDiamondObj = "Panel/ExtraDiamond/Flying";
-    static constexpr const char* extraDiamondImg = "Panel/ExtraDiamond/Icon";
-    static constexpr const char* extraDiamondCount = "Panel/ExtraDiamond/Count";
-    static constexpr const char* extraDiamondStartEffect = "Panel/ExtraDiamond/StartEffect";
+    static constexpr const char* adIcon = "Panel/SpinArea/BtnDouble/AdIcon";                  // design name
+    static constexpr const char* goldIcon = "Panel/SpinArea/BtnDouble/GoldIcon";              // design name
+    static constexpr const char* diamondIcon = "Panel/SpinArea/BtnDouble/DiamondIcon";        // design name
+    static constexpr const char* becomeVipTips = "Panel/SpinArea/BecomeVipTips";              // design name
+    static constexpr const char* vipPriviNoAdTips = "Panel/SpinArea/VipNoAdTips";             // design name
+    static constexpr const char* diamondVIpNoAdTips = "Panel/SpinArea/DiamondVipNoAdTips";    // design name
+    static constexpr const char* goldBenefitsICon = "Panel/CoinBonus";                        // design name
+    static constexpr const char* txtCoinBonus = "Panel/CoinBonus/Text";                       // design name
+    static constexpr const char* coinBonusStart = "Panel/CoinBonusStart";                     // design name
+    static constexpr const char* diamondVipICon = "Panel/DiamondBonus";                       // design name
+    static constexpr const char* txtDiamondBonus = "Panel/DiamondBonus/Text";                 // design name
+    static constexpr const char* diamondBonusStart = "Panel/DiamondBonusStart";               // design name
+    static constexpr const char* txtDirectGetTip = "Panel/SpinArea/DirectGetTip";             // design name
+    static constexpr const char* valueBar = "Panel/LeftBar";                                  // design name
+    static constexpr const char* activityBar = "Panel/ActivityBar";                           // design name
+    static constexpr const char* rewardEffect = "Panel/CoinAndDiamond/RewardEffect";          // design name
+    static constexpr const char* extraDiamondObj = "Panel/ExtraDiamond/Flying";               // design name
+    static constexpr const char* extraDiamondImg = "Panel/ExtraDiamond/Icon";                 // design name
+    static constexpr const char* extraDiamondCount = "Panel/ExtraDiamond/Count";              // design name
+    static constexpr const char* extraDiamondStartEffect = "Panel/ExtraDiamond/StartEffect";  // design name
+    // design name
     static constexpr const char* extraDiamondMoveEffect = "Panel/ExtraDiamond/Flying/MoveEffect";
-    static constexpr const char* moneyBoxSuccessCell = "Panel/ActivityBar/PiggyBank/Cell";
+    static constexpr const char* moneyBoxSuccessCell = "Panel/ActivityBar/PiggyBank/Cell";  // design name
     static constexpr const char* moneyBoxParent = "Panel/ActivityBar/PiggyBank";
-    static constexpr const char* velmoraSeasonSuccessCell = "Panel/ActivityBar/Season";
-    static constexpr const char* collectProgressBar = "Panel/ActivityBar/Collect";
-    static constexpr const char* winStreakSuccessCelll = "Panel/ActivityBar/WinStreak";
-    static constexpr const char* fishObj = "Panel/ActivityBar/Collect/Flying";
-    static constexpr const char* fishTxt = "Panel/ActivityBar/Collect/Count";
-    static constexpr const char* collectFIshImage = "Panel/ActivityBar/Collect/Icon";
+    static constexpr const char* velmoraSeasonSuccessCell = "Panel/ActivityBar/Season";  // design name
+    static constexpr const char* collectProgressBar = "Panel/ActivityBar/Collect";       // design name
+    static constexpr const char* winStreakSuccessCelll = "Panel/ActivityBar/WinStreak";  // design name
+    static constexpr const char* fishObj = "Panel/ActivityBar/Collect/Flying";           // design name
+    static constexpr const char* fishTxt = "Panel/ActivityBar/Collect/Count";            // design name
+    static constexpr const char* collectFIshImage = "Panel/ActivityBar/Collect/Icon";    // design name
     static constexpr const char* CoinCellTarget = "Panel/LeftBar/CoinCurrentCell/Coin";
     static constexpr const char* MoneyCellTarget = "Panel/LeftBar/MoneyCurrentCell/Money";
     static constexpr const char* DiamondCellTarget = "Panel/LeftBar/DiamondCurrentCell/Diamond";
@@ -141,15 +142,15 @@ class LevelSuccessDialog : public BaseDialog {
     void ClickDiamondAdFreeTips();
 
     void SwitchStatus(Status status, bool anim);
-    Status status() const { return m_Status; }
-    const std::shared_ptr<LevelSuccessDialogData>& data() const { return m_Data; }
-    int rewardDiamondNum = 0;
-    int rewardMoneyNum = 0;
-    float currentAngle = 30.0f;
-    float clickAdAngle = 30.0f;
-    bool isClosing = false;
-    bool adGet = false;
-    bool HasGotLevelReward = false;
+    Status status() const { return m_Status; }                                      // design name
+    const std::shared_ptr<LevelSuccessDialogData>& data() const { return m_Data; }  // design name
+    int rewardDiamondNum = 0;                                                       // design name
+    int rewardMoneyNum = 0;                                                         // design name
+    float currentAngle = 30.0f;                                                     // design name
+    float clickAdAngle = 30.0f;                                                     // design name
+    bool isClosing = false;                                                         // design name
+    bool adGet = false;                                                             // design name
+    bool HasGotLevelReward = false;                                                 // design name
     // The activity bar has shown the button area.
     bool activityDone = false;
 

@@ -23,6 +23,7 @@ class OneShowLayer : public Engine::MonoBehaviour {
     void OnToggleChanged(bool on);
     void OnShowLayerEvent(const BusEventSender& sender, BusEventArgs* args);
 
+    // design names
     Engine::Text* text = nullptr;
     Engine::Toggle* toggle = nullptr;
     int layer = 0;

@@ -37,7 +37,7 @@ class ObjectPool;
 
 class TileEditLevelManager : public Engine::MonoBehaviour {
   public:
-    static constexpr float length = 1.66f;  // a cell in world units
+    static constexpr float length = 1.66f;  // design name; a cell in world units
     static constexpr float kHalf = length / 2;
     static constexpr int kLayers = 30;
     static constexpr int kFaces = 40;
@@ -98,51 +98,51 @@ class TileEditLevelManager : public Engine::MonoBehaviour {
     // Fits the camera to the grid, leaving the right part of the window to the controls.
     void FitCamera();
 
-    Engine::InputField* levelText = nullptr;
-    std::vector<TileItem*> list;
-    std::vector<TileItemBg*> bgList;
-    MatchGame::Core::ObjectPool* tilePool = nullptr;
-    MatchGame::Core::ObjectPool* tileBgPool = nullptr;
-    DrelkGame::TileImageIcon* TileImageIcon = nullptr;  // the face icon template
-    Engine::Transform* selectTile = nullptr;
-    Engine::Transform* difficultyTile = nullptr;
-    int selectId = -1;
-    int curLevel = 0;
-    Engine::InputField* widthText = nullptr;
-    Engine::InputField* heightText = nullptr;
-    int gridWidth = 9, gridHeight = 9;
-    Engine::Text* totalTileText = nullptr;
-    Engine::Text* isThreeMultipleText = nullptr;
+    Engine::InputField* levelText = nullptr;            // design name
+    std::vector<TileItem*> list;                        // design name
+    std::vector<TileItemBg*> bgList;                    // design name
+    MatchGame::Core::ObjectPool* tilePool = nullptr;    // design name
+    MatchGame::Core::ObjectPool* tileBgPool = nullptr;  // design name
+    DrelkGame::TileImageIcon* TileImageIcon = nullptr;  // design name; the face icon template
+    Engine::Transform* selectTile = nullptr;            // design name
+    Engine::Transform* difficultyTile = nullptr;        // design name
+    int selectId = -1;                                  // design name
+    int curLevel = 0;                                   // design name
+    Engine::InputField* widthText = nullptr;            // design name
+    Engine::InputField* heightText = nullptr;           // design name
+    int gridWidth = 9, gridHeight = 9;                  // design name
+    Engine::Text* totalTileText = nullptr;              // design name
+    Engine::Text* isThreeMultipleText = nullptr;        // design name
     // Tiles per face id (0 random), in the order the faces were first counted; never lowered.
-    std::vector<std::pair<int, int>> tileTypeDic;
-    Engine::Camera* camera = nullptr;
-    Engine::Text* curLevelTxt = nullptr;
-    Engine::Text* curlevelText = nullptr;
-    Engine::Toggle* showAllLayerToggle = nullptr;
-    OneShowLayer* oneShowLayer = nullptr;
-    std::vector<int> showLayerList;
-    Engine::Toggle* randomTileToggle = nullptr;
-    Engine::Toggle* pileTileToggle = nullptr;
-    Engine::InputField* pileInputField = nullptr;
-    Engine::Dropdown* pileIDropdown = nullptr;
-    std::vector<int> randomList;
-    TileItem* selectTileItem = nullptr;
-    std::vector<TileItem*> selectPileList;
-    Engine::Dropdown* drawDropdown = nullptr;
-    Engine::Dropdown* positionDropdown = nullptr;
-    Engine::Toggle* clearToggle = nullptr;
-    Engine::Toggle* offsetToggle = nullptr;
-    int shiftX = 0, shiftY = 0;
-    int areaMin = 50, mirrorSum = 800, areaMax = 750, growthPasses = 15, growthChance = 90,
-        firstLayerChance = 50;
-    Engine::InputField* randomMin = nullptr;
-    Engine::InputField* randomMax = nullptr;
-    Engine::InputField* randomLevel = nullptr;
-    Engine::InputField* oneLayerRate = nullptr;
-    Engine::InputField* hightLayerRate = nullptr;
-    Engine::Text* randomNumTxt = nullptr;
-    Engine::Text* printTxt = nullptr;
-    Engine::Text* warningTxt = nullptr;
+    std::vector<std::pair<int, int>> tileTypeDic;                                            // design name
+    Engine::Camera* camera = nullptr;                                                        // design name
+    Engine::Text* curLevelTxt = nullptr;                                                     // design name
+    Engine::Text* curlevelText = nullptr;                                                    // design name
+    Engine::Toggle* showAllLayerToggle = nullptr;                                            // design name
+    OneShowLayer* oneShowLayer = nullptr;                                                    // design name
+    std::vector<int> showLayerList;                                                          // design name
+    Engine::Toggle* randomTileToggle = nullptr;                                              // design name
+    Engine::Toggle* pileTileToggle = nullptr;                                                // design name
+    Engine::InputField* pileInputField = nullptr;                                            // design name
+    Engine::Dropdown* pileIDropdown = nullptr;                                               // design name
+    std::vector<int> randomList;                                                             // design name
+    TileItem* selectTileItem = nullptr;                                                      // design name
+    std::vector<TileItem*> selectPileList;                                                   // design name
+    Engine::Dropdown* drawDropdown = nullptr;                                                // design name
+    Engine::Dropdown* positionDropdown = nullptr;                                            // design name
+    Engine::Toggle* clearToggle = nullptr;                                                   // design name
+    Engine::Toggle* offsetToggle = nullptr;                                                  // design name
+    int shiftX = 0, shiftY = 0;                                                              // design name
+    int areaMin = 50, mirrorSum = 800, areaMax = 750, growthPasses = 15, growthChance = 90,  // design name
+        firstLayerChance = 50;                                                               // design name
+    Engine::InputField* randomMin = nullptr;                                                 // design name
+    Engine::InputField* randomMax = nullptr;                                                 // design name
+    Engine::InputField* randomLevel = nullptr;                                               // design name
+    Engine::InputField* oneLayerRate = nullptr;                                              // design name
+    Engine::InputField* hightLayerRate = nullptr;                                            // design name
+    Engine::Text* randomNumTxt = nullptr;                                                    // design name
+    Engine::Text* printTxt = nullptr;                                                        // design name
+    Engine::Text* warningTxt = nullptr;                                                      // design name
     // The generator's draws.
     Engine::RandomGenerator random{20261230u};
 

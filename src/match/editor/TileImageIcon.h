@@ -26,6 +26,7 @@ class TileImageIcon : public Engine::MonoBehaviour {
     void OnSelectIconEvent(const BusEventSender& sender, BusEventArgs* args);
     void OnClick();
 
+    // design names
     Engine::Image* image = nullptr;
     int id = 0;
     int type = 0;

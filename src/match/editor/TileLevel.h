@@ -19,6 +19,7 @@ class TileLevel : public Engine::MonoBehaviour {
   public:
     bool WantsUpdates() const override { return false; }
 
+    // design names
     Engine::GameObject* baseObj = nullptr;
     Engine::InputField* text = nullptr;
     std::vector<TileItem*> list;

@@ -28,19 +28,19 @@ class ComboEffect : public Engine::MonoBehaviour {
 
     void Show(ComplimentType type);
     void Hide();
-    std::shared_ptr<Engine::Sprite> GetEncourgeSprite(ComplimentType type) const;
-    std::shared_ptr<Engine::Sprite> GetGoalAchieveSpite() const;
+    std::shared_ptr<Engine::Sprite> GetEncourgeSprite(ComplimentType type) const;  // design name
+    std::shared_ptr<Engine::Sprite> GetGoalAchieveSpite() const;                   // design name
     // The sound a type plays ("vougue" for IN_VOUGUE).
     static const char* SoundOf(ComplimentType type);
 
     Engine::Image* m_ComboImg = nullptr;
-    Engine::Text* m_ComboText = nullptr;  // the word, drawn over the picture
-    std::vector<std::shared_ptr<Engine::Sprite>> spritesList;
-    Engine::GameObject* wordEffect = nullptr;
+    Engine::Text* m_ComboText = nullptr;                       // the word, drawn over the picture
+    std::vector<std::shared_ptr<Engine::Sprite>> spritesList;  // design name
+    Engine::GameObject* wordEffect = nullptr;                  // design name
     Engine::GameObject* m_Effect = nullptr;
     // The finish burst's pieces, collected once.
-    std::vector<Engine::Image*> effectParticles;
-    std::map<ComplimentType, std::string> complimentWords;
+    std::vector<Engine::Image*> effectParticles;            // design name
+    std::map<ComplimentType, std::string> complimentWords;  // design name
     // How many finish bursts were made (once, however often it shows).
     int finishEffectsMade = 0;
 

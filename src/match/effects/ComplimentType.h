@@ -5,9 +5,9 @@ enum class ComplimentType {
     BEAUTIFUL = 0,
     DAZZLING = 1,
     TRENDY = 2,
-    IN_VOUGUE = 3,
+    IN_VOUGUE = 3,  // design name
     RADIANT = 4,
-    AVANT_GRADE = 5
+    AVANT_GRADE = 5  // design name
 };
 
 }  // namespace DrelkGame

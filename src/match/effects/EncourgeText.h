@@ -11,9 +11,9 @@ class Sprite;
 
 namespace DrelkGame {
 
-class EncourgeText : public Engine::MonoBehaviour {
+class EncourgeText : public Engine::MonoBehaviour {  // design name
   public:
-    enum class EncourgeType { goalComplete = 0 };
+    enum class EncourgeType { goalComplete = 0 };  // design name
     static constexpr float kFadeTime = 0.5f;
 
     static EncourgeText* Create(Engine::Transform* parent);
@@ -22,12 +22,12 @@ class EncourgeText : public Engine::MonoBehaviour {
     void OnEnable() override;
     bool WantsUpdates() const override { return false; }
 
-    void SetEncourgeType(EncourgeType type);
-    std::shared_ptr<Engine::Sprite> GetEncourgeSprite(EncourgeType type) const;
+    void SetEncourgeType(EncourgeType type);                                     // design name
+    std::shared_ptr<Engine::Sprite> GetEncourgeSprite(EncourgeType type) const;  // design name
     void StartAnimation();
 
-    Engine::Image* encourgeImage = nullptr;
-    std::shared_ptr<Engine::Sprite> goalCompleteSprite;
+    Engine::Image* encourgeImage = nullptr;              // design name
+    std::shared_ptr<Engine::Sprite> goalCompleteSprite;  // design name
 
   private:
     Engine::Coroutine FadeTo(float target, float time);

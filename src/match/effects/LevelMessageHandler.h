@@ -36,6 +36,7 @@ class LevelMessageHandler : public Engine::MonoBehaviour {
     void ShowMessage(const std::string& text, float duration, Engine::Color color);
     void Reset();
 
+    // design names
     Engine::Text* messageText = nullptr;
     Engine::Image* backgroundImage = nullptr;
     Engine::Image* mask = nullptr;

@@ -25,6 +25,7 @@ class LevelVictoryUI : public Engine::MonoBehaviour {
     bool WantsUpdates() const override { return false; }
     void Show();
 
+    // design names
     Engine::GameObject* effectOne = nullptr;
     Engine::GameObject* effectTwo = nullptr;
     Engine::Image* bg = nullptr;

@@ -23,6 +23,7 @@ class MatchGameTopCanvas : public Engine::MonoBehaviour {
     void OnSoundClick();
     void OnVibrateClick();
 
+    // design names
     Engine::GameObject* valueArea = nullptr;
     Engine::GameObject* backBtn = nullptr;
     Engine::GameObject* settingBtn = nullptr;

@@ -13,13 +13,13 @@ namespace DrelkGame {
 
 class LevelConfigData {
   public:
-    int config_version = 1;
+    int config_version = 1;  // design name
     std::string md5;
     std::string link = "/game/cash/zorbel/coin/inapp/grade_config";
-    int period_level_id = 0;
-    bool is_new_version = false;
+    int period_level_id = 0;      // design name
+    bool is_new_version = false;  // design name
     int exp = 0;
-    int alg_exp = 0;
+    int alg_exp = 0;  // design name
 
     LevelConfigData() = default;
     explicit LevelConfigData(const RequestLevelConfigResult& result)

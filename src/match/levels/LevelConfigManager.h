@@ -20,11 +20,11 @@ namespace DrelkGame {
 
 class LevelConfigManager : public Engine::MonoBehaviour {
   public:
-    static constexpr const char* Level_Zip_Path = "/DozevLevels.zip";
-    static constexpr const char* Bonus_Level_Zip_Path = "/BonusDozevLevels.zip";
-    static constexpr const char* Level_Config_Path = "/grade_config.json";
-    static constexpr const char* Level_Download_Url = "";
-    static constexpr const char* Level_Data_Path = "";
+    static constexpr const char* Level_Zip_Path = "/DozevLevels.zip";             // design name
+    static constexpr const char* Bonus_Level_Zip_Path = "/BonusDozevLevels.zip";  // design name
+    static constexpr const char* Level_Config_Path = "/grade_config.json";        // design name
+    static constexpr const char* Level_Download_Url = "";                         // design name
+    static constexpr const char* Level_Data_Path = "";                            // design name
     static constexpr const char* LevelFolder = "TileNewLevel/";
     static constexpr const char* OldLevelFolder = "TileLevel/";
     static constexpr int DefaultCircleIndex = 600;
@@ -35,8 +35,8 @@ class LevelConfigManager : public Engine::MonoBehaviour {
     static constexpr int LevelCircleStartIndex = 400;
 
     // When set, the local record is not read at start.
-    bool TestMode = false;
-    std::shared_ptr<LevelConfigData> localConfig;
+    bool TestMode = false;                         // design name
+    std::shared_ptr<LevelConfigData> localConfig;  // design name
 
     static LevelConfigManager* Instance() { return s_Instance.get(); }
 

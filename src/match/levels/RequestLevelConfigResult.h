@@ -10,12 +10,12 @@
 namespace DrelkGame {
 
 struct RequestLevelConfigResult {
-    int config_version = 0;
+    int config_version = 0;  // design name
     std::string md5;
     std::string link;
-    bool is_new_version = false;
+    bool is_new_version = false;  // design name
     int exp = 0;
-    int alg_exp = 0;
+    int alg_exp = 0;  // design name
 };
 
 inline void to_json(nlohmann::json& j, const RequestLevelConfigResult& r) {

@@ -13,10 +13,11 @@ class ButtonExtension : public Engine::MonoBehaviour,
                         public Engine::IPointerExitHandler,
                         public Engine::IPointerClickHandler {
   public:
-    Engine::Action<> onClick;
-    Engine::Action<> onDoubleClick;
-    Engine::Action<> onPress;
+    Engine::Action<> onClick;        // design name
+    Engine::Action<> onDoubleClick;  // design name
+    Engine::Action<> onPress;        // design name
 
+    // design names
     float pressDurationTime = 1.0f;
     float doubleClickIntervalTime = 0.5f;
     // Raise onPress once per press instead of every frame past the press time.

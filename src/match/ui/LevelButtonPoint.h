@@ -11,8 +11,8 @@ namespace DrelkGame::MatchGame::UI {
 class LevelButtonPoint : public Engine::MonoBehaviour {
   public:
     // Paths of the marker objects below this one.
-    std::vector<std::string> points;
-    std::vector<Engine::Vector3> poses;
+    std::vector<std::string> points;     // design name
+    std::vector<Engine::Vector3> poses;  // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     bool WantsUpdates() const override { return false; }

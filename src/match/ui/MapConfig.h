@@ -12,6 +12,7 @@ class LevelButtonPoint;
 
 class MapConfig : public Engine::MonoBehaviour {
   public:
+    // design names
     std::string startPage;
     std::string background;
     // Path of the object carrying the LevelButtonPoint; empty: this object.

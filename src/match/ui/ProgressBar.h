@@ -22,9 +22,9 @@ class ProgressBar : public Engine::MonoBehaviour {
 
     std::string fillImage = "Fill";
     std::vector<std::string> stars = {"Star1", "Star2", "Star3"};
-    int star1 = 0;
+    int star1 = 0;  // design name
     int star2 = 0;
-    int star3 = 0;
+    int star3 = 0;  // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     bool WantsUpdates() const override { return false; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/GiftArea.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
@@ -52,6 +53,7 @@ void TileGameUi::Reflect(Engine::FieldVisitor& v) {
     v.Field("goldNumTxt", goldNumTxt);
     v.Field("collectEffect", collectEffect);
     v.Field("testButton", testButton);
+    v.Field("BallonView", BallonView);
 }
 
 Engine::GameObject* TileGameUi::At(const std::string& path) const {
@@ -176,6 +178,17 @@ void TileGameUi::ShowAddSliverAnim() {
     if (!LevelDialogServices::Ask(LevelDialogServices::Get().showAdRewardSliverTip)) return;
     if (Engine::GameObject* go = At(addSliverCoinAnim))
         if (auto* anim = go->GetComponent<AddSliverCoinAnim>()) anim->ShowAnim(2);
+}
+
+void TileGameUi::ShowBallon() {
+    Engine::GameObject* go = At(BallonView);
+    auto* view = go ? go->GetComponent<GiftArea>() : nullptr;
+    if (!view) return;
+    Engine::Ref<TileGameUi> self(this);
+    view->PlayAnimation([self](BoosterType) {
+        if (!self || self->Buttons().empty()) return;
+        self->UpdateBottomBooster();
+    });
 }
 
 void TileGameUi::SetObjectAndPartical(int idx, bool enable, bool isShowTrailing) {

@@ -50,6 +50,7 @@ class TileGameUi : public Engine::MonoBehaviour {
     std::string goldNumTxt = "Gold/num";
     std::string collectEffect = "Gold/effect";
     std::string testButton = "TestButton";
+    std::string BallonView = "BallonView";
 
     // Set by the board: the camera that renders it. The slots' rest positions, taken at the end
     // of the first frame.
@@ -76,6 +77,8 @@ class TileGameUi : public Engine::MonoBehaviour {
     std::vector<BoosterBtn*> Buttons() const;
     void ShowMask(bool show);
     void ShowAddSliverAnim();
+    // The balloon gift of the level; the buttons show the gift once it is in.
+    void ShowBallon();
     void ShowAnimation(const std::vector<BoosterType>& boosterTypes, std::function<void()> addSuccess,
                        float customBeginScale = -1);
     void SetObjectAndPartical(int idx, bool enable, bool isShowTrailing);

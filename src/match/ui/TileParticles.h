@@ -9,7 +9,7 @@ namespace DrelkGame::MatchGame::UI {
 
 class TileParticles : public Engine::MonoBehaviour {
   public:
-    std::vector<std::string> fragmentParticles;
+    std::vector<std::string> fragmentParticles;  // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     bool WantsUpdates() const override { return false; }

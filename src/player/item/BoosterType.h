@@ -10,7 +10,7 @@ enum class BoosterType : int32_t {
     Fan = 2,
     Magnet = 3,
     AddSlot = 4,
-    Limit_AddSlot = 5
+    Limit_AddSlot = 5  // design name
 };
 
 }  // namespace DrelkGame

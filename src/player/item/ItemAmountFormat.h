@@ -7,7 +7,7 @@ namespace DrelkGame {
 
 class DRItem;
 
-enum class ItemShowStype : int32_t { Add = 1, Mult = 2, Step = 3, Time = 4, Empty = 5 };
+enum class ItemShowStype : int32_t { Add = 1, Mult = 2, Step = 3, Time = 4, Empty = 5 };  // design name
 
 class ItemAmountFormat {
   public:

@@ -29,7 +29,7 @@ class OldItemData {
     int32_t id = 0;
     int32_t num = 0;
     // Candidates of a random entry; may be absent.
-    std::optional<std::vector<int32_t>> random_ids;
+    std::optional<std::vector<int32_t>> random_ids;  // design name
 
     // The item this entry stands for: `id`, or the picked candidate of a random entry; -1 for a
     // random entry without candidates (it grants nothing).
@@ -45,8 +45,8 @@ class OldItemData {
     int32_t CachedId() const { return _cachedId; }
 
   private:
-    mutable int32_t _cachedId = -1;
-    mutable std::shared_ptr<const ::DrelkGame::DRItem> _DRItem;
+    mutable int32_t _cachedId = -1;                              // design name
+    mutable std::shared_ptr<const ::DrelkGame::DRItem> _DRItem;  // design name
 };
 
 void to_json(nlohmann::json& j, const OldItemData& m);

@@ -13,7 +13,7 @@ class DRItemCollection;
 
 class ServerItemCollectionData {
   public:
-    int32_t gift_id = 0;
+    int32_t gift_id = 0;  // design name
     std::vector<OldItemData> prizes;
     int32_t num = 0;
 
@@ -21,7 +21,7 @@ class ServerItemCollectionData {
     const ::DrelkGame::DRItemCollection* DRItemCollection() const;
 
   private:
-    mutable std::shared_ptr<const ::DrelkGame::DRItemCollection> _DRItemCollection;
+    mutable std::shared_ptr<const ::DrelkGame::DRItemCollection> _DRItemCollection;  // design name
 };
 
 void to_json(nlohmann::json& j, const ServerItemCollectionData& m);

@@ -18,6 +18,7 @@ namespace DrelkGame {
 
 class EnergyCDManager : public MonoSingleton<EnergyCDManager> {
   public:
+    // design names
     static constexpr int CD_TYPE_NONE = 0;
     static constexpr int CD_TYPE_NO_FULL = 1;
     static constexpr int CD_TYPE_NO_CONSUME = 2;
@@ -37,7 +38,7 @@ class EnergyCDManager : public MonoSingleton<EnergyCDManager> {
     static EnergyCDManager& Instance();
 
     // Seconds left of the time-limited extra slot; the booster store adds bought or granted time.
-    float LimitAddSlotLeftTime = 0.0f;
+    float LimitAddSlotLeftTime = 0.0f;  // design name
 
     int CountDownType() const { return countDownType; }
     bool ShowCD() const { return countDownType != CD_TYPE_NONE; }
@@ -84,10 +85,10 @@ class EnergyCDManager : public MonoSingleton<EnergyCDManager> {
     // Lives up to the cap, never fewer than now.
     void FillLives();
 
-    float saveTimer = 0.0f;
+    float saveTimer = 0.0f;  // design name
     float slotSaveTimer = 0.0f;
-    float countDownLeft = 0.0f;
-    int countDownType = CD_TYPE_NONE;
+    float countDownLeft = 0.0f;        // design name
+    int countDownType = CD_TYPE_NONE;  // design name
 };
 
 }  // namespace DrelkGame

@@ -36,11 +36,11 @@ class GetLifeDialog : public BaseDialog {
         // True when opened from a play action; the dialog does not read it.
         bool playAfterWatchAd = false;
         // The opener's number; only handed to the tracker's hook.
-        int source_type = 0;
+        int source_type = 0;  // design name
         // Runs after the dialog closes by its close button.
-        std::function<void()> CloseAction;
+        std::function<void()> CloseAction;  // design name
         // Runs after the dialog closes by its play button.
-        std::function<void()> PlayAction;
+        std::function<void()> PlayAction;  // design name
     };
 
     static constexpr int DiamondPrice = 500;
@@ -55,34 +55,34 @@ class GetLifeDialog : public BaseDialog {
     static constexpr const char* TextFull = "30033";
 
     // Paths and sprite keys, from the template.
-    std::string lifeText = "Panel/LifeImg/LifeText";
-    std::string lifeImg = "Panel/LifeImg";
-    std::string normalLiveSprite;
-    std::string NoConsumeSprite;
-    std::string cdObj = "Panel/CD";
-    std::string cdText = "Panel/CD/CDText";
-    std::string descText = "Panel/Desc";
-    std::string DiamondText = "Panel/BtnRefill/DiamondText";
-    std::string refillButton = "Panel/BtnRefill";
-    std::string adButton = "Panel/BtnAd";
-    std::string playButton = "Panel/BtnPlay";
+    std::string lifeText = "Panel/LifeImg/LifeText";          // design name
+    std::string lifeImg = "Panel/LifeImg";                    // design name
+    std::string normalLiveSprite;                             // design name
+    std::string NoConsumeSprite;                              // design name
+    std::string cdObj = "Panel/CD";                           // design name
+    std::string cdText = "Panel/CD/CDText";                   // design name
+    std::string descText = "Panel/Desc";                      // design name
+    std::string DiamondText = "Panel/BtnRefill/DiamondText";  // design name
+    std::string refillButton = "Panel/BtnRefill";             // design name
+    std::string adButton = "Panel/BtnAd";                     // design name
+    std::string playButton = "Panel/BtnPlay";                 // design name
     std::string closeButton = "Panel/BtnClose";
-    std::string DiamondIcon = "Panel/BtnRefill/DiamondIcon";
-    std::string valueArea = "ValueArea";
-    std::string DiamondCurrentCell = "ValueArea/DiamondCurrentCell";
-    std::string adHintAdd1Life = "Panel/BtnAd/HintAdd1Life";
-    std::string adHint15Min = "Panel/BtnAd/Hint15Min";
-    std::string panel = "Panel";
-    std::string adSliverCoin = "Panel/BtnAd/SliverCoin";
-    std::string addSliverCoinAnim = "AddSliverCoinAnim";
+    std::string DiamondIcon = "Panel/BtnRefill/DiamondIcon";          // design name
+    std::string valueArea = "ValueArea";                              // design name
+    std::string DiamondCurrentCell = "ValueArea/DiamondCurrentCell";  // design name
+    std::string adHintAdd1Life = "Panel/BtnAd/HintAdd1Life";          // design name
+    std::string adHint15Min = "Panel/BtnAd/Hint15Min";                // design name
+    std::string panel = "Panel";                                      // design name
+    std::string adSliverCoin = "Panel/BtnAd/SliverCoin";              // design name
+    std::string addSliverCoinAnim = "AddSliverCoinAnim";              // design name
     // The home page's diamond icon, where the refill's diamonds start while the page is open.
     static constexpr const char* HomeDiamondIcon = "ValueArea/DiamondCurrentCell/Diamond";
-    std::string adFull = "Panel/BtnAd/Full";
-    std::string shopItemCell = "ShopItemCell";
+    std::string adFull = "Panel/BtnAd/Full";    // design name
+    std::string shopItemCell = "ShopItemCell";  // design name
 
     // A diamond flight is running.
-    bool ShowingAnimation = false;
-    int DiamondNeedAmount = DiamondPrice;
+    bool ShowingAnimation = false;         // design name
+    int DiamondNeedAmount = DiamondPrice;  // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
@@ -112,7 +112,7 @@ class GetLifeDialog : public BaseDialog {
     Engine::Coroutine Highlight();
     // The home page's life and diamond bar when the home page is open.
     static class ILiveAndDiamondBar* HomeBar();
-    void showDiamondAnimation(std::function<void()> completion);
+    void showDiamondAnimation(std::function<void()> completion);  // design name
     void Refill();
     void RefreshShopItemCell();
     void SetActive(const std::string& path, bool active) const;
@@ -121,8 +121,8 @@ class GetLifeDialog : public BaseDialog {
     static const DRShop* LivesOfferRow();
     static bool HomePageOpen();
 
-    std::shared_ptr<Data> data;
-    float updateCDTime = 0.0f;
+    std::shared_ptr<Data> data;  // design name
+    float updateCDTime = 0.0f;   // design name
     std::shared_ptr<Engine::Sprite> m_NormalSprite;
     std::shared_ptr<Engine::Sprite> m_NoConsumeSprite;
 };

@@ -26,12 +26,12 @@ class LiveCurrentCell : public Engine::MonoBehaviour {
   public:
     static constexpr float RefreshPeriod = 0.3f;
 
-    std::string LiveIcon = "LiveIcon";
-    std::string LiveSprite;
-    std::string NoConsumeSprite;
-    std::string FullText = "FullText";
-    std::string LiveText = "LiveIcon/LiveText";
-    std::string CDText = "CDText";
+    std::string LiveIcon = "LiveIcon";           // design name
+    std::string LiveSprite;                      // design name
+    std::string NoConsumeSprite;                 // design name
+    std::string FullText = "FullText";           // design name
+    std::string LiveText = "LiveIcon/LiveText";  // design name
+    std::string CDText = "CDText";               // design name
     // The add-life button below the cell; empty for none.
     std::string AddButton = "BtnAdd";
 
@@ -67,7 +67,7 @@ class LiveCurrentCell : public Engine::MonoBehaviour {
 
     static inline LevelStarter s_LevelStarter = nullptr;
 
-    float refreshTimer = 0.0f;
+    float refreshTimer = 0.0f;  // design name
     Engine::Ref<Engine::Image> m_Icon;
     Engine::Ref<Engine::Text> m_FullText;
     Engine::Ref<Engine::Text> m_LiveText;

@@ -12,7 +12,8 @@ enum class ChangeSectionType : int32_t {
     ChangeSectionTypeFurniture = 3,
 };
 
-enum class PumkinProcessType : int32_t {
+enum class PumkinProcessType : int32_t {  // design name
+    // design names
     PumkinProcessTypeClean = 1,
     PumkinProcessTypeScoop = 2,
     PumkinProcessTypeCarve = 3,

@@ -14,7 +14,7 @@ namespace DrelkGame {
 struct CharacterModel {
     int32_t characID = 0;
     std::string characName;
-    std::string ResourcePath;
+    std::string ResourcePath;  // design name
     std::vector<std::string> needRemoveExtraSkinList;
     std::vector<std::string> cacheEquipSkinList;
     std::vector<int32_t> needRemoveUnderTakeDressType;
@@ -24,7 +24,7 @@ struct CharacterModel {
     std::string eyeSkin;
     std::string eyebrowSkinPath;
     std::string eyeShadowSkinPath;
-    std::string eyelashSKin;
+    std::string eyelashSKin;  // design name
     std::string earringSkin;
     std::string hairSkinPath;
     std::string blushSkinPath;
@@ -57,9 +57,9 @@ struct CharacterModel {
     std::string giftBoxSkin;
     std::string tattooingSkin;
     std::string maskSkin;
-    int32_t pumkinShapeType = 0;
-    std::string pumkinShapeSkin;
-    std::string pumkinLightSkin;
+    int32_t pumkinShapeType = 0;  // design name
+    std::string pumkinShapeSkin;  // design name
+    std::string pumkinLightSkin;  // design name
     std::string plantSkin;
     std::string carpetSkin;
     std::string chairSkin;
@@ -72,11 +72,11 @@ struct CharacterModel {
     int32_t dressChooseType = 0;
     int32_t dressDyeType = 0;
     int32_t dressFabricType = 0;
-    int32_t RestaurantType = 0;
-    std::string DinnerScenesSkin;
-    std::string DinnerRoseSkin;
-    std::string DinnerWineSkin;
-    std::string DinnerCandleSkin;
+    int32_t RestaurantType = 0;    // design name
+    std::string DinnerScenesSkin;  // design name
+    std::string DinnerRoseSkin;    // design name
+    std::string DinnerWineSkin;    // design name
+    std::string DinnerCandleSkin;  // design name
 
     // A deep copy (the record holds values only).
     CharacterModel Clone() const { return *this; }

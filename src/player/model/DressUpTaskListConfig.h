@@ -8,7 +8,7 @@
 namespace DrelkGame {
 
 struct DressUpTaskListConfig {
-    int32_t LastFileIndex = 0;
+    int32_t LastFileIndex = 0;  // design name
     bool operator==(const DressUpTaskListConfig&) const = default;
 };
 

@@ -15,7 +15,7 @@
 namespace DrelkGame {
 
 struct InterAdStrategy {
-    int32_t active_day = 0;
+    int32_t active_day = 0;  // design name
     int32_t level = 0;
     int32_t chapter = 0;
     bool operator==(const InterAdStrategy&) const = default;

@@ -15,8 +15,8 @@ namespace DrelkGame {
 
 struct LockTaskDiamondProxyModel {
     std::optional<TasksDiamondConfigModel> ServerData = TasksDiamondConfigModel{};
-    int32_t LockTaskTimes = 1;
-    std::map<std::string, std::string> LockTaskDiamondCacheData;
+    int32_t LockTaskTimes = 1;                                    // design name
+    std::map<std::string, std::string> LockTaskDiamondCacheData;  // design name
     bool operator==(const LockTaskDiamondProxyModel&) const = default;
 };
 

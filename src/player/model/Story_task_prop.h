@@ -11,7 +11,7 @@
 
 namespace DrelkGame {
 
-struct Story_task_prop {
+struct Story_task_prop {  // design name
     // None when the server sent no list.
     std::optional<std::vector<std::optional<ConfigItem>>> config;
     bool operator==(const Story_task_prop&) const = default;

@@ -11,12 +11,12 @@
 namespace DrelkGame {
 
 struct TasksDiamondConfigModel {
-    nlohmann::json story_gift;
-    nlohmann::json coin_task;
-    std::optional<Story_task_prop> story_task_prop;
-    nlohmann::json back_gift;
-    nlohmann::json special_gift;
-    nlohmann::json sign_in;
+    nlohmann::json story_gift;                       // design name
+    nlohmann::json coin_task;                        // design name
+    std::optional<Story_task_prop> story_task_prop;  // design name
+    nlohmann::json back_gift;                        // design name
+    nlohmann::json special_gift;                     // design name
+    nlohmann::json sign_in;                          // design name
     bool operator==(const TasksDiamondConfigModel&) const = default;
 };
 

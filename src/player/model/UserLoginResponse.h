@@ -17,7 +17,7 @@ namespace DrelkGame {
 struct CharactersDicItem {
     int32_t id = 0;
     std::string characName;
-    std::string ResourcePath;
+    std::string ResourcePath;  // design name
     std::string hairSkinPath;
     std::string blushSkinPath;
     std::string lipstickSkinPath;
@@ -38,11 +38,11 @@ struct CharactersDicItem {
     std::vector<std::string> needRemoveExtraSkinList;
     std::vector<int32_t> needRemoveUnderTakeType;
     std::vector<int32_t> needRemoveUnderTakeMakeUpType;
-    std::string DinnerScenesSkin;
-    std::string DinnerRoseSkin;
-    std::string DinnerWineSkin;
-    std::string DinnerCandleSkin;
-    int32_t RestaurantType = 0;
+    std::string DinnerScenesSkin;  // design name
+    std::string DinnerRoseSkin;    // design name
+    std::string DinnerWineSkin;    // design name
+    std::string DinnerCandleSkin;  // design name
+    int32_t RestaurantType = 0;    // design name
     std::string glassSkin;
     std::string sockSkin;
 
@@ -84,16 +84,16 @@ struct CharactersDicItem {
 struct LoginUserInfo {
     int32_t diamond = 0;
     int32_t coin = 0;
-    int32_t ChapterID = 0;
-    int32_t TaskListGroupID = 0;
-    std::optional<std::vector<int32_t>> FinishTaskIDs;
+    int32_t ChapterID = 0;                              // design name
+    int32_t TaskListGroupID = 0;                        // design name
+    std::optional<std::vector<int32_t>> FinishTaskIDs;  // design name
     int32_t newUserGuideStatus = 0;
-    int32_t CurrentCharacterID = 0;
+    int32_t CurrentCharacterID = 0;  // design name
     int32_t status = 0;
-    bool IsReachAllStroyEnd = false;
-    int32_t ThreeMatchLevel = 0;
-    std::optional<std::vector<CharactersDicItem>> CharactersDic;
-    int32_t StoryLineID = 0;
+    bool IsReachAllStroyEnd = false;                              // design name
+    int32_t ThreeMatchLevel = 0;                                  // design name
+    std::optional<std::vector<CharactersDicItem>> CharactersDic;  // design name
+    int32_t StoryLineID = 0;                                      // design name
 
     template <class Self, class V>
     static void PlainFields(Self& m, V&& v) {
@@ -111,6 +111,7 @@ struct LoginUserInfo {
 };
 
 struct UserLoginResponse {
+    // design names
     std::string auth_token;
     int32_t login_status = 0;
     std::string login_type;

@@ -28,14 +28,14 @@ struct UserModel {
     // current dimension; its step is (status mod next) div cur x cur.
     enum class NewPlayerGuideStep : int32_t {
         // main guide (1, 100)
-        TastBtnClick = 0,
+        TastBtnClick = 0,  // design name
         TaskItemClick = 1,
         MatchGameEntry1 = 2,
         MatchGameEntry2 = 3,
         TaskBtnClick2 = 4,
         TaskItemClick2 = 5,
         Completed = 6,
-        WilleyOfficeTask1_1 = 7,
+        WilleyOfficeTask1_1 = 7,  // design name
         WileyOfficeTaskItem1 = 8,
         WileyOfficeCompleted = 9,
         // board booster (100, 1000)
@@ -79,25 +79,25 @@ struct UserModel {
         Dimen9 = 1000000000,
     };
 
-    int32_t CoinCount = 0;
-    int32_t SliverCoinCount = 0;
-    int32_t CrystalCount = 0;
-    int32_t DiamondCount = 0;
-    int32_t MoneyCount = 0;
+    int32_t CoinCount = 0;        // design name
+    int32_t SliverCoinCount = 0;  // design name
+    int32_t CrystalCount = 0;     // design name
+    int32_t DiamondCount = 0;     // design name
+    int32_t MoneyCount = 0;       // design name
     // No clamp: rewards may lift it above the cap, callers may take it below 0.
-    int32_t LiveCount = 0;
+    int32_t LiveCount = 0;  // design name
     // A tile level was started and a life is owed if it is lost or left.
-    bool ReadyToMinusLive = false;
-    int32_t ChapterID = 0;
-    int32_t TaskListGroupID = 0;
-    std::vector<int32_t> FinishTaskIDs;
+    bool ReadyToMinusLive = false;       // design name
+    int32_t ChapterID = 0;               // design name
+    int32_t TaskListGroupID = 0;         // design name
+    std::vector<int32_t> FinishTaskIDs;  // design name
     // Coin cost of a task as first shown, by task id.
-    std::map<std::string, int32_t> ShownTaskCost;
-    std::map<std::string, CharacterRef> CharactersDic;
-    CharacterRef CurrentCharacter = std::make_shared<CharacterModel>();
+    std::map<std::string, int32_t> ShownTaskCost;                        // design name
+    std::map<std::string, CharacterRef> CharactersDic;                   // design name
+    CharacterRef CurrentCharacter = std::make_shared<CharacterModel>();  // design name
     Status status = Status::DressUp;
     NewPlayerGuideStep newUserGuideStatus = NewPlayerGuideStep::TastBtnClick;
-    bool IsReachAllStroyEnd = false;
+    bool IsReachAllStroyEnd = false;  // design name
     // Legacy paths of the first heroine from before characters had records; read only by the
     // upgrade at restore.
     std::string eyebrowSkinPath;
@@ -119,18 +119,18 @@ struct UserModel {
     std::string loginUserID;
     std::string loginType;
     // Task skin ids locked behind a purchase, no repeats, in the order locked.
-    std::vector<int32_t> IAPLockTaskItemIDList;
+    std::vector<int32_t> IAPLockTaskItemIDList;  // design name
     // The character as dressed at the end of a chapter, by chapter id.
-    std::map<std::string, CharacterRef> CharacterModelList;
+    std::map<std::string, CharacterRef> CharacterModelList;  // design name
     // Story parts played, in order, no repeats.
-    std::vector<int32_t> StroyLineHistroy;
-    std::vector<int32_t> StoryLineConfig;
-    int32_t StoryLineID = 0;
-    int32_t AddStepCount = 0;
+    std::vector<int32_t> StroyLineHistroy;  // design name
+    std::vector<int32_t> StoryLineConfig;   // design name
+    int32_t StoryLineID = 0;                // design name
+    int32_t AddStepCount = 0;               // design name
 
     // The lives cap: 5 plus the extra lives of the player's active VIP levels. Not stored; read
     // afresh at every use.
-    static int32_t MAX_LIVE_POINT();
+    static int32_t MAX_LIVE_POINT();  // design name
 
     // Equal saved forms: character records are compared by content, not by identity.
     bool operator==(const UserModel& o) const;

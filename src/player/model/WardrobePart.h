@@ -18,7 +18,7 @@ enum class WardrobePart : int32_t {
     Hair = 201,
     Headgear = 202,
     Earring = 203,
-    necklace = 204,
+    necklace = 204,  // design name
     EyeShadow = 205,
     Blush = 206,
     EyeBrow = 207,

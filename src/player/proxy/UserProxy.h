@@ -34,7 +34,7 @@ class UserProxy : public BaseProxy {
 
     // Currencies: the count may be negative; the balance is clamped at 0 and never refused.
     void AddCoin(int32_t count, bool notify);
-    void AddSliverCoin(int32_t count, bool notify);
+    void AddSliverCoin(int32_t count, bool notify);  // design name
     void AddCrystal(int32_t count, bool notify);
     void AddDiamond(int32_t count, bool notify);
     void AddMoney(int32_t count, bool notify);
@@ -53,7 +53,7 @@ class UserProxy : public BaseProxy {
     void RemoveShownTask(const std::string& id);
     void SetSceneStatus(UserModel::Status status);
     // Stores the flag, saves, and raises AllStoryReachEnd whatever the value.
-    void SetIsReachAllStroyEnd(bool finish);
+    void SetIsReachAllStroyEnd(bool finish);  // design name
     void SetAddStepCount();
     void AddStoryLineHistory(int32_t storyPartID);
     void ReplaceStoryLineHistory(const std::vector<int32_t>& list);
@@ -112,7 +112,7 @@ class UserProxy : public BaseProxy {
     void SetRestaurantType(int32_t type);
     void SetBackgroundName(const std::string& name);
     void SetPumpkinSkinPath(PumkinProcessType processType, const std::string& skinPath);
-    void SetPumkinShapeType(int32_t type);
+    void SetPumkinShapeType(int32_t type);  // design name
     void SetChooseDressType(int32_t type);
     void SetDyeDressType(int32_t type);
     void SetFabricType(int32_t type);
@@ -132,9 +132,9 @@ class UserProxy : public BaseProxy {
     // The wardrobe calls it; nothing to do.
     void ResetModel(int32_t /*id*/) {}
     // Maps the story skins of the character the skin manager shows to wardrobe skins of `id`.
-    void RelaceModel(int32_t id);
+    void RelaceModel(int32_t id);  // design name
     // The same from a given source record.
-    void RelaceModel(int32_t id, const CharacterModel& source);
+    void RelaceModel(int32_t id, const CharacterModel& source);  // design name
 
   private:
     // Adds count to a clamped currency, saves, and raises the event when asked.

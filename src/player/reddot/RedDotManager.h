@@ -22,6 +22,7 @@ class RedDotManager : public MonoSingleton<RedDotManager> {
   public:
     static constexpr const char* kStoriesRedPoint = "storiesRedPoint";
 
+    // design names
     std::string mReddot = "RedDot";
     std::string mRedNew;
     // Show the badge instead of the dot.

@@ -5,6 +5,7 @@
 namespace DrelkGame {
 
 enum class RedDotType : int32_t {
+    // design names
     story = 0,
     newCharacters = 1,
     newWardrobePart = 2,

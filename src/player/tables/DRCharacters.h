@@ -48,7 +48,7 @@ class DRCharacters final : public DataRow<DRCharacters> {
     // Scale in the chapter-finish scene.
     Engine::Vector3 ChapterFinishScale() const { return m_ChapterFinishScale; }
     // Camera position of the dress-up view.
-    Engine::Vector3 DressUpCamreraPos() const { return m_DressUpCamreraPos; }
+    Engine::Vector3 DressUpCamreraPos() const { return m_DressUpCamreraPos; }  // design name
     // Not read.
     Engine::Vector3 MakeUpCameraPos() const { return m_MakeUpCameraPos; }
     // Background scale in the dress-up view.
@@ -60,7 +60,7 @@ class DRCharacters final : public DataRow<DRCharacters> {
     // Particles when a dress-up ends.
     Engine::Vector3 EndParticlePos() const { return m_EndParticlePos; }
     // Camera position of the wardrobe view.
-    Engine::Vector3 WardrobeCamreraPos() const { return m_WardrobeCamreraPos; }
+    Engine::Vector3 WardrobeCamreraPos() const { return m_WardrobeCamreraPos; }  // design name
     // Built-in texture of the outline picture; empty for none.
     const std::string& OutlinePicture() const { return m_OutlinePicture; }
 

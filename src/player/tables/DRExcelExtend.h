@@ -11,18 +11,18 @@ namespace DrelkGame {
 enum class ItemCollectType : int32_t {
     None = -1,
     SingleItem = 1,
-    FS_Normal = 2,
-    FS_Green = 3,
-    FS_Blue = 4,
-    FS_Purple = 5,
-    FS_Red = 6,
-    FS_VipGift = 7,
+    FS_Normal = 2,   // design name
+    FS_Green = 3,    // design name
+    FS_Blue = 4,     // design name
+    FS_Purple = 5,   // design name
+    FS_Red = 6,      // design name
+    FS_VipGift = 7,  // design name
 };
 
 enum class ItemWayType : int32_t { None = 0, Amount = 1, Time = 2 };
 
 // How an amount is written (the spelling is the game's).
-enum class ItemShowStype : int32_t { Add = 1, Mult = 2, Step = 3, Time = 4, Empty = 5 };
+enum class ItemShowStype : int32_t { Add = 1, Mult = 2, Step = 3, Time = 4, Empty = 5 };  // design name
 
 class DRExcelExtend {
   public:
@@ -31,7 +31,7 @@ class DRExcelExtend {
         return static_cast<ItemCollectType>(row.Id());
     }
     static ItemWayType GetItemWayType(const DRItem& row) { return static_cast<ItemWayType>(row.Type()); }
-    static ItemShowStype GetItemShowStype(const DRItem& row) {
+    static ItemShowStype GetItemShowStype(const DRItem& row) {  // design name
         return static_cast<ItemShowStype>(row.Style());
     }
 

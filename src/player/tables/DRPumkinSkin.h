@@ -7,7 +7,7 @@
 
 namespace DrelkGame {
 
-class DRPumkinSkin final : public DataRow<DRPumkinSkin> {
+class DRPumkinSkin final : public DataRow<DRPumkinSkin> {  // design name
   public:
     int32_t Id() const override { return m_Id; }
     // Chapter of the skin.

@@ -11,7 +11,7 @@ class DRRacing final : public DataRow<DRRacing> {
   public:
     int32_t Id() const override { return m_Id; }
     // Reward of the first place.
-    const std::string& FristReward() const { return m_FristReward; }
+    const std::string& FristReward() const { return m_FristReward; }  // design name
     // Reward of the second place.
     const std::string& SecondReward() const { return m_SecondReward; }
     // Reward of the third place.

@@ -23,7 +23,7 @@ class DRShop final : public DataRow<DRShop> {
     // The store's product id.
     const std::string& PurchaseId() const { return m_PurchaseId; }
     // Not read.
-    const std::string& Ios_PurchaseId() const { return m_Ios_PurchaseId; }
+    const std::string& Ios_PurchaseId() const { return m_Ios_PurchaseId; }  // design name
     // Offer kind (1 coin pack, 13 remove-ads offer, ...).
     int32_t Type() const { return m_Type; }
     // Times it can be bought; 0 for no limit.

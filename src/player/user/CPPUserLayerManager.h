@@ -14,7 +14,7 @@ class CPPUserLayerManager : public Singleton<CPPUserLayerManager> {
   public:
     // Setting store keys: exchanges today (int), and the server time of the counter's last change.
     static constexpr const char* kCombinationExchangeNum = "kCombinationExchangeNum";
-    static constexpr const char* kUseCombinationTiemStamp = "kUseCombinationTiemStamp";
+    static constexpr const char* kUseCombinationTiemStamp = "kUseCombinationTiemStamp";  // design name
     static constexpr int32_t BombCombinationPrice = 1500;
     static constexpr int32_t CombinationExchangeMaxTimes = 999999999;
 

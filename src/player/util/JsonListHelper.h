@@ -15,7 +15,7 @@ class JsonListHelper {
   public:
     template <class T>
     struct Wrapper {
-        std::vector<T> Items;
+        std::vector<T> Items;  // design name
     };
 
     // The list inside the wrapper the text holds.

@@ -35,7 +35,7 @@ class StringEventBus : public LazySingleton<StringEventBus> {
     size_t HandlerCount(const std::string& eventID) const { return eventDispatcher.HandlerCount(eventID); }
 
   private:
-    StringEventDispatcher<BusEventSender> eventDispatcher;
+    StringEventDispatcher<BusEventSender> eventDispatcher;  // design name
 };
 
 }  // namespace DrelkGame

@@ -8,6 +8,7 @@
 namespace DrelkGame {
 
 struct BuildInfo {
+    // design names
     std::string GameVersion;
     int32_t InternalGameVersion = 0;
     std::string CheckVersionUrl;

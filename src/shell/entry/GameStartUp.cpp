@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "ads/AdsComponents.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -75,6 +76,7 @@ void RegisterGameComponents() {
     RegisterRichTextComponents();
     RegisterGameTables();
     RegisterPlayerComponents();
+    RegisterAdsComponents();
     RegisterMatchComponents();
     RegisterMatchBoardComponents();
     RegisterAreaHooks();

@@ -55,7 +55,7 @@ class EventManager : public Singleton<EventManager> {
                         const Engine::Object* uiGui);
     static void DropUnusable(EventEntityList& list);
 
-    std::unordered_map<int, EventEntityList> eventHash;
+    std::unordered_map<int, EventEntityList> eventHash;  // design name
 };
 
 }  // namespace DrelkGame

@@ -108,7 +108,7 @@ class SplashLaunchPage : public UGuiForm {
     Engine::Coroutine DelayAutoTapToPlay();
     void ShowButton();
     void ShowButton2();
-    void setUpLocalization();
+    void setUpLocalization();  // design name
     Engine::Coroutine RebuildLayout();
     void JumpToMail(const std::string& address, const std::string& subject);
     void AfterLogin();
@@ -128,29 +128,29 @@ class SplashLaunchPage : public UGuiForm {
 
     ILaunchPreload* m_PreLoadState = nullptr;
     bool m_IsLaunching = false;
-    bool directSwitchStory = false;
-    Engine::Ref<Engine::GameObject> firstLaunch;
-    Engine::Ref<Engine::GameObject> noLoginPart;
-    Engine::Ref<Engine::GameObject> fbLoginButton;
-    Engine::Ref<Engine::GameObject> appleLoginButton;
-    Engine::Ref<Engine::GameObject> fbLoginButtonForAndroid;
+    bool directSwitchStory = false;                           // design name
+    Engine::Ref<Engine::GameObject> firstLaunch;              // design name
+    Engine::Ref<Engine::GameObject> noLoginPart;              // design name
+    Engine::Ref<Engine::GameObject> fbLoginButton;            // design name
+    Engine::Ref<Engine::GameObject> appleLoginButton;         // design name
+    Engine::Ref<Engine::GameObject> fbLoginButtonForAndroid;  // design name
     Engine::Ref<Engine::GameObject> m_Process;
-    Engine::Ref<Engine::Image> imgProcess;
-    Engine::Ref<Engine::Button> playButton;
-    Engine::Ref<Engine::Text> loadingText;
-    Engine::Ref<Engine::Text> playText;
-    Engine::Ref<Engine::Text> feedBack;
-    Engine::Ref<Engine::Text> m_textShenming;
-    Engine::Ref<Engine::RectTransform> policyTxtContainer;
-    Engine::Ref<Engine::RectTransform> policyTxtContainer2;
-    Engine::Ref<Engine::Text> plTxt1, plTxt2, plTxt3, plTxt4, plTxt5;
-    LocationStrsMap locationStrsMap;
-    bool waitForAutoEnter = false;
-    float initProgressValue = 0.01f;
-    float value = 0.1f;
-    float curtotalvalue = 0.0f;
-    int clickTimes = 0;
-    DateTime lastClickTime = DateTime::MinValue();
+    Engine::Ref<Engine::Image> imgProcess;                             // design name
+    Engine::Ref<Engine::Button> playButton;                            // design name
+    Engine::Ref<Engine::Text> loadingText;                             // design name
+    Engine::Ref<Engine::Text> playText;                                // design name
+    Engine::Ref<Engine::Text> feedBack;                                // design name
+    Engine::Ref<Engine::Text> m_textShenming;                          // design name
+    Engine::Ref<Engine::RectTransform> policyTxtContainer;             // design name
+    Engine::Ref<Engine::RectTransform> policyTxtContainer2;            // design name
+    Engine::Ref<Engine::Text> plTxt1, plTxt2, plTxt3, plTxt4, plTxt5;  // design name
+    LocationStrsMap locationStrsMap;                                   // design name
+    bool waitForAutoEnter = false;                                     // design name
+    float initProgressValue = 0.01f;                                   // design name
+    float value = 0.1f;                                                // design name
+    float curtotalvalue = 0.0f;                                        // design name
+    int clickTimes = 0;                                                // design name
+    DateTime lastClickTime = DateTime::MinValue();                     // design name
 
     // Once per opening: the player has been let through.
     bool m_Entered = false;

@@ -17,21 +17,22 @@ namespace DrelkGame {
 
 class GameOfflineManager : public Manager {
   public:
+    // design names
     static constexpr const char* FIRST_ENTER_TIME = "FIRST_ENTER_TIME";
     static constexpr const char* LAST_STOP_TIME = "LAST_STOP_TIME";
     static constexpr const char* TOTAL_ONLINE_TIMES = "TOTAL_ONLINE_TIMES";
 
     // The first tracker created while none lives.
-    static GameOfflineManager* instance() { return s_Instance.get(); }
+    static GameOfflineManager* instance() { return s_Instance.get(); }  // design name
 
     // The saved date-time text: local date and time to the second, "MM/dd/yyyy HH:mm:ss".
     static std::string FormatDateTime(const DateTime& local);
     // Nullopt for text that is not exactly that form with a valid date and time.
     static std::optional<DateTime> ParseDateTime(const std::string& text);
 
-    OfflineTrackerState lastState = OfflineTrackerState::Close;
+    OfflineTrackerState lastState = OfflineTrackerState::Close;  // design name
     // From the first entry to the latest completed check; zero until then.
-    TickSpan allTimeSinceFirstTime{0};
+    TickSpan allTimeSinceFirstTime{0};  // design name
 
     void Awake() override;
     void Start() override;
@@ -48,7 +49,7 @@ class GameOfflineManager : public Manager {
     void FinishCheck();
 
     static inline Engine::Ref<GameOfflineManager> s_Instance;
-    int lastOnlineMark = 0;
+    int lastOnlineMark = 0;  // design name
 };
 
 }  // namespace DrelkGame

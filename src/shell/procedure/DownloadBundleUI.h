@@ -29,7 +29,7 @@ class DownloadBundleUI : public Engine::MonoBehaviour {
     // The slider to min(progress, 1) and the text to the slider's percent, cut to an integer.
     void UpdateProgress(float progress);
     // Rebuilds the layout of the fitted texts at the end of the frame (bound to a control).
-    Engine::Coroutine setUpLocalization();
+    Engine::Coroutine setUpLocalization();  // design name
 
     float Progress() const;
     std::string ProgressText() const;
@@ -40,9 +40,9 @@ class DownloadBundleUI : public Engine::MonoBehaviour {
     std::string m_BottomPath = "BottomProgress";
     std::string m_BgPath = "BgView";
     Engine::Ref<Engine::Slider> m_Process;
-    Engine::Ref<Engine::Text> loadingText;
-    Engine::Ref<Engine::GameObject> BottomProgress;
-    Engine::Ref<Engine::GameObject> BgView;
+    Engine::Ref<Engine::Text> loadingText;           // design name
+    Engine::Ref<Engine::GameObject> BottomProgress;  // design name
+    Engine::Ref<Engine::GameObject> BgView;          // design name
     static inline Engine::Ref<DownloadBundleUI> s_Instance;
 };
 

@@ -19,9 +19,9 @@ class InputManager;
 class ProcedureBase : public Framework::ProcedureBase, public ISceneSwitcher {
   public:
     // The machine that owns this procedure; set on every enter.
-    Framework::ProcedureOwner* ownerState = nullptr;
+    Framework::ProcedureOwner* ownerState = nullptr;  // design name
     // Filled by the home scene procedure on enter; the main page reads it.
-    int32_t LastSceneId = 0;
+    int32_t LastSceneId = 0;  // design name
 
     bool UseNativeDialog() const override { return false; }
     int32_t PreviousSceneId() const override { return LastSceneId; }

@@ -51,8 +51,8 @@ class ProcedureChangeScene : public ProcedureBase {
     bool m_UnloadSameScene = false;
     std::string m_SceneNameIfUnloadSameScene;
     int32_t m_BackgroundMusicId = 0;
-    std::vector<std::string> loadedSceneAssetNames;
-    const DRScene* drScene = nullptr;
+    std::vector<std::string> loadedSceneAssetNames;  // design name
+    const DRScene* drScene = nullptr;                // design name
 
     std::string m_TargetSceneAsset;
     int m_LoadAttempts = 0;

@@ -22,6 +22,7 @@ class ProcedureDressUpScene : public ProcedureSceneBase {
     void OnOpenUIFormSuccess(const Framework::OpenUIFormSuccessEventArgs& e) override;
 
   private:
+    // design names
     bool isHomePage = false;
     bool isAutoShowTaskDialog = false;
     Engine::Ref<PoolPrefabBase> character;

@@ -41,7 +41,7 @@ class ProcedureLaunch : public ProcedureBase {
     float m_InitWaited = 0.0f;
     bool m_NeedCheckResourceUpdate = false;
     int m_QualityLevel = 0;
-    std::vector<Framework::Language> supportLanguage;
+    std::vector<Framework::Language> supportLanguage;  // design name
 };
 
 }  // namespace DrelkGame

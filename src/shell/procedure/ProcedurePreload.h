@@ -87,7 +87,7 @@ class ProcedurePreload : public ProcedureBase, public ILaunchPreload {
     void StepLoads(float realElapsed);
     void PreloadDialog();
     void PreLoadUI();
-    void InitProxys();
+    void InitProxys();  // design name
     void InitAnalytics();
     void InitAttribution();
     void OnConsentInfoUpdated(bool failed);
@@ -106,16 +106,16 @@ class ProcedurePreload : public ProcedureBase, public ILaunchPreload {
 
     bool m_IsInitProxy = false;
     bool m_Agree = false;
-    Engine::Ref<Framework::UIForm> m_loadingForm;
+    Engine::Ref<Framework::UIForm> m_loadingForm;  // design name
     int m_LaunchPageSerial = 0;
-    float m_process = 0.0f;
-    int excelLoadedIndex = 0;
+    float m_process = 0.0f;    // design name
+    int excelLoadedIndex = 0;  // design name
     std::map<std::string, bool> m_LoadedFlag;
     std::map<std::string, Load> m_Loads;
     bool m_HasPreload = false;
     bool m_HasRoleload = false;
     bool m_HasStoryload = false;
-    float delaytime = 0.0f;
+    float delaytime = 0.0f;  // design name
     bool m_AnalyticsStarted = false;
     bool m_AttributionStarted = false;
     int m_Visit = 0;

@@ -43,7 +43,7 @@ class ProcedureStory : public ProcedureBase {
     // Logs why nothing plays and ends the part.
     void CannotPlay(const std::string& why);
 
-    int32_t replayChapterId = -1;
+    int32_t replayChapterId = -1;  // design name
     bool m_Ended = false;
     bool m_PartAnswered = false;
     int m_Visit = 0;

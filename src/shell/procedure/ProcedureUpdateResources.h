@@ -47,15 +47,15 @@ class ProcedureUpdateResources : public ProcedureBase {
     bool StoreDownloads();
     void DropTemporaryFiles();
 
-    std::vector<ResBundleInfo> bundleInfoList;
-    std::map<int32_t, ResBundleInfo> downloadingBundleInfos;
-    std::vector<ResBundleInfo> downloadSucceedBundleInfos;
-    std::map<int32_t, int64_t> DownLoadProgressDic;
+    std::vector<ResBundleInfo> bundleInfoList;                // design name
+    std::map<int32_t, ResBundleInfo> downloadingBundleInfos;  // design name
+    std::vector<ResBundleInfo> downloadSucceedBundleInfos;    // design name
+    std::map<int32_t, int64_t> DownLoadProgressDic;           // design name
     int m_FailCount = 0;
     bool m_Completed = false;
     bool m_Checked = false;
     bool m_GaveUp = false;
-    int64_t totalSize = 0;
+    int64_t totalSize = 0;  // design name
     int m_Round = 0;
     float m_RetryIn = -1.0f;
     uint64_t m_UpdateToken = 0;

@@ -65,15 +65,15 @@ class ProxyManager : public Singleton<ProxyManager> {
 
     // The game's proxies, null until InitProxy has run. The names are qualified where a getter
     // shares its proxy's class name.
-    static std::shared_ptr<UserProxy> userProxy();
-    static std::shared_ptr<MatchGameProxy> threeMatchProxy();
+    static std::shared_ptr<UserProxy> userProxy();             // design name
+    static std::shared_ptr<MatchGameProxy> threeMatchProxy();  // design name
     static std::shared_ptr<::DrelkGame::GatherItemActivityProxy> GatherItemActivityProxy();
     static std::shared_ptr<::DrelkGame::InterAdProxy> InterAdProxy();
     static std::shared_ptr<::DrelkGame::LockTaskDiamondProxy> LockTaskDiamondProxy();
     static std::shared_ptr<::DrelkGame::ItemProxy> ItemProxy();
     static std::shared_ptr<::DrelkGame::TaskAddCoinProxy> TaskAddCoinProxy();
     static std::shared_ptr<StoryGiftProxy> StoryGift();
-    static std::shared_ptr<IAPProductProxy> iapProductProxy();
+    static std::shared_ptr<IAPProductProxy> iapProductProxy();  // design name
     static std::shared_ptr<::DrelkGame::SpecialGiftProxy> SpecialGiftProxy();
     static std::shared_ptr<::DrelkGame::WardrobeProxy> WardrobeProxy();
     static std::shared_ptr<::DrelkGame::WardrobeOneProxy> WardrobeOneProxy();

@@ -53,7 +53,7 @@ class SceneTransition : public MonoSingleton<SceneTransition> {
         std::function<bool(int chapterId, const Framework::LoadAssetCallbacks& callbacks)>;
 
     // The wardrobe transition may uncover; shared by all wardrobe transitions.
-    bool showWardrobe = false;
+    bool showWardrobe = false;  // design name
 
     bool WantsUpdates() const override { return false; }
 

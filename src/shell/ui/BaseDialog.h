@@ -16,11 +16,11 @@ class BaseDialog : public UGuiForm {
   public:
     static constexpr int OpenSoundId = 2003;
 
-    float DlgScale = 1.0f;
+    float DlgScale = 1.0f;  // design name
     // Run at every open, before the animation.
     std::function<void()> OnOpenAction;
-    bool AnimationFinish = false;
-    bool NeedAnimation = true;
+    bool AnimationFinish = false;  // design name
+    bool NeedAnimation = true;     // design name
 
     // Waits `delay` seconds of game time, then runs `action`. Not started: a dialog starts it on
     // itself, so closing the dialog cancels it.

@@ -8,6 +8,7 @@
 namespace DrelkGame {
 
 struct DialogParams {
+    // design names
     int Mode = 0;
     std::string Title;
     std::string Message;

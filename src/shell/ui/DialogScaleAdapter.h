@@ -18,7 +18,7 @@ struct DialogScaleAdaptData {
 
 class DialogScaleAdapter : public Engine::MonoBehaviour {
   public:
-    std::vector<DialogScaleAdaptData> dataList;
+    std::vector<DialogScaleAdaptData> dataList;  // design name
 
     bool WantsUpdates() const override { return false; }
     void Reflect(Engine::FieldVisitor& v) override;
@@ -29,7 +29,7 @@ class DialogScaleAdapter : public Engine::MonoBehaviour {
 
   private:
     void Adapt();
-    BaseDialog* baseDialog = nullptr;
+    BaseDialog* baseDialog = nullptr;  // design name
 };
 
 }  // namespace DrelkGame

@@ -19,14 +19,14 @@ class LaunchUI : public MonoSingleton<LaunchUI> {
 
     bool WantsUpdates() const override { return false; }
 
-    void ShowLanuchBg();
+    void ShowLanuchBg();  // design name
     // Destroys the instance ShowLanuchBg made; a host child it only activated stays.
-    void HideLanuchBg();
+    void HideLanuchBg();  // design name
 
     Engine::GameObject* LaunchBg() const { return launchBg.get(); }
 
   private:
-    Engine::Ref<Engine::GameObject> launchBg;
+    Engine::Ref<Engine::GameObject> launchBg;  // design name
 };
 
 }  // namespace DrelkGame

@@ -46,11 +46,11 @@ class LoadingUI : public UGuiForm {
     std::string m_CirclePath = "Circle";
     std::string m_LoadingPath = "Loading";
 
-    Engine::Ref<Engine::GameObject> dog;
-    Engine::Ref<Engine::GameObject> circle;
-    Engine::Ref<Engine::GameObject> loading;
-    Engine::Timer closeTimer;
-    std::shared_ptr<LoadingDialogData> loadingData;
+    Engine::Ref<Engine::GameObject> dog;             // design name
+    Engine::Ref<Engine::GameObject> circle;          // design name
+    Engine::Ref<Engine::GameObject> loading;         // design name
+    Engine::Timer closeTimer;                        // design name
+    std::shared_ptr<LoadingDialogData> loadingData;  // design name
     Engine::Tween m_Spin;
 };
 

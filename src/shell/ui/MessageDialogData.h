@@ -7,6 +7,7 @@
 namespace DrelkGame {
 
 struct MessageDialogData {
+    // design names
     std::string Title;
     // The body is hidden when empty.
     std::string Content;

@@ -24,7 +24,7 @@ class MutexEmptyUI : public UGuiForm {
     void OnClose(bool isShutdown, const std::any& userData) override;
 
   private:
-    std::shared_ptr<MutexPhaseData> mutexData;
+    std::shared_ptr<MutexPhaseData> mutexData;  // design name
 };
 
 }  // namespace DrelkGame

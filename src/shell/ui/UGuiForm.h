@@ -52,7 +52,7 @@ class UGuiForm : public Framework::UIFormLogic {
     // tracking registers its form tracker here at start-up. Null: nobody is told.
     static void SetCloseTracker(void (*tracker)(UGuiForm* form)) { s_CloseTracker = tracker; }
 
-    Engine::RectTransform* rectTransform() const;
+    Engine::RectTransform* rectTransform() const;  // design name
     // The sorting order of the form's canvas.
     int Depth() const;
     int OriginalDepth() const { return m_OriginalDepth; }
@@ -91,9 +91,9 @@ class UGuiForm : public Framework::UIFormLogic {
     static inline std::shared_ptr<Engine::Font> s_MainFont;
     static inline void (*s_CloseTracker)(UGuiForm*) = nullptr;
     std::vector<Engine::Canvas*> m_CachedCanvasContainer;
-    int64_t showTimeStamp = 0;
+    int64_t showTimeStamp = 0;  // design name
     int m_OriginalDepth = 0;
-    std::unique_ptr<std::unordered_map<std::string, EventDelegate>> eventHash;
+    std::unique_ptr<std::unordered_map<std::string, EventDelegate>> eventHash;  // design name
 };
 
 }  // namespace DrelkGame

@@ -21,7 +21,7 @@ class UIAdapter : public Engine::MonoBehaviour {
     void Adapter();
     static float MatchFor(Engine::Vector2 referenceResolution, int width, int height, float matchFactor);
 
-    Engine::CanvasScaler::ScreenMatchMode m_ScreenMatchMode() const;
+    Engine::CanvasScaler::ScreenMatchMode m_ScreenMatchMode() const;  // design name
     float Match() const;
     // The reference height over the canvas's height in canvas units.
     float ScaleWithHeight() const;
@@ -29,8 +29,8 @@ class UIAdapter : public Engine::MonoBehaviour {
     float m_MatchFactor = 0.1f;
 
   private:
-    Engine::CanvasScaler* m_scaler = nullptr;
-    Engine::Canvas* m_canvas = nullptr;
+    Engine::CanvasScaler* m_scaler = nullptr;  // design name
+    Engine::Canvas* m_canvas = nullptr;        // design name
 };
 
 }  // namespace DrelkGame

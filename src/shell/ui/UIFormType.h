@@ -100,9 +100,9 @@ enum class UIFormType : int32_t {
     ShopDialog = 10154,
     GlobalVIPClubDialog = 10155,
     VipSubscribeSuccessDialog = 10156,
-    HowToGetSliverCoinDialog = 10157,
+    HowToGetSliverCoinDialog = 10157,  // design name
     GoldVIPGuideDialog = 10158,
-    SliverVipGuideDialog = 10159,
+    SliverVipGuideDialog = 10159,  // design name
     PurchaseFailedDialog = 10160,
     PiggyBankDialog = 10161,
     OpenTestConfigDialog = 10162,

@@ -22,14 +22,15 @@ namespace DrelkGame {
 
 class NewVersionDialog : public BaseDialog {
   public:
+    // design names
     static constexpr const char* keyCheckNewVersionDialogOpen = "kCheckNewVersionDialogOpen";
     static constexpr const char* keyLastClickCancelTimeStamp = "kLastClickCancelTimeStamp";
     // Kept for the saved data's sake; nothing reads or writes it.
     static constexpr const char* keyLastClickUpgradeTimeStamp = "kLastClickUpgradeTimeStamp";
 
-    std::optional<NewVersionDialogData> data;
+    std::optional<NewVersionDialogData> data;  // design name
     // Counts the update checks of the day; only the instance has one.
-    std::unique_ptr<DailyCounter> OpenCounter;
+    std::unique_ptr<DailyCounter> OpenCounter;  // design name
     // Runs once at the next Hide, then is cleared.
     std::function<void()> HideBlock;
 

@@ -6,7 +6,7 @@ namespace DrelkGame {
 
 struct NewVersionDialogData {
     // Run when the player takes the store button; may be empty.
-    std::function<void()> OnClickStartBtn;
+    std::function<void()> OnClickStartBtn;  // design name
 };
 
 }  // namespace DrelkGame

@@ -16,7 +16,7 @@ struct NewVersionRemoteDataModel {
 
 struct NewVersionRemoteModel {
     NewVersionRemoteDataModel iOS;
-    NewVersionRemoteDataModel Android;
+    NewVersionRemoteDataModel Android;  // design name
 
     // A text that does not read as the model gives the default model, with a log line; a
     // platform or a field that is missing or of the wrong kind keeps its default.

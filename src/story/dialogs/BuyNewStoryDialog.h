@@ -33,21 +33,22 @@ class BuyNewStoryDialog : public BaseDialog {
     static inline std::function<void(int source, bool successDialogEnQueue, std::function<void()> closed)>
         OpenShop;
 
-    std::string bgImage = "Panel/Card/Bg";
-    std::string noAdText = "Panel/NoAdText";
-    std::string diamondtext = "Panel/BtnDiamond/DiamondText";
-    std::string title = "Panel/TextRoot/Title";
-    std::string introduction = "Panel/TextRoot/Introduction";
-    std::string noAdMask = "Panel/BtnAd/NoAdMask";
-    std::string adButton = "Panel/BtnAd";
-    std::string contentSpace = "Panel/TextRoot/ContentSpace";
-    std::string DiamondButton = "Panel/BtnDiamond";
-    std::string TopDiamondButton = "ValueArea/DiamondCurrentCell";
-    std::string DiamondIcon = "Panel/BtnDiamond/DiamondIcon";
-    std::string ToDiamondIcon = "ValueArea/DiamondCurrentCell/Diamond";
-    std::string textRoot = "Panel/TextRoot";
+    std::string bgImage = "Panel/Card/Bg";                               // design name
+    std::string noAdText = "Panel/NoAdText";                             // design name
+    std::string diamondtext = "Panel/BtnDiamond/DiamondText";            // design name
+    std::string title = "Panel/TextRoot/Title";                          // design name
+    std::string introduction = "Panel/TextRoot/Introduction";            // design name
+    std::string noAdMask = "Panel/BtnAd/NoAdMask";                       // design name
+    std::string adButton = "Panel/BtnAd";                                // design name
+    std::string contentSpace = "Panel/TextRoot/ContentSpace";            // design name
+    std::string DiamondButton = "Panel/BtnDiamond";                      // design name
+    std::string TopDiamondButton = "ValueArea/DiamondCurrentCell";       // design name
+    std::string DiamondIcon = "Panel/BtnDiamond/DiamondIcon";            // design name
+    std::string ToDiamondIcon = "ValueArea/DiamondCurrentCell/Diamond";  // design name
+    std::string textRoot = "Panel/TextRoot";                             // design name
     std::string closeButton = "Panel/BtnClose";
 
+    // design names
     int diamondCount = 0;
     NewStoryData storyData;
     // A diamond payment is under way.

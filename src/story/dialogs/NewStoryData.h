@@ -8,6 +8,7 @@ namespace DrelkGame {
 
 class NewStoryData {
   public:
+    // design names
     // The offered task's id; only handed to tracking.
     int Id = 0;
     // Runs once the price is paid or the ad has rewarded.

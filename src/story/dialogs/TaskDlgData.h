@@ -9,7 +9,7 @@ class TaskDlgData {
     // Where the dialog was opened from.
     std::string source;
     // The dialog unlocks the new story by itself when it opens.
-    bool AutoUnLockNewStory = false;
+    bool AutoUnLockNewStory = false;  // design name
 };
 
 }  // namespace DrelkGame

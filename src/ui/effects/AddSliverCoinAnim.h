@@ -18,12 +18,13 @@ class Text;
 
 namespace DrelkGame {
 
-class AddSliverCoinAnim : public Engine::MonoBehaviour {
+class AddSliverCoinAnim : public Engine::MonoBehaviour {  // design name
   public:
     static constexpr int SliverGoal = 100;
     static constexpr int CrystalGoal = 20;
     static constexpr float JumpHeight = 30.0f;
 
+    // design names
     std::string coin = "Coin";
     std::string from = "From";
     std::string to = "Panel";

@@ -6,8 +6,8 @@ namespace DrelkGame {
 
 class AutoKill : public Engine::MonoBehaviour {
   public:
-    float accTime = 0;
-    float time = 2;
+    float accTime = 0;  // design name
+    float time = 2;     // design name
     void Reflect(Engine::FieldVisitor& v) override;
     void OnEnable() override { accTime = 0; }
     void Update() override;

@@ -16,6 +16,7 @@ namespace DrelkGame {
 
 class ChangeOutline : public Engine::MonoBehaviour, public IOutlineSwitch {
   public:
+    // design names
     // A path below this object to the sprite renderer; empty for this object's own.
     std::string renderer;
     // The texture put on the material as its main texture ("image:path" or an atlas sprite).

@@ -23,7 +23,7 @@ class EffectDepth : public Engine::MonoBehaviour {
 
   private:
     void Shift();
-    std::vector<Engine::Ref<Engine::WorldRenderer>> renderers;
+    std::vector<Engine::Ref<Engine::WorldRenderer>> renderers;  // design name
 };
 
 }  // namespace DrelkGame

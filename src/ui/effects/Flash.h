@@ -16,6 +16,7 @@ namespace DrelkGame {
 
 class Flash : public Engine::MonoBehaviour {
   public:
+    // design names
     bool autoStart = false;
     // A path below this object to the component that switches the tile's outline.
     std::string tileOutline;

@@ -4,7 +4,7 @@
 
 namespace DrelkGame {
 
-class GrassApper : public Engine::MonoBehaviour {
+class GrassApper : public Engine::MonoBehaviour {  // design name
   public:
     bool WantsUpdates() const override { return false; }
     void OnEnable() override;

@@ -6,9 +6,9 @@ namespace DrelkGame {
 
 class GrassJump : public Engine::MonoBehaviour {
   public:
-    float delay = 0;
-    float startScaleY = 0.8f;
-    float actionTime = 1;
+    float delay = 0;           // design name
+    float startScaleY = 0.8f;  // design name
+    float actionTime = 1;      // design name
     void Reflect(Engine::FieldVisitor& v) override;
     bool WantsUpdates() const override { return false; }
     void OnEnable() override;

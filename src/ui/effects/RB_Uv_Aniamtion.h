@@ -5,9 +5,9 @@
 
 namespace DrelkGame {
 
-class RB_Uv_Aniamtion : public Engine::MonoBehaviour {
+class RB_Uv_Aniamtion : public Engine::MonoBehaviour {  // design name
   public:
-    float x1speed = 0, y1speed = 0;
+    float x1speed = 0, y1speed = 0;  // design name
     void Reflect(Engine::FieldVisitor& v) override;
     void Start() override { m_Offset = {0, 0}; }
     void Update() override;

@@ -8,8 +8,8 @@ namespace DrelkGame {
 // canvas group fades in.
 class ScaleAndFade : public Engine::MonoBehaviour {
   public:
-    float delayTime = 0, scaleTime = 0, fadeTime = 0;
-    UiCurve scaleCurve;
+    float delayTime = 0, scaleTime = 0, fadeTime = 0;  // design name
+    UiCurve scaleCurve;                                // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     bool WantsUpdates() const override { return false; }

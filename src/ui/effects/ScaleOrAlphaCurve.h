@@ -14,6 +14,7 @@ namespace DrelkGame {
 
 class ScaleOrAlphaCurve : public Engine::MonoBehaviour {
   public:
+    // design names
     bool isAlpha = false;
     UiCurve curve;
     float animationDelay = 0;

@@ -14,6 +14,7 @@ namespace DrelkGame {
 
 class StarTwinkle : public Engine::MonoBehaviour {
   public:
+    // design names
     float animationDelay = 0;
     // A path below this object; empty: the element itself twinkles by scale.
     std::string starImage;

@@ -54,29 +54,29 @@ class TrailPlayUI : public Engine::MonoBehaviour {
     // which outlives scene loads; a root object is kept across them), once.
     static TrailPlayUI* CreateLayer(Engine::Transform* parent = nullptr);
 
-    std::string trailGotCoin = "Templates/Coin";
-    std::string trailGotDiamond = "Templates/Diamond";
-    std::string trailGotMoney = "Templates/Money";
-    std::string trailGotCrystalCoin = "Templates/Crystal";
-    std::string trailGotSliverCoin = "Templates/SliverCoin";
-    std::string TrailCoinObj = "Templates/ExtraCoin";
-    std::string TrailDiamondObj = "Templates/ExtraDiamond";
-    std::string boomCoin = "Templates/BoomCoin";
-    std::string boomDiamond = "Templates/BoomDiamond";
-    std::string trailBooster = "Templates/TrailBooster";
-    std::string boomBooster = "Templates/BoomBooster";
-    std::string StarTrail = "Templates/StarTrail";
-    std::string StarBurst = "Templates/StarBurst";
-    std::string LifeImage = "Templates/LifeImage";
-    std::string MagicImage = "Templates/MagicImage";
-    std::string RoundBoosterImage = "Templates/RoundBoosterImage";
-    std::string HorizalBoosterImage = "Templates/HorizalBoosterImage";
-    std::string VerticalBoosterImage = "Templates/VerticalBoosterImage";
-    std::string ColorBombImage = "Templates/ColorBombImage";
-    std::string MoneyBoxImage = "Templates/MoneyBoxImage";
-    std::string RewardImagePosition = "RewardImagePosition";
-    std::string StepTrailPool = "Templates/StepTrail";
-    std::string ItemBgPool = "Templates/ItemBg";
+    std::string trailGotCoin = "Templates/Coin";                          // design name
+    std::string trailGotDiamond = "Templates/Diamond";                    // design name
+    std::string trailGotMoney = "Templates/Money";                        // design name
+    std::string trailGotCrystalCoin = "Templates/Crystal";                // design name
+    std::string trailGotSliverCoin = "Templates/SliverCoin";              // design name
+    std::string TrailCoinObj = "Templates/ExtraCoin";                     // design name
+    std::string TrailDiamondObj = "Templates/ExtraDiamond";               // design name
+    std::string boomCoin = "Templates/BoomCoin";                          // design name
+    std::string boomDiamond = "Templates/BoomDiamond";                    // design name
+    std::string trailBooster = "Templates/TrailBooster";                  // design name
+    std::string boomBooster = "Templates/BoomBooster";                    // design name
+    std::string StarTrail = "Templates/StarTrail";                        // design name
+    std::string StarBurst = "Templates/StarBurst";                        // design name
+    std::string LifeImage = "Templates/LifeImage";                        // design name
+    std::string MagicImage = "Templates/MagicImage";                      // design name
+    std::string RoundBoosterImage = "Templates/RoundBoosterImage";        // design name
+    std::string HorizalBoosterImage = "Templates/HorizalBoosterImage";    // design name
+    std::string VerticalBoosterImage = "Templates/VerticalBoosterImage";  // design name
+    std::string ColorBombImage = "Templates/ColorBombImage";              // design name
+    std::string MoneyBoxImage = "Templates/MoneyBoxImage";                // design name
+    std::string RewardImagePosition = "RewardImagePosition";              // design name
+    std::string StepTrailPool = "Templates/StepTrail";                    // design name
+    std::string ItemBgPool = "Templates/ItemBg";                          // design name
     // Canvas units in one of the design's world units.
     float worldUnit = 216.0f;
 
@@ -98,7 +98,7 @@ class TrailPlayUI : public Engine::MonoBehaviour {
     void ShowCrystal(Engine::GameObject* from, Engine::GameObject* to, bool consume,
                      Completion completionBlock = {}, bool sound = true);
     void ShowSliverCoin(Engine::GameObject* from, Engine::GameObject* to, bool consume,
-                        Completion completionBlock = {}, bool sound = true);
+                        Completion completionBlock = {}, bool sound = true);  // design name
     // Three icons hop out and fly in, whatever `consume` says.
     void ShowExtraCoinAni(Engine::GameObject* from, Engine::GameObject* to, bool consume,
                           Completion completionBlock = {}, bool sound = true,
@@ -108,7 +108,7 @@ class TrailPlayUI : public Engine::MonoBehaviour {
                              ReachTarget ReachTargetBlock = {});
     void ShowFIshAni(Engine::GameObject* TrailFishObj, Engine::GameObject* from, Engine::GameObject* to,
                      float duration, Completion completionBlock = {}, bool sound = true,
-                     ReachTarget ReachTargetBlock = {});
+                     ReachTarget ReachTargetBlock = {});  // design name
 
     // Single-object flights: one carried object rides a trail, a burst plays and the target pops.
     // The whole flight takes `duration` + 1 s.
@@ -129,7 +129,7 @@ class TrailPlayUI : public Engine::MonoBehaviour {
     void ShowRoundBombBooster(Engine::GameObject* from, Engine::GameObject* to, float duration,
                               Completion completionBlock = {});
     void ShowHorizalBooster(Engine::GameObject* from, Engine::GameObject* to, float duration,
-                            Completion completionBlock = {});
+                            Completion completionBlock = {});  // design name
     void ShowVerticalBooster(Engine::GameObject* from, Engine::GameObject* to, float duration,
                              Completion completionBlock = {});
     void ShowColorBombBooster(Engine::GameObject* from, Engine::GameObject* to, float duration,

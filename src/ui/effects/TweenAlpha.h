@@ -15,7 +15,7 @@ namespace DrelkGame {
 
 class TweenAlpha : public TweenComponent {
   public:
-    float startValue = 0, endValue = 0;
+    float startValue = 0, endValue = 0;  // design name
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
     void Play() override;

@@ -7,7 +7,7 @@ namespace DrelkGame {
 
 class TweenPosition : public TweenComponent {
   public:
-    Engine::Vector3 startValue, endValue;
+    Engine::Vector3 startValue, endValue;  // design name
     void Reflect(Engine::FieldVisitor& v) override;
     void Play() override;
 };

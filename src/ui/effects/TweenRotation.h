@@ -9,8 +9,8 @@ namespace DrelkGame {
 class TweenRotation : public TweenComponent {
   public:
     TweenRotation() { loopType = Engine::LoopType::Restart; }
-    Engine::Vector3 startValue{0, 0, 0}, endValue{0, 0, -360};
-    Engine::RotateMode rotateMode = Engine::RotateMode::WorldAxisAdd;
+    Engine::Vector3 startValue{0, 0, 0}, endValue{0, 0, -360};         // design name
+    Engine::RotateMode rotateMode = Engine::RotateMode::WorldAxisAdd;  // design name
     void Reflect(Engine::FieldVisitor& v) override;
     void Play() override;
 };

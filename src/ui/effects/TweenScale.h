@@ -6,7 +6,7 @@ namespace DrelkGame {
 
 class TweenScale : public TweenComponent {
   public:
-    float startValue = 0, endValue = 0;
+    float startValue = 0, endValue = 0;  // design name
     void Reflect(Engine::FieldVisitor& v) override;
     void Play() override;
 };

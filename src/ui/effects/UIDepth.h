@@ -9,8 +9,8 @@ namespace DrelkGame {
 
 class UIDepth : public Engine::MonoBehaviour, public IFormDepthRefresh {
   public:
-    int order = 0;
-    bool isUI = true;
+    int order = 0;     // design name
+    bool isUI = true;  // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     bool WantsUpdates() const override { return false; }

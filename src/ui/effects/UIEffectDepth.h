@@ -25,10 +25,10 @@ class UIEffectDepth : public Engine::MonoBehaviour, public IFormDepthRefresh {
     void Refresh() override;
     void ManualDepth(int manualDepth);
     void AutoSorting();
-    int baseDepth() const { return m_BaseDepth; }
+    int baseDepth() const { return m_BaseDepth; }  // design name
     void SetBaseDepth(int depth) { m_BaseDepth = depth; }
     // The renderers it ranks (collected on its first frame).
-    std::vector<Engine::Ref<Engine::WorldRenderer>>& renderers() { return m_Renderers; }
+    std::vector<Engine::Ref<Engine::WorldRenderer>>& renderers() { return m_Renderers; }  // design name
 
     // The ranking itself: new orders for `orders` around `base`.
     static std::vector<int> Rank(const std::vector<int>& orders, int manualDepth, int base);

@@ -30,7 +30,7 @@ class UIEffectLoader : public Engine::MonoBehaviour {
     void ChangeEffect(int effectId);
     void Reload();
 
-    Engine::Transform* MainPartical() const;
+    Engine::Transform* MainPartical() const;  // design name
     UIDepth* EffectDepth() const { return m_Depth.get(); }
     UIParticleScale* ParticleScale() const { return m_Scale.get(); }
     bool Loaded() const { return m_Loaded; }

@@ -15,8 +15,8 @@ class UIParticleScale : public Engine::MonoBehaviour {
         Engine::Ref<Engine::Transform> transform;
         Engine::Vector3 beginScale{1, 1, 1};
     };
-    bool AutoStart = true;
-    std::vector<ScaleData> scaleDatas;
+    bool AutoStart = true;              // design name
+    std::vector<ScaleData> scaleDatas;  // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     bool WantsUpdates() const override { return false; }

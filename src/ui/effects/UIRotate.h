@@ -6,7 +6,7 @@ namespace DrelkGame {
 
 class UIRotate : public Engine::MonoBehaviour {
   public:
-    float speed = 360;
+    float speed = 360;  // design name
     void Reflect(Engine::FieldVisitor& v) override;
     void Update() override;
 };

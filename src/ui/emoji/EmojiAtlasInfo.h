@@ -26,7 +26,7 @@ class EmojiAtlasInfo : public LazySingleton<EmojiAtlasInfo> {
 
     // Written into a label in place of each emoji: an em-wide space.
     static constexpr char16_t PlaceholderChar = u'\u2001';
-    static constexpr char16_t placeHolderChar = PlaceholderChar;
+    static constexpr char16_t placeHolderChar = PlaceholderChar;  // design name
     static constexpr const char* kInfoAsset = "EmojiInfo/info.txt";
 
     // The table; the first call reads the atlas info file (a missing file leaves it empty).

@@ -11,8 +11,8 @@ class BreathingButton : public Engine::MonoBehaviour {
     void Start() override;
 
   private:
-    Engine::Sequence scaleSequence;
-    Engine::Sequence lightSequence;
+    Engine::Sequence scaleSequence;  // design name
+    Engine::Sequence lightSequence;  // design name
 };
 
 }  // namespace DrelkGame

@@ -28,8 +28,8 @@ class ButtonScale : public Engine::MonoBehaviour {
     void Release();
 
   private:
-    Engine::Button* button = nullptr;
-    Engine::Vector3 restScale{0, 0, 0};
+    Engine::Button* button = nullptr;    // design name
+    Engine::Vector3 restScale{0, 0, 0};  // design name
 };
 
 }  // namespace Common

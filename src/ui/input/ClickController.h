@@ -10,17 +10,17 @@ namespace DrelkGame {
 
 class ClickController : public Engine::MonoBehaviour {
   public:
-    float timeLimit = 0.25f;
-    Engine::InputButton button = Engine::InputButton::Left;
+    float timeLimit = 0.25f;                                 // design name
+    Engine::InputButton button = Engine::InputButton::Left;  // design name
 
-    Engine::Action<> onAtLeastOneClick, onSingleClick, onDoubleClick, onTripleClick;
+    Engine::Action<> onAtLeastOneClick, onSingleClick, onDoubleClick, onTripleClick;  // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     bool WantsUpdates() const override { return false; }
     void Start() override;
 
-    void onClick(Engine::PointerEventData& eventData);
-    int clickCount() const { return m_ClickCount; }
+    void onClick(Engine::PointerEventData& eventData);  // design name
+    int clickCount() const { return m_ClickCount; }     // design name
 
   private:
     Engine::Coroutine Delayed(Engine::Action<>* event);

@@ -21,7 +21,7 @@ class CommonButton : public Engine::MonoBehaviour,
     static constexpr float OnHoverAlpha = 0.7f;
     static constexpr float OnClickAlpha = 0.6f;
 
-    Engine::Action<> m_OnHover, m_OnClick;
+    Engine::Action<> m_OnHover, m_OnClick;  // design name
 
     bool WantsUpdates() const override { return false; }
     void Awake() override;

@@ -36,6 +36,7 @@ class EasyInput : public MonoSingleton<EasyInput> {
   private:
     bool TopHitIgnored() const;
 
+    // design names
     std::map<const Engine::GameObject*, bool> ignoredObjects;
     std::vector<IEasyInputListener*> listeners;
     bool pressAccepted = false;

@@ -20,10 +20,10 @@ class HorizontalCell : public Engine::MonoBehaviour {
     // The style of one row: its template cell and the spacing between cells.
     struct ServerItemStyle {
         RewardItemCellBase* temp = nullptr;
-        float Space = 0;
+        float Space = 0;  // design name
     };
 
-    ChildItemPool<RewardItemCellBase> SlotRewards;
+    ChildItemPool<RewardItemCellBase> SlotRewards;  // design name
 
     void Awake() override;
     bool WantsUpdates() const override { return false; }

@@ -14,13 +14,14 @@ namespace DrelkGame {
 
 class InputManager : public MonoSingleton<InputManager> {
   public:
+    // design names
     static constexpr float DOUBLE_CLICK_TIME = 0.35f;
     static constexpr float DOUBLE_CLICK_DISTANCE = 20.0f;
     static constexpr float DRAG_DISTANCE = 50.0f;
 
-    Engine::Action<> mouseDown, mouseUp, doubleClick, mouseHover, mouseDragStart, escapeClick;
+    Engine::Action<> mouseDown, mouseUp, doubleClick, mouseHover, mouseDragStart, escapeClick;  // design name
     // Movement since the previous frame (screen pixels); unit direction of a quick swipe.
-    Engine::Action<Engine::Vector2> mouseDrag, mouseSlide;
+    Engine::Action<Engine::Vector2> mouseDrag, mouseSlide;  // design name
 
     // Nothing to prepare: creating the instance is the point.
     void Init() {}
@@ -32,15 +33,17 @@ class InputManager : public MonoSingleton<InputManager> {
     bool GetKeyDown(Engine::KeyCode key) const { return m_Enabled && Engine::Input::GetKeyDown(key); }
     bool GetKeyUp(Engine::KeyCode key) const { return m_Enabled && Engine::Input::GetKeyUp(key); }
     // Null while off.
-    const std::vector<Engine::Touch>* touchs();
+    const std::vector<Engine::Touch>* touchs();  // design name
     // Zero while off (and then the press the tests measure from is forgotten).
-    Engine::Vector3 mousePosition();
+    Engine::Vector3 mousePosition();  // design name
+    // design name
     float mouseScrollWheelAxis() const { return m_Enabled ? Engine::Input::mouseScrollDelta().y : 0.0f; }
     // The first touch's movement since the previous frame, on or off.
     Engine::Vector2 GetMoveDelta() const;
 
     void Update() override;
 
+    // design names
     // What the tests measure from.
     Engine::Vector3 lastPressPosition;
     float lastPressTime = 0.0f;

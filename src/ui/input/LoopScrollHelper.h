@@ -24,6 +24,7 @@ class LoopScrollHelper : public Engine::MonoBehaviour,
     static constexpr float AutoSeconds = 2.5f;
     static constexpr float MoveSeconds = 0.5f;
 
+    // design names
     std::vector<std::string> imgList;
     std::vector<std::string> dotList;
     std::vector<std::string> spriteList;
@@ -41,6 +42,7 @@ class LoopScrollHelper : public Engine::MonoBehaviour,
     // The slot whose position is nearest to the content's x (ties to the higher slot).
     int NearestSlot(float x) const;
 
+    // design names
     int currentIndex = 0;
     int centerSlot = 0;
     std::vector<float> slotPositions;
@@ -48,7 +50,7 @@ class LoopScrollHelper : public Engine::MonoBehaviour,
   private:
     Engine::RectTransform* Content() const;
     Engine::Coroutine Auto();
-    Engine::CoroutineHandle autoRoutine;
+    Engine::CoroutineHandle autoRoutine;  // design name
     bool m_AutoRunning = false;
 };
 

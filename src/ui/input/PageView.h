@@ -23,13 +23,13 @@ class PageView : public Engine::MonoBehaviour,
                  public Engine::IBeginDragHandler,
                  public Engine::IEndDragHandler {
   public:
-    std::string toggleList;
-    std::string content = "Viewport/Content";
-    std::vector<std::string> tabs;
-    float tabOnY = 0, tabOffY = 0;
-    bool hasTab = false;
-    float smooting = 4.0f;
-    float sensitivity = 0.0f;
+    std::string toggleList;                    // design name
+    std::string content = "Viewport/Content";  // design name
+    std::vector<std::string> tabs;             // design name
+    float tabOnY = 0, tabOffY = 0;             // design name
+    bool hasTab = false;                       // design name
+    float smooting = 4.0f;                     // design name
+    float sensitivity = 0.0f;                  // design name
     std::function<void(int)> OnPageChanged;
 
     void Reflect(Engine::FieldVisitor& v) override;
@@ -38,7 +38,7 @@ class PageView : public Engine::MonoBehaviour,
     void OnBeginDrag(Engine::PointerEventData& e) override;
     void OnEndDrag(Engine::PointerEventData& e) override;
 
-    void pageTo(int index, bool toggleSwitch);
+    void pageTo(int index, bool toggleSwitch);  // design name
     // Turns to a page with the drag snap's motion, toggles and tabs following. Jumps when the pager
     // is not running, since no frame would move it.
     void SlideTo(int index);
@@ -52,16 +52,16 @@ class PageView : public Engine::MonoBehaviour,
     bool SnapFinished() const { return snapFinished; }
 
   private:
-    Engine::ScrollRect* scrollRect = nullptr;
+    Engine::ScrollRect* scrollRect = nullptr;  // design name
     Engine::RectTransform* Content() const;
-    std::vector<Engine::Ref<Engine::Toggle>> toggles;
-    std::vector<float> pagePositions;
-    int currentPage = -1;
-    float targetPosition = 0;
-    bool isDragging = false;
-    bool snapFinished = true;
-    float snapTime = 0;
-    float dragStartPosition = 0;
+    std::vector<Engine::Ref<Engine::Toggle>> toggles;  // design name
+    std::vector<float> pagePositions;                  // design name
+    int currentPage = -1;                              // design name
+    float targetPosition = 0;                          // design name
+    bool isDragging = false;                           // design name
+    bool snapFinished = true;                          // design name
+    float snapTime = 0;                                // design name
+    float dragStartPosition = 0;                       // design name
 };
 
 }  // namespace DrelkGame

@@ -14,18 +14,18 @@ class ScrollContent : public Engine::MonoBehaviour,
                       public Engine::IEndDragHandler {
   public:
     enum class DragDirection : int { None = 0, Up = 1, Down = 2, Left = 3, Right = 4 };
-    static constexpr float DRAG_DELTA_THRESHOLD = 5.0f;
+    static constexpr float DRAG_DELTA_THRESHOLD = 5.0f;  // design name
 
-    std::function<void()> beginDragAction;
-    std::function<void(DragDirection vertical, DragDirection horizontal)> endDragAction;
+    std::function<void()> beginDragAction;                                                // design name
+    std::function<void(DragDirection vertical, DragDirection horizontal)> endDragAction;  // design name
 
     bool WantsUpdates() const override { return false; }
     void OnBeginDrag(Engine::PointerEventData& e) override;
     void OnDrag(Engine::PointerEventData& e) override;
     void OnEndDrag(Engine::PointerEventData& e) override;
 
-    DragDirection verticalDirection = DragDirection::None;
-    DragDirection horizontalDirection = DragDirection::None;
+    DragDirection verticalDirection = DragDirection::None;    // design name
+    DragDirection horizontalDirection = DragDirection::None;  // design name
 };
 
 }  // namespace DrelkGame

@@ -10,8 +10,8 @@ namespace DrelkGame {
 class UGUIEventListener : public Engine::EventTrigger {
   public:
     using Callback = std::function<void(Engine::GameObject*)>;
-    Callback onClick;
-    Callback onEnter;
+    Callback onClick;  // design name
+    Callback onEnter;  // design name
 
     // The object's listener, added when it has none.
     static UGUIEventListener* Get(Engine::GameObject* go);

@@ -10,7 +10,7 @@ class UIButtonScale : public Engine::MonoBehaviour,
                       public Engine::IPointerDownHandler,
                       public Engine::IPointerUpHandler {
   public:
-    float minScaler = 0.9f;
+    float minScaler = 0.9f;  // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     bool WantsUpdates() const override { return false; }
@@ -19,7 +19,7 @@ class UIButtonScale : public Engine::MonoBehaviour,
     void OnPointerUp(Engine::PointerEventData& e) override;
 
   private:
-    Engine::Vector3 initScale{1, 1, 1};
+    Engine::Vector3 initScale{1, 1, 1};  // design name
 };
 
 }  // namespace DrelkGame

@@ -19,7 +19,7 @@ class UIIgnoreRaycase : public Engine::MonoBehaviour {
     void OnDestroy() override;
 
   private:
-    std::vector<Engine::Ref<Engine::GameObject>> graphics;
+    std::vector<Engine::Ref<Engine::GameObject>> graphics;  // design name
 };
 
 }  // namespace DrelkGame

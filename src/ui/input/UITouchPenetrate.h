@@ -9,7 +9,7 @@ namespace DrelkGame {
 
 class UITouchPenetrate : public Engine::MonoBehaviour, public Engine::IPointerClickHandler {
   public:
-    bool PenetrateOneLayer = true;
+    bool PenetrateOneLayer = true;  // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     bool WantsUpdates() const override { return false; }

@@ -6,7 +6,7 @@ namespace DrelkGame {
 // Moves a node's top edge below the screen's top inset, or stretches it up into it.
 class AdjustTopMargin : public Engine::MonoBehaviour {
   public:
-    bool includeMarginTop = false;
+    bool includeMarginTop = false;  // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     bool WantsUpdates() const override { return false; }

@@ -9,6 +9,7 @@ namespace DrelkGame {
 
 class CanvasScalerAdjust : public Engine::MonoBehaviour {
   public:
+    // design names
     int defaultWidth = 1080;
     int defaultHeight = 2160;
     // Paths below this object; empty `canvasScaler` means the one on this object.

@@ -8,8 +8,8 @@ namespace DrelkGame {
 
 class ContentSizeAdapt : public Engine::MonoBehaviour {
   public:
-    int LineCellCount = -1;
-    bool AdaptWidth = true;
+    int LineCellCount = -1;  // design name
+    bool AdaptWidth = true;  // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     bool WantsUpdates() const override { return false; }

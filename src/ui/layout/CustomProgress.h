@@ -9,6 +9,7 @@ namespace DrelkGame {
 
 class CustomProgress : public Engine::MonoBehaviour {
   public:
+    // design names
     std::string progressRectTransform = "Fill";
     std::string progressText;
     bool flipText = false;

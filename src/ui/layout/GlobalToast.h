@@ -15,6 +15,7 @@ class GlobalToast : public UGuiForm {
     static constexpr float ShowSeconds = 2.0f;
     static constexpr float OneLineWidth = 10000000.0f;
 
+    // design names
     Engine::Vector2 maxSize{300, 470};
     Engine::Vector2 minSize{80, 35};
     std::string MaskTransform = "Mask";
@@ -22,7 +23,7 @@ class GlobalToast : public UGuiForm {
     std::string txt = "Mask/Text";
 
     void Reflect(Engine::FieldVisitor& v) override;
-    void dismiss();
+    void dismiss();  // design name
 
   protected:
     void OnOpen(const std::any& userData) override;

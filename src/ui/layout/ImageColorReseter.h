@@ -5,7 +5,7 @@
 
 namespace DrelkGame {
 
-class ImageColorReseter : public Engine::MonoBehaviour {
+class ImageColorReseter : public Engine::MonoBehaviour {  // design name
   public:
     void Start() override;
     void Update() override;

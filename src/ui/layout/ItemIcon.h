@@ -13,8 +13,8 @@ namespace DrelkGame {
 
 class ItemIcon : public Engine::MonoBehaviour {
   public:
-    std::string imageIcon = "Icon";
-    std::string textCount = "Count";
+    std::string imageIcon = "Icon";   // design name
+    std::string textCount = "Count";  // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     bool WantsUpdates() const override { return false; }

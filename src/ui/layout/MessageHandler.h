@@ -21,13 +21,14 @@ class MessageHandler : public Engine::MonoBehaviour {
     static constexpr float FadeSpeed = 3.0f;
     static constexpr const char* TicketFormat = "{0}枚提现券已入账";
 
+    // design names
     std::string messageText = "Background/Text";
     std::string backgroundImage = "Background";
     std::string ticket = "Ticket";
     std::string ticketText = "Ticket/Text";
 
     // The handler registered at creation.
-    static MessageHandler* _instance();
+    static MessageHandler* _instance();  // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
@@ -42,7 +43,7 @@ class MessageHandler : public Engine::MonoBehaviour {
     void ShowTicketMessage(int count);
     void Reset();
 
-    const std::string& currentText() const { return m_CurrentText; }
+    const std::string& currentText() const { return m_CurrentText; }  // design name
 
   private:
     Engine::Coroutine FadeMessage(float duration);

@@ -37,9 +37,9 @@ class HyperlinkText : public Engine::Text, public Engine::IPointerClickHandler {
     // The target of the first padded box that holds a local point; "" when none.
     std::string TargetAt(Engine::Vector2 localPoint) const;
 
-    HrefClickEvent OnHrefClick;
+    HrefClickEvent OnHrefClick;  // design name
     const std::vector<HyperlinkInfo>& hrefInfos() const { return m_HrefInfos; }
-    const std::string& outputText() const { return m_OutputText; }
+    const std::string& outputText() const { return m_OutputText; }  // design name
 
   protected:
     void OnPopulateMesh(Engine::VertexHelper& vh) override;
@@ -50,7 +50,7 @@ class HyperlinkText : public Engine::Text, public Engine::IPointerClickHandler {
     int LayoutIndexOfVisible(int visible) const;
 
     std::string m_OutputText;
-    std::vector<HyperlinkInfo> m_HrefInfos;
+    std::vector<HyperlinkInfo> m_HrefInfos;  // design name
 };
 
 }  // namespace DrelkGame

@@ -29,7 +29,7 @@ class EmojiText : public Engine::Text {
     void Awake() override;
 
     // The text with every tag replaced by "%%", known or not.
-    std::string emojiText() const;
+    std::string emojiText() const;  // design name
 
     float preferredWidth() const override;
     float preferredHeight() const override;
@@ -51,7 +51,7 @@ class EmojiText : public Engine::Text {
                          const EmojiInfo& info, float u, Engine::Vector2 r);
 
     static inline std::optional<std::unordered_map<std::string, EmojiInfo>> s_EmojiTable;
-    Engine::UIVertex tempVerts[4];
+    Engine::UIVertex tempVerts[4];  // design name
 };
 
 }  // namespace DrelkGame

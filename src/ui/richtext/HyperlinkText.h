@@ -40,11 +40,12 @@ class HyperlinkText : public Engine::Text, public Engine::IPointerClickHandler {
     static constexpr const char* kLinkColorTag = "<color=#F35454>";
 
     // Supplies the sprites of inline images by name when set; else the built-in resources do.
+    // design name
     static inline std::function<std::shared_ptr<Engine::Sprite>(const std::string&)> funLoadSprite;
 
     void OnEnable() override;
 
-    HrefClickEvent& onHrefClick() { return m_OnHrefClick; }
+    HrefClickEvent& onHrefClick() { return m_OnHrefClick; }  // design name
     // The text the mesh shows; refills the link records.
     virtual std::string GetOutputText(const std::string& outputText);
     // Recomputes the output text, the placeholder indices and the image objects.
@@ -52,7 +53,7 @@ class HyperlinkText : public Engine::Text, public Engine::IPointerClickHandler {
     void OnPointerClick(Engine::PointerEventData& e) override;
 
     const std::vector<HyperlinkInfo>& hrefInfos() const { return m_HrefInfos; }
-    const std::string& outputText() const { return m_OutputText; }
+    const std::string& outputText() const { return m_OutputText; }  // design name
     const std::vector<Engine::Ref<Engine::Image>>& imagesPool() const { return m_ImagesPool; }
     // The first link whose box holds a point in local units; null when none.
     const HyperlinkInfo* LinkAt(Engine::Vector2 localPoint) const;
@@ -66,7 +67,7 @@ class HyperlinkText : public Engine::Text, public Engine::IPointerClickHandler {
     void AddUnderlines(Engine::VertexHelper& vh);
 
     std::vector<Engine::Ref<Engine::Image>> m_ImagesPool;
-    std::vector<HyperlinkInfo> m_HrefInfos;
+    std::vector<HyperlinkInfo> m_HrefInfos;  // design name
     std::vector<int> m_ImagesVertexIndex;
     std::string m_OutputText;
     HrefClickEvent m_OnHrefClick;

@@ -32,7 +32,7 @@ class LinkText : public Engine::MonoBehaviour,
 
     // Sum of the advances of every character of `message` at the label's font size, regular style.
     static int GetTextWidth(const std::string& message, Engine::Text& tex);
-    std::vector<LinkTextVertexInfo> GetLineInfos();
+    std::vector<LinkTextVertexInfo> GetLineInfos();  // design name
     static float GetLineWidth(int idx, const std::vector<Engine::UICharInfo>& info);
     static Engine::Vector2 GetPivot(Engine::TextAnchor anchor);
     void CreateUnderlines(const std::vector<LinkTextVertexInfo>& list);

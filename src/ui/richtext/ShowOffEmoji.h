@@ -49,8 +49,8 @@ class ShowOffEmoji : public Engine::MonoBehaviour {
     static std::u16string ScanEmoji(std::u16string_view text,
                                     const std::function<void(std::u16string&, std::u16string_view)>& emit);
 
-    Engine::Vector2 size;    // every picture's size in the label's local units
-    Engine::Vector2 offset;  // added to each placeholder's centre, in layout pixels
+    Engine::Vector2 size;    // design name; every picture's size in the label's local units
+    Engine::Vector2 offset;  // design name; added to each placeholder's centre, in layout pixels
 
   private:
     static Engine::Coroutine Run(Engine::Ref<ShowOffEmoji> self, Engine::Ref<Engine::Text> label,

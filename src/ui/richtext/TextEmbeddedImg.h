@@ -48,6 +48,7 @@ class TextEmbeddedImg : public Engine::MonoBehaviour {
     static Layout Replace(const std::string& inputString, const std::map<std::string, std::string>& imgDict,
                           int imageCharLength);
 
+    // design names
     Engine::Vector2 size;
     Engine::Vector2 offset;
     int imageCharLength = 4;

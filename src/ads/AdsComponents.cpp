@@ -1,0 +1,12 @@
+#include "ads/AdsComponents.h"
+
+#include "ads/GiftArea.h"
+#include "engine/core/ComponentRegistry.h"
+
+namespace DrelkGame {
+
+void RegisterAdsComponents() {
+    Engine::ComponentRegistry::Register<GiftArea>("GiftArea");
+}
+
+}  // namespace DrelkGame
