@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIAssetResolver.h"
+#include "foundations/constant/Constant.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
@@ -38,6 +39,7 @@
 #include "player/tables/DRShop.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
+#include "tracking/LevelSessionTracker.h"
 #include "tracking/PlayerEventTracker.h"
 #include "ui/input/PageView.h"
 
@@ -304,12 +306,7 @@ void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
         const std::string price = services.localPrice ? services.localPrice(*reliveGiftRow) : std::string();
         SetText(txtReLiveGiftPrize, price);
         SetText(txtReLiveGiftPrizeRight, price);
-        if (auto rewards = ItemManager::Instance().HandleRewardStr(reliveGiftRow->Reward()))
-            for (const RewardItem& item : *rewards) {
-                const bool diamonds = item.rewardID == 2;
-                SetText(diamonds ? txtReLiveGiftDiamod : txtReLiveGiftBooser, item.RewardString());
-                SetText(diamonds ? txtReLiveGiftDiamodRight : txtReLiveGiftBoosterRight, item.RewardString());
-            }
+        ShowGiftRewards(*reliveGiftRow);
     }
 
     adOffered = game.UseAdReliveCount() < adReviveLimit;
@@ -330,6 +327,27 @@ void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
     const RetainContinueLink& retain = RetainContinueLink::Get();
     if (retain.onOpen) retain.onOpen();
     if (delayShowToggleOnOpen) StartCoroutine(DelayShowToggle());
+}
+
+void MatchGameAddStepDialog::ShowGiftRewards(const DRShop& row) {
+    bool diamondsShown = false, boosterShown = false;
+    if (auto rewards = ItemManager::Instance().HandleRewardStr(row.Reward()))
+        for (const RewardItem& item : *rewards) {
+            const bool diamonds = item.rewardID == Constant::Item::Diamond;
+            // The booster line's icon is the pack's booster, which packs list first; a second
+            // non-diamond reward (a lives time) would stand next to the wrong icon.
+            if (!diamonds && boosterShown) continue;
+            (diamonds ? diamondsShown : boosterShown) = true;
+            SetText(diamonds ? txtReLiveGiftDiamod : txtReLiveGiftBooser, item.RewardString());
+            SetText(diamonds ? txtReLiveGiftDiamodRight : txtReLiveGiftBoosterRight, item.RewardString());
+        }
+    // A pack without diamonds or without a booster shows no amount (and no icon) for it.
+    for (const char* path :
+         {txtReLiveGiftDiamod, txtReLiveGiftDiamodRight, GiftDiamondIcon, BothGiftDiamondIcon})
+        SetActive(path, diamondsShown);
+    for (const char* path :
+         {txtReLiveGiftBooser, txtReLiveGiftBoosterRight, GiftBoosterIcon, BothGiftBoosterIcon})
+        SetActive(path, boosterShown);
 }
 
 // ---- revives ----
@@ -366,6 +384,7 @@ void MatchGameAddStepDialog::PayAndRevive() {
                 return;
             }
             user->AddDiamond(-price, true);
+            LevelSessionTracker::AddDiamondSpent(price);
             PlayerEventTracker::TrackDiamondUse("extra_step", price);
             self->Revive("diamond", true);
         });
