@@ -133,6 +133,7 @@ TEST_F(ReliveDialogTest, TheBackgroundsFollowTheLevelsDifficulty) {
         ASSERT_NE(d, nullptr) << c.position;
         EXPECT_EQ(spriteOf(d, MatchGameAddStepDialog::imgTitleBg), c.title) << c.position;
         EXPECT_EQ(spriteOf(d, MatchGameAddStepDialog::imgPanelBg), c.panel) << c.position;
+        EXPECT_EQ(spriteOf(d, MatchGameAddStepDialog::RetryPanelBg), c.panel) << c.position;
         EXPECT_EQ(spriteOf(d, MatchGameAddStepDialog::imgRewardBg), c.reward) << c.position;
         CloseForm(d);
     }

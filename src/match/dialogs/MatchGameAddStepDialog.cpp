@@ -283,6 +283,7 @@ void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
     const int position = LevelPosition();
     SetSprite(imgTitleBg, SpriteOfPosition(titleBgSprites, position));
     SetSprite(imgPanelBg, SpriteOfPosition(panelBgSprites, position));
+    SetSprite(RetryPanelBg, SpriteOfPosition(panelBgSprites, position));
     SetSprite(imgRewardBg, SpriteOfPosition(rewardBgSprites, position));
     const TileGameLink& game = TileGameLink::Get();
     diamondAddStepCount = PriceOf(game.UseDiamondReliveCount());

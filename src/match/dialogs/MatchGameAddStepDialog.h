@@ -34,12 +34,14 @@ class MatchGameAddStepDialog : public BaseDialog {
     static constexpr const char* CloseWithoutAdDayKey = "Record_AdAddStep_CloseWithoutAd";
     static const std::vector<int> priceList;
 
-    static constexpr const char* imgTitleBg = "Panel/Title";                        // design name
-    static constexpr const char* imgPanelBg = "Panel/Bg";                           // design name
-    static constexpr const char* imgRewardBg = "Panel/Content/RewardBg";            // design name
-    static constexpr const char* levelText = "Panel/Title/Level";                   // design name
-    static constexpr const char* addStepContent = "Panel/Content";                  // design name
-    static constexpr const char* retryPanel = "Panel/RetryPanel";                   // design name
+    static constexpr const char* imgTitleBg = "Panel/Title";              // design name
+    static constexpr const char* imgPanelBg = "Panel/Bg";                 // design name
+    static constexpr const char* imgRewardBg = "Panel/Content/RewardBg";  // design name
+    static constexpr const char* levelText = "Panel/Title/Level";         // design name
+    static constexpr const char* addStepContent = "Panel/Content";        // design name
+    static constexpr const char* retryPanel = "Panel/RetryPanel";         // design name
+    // The retry panel's own background, which takes the panel's art of the level's position.
+    static constexpr const char* RetryPanelBg = "Panel/RetryPanel/Bg";
     static constexpr const char* txtCostDiamond = "Panel/Content/BtnDiamond/Cost";  // design name
     static constexpr const char* diamondButton = "Panel/Content/BtnDiamond";
     static constexpr const char* diamondIcon = "Panel/Content/BtnDiamond/Icon";   // design name
