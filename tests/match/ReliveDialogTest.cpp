@@ -2,7 +2,9 @@
 
 #include "MatchUiFixture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "match/LevelFlow.h"
 #include "match/PuzzleMatchManager.h"
@@ -417,6 +419,27 @@ TEST_F(LevelTipTest, TheTipShowsOncePerDifficultyAndTheOfferAddsASlot) {
     Frames(2);
     EXPECT_EQ(Form(kSlot), nullptr);
     EXPECT_EQ(calls["booster4direct"], 1);
+}
+
+TEST_F(LevelTipTest, TheTipTakesTheColoursOfItsDifficulty) {
+    using Tip = DrelkGame::FirstHardLevelTipDialog;
+    for (int position : {1, 2}) {
+        Tip::Data tip;
+        tip.levelPosition = position;
+        DrelkGame::UIExtension::OpenUIForm(ui, kTip, tip, true, false);
+        Frames(2);
+        auto* t = dynamic_cast<Tip*>(Form(kTip));
+        ASSERT_NE(t, nullptr);
+        const size_t i = static_cast<size_t>(position - 1);
+        auto* outline = t->Find(Tip::txtTitleOutline)->GetComponent<Engine::Outline>();
+        ASSERT_NE(outline, nullptr) << "the template's title carries its outline";
+        EXPECT_EQ(outline->effectColor(), t->txtTitleColors[i]) << position;
+        EXPECT_EQ(t->Find(Tip::txtDesc)->GetComponent<Engine::Text>()->color(), t->txtColors[i]) << position;
+        Seconds(1.0);
+        Click(t, Tip::tapToContinue);
+        Frames(2);
+        ASSERT_EQ(Form(kTip), nullptr);
+    }
 }
 
 }  // namespace
