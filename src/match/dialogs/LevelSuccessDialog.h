@@ -109,8 +109,8 @@ class LevelSuccessDialog : public BaseDialog {
     static constexpr const char* fishTxt = "Panel/ActivityBar/Collect/Count";                   // design name
     static constexpr const char* collectFIshImage = "Panel/ActivityBar/Collect/Icon";           // design name
     static constexpr const char* collectStartEffect = "Panel/ActivityBar/Collect/StartEffect";  // design name
-    static constexpr const char* collectMoveEffect =
-        "Panel/ActivityBar/Collect/Flying/MoveEffect";  // design name
+    // design name
+    static constexpr const char* collectMoveEffect = "Panel/ActivityBar/Collect/Flying/MoveEffect";
     static constexpr const char* CoinCellTarget = "Panel/LeftBar/CoinCurrentCell/Coin";
     static constexpr const char* MoneyCellTarget = "Panel/LeftBar/MoneyCurrentCell/Money";
     static constexpr const char* DiamondCellTarget = "Panel/LeftBar/DiamondCurrentCell/Diamond";
