@@ -21,6 +21,7 @@ class AdHelper {
     static constexpr const char* kAdPersistenceInfo = "AdPersistenceInfo";
     static constexpr const char* kAdPersistenceCloseInfo = "kAdPersistenceCloseInfo";
 
+    // design names
     static void RecoardIfHasPersistence() { ReportStored(kAdPersistenceInfo, "ad_show", true); }
     static void RecoardIfHasPersistenceClose() { ReportStored(kAdPersistenceCloseInfo, "ad_close", false); }
 

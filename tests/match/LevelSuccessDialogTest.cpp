@@ -9,8 +9,11 @@
 #include "engine/io/Application.h"
 #include "engine/ui/Graphic.h"
 #include "match/PuzzleMatchManager.h"
+#include "match/dialogs/LevelDialogServices.h"
 #include "match/dialogs/LevelSuccessDialog.h"
+#include "match/dialogs/TileGameLink.h"
 #include "player/lives/GetLifeDialog.h"
+#include "ui/effects/RewardFlights.h"
 
 using DrelkGame::LevelSuccessDialog;
 using DrelkGame::PuzzleMatchManager;
@@ -386,6 +389,70 @@ TEST_F(LevelSuccessDialogTest, AKillBeforeTheVipBonusLandsStillPaysTheBonus) {
     EXPECT_EQ(Model().CoinCount, coins + 240);
     EXPECT_EQ(Model().DiamondCount, diamonds + 300);
     EXPECT_FALSE(LevelSuccessDialog::GrantPendingReward());
+}
+
+TEST_F(LevelSuccessDialogTest, CollectedTilesFlyIntoTheirBarBeforeTheButtons) {
+    auto& s = DrelkGame::LevelDialogServices::Get();
+    s.tileCollectRunning = [] { return true; };
+    DrelkGame::TileGameLink::Get().collectNum = [] { return 5; };
+    int played = -1;
+    std::function<void()> barDone;
+    s.playCollectBar = [&](int n, std::function<void()> done) {
+        played = n;
+        barDone = std::move(done);
+    };
+    auto* d = Win(20, 0);
+    UntilSpin(d);
+    Click(d, LevelSuccessDialog::spinNormalBtn);
+    EXPECT_TRUE(Shown(d, LevelSuccessDialog::collectProgressBar));
+    EXPECT_EQ(TextOf(d, LevelSuccessDialog::fishTxt), "5");
+    EXPECT_FALSE(Shown(d, LevelSuccessDialog::fishObj));
+    Seconds(0.7 + 0.5);  // on its way, trailing its effect
+    EXPECT_TRUE(Shown(d, LevelSuccessDialog::fishObj));
+    EXPECT_TRUE(Shown(d, LevelSuccessDialog::collectStartEffect));
+    EXPECT_TRUE(Shown(d, LevelSuccessDialog::collectMoveEffect));
+    EXPECT_EQ(played, -1);
+    Seconds(0.6);  // landed: the bar counts the tiles
+    EXPECT_FALSE(Shown(d, LevelSuccessDialog::fishObj));
+    EXPECT_FALSE(Shown(d, LevelSuccessDialog::collectStartEffect));
+    EXPECT_EQ(TextOf(d, LevelSuccessDialog::fishTxt), "0");
+    EXPECT_EQ(played, 5);
+    Engine::GameObject* bar = At(d, LevelSuccessDialog::collectProgressBar);
+    const Engine::Vector3 size = bar->transform()->localScale();
+    ASSERT_TRUE(barDone);
+    barDone();
+    Seconds(1.1);  // shrinking away
+    EXPECT_LT(bar->transform()->localScale().x, size.x);
+    EXPECT_FALSE(Shown(d, LevelSuccessDialog::ContinueArea));
+    Seconds(0.4);
+    EXPECT_FALSE(Shown(d, LevelSuccessDialog::collectProgressBar));
+    EXPECT_FLOAT_EQ(bar->transform()->localScale().x, size.x) << "ready for the next win";
+    EXPECT_TRUE(Shown(d, LevelSuccessDialog::ContinueArea));
+    EXPECT_EQ(At(d, LevelSuccessDialog::ContinueArea)->rectTransform()->anchoredPosition().y,
+              LevelSuccessDialog::ContinueYAfterActivity);
+}
+
+TEST_F(LevelSuccessDialogTest, ClubMembersSeeTheirSilverCoinsPopUpAfterTheAd) {
+    DrelkGame::RewardFlights flights;
+    DrelkGame::IRewardFlights* previous = DrelkGame::IRewardFlights::Current();
+    DrelkGame::IRewardFlights::Install(&flights);
+    for (bool tip : {false, true}) {
+        DrelkGame::LevelDialogServices::Get().showAdRewardSliverTip = [tip] { return tip; };
+        auto* d = Win(20, 0);
+        UntilSpin(d);
+        const std::string panel = std::string(LevelSuccessDialog::addSliverCoinAnim) + "/Panel";
+        EXPECT_FALSE(Shown(d, panel));
+        Click(d, LevelSuccessDialog::DoubleButton);
+        ads.DeliverReward("KZ_level_get_double");
+        EXPECT_EQ(Shown(d, panel), tip) << tip;
+        if (tip)
+            EXPECT_EQ(TextOf(d, std::string(LevelSuccessDialog::addSliverCoinAnim) + "/Coin/Count"), "+2");
+        Seconds(1.5);
+        Click(d, LevelSuccessDialog::BackButton);
+        Seconds(3.0);
+        ASSERT_EQ(Form(kSuccess), nullptr);
+    }
+    DrelkGame::IRewardFlights::Install(previous);
 }
 
 }  // namespace

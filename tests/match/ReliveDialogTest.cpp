@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "MatchUiFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "match/LevelFlow.h"
 #include "match/PuzzleMatchManager.h"
@@ -11,6 +14,7 @@
 #include "match/dialogs/MatchGameAddStepDialog.h"
 #include "match/dialogs/RetainContinueLink.h"
 #include "player/lives/GetLifeDialog.h"
+#include "tracking/LevelSessionTracker.h"
 #include "ui/input/PageView.h"
 
 using DrelkGame::MatchGameAddStepDialog;
@@ -83,6 +87,7 @@ class ReliveDialogTest : public MatchUiTest {
 
 TEST_F(ReliveDialogTest, DiamondRevivesCostMoreWithinALevelAndWidenTheBar) {
     User().AddDiamond(10000, false);
+    DrelkGame::LevelSessionTracker::StartLevel();
     const int prices[] = {900, 1900, 1900, 2500};
     for (int n = 0; n < 4; ++n) {
         auto* d = Open();
@@ -96,10 +101,44 @@ TEST_F(ReliveDialogTest, DiamondRevivesCostMoreWithinALevelAndWidenTheBar) {
     }
     EXPECT_EQ(calls["relive"], 4);
     EXPECT_EQ(diamondRelives, 4);
+    EXPECT_EQ(DrelkGame::LevelSessionTracker::DiamondSpent(), 900 + 1900 + 1900 + 2500);
     // A new level starts again at 900.
     diamondRelives = 0;
     auto* d = Open();
     EXPECT_EQ(TextOf(d, MatchGameAddStepDialog::txtCostDiamond), "900");
+}
+
+TEST_F(ReliveDialogTest, TheBackgroundsFollowTheLevelsDifficulty) {
+    int position = 0;
+    DrelkGame::TileGameLink::Get().levelPosition = [&] { return position; };
+    struct Case {
+        int position;
+        const char *title, *panel, *reward;
+    } cases[] = {
+        {1, "ribbon_hard", "panel_hard", "slot_bg_hard"},
+        {2, "ribbon_super", "panel_super", "slot_bg_super"},
+        {0, "ribbon", "panel_normal", "slot_bg"},
+        // A level file with a position the game does not know looks normal.
+        {3, "ribbon", "panel_normal", "slot_bg"},
+        {-1, "ribbon", "panel_normal", "slot_bg"},
+    };
+    auto spriteOf = [&](DrelkGame::UGuiForm* d, const char* path) {
+        Engine::GameObject* go = At(d, path);
+        auto* image = go ? go->GetComponent<Engine::Image>() : nullptr;
+        const std::string key = image && image->sprite() ? image->sprite()->name() : "<none>";
+        return key.substr(key.find(':') + 1);
+    };
+    // In this order, so that a normal level after a super hard one goes back to normal.
+    for (const Case& c : cases) {
+        position = c.position;
+        auto* d = Open();
+        ASSERT_NE(d, nullptr) << c.position;
+        EXPECT_EQ(spriteOf(d, MatchGameAddStepDialog::imgTitleBg), c.title) << c.position;
+        EXPECT_EQ(spriteOf(d, MatchGameAddStepDialog::imgPanelBg), c.panel) << c.position;
+        EXPECT_EQ(spriteOf(d, MatchGameAddStepDialog::RetryPanelBg), c.panel) << c.position;
+        EXPECT_EQ(spriteOf(d, MatchGameAddStepDialog::imgRewardBg), c.reward) << c.position;
+        CloseForm(d);
+    }
 }
 
 TEST_F(ReliveDialogTest, TooFewDiamondsOpenTheShopAndPayWhenItClosesWithEnough) {
@@ -183,6 +222,42 @@ TEST_F(ReliveDialogTest, GiftRowFollowsSpendingAndTheDayRules) {
     boughtToday[47] = 1;
     d = Open();
     EXPECT_FALSE(d->giftOffered);
+}
+
+TEST_F(ReliveDialogTest, TheGiftShowsTheAmountsItsPackGives) {
+    using D = MatchGameAddStepDialog;
+    struct Case {
+        int shopId;
+        const char *diamonds, *booster;  // nullptr: the line is hidden
+    } cases[] = {
+        {43, "+20", "x1"},
+        // The whale pack's lives time does not take the extra slots' place by their icon.
+        {49, "+300", "x5"},
+        // A pack of diamonds only shows no booster line.
+        {6, "+330", nullptr},
+    };
+    auto& services = DrelkGame::LevelDialogServices::Get();
+    for (const Case& c : cases) {
+        services.shopRow = [id = c.shopId](int) {
+            auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
+            return tables->GetDataTable<DrelkGame::DRShop>()->GetDataRow(id);
+        };
+        auto* d = Open();
+        ASSERT_NE(d, nullptr);
+        for (const char* path : {D::txtReLiveGiftDiamod, D::txtReLiveGiftDiamodRight}) {
+            EXPECT_EQ(At(d, path)->activeSelf(), c.diamonds != nullptr) << c.shopId << path;
+            if (c.diamonds) EXPECT_EQ(TextOf(d, path), c.diamonds) << c.shopId << path;
+        }
+        for (const char* path : {D::txtReLiveGiftBooser, D::txtReLiveGiftBoosterRight}) {
+            EXPECT_EQ(At(d, path)->activeSelf(), c.booster != nullptr) << c.shopId << path;
+            if (c.booster) EXPECT_EQ(TextOf(d, path), c.booster) << c.shopId << path;
+        }
+        for (const char* path : {D::GiftDiamondIcon, D::BothGiftDiamondIcon})
+            EXPECT_EQ(At(d, path)->activeSelf(), c.diamonds != nullptr) << c.shopId << path;
+        for (const char* path : {D::GiftBoosterIcon, D::BothGiftBoosterIcon})
+            EXPECT_EQ(At(d, path)->activeSelf(), c.booster != nullptr) << c.shopId << path;
+        CloseForm(d);
+    }
 }
 
 TEST_F(ReliveDialogTest, GivingUpWalksTheContinuePagesThenShowsTheRetryPanel) {
@@ -344,6 +419,27 @@ TEST_F(LevelTipTest, TheTipShowsOncePerDifficultyAndTheOfferAddsASlot) {
     Frames(2);
     EXPECT_EQ(Form(kSlot), nullptr);
     EXPECT_EQ(calls["booster4direct"], 1);
+}
+
+TEST_F(LevelTipTest, TheTipTakesTheColoursOfItsDifficulty) {
+    using Tip = DrelkGame::FirstHardLevelTipDialog;
+    for (int position : {1, 2}) {
+        Tip::Data tip;
+        tip.levelPosition = position;
+        DrelkGame::UIExtension::OpenUIForm(ui, kTip, tip, true, false);
+        Frames(2);
+        auto* t = dynamic_cast<Tip*>(Form(kTip));
+        ASSERT_NE(t, nullptr);
+        const size_t i = static_cast<size_t>(position - 1);
+        auto* outline = t->Find(Tip::txtTitleOutline)->GetComponent<Engine::Outline>();
+        ASSERT_NE(outline, nullptr) << "the template's title carries its outline";
+        EXPECT_EQ(outline->effectColor(), t->txtTitleColors[i]) << position;
+        EXPECT_EQ(t->Find(Tip::txtDesc)->GetComponent<Engine::Text>()->color(), t->txtColors[i]) << position;
+        Seconds(1.0);
+        Click(t, Tip::tapToContinue);
+        Frames(2);
+        ASSERT_EQ(Form(kTip), nullptr);
+    }
 }
 
 }  // namespace

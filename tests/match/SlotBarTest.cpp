@@ -138,6 +138,24 @@ TEST_F(SlotBarTest, TheReviveDialogOpensOnceForOneFullBar) {
     EXPECT_EQ(scene->state(), DrelkGame::TileGameScene::State::Lost);
 }
 
+TEST_F(SlotBarTest, AfterAnAdReviveTheNextFullBarOffersTheReviveAgain) {
+    int opened = 0;
+    DrelkGame::TileBoardHooks::Get().openReliveDialog = [&](std::function<void()>) {
+        ++opened;
+        return true;
+    };
+    for (int f = 1; f <= 7; ++f) Send(Tile(f));
+    Seconds(2.0f);
+    ASSERT_EQ(opened, 1);
+    scene->HandleBoosterClick(DrelkGame::BoosterType::Rollback, true);  // the ad revive
+    Seconds(1.5f);
+    ASSERT_FALSE(bin->IsFull());
+    for (int f = 11; !bin->IsFull() && f < 20; ++f) Send(Tile(f));
+    Seconds(2.0f);
+    EXPECT_TRUE(bin->IsFull());
+    EXPECT_EQ(opened, 2);
+}
+
 // A loss declined in the revive dialog waits on its retry panel; a loss no dialog answers goes home.
 TEST_F(SlotBarTest, ALostBoardGoesHomeByItselfOnlyWhenNoDialogAnswersIt) {
     for (bool dialog : {true, false}) {

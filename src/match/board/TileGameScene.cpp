@@ -40,6 +40,7 @@
 #include "shell/transition/ISceneSwitcher.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIFormType.h"
+#include "tracking/LevelSessionTracker.h"
 #include "ui/UIManager.h"
 
 namespace DrelkGame {
@@ -136,6 +137,7 @@ void TileGameScene::BeginLevel() {
     m_RelivePending = false;
     m_LossAnswered = false;
     ++m_Attempt;
+    LevelSessionTracker::StartLevel();
     if (!EnergyCDManager::Instance().IsInNoConsumeStatus())
         if (auto user = ProxyManager::userProxy()) user->SetReadyToMinusLive(true);
     FitCamera();

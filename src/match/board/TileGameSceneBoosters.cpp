@@ -222,6 +222,9 @@ void TileGameScene::HandleBoosterClick(BoosterType type, bool direct) {
                     if (!direct) ConsumeBooster(type);
                     hooks.PlaySound("cehxiao");
                     ClearStepDatas();
+                    // The bar has room again (the ad revive comes this way): its next fill is a
+                    // new full bar that must offer the revive again.
+                    if (!recycleBin->IsFull()) m_RelivePending = false;
                 }
             }
             recycleBin->UpdateTilePos();

@@ -26,6 +26,7 @@ class TileTypeAssignment {
         int position = 0;
     };
 
+    // design names
     std::vector<int> goldTileCaps{6, 9, 12};
     // Every face removed by ReduceRandomness since the scene was made; never emptied, so later
     // loads take them out again.

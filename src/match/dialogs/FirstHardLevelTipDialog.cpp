@@ -8,6 +8,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAssetResolver.h"
 #include "framework/core/Components.h"
@@ -71,6 +72,9 @@ void FirstHardLevelTipDialog::OnOpen(const std::any& userData) {
     if (Engine::GameObject* go = Find(txtDesc))
         if (auto* text = go->GetComponent<Engine::Text>(); text && i < txtColors.size())
             text->SetColor(txtColors[i]);
+    if (Engine::GameObject* go = Find(txtTitleOutline))
+        if (auto* outline = go->GetComponent<Engine::Outline>(); outline && i < txtTitleColors.size())
+            outline->SetEffectColor(txtTitleColors[i]);
     if (Engine::GameObject* go = Find(hardCoin)) go->SetActive(position == 1);
     if (Engine::GameObject* go = Find(superHardCoin)) go->SetActive(position == 2);
     if (Engine::GameObject* go = Find(txtTitle))

@@ -28,7 +28,9 @@ class FirstHardLevelTipDialog : public BaseDialog {
     static constexpr int FormId = 10169;
     static constexpr const char* HardShownSetting = "HasShownHardLevelTipPopup";
     static constexpr const char* SuperHardShownSetting = "HasShownSuperHardLevelTipPopup";
-    static constexpr const char* txtTitle = "Panel/Banner/Title";                   // design name
+    static constexpr const char* txtTitle = "Panel/Banner/Title";  // design name
+    // The title's outline, on the title itself.
+    static constexpr const char* txtTitleOutline = txtTitle;                        // design name
     static constexpr const char* imgTipBg = "Panel/Bg";                             // design name
     static constexpr const char* imgBannerTipBg = "Panel/Banner";                   // design name
     static constexpr const char* hardCoin = "Panel/MoreReward/HardCoin";            // design name
@@ -45,6 +47,7 @@ class FirstHardLevelTipDialog : public BaseDialog {
     std::vector<std::string> spriteBannerTipbg = {"atlas/LevelDialogs:btn_purple",
                                                   "atlas/LevelDialogs:ribbon"};
     std::vector<Engine::Color> txtColors = {{0.36f, 0.16f, 0.62f, 1}, {0.62f, 0.14f, 0.1f, 1}};
+    std::vector<Engine::Color> txtTitleColors = {{0.36f, 0.16f, 0.62f, 1}, {0.55f, 0.08f, 0.06f, 1}};
 
     // Which tip a level start shows (0 none), and marks it shown: the tip of a position shows once.
     static int TipToShow(int position);

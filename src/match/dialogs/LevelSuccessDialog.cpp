@@ -31,6 +31,7 @@
 #include "match/levels/LevelConfigManager.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
+#include "player/lives/IRewardFlights.h"
 #include "player/lives/IRewardedAds.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
@@ -211,9 +212,9 @@ void LevelSuccessDialog::OnOpen(const std::any& userData) {
     currentAngle = clickAdAngle = 30.0f;
     m_Pointer.Kill();
 
-    for (const char* path :
-         {rewardEffect, extraDiamondStartEffect, extraDiamondMoveEffect, fishObj, moneyBoxSuccessCell,
-          moneyBoxParent, collectProgressBar, winStreakSuccessCelll, goldBenefitsICon, diamondVipICon})
+    for (const char* path : {rewardEffect, extraDiamondStartEffect, extraDiamondMoveEffect, fishObj,
+                             collectStartEffect, collectMoveEffect, moneyBoxSuccessCell, moneyBoxParent,
+                             collectProgressBar, winStreakSuccessCelll, goldBenefitsICon, diamondVipICon})
         SetActive(path, false);
 
     const LevelSuccessDialogData& d = *m_Data;
@@ -566,7 +567,8 @@ void LevelSuccessDialog::ClickDoubleBtn() {
                     if (!self || self->m_Status != Status::Spin) return;
                     self->DirectGetDiamond();
                     if (LevelDialogServices::Ask(LevelDialogServices::Get().showAdRewardSliverTip))
-                        Log::Info("LevelSuccessDialog: +2 silver coins for the ad");
+                        if (IRewardFlights* flights = IRewardFlights::Current())
+                            flights->ShowSliverCoinGain(self->Find(addSliverCoinAnim), 2);
                 },
                 true);
         }
@@ -725,7 +727,18 @@ Engine::Coroutine LevelSuccessDialog::ActivityBarSequence() {
         SetText(fishTxt, std::to_string(collected));
         co_await Engine::WaitForSeconds(0.7f);
         if (!self) co_return;
+        Engine::GameObject* fish = Find(fishObj);
+        const Engine::Vector3 fishHome = fish ? fish->transform()->localPosition() : Engine::Vector3{};
+        co_await IconFlight(fishObj, collectFIshImage, 1.15f, 1.2f, collectStartEffect, collectMoveEffect,
+                            nullptr);
+        if (!self) co_return;
         MatchGame::Core::SoundManager::Play("fish_fly");
+        SetActive(collectMoveEffect, false);
+        SetActive(collectStartEffect, false);
+        if (Engine::GameObject* back = Find(fishObj)) {
+            back->transform()->SetLocalPosition(fishHome);
+            back->transform()->SetLocalScale({0, 0, 0});
+        }
         SetText(fishTxt, "0");
         SetActive(fishObj, false);
         co_await WaitStep("the collect bar", [&services, collected](std::function<void()> done) {
@@ -737,7 +750,18 @@ Engine::Coroutine LevelSuccessDialog::ActivityBarSequence() {
         if (!self) co_return;
         co_await Engine::WaitForSeconds(1.0f);
         if (!self) co_return;
-        SetActive(collectProgressBar, false);
+        // The bar shrinks away, then takes its size back while hidden for the next win.
+        if (Engine::GameObject* bar = Find(collectProgressBar)) {
+            Engine::Ref<Engine::GameObject> barRef(bar);
+            const Engine::Vector3 size = bar->transform()->localScale();
+            Engine::Tweens::Scale(bar->transform(), 0.0f, 0.15f);
+            co_await Engine::WaitForSeconds(0.15f);
+            if (!self || !barRef) co_return;
+            barRef->SetActive(false);
+            Engine::Tweens::Scale(barRef->transform(), size, 0.15f);
+            co_await Engine::WaitForSeconds(0.15f);
+            if (!self) co_return;
+        }
     }
     const bool showStreak = LevelDialogServices::Ask(services.streakWinShows);
     if (showStreak) SetActive(winStreakSuccessCelll, true);
@@ -780,6 +804,37 @@ Engine::Coroutine LevelSuccessDialog::ActivityBarSequence() {
 
 // ---- the extra diamonds ----
 
+Engine::Coroutine LevelSuccessDialog::IconFlight(const char* flying, const char* target, float popPeak,
+                                                 float risePeak, const char* startEffect,
+                                                 const char* moveEffect, const char* resting) {
+    Engine::Ref<LevelSuccessDialog> self(this);
+    Engine::GameObject* icon = Find(flying);
+    Engine::GameObject* to = Find(target);
+    if (!icon || !to) co_return;
+    Engine::Transform* t = icon->transform();
+    t->SetLocalScale({0, 0, 0});
+    icon->SetActive(true);
+    SetActive(startEffect, true);
+    const float homeY = t->localPosition().y;
+    Engine::Sequence flight = Engine::Sequence::Create();
+    flight.Append(Engine::Tweens::Scale(t, 1.0f, 0.05f))
+        .Append(Engine::Tweens::Scale(t, popPeak, 0.05f))
+        .Append(Engine::Tweens::Scale(t, 0.85f, 0.05f))
+        .Append(Engine::Tweens::Scale(t, 1.0f, 0.06f))
+        .AppendInterval(0.25f)
+        .Append(Engine::Tweens::Scale(t, risePeak, 0.1f))
+        .Join(Engine::Tweens::LocalMoveY(t, homeY + 50.0f, 0.1f))
+        .Append(Engine::Tweens::Move(t, to->transform()->position(), 0.45f))
+        .Join(Engine::Tweens::Scale(t, 0.8f, 0.45f));
+    co_await Engine::WaitForSeconds(0.4f);
+    if (!self) co_return;
+    if (resting) SetActive(resting, false);
+    SetActive(moveEffect, true);
+    co_await Engine::WaitForSeconds(0.61f);
+    // Its last frame must not land after the caller puts the icon back: it would rest on the target.
+    if (self) flight.Kill(true);
+}
+
 Engine::Coroutine LevelSuccessDialog::ExtraDiamondFlight() {
     Engine::Ref<LevelSuccessDialog> self(this);
     SwitchStatus(Status::Empty, false);
@@ -788,34 +843,16 @@ Engine::Coroutine LevelSuccessDialog::ExtraDiamondFlight() {
     Engine::GameObject* flying = Find(extraDiamondObj);
     Engine::GameObject* target = Find(MidDiamondImage);
     if (flying && target) {
-        Engine::Transform* t = flying->transform();
-        const Engine::Vector3 home = t->localPosition();
-        t->SetLocalScale({0, 0, 0});
-        flying->SetActive(true);
-        SetActive(extraDiamondStartEffect, true);
-        Engine::Sequence flight = Engine::Sequence::Create();
-        flight.Append(Engine::Tweens::Scale(t, 1.0f, 0.05f))
-            .Append(Engine::Tweens::Scale(t, 1.2f, 0.05f))
-            .Append(Engine::Tweens::Scale(t, 0.85f, 0.05f))
-            .Append(Engine::Tweens::Scale(t, 1.0f, 0.06f))
-            .AppendInterval(0.25f)
-            .Append(Engine::Tweens::Scale(t, 1.3f, 0.1f))
-            .Join(Engine::Tweens::LocalMoveY(t, home.y + 50.0f, 0.1f))
-            .Append(Engine::Tweens::Move(t, target->transform()->position(), 0.45f))
-            .Join(Engine::Tweens::Scale(t, 0.8f, 0.45f));
-        co_await Engine::WaitForSeconds(0.4f);
-        if (!self) co_return;
-        SetActive(extraDiamondImg, false);
-        SetActive(extraDiamondMoveEffect, true);
-        co_await Engine::WaitForSeconds(0.61f);
-        if (!self) co_return;
-        // Its last frame must not land after the icon is put back: it would rest on the reward.
-        flight.Kill(true);
-        Engine::Tweens::PunchScale(target->transform(), {0.2f, 0.2f, 0.2f}, 0.2f, 1, 0.0f);
+        Engine::Ref<Engine::GameObject> flyingRef(flying), targetRef(target);
+        const Engine::Vector3 home = flying->transform()->localPosition();
+        co_await IconFlight(extraDiamondObj, MidDiamondImage, 1.2f, 1.3f, extraDiamondStartEffect,
+                            extraDiamondMoveEffect, extraDiamondImg);
+        if (!self || !flyingRef || !targetRef) co_return;
+        Engine::Tweens::PunchScale(targetRef->transform(), {0.2f, 0.2f, 0.2f}, 0.2f, 1, 0.0f);
         SetActive(extraDiamondMoveEffect, false);
         SetActive(extraDiamondStartEffect, false);
-        t->SetLocalPosition(home);
-        t->SetLocalScale({0, 0, 0});
+        flyingRef->transform()->SetLocalPosition(home);
+        flyingRef->transform()->SetLocalScale({0, 0, 0});
         SetActive(extraDiamondImg, true);
     }
     co_await Engine::WaitForSeconds(0.3f);

@@ -76,19 +76,21 @@ class LevelSuccessDialog : public BaseDialog {
     static constexpr const char* DoubleBtnCoinText = "Panel/SpinArea/BtnDouble/Amount";
     static constexpr const char* ArrowImage = "Panel/SpinArea/Bar/Arrow";
     static constexpr const char* Finger = "Panel/Finger";
-    static constexpr const char* adIcon = "Panel/SpinArea/BtnDouble/AdIcon";                  // design name
-    static constexpr const char* goldIcon = "Panel/SpinArea/BtnDouble/GoldIcon";              // design name
-    static constexpr const char* diamondIcon = "Panel/SpinArea/BtnDouble/DiamondIcon";        // design name
-    static constexpr const char* becomeVipTips = "Panel/SpinArea/BecomeVipTips";              // design name
-    static constexpr const char* vipPriviNoAdTips = "Panel/SpinArea/VipNoAdTips";             // design name
-    static constexpr const char* diamondVIpNoAdTips = "Panel/SpinArea/DiamondVipNoAdTips";    // design name
-    static constexpr const char* goldBenefitsICon = "Panel/CoinBonus";                        // design name
-    static constexpr const char* txtCoinBonus = "Panel/CoinBonus/Text";                       // design name
-    static constexpr const char* coinBonusStart = "Panel/CoinBonusStart";                     // design name
-    static constexpr const char* diamondVipICon = "Panel/DiamondBonus";                       // design name
-    static constexpr const char* txtDiamondBonus = "Panel/DiamondBonus/Text";                 // design name
-    static constexpr const char* diamondBonusStart = "Panel/DiamondBonusStart";               // design name
-    static constexpr const char* txtDirectGetTip = "Panel/SpinArea/DirectGetTip";             // design name
+    static constexpr const char* adIcon = "Panel/SpinArea/BtnDouble/AdIcon";                // design name
+    static constexpr const char* goldIcon = "Panel/SpinArea/BtnDouble/GoldIcon";            // design name
+    static constexpr const char* diamondIcon = "Panel/SpinArea/BtnDouble/DiamondIcon";      // design name
+    static constexpr const char* becomeVipTips = "Panel/SpinArea/BecomeVipTips";            // design name
+    static constexpr const char* vipPriviNoAdTips = "Panel/SpinArea/VipNoAdTips";           // design name
+    static constexpr const char* diamondVIpNoAdTips = "Panel/SpinArea/DiamondVipNoAdTips";  // design name
+    static constexpr const char* goldBenefitsICon = "Panel/CoinBonus";                      // design name
+    static constexpr const char* txtCoinBonus = "Panel/CoinBonus/Text";                     // design name
+    static constexpr const char* coinBonusStart = "Panel/CoinBonusStart";                   // design name
+    static constexpr const char* diamondVipICon = "Panel/DiamondBonus";                     // design name
+    static constexpr const char* txtDiamondBonus = "Panel/DiamondBonus/Text";               // design name
+    static constexpr const char* diamondBonusStart = "Panel/DiamondBonusStart";             // design name
+    static constexpr const char* txtDirectGetTip = "Panel/SpinArea/DirectGetTip";           // design name
+    // The "+2" silver coin pop-up after an ad, for club members.
+    static constexpr const char* addSliverCoinAnim = "Panel/SliverCoinAnim";                  // design name
     static constexpr const char* valueBar = "Panel/LeftBar";                                  // design name
     static constexpr const char* activityBar = "Panel/ActivityBar";                           // design name
     static constexpr const char* rewardEffect = "Panel/CoinAndDiamond/RewardEffect";          // design name
@@ -100,12 +102,15 @@ class LevelSuccessDialog : public BaseDialog {
     static constexpr const char* extraDiamondMoveEffect = "Panel/ExtraDiamond/Flying/MoveEffect";
     static constexpr const char* moneyBoxSuccessCell = "Panel/ActivityBar/PiggyBank/Cell";  // design name
     static constexpr const char* moneyBoxParent = "Panel/ActivityBar/PiggyBank";
-    static constexpr const char* velmoraSeasonSuccessCell = "Panel/ActivityBar/Season";  // design name
-    static constexpr const char* collectProgressBar = "Panel/ActivityBar/Collect";       // design name
-    static constexpr const char* winStreakSuccessCelll = "Panel/ActivityBar/WinStreak";  // design name
-    static constexpr const char* fishObj = "Panel/ActivityBar/Collect/Flying";           // design name
-    static constexpr const char* fishTxt = "Panel/ActivityBar/Collect/Count";            // design name
-    static constexpr const char* collectFIshImage = "Panel/ActivityBar/Collect/Icon";    // design name
+    static constexpr const char* velmoraSeasonSuccessCell = "Panel/ActivityBar/Season";         // design name
+    static constexpr const char* collectProgressBar = "Panel/ActivityBar/Collect";              // design name
+    static constexpr const char* winStreakSuccessCelll = "Panel/ActivityBar/WinStreak";         // design name
+    static constexpr const char* fishObj = "Panel/ActivityBar/Collect/Flying";                  // design name
+    static constexpr const char* fishTxt = "Panel/ActivityBar/Collect/Count";                   // design name
+    static constexpr const char* collectFIshImage = "Panel/ActivityBar/Collect/Icon";           // design name
+    static constexpr const char* collectStartEffect = "Panel/ActivityBar/Collect/StartEffect";  // design name
+    // design name
+    static constexpr const char* collectMoveEffect = "Panel/ActivityBar/Collect/Flying/MoveEffect";
     static constexpr const char* CoinCellTarget = "Panel/LeftBar/CoinCurrentCell/Coin";
     static constexpr const char* MoneyCellTarget = "Panel/LeftBar/MoneyCurrentCell/Money";
     static constexpr const char* DiamondCellTarget = "Panel/LeftBar/DiamondCurrentCell/Diamond";
@@ -205,6 +210,10 @@ class LevelSuccessDialog : public BaseDialog {
     int PositionOfWonLevel() const;
 
     Engine::Coroutine ExtraDiamondFlight();
+    // Pops `flying` in and flies it onto `target` (about 1 s); `moveEffect` joins after 0.4 s, when
+    // `resting` (the icon it leaves) hides. Ends on arrival, the effects still showing.
+    Engine::Coroutine IconFlight(const char* flying, const char* target, float popPeak, float risePeak,
+                                 const char* startEffect, const char* moveEffect, const char* resting);
     Engine::Coroutine VipBonusSequence(bool coins, bool diamonds, bool toBigCoin);
     Engine::Coroutine ActivityBarSequence();
     Engine::Coroutine WaitStep(const char* what, std::function<void(std::function<void()>)> start);

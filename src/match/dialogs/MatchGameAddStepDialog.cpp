@@ -13,9 +13,12 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIAssetResolver.h"
+#include "foundations/constant/Constant.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
@@ -36,6 +39,7 @@
 #include "player/tables/DRShop.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
+#include "tracking/LevelSessionTracker.h"
 #include "tracking/PlayerEventTracker.h"
 #include "ui/input/PageView.h"
 
@@ -99,6 +103,23 @@ int MatchGameAddStepDialog::StartPage(bool pagerEnabled, int closeWithoutAd, int
     return pagerEnabled && (closeWithoutAd > 2 || (level > 50 && moneySpent)) ? 1 : 0;
 }
 
+std::string MatchGameAddStepDialog::SpriteOfPosition(const std::vector<std::string>& sprites, int position) {
+    if (sprites.empty()) return {};
+    if (position < 0 || position >= static_cast<int>(sprites.size())) {
+        Log::Warning(
+            Str("MatchGameAddStepDialog: no background for level position ", position, ", the normal one"));
+        position = 0;
+    }
+    return sprites[static_cast<size_t>(position)];
+}
+
+int MatchGameAddStepDialog::LevelPosition() {
+    // The board knows the level it loaded; without one, the level file tells.
+    const TileGameLink& game = TileGameLink::Get();
+    if (game.IsRunning() && game.levelPosition) return game.LevelPosition();
+    return LevelConfigManager::GetLevelPosition(PuzzleMatchManager::CurrentLevel());
+}
+
 int MatchGameAddStepDialog::CloseWithoutAd() {
     return Engine::Preferences::GetInt(CloseWithoutAdKey, 0);
 }
@@ -138,6 +159,16 @@ void MatchGameAddStepDialog::SetText(const std::string& path, const std::string&
         if (auto* t = go->GetComponent<Engine::Text>()) t->SetText(text);
 }
 
+void MatchGameAddStepDialog::SetSprite(const std::string& path, const std::string& key) const {
+    Engine::GameObject* go = Find(path);
+    auto* image = go ? go->GetComponent<Engine::Image>() : nullptr;
+    if (!image || key.empty()) return;
+    if (auto sprite = Engine::UIAssetResolver::ResolveSprite(key))
+        image->SetSprite(std::move(sprite));
+    else
+        Log::Warning(Str("MatchGameAddStepDialog: no sprite '", key, "', the background stays"));
+}
+
 bool MatchGameAddStepDialog::AdBubbleShown() const {
     Engine::GameObject* go = Find(adBubble);
     return go && go->activeSelf();
@@ -146,6 +177,9 @@ bool MatchGameAddStepDialog::AdBubbleShown() const {
 void MatchGameAddStepDialog::Reflect(Engine::FieldVisitor& v) {
     BaseDialog::Reflect(v);
     v.Field("delayShowToggleOnOpen", delayShowToggleOnOpen);
+    v.Field("titleBgSprites", titleBgSprites);
+    v.Field("panelBgSprites", panelBgSprites);
+    v.Field("rewardBgSprites", rewardBgSprites);
 }
 
 void MatchGameAddStepDialog::Awake() {
@@ -246,6 +280,11 @@ void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
     MatchGame::Core::SoundManager::Play("bage_kelian");
 
     SetText(levelText, Localized("20051") + " " + std::to_string(PuzzleMatchManager::CurrentLevel()));
+    const int position = LevelPosition();
+    SetSprite(imgTitleBg, SpriteOfPosition(titleBgSprites, position));
+    SetSprite(imgPanelBg, SpriteOfPosition(panelBgSprites, position));
+    SetSprite(RetryPanelBg, SpriteOfPosition(panelBgSprites, position));
+    SetSprite(imgRewardBg, SpriteOfPosition(rewardBgSprites, position));
     const TileGameLink& game = TileGameLink::Get();
     diamondAddStepCount = PriceOf(game.UseDiamondReliveCount());
     SetText(txtCostDiamond, std::to_string(diamondAddStepCount));
@@ -268,12 +307,7 @@ void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
         const std::string price = services.localPrice ? services.localPrice(*reliveGiftRow) : std::string();
         SetText(txtReLiveGiftPrize, price);
         SetText(txtReLiveGiftPrizeRight, price);
-        if (auto rewards = ItemManager::Instance().HandleRewardStr(reliveGiftRow->Reward()))
-            for (const RewardItem& item : *rewards) {
-                const bool diamonds = item.rewardID == 2;
-                SetText(diamonds ? txtReLiveGiftDiamod : txtReLiveGiftBooser, item.RewardString());
-                SetText(diamonds ? txtReLiveGiftDiamodRight : txtReLiveGiftBoosterRight, item.RewardString());
-            }
+        ShowGiftRewards(*reliveGiftRow);
     }
 
     adOffered = game.UseAdReliveCount() < adReviveLimit;
@@ -294,6 +328,27 @@ void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
     const RetainContinueLink& retain = RetainContinueLink::Get();
     if (retain.onOpen) retain.onOpen();
     if (delayShowToggleOnOpen) StartCoroutine(DelayShowToggle());
+}
+
+void MatchGameAddStepDialog::ShowGiftRewards(const DRShop& row) {
+    bool diamondsShown = false, boosterShown = false;
+    if (auto rewards = ItemManager::Instance().HandleRewardStr(row.Reward()))
+        for (const RewardItem& item : *rewards) {
+            const bool diamonds = item.rewardID == Constant::Item::Diamond;
+            // The booster line's icon is the pack's booster, which packs list first; a second
+            // non-diamond reward (a lives time) would stand next to the wrong icon.
+            if (!diamonds && boosterShown) continue;
+            (diamonds ? diamondsShown : boosterShown) = true;
+            SetText(diamonds ? txtReLiveGiftDiamod : txtReLiveGiftBooser, item.RewardString());
+            SetText(diamonds ? txtReLiveGiftDiamodRight : txtReLiveGiftBoosterRight, item.RewardString());
+        }
+    // A pack without diamonds or without a booster shows no amount (and no icon) for it.
+    for (const char* path :
+         {txtReLiveGiftDiamod, txtReLiveGiftDiamodRight, GiftDiamondIcon, BothGiftDiamondIcon})
+        SetActive(path, diamondsShown);
+    for (const char* path :
+         {txtReLiveGiftBooser, txtReLiveGiftBoosterRight, GiftBoosterIcon, BothGiftBoosterIcon})
+        SetActive(path, boosterShown);
 }
 
 // ---- revives ----
@@ -330,6 +385,7 @@ void MatchGameAddStepDialog::PayAndRevive() {
                 return;
             }
             user->AddDiamond(-price, true);
+            LevelSessionTracker::AddDiamondSpent(price);
             PlayerEventTracker::TrackDiamondUse("extra_step", price);
             self->Revive("diamond", true);
         });

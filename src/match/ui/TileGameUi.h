@@ -33,29 +33,33 @@ class TileGameUi : public Engine::MonoBehaviour {
     static constexpr float kFlyStart = 1.0f;
     static constexpr float kFlySeconds = 0.8f;
 
-    std::string maskImg = "Mask";
-    std::vector<std::string> imagePos = {"FlyIn/Slot0", "FlyIn/Slot1", "FlyIn/Slot2"};
+    std::string maskImg = "Mask";                                                       // design name
+    std::vector<std::string> imagePos = {"FlyIn/Slot0", "FlyIn/Slot1", "FlyIn/Slot2"};  // design name
+    // design name
     std::vector<std::string> boosterImage = {"FlyIn/Slot0/Icon", "FlyIn/Slot1/Icon", "FlyIn/Slot2/Icon"};
+    // design name
     std::vector<std::string> matchGiftray = {"FlyIn/Slot0/Light", "FlyIn/Slot1/Light", "FlyIn/Slot2/Light"};
+    // design name
     std::vector<std::string> trailing = {"FlyIn/Slot0/Trail", "FlyIn/Slot1/Trail", "FlyIn/Slot2/Trail"};
-    std::string addSliverCoinAnim = "SliverCoinAnim";
-    std::string BottomBtns = "BottomBtns";
-    std::string levelText = "LevelText";
-    std::string hardTips = "HardText";
+    std::string addSliverCoinAnim = "SliverCoinAnim";  // design name
+    std::string BottomBtns = "BottomBtns";             // design name
+    std::string levelText = "LevelText";               // design name
+    std::string hardTips = "HardText";                 // design name
     // By level position: normal, hard, super hard.
+    // design name
     std::vector<Engine::Color> outlineColor = {
         {0.25f, 0.12f, 0.4f, 1}, {0.62f, 0.2f, 0.05f, 1}, {0.55f, 0.02f, 0.12f, 1}};
-    std::string goldIcon = "Gold/icon";
-    std::string goldObject = "Gold";
-    std::string goldNumTxt = "Gold/num";
-    std::string collectEffect = "Gold/effect";
+    std::string goldIcon = "Gold/icon";         // design name
+    std::string goldObject = "Gold";            // design name
+    std::string goldNumTxt = "Gold/num";        // design name
+    std::string collectEffect = "Gold/effect";  // design name
     std::string testButton = "TestButton";
-    std::string BallonView = "BallonView";
+    std::string BallonView = "BallonView";  // design name
 
     // Set by the board: the camera that renders it. The slots' rest positions, taken at the end
     // of the first frame.
-    Engine::Camera* mainCamera = nullptr;
-    std::vector<Engine::Vector3> initPos;
+    Engine::Camera* mainCamera = nullptr;  // design name
+    std::vector<Engine::Vector3> initPos;  // design name
     // The collected count and its maximum, the tile collection event's say on collect tiles in
     // this level, and the booster button outside `BottomBtns` (the extra slot on the slot bar).
     std::function<std::pair<int, int>()> collectCount;
@@ -76,14 +80,14 @@ class TileGameUi : public Engine::MonoBehaviour {
     BoosterBtn* GetBottomBooster(BoosterType type) const;
     std::vector<BoosterBtn*> Buttons() const;
     void ShowMask(bool show);
-    void ShowAddSliverAnim();
+    void ShowAddSliverAnim();  // design name
     // The balloon gift of the level; the buttons show the gift once it is in.
-    void ShowBallon();
+    void ShowBallon();  // design name
     void ShowAnimation(const std::vector<BoosterType>& boosterTypes, std::function<void()> addSuccess,
                        float customBeginScale = -1);
-    void SetObjectAndPartical(int idx, bool enable, bool isShowTrailing);
+    void SetObjectAndPartical(int idx, bool enable, bool isShowTrailing);  // design name
     void SetImage(bool isShowAll, bool enable);
-    void SetImagePartiocal(bool isShowTrailing, bool enable);
+    void SetImagePartiocal(bool isShowTrailing, bool enable);  // design name
     void InitPosition();
     void AfterPlayInit();
     void ShowDebugDialog();
