@@ -136,7 +136,10 @@ TEST_F(ReliveDialogTest, TheBackgroundsFollowTheLevelsDifficulty) {
         EXPECT_EQ(spriteOf(d, MatchGameAddStepDialog::imgTitleBg), c.title) << c.position;
         EXPECT_EQ(spriteOf(d, MatchGameAddStepDialog::imgPanelBg), c.panel) << c.position;
         EXPECT_EQ(spriteOf(d, MatchGameAddStepDialog::RetryPanelBg), c.panel) << c.position;
-        EXPECT_EQ(spriteOf(d, MatchGameAddStepDialog::imgRewardBg), c.reward) << c.position;
+        for (const char* card : {MatchGameAddStepDialog::imgRewardBg, MatchGameAddStepDialog::adBubble,
+                                 MatchGameAddStepDialog::objReliveGift, MatchGameAddStepDialog::BothAdOffer,
+                                 MatchGameAddStepDialog::BothGiftOffer})
+            EXPECT_EQ(spriteOf(d, card), c.reward) << c.position << card;
         CloseForm(d);
     }
 }

@@ -27,6 +27,7 @@ class BoxBlur {
 
   private:
     std::vector<Color32> m_Source, m_A, m_B;  // source copy (the cache key), ping-pong planes
+    std::vector<char> m_RowChanged;           // per band of the copy-in: a row differed
     IntRect m_CachedRegion;
     int m_CachedRadius = -1, m_CachedPasses = -1;
     bool m_HaveCache = false, m_LastCached = false;

@@ -284,7 +284,9 @@ void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
     SetSprite(imgTitleBg, SpriteOfPosition(titleBgSprites, position));
     SetSprite(imgPanelBg, SpriteOfPosition(panelBgSprites, position));
     SetSprite(RetryPanelBg, SpriteOfPosition(panelBgSprites, position));
-    SetSprite(imgRewardBg, SpriteOfPosition(rewardBgSprites, position));
+    // The offer cards are cards of the same kind as the reward's.
+    for (const char* card : {imgRewardBg, adBubble, objReliveGift, BothAdOffer, BothGiftOffer})
+        SetSprite(card, SpriteOfPosition(rewardBgSprites, position));
     const TileGameLink& game = TileGameLink::Get();
     diamondAddStepCount = PriceOf(game.UseDiamondReliveCount());
     SetText(txtCostDiamond, std::to_string(diamondAddStepCount));

@@ -57,6 +57,8 @@ class MatchGameAddStepDialog : public BaseDialog {
     static constexpr const char* bottomScrollRect = "Panel/Content/Both";                      // design name
     static constexpr const char* pageView = "Panel/Content/Both";                              // design name
     static constexpr const char* bottomScrollContent = "Panel/Content/Both/Viewport/Content";  // design name
+    static constexpr const char* BothAdOffer = "Panel/Content/Both/Viewport/Content/AdOffer";
+    static constexpr const char* BothGiftOffer = "Panel/Content/Both/Viewport/Content/GiftOffer";
     static constexpr const char* bothAdButton = "Panel/Content/Both/Viewport/Content/AdOffer/BtnAd";
     static constexpr const char* bothGiftButton = "Panel/Content/Both/Viewport/Content/GiftOffer/BtnGift";
     static constexpr const char* objToggleList = "Panel/Content/Both/Toggles";           // design name
