@@ -7,7 +7,9 @@
 #include "MatchUiFixture.h"
 #include "engine/core/RectTransform.h"
 #include "engine/io/Application.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/dialogs/LevelDialogServices.h"
 #include "match/dialogs/LevelSuccessDialog.h"
@@ -199,6 +201,30 @@ TEST_F(LevelSuccessDialogTest, AdDoubleWithVipBonusAndHardLevelLeadsToTheLuckyCh
     chestClosed();  // the chest closes: on to the next level
     Seconds(3.0);
     EXPECT_EQ(calls["reload"], 1);
+}
+
+// Diamond club members take the multiplied diamonds without an ad; the double button says so.
+TEST_F(LevelSuccessDialogTest, DiamondClubMembersSeeTheNoAdOfferOnTheDoubleButton) {
+    std::filesystem::create_directory_symlink(std::filesystem::path(DRELK_DATA) / "atlas", dataDir / "atlas");
+    auto background = [&](LevelSuccessDialog* d) {
+        auto* image = At(d, LevelSuccessDialog::vipPriviBgImg)->GetComponent<Engine::Image>();
+        return image && image->sprite() ? image->sprite()->name() : std::string();
+    };
+    auto& services = DrelkGame::LevelDialogServices::Get();
+    services.vipEnabled = [] { return true; };
+    for (bool member : {false, true}) {
+        diamondVip = member;
+        auto* d = Win(20, 0);
+        UntilSpin(d);
+        EXPECT_EQ(Shown(d, LevelSuccessDialog::vipPriviNoAdTips), member);
+        EXPECT_EQ(background(d), member ? "atlas/LevelDialogs:btn_purple" : "atlas/LevelDialogs:btn_green");
+        Click(d, LevelSuccessDialog::DoubleButton);
+        EXPECT_EQ(ads.shown.size(), member ? 0u : 1u) << member;
+        if (!member) ads.DeliverReward("KZ_level_get_double");
+        Click(d, LevelSuccessDialog::BackButton);
+        Seconds(3.0);
+        ads.shown.clear();
+    }
 }
 
 TEST_F(LevelSuccessDialogTest, NextWithoutLivesOpensTheRefillDialogFirst) {

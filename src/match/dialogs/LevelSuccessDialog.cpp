@@ -17,7 +17,9 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIAssetResolver.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/setting/SettingComponent.h"
@@ -538,10 +540,23 @@ void LevelSuccessDialog::UpdateAdBtnVipUI() {
         SetActive(becomeVipTips, false);
         SetActive(adIcon, false);
         SetActive(goldIcon, false);
+        SetButtonBackground(vipPriviBgSprite[1]);
     } else {
         SetActive(vipPriviNoAdTips, false);
         SetActive(becomeVipTips, false);
+        // A dialog kept open while the membership ran out goes back to the ad offer's look.
+        SetButtonBackground(vipPriviBgSprite[0]);
     }
+}
+
+void LevelSuccessDialog::SetButtonBackground(const std::string& key) const {
+    Engine::GameObject* go = Find(vipPriviBgImg);
+    auto* image = go ? go->GetComponent<Engine::Image>() : nullptr;
+    if (!image) return;
+    if (auto sprite = Engine::UIAssetResolver::ResolveSprite(key))
+        image->SetSprite(std::move(sprite));
+    else
+        Log::Warning(Str("LevelSuccessDialog: no sprite '", key, "' for the double button"));
 }
 
 // ---- the choice ----

@@ -76,10 +76,12 @@ class LevelSuccessDialog : public BaseDialog {
     static constexpr const char* DoubleBtnCoinText = "Panel/SpinArea/BtnDouble/Amount";
     static constexpr const char* ArrowImage = "Panel/SpinArea/Bar/Arrow";
     static constexpr const char* Finger = "Panel/Finger";
-    static constexpr const char* adIcon = "Panel/SpinArea/BtnDouble/AdIcon";                // design name
-    static constexpr const char* goldIcon = "Panel/SpinArea/BtnDouble/GoldIcon";            // design name
-    static constexpr const char* diamondIcon = "Panel/SpinArea/BtnDouble/DiamondIcon";      // design name
-    static constexpr const char* becomeVipTips = "Panel/SpinArea/BecomeVipTips";            // design name
+    static constexpr const char* adIcon = "Panel/SpinArea/BtnDouble/AdIcon";            // design name
+    static constexpr const char* goldIcon = "Panel/SpinArea/BtnDouble/GoldIcon";        // design name
+    static constexpr const char* diamondIcon = "Panel/SpinArea/BtnDouble/DiamondIcon";  // design name
+    static constexpr const char* becomeVipTips = "Panel/SpinArea/BecomeVipTips";        // design name
+    // The double button's background: the ad offer's, then the diamond club's free take.
+    static constexpr const char* vipPriviBgImg = "Panel/SpinArea/BtnDouble";                // design name
     static constexpr const char* vipPriviNoAdTips = "Panel/SpinArea/VipNoAdTips";           // design name
     static constexpr const char* diamondVIpNoAdTips = "Panel/SpinArea/DiamondVipNoAdTips";  // design name
     static constexpr const char* goldBenefitsICon = "Panel/CoinBonus";                      // design name
@@ -163,6 +165,9 @@ class LevelSuccessDialog : public BaseDialog {
     bool HasGotLevelReward = false;                                                 // design name
     // The activity bar has shown the button area.
     bool activityDone = false;
+    // The two backgrounds of vipPriviBgImg: for everyone, and for diamond club members.
+    std::vector<std::string> vipPriviBgSprite = {"atlas/LevelDialogs:btn_green",
+                                                 "atlas/LevelDialogs:btn_purple"};  // design name
 
     Engine::GameObject* Find(const std::string& path) const;
     Engine::Text* TextAt(const std::string& path) const;
@@ -192,6 +197,7 @@ class LevelSuccessDialog : public BaseDialog {
     // leaves before they do (the leaving grant then pays what the badges promised).
     void LandVipBonus();
     void UpdateAdBtnVipUI();
+    void SetButtonBackground(const std::string& key) const;
     void RefreshValueBar();
     void UpdatePointer(float x);
     void StartPointer();
