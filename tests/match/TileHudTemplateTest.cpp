@@ -1,5 +1,6 @@
 // The tile game scene's own HUD as it builds it: the silver coin pop-up and the balloon gift box
-// are in it with their art, and the pop-up plays after an ad reward only when the VIP club says so.
+// are in it with their art, the pop-up plays after an ad reward only when the VIP club says so, and
+// a stuck player without boosters gets the balloon.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,9 +14,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match/BoosterStore.h"
 #include "match/MatchComponents.h"
+#include "match/board/RecycleBin.h"
 #include "match/board/TileBoardHooks.h"
 #include "match/board/TileGameScene.h"
+#include "match/board/TileItem.h"
 #include "match/dialogs/LevelDialogServices.h"
 #include "match/dialogs/TileGameLink.h"
 #include "match/ui/TileGameUi.h"
@@ -113,6 +117,38 @@ TEST_F(TileHudTemplateTest, AnAdRewardShowsTheSilverCoinsOnlyWhenTheVipClubSaysS
     EXPECT_FALSE(At("SliverCoinAnim/Panel")->activeSelf());
     EXPECT_EQ(At("SliverCoinAnim/Panel/Count")->GetComponent<Engine::Text>()->text(),
               DrelkGame::AddSliverCoinAnim::BalanceText(0, 100));
+}
+
+// From level 11, a player who has sat idle for 6 s with no boosters and a bar more than
+// two-thirds full gets the balloon gift, once an attempt.
+TEST_F(TileHudTemplateTest, AnIdlePlayerWithoutBoostersAndANearlyFullBarGetsTheBalloonOnce) {
+    for (auto t :
+         {DrelkGame::BoosterType::Fan, DrelkGame::BoosterType::Gloves, DrelkGame::BoosterType::Magnet,
+          DrelkGame::BoosterType::Rollback, DrelkGame::BoosterType::AddSlot})
+        ASSERT_EQ(DrelkGame::BoosterStore::GetBoosterCount(t), 0);
+    auto* gift = At(scene->ui->BallonView)->GetComponent<DrelkGame::GiftArea>();
+    scene->recycleBin->Init(0);
+    auto fillBar = [&](int tiles) {
+        for (int i = 0; i < tiles; ++i) {
+            auto* t = DrelkGame::TileItem::Create(scene->transform());
+            t->UpdateData(1, 10 + i, 0, 0);
+            ASSERT_TRUE(scene->recycleBin->AddTile(t, false, [](bool) {}));
+        }
+    };
+    struct Case {
+        int level, barTiles;
+        bool balloon;
+    };
+    for (Case c : {Case{10, 3, false}, Case{11, 2, false}, Case{11, 3, true}}) {
+        SCOPED_TRACE(c.level);
+        scene->recycleBin->Init(0);
+        fillBar(c.barTiles);
+        scene->playLevel = c.level;
+        scene->balloonAllowed = true;
+        Seconds(6.2);
+        EXPECT_EQ(gift->isPlaying(), c.balloon) << c.barTiles;
+        EXPECT_EQ(scene->balloonAllowed, !c.balloon);
+    }
 }
 
 }  // namespace

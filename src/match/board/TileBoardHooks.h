@@ -28,8 +28,6 @@ class TileBoardHooks {
     std::function<bool(int levelId, int coins, int extraDiamonds, int money)> openSuccessPopup;
     // Opens the first hard (1) or super hard (2) level tip. False when there is none.
     std::function<bool(int position)> openHardLevelTip;
-    // Flies the HUD's booster gift balloon.
-    std::function<void()> showBalloon;
     // Opens the buy-booster offer for a booster type. False when there is none.
     std::function<bool(int boosterType)> openBuyBooster;
     // Ends the level and returns home (the level flow's way back).

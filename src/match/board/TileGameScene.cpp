@@ -507,7 +507,7 @@ void TileGameScene::Update() {
         idleTime = 0.0f;
         if (ShouldShowBalloon()) {
             balloonAllowed = false;
-            if (TileBoardHooks::Get().showBalloon) TileBoardHooks::Get().showBalloon();
+            if (ui) ui->ShowBallon();
         }
         ShowBottomBtnsEffectTips(true);
     }
