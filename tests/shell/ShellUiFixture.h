@@ -32,7 +32,6 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "framework/ui/UIGroup.h"
-#include "shell/entry/AreaHooks.h"
 #include "shell/event/EventManager.h"
 #include "shell/ui/BaseDialog.h"
 #include "shell/ui/DialogQueue.h"
@@ -111,7 +110,7 @@ class ShellUiTest : public EngineTest {
         EngineTest::SetUp();
         Engine::RegisterEngineComponents();
         DrelkGame::RegisterShellUiComponents();
-        DrelkGame::RegisterAreaHooks();
+        if (wireAreas) wireAreas();
         Engine::ComponentRegistry::Register<TestForm>("TestForm");
         Engine::ComponentRegistry::Register<TestDialog>("TestDialog");
         Engine::Application::SetDataPath(DRELK_DATA);
@@ -258,6 +257,8 @@ class ShellUiTest : public EngineTest {
     bool failLoads = false;
     // Set before SetUp to run procedures (the last one added is entered).
     std::function<void(Framework::ProcedureComponent&)> addProcedures;
+    // Set before SetUp by suites above the shell that need the higher folders' hooks.
+    std::function<void()> wireAreas;
     std::vector<int> sounds;
     TestSupport::LogCapture logCapture;
     std::vector<std::string>& logs = logCapture.lines;

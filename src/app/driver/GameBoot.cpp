@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/driver/DriverHooks.h"
+#include "boot/entry/GameStartUp.h"
 #include "engine/core/ComponentRegistry.h"
 #include "framework/core/Components.h"
 #include "framework/procedure/ProcedureComponent.h"
@@ -14,7 +15,6 @@
 #include "match/board/MatchBoardComponents.h"
 #include "match/board/TileBoardDebugCommands.h"
 #include "match/editor/TileEditorLayout.h"
-#include "shell/entry/GameStartUp.h"
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
 

@@ -1,0 +1,110 @@
+#include "boot/entry/AreaHooks.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "ads/AdManager.h"
+#include "events/CoinRushManager.h"
+#include "events/PiggyBankManager.h"
+#include "events/StreakWinManager.h"
+#include "events/TileCollectManager.h"
+#include "events/VelmoraSeasonManager.h"
+#include "events/VelmoraSeasonRewardDialog.h"
+#include "home/CommonRewardsData.h"
+#include "makeover/MakeoverState.h"
+#include "makeover/PrefabPoolManager.h"
+#include "match/LevelFlow.h"
+#include "match/LevelStrategyManager.h"
+#include "match/PuzzleMatchManager.h"
+#include "match/RetainContinuePanel.h"
+#include "match/board/TileBoardHooks.h"
+#include "match/dialogs/TileGameLink.h"
+#include "net/RealTimeManager.h"
+#include "player/lives/LiveCurrentCell.h"
+#include "player/proxy/UserProxy.h"
+#include "shell/proxy/ProxyManager.h"
+#include "shell/transition/SceneTransition.h"
+#include "shell/ui/UGuiForm.h"
+#include "shop/GlobalVipDataManager.h"
+#include "shop/PurchaseGuideCounters.h"
+#include "shop/PurchaseSuccessParams.h"
+#include "shop/ShopState.h"
+#include "tracking/GameEventTracker.h"
+#include "tracking/ILevelProgress.h"
+#include "ui/UIManager.h"
+
+namespace DrelkGame {
+
+namespace {
+
+// The tile game's next level and the user proxy's chapter.
+class GameLevelProgress final : public ILevelProgress {
+  public:
+    int CurrentLevel() const override { return PuzzleMatchManager::CurrentLevel(); }
+    int32_t CurrentChapter() const override {
+        auto user = ProxyManager::userProxy();
+        return user ? user->Model().ChapterID : 0;
+    }
+};
+
+// The timed events' answers to the continue pages of the revive dialog.
+void ConnectContinuePages() {
+    RetainContinuePanel::Services& s = RetainContinuePanel::Seam();
+    s.hasPiggyBank = [] { return PiggyBankManager::Instance().HasPiggyBank(); };
+    s.piggyBankCoins = [] { return PiggyBankManager::Instance().coins; };
+    s.piggyBankDiamonds = [] { return PiggyBankManager::Instance().diamonds; };
+    s.couldGetCrown = [] { return VelmoraSeasonManager::Instance().CouldGetCrownOnLevelSuccess(); };
+    s.crownsThisLevel = [] { return TileGameLink::Get().LevelPosition() + 1; };
+    s.hasCollect = [] { return TileCollectManager::Instance().HasCollect(true); };
+    s.showCollectProgressContinue = [](int collected) {
+        return TileCollectManager::Instance().ShowCollectProgressContinue(collected);
+    };
+    s.coinRushShowInMatchGame = [] { return CoinRushManager::Instance().ShowInMatchGame(); };
+    s.coinRushLevel = [] { return CoinRushManager::Instance().currentLevel; };
+    s.coinRushCheckFailShowDialog = [] { return CoinRushManager::Instance().CheckFailShowDialog(); };
+    s.streakWinShowInMatchGame = [] { return StreakWinManager::Instance().ShowInMatchGame(); };
+    s.streakNextLevel = [] { return StreakWinManager::Instance().GetNextLevel(); };
+    s.streakNextBoxLevel = [] { return StreakWinManager::Instance().GetNextBoxLevel(-1); };
+    s.streakCheckShowRetryDialog = [] { return StreakWinManager::Instance().CheckShowRetryDialog(); };
+    s.hideBanner = [] { AdManager::Instance().HideBanner(); };
+    RetainContinuePanel::InstallInReliveDialog();
+}
+
+}  // namespace
+
+void RegisterAreaHooks() {
+    ConnectContinuePages();
+    static const GameLevelProgress progress;
+    ILevelProgress::Register(&progress);
+    RealTimeManager::RegisterAsRealTimeSource();
+    MakeoverState::Register();
+    ShopState::Register();
+    LiveCurrentCell::SetLevelStarter(
+        [](int level, const std::string& source, std::function<void()> play, std::function<void()> close) {
+            LevelGoalDialogData request;
+            request.levelNum = level;
+            request.source = source;
+            request.playAction = std::move(play);
+            request.closeAction = std::move(close);
+            LevelFlow::StartLevelWithGoalData(level, request);
+        });
+    LevelFlow::SetBackFromFailedLevelRecorder(
+        [] { PurchaseGuideCounters::Instance().RecordBackFromTileGame(); });
+    // Every road out of a level goes home through the level flow.
+    TileBoardHooks::Get().backToMain = [] { LevelFlow::BackToMain(false); };
+    LevelStrategyManager::Services& strategy = LevelStrategyManager::Seam();
+    strategy.hasOldVip = [] { return GlobalVipDataManager::Instance().HasOldVip(); };
+    strategy.hasActiveGoldVip = [] { return GlobalVipDataManager::Instance().HasActiveGoldVip(); };
+    UIManager::SetRewardDialogs(
+        {&CommonRewardsData::Open, &PurchaseSuccessParams::Open, &VelmoraSeasonRewardDialog::Open});
+    UGuiForm::SetCloseTracker(&GameEventTracker::TrackFormClose);
+    SceneTransition::SetStoryAssetLoader([](int chapterId, const Framework::LoadAssetCallbacks& callbacks) {
+        PrefabPoolManager* pool = PrefabPoolManager::Instance();
+        if (!pool) return false;
+        pool->PreloadStoryPartAsset(chapterId, callbacks);
+        return true;
+    });
+}
+
+}  // namespace DrelkGame

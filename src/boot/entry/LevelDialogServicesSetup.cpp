@@ -1,0 +1,80 @@
+#include "boot/entry/LevelDialogServicesSetup.h"
+
+#include "events/CoinRushManager.h"
+#include "events/LuckyChestBoxDialogData.h"
+#include "events/LuckySpinManager.h"
+#include "events/OopsManage.h"
+#include "events/PiggyBankManager.h"
+#include "events/StreakWinManager.h"
+#include "events/TileCollectManager.h"
+#include "events/VelmoraSeasonManager.h"
+#include "framework/core/Components.h"
+#include "framework/resource/ResourceComponent.h"
+#include "match/dialogs/LevelDialogServices.h"
+#include "player/tables/DRShop.h"
+#include "shell/ui/UIExtension.h"
+#include "shop/GlobalVipDataManager.h"
+#include "shop/IAPManager.h"
+#include "shop/IAPShopListDataManager.h"
+#include "shop/ShopOpenParams.h"
+
+namespace DrelkGame {
+
+void ConnectLevelDialogServices() {
+    LevelDialogServices& s = LevelDialogServices::Get();
+    auto vip = []() -> GlobalVipDataManager& { return GlobalVipDataManager::Instance(); };
+    s.vipEnabled = [vip] { return vip().Enable; };
+    s.hasDiamondVip = [vip] { return vip().HasDiamondVip(); };
+    s.hasOldVip = [vip] { return vip().HasOldVip(); };
+    s.showAdRewardSliverTip = [vip] { return vip().ShowAdRewardSliverTip(); };
+    s.coinBonusRate = [vip] { return vip().GetCoinBonusRate(); };
+    s.diamondBonusRate = [vip] { return vip().GetDiamondBonusRate(); };
+    s.purchasedCost = [vip] { return vip().IAPPurchasedCost(); };
+    s.daysSinceLastPurchase = [vip] { return vip().GetDiffDaysFromLastPurchase(); };
+
+    s.shopRow = [](int id) { return IAPShopListDataManager::Instance().GetShopRowById(id); };
+    s.todayPurchaseCount = [](int id) {
+        return IAPShopListDataManager::Instance().GetTodayPurchaseCount(id);
+    };
+    s.recordPurchase = [](int id) { IAPShopListDataManager::Instance().RecordPurchase(id); };
+    s.localPrice = [](const DRShop& row) {
+        return IAPManager::Instance().GetLocalPriceInfo(row.PurchaseId(), row.Price(), row.OriginPrice());
+    };
+    s.buyProduct = [](const DRShop& row, int source, std::function<void()> granted,
+                      std::function<void()> successClosed) {
+        IAPManager::Instance().BuyProductID(row.PurchaseId(), source, true, std::move(granted),
+                                            std::move(successClosed));
+    };
+    s.openShop = [](int source, bool successDialogEnQueue, std::function<void()> closed) {
+        ShopOpenParams params;
+        params.source = source;
+        params.purchaseSuccessDialogEnQueue = successDialogEnQueue;
+        params.closeAction = std::move(closed);
+        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
+    };
+
+    s.hasPiggyBank = [] { return PiggyBankManager::Instance().HasPiggyBank(); };
+    s.piggyBankAddWin = [] { PiggyBankManager::Instance().LevelSuccessAddProgress(); };
+    s.seasonCouldGetCrown = [] { return VelmoraSeasonManager::Instance().CouldGetCrownOnLevelSuccess(); };
+    s.seasonOnLevelSucceed = [] { VelmoraSeasonManager::Instance().OnLevelSucceed(); };
+    s.tileCollectRunning = [] { return TileCollectManager::Instance().HasCollect(true); };
+    s.streakWinShows = [] { return StreakWinManager::Instance().ShowInMatchGame(); };
+    s.coinRushCheckShow = [] { return CoinRushManager::Instance().CheckShowDialog(true); };
+    s.luckySpinNeedsAutoOpen = [] { return LuckySpinManager::Instance().NeedAutoOpen(); };
+    s.luckySpinShowWhenHome = [] { LuckySpinManager::Instance().AutoShowSpinDialogWhenToHome = true; };
+    s.setOopsRewardCount = [](int coins) { OopsManage::Instance().SetOopsRewardCount(coins); };
+    s.openLuckyChest = [](int count, std::function<void()> closed) {
+        // Until the chest's form ships, a hard level goes straight on to the next.
+        auto path = UIExtension::GetAssetPath(ToFormId(UIFormType::LuckyChestBoxDialog));
+        auto* resource = Framework::Components::Get<Framework::ResourceComponent>();
+        if (!path || !resource || resource->HasAsset(*path) == Framework::HasAssetResult::NotExist)
+            return false;
+        auto data = std::make_shared<LuckyChestBoxDialogData>();
+        data->count = count;
+        data->closeAction = std::move(closed);
+        return UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::LuckyChestBoxDialog, data, true, false)
+            .has_value();
+    };
+}
+
+}  // namespace DrelkGame
