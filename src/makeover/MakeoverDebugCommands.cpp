@@ -25,7 +25,8 @@ std::string Look(MixAndMatchSkinBaseManager& c) {
     if (c.characterSkin)
         for (const auto& a : c.characterSkin->attachments())
             if (a.attachment) attachments.push_back(a.attachment->image);
-    return nlohmann::ordered_json{{"characterID", c.characterID}, {"slots", slots}, {"drawn", attachments}}.dump();
+    return nlohmann::ordered_json{{"characterID", c.characterID}, {"slots", slots}, {"drawn", attachments}}
+        .dump();
 }
 
 }  // namespace

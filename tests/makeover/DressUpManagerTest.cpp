@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "makeover/MakeoverFixture.h"
 #include "makeover/tasks/DressUpDataLoader.h"
 #include "makeover/tasks/DressUpManager.h"
 #include "makeover/wardrobe/WardrobeManager.h"
 #include "player/proxy/WardrobeProxy.h"
-#include "makeover/MakeoverFixture.h"
 
 using namespace DrelkGame;
 
 namespace {
 
 std::string Task(int id, int cost, int taskType = 0, const std::string& skins = "0") {
-    return "|" + std::to_string(id) + "|" + skins + "|0|3|" + std::to_string(cost) + "|task " + std::to_string(id) +
-           "|-1|s|0,0,0|l|" + std::to_string(taskType) +
+    return "|" + std::to_string(id) + "|" + skins + "|0|3|" + std::to_string(cost) + "|task " +
+           std::to_string(id) + "|-1|s|0,0,0|l|" + std::to_string(taskType) +
            "|-1.0|-1.0|-1|-1.0|-1.0|0|0||||-1.0|-1|-1.0|-1|-1.0|-1|-1.0|-1|fb|false|0,0,0|0|0|0|0,0,0|-1.0\n";
 }
 
@@ -28,7 +28,8 @@ std::string Chapter(const std::string& groups, int character, bool finishScene) 
 
 std::string Group(std::vector<int> ids) {
     std::string s = R"({"num": 1, "list": [)";
-    for (size_t i = 0; i < ids.size(); ++i) s += (i ? "," : "") + std::string(R"({"taskId": )") + std::to_string(ids[i]) + "}";
+    for (size_t i = 0; i < ids.size(); ++i)
+        s += (i ? "," : "") + std::string(R"({"taskId": )") + std::to_string(ids[i]) + "}";
     return s + "]}";
 }
 
@@ -42,7 +43,8 @@ class DressUpManagerTest : public MakeoverTest {
         tasks += Task(40, 0);
         Rows("Tasks", tasks);
         Rows("Characters",
-             "|1|6001|0|h|hl|Characters/A|up|empty|bg|1|0|1|0|i|A|1,1,1|0,0,0|0,0,0|1,1,1|0,0,0|0,0,0|1|1|0,0,0|"
+             "|1|6001|0|h|hl|Characters/"
+             "A|up|empty|bg|1|0|1|0|i|A|1,1,1|0,0,0|0,0,0|1,1,1|0,0,0|0,0,0|1|1|0,0,0|"
              "0,0,0|0,0,0|-1.0\n");
         MakeoverTest::SetUp();
         Write("tables/TaskData/C1.json",
@@ -72,7 +74,8 @@ TEST_F(DressUpManagerTest, AChapterRunsGroupByGroupToItsEnd) {
 
     // A group whose tasks are all done already gives an empty list; each check advances once.
     Model().FinishTaskIDs = {21, 22, 23};
-    while (!Manager().CurrentTaskList.empty()) ASSERT_TRUE(Manager().RemoveTask(Manager().CurrentTaskList.front()));
+    while (!Manager().CurrentTaskList.empty())
+        ASSERT_TRUE(Manager().RemoveTask(Manager().CurrentTaskList.front()));
     Manager().CheckNeedSwitchTaskList(false, false);
     EXPECT_EQ(groupEvents, 1);
     EXPECT_EQ(Model().TaskListGroupID, 1);
@@ -148,12 +151,9 @@ TEST_F(DressUpManagerTest, BrokenOrUnsafeChapterFilesCountAsMissing) {
     const struct {
         int chapter;
         const char* log;
-    } cases[] = {{9, "LoadTaskData-part=null"},
-                 {4, "LoadTaskData-result=NotExist"},
-                 {5, "TaskData/bad.json' does not read"},
-                 {6, "TaskData/typed.json' does not read"},
-                 {7, "'../outside.json' is refused"},
-                 {8, "'/etc/passwd' is refused"}};
+    } cases[] = {{9, "LoadTaskData-part=null"},           {4, "LoadTaskData-result=NotExist"},
+                 {5, "TaskData/bad.json' does not read"}, {6, "TaskData/typed.json' does not read"},
+                 {7, "'../outside.json' is refused"},     {8, "'/etc/passwd' is refused"}};
     for (const auto& c : cases) {
         logs.clear();
         EXPECT_FALSE(DressUpDataLoader::LoadChapterConfig(c.chapter)) << c.chapter;
@@ -189,7 +189,8 @@ TEST_F(DressUpManagerTest, TheWardrobeHistoryListsTheStoredChaptersOnceAndSurviv
          "|601|2003|1|1|105|5|1|-1|0|s|shoes/a|shoes/a|1|0|0|0\n"
          "|701|2003|1|1|105|5|1|-1|0|s|shoes/b|shoes/b|1|0|0|0\n");
     Write("tables/TaskData/C3.json", Chapter("[" + Group({31}) + "]", 1, false));
-    Rows("StoryTaskDB", "|1|TaskData/C1.json|-1.0|1|1\n|2|TaskData/C2.json|-1.0|1|2\n|3|TaskData/C3.json|-1.0|1|3\n");
+    Rows("StoryTaskDB",
+         "|1|TaskData/C1.json|-1.0|1|1\n|2|TaskData/C2.json|-1.0|1|2\n|3|TaskData/C3.json|-1.0|1|3\n");
     Write("tables/TaskData/C2.json", Chapter("[" + Group({21}) + "]", 1, false));
     Reload();
     auto worn = std::make_shared<CharacterModel>();
@@ -216,7 +217,8 @@ TEST_F(DressUpManagerTest, TheWardrobeHistoryListsTheStoredChaptersOnceAndSurviv
     EXPECT_EQ(wardrobe.GetUnlockPartState(502), 0);
     EXPECT_FALSE(wardrobe.HasWardrobeId(503)) << "a row that is not shown";
     EXPECT_TRUE(wardrobe.HasWardrobeId(601));
-    EXPECT_FALSE(wardrobe.HasWardrobeId(701)) << "the last stored chapter waits while the history is no longer";
+    EXPECT_FALSE(wardrobe.HasWardrobeId(701))
+        << "the last stored chapter waits while the history is no longer";
 
     ProxyManager::WardrobeProxy()->Model().unlockWardrobeList.clear();
     DressUpManager::DestroyInstance();

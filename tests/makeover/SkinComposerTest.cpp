@@ -41,7 +41,8 @@ const char* kFigure = R"({"name": "figure", "slots": [{"name": "hatBack"}, {"nam
 
 std::string Character(int id, int wardrobe) {
     return "|" + std::to_string(id) + "|6001|" + std::to_string(wardrobe) +
-           "|h|hl|Characters/A|up|empty|bg|1|0|1|0|i|A|1,1,1|0,0,0|0,0,0|1,1,1|0,0,0|0,0,0|1|1|0,0,0|0,0,0|0,0,0|-1.0\n";
+           "|h|hl|Characters/"
+           "A|up|empty|bg|1|0|1|0|i|A|1,1,1|0,0,0|0,0,0|1,1,1|0,0,0|0,0,0|1|1|0,0,0|0,0,0|0,0,0|-1.0\n";
 }
 
 std::string Skin(int id, int scene, int type, const std::string& path) {
@@ -58,7 +59,8 @@ class SkinComposerTest : public MakeoverTest {
   protected:
     void SetUp() override {
         Rows("Characters", Character(1, 0) + Character(23, 0) + Character(2003, 1) + Character(2004, 1));
-        Rows("Skins", Skin(100, 1, 0, "hair/long") + Skin(101, 0, 3, "dress/red") + Skin(102, 0, 0, "cloth/tee"));
+        Rows("Skins",
+             Skin(100, 1, 0, "hair/long") + Skin(101, 0, 3, "dress/red") + Skin(102, 0, 0, "cloth/tee"));
         Rows("Wardrobe", Item(1, 2003, 101, "dress/default") + Item(2, 2003, 102, "top/default") +
                              Item(3, 2003, 103, "bottom/default") + Item(4, 2003, 201, "hair/default") +
                              Item(5, 2003, 105, "shoes/default") + Item(6, 2004, 102, "top/default") +
@@ -78,11 +80,14 @@ class SkinComposerTest : public MakeoverTest {
     }
     // The width of what the composed skin shows on a slot (0 for nothing).
     float Shown(MixAndMatchSkinBaseManager* c, const std::string& slot) const {
-        auto a = c->characterSkin ? c->characterSkin->GetAttachment(data->FindSlotIndex(slot), slot) : nullptr;
+        auto a =
+            c->characterSkin ? c->characterSkin->GetAttachment(data->FindSlotIndex(slot), slot) : nullptr;
         return a ? a->size.x : 0;
     }
     const DRSkins* SkinRow(int id) {
-        return Framework::Components::Get<Framework::DataTableComponent>()->GetDataTable<DRSkins>()->GetDataRow(id);
+        return Framework::Components::Get<Framework::DataTableComponent>()
+            ->GetDataTable<DRSkins>()
+            ->GetDataRow(id);
     }
     std::shared_ptr<Engine::SkeletonData> data;
 };
@@ -167,7 +172,8 @@ TEST_F(SkinComposerTest, ATrialIsSavedOnlyWhenConfirmed) {
 
 TEST_F(SkinComposerTest, AMakeUpStepWithoutItsCodeChangesNothing) {
     MixAndMatchSkinBaseManager* c = Spawn(1);
-    c->ChangeSkin(ChangeSectionType::ChangeSectionTypeMakeUp, 7, {"face/foam"}, nullptr, nullptr, {}, false, nullptr);
+    c->ChangeSkin(ChangeSectionType::ChangeSectionTypeMakeUp, 7, {"face/foam"}, nullptr, nullptr, {}, false,
+                  nullptr);
     EXPECT_EQ(CountLogs("no make-up step for type 7"), 1);
     EXPECT_TRUE(User().GetCharacter(1)->faceSkin.empty());
 }

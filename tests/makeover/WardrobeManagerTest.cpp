@@ -15,10 +15,11 @@ using namespace DrelkGame;
 namespace {
 
 // Id, character, part, star level, price type, show, excluded parts.
-std::string Item(int id, int character, int part, int star, int priceType, int show, const std::string& excl) {
-    return "|" + std::to_string(id) + "|" + std::to_string(character) + "|1|1|" + std::to_string(part) + "|5|" +
-           std::to_string(star) + "|" + std::to_string(priceType) + "|100|s|p" + std::to_string(id) + "|p" +
-           std::to_string(id) + "|" + std::to_string(show) + "|0|0|" + excl + "\n";
+std::string Item(int id, int character, int part, int star, int priceType, int show,
+                 const std::string& excl) {
+    return "|" + std::to_string(id) + "|" + std::to_string(character) + "|1|1|" + std::to_string(part) +
+           "|5|" + std::to_string(star) + "|" + std::to_string(priceType) + "|100|s|p" + std::to_string(id) +
+           "|p" + std::to_string(id) + "|" + std::to_string(show) + "|0|0|" + excl + "\n";
 }
 
 std::string Character(int id, int female) {
@@ -63,7 +64,8 @@ TEST_F(WardrobeManagerTest, AFreshInstallSavesTheDefaultRecords) {
 
 TEST_F(WardrobeManagerTest, UnlockingACharacterListsItsSaleItemsOnce) {
     Manager().UnlockCharacters(2003);
-    EXPECT_FALSE(WardrobeNewPlayerManager::Instance().HasNewUnlockedCharacter) << "2003 never gets the dialog";
+    EXPECT_FALSE(WardrobeNewPlayerManager::Instance().HasNewUnlockedCharacter)
+        << "2003 never gets the dialog";
     EXPECT_TRUE(Manager().IsUnlockCharacters(2003));
     EXPECT_TRUE(Manager().HasWardrobeId(10)) << "three stars with a price";
     EXPECT_TRUE(Manager().HasWardrobeId(13)) << "hidden, but on sale";
@@ -112,7 +114,8 @@ TEST_F(WardrobeManagerTest, BackgroundsAddedLaterAreMergedIn) {
     Manager().ClickBgItem(3);
     EXPECT_FALSE(Manager().ShowBgRed(3));
 
-    Rows("WardrobeBackground", "|1|s|p|0|-1|0\n|2|s|p|1|-1|0\n|3|s|p|1|2|1500\n|4|s|p|0|2|1500\n|5|s|p|1|1|60\n");
+    Rows("WardrobeBackground",
+         "|1|s|p|0|-1|0\n|2|s|p|1|-1|0\n|3|s|p|1|2|1500\n|4|s|p|0|2|1500\n|5|s|p|1|1|60\n");
     Restart();
     WardrobeManager::Instance().ShowCharcterId = 2003;
     shown.clear();
@@ -133,7 +136,8 @@ TEST_F(WardrobeManagerTest, TheBubbleLineFollowsItsWeights) {
 class WardrobeRulesTest : public MakeoverTest {
   protected:
     void SetUp() override {
-        Rows("CharacterDirSys", "|1|2003|1|t|0|i|1|1|2003\n|2|2001|1|t|0|i|2|2|2001\n|3|2003|1|t|0|i|3|1|0\n");
+        Rows("CharacterDirSys",
+             "|1|2003|1|t|0|i|1|1|2003\n|2|2001|1|t|0|i|2|2|2001\n|3|2003|1|t|0|i|3|1|0\n");
         MakeoverTest::SetUp();
         Model().StoryLineConfig = {1, 2, 3, 4, 5, 6, 7};
     }
@@ -170,7 +174,8 @@ TEST_F(WardrobeRulesTest, ChaptersReachedUnlockTheirCharacters) {
     WardrobeNewPlayerManager::Instance().UnlockCharactersOfPassedChapters();
     EXPECT_EQ(ProxyManager::WardrobeProxy()->Model().unlockCharactersList, (std::vector<int32_t>{2003}));
     WardrobeNewPlayerManager::Instance().UnlockCharactersUpToCurrentChapter();
-    EXPECT_EQ(ProxyManager::WardrobeProxy()->Model().unlockCharactersList, (std::vector<int32_t>{2003, 2001}));
+    EXPECT_EQ(ProxyManager::WardrobeProxy()->Model().unlockCharactersList,
+              (std::vector<int32_t>{2003, 2001}));
     WardrobeNewPlayerManager::Instance().CheckIsNewPlayer();
     EXPECT_FALSE(ProxyManager::WardrobeOneProxy()->Model().IsNewPlayer) << "chapter 1 unlocks a character";
     EXPECT_EQ(Engine::Preferences::GetInt(WardrobeNewPlayerManager::kHavsCheckedNewPlayer), 1);
