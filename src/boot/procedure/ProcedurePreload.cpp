@@ -24,6 +24,7 @@
 #include "makeover/PrefabPoolManager.h"
 #include "makeover/tasks/DressUpDataLoader.h"
 #include "makeover/tasks/DressUpManager.h"
+#include "makeover/wardrobe/WardrobeNewPlayerManager.h"
 #include "match/dialogs/LevelSuccessDialog.h"
 #include "net/HttpResponseCache.h"
 #include "player/EnergyCDManager.h"
@@ -130,7 +131,12 @@ const std::vector<std::pair<const char*, void (*)()>>& ProcedurePreload::Feature
     static const std::vector<std::pair<const char*, void (*)()>> starts = {
         {"GlobalVipDataManager.Init", [] { GlobalVipDataManager::Instance().Init(); }},
         {"DressUpDataLoader.LoadTaskListConfig", [] { DressUpDataLoader::LoadTaskListConfig(); }},
-        {"StoryLineManager.OnPreloadDone", [] { StoryLineManager::Instance().OnPreloadDone(); }},
+        // The story line, once made, settles whether the player counts as new to the wardrobe.
+        {"StoryLineManager.OnPreloadDone",
+         [] {
+             StoryLineManager::Instance().OnPreloadDone();
+             WardrobeNewPlayerManager::Instance().CheckIsNewPlayer();
+         }},
         {"DressUpManager.Init", [] { DressUpManager::Instance().Init(); }},
         {"IAPShopListDataManager.LoadShopInfo", [] { IAPShopListDataManager::Instance().LoadShopInfo(); }},
         {"IAPManager.Initialize", [] { IAPManager::Instance().Initialize(); }},
