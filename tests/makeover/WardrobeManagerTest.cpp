@@ -9,6 +9,7 @@
 #include "player/model/WardrobePart.h"
 #include "player/proxy/WardrobeOneProxy.h"
 #include "player/proxy/WardrobeProxy.h"
+#include "shell/transition/SceneTransition.h"
 
 using namespace DrelkGame;
 
@@ -123,6 +124,16 @@ TEST_F(WardrobeManagerTest, BackgroundsAddedLaterAreMergedIn) {
     EXPECT_EQ(shown, (std::vector<int>{2, 3, 5})) << "the new row has its record";
     EXPECT_TRUE(WardrobeManager::Instance().ShowBgRed(5));
     EXPECT_FALSE(WardrobeManager::Instance().ShowBgRed(3)) << "seen before the update";
+}
+
+TEST_F(WardrobeManagerTest, AWardrobeThatDoesNotLoadLiftsItsCover) {
+    for (int character : {2003, 1234}) {
+        logs.clear();
+        Manager().OpenDialogAfterLoadAsset(character);
+        Seconds(0.5);
+        EXPECT_TRUE(SceneTransition::Instance()->showWardrobe) << character << ": the transition may end";
+        EXPECT_EQ(CountLogs("the wardrobe of character " + std::to_string(character) + " does not open"), 1);
+    }
 }
 
 TEST_F(WardrobeManagerTest, TheBubbleLineFollowsItsWeights) {
