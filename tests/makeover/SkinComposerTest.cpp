@@ -178,6 +178,36 @@ TEST_F(SkinComposerTest, AMakeUpStepWithoutItsCodeChangesNothing) {
     EXPECT_TRUE(User().GetCharacter(1)->faceSkin.empty());
 }
 
+TEST_F(SkinComposerTest, ADressDesignStepOffersTheVariantsThatAgreeWithEarlierChoices) {
+    // Rows 200 to 204: (choose, dye, fabric) columns; -1 where a row does not depend on a choice.
+    auto row = [](int id, int a1, int a2, int a3) {
+        return "|" + std::to_string(id) + "|1|dress/d" + std::to_string(id) +
+               "|s|-1.0|-1.0|0|3|false|0|-1.0|-1.0|-1.0|false|" + std::to_string(a1) + "|" +
+               std::to_string(a2) + "|" + std::to_string(a3) + "|-1.0\n";
+    };
+    Rows("Skins", row(200, 1, -1, -1) + row(201, 2, -1, -1) + row(202, 1, 5, -1) + row(203, -1, 5, -1) +
+                      row(204, 1, -1, 9));
+    Rows("Tasks",
+         "|900|200,204|0|29|10|t|-1|s|0,0,0|l|0|-1.0|-1.0|-1|-1.0|-1.0|0|0||||-1.0|-1|-1.0|-1|-1.0|-1|-1.0|-"
+         "1|fb|false|"
+         "0,0,0|0|0|0|0,0,0|-1.0\n"
+         "|901|200,204|0|30|10|t|-1|s|0,0,0|l|0|-1.0|-1.0|-1|-1.0|-1.0|0|0||||-1.0|-1|-1.0|-1|-1.0|-1|-1.0|-"
+         "1|fb|false|"
+         "0,0,0|0|0|0|0,0,0|-1.0\n");
+    Reload();
+    User().SwitchCharacter(1);
+    MixAndMatchSkinBaseManager* c = Spawn(1);
+    auto* tasks = Framework::Components::Get<Framework::DataTableComponent>()->GetDataTable<DRTasks>();
+    auto ids = [&](int task) {
+        std::vector<int> out;
+        for (const DRSkins* r : c->GetMixResultDressSkin(*tasks->GetDataRow(task))) out.push_back(r->Id());
+        return out;
+    };
+    EXPECT_EQ(ids(900), (std::vector<int>{200, 201})) << "no choice made yet: the plain types";
+    User().SetChooseDressType(1);
+    EXPECT_EQ(ids(901), (std::vector<int>{202})) << "the dyes of the chosen type";
+}
+
 TEST_F(SkinComposerTest, AClonedRecordSharesNothing) {
     CharacterModel a;
     a.hairSkinPath = "hair/long";
