@@ -9,9 +9,12 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/Skin.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "makeover/MakeoverFixture.h"
 #include "makeover/skin/RoleSkinManager.h"
+#include "makeover/skin/StorySkinDresser.h"
 #include "player/proxy/UserProxy.h"
+#include "story/StoryUndertake.h"
 
 using namespace DrelkGame;
 
@@ -206,6 +209,36 @@ TEST_F(SkinComposerTest, ADressDesignStepOffersTheVariantsThatAgreeWithEarlierCh
     EXPECT_EQ(ids(900), (std::vector<int>{200, 201})) << "no choice made yet: the plain types";
     User().SetChooseDressType(1);
     EXPECT_EQ(ids(901), (std::vector<int>{202})) << "the dyes of the chosen type";
+}
+
+TEST_F(SkinComposerTest, TheStoryDressesItsFiguresWithTheComposer) {
+    StorySkinDresser::Register();
+    Engine::GameObject* figure = Engine::GameObject::Create("Figure");
+    Engine::GameObject* body = Engine::GameObject::Create("Body");
+    body->transform()->SetParent(figure->transform());
+    auto* view = body->AddComponent<Engine::SkeletonAnimation>();
+    view->SetSkeletonData(data);
+    auto model = std::make_shared<CharacterModel>();
+    model->characID = 1;
+    model->hairSkinPath = "hair/long";
+    model->hatSkin = "hat/HB_straw";
+    StoryUndertake::SkinRequest request;
+    request.model = model;
+    request.replace = [](const std::string& path) { return path == "hair/long" ? "hair/default" : path; };
+    request.additional = {"coat/old", "fx/missing"};
+    StoryUndertake::Dress(figure, request);
+    auto* composer = body->GetComponent<MixAndMatchSkinBaseManager>();
+    ASSERT_TRUE(composer) << "a figure without a composer gets one";
+    EXPECT_TRUE(composer->isStoryMode);
+    EXPECT_EQ(view->skeleton()->skin()->name(), "character-base");
+    EXPECT_EQ(Shown(composer, "body"), 10);
+    EXPECT_EQ(Shown(composer, "hair"), 24) << "the story's replacement is drawn, not the saved path";
+    EXPECT_EQ(Shown(composer, "hatBack"), 8);
+    EXPECT_EQ(Shown(composer, "coat"), 11) << "the story's extra skin";
+    EXPECT_EQ(CountLogs("UpdataSkins_AdditionalSkin_null_fx/missing"), 1)
+        << "a missing extra is logged and skipped";
+    EXPECT_TRUE(User().GetCharacter(1)->hairSkinPath.empty()) << "the story's copy saves nothing";
+    StoryUndertake::SetSkinDresser(nullptr);
 }
 
 TEST_F(SkinComposerTest, AClonedRecordSharesNothing) {
