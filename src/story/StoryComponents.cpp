@@ -21,6 +21,7 @@
 #include "story/StoryVideoPlayer.h"
 #include "story/Typewriter.h"
 #include "story/dialogs/BuyNewStoryDialog.h"
+#include "story/phone/StoryPhoneComponents.h"
 #include "story/dialogs/NewStoryUnlockDialog.h"
 
 namespace DrelkGame {
@@ -46,6 +47,7 @@ void RegisterStoryComponents() {
     ComponentRegistry::Register<Typewriter>("Typewriter");
     ComponentRegistry::Register<BuyNewStoryDialog>("BuyNewStoryDialog");
     ComponentRegistry::Register<NewStoryUnlockDialog>("NewStoryUnlockDialog");
+    RegisterStoryPhoneComponents();
     UserProxy::StoryLineRebuilder = [](int32_t chapterId, int32_t storyLineId) {
         StoryLineManager::Instance().UpateStoryLineAfterLogin(chapterId, storyLineId);
     };
