@@ -21,8 +21,8 @@
 #include "story/StoryVideoPlayer.h"
 #include "story/Typewriter.h"
 #include "story/dialogs/BuyNewStoryDialog.h"
-#include "story/phone/StoryPhoneComponents.h"
 #include "story/dialogs/NewStoryUnlockDialog.h"
+#include "story/phone/StoryPhoneComponents.h"
 
 namespace DrelkGame {
 

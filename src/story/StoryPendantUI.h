@@ -2,8 +2,8 @@
 // Base of the overlays a talk starts: it hears when talks begin and end, counts them, and takes
 // itself off the talk screen's list and away one frame after its time is up. A template that
 // carries this base itself is a plain overlay that only counts talks.
-#include "engine/coroutine/Coroutine.h"
 #include "engine/core/MonoBehaviour.h"
+#include "engine/coroutine/Coroutine.h"
 #include "story/StoryPendant.h"
 #include "story/StoryTalk.h"
 

@@ -70,7 +70,9 @@ void StoryImageSelectionsUI::Awake() {
         });
 }
 
-void StoryImageSelectionsUI::OnDestroy() { m_Fade.Kill(); }
+void StoryImageSelectionsUI::OnDestroy() {
+    m_Fade.Kill();
+}
 
 Engine::Vector2 StoryImageSelectionsUI::FitSize(Engine::Vector2 sprite, Engine::Vector2 canvas, float f) {
     if (f <= 0) f = 1;
@@ -99,7 +101,8 @@ void StoryImageSelectionsUI::FitImageToScreen() {
     auto* canvas = m_Img->gameObject()->GetComponentInParent<Engine::Canvas>();
     if (!canvas) return;
     Engine::Rect px = canvas->pixelRect();
-    Engine::Vector2 size = FitSize(m_Img->sprite()->rect().size(), {px.width, px.height}, canvas->scaleFactor());
+    Engine::Vector2 size =
+        FitSize(m_Img->sprite()->rect().size(), {px.width, px.height}, canvas->scaleFactor());
     m_Img->rectTransform()->SetSizeDelta(size);
 }
 

@@ -29,7 +29,8 @@ class StoryImageSelectionUI : public Engine::MonoBehaviour {
 
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
-    void Init(const StoryImageSelection* selection, std::function<void(const StoryImageSelection*)> clickAction);
+    void Init(const StoryImageSelection* selection,
+              std::function<void(const StoryImageSelection*)> clickAction);
     void OnClick();
     void SetSelected(bool isSelected);
     const StoryImageSelection* Selection() const { return m_Selection; }  // design name
@@ -52,7 +53,8 @@ class StoryImageSelectionsUI : public StoryPrefabUI {
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
     void OnDestroy() override;
-    void StartPrefab(const StoryTalk* storyTalk, const StoryTalk* lastTalk, std::function<void()> endAction) override;
+    void StartPrefab(const StoryTalk* storyTalk, const StoryTalk* lastTalk,
+                     std::function<void()> endAction) override;
     void EndPrefab(const StoryTalk* storyTalk, const StoryTalk* nextTalk,
                    std::function<void()> endCompletedAction) override;
     void OnClickSelections(const StoryImageSelection* clickedSelection);
@@ -63,7 +65,7 @@ class StoryImageSelectionsUI : public StoryPrefabUI {
     // The banner's vertical position: (reference height - canvas height in units) / 2.
     static float BannerY(float referenceHeight, float canvasPixelHeight, float scaleFactor);
 
-    const StoryImageSelection* chosenSelection() const { return m_Chosen; }  // design name
+    const StoryImageSelection* chosenSelection() const { return m_Chosen; }                 // design name
     const std::vector<StoryImageSelectionUI*>& selectionUIList() const { return m_Cells; }  // design name
     bool confirmed() const { return m_Confirmed; }
 

@@ -21,7 +21,9 @@ void StoryBulletUI::Reflect(Engine::FieldVisitor& v) {
     v.Field("outerRT", outerRT);
 }
 
-Engine::Text* StoryBulletUI::Label() { return StoryPhoneSprites::Get<Engine::Text>(transform(), text); }
+Engine::Text* StoryBulletUI::Label() {
+    return StoryPhoneSprites::Get<Engine::Text>(transform(), text);
+}
 
 void StoryBulletUI::UpdateUI(const StoryBulletScreen& bulletData) {
     m_FullText = "<color=#77FFFF>" + bulletData.sender + ": </color>" + bulletData.LocalizationContent();
@@ -58,7 +60,9 @@ void StoryLiveStreamUI::Awake() {
     if (m_BulletTemplate) m_BulletTemplate->SetActive(false);
 }
 
-void StoryLiveStreamUI::OnDestroy() { m_Slide.Kill(); }
+void StoryLiveStreamUI::OnDestroy() {
+    m_Slide.Kill();
+}
 
 void StoryLiveStreamUI::OnInit(const StoryPendant* data, StoryTalkUI* owner) {
     StoryPendantUI::OnInit(data, owner);
@@ -74,8 +78,10 @@ void StoryLiveStreamUI::OnInit(const StoryPendant* data, StoryTalkUI* owner) {
             main->SetSizeDelta({px.width / f, px.height / f});
         }
     }
-    if (auto* name = StoryPhoneSprites::Get<Engine::Text>(transform(), anchorName)) name->SetText(m_Data->anchorName);
-    if (auto* num = StoryPhoneSprites::Get<Engine::Text>(transform(), watchNum)) num->SetText(m_Data->liveWatchNum);
+    if (auto* name = StoryPhoneSprites::Get<Engine::Text>(transform(), anchorName))
+        name->SetText(m_Data->anchorName);
+    if (auto* num = StoryPhoneSprites::Get<Engine::Text>(transform(), watchNum))
+        num->SetText(m_Data->liveWatchNum);
     StoryPhoneSprites::Set(StoryPhoneSprites::Get<Engine::Image>(transform(), anchorImg), m_Data->anchorImg);
     m_TalkIndex = -1;
     m_BulletStarted = false;
@@ -122,7 +128,8 @@ void StoryLiveStreamUI::AddBullet(bool anim) {
     if (anim && ui) {
         auto* layout = m_BulletParent->gameObject()->GetComponent<Engine::VerticalLayoutGroup>();
         float spacing = layout ? layout->spacing() : 0;
-        m_BulletParent->SetAnchoredPosition({m_BulletParent->anchoredPosition().x, -(ui->GetPreferHeight() + spacing)});
+        m_BulletParent->SetAnchoredPosition(
+            {m_BulletParent->anchoredPosition().x, -(ui->GetPreferHeight() + spacing)});
         m_Slide.Kill();
         m_Slide = Engine::Sequence::Create();
         m_Slide.Append(Engine::Tweens::AnchorPosY(m_BulletParent, 0, 0.3f).SetEase(Engine::Ease::InOutCirc))

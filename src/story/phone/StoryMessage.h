@@ -21,7 +21,9 @@ class StoryMessageTalkContent {
     std::string content;
     int32_t contentLocalizationId = 0;
 
-    std::string LocalizationContent() const { return StoryLocalization::Text(content, contentLocalizationId); }
+    std::string LocalizationContent() const {
+        return StoryLocalization::Text(content, contentLocalizationId);
+    }
 };
 
 class StoryMessageTalk {
@@ -46,7 +48,9 @@ class StoryMessageTalk {
     std::vector<StoryMessageTalkContent> talkContent;
 
     std::string LocalizationName() const { return StoryLocalization::Text(name, nameLocalizationId); }
-    std::string LocalizationContent() const { return StoryLocalization::Text(content, contentLocalizationId); }
+    std::string LocalizationContent() const {
+        return StoryLocalization::Text(content, contentLocalizationId);
+    }
 };
 
 class StoryMessage : public StoryPrefabData {

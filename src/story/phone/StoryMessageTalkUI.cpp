@@ -1,5 +1,5 @@
-#include "story/StoryTalkUI.h"
 #include "story/phone/StoryMessageTalkUI.h"
+#include "story/StoryTalkUI.h"
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
@@ -44,7 +44,8 @@ Engine::Coroutine StoryMessageTalkUI::ShowMessages() {
     size_t i = 0;
     for (; i < msgList.size(); ++i) {
         if (i >= delayList.size()) {
-            Engine::Log::Error(Engine::Str("StoryMessageTalkUI: no wait for message ", i, "; the exchange stops"));
+            Engine::Log::Error(
+                Engine::Str("StoryMessageTalkUI: no wait for message ", i, "; the exchange stops"));
             co_return;
         }
         co_await Engine::WaitForSeconds(delayList[i]);
@@ -81,7 +82,9 @@ void StoryMessageTalkUI::OnNextTalkClick() {
     action();
 }
 
-void StoryMessageTalkUI::OnDestroy() { m_Fade.Kill(); }
+void StoryMessageTalkUI::OnDestroy() {
+    m_Fade.Kill();
+}
 
 void StoryMessageTalkUI::EndPrefab(const StoryTalk* /*storyTalk*/, const StoryTalk* /*nextTalk*/,
                                    std::function<void()> endCompletedAction) {

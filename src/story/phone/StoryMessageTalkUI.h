@@ -28,7 +28,8 @@ class StoryMessageTalkUI : public StoryPrefabUI {
     void Reflect(Engine::FieldVisitor& v) override;
     void Start() override;
     void OnDestroy() override;
-    void StartPrefab(const StoryTalk* storyTalk, const StoryTalk* lastTalk, std::function<void()> endAction) override;
+    void StartPrefab(const StoryTalk* storyTalk, const StoryTalk* lastTalk,
+                     std::function<void()> endAction) override;
     void EndPrefab(const StoryTalk* storyTalk, const StoryTalk* nextTalk,
                    std::function<void()> endCompletedAction) override;
     void OnNextTalkClick();

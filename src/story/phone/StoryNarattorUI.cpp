@@ -1,5 +1,5 @@
-#include "story/StoryTalkUI.h"
 #include "story/phone/StoryNarattorUI.h"
+#include "story/StoryTalkUI.h"
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/log/Log.h"
@@ -10,11 +10,17 @@
 
 namespace DrelkGame {
 
-void StoryNarattorUI::Reflect(Engine::FieldVisitor& v) { v.Field("typewriter", typewriter); }
+void StoryNarattorUI::Reflect(Engine::FieldVisitor& v) {
+    v.Field("typewriter", typewriter);
+}
 
-void StoryNarattorUI::Awake() { m_Typewriter = StoryPhoneSprites::Get<Typewriter>(transform(), typewriter); }
+void StoryNarattorUI::Awake() {
+    m_Typewriter = StoryPhoneSprites::Get<Typewriter>(transform(), typewriter);
+}
 
-void StoryNarattorUI::OnDestroy() { m_Fade.Kill(); }
+void StoryNarattorUI::OnDestroy() {
+    m_Fade.Kill();
+}
 
 std::function<void()> StoryNarattorUI::TypingEnd() {
     Engine::Ref<StoryNarattorUI> self(this);

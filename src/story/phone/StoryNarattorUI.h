@@ -21,7 +21,8 @@ class StoryNarattorUI : public StoryPrefabUI {  // design name
     void Awake() override;
     void OnDestroy() override;
     bool HandleSelfClick(const ClickArgs* args) override;
-    void StartPrefab(const StoryTalk* storyTalk, const StoryTalk* lastTalk, std::function<void()> endAction) override;
+    void StartPrefab(const StoryTalk* storyTalk, const StoryTalk* lastTalk,
+                     std::function<void()> endAction) override;
     void EndPrefab(const StoryTalk* storyTalk, const StoryTalk* nextTalk,
                    std::function<void()> endCompletedAction) override;
 

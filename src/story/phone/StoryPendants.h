@@ -15,7 +15,9 @@ class StoryBulletScreen {
     std::string content;
     int32_t contentLocalizationId = 0;
 
-    std::string LocalizationContent() const { return StoryLocalization::Text(content, contentLocalizationId); }
+    std::string LocalizationContent() const {
+        return StoryLocalization::Text(content, contentLocalizationId);
+    }
 };
 
 class StoryBullectScreenList {  // design name

@@ -60,7 +60,9 @@ void StoryPhoneCallUI::Awake() {
     m_Group = gameObject()->GetComponent<Engine::CanvasGroup>();
 }
 
-void StoryPhoneCallUI::OnDestroy() { m_Sequence.Kill(); }
+void StoryPhoneCallUI::OnDestroy() {
+    m_Sequence.Kill();
+}
 
 void StoryPhoneCallUI::OnInit(const StoryPendant* data, StoryTalkUI* owner) {
     StoryPendantUI::OnInit(data, owner);

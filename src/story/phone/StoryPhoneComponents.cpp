@@ -1,5 +1,5 @@
-#include "story/StoryTalkUI.h"
 #include "story/phone/StoryPhoneComponents.h"
+#include "story/StoryTalkUI.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "story/StoryPendantUI.h"
@@ -9,11 +9,14 @@
 #include "story/phone/StoryNarattorUI.h"
 #include "story/phone/StoryPhoneCallUI.h"
 #include "story/phone/StoryPhoneShakeUI.h"
+#include "ui/richtext/RichTextComponents.h"
 
 namespace DrelkGame {
 
 void RegisterStoryPhoneComponents() {
     using Engine::ComponentRegistry;
+    // The comments and chats lay out their emoji.
+    RegisterRichTextComponents();
     ComponentRegistry::Register<StoryPendantUI>("StoryPendantUI");
     ComponentRegistry::Register<StoryPhoneCallUI>("StoryPhoneCallUI");
     ComponentRegistry::Register<StoryLiveStreamUI>("StoryLiveStreamUI");

@@ -17,7 +17,9 @@ class StoryNarattor : public StoryPrefabData {  // design name
     int32_t contentLocalizationId = 0;
     std::string content;
 
-    std::string LocalizationContent() const { return StoryLocalization::Text(content, contentLocalizationId); }
+    std::string LocalizationContent() const {
+        return StoryLocalization::Text(content, contentLocalizationId);
+    }
 };
 
 class StoryImageSelection {

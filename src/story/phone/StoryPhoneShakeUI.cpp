@@ -1,5 +1,5 @@
-#include "story/StoryTalkUI.h"
 #include "story/phone/StoryPhoneShakeUI.h"
+#include "story/StoryTalkUI.h"
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
@@ -28,12 +28,12 @@ void StoryPhoneShakeUI::Awake() {
     m_Bubble = StoryPhoneSprites::Find(transform(), msgBubble);
 }
 
-void StoryPhoneShakeUI::AppendShake(Engine::Sequence& seq, Engine::Transform* target, bool firstSwingDown) {
+void StoryPhoneShakeUI::AppendShake(Engine::Sequence& seq, Engine::Transform* target) {
     auto rotate = [target](float z, float d) {
         return Engine::Tweens::LocalRotate(target, {0, 0, z}, d).SetEase(Ease::Linear);
     };
     seq.Append(rotate(1.5f, 0.04f));
-    float z = firstSwingDown ? -1.5f : 1.5f;
+    float z = -1.5f;
     for (int i = 0; i < 8; ++i, z = -z) seq.Append(rotate(z, 0.08f));
     seq.Append(rotate(0, 0.04f));
 }
@@ -54,9 +54,9 @@ void StoryPhoneShakeUI::Start() {
     Engine::Ref<StoryPhoneShakeUI> self(this);
     m_Sequence = Engine::Sequence::Create();
     m_Sequence.AppendInterval(0.5f);
-    AppendShake(m_Sequence, transform(), true);
+    AppendShake(m_Sequence, transform());
     m_Sequence.AppendInterval(0.5f);
-    AppendShake(m_Sequence, transform(), true);
+    AppendShake(m_Sequence, transform());
     m_Sequence.AppendInterval(0.5f);
     m_Sequence.Append(StoryTweens::Fade(m_Screen, 1, 0.3f))
         .Join(StoryTweens::Fade(m_Date, 1, 0.3f))
@@ -81,18 +81,18 @@ void StoryPhoneShakeUI::ShowMsgBubble() {
         m_Sequence.Join(Engine::Tweens::AnchorPos(rt, placed, 0.3f));
     }
     StoryPhoneSprites::JoinFade(m_Sequence, m_Bubble, true, 0.3f);
-    m_Sequence.AppendInterval(2.0f)
-        .SetTarget(Engine::Ref<Engine::Object>(this))
-        .OnComplete([self] {
-            // Killed with the screen, so a screen ended early reports nothing later.
-            if (self && self->m_EndAction) {
-                auto action = self->m_EndAction;
-                action();
-            }
-        });
+    m_Sequence.AppendInterval(2.0f).SetTarget(Engine::Ref<Engine::Object>(this)).OnComplete([self] {
+        // Killed with the screen, so a screen ended early reports nothing later.
+        if (self && self->m_EndAction) {
+            auto action = self->m_EndAction;
+            action();
+        }
+    });
 }
 
-void StoryPhoneShakeUI::OnDestroy() { m_Sequence.Kill(); }
+void StoryPhoneShakeUI::OnDestroy() {
+    m_Sequence.Kill();
+}
 
 void StoryPhoneShakeUI::EndPrefab(const StoryTalk* /*storyTalk*/, const StoryTalk* /*nextTalk*/,
                                   std::function<void()> endCompletedAction) {

@@ -17,21 +17,22 @@ namespace DrelkGame {
 class StoryPhoneShakeUI : public StoryPrefabUI {
   public:
     // design names
-    std::string dateText = "Phone/Date";
-    std::string timeText = "Phone/Time";
-    std::string screen = "Phone/Screen";
-    std::string msgBubble = "Phone/Bubble";
+    std::string dateText = "Date";
+    std::string timeText = "Time";
+    std::string screen = "Screen";
+    std::string msgBubble = "Bubble";
 
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    void StartPrefab(const StoryTalk* storyTalk, const StoryTalk* lastTalk, std::function<void()> endAction) override;
+    void StartPrefab(const StoryTalk* storyTalk, const StoryTalk* lastTalk,
+                     std::function<void()> endAction) override;
     void EndPrefab(const StoryTalk* storyTalk, const StoryTalk* nextTalk,
                    std::function<void()> endCompletedAction) override;
 
     // A shake of `target` about its z axis: to +1.5, eight swings, back to 0 (0.72 s).
-    static void AppendShake(Engine::Sequence& seq, Engine::Transform* target, bool firstSwingDown);
+    static void AppendShake(Engine::Sequence& seq, Engine::Transform* target);
 
   private:
     void ShowMsgBubble();
