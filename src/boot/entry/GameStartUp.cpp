@@ -11,6 +11,7 @@
 #include "boot/entry/BuiltinDataComponent.h"
 #include "boot/entry/GameEntry.h"
 #include "boot/entry/LevelDialogServicesSetup.h"
+#include "boot/entry/TileThemeServicesSetup.h"
 #include "boot/entry/MainController.h"
 #include "boot/entry/ShellEntryComponents.h"
 #include "boot/entry/SplashLogoSkipper.h"
@@ -39,6 +40,7 @@
 #include "makeover/PrefabPoolManager.h"
 #include "match/MatchComponents.h"
 #include "match/board/MatchBoardComponents.h"
+#include "themes/ThemeComponents.h"
 #include "player/PlayerComponents.h"
 #include "player/tables/GameTables.h"
 #include "services/ServiceLocator.h"
@@ -79,6 +81,7 @@ void RegisterGameComponents() {
     RegisterAdsComponents();
     RegisterMatchComponents();
     RegisterMatchBoardComponents();
+    RegisterThemeComponents();
     RegisterAreaHooks();
 }
 
@@ -159,6 +162,7 @@ Engine::GameObject* GameStartUp::Start() {
     Services::ServiceSettings::LoadFile(Engine::Application::dataPath() + "/config/services.json");
     RegisterGameComponents();
     ConnectLevelDialogServices();
+    ConnectTileThemeServices();
     Framework::InstallLoaderComponents();
     Engine::GameObject* root = Framework::FrameworkBuilder::Build();
     auto* procedures = Framework::Components::Get<Framework::ProcedureComponent>();
