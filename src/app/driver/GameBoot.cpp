@@ -17,6 +17,8 @@
 #include "match/editor/TileEditorLayout.h"
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
+#include "shop/StandInStore.h"
+#include "themes/ThemeDebugCommands.h"
 
 namespace DrelkGame {
 namespace {
@@ -46,7 +48,8 @@ void InstallDriverHooks() {
             reply = command;
             return true;
         }
-        return TileBoardDebugCommands::Handle(command, reply);
+        return TileBoardDebugCommands::Handle(command, reply) || ThemeDebugCommands::Handle(command, reply) ||
+               StandInStore::HandleDebug(command, reply);
     };
     hooks.openForms = [] {
         nlohmann::json forms = nlohmann::json::array();
