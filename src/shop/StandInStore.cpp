@@ -64,9 +64,12 @@ StandInStore::Outcome StandInStore::GetOutcome() {
 bool StandInStore::HandleDebug(const std::string& command, std::string& reply) {
     if (command != "store" && command.rfind("store ", 0) != 0) return false;
     const std::string arg = command.size() > 6 ? command.substr(6) : std::string();
-    if (arg == "complete") SetOutcome(Outcome::Complete);
-    else if (arg == "fail") SetOutcome(Outcome::Fail);
-    else if (arg == "kill") SetOutcome(Outcome::KillAfterGrant);
+    if (arg == "complete")
+        SetOutcome(Outcome::Complete);
+    else if (arg == "fail")
+        SetOutcome(Outcome::Fail);
+    else if (arg == "kill")
+        SetOutcome(Outcome::KillAfterGrant);
     else if (!arg.empty()) {
         reply = "store: complete, fail or kill";
         return true;

@@ -57,7 +57,8 @@ void StoryCharacterCatalog::RebuildCharacterTypeList() {
     auto* dir = DirTable();
     if (!dir) return;
     for (const DRCharacterDirSys* row : dir->GetAllDataRows())
-        if (row && !Contains(s_CharacterTypes, row->CharacterType())) s_CharacterTypes.push_back(row->CharacterType());
+        if (row && !Contains(s_CharacterTypes, row->CharacterType()))
+            s_CharacterTypes.push_back(row->CharacterType());
 }
 
 const std::vector<int32_t>& StoryCharacterCatalog::CharacterTypeList() {
@@ -98,7 +99,8 @@ int StoryCharacterCatalog::UnlockCharacter(bool showUI) {
         for (const TileThemeManager::TileThemeBgData& bg : bgs) {
             if (bg.unlockRoldId != type || bg.tileThemeType != TileThemeType::Lock) continue;
             if (!themes.UnlockItemBg(bg.id)) continue;
-            Engine::Log::Info(Engine::Str("StoryCharacterCatalog: character ", type, " unlocks background ", bg.id));
+            Engine::Log::Info(
+                Engine::Str("StoryCharacterCatalog: character ", type, " unlocks background ", bg.id));
             if (showUI) OpenBackgroundReward(bg);
         }
     }

@@ -14,7 +14,8 @@
 
 namespace DrelkGame {
 
-Engine::Vector2 BackgroundChange::CoverSize(Engine::Vector2 picture, Engine::Vector2 canvas, float scaleFactor) {
+Engine::Vector2 BackgroundChange::CoverSize(Engine::Vector2 picture, Engine::Vector2 canvas,
+                                            float scaleFactor) {
     if (picture.x <= 0 || picture.y <= 0 || canvas.x <= 0 || canvas.y <= 0) return {0, 0};
     const float f = scaleFactor > 0 ? scaleFactor : 1.0f;
     if (picture.x / picture.y > canvas.x / canvas.y) {
@@ -26,7 +27,8 @@ Engine::Vector2 BackgroundChange::CoverSize(Engine::Vector2 picture, Engine::Vec
 }
 
 void BackgroundChange::Start() {
-    std::shared_ptr<Engine::Sprite> sprite = ThemeSprites::Background(TileThemeManager::Instance().SelectBgId);
+    std::shared_ptr<Engine::Sprite> sprite =
+        ThemeSprites::Background(TileThemeManager::Instance().SelectBgId);
     if (auto* renderer = GetComponent<Engine::SpriteRenderer>()) {
         renderer->SetSprite(sprite);
         if (m_View.x > 0) FitToView(m_View.x, m_View.y);

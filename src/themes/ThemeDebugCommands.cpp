@@ -23,7 +23,8 @@ std::string ThemesJson() {
                                 {"themes", nlohmann::ordered_json::array()},
                                 {"bgs", nlohmann::ordered_json::array()}};
     for (const auto& r : m.TileThemeDatas)
-        j["themes"].push_back({{"id", r.id}, {"state", static_cast<int>(r.tileThemeType)}, {"collectNum", r.collectNum}});
+        j["themes"].push_back(
+            {{"id", r.id}, {"state", static_cast<int>(r.tileThemeType)}, {"collectNum", r.collectNum}});
     for (const auto& r : m.TileThemeBgDatas)
         j["bgs"].push_back({{"id", r.id}, {"state", static_cast<int>(r.tileThemeType)}, {"pos", r.pos}});
     return j.dump();
@@ -32,8 +33,12 @@ std::string ThemesJson() {
 std::string VibeJson() {
     VibeThemeManager& v = VibeThemeManager::Instance();
     const bool open = v.IsEnable();
-    nlohmann::ordered_json j = {{"day", v.activationDays}, {"phase", v.VibeThemePhase()}, {"pos", v.GetPos()},
-                                {"id", v.GetId()},         {"open", open},               {"leftTime", v.leftTime()}};
+    nlohmann::ordered_json j = {{"day", v.activationDays},
+                                {"phase", v.VibeThemePhase()},
+                                {"pos", v.GetPos()},
+                                {"id", v.GetId()},
+                                {"open", open},
+                                {"leftTime", v.leftTime()}};
     return j.dump();
 }
 
@@ -44,7 +49,8 @@ bool ThemeDebugCommands::OpenThemeDialog(int tab, int bgPos) {
     TileThemeDialogParams params;
     params.tab = tab;
     params.bgPos = bgPos;
-    return UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::TileThemeDialog, params, true, false).has_value();
+    return UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::TileThemeDialog, params, true, false)
+        .has_value();
 }
 
 bool ThemeDebugCommands::OpenVibePack() {
@@ -55,7 +61,8 @@ bool ThemeDebugCommands::OpenVibePack() {
     data->shopId = id;
     data->sourceType = 5;
     data->themePos = v.GetPos();
-    return UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::VibeThemePackDialog, data, true, false).has_value();
+    return UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::VibeThemePackDialog, data, true, false)
+        .has_value();
 }
 
 bool ThemeDebugCommands::Handle(const std::string& command, std::string& reply) {
@@ -71,9 +78,12 @@ bool ThemeDebugCommands::Handle(const std::string& command, std::string& reply) 
         int a = 0, b = 0;
         in >> a >> b;
         bool ok = false;
-        if (sub == "select") ok = TileThemeManager::Instance().SelectItem(a);
-        else if (sub == "bg") ok = TileThemeManager::Instance().SelectItemBg(a);
-        else if (sub == "dialog") ok = OpenThemeDialog(a, b);
+        if (sub == "select")
+            ok = TileThemeManager::Instance().SelectItem(a);
+        else if (sub == "bg")
+            ok = TileThemeManager::Instance().SelectItemBg(a);
+        else if (sub == "dialog")
+            ok = OpenThemeDialog(a, b);
         else {
             reply = "theme: select N, bg N or dialog [TAB [POS]]";
             return true;

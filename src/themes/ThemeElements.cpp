@@ -33,7 +33,8 @@ void ThemeImage::Start() {
 }
 
 void ThemeImage::OnDestroy() {
-    if (m_Registered && ThemeManager::HasInstance()) ThemeManager::Instance().UnRegister(ThemeName::Scene, this);
+    if (m_Registered && ThemeManager::HasInstance())
+        ThemeManager::Instance().UnRegister(ThemeName::Scene, this);
     m_Registered = false;
 }
 
@@ -66,7 +67,8 @@ void ThemeText::Start() {
 }
 
 void ThemeText::OnDestroy() {
-    if (m_Registered && ThemeManager::HasInstance()) ThemeManager::Instance().UnRegister(ThemeName::Scene, this);
+    if (m_Registered && ThemeManager::HasInstance())
+        ThemeManager::Instance().UnRegister(ThemeName::Scene, this);
     m_Registered = false;
 }
 
@@ -76,7 +78,8 @@ void ThemeText::OnThemeChange(int themeId) {
 }
 
 void ThemeText::CheckAndApply() {
-    if (mainText) mainText->SetColor(InRange(index, colors) ? colors[static_cast<size_t>(index)] : defaultColor);
+    if (mainText)
+        mainText->SetColor(InRange(index, colors) ? colors[static_cast<size_t>(index)] : defaultColor);
     if (outline)
         outline->SetEffectColor(InRange(index, outlineColors) ? outlineColors[static_cast<size_t>(index)]
                                                               : defaultOutlineColor);

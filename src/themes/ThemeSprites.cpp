@@ -16,7 +16,8 @@ std::shared_ptr<Engine::Sprite> ThemeSprites::Picture(const std::string& path) {
         Engine::Log::Warning(Engine::Str("ThemeSprites: no picture \"", path, "\"; nothing is drawn"));
         return nullptr;
     }
-    const Engine::Rect whole(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+    const Engine::Rect whole(0, 0, static_cast<float>(texture->width()),
+                             static_cast<float>(texture->height()));
     return Engine::Sprite::Create(texture, whole, {0.5f, 0.5f}, 100.0f);
 }
 

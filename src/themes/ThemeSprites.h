@@ -12,7 +12,9 @@ namespace DrelkGame {
 
 class ThemeSprites {
   public:
-    static std::string BackgroundPath(int backgroundId) { return "Sprites/Tile/bg" + std::to_string(backgroundId); }
+    static std::string BackgroundPath(int backgroundId) {
+        return "Sprites/Tile/bg" + std::to_string(backgroundId);
+    }
     // Null, with a log line, when the background has no picture: the reader draws nothing.
     static std::shared_ptr<Engine::Sprite> Background(int backgroundId);
     // A whole picture under the data folder (".png" tried first); null and logged when missing.

@@ -105,8 +105,9 @@ const std::vector<TileThemeManager::TileThemeData>& TileThemeManager::DefaultThe
 
 const std::vector<TileThemeManager::TileThemeBgData>& TileThemeManager::DefaultBgs() {
     static const std::vector<TileThemeBgData> defaults = {
-        {1, Type::Seletct, 1003, 1, 0, 0, 0}, {2, Type::Lock, 1001, 4, 0, 0, 0}, {3, Type::Lock, 1004, 5, 0, 0, 0},
-        {4, Type::Lock, 1005, 6, 0, 0, 0},    {5, Type::Lock, 1006, 7, 0, 0, 0}, {6, Type::Gift, 0, 2, 1, 33, 34},
+        {1, Type::Seletct, 1003, 1, 0, 0, 0}, {2, Type::Lock, 1001, 4, 0, 0, 0},
+        {3, Type::Lock, 1004, 5, 0, 0, 0},    {4, Type::Lock, 1005, 6, 0, 0, 0},
+        {5, Type::Lock, 1006, 7, 0, 0, 0},    {6, Type::Gift, 0, 2, 1, 33, 34},
         {7, Type::Gift, 0, 3, 2, 35, 36}};
     return defaults;
 }
@@ -169,7 +170,8 @@ void TileThemeManager::UpdateTileInfo() {
             r.pos = Int(item, "pos");
             TileThemeDatas.push_back(r);
         }
-        for (size_t i = TileThemeDatas.size(); i < defaults.size(); ++i) TileThemeDatas.push_back(defaults[i]);
+        for (size_t i = TileThemeDatas.size(); i < defaults.size(); ++i)
+            TileThemeDatas.push_back(defaults[i]);
     } else {
         TileThemeDatas = defaults;
     }
@@ -195,7 +197,8 @@ void TileThemeManager::UpdateTilebgInfo() {
             r.rightGiftId = Int(item, "rightGiftId");
             TileThemeBgDatas.push_back(r);
         }
-        for (size_t i = TileThemeBgDatas.size(); i < defaults.size(); ++i) TileThemeBgDatas.push_back(defaults[i]);
+        for (size_t i = TileThemeBgDatas.size(); i < defaults.size(); ++i)
+            TileThemeBgDatas.push_back(defaults[i]);
     } else {
         TileThemeBgDatas = defaults;
     }
@@ -240,9 +243,9 @@ bool TileThemeManager::SelectItem(int id) {
     const Type state = record ? record->tileThemeType : Type::Lock;
     if (!record || state == Type::Lock || state == Type::Gift || state == Type::ComeingSoon ||
         state == Type::Collect) {
-        Engine::Log::Warning(Engine::Str("TileThemeManager: tile set ", id, " cannot be selected (",
-                                         record ? "state " + std::to_string(static_cast<int>(state)) : "unknown",
-                                         ")"));
+        Engine::Log::Warning(
+            Engine::Str("TileThemeManager: tile set ", id, " cannot be selected (",
+                        record ? "state " + std::to_string(static_cast<int>(state)) : "unknown", ")"));
         return false;
     }
     for (TileThemeData& r : TileThemeDatas) {
@@ -259,10 +262,9 @@ bool TileThemeManager::SelectItem(int id) {
 bool TileThemeManager::SelectItemBg(int id) {
     const TileThemeBgData* record = FindBg(id);
     if (!record || (record->tileThemeType != Type::Use && record->tileThemeType != Type::Seletct)) {
-        Engine::Log::Warning(Engine::Str("TileThemeManager: background ", id, " cannot be selected (",
-                                         record ? "state " + std::to_string(static_cast<int>(record->tileThemeType))
-                                                : "unknown",
-                                         ")"));
+        Engine::Log::Warning(Engine::Str(
+            "TileThemeManager: background ", id, " cannot be selected (",
+            record ? "state " + std::to_string(static_cast<int>(record->tileThemeType)) : "unknown", ")"));
         return false;
     }
     for (TileThemeBgData& r : TileThemeBgDatas) {
@@ -279,7 +281,8 @@ bool TileThemeManager::SelectItemBg(int id) {
 bool TileThemeManager::UnlockItemBg(int id) {
     const TileThemeBgData* record = FindBg(id);
     if (!record) {
-        Engine::Log::Warning(Engine::Str("TileThemeManager: background ", id, " is unknown; nothing unlocked"));
+        Engine::Log::Warning(
+            Engine::Str("TileThemeManager: background ", id, " is unknown; nothing unlocked"));
         return false;
     }
     if (record->tileThemeType != Type::Lock && record->tileThemeType != Type::Gift) return SelectItemBg(id);

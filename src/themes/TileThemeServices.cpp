@@ -11,7 +11,8 @@ namespace {
 void Missing(const char* name) {
     static std::set<std::string> told;
     if (told.insert(name).second)
-        Engine::Log::Warning(Engine::Str("TileThemeServices: no ", name, " connected; answering as for a new player"));
+        Engine::Log::Warning(
+            Engine::Str("TileThemeServices: no ", name, " connected; answering as for a new player"));
 }
 
 }  // namespace

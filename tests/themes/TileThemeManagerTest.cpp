@@ -40,14 +40,13 @@ class TileThemeManagerTest : public PlayerTest {
         TileThemeManager::DestroyInstance();
         for (int id : {Event::UpdateTileTheme, Event::UpdateTileThemeBg})
             DrelkGame::EventManager::Instance().AddEventListener(
-                id, DrelkGame::EventDelegate(this, "themes" + std::to_string(id),
-                                             [this, id](const DrelkGame::EventArgs&) {
-                                                 ++raised[id];
-                                                 // The event comes after the save.
-                                                 savedAtEvent[id] = OnDisk(id == Event::UpdateTileTheme
-                                                                               ? "Tile_Theme_KEY"
-                                                                               : "Tile_Theme_bG_KEY");
-                                             }));
+                id, DrelkGame::EventDelegate(
+                        this, "themes" + std::to_string(id), [this, id](const DrelkGame::EventArgs&) {
+                            ++raised[id];
+                            // The event comes after the save.
+                            savedAtEvent[id] =
+                                OnDisk(id == Event::UpdateTileTheme ? "Tile_Theme_KEY" : "Tile_Theme_bG_KEY");
+                        }));
         TileThemeServices::Get().Clear();
         TileThemeServices::Get().unlockCharacter = [this](bool showUI) {
             unlockCalls.push_back(showUI);
@@ -116,13 +115,16 @@ TEST_F(TileThemeManagerTest, SavedListsAreCompletedFromTheDefaults) {
     } cases[] = {
         {R"({"Items":[{"id":1,"tileThemeType":0,"collectNum":0,"pos":1},{"id":2,"tileThemeType":1,"collectNum":6,"pos":2},)"
          R"({"id":3,"tileThemeType":4,"collectNum":0,"pos":100}]})",
-         {1, 2, 4, 3}, 2,
+         {1, 2, 4, 3},
+         2,
          R"({"Items":[{"id":1,"tileThemeType":0,"collectNum":0,"pos":1},{"id":2,"tileThemeType":1,"collectNum":6,"pos":2},)"
          R"({"id":3,"tileThemeType":4,"collectNum":0,"pos":100},{"id":4,"tileThemeType":3,"collectNum":0,"pos":3}]})"},
         // No current set: SelectId stays 1.
         {R"({"Items":[{"id":3,"tileThemeType":4,"collectNum":0,"pos":100},{"id":1,"tileThemeType":0,"collectNum":0,"pos":1},)"
          R"({"id":2,"tileThemeType":2,"collectNum":0,"pos":2},{"id":4,"tileThemeType":0,"collectNum":0,"pos":3}]})",
-         {1, 2, 4, 3}, 1, nullptr},
+         {1, 2, 4, 3},
+         1,
+         nullptr},
         // Zero records: rebuilt from the defaults.
         {R"({"Items":[]})", {1, 2, 4, 3}, 1, kFirstThemes},
     };
@@ -139,7 +141,7 @@ TEST_F(TileThemeManagerTest, SelectionRefusesUnknownAndUnownedRecordsWithoutSavi
     M().Init();
     raised.clear();
     const std::string themes = OnDisk("Tile_Theme_KEY"), bgs = OnDisk("Tile_Theme_bG_KEY");
-    for (int id : {0, 2, 3, 99}) EXPECT_FALSE(M().SelectItem(id)) << id;  // unknown, Collect, ComeingSoon
+    for (int id : {0, 2, 3, 99}) EXPECT_FALSE(M().SelectItem(id)) << id;    // unknown, Collect, ComeingSoon
     for (int id : {0, 2, 6, 99}) EXPECT_FALSE(M().SelectItemBg(id)) << id;  // unknown, Lock, Gift
     EXPECT_EQ(Raised(Event::UpdateTileTheme) + Raised(Event::UpdateTileThemeBg), 0);
     EXPECT_EQ(OnDisk("Tile_Theme_KEY"), themes);
@@ -216,8 +218,9 @@ TEST_F(TileThemeManagerTest, AnUnreadableSaveIsKeptAsideAndTheGameGoesOn) {
     EXPECT_GE(CountLogs("does not read"), 2);
 
     // A state outside the enumeration takes its default's.
-    Settings().SetString("Tile_Theme_bG_KEY",
-                         R"({"Items":[{"id":1,"tileThemeType":1},{"id":2,"tileThemeType":9,"unlockRoldId":1001,"pos":4}]})");
+    Settings().SetString(
+        "Tile_Theme_bG_KEY",
+        R"({"Items":[{"id":1,"tileThemeType":1},{"id":2,"tileThemeType":9,"unlockRoldId":1001,"pos":4}]})");
     Reinit();
     EXPECT_EQ(M().FindBg(2)->tileThemeType, TileThemeType::Lock);
     EXPECT_EQ(M().TileThemeBgDatas.size(), 7u);

@@ -37,9 +37,10 @@ class VibeThemeManagerTest : public PlayerTest {
     // The first start lies so many days back that today is `day`.
     void StartOnDay(int day) {
         const DateTime today = TimeUtility::GetTodayMidnight();
-        Settings().SetString("user_active_day_date",
-                             DrelkGame::DateTimeText::ToJson(DateTime(
-                                 today.Ticks() - int64_t(day - 1) * DateTime::TicksPerDay, DrelkGame::DateTimeKind::Local)));
+        Settings().SetString(
+            "user_active_day_date",
+            DrelkGame::DateTimeText::ToJson(DateTime(today.Ticks() - int64_t(day - 1) * DateTime::TicksPerDay,
+                                                     DrelkGame::DateTimeKind::Local)));
         VibeThemeManager::DestroyInstance();
         M().Init();
     }
@@ -58,9 +59,9 @@ TEST_F(VibeThemeManagerTest, DaysAndLevelOpenPhasesWithTheirLooksAndRows) {
         bool open;
         int phase, pos, id;
     } cases[] = {
-        {6, 200, false, 0, -1, -1}, {7, 30, true, 1, 0, 38},   {7, 29, false, 1, 0, 38},
-        {13, 30, true, 1, 0, 38},   {14, 30, true, 2, 1, 39},  {21, 30, true, 3, 2, 40},
-        {28, 30, true, 4, 3, 41},   {35, 30, true, 5, 0, 42},  {42, 30, true, 6, 1, 42},
+        {6, 200, false, 0, -1, -1}, {7, 30, true, 1, 0, 38},  {7, 29, false, 1, 0, 38},
+        {13, 30, true, 1, 0, 38},   {14, 30, true, 2, 1, 39}, {21, 30, true, 3, 2, 40},
+        {28, 30, true, 4, 3, 41},   {35, 30, true, 5, 0, 42}, {42, 30, true, 6, 1, 42},
         {49, 31, true, 7, 2, 42},
     };
     for (const Case& c : cases) {
@@ -89,7 +90,8 @@ TEST_F(VibeThemeManagerTest, APhaseIsRecordedWhenFirstShownAndClosesWhenBought) 
     EXPECT_EQ(M().ShowIconId(), -1);
     StartOnDay(28);
     EXPECT_EQ(M().ShowIconId(), 41);
-    EXPECT_EQ(OnDisk("VibeThemeKey1"), R"({"Items":[{"phaseId":3,"state":true},{"phaseId":4,"state":false}]})");
+    EXPECT_EQ(OnDisk("VibeThemeKey1"),
+              R"({"Items":[{"phaseId":3,"state":true},{"phaseId":4,"state":false}]})");
 }
 
 TEST_F(VibeThemeManagerTest, TheRemainingTimeReadsAndRollsIntoTheNextBlock) {
@@ -97,8 +99,8 @@ TEST_F(VibeThemeManagerTest, TheRemainingTimeReadsAndRollsIntoTheNextBlock) {
     const struct {
         int64_t seconds;
         const char* text;
-    } cases[] = {{86399, "23:59:59"}, {3599, "00:59:59"},  {36000, "10:00:00"}, {86400, "1d 0h"},
-                 {88259, "1d 0h"},    {88260, "1d 1h"},    {604799, "6d 24h"},  {604800, "7d 0h"},
+    } cases[] = {{86399, "23:59:59"}, {3599, "00:59:59"},         {36000, "10:00:00"}, {86400, "1d 0h"},
+                 {88259, "1d 0h"},    {88260, "1d 1h"},           {604799, "6d 24h"},  {604800, "7d 0h"},
                  {0, "00:00:00"},     {3000000000LL, "34722d 5h"}};  // past 32 bits
     const int64_t now = TimeUtility::GetUnixNow(true);
     for (const auto& c : cases) {
@@ -109,8 +111,8 @@ TEST_F(VibeThemeManagerTest, TheRemainingTimeReadsAndRollsIntoTheNextBlock) {
     M().themeEndTime = now - 1;
     M().leftTime();
     EXPECT_EQ(sales, 1);
-    EXPECT_EQ(M().themeEndTime,
-              TimeUtility::ToUnixSeconds(TimeUtility::GetTodayMidnight().AddTicks(7 * DateTime::TicksPerDay)));
+    EXPECT_EQ(M().themeEndTime, TimeUtility::ToUnixSeconds(
+                                    TimeUtility::GetTodayMidnight().AddTicks(7 * DateTime::TicksPerDay)));
 }
 
 TEST_F(VibeThemeManagerTest, TheDebugDayCountLastsOnlyForTheRun) {
@@ -120,8 +122,8 @@ TEST_F(VibeThemeManagerTest, TheDebugDayCountLastsOnlyForTheRun) {
     EXPECT_EQ(M().VibeThemePhase(), 2);
     EXPECT_EQ(M().GetPos(), 1);
     EXPECT_EQ(M().GetId(), 39);
-    EXPECT_EQ(M().themeEndTime,
-              TimeUtility::ToUnixSeconds(TimeUtility::GetTodayMidnight().AddTicks(7 * DateTime::TicksPerDay)));
+    EXPECT_EQ(M().themeEndTime, TimeUtility::ToUnixSeconds(
+                                    TimeUtility::GetTodayMidnight().AddTicks(7 * DateTime::TicksPerDay)));
     VibeThemeManager::DestroyInstance();
     M().Init();
     EXPECT_EQ(M().activationDays, 3);

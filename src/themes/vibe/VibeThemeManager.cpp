@@ -76,13 +76,15 @@ int VibeThemeManager::GetActiveDay() {
     const std::string stored = settings->GetString(ActiveDaySetting, "");
     const DateTime today = TimeUtility::GetTodayMidnight();
     if (stored.empty()) {
-        settings->SetString(ActiveDaySetting, DateTimeText::ToJson(DateTime(today.Ticks(), DateTimeKind::Local)));
+        settings->SetString(ActiveDaySetting,
+                            DateTimeText::ToJson(DateTime(today.Ticks(), DateTimeKind::Local)));
         return 1;
     }
     std::optional<DateTime> first = DateTimeText::ParseJson(stored);
     if (!first) {
         // The stored date is left as it is for its other readers.
-        Engine::Log::Error(Engine::Str("VibeThemeManager: \"", ActiveDaySetting, "\" holds no date; today is day 1"));
+        Engine::Log::Error(
+            Engine::Str("VibeThemeManager: \"", ActiveDaySetting, "\" holds no date; today is day 1"));
         return 1;
     }
     const int64_t days = (DateTime::Now().Ticks() - first->Ticks()) / DateTime::TicksPerDay;
@@ -154,7 +156,8 @@ std::string VibeThemeManager::leftTime() {
         EventManager::Instance().NotifyEvent(Constant::Event::SalesDialogPurchased, {});
         remaining = themeEndTime - TimeUtility::GetUnixNow(true);
     }
-    if (remaining <= 86399) return TimeUtility::FormatCountdown(remaining, TimeFormatType::HH_MM_SS, "{0}:{1}:{2}", true);
+    if (remaining <= 86399)
+        return TimeUtility::FormatCountdown(remaining, TimeFormatType::HH_MM_SS, "{0}:{1}:{2}", true);
     return TimeUtility::FormatCountdown(remaining, TimeFormatType::DD_HH, "{0}d {1}h", false);
 }
 

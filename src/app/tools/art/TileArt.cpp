@@ -165,9 +165,11 @@ const ThemeArt kThemes[] = {{"1", kFaces, 0xFFFDF3, 0xF3E7C9, 0xB79A6A, 0xE4D2A8
 
 std::vector<Packed> ThemeAtlas(const ThemeArt& set) {
     std::vector<Packed> theme;
-    for (int i = 0; i < 40; ++i) theme.push_back({std::to_string(i + 1) + "_sh", Emoji(nullptr, set.faces[i], 138)});
+    for (int i = 0; i < 40; ++i)
+        theme.push_back({std::to_string(i + 1) + "_sh", Emoji(nullptr, set.faces[i], 138)});
     const float pivotY = 1.0f - (kBodyY + kBodyH / 2.0f + kSide / 2.0f) / kTileH;
-    theme.push_back({"tile_bg", TileBody(Hex(set.top), Hex(set.bottom), Hex(set.side), Hex(set.rim)), 0.5f, pivotY});
+    theme.push_back(
+        {"tile_bg", TileBody(Hex(set.top), Hex(set.bottom), Hex(set.side), Hex(set.rim)), 0.5f, pivotY});
     theme.push_back({"tile_mask", TileShape(RGBA{0.16f, 0.12f, 0.26f, 0.52f}), 0.5f, pivotY});
     theme.push_back({"tile_glow", Glow()});
     theme.push_back({"tile_collect", Emoji(nullptr, "\U0001F48E", 64)});
