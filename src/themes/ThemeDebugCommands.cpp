@@ -4,11 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/io/Preferences.h"
 #include "shell/ui/UIExtension.h"
 #include "themes/TileThemeDialogParams.h"
 #include "themes/TileThemeManager.h"
 #include "themes/vibe/VibeThemeManager.h"
 #include "themes/vibe/VibeThemePackDialogData.h"
+#include "tracking/ILevelProgress.h"
 
 namespace DrelkGame {
 
@@ -97,6 +99,10 @@ bool ThemeDebugCommands::Handle(const std::string& command, std::string& reply) 
             int d = 0;
             in >> d;
             VibeThemeManager::Instance().GmInfo(d);
+        } else if (sub == "level") {
+            int level = 1;
+            in >> level;
+            Engine::Preferences::SetInt(ILevelProgress::kNextLevel, level);
         } else if (sub == "open") {
             reply = OpenVibePack() ? "ok" : "closed";
             return true;

@@ -9,6 +9,7 @@
 //                              scrolled to the background of pos POS
 //   "vibe"                     the vibe offer: day, phase, position, row, open, remaining time
 //   "vibe day D"               counts the run as activation day D (the debug dialog's "aday")
+//   "vibe level N"             makes N the player's next match level (the offer opens at 30)
 //   "vibe open"                opens the vibe pack dialog (form 10182) as the home entry does
 #include <string>
 

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "engine/log/Log.h"
+#include "shell/ui/UIFormType.h"
+#include "themes/ThemeUi.h"
 
 namespace DrelkGame {
 
@@ -62,6 +64,12 @@ void TileThemeServices::RecordPurchase(int shopId) const {
         recordPurchase(shopId);
     else
         Missing("recordPurchase");
+}
+
+void TileThemeServices::OpenStoryDirectory(int sourceType) const {
+    if (openStoryDirectory) return openStoryDirectory(sourceType);
+    Missing("openStoryDirectory");
+    ThemeUi::OpenForm(ToFormId(UIFormType::StoryCharacterDirSystemUI));
 }
 
 int TileThemeServices::CurrentLevel() const {

@@ -29,6 +29,8 @@ class TileThemeServices {
                        std::function<void()> successClosed)>
         buyProduct;
     std::function<void(int shopId)> recordPurchase;
+    // Story directory: opens it (form 10075) with that source type above the theme dialog.
+    std::function<void(int sourceType)> openStoryDirectory;
     // Tile game: the level the player plays next.
     std::function<int()> currentLevel;
 
@@ -49,6 +51,7 @@ class TileThemeServices {
                     std::function<void()> successClosed) const;
     void RecordPurchase(int shopId) const;
     int CurrentLevel() const;
+    void OpenStoryDirectory(int sourceType) const;
 };
 
 }  // namespace DrelkGame

@@ -2,10 +2,12 @@
 
 #include "match/PuzzleMatchManager.h"
 #include "player/tables/DRShop.h"
+#include "shell/ui/UIFormType.h"
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/StandInStore.h"
 #include "story/StoryCharacterCatalog.h"
+#include "themes/ThemeUi.h"
 #include "themes/TileThemeServices.h"
 
 namespace DrelkGame {
@@ -31,6 +33,9 @@ void ConnectTileThemeServices() {
     };
     s.recordPurchase = [](int id) { IAPShopListDataManager::Instance().RecordPurchase(id); };
     s.currentLevel = [] { return PuzzleMatchManager::CurrentLevel(); };
+    // The directory's open parameters come with the directory itself; until then the form opens
+    // plainly (or says it is not open yet).
+    s.openStoryDirectory = [](int) { ThemeUi::OpenForm(ToFormId(UIFormType::StoryCharacterDirSystemUI)); };
     StandInStore::Install();
 }
 
