@@ -7,6 +7,7 @@
 #include "themes/TileThemeDialog.h"
 #include "themes/TileThemeItems.h"
 #include "themes/TileThemeRewardDialogs.h"
+#include "themes/vibe/VibeThemePackCell.h"
 #include "themes/vibe/VibeThemePackDialog.h"
 
 namespace DrelkGame {
@@ -22,6 +23,7 @@ void RegisterThemeComponents() {
     Engine::ComponentRegistry::Register<::TileThemeRewardDialog>("TileThemeRewardDialog");
     Engine::ComponentRegistry::Register<BackgroundPackDialog>("BackgroundPackDialog");
     Engine::ComponentRegistry::Register<VibeThemePackDialog>("VibeThemePackDialog");
+    Engine::ComponentRegistry::Register<VibeThemePackCell>("VibeThemePackCell");
 }
 
 }  // namespace DrelkGame

@@ -215,7 +215,7 @@ void TileThemeBgItem::Click() {
             data->leftShopId = tileThemeBgData.leftGiftId;
             data->rightShopId = tileThemeBgData.rightGiftId;
             data->packIndex = tileThemeBgData.giftId - 1;
-            ThemeUi::OpenForm(ToFormId(UIFormType::BackgroundPackDialog), data);
+            UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::BackgroundPackDialog, data, true, false);
             break;
         }
         case TileThemeType::Lock:

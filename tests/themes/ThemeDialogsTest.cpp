@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Instantiate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -12,15 +13,18 @@
 #include "framework/setting/SettingStore.h"
 #include "player/tables/DRCharacterDirSys.h"
 #include "player/tables/DRCharacters.h"
+#include "shell/event/EventManager.h"
 #include "support/PlayerUiFixture.h"
 #include "themes/BackgroundPackDialog.h"
 #include "themes/ThemeComponents.h"
+#include "themes/ThemeUi.h"
 #include "themes/TileThemeDialog.h"
 #include "themes/TileThemeItems.h"
 #include "themes/TileThemeManager.h"
 #include "themes/TileThemeRewardDialogs.h"
 #include "themes/TileThemeServices.h"
 #include "themes/vibe/VibeThemeManager.h"
+#include "themes/vibe/VibeThemePackCell.h"
 #include "themes/vibe/VibeThemePackDialog.h"
 
 using namespace DrelkGame;
@@ -300,4 +304,71 @@ TEST_F(ThemeDialogsTest, TheVibePackShowsItsLookRewardsAndCountdown) {
     EXPECT_NE(v->endlineTxt->text().find("00:00:0"), std::string::npos);
     Seconds(2.2);
     EXPECT_NE(v->endlineTxt->text().find("d "), std::string::npos);
+}
+
+TEST_F(ThemeDialogsTest, ThePreviewAndRewardShowTheirKindAndRunTheCallbackOnce) {
+    auto* preview = Open<TileThemePreviewDialog>(kPreview, TileThemeRewardKind::Luxury);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->image->sprite()->name(), preview->luxurySprite);
+    preview->OnCloseClick();  // a luxury preview just closes
+    Seconds(0.5);
+    EXPECT_EQ(Form(kPreview), nullptr);
+
+    int called = 0;
+    auto data = std::make_shared<TileThemeRewardData>();
+    data->rewardKind = TileThemeRewardKind::Wedding;
+    data->closeCallback = [&called] { ++called; };
+    auto* reward = Open<TileThemeRewardDialog>(kReward, data);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(Shown(reward->weddingImg));
+    EXPECT_FALSE(Shown(reward->backgroundObj));
+    reward->OnCloseClick();
+    Seconds(0.5);
+    EXPECT_EQ(called, 1);
+    // Without a callback it only closes.
+    auto plain = std::make_shared<TileThemeRewardData>();
+    plain->rewardKind = TileThemeRewardKind::Luxury;
+    reward = Open<TileThemeRewardDialog>(kReward, plain);
+    EXPECT_TRUE(Shown(reward->luxuryImg));
+    reward->OnCloseClick();
+    Seconds(0.5);
+    EXPECT_EQ(Form(kReward), nullptr);
+    EXPECT_EQ(called, 1);
+}
+
+TEST_F(ThemeDialogsTest, TheShopCellFollowsThePositionAndOrdersItsRewards) {
+    auto tmpl = cache.Load(std::string(DRELK_DATA) + "/ui/VibeThemePackCell.json");
+    ASSERT_NE(tmpl, nullptr);
+    Engine::GameObject* go = Engine::Instantiate(*tmpl);
+    auto* cell = go->GetComponent<VibeThemePackCell>();
+    ASSERT_NE(cell, nullptr);
+    ASSERT_GE(cell->rewardItems.size(), 3u);
+    const DRShop* row = TileThemeServices::Get().ShopRow(40);
+    for (int day : {7, 14, 21, 28}) {
+        VibeThemeManager::Instance().GmInfo(day);
+        const int p = VibeThemeManager::Instance().GetPos();
+        cell->RefreshUI(row);
+        EXPECT_EQ(cell->bgImg->sprite()->name(), cell->bgSprite[p]) << p;
+        EXPECT_EQ(cell->buttonImg->sprite()->name(), cell->buttonSprite[p == 2 ? 1 : 0]) << p;
+    }
+    // Diamonds go to the first cell and coins to the second whatever their order, the others by
+    // their order: row 40 (3:4000,1003:2,2:30) puts the booster over the coins.
+    auto cellText = [&](size_t i) {
+        return ThemeUi::Get<Engine::Text>(cell->rewardItems[i]->transform(), "Text")->text();
+    };
+    EXPECT_EQ(cellText(0), "+30");
+    EXPECT_EQ(cellText(1), "x2");
+    const auto rewards = ThemeUi::Rewards("2:50,3:1000,1003:2");
+    EXPECT_EQ(VibeThemePackCell::CellFor(rewards[0], 0), 0u);
+    EXPECT_EQ(VibeThemePackCell::CellFor(rewards[1], 1), 1u);
+    EXPECT_EQ(VibeThemePackCell::CellFor(rewards[2], 2), 2u);
+    cell->RefreshUI(row);
+    cell->OnPurchaseClick();
+    int shopInfo = 0;
+    EventManager::Instance().AddEventListener(
+        Constant::Event::UpdateShopInfo, EventDelegate(this, "shop", [&](const EventArgs&) { ++shopInfo; }));
+    pendingGranted();
+    EXPECT_EQ(recorded, (std::vector<int>{40}));
+    EXPECT_EQ(shopInfo, 1);
+    Engine::Object::Destroy(go);
 }
