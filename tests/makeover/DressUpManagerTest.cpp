@@ -174,6 +174,30 @@ TEST_F(DressUpManagerTest, TheCharacterIsSpawnedFromItsRowAndPlacedAsItSays) {
     EXPECT_EQ(DressUpDataLoader::CurrentSkinManager(), mia);
 }
 
+TEST_F(DressUpManagerTest, ChaptersAddedAfterTheEndStartTheCurrentOneAgain) {
+    Write("tables/TaskData/C1.json",
+          R"({"sections": [{"list": [{"taskId": 11}, {"taskId": 12}]}], "characterID": 1,
+              "resetSkinsData": true})");
+    const struct {
+        bool reachedEnd;
+        int chapter;
+        bool startsAgain;
+    } cases[] = {{true, 1, true}, {true, 3, false}, {false, 1, false}};
+    for (const auto& c : cases) {
+        StoryLineManager::Instance().SwitchChapter(c.chapter);
+        Model().IsReachAllStroyEnd = c.reachedEnd;
+        Model().FinishTaskIDs = {11};
+        Model().TaskListGroupID = 0;
+        User().GetCharacter(1)->hairSkinPath = "hair/long";
+        DressUpManager::DestroyInstance();
+        DressUpManager::Instance().Init();
+        EXPECT_EQ(Model().IsReachAllStroyEnd, c.reachedEnd && !c.startsAgain) << c.chapter;
+        EXPECT_EQ(Model().FinishTaskIDs.empty(), c.startsAgain) << c.chapter;
+        EXPECT_EQ(User().GetCharacter(1)->hairSkinPath.empty(), c.startsAgain)
+            << c.chapter << ": the chapter asks for its character's skins to be cleared";
+    }
+}
+
 TEST_F(DressUpManagerTest, APriceIsFixedWhenFirstShown) {
     bool vip = true;
     DressUpManager::SetGoldVipCheck([&] { return vip; });

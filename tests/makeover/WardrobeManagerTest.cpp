@@ -102,6 +102,50 @@ TEST_F(WardrobeManagerTest, UnlockingACharacterListsItsSaleItemsOnce) {
     EXPECT_EQ(WardrobeNewPlayerManager::Instance().NewUnlockedCharacterId, 2001);
 }
 
+TEST_F(WardrobeManagerTest, TheClosetShowsOwnedItemsOnly) {
+    Manager().ShowCharcterId = 2003;
+    Manager().UnlockPart({10, 13}, UnlockPartState::None);
+    Manager().UnlockPart({11}, UnlockPartState::Own);
+    int charmEvents = 0;
+    EventManager::Instance().AddEventListener(
+        Constant::Event::UpdateWardrobeCharm,
+        EventDelegate(this, "charm", [&](const EventArgs&) { ++charmEvents; }));
+    auto ids = [&](int part) {
+        std::vector<int> out;
+        for (const auto* row : Manager().GetPartByWardrobeType(2003, part)) out.push_back(row->Id());
+        return out;
+    };
+    // Item 13 (shoes) is listed but hidden: the closet still lists it only when owned and shown.
+    const struct {
+        bool closet;
+        int part;
+        bool hasContent;
+        std::vector<int> listed;
+    } cases[] = {{false, 101, true, {10}},
+                 {true, 101, false, {}},
+                 {false, 102, true, {11}},
+                 {true, 102, true, {11}},
+                 {false, 105, false, {}}};
+    for (const auto& c : cases) {
+        Manager().Closet = c.closet;
+        EXPECT_EQ(Manager().GetUnlockPart(c.part), c.hasContent) << c.closet << " " << c.part;
+        EXPECT_EQ(ids(c.part), c.listed) << c.closet << " " << c.part;
+    }
+    Manager().UpdatePartOwnState(13);
+    EXPECT_EQ(charmEvents, 1);
+    Manager().Closet = true;
+    EXPECT_TRUE(Manager().GetUnlockPart(105)) << "owned counts in the closet, shown or not";
+    EXPECT_TRUE(ids(105).empty()) << "but a hidden row is never listed";
+
+    Manager().LockPart(99);
+    EXPECT_EQ(Data().unlockWardrobeList.size(), 3u);
+    Manager().LockPart(10);
+    EXPECT_FALSE(Manager().HasWardrobeId(10));
+    EXPECT_EQ(Manager().GetUnlockPartState(10), 0);
+    EXPECT_EQ(Manager().GetWardrodeTime(10), 0);
+    EXPECT_TRUE(Manager().GetRedDotWardrobeId(10)) << "its new-item mark stays";
+}
+
 TEST_F(WardrobeManagerTest, WearingAnItemTakesOffTheItemsThatExcludeItsPart) {
     Manager().RecordCharacterSkin(2003, 102, 11);
     Manager().RecordCharacterSkin(2003, 103, 12);
@@ -193,6 +237,28 @@ TEST_F(WardrobeRulesTest, TheTrialIsOfferedOnceWithItsMoney) {
     At(6, 46);
     EXPECT_FALSE(WardrobeNewPlayerManager::Instance().TryShowWardrobeTrial()) << "once per install";
     EXPECT_EQ(Model().MoneyCount, 500);
+}
+
+TEST_F(WardrobeRulesTest, TheTrialWaitsForAGuideThatHasNotStarted) {
+    At(6, 46);
+    WardrobeOneProxy& one = *ProxyManager::WardrobeOneProxy();
+    one.SetGuideStep(10000000);
+    EXPECT_FALSE(WardrobeNewPlayerManager::Instance().TryShowWardrobeTrial());
+    one.SetGuideStep(0);
+    one.GuideFinish();
+    EXPECT_FALSE(WardrobeNewPlayerManager::Instance().TryShowWardrobeTrial());
+    EXPECT_EQ(Model().MoneyCount, 0);
+    EXPECT_TRUE(one.Model().IsFirstShowWardrobeTrail);
+}
+
+TEST_F(WardrobeRulesTest, APlayerBeforeTheFirstChapterIsNew) {
+    At(0, 1);
+    WardrobeNewPlayerManager::Instance().CheckIsNewPlayer();
+    EXPECT_EQ(Engine::Preferences::GetInt(WardrobeNewPlayerManager::kHavsCheckedNewPlayer), 1);
+    EXPECT_TRUE(ProxyManager::WardrobeOneProxy()->Model().IsNewPlayer);
+    At(3, 1);
+    WardrobeNewPlayerManager::Instance().CheckIsNewPlayer();
+    EXPECT_TRUE(ProxyManager::WardrobeOneProxy()->Model().IsNewPlayer) << "decided once";
 }
 
 TEST_F(WardrobeRulesTest, ChaptersReachedUnlockTheirCharacters) {
