@@ -198,6 +198,24 @@ TEST_F(DressUpManagerTest, ChaptersAddedAfterTheEndStartTheCurrentOneAgain) {
     }
 }
 
+TEST_F(DressUpManagerTest, ALoginRebuildsTheTaskListFromTheNewRecord) {
+    Manager().Init();
+    ASSERT_EQ(Listed().size(), 4u);
+    // The server's record says two tasks are done; the list follows only once logged in.
+    Model().FinishTaskIDs = {11, 12};
+    EventManager::Instance().NotifyEvent(Constant::Event::UserLoginStatusChanged, {});
+    EXPECT_EQ(Listed().size(), 4u) << "logged out: nothing happens";
+    Model().loginUserID = "player-1";
+    Model().status = UserModel::Status::Story;
+    EventManager::Instance().NotifyEvent(Constant::Event::UserLoginStatusChanged, {});
+    EXPECT_EQ(Listed().size(), 4u);
+    EXPECT_EQ(CountLogs("no overlay from 'Prefabs/UI/BlackTransitionCanvas'"), 1)
+        << "in a story the game goes back into the story";
+    Model().status = UserModel::Status::DressUp;
+    EventManager::Instance().NotifyEvent(Constant::Event::UserLoginStatusChanged, {});
+    EXPECT_EQ(Listed(), (std::vector<int>{13, 14}));
+}
+
 TEST_F(DressUpManagerTest, APriceIsFixedWhenFirstShown) {
     bool vip = true;
     DressUpManager::SetGoldVipCheck([&] { return vip; });
