@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "makeover/MakeoverFixture.h"
+#include "makeover/skin/RoleSkinManager.h"
 #include "player/model/WardrobePart.h"
 #include "player/proxy/WardrobeOneProxy.h"
 #include "player/proxy/WardrobeProxy.h"
@@ -193,6 +195,30 @@ TEST_F(WardrobeManagerTest, AWardrobeThatDoesNotLoadLiftsItsCover) {
         EXPECT_TRUE(SceneTransition::Instance()->showWardrobe) << character << ": the transition may end";
         EXPECT_EQ(CountLogs("the wardrobe of character " + std::to_string(character) + " does not open"), 1);
     }
+}
+
+TEST_F(WardrobeManagerTest, EveryPurchaseIsCountedAndTheFirstAlwaysSpeaks) {
+    Rows("CharactersBubble", "|2003|a|b|c|bubble|1|1|2\n");
+    Reload();
+    auto* shown = Engine::GameObject::Create("Shown")->AddComponent<RoleSkinManager>();
+    shown->characterID = 2003;
+    Manager().curCharacter = shown;
+    // The draws asked for: 4 is the bubble's line (weights 1 + 1 + 2), 100 the chance of speaking.
+    std::vector<int> draws;
+    WardrobeManager::Random = [&](int n) {
+        draws.push_back(n);
+        return n - 1;
+    };
+    const auto* rows =
+        Framework::Components::Get<Framework::DataTableComponent>()->GetDataTable<DRWardrobe>();
+    Manager().PurchaseSkin(*rows->GetDataRow(11));
+    EXPECT_EQ(draws, (std::vector<int>{4})) << "the first purchase speaks";
+    Manager().PurchaseSkin(*rows->GetDataRow(11));
+    EXPECT_EQ(draws, (std::vector<int>{4, 100})) << "a later one only by chance";
+    Manager().PurchaseSkin(*rows->GetDataRow(10));
+    EXPECT_EQ(draws, (std::vector<int>{4, 100, 4})) << "a three-star item always speaks";
+    WardrobeManager::Random = nullptr;
+    EXPECT_EQ(nlohmann::json::parse(Settings().GetString("WardrobeProxy", "{}"))["skinBuyCount"]["2003"], 3);
 }
 
 TEST_F(WardrobeManagerTest, TheBubbleLineFollowsItsWeights) {
