@@ -18,6 +18,7 @@
 #include "match/editor/TileEditorLayout.h"
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
+#include "story/phone/StoryDebugCommands.h"
 
 namespace DrelkGame {
 namespace {
@@ -48,6 +49,7 @@ void InstallDriverHooks() {
             return true;
         }
         if (MakeoverDebugCommands::Handle(command, reply)) return true;
+        if (StoryDebugCommands::Handle(command, reply)) return true;
         return TileBoardDebugCommands::Handle(command, reply);
     };
     hooks.openForms = [] {
