@@ -18,7 +18,9 @@
 #include "match/editor/TileEditorLayout.h"
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
+#include "shop/StandInStore.h"
 #include "story/phone/StoryDebugCommands.h"
+#include "themes/ThemeDebugCommands.h"
 
 namespace DrelkGame {
 namespace {
@@ -50,7 +52,8 @@ void InstallDriverHooks() {
         }
         if (MakeoverDebugCommands::Handle(command, reply)) return true;
         if (StoryDebugCommands::Handle(command, reply)) return true;
-        return TileBoardDebugCommands::Handle(command, reply);
+        return TileBoardDebugCommands::Handle(command, reply) || ThemeDebugCommands::Handle(command, reply) ||
+               StandInStore::HandleDebug(command, reply);
     };
     hooks.openForms = [] {
         nlohmann::json forms = nlohmann::json::array();
