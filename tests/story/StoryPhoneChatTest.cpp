@@ -1,8 +1,12 @@
 // The message phone screens and their chat on a manual clock: the receive part's timeline, the
 // typing dots, the scroll, the send tap, paid and free replies with the variants that answer them,
 // the delivery hints, and a destroyed screen that reports nothing.
+#include <cmath>
+
 #include "StoryFixture.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -211,4 +215,94 @@ TEST_F(StoryPhoneChatTest, AOneEntryChoicePlaysAsAPlainMessageAndAnEarlyEndRepor
     EXPECT_GE(Until([this] { return Current() == "next"; }, 3), 0) << "the talk's timer ends it";
     Seconds(5);
     EXPECT_EQ(Current(), "next") << "the destroyed screen ended nothing more";
+}
+
+namespace {
+// The bubble's colour without its alpha, which the talk part's fade-in runs.
+bool SameTint(const Engine::Color& a, const Engine::Color& b) {
+    return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f;
+}
+}  // namespace
+
+TEST_F(StoryPhoneChatTest, BubblesTakeTheirSizeTintAndHintReserveFromTheirMessage) {
+    Start(Chat(R"("skipReceiveMsgPart": true, "defaultShownMsgNum": 6, "showButton": true)",
+               R"({"content": "hi"}, {"isSelf": true, "content": "hi", "status": "Read"},
+                  {"content": "hi", "status": "SendFailed"}, {"image": "Story/Art/Phone:avatar_chloe"},
+                  {"isSelf": true, "content": "kept", "readHeightandWidth": true, "contentWidth": 120, "contentHeight": 90},
+                  {"isSelf": true, "content": "A much longer line that has to wrap inside the bubble's width."})"));
+    const Engine::Color self{235 / 255.0f, 129 / 255.0f, 161 / 255.0f, 1},
+        other{231 / 255.0f, 229 / 255.0f, 231 / 255.0f, 1};
+    struct Case {
+        bool measured;  // width and height are the text's, raised to whole units, plus 20
+        float width, height, reserve;
+        Engine::Color tint;
+    } cases[] = {{true, 0, 0, 0, other},     {true, 0, 0, 20, self},    {true, 0, 0, 0, other},
+                 {false, 186, 60, 0, other}, {false, 120, 90, 0, self}, {true, 0, 0, 0, self}};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        StoryMsgTalkUI* bubble = Panel()->talkUIList()[i];
+        const StoryMessageTalk& data = *bubble->TalkData();
+        EXPECT_TRUE(Shown(i)) << "pre-shown";
+        if (cases[i].measured) {
+            EXPECT_LE(data.contentWidth, 186);
+            EXPECT_GT(data.contentWidth, 20);
+            EXPECT_FLOAT_EQ(data.contentWidth - 20, std::ceil(data.contentWidth - 20));
+            EXPECT_FLOAT_EQ(data.contentHeight - 20, std::ceil(data.contentHeight - 20));
+        } else {
+            EXPECT_FLOAT_EQ(data.contentWidth, cases[i].width);
+            EXPECT_FLOAT_EQ(data.contentHeight, cases[i].height);
+        }
+        auto* row = dynamic_cast<Engine::RectTransform*>(bubble->transform());
+        EXPECT_FLOAT_EQ(row->sizeDelta().y, data.contentHeight + cases[i].reserve);
+        EXPECT_TRUE(SameTint(bubble->bubbleImage()->color(), cases[i].tint));
+        EXPECT_FALSE(bubble->hintText()->gameObject()->activeSelf())
+            << "a pre-shown message keeps its hint hidden";
+    }
+    EXPECT_GT(Panel()->talkUIList()[5]->TalkData()->contentHeight,
+              Panel()->talkUIList()[1]->TalkData()->contentHeight)
+        << "the long line wraps";
+    EXPECT_FALSE(Panel()->talkUIList()[3]->contentText()->gameObject()->activeSelf())
+        << "a picture hides its text";
+
+    // A player's reply: the paid one shows its own untinted bubble, the free one the pink.
+    StoryMsgTalkUI* mine = Panel()->talkUIList()[1];
+    mine->UpdateText("paid", true, 0);
+    EXPECT_TRUE(SameTint(mine->bubbleImage()->color(), {1, 1, 1, 1}));
+    EXPECT_NE(mine->bubbleImage()->sprite()->name().find("bubble_paid"), std::string::npos);
+    mine->UpdateText("free", true, 1);
+    EXPECT_TRUE(SameTint(mine->bubbleImage()->color(), self));
+    StoryMsgTalkUI* theirs = Panel()->talkUIList()[0];
+    theirs->UpdateText("x", false, 0);
+    EXPECT_TRUE(SameTint(theirs->bubbleImage()->color(), other)) << "the other side keeps its look";
+}
+
+class StorySocialChatTest : public StoryPhoneChatTest {
+  protected:
+    // The social chat on a screen of the given size: where its phone sits, its sender line, and an
+    // empty conversation that still opens the chat and ends on the panel's end button.
+    void Check(int width, int height, float phoneY, const std::string& target, const std::string& line) {
+        Engine::Screen::SetSize(width, height);
+        Start(R"({"id": "chat", "kind": "Message", "highlightTalk": {"name": "Chloe", "targetName": ")" +
+                  target + R"(", "content": "Up?"}, "talkList": []})",
+              "SocialChat");
+        auto* phone = dynamic_cast<Engine::RectTransform*>(screen->transform()->Find(screen->PhoneHold));
+        EXPECT_NEAR(phone->anchoredPosition().y, phoneY, 0.2);
+        EXPECT_EQ(
+            screen->transform()->Find(screen->BubbleName)->gameObject()->GetComponent<Engine::Text>()->text(),
+            line);
+        Engine::GameObject* confirm = Panel()->transform()->Find(Panel()->ConfirmBtn)->gameObject();
+        ASSERT_GE(Until([confirm] { return confirm->activeSelf(); }), 0);
+        EXPECT_TRUE(screen->transform()->Find(screen->TalkPart)->gameObject()->activeSelf());
+        confirm->GetComponent<Engine::Button>()->Press();
+        EXPECT_GE(Until([this] { return Current() == "next"; }, 2), 0);
+    }
+};
+
+// Canvas heights of 812 and (about) 1012 units: the phone at 0 and -100.
+TEST_F(StorySocialChatTest, OnACanvas812UnitsHighThePhoneStaysAndTheChatNameLeadsTheSender) {
+    Check(750, 1624, 0, "Bakers", "[Bakers]Chloe");
+}
+
+TEST_F(StorySocialChatTest, OnATallerCanvasThePhoneMovesDownAndAnEmptyChatNameLeavesTheBrackets) {
+    Check(375, 1261, -100, "", "[]Chloe");
 }
