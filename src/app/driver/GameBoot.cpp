@@ -15,6 +15,7 @@
 #include "match/board/MatchBoardComponents.h"
 #include "match/board/TileBoardDebugCommands.h"
 #include "match/editor/TileEditorLayout.h"
+#include "net/NetConstant.h"
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
 
@@ -71,6 +72,10 @@ bool GameBoot::Boot(const DriverOptions& options) {
         return TileEditorLayout::Build() != nullptr;
     }
     if (!GameStartUp::Start()) return false;
+    if (!options.serverUrl.empty()) {
+        NetConstant::ONLINE_URL = options.serverUrl;
+        NetConstant::TEST_URL = options.serverUrl;
+    }
     InstallDriverHooks();
     return true;
 }

@@ -202,6 +202,13 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd) {
         auto r = TreeReport(a.empty() ? "" : a[0]);
         if (r.is_null()) return Fail(cmd, "no object at '" + a[0] + "'");
         m_Out << Line(r) << std::endl;
+    } else if (cmd.name == "pause") {
+        if (!wantArgs(0, 0)) return Fail(cmd, "wants no arguments");
+        Engine::Runtime::BroadcastPause(true);
+        Engine::Runtime::Frame();
+        Engine::Runtime::BroadcastPause(false);
+        Engine::Runtime::Frame();
+        m_Out << Line(nlohmann::json{{"paused", true}}) << std::endl;
     } else if (cmd.name == "dump-save") {
         m_Out << Line(SaveReport()) << std::endl;
     } else if (cmd.name == "screenshot") {

@@ -39,6 +39,7 @@
 #include "makeover/PrefabPoolManager.h"
 #include "match/MatchComponents.h"
 #include "match/board/MatchBoardComponents.h"
+#include "net/NetConstant.h"
 #include "player/PlayerComponents.h"
 #include "player/tables/GameTables.h"
 #include "services/ServiceLocator.h"
@@ -157,6 +158,7 @@ Engine::GameObject* GameStartUp::Start() {
     LogSecretFilter::Install();
     FileLogHelper::Register();
     Services::ServiceSettings::LoadFile(Engine::Application::dataPath() + "/config/services.json");
+    NetConstant::LoadSettings();
     RegisterGameComponents();
     ConnectLevelDialogServices();
     Framework::InstallLoaderComponents();
