@@ -80,8 +80,17 @@ class DrelkServerProcess {
     void Stop() { Signal(SIGTERM); }
     // The way a crash ends it: no chance to answer what is under way.
     void Kill() { Signal(SIGKILL); }
+    // Stops the process (it answers nothing until killed or continued); returns once it stands.
     void Pause() {
-        if (m_Pid > 0) kill(m_Pid, SIGSTOP);
+        if (m_Pid <= 0) return;
+        kill(m_Pid, SIGSTOP);
+        for (int i = 0; i < 200; ++i) {
+            std::ifstream stat("/proc/" + std::to_string(m_Pid) + "/stat");
+            std::string pid, name, state;
+            stat >> pid >> name >> state;
+            if (state == "T" || state == "t") return;
+            usleep(5000);
+        }
     }
     bool Restart(std::vector<std::string> extra = {}) {
         Stop();
