@@ -1,11 +1,16 @@
 #include "story/StoryPartLoader.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
+
+#include "framework/resource/AssetPathRules.h"
+#include "story/StoryPartChecks.h"
 
 namespace DrelkGame {
 
@@ -15,6 +20,58 @@ using nlohmann::json;
 
 struct LoadError : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+using Limits = StoryPartLoader;
+
+// Texts and values named in messages stay short, whatever the file holds.
+std::string Clip(const std::string& s) {
+    if (s.size() <= 40) return s;
+    size_t n = 40;
+    while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;  // whole characters
+    return s.substr(0, n) + "...";
+}
+std::string Describe(const json& v) {
+    switch (v.type()) {
+        case json::value_t::string:
+            return json(Clip(v.get_ref<const std::string&>())).dump();
+        case json::value_t::array:
+            return "a list";
+        case json::value_t::object:
+            return "an object";
+        default:
+            return v.dump();
+    }
+}
+
+// Counts how deep the text nests before anything is built from it: the copies and messages of a
+// deeper value would recurse past the stack.
+class DepthCheck : public nlohmann::json_sax<json> {
+  public:
+    bool tooDeep = false;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return --m_Depth, true; }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return --m_Depth, true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+  private:
+    bool Enter() {
+        if (++m_Depth <= Limits::kMaxDepth) return true;
+        tooDeep = true;
+        return false;
+    }
+    int m_Depth = 0;
 };
 
 // One object of the file being read: knows its name for messages and which keys were read, so a
@@ -37,13 +94,33 @@ class Obj {
     }
     template <class T>
     void Num(const char* key, T& out) {
-        if (const json* v = Find(key)) {
-            if (!v->is_number()) Fail(std::string("field '") + key + "' is not a number");
-            if constexpr (std::is_integral_v<T>) {
-                if (!v->is_number_integer()) Fail(std::string("field '") + key + "' is not a whole number");
-            }
-            out = v->get<T>();
+        if (const json* v = Find(key)) out = Number<T>(*v, key);
+    }
+    // A number of the field's type: a whole number that fits, or a finite one.
+    template <class T>
+    T Number(const json& v, const char* key) const {
+        if (!v.is_number()) Fail(std::string("field '") + key + "' is not a number");
+        if constexpr (std::is_integral_v<T>) {
+            if (!v.is_number_integer()) Fail(std::string("field '") + key + "' is not a whole number");
+            bool fits = v.is_number_unsigned()
+                            ? v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<T>::max())
+                            : v.get<int64_t>() >= std::numeric_limits<T>::min() &&
+                                  v.get<int64_t>() <= std::numeric_limits<T>::max();
+            if (!fits) Fail(std::string("field '") + key + "' is out of range: " + Describe(v));
+            return v.get<T>();
+        } else {
+            double d = v.get<double>();
+            if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<T>::max())
+                Fail(std::string("field '") + key + "' is out of range: " + Describe(v));
+            return static_cast<T>(d);
         }
+    }
+    // A wait or a length of time, in seconds.
+    void Seconds(const char* key, float& out) {
+        Num(key, out);
+        if (out < 0 || out > Limits::kMaxSeconds)
+            Fail(std::string("field '") + key + "' is " + std::to_string(out) + " s, not 0 to " +
+                 std::to_string(static_cast<int>(Limits::kMaxSeconds)) + " s");
     }
     void Bool(const char* key, bool& out) {
         if (const json* v = Find(key)) {
@@ -52,16 +129,21 @@ class Obj {
         }
     }
     void Str(const char* key, std::string& out) {
-        if (const json* v = Find(key)) {
-            if (!v->is_string()) Fail(std::string("field '") + key + "' is not a text");
-            out = v->get<std::string>();
-        }
+        if (const json* v = Find(key)) out = Text(*v, key);
+    }
+    std::string Text(const json& v, const char* key) const {
+        if (!v.is_string()) Fail(std::string("field '") + key + "' is not a text");
+        const std::string& s = v.get_ref<const std::string&>();
+        if (s.size() > Limits::kMaxTextBytes)
+            Fail(std::string("field '") + key + "' is " + std::to_string(s.size()) +
+                 " bytes long, more than " + std::to_string(Limits::kMaxTextBytes));
+        return s;
     }
     void Vec2(const char* key, Engine::Vector2& out) {
         if (const json* v = Find(key)) {
             if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
                 Fail(std::string("field '") + key + "' is not [x, y]");
-            out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
+            out = {Number<float>((*v)[0], key), Number<float>((*v)[1], key)};
         }
     }
     void Vec3(const char* key, Engine::Vector3& out) {
@@ -69,7 +151,7 @@ class Obj {
             if (!v->is_array() || v->size() != 3) Fail(std::string("field '") + key + "' is not [x, y, z]");
             for (const json& c : *v)
                 if (!c.is_number()) Fail(std::string("field '") + key + "' is not [x, y, z]");
-            out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
+            out = {Number<float>((*v)[0], key), Number<float>((*v)[1], key), Number<float>((*v)[2], key)};
         }
     }
     void Colour(const char* key, Engine::Color& out) {
@@ -78,8 +160,8 @@ class Obj {
                 Fail(std::string("field '") + key + "' is not [r, g, b] or [r, g, b, a]");
             for (const json& c : *v)
                 if (!c.is_number()) Fail(std::string("field '") + key + "' is not a colour");
-            out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(),
-                   v->size() == 4 ? (*v)[3].get<float>() : 1.0f};
+            out = {Number<float>((*v)[0], key), Number<float>((*v)[1], key), Number<float>((*v)[2], key),
+                   v->size() == 4 ? Number<float>((*v)[3], key) : 1.0f};
         }
     }
     // An enum by its name or its number.
@@ -89,11 +171,13 @@ class Obj {
         if (!v) return;
         for (const auto& [name, value] : values)
             if ((v->is_string() && v->get<std::string>() == name) ||
-                (v->is_number_integer() && v->get<int>() == static_cast<int>(value))) {
+                (v->is_number_integer() && !v->is_number_unsigned() &&
+                 v->get<int64_t>() == static_cast<int64_t>(value)) ||
+                (v->is_number_unsigned() && v->get<uint64_t>() == static_cast<uint64_t>(value))) {
                 out = value;
                 return;
             }
-        Fail(std::string("field '") + key + "' has the unknown value " + v->dump());
+        Fail(std::string("field '") + key + "' has the unknown value " + Describe(*v));
     }
     void StrList(const char* key, std::vector<std::string>& out) {
         if (const json* v = Find(key)) {
@@ -101,13 +185,16 @@ class Obj {
             for (const json& e : *v) {
                 if (!e.is_string())
                     Fail(std::string("field '") + key + "' holds something that is not a text");
-                out.push_back(e.get<std::string>());
+                out.push_back(Text(e, key));
             }
         }
     }
-    const json* List(const char* key) {
+    const json* List(const char* key, size_t most = Limits::kMaxListEntries) {
         const json* v = Find(key);
         if (v && !v->is_array()) Fail(std::string("field '") + key + "' is not a list");
+        if (v && v->size() > most)
+            Fail(std::string("field '") + key + "' holds " + std::to_string(v->size()) +
+                 " entries, more than " + std::to_string(most));
         return v;
     }
 
@@ -136,7 +223,7 @@ class Reader {
         const json* pendants = top.List("pendants");
         const json* prefabData = top.List("prefabData");
         const json* talks = top.List("talks");
-        const json* scenes = top.List("scenes");
+        const json* scenes = top.List("scenes", Limits::kMaxScenes);
         Declare(characters, "character", m_Characters, part->ownedCharacters);
         Declare(pendants, "pendant", m_Pendants, part->ownedPendants);
         Declare(prefabData, "prefab data", m_PrefabData, part->ownedPrefabData);
@@ -156,7 +243,7 @@ class Reader {
         const json* p = top.Find("part");
         if (!p) top.Fail("has no 'part'");
         Obj po(*p, m_Source + ": the part");
-        if (const json* list = po.List("scenes"))
+        if (const json* list = po.List("scenes", Limits::kMaxScenes))
             for (const json& e : *list)
                 part->scenes.push_back(e.is_null() ? nullptr : Ref(m_Scenes, e, po, "scene"));
         if (const json* list = po.List("undertakeCharacterList"))
@@ -177,6 +264,8 @@ class Reader {
         if (const json* f = po.Find("foldoutMap")) ReadFoldout(*f, po, part->foldoutMap);
         po.Done();
         top.Done();
+        if (std::string why = StoryPartChecks::Check(*part); !why.empty())
+            throw LoadError(m_Source + ": " + why);
         return part;
     }
 
@@ -194,8 +283,10 @@ class Reader {
             std::string where = m_Source + ": " + kind + " number " + std::to_string(i + 1);
             if (!j.is_object()) throw LoadError(where + " is not an object");
             auto it = j.find("id");
-            if (it == j.end() || !it->is_string() || it->get<std::string>().empty())
-                throw LoadError(where + " has no text 'id'");
+            if (it == j.end() || !it->is_string() || it->get<std::string>().empty() ||
+                it->get_ref<const std::string&>().size() > Limits::kMaxIdBytes)
+                throw LoadError(where + " has no text 'id' of 1 to " + std::to_string(Limits::kMaxIdBytes) +
+                                " bytes");
             std::string id = it->get<std::string>();
             if (index.count(id))
                 throw LoadError(m_Source + ": two objects of kind " + kind + " have the id '" + id + "'");
@@ -207,10 +298,10 @@ class Reader {
     template <class T>
     const T* Ref(const Index<T>& index, const json& e, const Obj& from, const char* kind) const {
         if (!e.is_string())
-            from.Fail(std::string("refers to a ") + kind + " by " + e.dump() + ", not by its id");
+            from.Fail(std::string("refers to a ") + kind + " by " + Describe(e) + ", not by its id");
         auto it = index.find(e.get<std::string>());
         if (it == index.end())
-            from.Fail(std::string("refers to the ") + kind + " '" + e.get<std::string>() +
+            from.Fail(std::string("refers to the ") + kind + " '" + Clip(e.get_ref<const std::string&>()) +
                       "', which the file does not define");
         return it->second;
     }
@@ -245,7 +336,8 @@ class Reader {
     void ReadFoldout(const json& j, const Obj& from, std::map<std::string, bool>& out) {
         if (!j.is_object()) from.Fail("has a 'foldoutMap' that is not an object");
         for (auto it = j.begin(); it != j.end(); ++it) {
-            if (!it->is_boolean()) from.Fail("has a 'foldoutMap' entry that is not true or false");
+            if (!it->is_boolean() || it.key().size() > Limits::kMaxIdBytes)
+                from.Fail("has a 'foldoutMap' entry that is not a short key and true or false");
             out[it.key()] = it->get<bool>();
         }
     }
@@ -287,7 +379,7 @@ class Reader {
         o.Find("id");
         o.Str("obj", p.obj);
         o.Vec2("pos", p.pos);
-        o.Num("delay", p.delay);
+        o.Seconds("delay", p.delay);
         o.Done();
     }
     void ReadPrefabData(const json& j, StoryPrefabData& d) {
@@ -333,8 +425,8 @@ class Reader {
         o.Num("backgroundScale", t.backgroundScale);
         o.Vec2("backgroundPivot", t.backgroundPivot);
         o.Bool("hasCustomBackgroundMoveDuration", t.hasCustomBackgroundMoveDuration);
-        o.Num("backgroundMoveDuration", t.backgroundMoveDuration);
-        o.Num("backgroundMoveDelay", t.backgroundMoveDelay);
+        o.Seconds("backgroundMoveDuration", t.backgroundMoveDuration);
+        o.Seconds("backgroundMoveDelay", t.backgroundMoveDelay);
         if (const json* b = o.Find("button")) {
             Obj bo(*b, o.where() + " button");
             StoryButton button;
@@ -344,14 +436,14 @@ class Reader {
             bo.Num("buttonWidth", button.buttonWidth);
             bo.Num("buttonTextSize", button.buttonTextSize);
             bo.Num("buttonOffsetY", button.buttonOffsetY);
-            bo.Num("showDelay", button.showDelay);
+            bo.Seconds("showDelay", button.showDelay);
             bo.Done();
             t.button = button;
         }
         o.Num("voice", t.voice);
-        o.Num("voiceDelayTime", t.voiceDelayTime);
+        o.Seconds("voiceDelayTime", t.voiceDelayTime);
         o.Bool("isAutoEnd", t.isAutoEnd);
-        o.Num("autoEndTime", t.autoEndTime);
+        o.Seconds("autoEndTime", t.autoEndTime);
         t.nextTalk = OptRef(o, "nextTalk", m_Talks, "talk");
         o.Bool("isPreviewForNewStory", t.isPreviewForNewStory);
         for (const char* key :
@@ -380,9 +472,8 @@ class Reader {
         o.Num("undertakeChapterId", f.undertakeChapterId);
         if (const json* list = o.List("backupUndertakeChapterIdList"))
             for (const json& e : *list) {
-                if (!e.is_number_integer())
-                    o.Fail("field 'backupUndertakeChapterIdList' holds something that is not a whole number");
-                f.backupUndertakeChapterIdList.push_back(e.get<int32_t>());
+                f.backupUndertakeChapterIdList.push_back(
+                    o.Number<int32_t>(e, "backupUndertakeChapterIdList"));
             }
         o.Bool("useDefaultSkin", f.useDefaultSkin);
         o.Bool("changeUndertakeBackground", f.changeUndertakeBackground);
@@ -398,18 +489,21 @@ class Reader {
         o.Vec2("closeUpStartOffset", f.closeUpStartOffset);
         o.Num("closeUpStartScale", f.closeUpStartScale);
         o.Bool("hasCustomEnterTime", f.hasCustomEnterTime);
-        o.Num("closeUpEnterDelay", f.closeUpEnterDelay);
-        o.Num("customCloseUpEnterTime", f.customCloseUpEnterTime);
+        o.Seconds("closeUpEnterDelay", f.closeUpEnterDelay);
+        o.Seconds("customCloseUpEnterTime", f.customCloseUpEnterTime);
         o.Bool("closeUpExitAnim", f.closeUpExitAnim);
         o.Num("closeUpLiveTime", f.closeUpLiveTime);
         o.Num("closeUpOrder", f.closeUpOrder);
         f.prefabData = OptRef(o, "prefabData", m_PrefabData, "prefab data");
         o.Str("videoClipPath", f.videoClipPath);
-        o.Num("delay", f.delay);
+        o.Seconds("delay", f.delay);
         o.Vec2("undertakeMaskHorizontal", f.undertakeMaskHorizontal);
         o.Vec2("undertakeMaskVertical", f.undertakeMaskVertical);
         o.Done();
         if (f.type == FT::Video && f.videoClipPath.empty()) o.Fail("is a video without a 'videoClipPath'");
+        std::string why;
+        if (!f.videoClipPath.empty() && !Framework::IsSafeRelativePath(f.videoClipPath, &why))
+            o.Fail("has the video path " + Describe(json(f.videoClipPath)) + ", which is refused: " + why);
         if (f.character && !f.status.empty() && !f.character->GetStatus(f.status) && f.type == FT::Character)
             o.Fail("names the status '" + f.status + "', which the character '" + f.character->objectId +
                    "' does not have");
@@ -425,7 +519,7 @@ class Reader {
         o.Str("dialogNameBgSprite", d.dialogNameBgSprite);
         o.Bool("changeDialogBackground", d.changeDialogBackground);
         o.Str("dialogBackgroundSprite", d.dialogBackgroundSprite);
-        o.Num("delay", d.delay);
+        o.Seconds("delay", d.delay);
         o.Enum("type", d.type,
                {{"Speaking", DT::Speaking},
                 {"Thinking", DT::Thinking},
@@ -463,7 +557,10 @@ class Reader {
         o.Num("width", s.width);
         s.nextTalk = OptRef(o, "nextTalk", m_Talks, "talk");
         o.Done();
-        if (s.coinCost < 0 || s.diamondCost < 0) o.Fail("has a negative price");
+        for (int32_t price : {s.coinCost, s.diamondCost})
+            if (price < 0 || price > Limits::kMaxPrice)
+                o.Fail("has the price " + std::to_string(price) + ", not 0 to " +
+                       std::to_string(Limits::kMaxPrice));
         return s;
     }
     void ReadScene(const json& j, StoryScene& s) {
@@ -480,7 +577,7 @@ class Reader {
         if (const json* list = o.List("talks"))
             for (const json& e : *list) s.talks.push_back(e.is_null() ? nullptr : Ref(m_Talks, e, o, "talk"));
         o.Bool("hasCustomFirstTalkDelay", s.hasCustomFirstTalkDelay);
-        o.Num("customFirstTalkDelay", s.customFirstTalkDelay);
+        o.Seconds("customFirstTalkDelay", s.customFirstTalkDelay);
         o.Bool("needUndertakeBackground", s.needUndertakeBackground);
         o.Enum("undertakeBgType", s.undertakeBgType, {{"Ugui", UB::Ugui}, {"Object2D", UB::Object2D}});
         o.Str("undertakeBgPrefab", s.undertakeBgPrefab);
@@ -519,6 +616,18 @@ class Reader {
 
 std::shared_ptr<StoryPart> StoryPartLoader::Parse(const std::string& text, const std::string& source,
                                                   std::string* error) {
+    if (text.size() > kMaxFileBytes) {
+        if (error)
+            *error = source + ": is " + std::to_string(text.size()) + " bytes long, more than " +
+                     std::to_string(kMaxFileBytes);
+        return nullptr;
+    }
+    DepthCheck depth;
+    json::sax_parse(text, &depth);
+    if (depth.tooDeep) {
+        if (error) *error = source + ": nests deeper than " + std::to_string(kMaxDepth) + " levels";
+        return nullptr;
+    }
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) {
         if (error) *error = source + ": is not valid JSON";
