@@ -57,15 +57,17 @@ struct LogoutRequest : NetRequest {
     }
 };
 
-// The snapshot upload; "revision" is the server revision the snapshot was made from, so that the
-// server refuses it when another device has saved since.
+// The snapshot upload; "revision" is the server revision the snapshot was made from and "device"
+// this save's random id, so that the server refuses it when another device has saved since.
 struct UploadUserInfoRequest : NetRequest {
     LoginUserInfo user_info;  // design name
     int64_t revision = 0;
+    std::string device;
     nlohmann::ordered_json ToJson() const override {
         nlohmann::ordered_json j = NetRequest::ToJson();
         j["user_info"] = nlohmann::ordered_json::parse(nlohmann::json(user_info).dump());
         j["revision"] = revision;
+        j["device"] = device;
         return j;
     }
 };

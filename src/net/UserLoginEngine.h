@@ -35,6 +35,10 @@ class UserLoginEngine : public MonoSingleton<UserLoginEngine> {
     static constexpr const char* kUploadPath = "/a/gb/open/user/info-update";
     // The preference of the server revision the device's progress was last synchronised with.
     static constexpr const char* kRevisionKey = "LoginSnapshotRevision";
+    // This save's id among the account's devices (not a secret: it only tells the server whose
+    // upload wrote the stored snapshot).
+    static constexpr const char* kDeviceKey = "LoginDeviceId";
+    static std::string DeviceId();
     // The server's refusal of an upload made from an older revision.
     static constexpr int kStaleRevision = 1301;
 

@@ -5,6 +5,7 @@
 #include "net/NetManager.h"
 #include "net/UserLoginEngine.h"
 #include "player/proxy/UserProxy.h"
+#include "services/signin/SignedToken.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "shell/proxy/ProxyManager.h"
@@ -58,6 +59,15 @@ CharactersDicItem ItemOf(const CharacterModel& c) {
 
 }  // namespace
 
+std::string UserLoginEngine::DeviceId() {
+    std::string id = Engine::Preferences::GetString(kDeviceKey, "");
+    if (id.size() == 32) return id;
+    id = Services::SignedToken::NewNonce();
+    Engine::Preferences::SetString(kDeviceKey, id);
+    Engine::Preferences::Save();
+    return id;
+}
+
 LoginUserInfo UserLoginEngine::BuildLoginUserInfo() {
     LoginUserInfo info;
     auto user = ProxyManager::userProxy();
@@ -102,6 +112,7 @@ void UserLoginEngine::UploadLocalData(const std::string& source) {
     UploadUserInfoRequest request;
     request.user_info = BuildLoginUserInfo();
     request.revision = Engine::Preferences::GetInt(kRevisionKey, 0);
+    request.device = DeviceId();
     NetManager::Post<UserLoginResponse>(
         kUploadPath, request.ToJson(), 0, 2.0f,
         [source](const NetResponse<UserLoginResponse>& response) {

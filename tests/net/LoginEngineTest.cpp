@@ -282,6 +282,16 @@ TEST_F(LoginEngineTest, TheServerRefusesReplayedExpiredForgedCredentialsAndUnkno
     EXPECT_EQ(post("/a/gb/open/user/info-update", upload, "auth_token=unknown-token")["error_code"], 1201);
     EXPECT_EQ(post("/a/gb/open/user/info-update", upload, "null")["error_code"], 1201);
     EXPECT_EQ(post("/a/gb/open/user/info-update", upload, "auth_token=" + token)["error_code"], 0);
+    // The device that wrote the stored snapshot may upload on an older base (its answer was lost);
+    // another device may not, and hears the server's copy.
+    nlohmann::json mine = {{"user_info", {{"coin", 2}}}, {"revision", 1}, {"device", "phone-a"}};
+    EXPECT_EQ(post("/a/gb/open/user/info-update", mine, "auth_token=" + token)["data"]["revision"], 2);
+    EXPECT_EQ(post("/a/gb/open/user/info-update", mine, "auth_token=" + token)["data"]["revision"], 3);
+    nlohmann::json other = {{"user_info", {{"coin", 9}}}, {"revision", 1}, {"device", "phone-b"}};
+    nlohmann::json refused = post("/a/gb/open/user/info-update", other, "auth_token=" + token);
+    EXPECT_EQ(refused["error_code"], 1301);
+    EXPECT_EQ(refused["data"]["user_info"]["coin"], 2);
+    EXPECT_EQ(refused["data"]["revision"], 3);
     std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     EXPECT_EQ(post("/a/gb/open/user/info-update", upload, "auth_token=" + token)["error_code"], 1202)
         << "expired";

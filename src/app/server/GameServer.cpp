@@ -192,8 +192,12 @@ GameServer::Reply GameServer::InfoUpdate(const Json& body, const httplib::Reques
         if (!revision->is_number_integer()) return {nullptr, ErrorCode::kBadRequest, "revision is a number"};
         base = revision->get<int64_t>();
     }
+    std::string device;
+    if (auto d = body.find("device");
+        d != body.end() && d->is_string() && d->get_ref<const std::string&>().size() <= 64)
+        device = d->get<std::string>();
     Snapshot stored;
-    switch (m_Db.SaveSnapshot(account, base, info->dump(), now(), stored)) {
+    switch (m_Db.SaveSnapshot(account, base, device, info->dump(), now(), stored)) {
         case SaveResult::Saved:
             return Ok(Json{{"revision", stored.revision}});
         case SaveResult::Stale: {

@@ -58,7 +58,8 @@ CREATE TABLE IF NOT EXISTS snapshots(
   account_id INTEGER PRIMARY KEY,
   revision INTEGER NOT NULL,
   user_info TEXT NOT NULL,
-  updated INTEGER NOT NULL);
+  updated INTEGER NOT NULL,
+  writer TEXT NOT NULL DEFAULT '');
 CREATE TABLE IF NOT EXISTS nonces(
   nonce TEXT PRIMARY KEY,
   expires INTEGER NOT NULL);
@@ -88,6 +89,16 @@ bool ServerDb::Open(const std::string& path, std::string& error) {
     }
     sqlite3_busy_timeout(m_Db, 2000);
     if (!Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;") || !Exec(kSchema)) {
+        error = sqlite3_errmsg(m_Db);
+        return false;
+    }
+    // A database from before snapshots named their writer gains the column.
+    bool hasWriter = false;
+    {
+        Statement columns(m_Db, "SELECT 1 FROM pragma_table_info('snapshots') WHERE name = 'writer'");
+        hasWriter = columns.Step() == SQLITE_ROW;
+    }
+    if (!hasWriter && !Exec("ALTER TABLE snapshots ADD COLUMN writer TEXT NOT NULL DEFAULT ''")) {
         error = sqlite3_errmsg(m_Db);
         return false;
     }
@@ -185,30 +196,35 @@ std::optional<Snapshot> ServerDb::LoadSnapshot(int64_t account) {
     return Snapshot{s.Int(0), s.Text(1)};
 }
 
-SaveResult ServerDb::SaveSnapshot(int64_t account, int64_t baseRevision, const std::string& userInfo,
-                                  int64_t now, Snapshot& stored) {
+SaveResult ServerDb::SaveSnapshot(int64_t account, int64_t baseRevision, const std::string& writer,
+                                  const std::string& userInfo, int64_t now, Snapshot& stored) {
     std::lock_guard<std::mutex> lock(m_Lock);
     if (!Exec("BEGIN IMMEDIATE")) return SaveResult::Failed;
     int64_t current = 0;
     bool exists = false;
+    std::string lastWriter;
     {
-        Statement s(m_Db, "SELECT revision, user_info FROM snapshots WHERE account_id = ?1");
+        Statement s(m_Db, "SELECT revision, user_info, writer FROM snapshots WHERE account_id = ?1");
         s.Bind(1, account);
         if (s.Step() == SQLITE_ROW) {
             exists = true;
             current = s.Int(0);
             stored = Snapshot{current, s.Text(1)};
+            lastWriter = s.Text(2);
         }
     }
-    if (exists && baseRevision != current) {
+    // Older than the stored one and not from the device that wrote it (whose answer may simply
+    // have been lost): another device saved since.
+    if (exists && baseRevision != current && (writer.empty() || writer != lastWriter)) {
         Exec("ROLLBACK");
         return SaveResult::Stale;
     }
-    Statement w(m_Db,
-                "INSERT INTO snapshots(account_id, revision, user_info, updated) VALUES(?1, ?2, ?3, ?4) "
-                "ON CONFLICT(account_id) DO UPDATE SET revision = excluded.revision, "
-                "user_info = excluded.user_info, updated = excluded.updated");
-    w.Bind(1, account).Bind(2, current + 1).Bind(3, userInfo).Bind(4, now);
+    Statement w(
+        m_Db,
+        "INSERT INTO snapshots(account_id, revision, user_info, updated, writer) VALUES(?1, ?2, ?3, ?4, ?5) "
+        "ON CONFLICT(account_id) DO UPDATE SET revision = excluded.revision, "
+        "user_info = excluded.user_info, updated = excluded.updated, writer = excluded.writer");
+    w.Bind(1, account).Bind(2, current + 1).Bind(3, userInfo).Bind(4, now).Bind(5, writer);
     if (w.Step() != SQLITE_DONE || !Exec("COMMIT")) {
         Exec("ROLLBACK");
         return SaveResult::Failed;

@@ -44,10 +44,10 @@ class ServerDb {
     bool RememberNonce(const std::string& nonce, int64_t expires, int64_t now);
 
     std::optional<Snapshot> LoadSnapshot(int64_t account);
-    // Saves when `baseRevision` is the stored one (0 when none is stored); `stored` is what the
-    // store holds afterwards, the refused upload's base included.
-    SaveResult SaveSnapshot(int64_t account, int64_t baseRevision, const std::string& userInfo, int64_t now,
-                            Snapshot& stored);
+    // Saves when `baseRevision` is the stored one (any, when none is stored), or when `writer` (the
+    // uploading device) wrote the stored one; `stored` is what the store holds afterwards.
+    SaveResult SaveSnapshot(int64_t account, int64_t baseRevision, const std::string& writer,
+                            const std::string& userInfo, int64_t now, Snapshot& stored);
 
   private:
     bool Exec(const char* sql);

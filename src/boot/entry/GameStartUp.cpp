@@ -44,6 +44,7 @@
 #include "player/tables/GameTables.h"
 #include "services/ServiceLocator.h"
 #include "services/core/ServiceSettings.h"
+#include "settings/SettingsComponents.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/ShellUiComponents.h"
 #include "shell/ui/UGuiGroupHelper.h"
@@ -78,6 +79,7 @@ void RegisterGameComponents() {
     RegisterGameTables();
     RegisterPlayerComponents();
     RegisterAdsComponents();
+    RegisterSettingsComponents();
     RegisterMatchComponents();
     RegisterMatchBoardComponents();
     RegisterAreaHooks();
