@@ -121,6 +121,7 @@ template <class Body>
 void Run(benchmark::State& state, const std::string& path, Body body, const std::string& cookie = "null") {
     httplib::Client http("127.0.0.1", TheServer().port);
     http.set_keep_alive(true);
+    http.set_tcp_nodelay(true);
     std::vector<double> ms;
     for (auto _ : state) {
         std::string text = body();
@@ -171,7 +172,7 @@ void BM_ServerTime(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Login)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_FullSaveUpload)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_ServerTime)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_Login)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_FullSaveUpload)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_ServerTime)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK_MAIN();

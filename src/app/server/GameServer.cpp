@@ -56,6 +56,8 @@ bool GameServer::Open(std::string& error) {
     m_Http.set_write_timeout(5, 0);
     // An idle kept-alive connection holds a worker (and a stop) no longer than this.
     m_Http.set_keep_alive_timeout(1);
+    // Small answers go out at once, not held back for the client's acknowledgement.
+    m_Http.set_tcp_nodelay(true);
     Route("/a/gb/open/user/login", [this](const Json& b, const httplib::Request&) { return Login(b); });
     Route("/a/gb/open/user/logout",
           [this](const Json&, const httplib::Request& r) { return Logout(r, false); });
