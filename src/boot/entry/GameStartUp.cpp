@@ -14,6 +14,7 @@
 #include "boot/entry/MainController.h"
 #include "boot/entry/ShellEntryComponents.h"
 #include "boot/entry/SplashLogoSkipper.h"
+#include "boot/entry/TileThemeServicesSetup.h"
 #include "boot/launch/ShellLaunchComponents.h"
 #include "boot/offline/GameOfflineManager.h"
 #include "boot/procedure/GameProcedures.h"
@@ -48,6 +49,7 @@
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/ShellUiComponents.h"
 #include "shell/ui/UGuiGroupHelper.h"
+#include "themes/ThemeComponents.h"
 #include "ui/UiComponents.h"
 #include "ui/effects/TrailPlayUI.h"
 #include "ui/richtext/RichTextComponents.h"
@@ -82,6 +84,7 @@ void RegisterGameComponents() {
     RegisterSettingsComponents();
     RegisterMatchComponents();
     RegisterMatchBoardComponents();
+    RegisterThemeComponents();
     RegisterAreaHooks();
 }
 
@@ -163,6 +166,7 @@ Engine::GameObject* GameStartUp::Start() {
     NetConstant::LoadSettings();
     RegisterGameComponents();
     ConnectLevelDialogServices();
+    ConnectTileThemeServices();
     Framework::InstallLoaderComponents();
     Engine::GameObject* root = Framework::FrameworkBuilder::Build();
     auto* procedures = Framework::Components::Get<Framework::ProcedureComponent>();
