@@ -232,7 +232,7 @@ TEST_F(LoginEngineTest, AFailedOrRefusedLoginOpensTheFailureDialogAndChangesNoth
         std::function<void()> arrange;
     } cases[] = {
         {"server away", UserLoginEngine::LoginEngineGuest,
-         [this] { NetConstant::ONLINE_URL = "http://127.0.0.1:1"; }},
+         [this] { NetConstant::ONLINE_URL = RefusingUrl(); }},
         {"wrong key", UserLoginEngine::LoginEngineAppleID,
          [] { Services::ServiceSettings::Set("signIn", "tokenKey", "not-the-servers-key"); }},
         {"token out of time", UserLoginEngine::LoginEngineAppleID,

@@ -4,6 +4,9 @@
 // own clock), the sign-in stand-ins answering at once with the test keys, and the login engine's
 // dialogs and toasts recorded instead of shown.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <any>
 #include <chrono>
@@ -78,6 +81,19 @@ class NetTest : public PlayerTest {
         server = std::make_unique<TestSupport::DrelkServerProcess>(serverFolder);
         ASSERT_TRUE(server->Start(std::move(extra))) << server->Log();
         DrelkGame::NetConstant::ONLINE_URL = server->Url();
+    }
+
+    // An address on loopback where nothing listens: a port the system just handed out and took back.
+    static std::string RefusingUrl() {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+        close(fd);
+        return "http://127.0.0.1:" + std::to_string(ntohs(a.sin_port));
     }
 
     // Frames until `done`, on wall time (the server answers on it).

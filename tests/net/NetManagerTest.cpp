@@ -174,7 +174,7 @@ TEST_F(NetManagerTest, EveryUnreadableReplyIsAFailureWithALogLine) {
 }
 
 TEST_F(NetManagerTest, ARefusedConnectionAndASilentServerFailWithinTheTimeOut) {
-    NetConstant::ONLINE_URL = "http://127.0.0.1:1";
+    NetConstant::ONLINE_URL = RefusingUrl();
     Outcome refused = Post("x");
     EXPECT_TRUE(refused.error);
     NetConstant::ONLINE_URL = stub.Url("");
