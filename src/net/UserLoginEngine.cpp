@@ -99,8 +99,10 @@ void UserLoginEngine::ServerLogin(const LoginAuthResult& result, std::function<v
     const int32_t type = currentLoginType;
     NetManager::Post<UserLoginResponse>(
         kLoginPath, request.ToJson(), 0, 2.0f,
-        [this, action, fail, type](const NetResponse<UserLoginResponse>& response) {
-            m_LoginInFlight = false;
+        // The instance is looked up again: the answer may come after a new run replaced it.
+        [action, fail, type](const NetResponse<UserLoginResponse>& response) {
+            UserLoginEngine* self = UserLoginEngine::Instance();
+            self->m_LoginInFlight = false;
             if (!Answered(response) || response.data->user_id.empty() || response.data->auth_token.empty()) {
                 Log::Warning(
                     Str("UserLoginEngine: the server refused the login (", response.error_code, ")"));
@@ -109,11 +111,11 @@ void UserLoginEngine::ServerLogin(const LoginAuthResult& result, std::function<v
                 return;
             }
             PlayerEventTracker::TrackLoginStep("receiveServerData_Success", "");
-            LoginAction(*response.data);
+            self->LoginAction(*response.data);
             if (action) action();
         },
-        [this, fail, type](const std::string& error) {
-            m_LoginInFlight = false;
+        [fail, type](const std::string& error) {
+            UserLoginEngine::Instance()->m_LoginInFlight = false;
             Log::Warning(Str("UserLoginEngine: the login request failed: ", error));
             PlayerEventTracker::TrackLoginStep("receiveServerData_Error", "");
             OpenLoginFailDialog(type);
@@ -186,7 +188,7 @@ void UserLoginEngine::ServerLogout(std::function<void()> success, std::function<
         return;
     }
     // The session must outlive the last upload, so the logout waits for its answer.
-    AfterUpload([this, success, fail] { PostLogout(success, fail); });
+    AfterUpload([success, fail] { UserLoginEngine::Instance()->PostLogout(success, fail); });
 }
 
 void UserLoginEngine::PostLogout(std::function<void()> success, std::function<void()> fail) {
