@@ -34,7 +34,8 @@ const char* DriverUsage() {
            "    (tap aims at the middle of the object: UI through its canvas, world objects through\n"
            "     the camera that draws them)\n"
            "  scene | dump-tree [PATH] | dump-save | screenshot FILE | debug COMMAND...\n"
-           "  pause (the app goes to the background and comes back, as a phone's home button does)\n";
+           "  pause (the app goes to the background and comes back, as a phone's home button does)\n"
+           "  net-idle [SECONDS] (frames until no server request is under way; wall-clock seconds)\n";
 }
 
 bool ParseDriverOptions(const std::vector<std::string>& args, DriverOptions& o, std::string& error) {
