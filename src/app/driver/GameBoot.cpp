@@ -17,6 +17,7 @@
 #include "match/board/TileBoardDebugCommands.h"
 #include "match/editor/TileEditorLayout.h"
 #include "net/NetConstant.h"
+#include "net/NetworkErrorUI.h"
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
 #include "shop/StandInStore.h"
@@ -48,6 +49,14 @@ void InstallDriverHooks() {
         if (command == "vip on" || command == "vip off") {
             GlobalVipDataManager::Instance().Enable = command == "vip on";
             reply = command;
+            return true;
+        }
+        // "net-error show" / "net-error hide": the start-up scene's download error panel.
+        if (command == "net-error show" || command == "net-error hide") {
+            NetworkErrorUI* panel = NetworkErrorUI::Instance();
+            if (panel && command == "net-error show") panel->Show();
+            if (panel && command == "net-error hide") panel->Hide();
+            reply = panel ? command : "no panel";
             return true;
         }
         if (MakeoverDebugCommands::Handle(command, reply)) return true;
