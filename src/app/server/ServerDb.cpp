@@ -88,7 +88,10 @@ bool ServerDb::Open(const std::string& path, std::string& error) {
         return false;
     }
     sqlite3_busy_timeout(m_Db, 2000);
-    if (!Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;") || !Exec(kSchema)) {
+    // WAL with NORMAL: a commit survives the server being killed at once; only a power cut can lose
+    // the last few, and the snapshot's writer rule lets the phone that made them write again. A
+    // sync per commit would put the disk's flush time into every answer.
+    if (!Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") || !Exec(kSchema)) {
         error = sqlite3_errmsg(m_Db);
         return false;
     }
