@@ -40,10 +40,12 @@
 #include "makeover/PrefabPoolManager.h"
 #include "match/MatchComponents.h"
 #include "match/board/MatchBoardComponents.h"
+#include "net/NetConstant.h"
 #include "player/PlayerComponents.h"
 #include "player/tables/GameTables.h"
 #include "services/ServiceLocator.h"
 #include "services/core/ServiceSettings.h"
+#include "settings/SettingsComponents.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/ShellUiComponents.h"
 #include "shell/ui/UGuiGroupHelper.h"
@@ -79,6 +81,7 @@ void RegisterGameComponents() {
     RegisterGameTables();
     RegisterPlayerComponents();
     RegisterAdsComponents();
+    RegisterSettingsComponents();
     RegisterMatchComponents();
     RegisterMatchBoardComponents();
     RegisterThemeComponents();
@@ -160,6 +163,7 @@ Engine::GameObject* GameStartUp::Start() {
     LogSecretFilter::Install();
     FileLogHelper::Register();
     Services::ServiceSettings::LoadFile(Engine::Application::dataPath() + "/config/services.json");
+    NetConstant::LoadSettings();
     RegisterGameComponents();
     ConnectLevelDialogServices();
     ConnectTileThemeServices();
