@@ -20,6 +20,7 @@
 #include "match/board/RecycleBin.h"
 #include "match/board/TileGameScene.h"
 #include "match/ui/TileGameUi.h"
+#include "player/lives/LiveCurrentCell.h"
 #include "ui/effects/AddSliverCoinAnim.h"
 
 namespace DrelkGame {
@@ -173,6 +174,12 @@ void TileGameSceneLayout::Build(TileGameScene& s) {
     s.m_GoldText =
         UiText(gold->transform(), "num", {0, 0.5f}, {170, 0}, {150, 100}, 52, Engine::Color::white());
     gold->SetActive(false);
+    // The top bar's lives cell, on the right under the level label: its add button opens the
+    // get-life dialog.
+    if (LiveCurrentCell* lives = LiveCurrentCell::Create(hud->transform())) {
+        lives->gameObject()->SetName("LiveCurrentCell");
+        UiRect(lives->gameObject(), {1, 1}, {-200, -320}, {280, 90});
+    }
 
     Engine::GameObject* bottom = Engine::GameObject::CreateUI("BottomBtns", hud->transform());
     UiRect(bottom, {0.5f, 0}, {0, 200}, {1000, 240});
