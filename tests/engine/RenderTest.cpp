@@ -493,3 +493,52 @@ TEST_F(RenderTest, BandedFramesMatchOneThread) {
 }
 
 }  // namespace
+
+// A soft mask keeps of each pixel the share of alpha its picture gives there: nothing where the
+// picture is clear and outside it, everything where it is opaque, a share in between; inverted,
+// the other way round. Plain and textured quads and turned triangles all go through it.
+TEST_F(RenderTest, ASoftMaskFadesWhatIsDrawnThroughIt) {
+    auto ramp = std::make_shared<Texture2D>(4, 1);
+    ramp->SetPixels(
+        {Color32(9, 9, 9, 0), Color32(9, 9, 9, 85), Color32(9, 9, 9, 170), Color32(9, 9, 9, 255)});
+    auto area = [&](bool invert) {
+        auto a = std::make_shared<SoftMaskArea>();
+        a->texture = ramp;
+        a->ux = 4.0 / 32, a->vy = 1.0 / 40;  // over x 0..32 of the target
+        a->tx1 = 4, a->ty1 = 1;
+        a->invert = invert;
+        return a;
+    };
+    auto white = std::make_shared<Texture2D>(1, 1);
+    white->SetPixels({kWhite});
+    struct Case {
+        const char* name;
+        DrawCommand cmd;
+    };
+    DrawCommand fan = Quad(0, 0, 40, 40, kWhite);  // four triangles round the middle: no rectangle pair
+    UIVertex middle = fan.vertices[0];
+    middle.position = {20, 20, 0};
+    fan.vertices.push_back(middle);
+    fan.indices = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+    const Case cases[] = {{"plain", Quad(0, 0, 40, 40, kWhite)},
+                          {"textured", Quad(0, 0, 40, 40, kWhite, white)},
+                          {"triangles", fan}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool invert : {false, true}) {
+            DrawList l;
+            DrawCommand cmd = c.cmd;
+            cmd.softMask = area(invert);
+            l.commands.push_back(cmd);
+            Render(l);
+            const Color32 clear = invert ? kWhite : kBlack, opaque = invert ? kBlack : kWhite;
+            EXPECT_TRUE(Near(target.GetPixel(1, 20), clear)) << "a clear texel";
+            EXPECT_TRUE(Near(target.GetPixel(30, 20), opaque)) << "an opaque texel";
+            // Pixel 16's centre lies 0.5625 of the way from the 85 texel to the 170 one: 133.
+            const int mid = invert ? 255 - 133 : 133;
+            EXPECT_TRUE(
+                Near(target.GetPixel(16, 20), Color32(uint8_t(mid), uint8_t(mid), uint8_t(mid), 255), 3));
+            EXPECT_TRUE(Near(target.GetPixel(36, 20), invert ? kWhite : kBlack)) << "outside the picture";
+        }
+    }
+}

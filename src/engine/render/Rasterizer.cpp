@@ -123,7 +123,17 @@ struct Span {
     int32_t R, G, B, A;    // colour channels 0..255 in 16.16
     int32_t dR, dG, dB, dA;
     Color32 color;  // the colour when it does not vary
+    int x, y;       // the first pixel
 };
+
+// The soft mask's share of a colour's alpha at pixel (x, y); false when nothing is left to draw.
+inline bool SoftMasked(const SoftMaskArea* soft, int x, int y, uint32_t& c) {
+    if (!soft) return true;
+    const uint32_t f = soft->At(x, y);
+    if (f == 0) return false;
+    if (f < 255) c = (c & 0x00FFFFFFu) | Div255((c >> 24) * f) << 24;
+    return true;
+}
 
 // The pixels [lo, hi) of a span stepping U by dU whose texel pairs (x, x + 1) all lie inside a row
 // of w texels; only the pixels outside that range need clamping.
@@ -475,7 +485,7 @@ bool WithShading(const Span& s, const RasterState* st, Fn&& fn) {
         tinted ? fn(Div{}, PlainShade{}, std::false_type{}) : fn(None{}, PlainShade{}, std::false_type{});
         return true;
     }
-    if (st->writeMask || !st->writeColor || st->gray) return false;
+    if (st->writeMask || !st->writeColor || st->gray || st->softMask) return false;
     auto masked = [&](auto kind, const auto& shade) {
         if (st->maskTest != MaskTest::None)
             fn(kind, shade, std::true_type{});
@@ -570,6 +580,7 @@ void SpecialRowSpan(const Span& s, const Sampler& smp, const RasterState& st) {
             uint32_t l = ((c & 255) * 77 + (c >> 8 & 255) * 150 + (c >> 16 & 255) * 29) >> 8;
             c = Pack(l, l, l, c >> 24);
         }
+        if (!SoftMasked(st.softMask, s.x + i, s.y, c)) continue;
         BlendOver(dst + i, c);
     }
 }
@@ -638,6 +649,7 @@ void DrawSpan(const Span& s, const Sampler& smp, const RasterState& st) {
                 uint32_t l = ((c & 255) * 77 + (c >> 8 & 255) * 150 + (c >> 16 & 255) * 29) >> 8;
                 c = Pack(l, l, l, c >> 24);
             }
+            if (!SoftMasked(st.softMask, s.x + i, s.y, c)) continue;
         }
         BlendOver(s.dst + i, c);
     }
@@ -844,6 +856,7 @@ bool DrawTriangle(OffscreenTarget& target, const RasterState& st, const Sampler&
         size_t offset = size_t(yy) * width + size_t(lo);
         s.dst = pixels + offset;
         s.mask = mask + offset;
+        s.x = int(lo), s.y = int(yy);
         StartSpan(s, in, double(lo) + 0.5, double(yy) + 0.5);
         fn(s, smp, st);
     }
@@ -936,6 +949,7 @@ bool DrawRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp
         size_t offset = size_t(yy) * width + size_t(px0);
         s.dst = target.pixels().data() + offset;
         s.mask = target.maskLevels().data() + offset;
+        s.x = int(px0), s.y = int(yy);
         if (tex) s.V = Round((lb->v * smp.h + dvdy * (double(yy) + 0.5 - sy0)) * 65536.0) - 32768;
         fn(s, smp, st);
     }
@@ -959,8 +973,8 @@ void RasterTriangles(OffscreenTarget& target, const RasterState& state, const Ra
         smp.h = tex->height();
         smp.repeat = tex->wrapMode() == WrapMode::Repeat;
     }
-    bool special =
-        st.maskTest != MaskTest::None || st.writeMask || !st.writeColor || st.gray || st.silhouette;
+    bool special = st.maskTest != MaskTest::None || st.writeMask || !st.writeColor || st.gray ||
+                   st.silhouette || st.softMask;
     auto valid = [&](size_t i) {
         return indices[i] < vertCount && indices[i + 1] < vertCount && indices[i + 2] < vertCount;
     };
