@@ -22,6 +22,7 @@
 #include "match/ui/TileGameUi.h"
 #include "player/lives/LiveCurrentCell.h"
 #include "ui/effects/AddSliverCoinAnim.h"
+#include "ui/layout/AdjustTopMargin.h"
 
 namespace DrelkGame {
 
@@ -159,6 +160,7 @@ void TileGameSceneLayout::Build(TileGameScene& s) {
     hrt->SetAnchorMin({0, 0});
     hrt->SetAnchorMax({1, 1});
     hrt->SetSizeDelta({0, 0});
+    hud->AddComponent<AdjustTopMargin>();  // its top row moves below a notch
     UiImage(hud->transform(), "LevelBack", std::string(kBoard) + "bar_bg_0", {0.5f, 1}, {0, -190},
             {620, 140});
     s.m_LevelText =
