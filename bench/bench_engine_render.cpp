@@ -244,10 +244,13 @@ BENCHMARK(BM_BlurFullScreen)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The busy screen seen through a scrolling list's soft mask (budget: under 4 ms, as without it):
-// every icon and text is soft-masked by a picture that fades the list out at its top and bottom.
+// The busy screen with a scrolling list in its middle (y 300..900) whose items are drawn through the
+// list's soft mask, which fades them out over 75 pixels at its top and bottom (budget: under 4 ms,
+// as without it). Arg 1 masks every command over the whole screen instead: the worst case.
 void BM_RenderBusyScreenSoftMasked(benchmark::State& state) {
     DrawList list = BusyScreen();
+    const bool everything = state.range(1) != 0;
+    const float y0 = everything ? 0.0f : 300.0f, y1 = everything ? float(kH) : 900.0f;
     auto fade = std::make_shared<Texture2D>(4, 64);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 4; ++x) {
@@ -256,9 +259,12 @@ void BM_RenderBusyScreenSoftMasked(benchmark::State& state) {
         }
     auto area = std::make_shared<SoftMaskArea>();
     area->texture = fade;
-    area->ux = 4.0 / kW, area->vy = 64.0 / kH;
+    area->ux = 4.0 / kW, area->vy = 64.0 / (y1 - y0), area->v0 = -64.0 * y0 / (y1 - y0);
     area->tx1 = 4, area->ty1 = 64;
-    for (size_t i = 1; i < list.commands.size(); ++i) list.commands[i].softMask = area;
+    for (size_t i = 1; i < list.commands.size(); ++i) {
+        const float y = list.commands[i].vertices[0].position.y;
+        if (y >= y0 && y < y1) list.commands[i].softMask = area;
+    }
     OffscreenTarget target(kW, kH);
     Renderer renderer;
     renderer.SetMaxThreads(int(state.range(0)));
@@ -267,7 +273,12 @@ void BM_RenderBusyScreenSoftMasked(benchmark::State& state) {
         benchmark::DoNotOptimize(target.pixels().data());
     }
 }
-BENCHMARK(BM_RenderBusyScreenSoftMasked)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderBusyScreenSoftMasked)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A story video frame drawn full screen at 562 x 1218 from its render target, at the design's
 // 1125 x 2436 (arg 1) or at half that (arg 0), on all the renderer's bands.

@@ -664,6 +664,54 @@ SpanFn PickSpan(bool tex, bool bil, bool grad) {
     return grad ? DrawSpan<true, false, true, Special> : DrawSpan<true, false, false, Special>;
 }
 
+// Moves a span on by k pixels.
+void Advance(Span& s, int k) {
+    s.dst += k, s.mask += k, s.x += k, s.n -= k;
+    s.U += s.dU * k, s.V += s.dV * k;
+    s.R += s.dR * k, s.G += s.dG * k, s.B += s.dB * k, s.A += s.dA * k;
+}
+
+// The span functions of a triangle: `fn` for its state, and under a soft mask `whole` for the
+// pixels the mask keeps whole, drawn with `plain` (the state without the mask) on the fast paths.
+struct RowDraw {
+    SpanFn fn = nullptr, whole = nullptr;
+    RasterState plain;
+};
+
+RowDraw PickRow(const RasterState& st, bool special, bool tex, bool bil, bool grad) {
+    RowDraw r;
+    r.fn = special ? PickSpan<true>(tex, bil, grad) : PickSpan<false>(tex, bil, grad);
+    if (st.softMask) {
+        r.plain = st;
+        r.plain.softMask = nullptr;
+        const bool plainSpecial =
+            st.maskTest != MaskTest::None || st.writeMask || !st.writeColor || st.gray || st.silhouette;
+        r.whole = plainSpecial ? PickSpan<true>(tex, bil, grad) : PickSpan<false>(tex, bil, grad);
+    }
+    return r;
+}
+
+// One row: under a soft mask, the pixels on its opaque core go the plain way and only the ones
+// around it are shaded pixel by pixel.
+void DrawRow(const Span& s, const Sampler& smp, const RasterState& st, const RowDraw& row) {
+    int a = 0, b = 0;
+    if (!st.softMask || !st.softMask->OpaqueRange(s.y, s.x, s.x + s.n, a, b)) return row.fn(s, smp, st);
+    if (a > s.x) {
+        Span left = s;
+        left.n = a - s.x;
+        row.fn(left, smp, st);
+    }
+    Span mid = s;
+    Advance(mid, a - s.x);
+    mid.n = b - a;
+    row.whole(mid, smp, row.plain);
+    if (b < s.x + s.n) {
+        Span right = s;
+        Advance(right, b - s.x);
+        row.fn(right, smp, st);
+    }
+}
+
 struct Plane {
     double dx = 0, dy = 0, base = 0;  // value = base + dx * x + dy * y
     double At(double x, double y) const { return base + dx * x + dy * y; }
@@ -837,8 +885,7 @@ bool DrawTriangle(OffscreenTarget& target, const RasterState& st, const Sampler&
     Edge e[3];
     MakeEdges(t, e);
     Interpolants in = MakeInterpolants(t, smp);
-    SpanFn fn = special ? PickSpan<true>(in.tex, st.bilinear, in.grad)
-                        : PickSpan<false>(in.tex, st.bilinear, in.grad);
+    const RowDraw row = PickRow(st, special, in.tex, st.bilinear, in.grad);
 
     Span s{};
     s.color = t.v[0]->color;
@@ -858,7 +905,7 @@ bool DrawTriangle(OffscreenTarget& target, const RasterState& st, const Sampler&
         s.mask = mask + offset;
         s.x = int(lo), s.y = int(yy);
         StartSpan(s, in, double(lo) + 0.5, double(yy) + 0.5);
-        fn(s, smp, st);
+        DrawRow(s, smp, st, row);
     }
     return true;
 }
@@ -931,7 +978,7 @@ bool DrawRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp
     if (px0 > px1 || py0 > py1) return true;
 
     bool tex = smp.px != nullptr;
-    SpanFn fn = special ? PickSpan<true>(tex, st.bilinear, false) : PickSpan<false>(tex, st.bilinear, false);
+    const RowDraw row = PickRow(st, special, tex, st.bilinear, false);
     Span s{};
     s.color = c0->color;
     s.n = int(px1 - px0 + 1);
@@ -951,7 +998,7 @@ bool DrawRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp
         s.mask = target.maskLevels().data() + offset;
         s.x = int(px0), s.y = int(yy);
         if (tex) s.V = Round((lb->v * smp.h + dvdy * (double(yy) + 0.5 - sy0)) * 65536.0) - 32768;
-        fn(s, smp, st);
+        DrawRow(s, smp, st, row);
     }
     return true;
 }

@@ -198,6 +198,7 @@ void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
     CopyVertices(cmd, tint);
     base.state.clip = clip;
     if (cmd.softMask && cmd.stencil != StencilOp::WriteMask) {
+        cmd.softMask->PrepareCore();
         base.state.softMask = cmd.softMask.get();
         base.keepSoftMask = cmd.softMask;
     }

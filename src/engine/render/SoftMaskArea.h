@@ -19,6 +19,13 @@ struct SoftMaskArea {
     float tx0 = 0, ty0 = 0, tx1 = 0, ty1 = 0;
     bool invert = false;
 
+    // Finds the picture's opaque core (a texel box wholly at alpha 255) so that rows can draw the
+    // pixels that fall on it the plain way. Main thread, before the frame's bands run.
+    void PrepareCore() const;
+    // The pixels [a, b) of row y within [x0, x1) that the mask keeps whole; false when none are
+    // known to be (turned or inverted masks, rows off the core).
+    bool OpaqueRange(int y, int x0, int x1, int& a, int& b) const;
+
     // The mask's alpha, 0..255, at the centre of pixel (x, y).
     uint32_t At(int x, int y) const {
         const double px = x + 0.5, py = y + 0.5;
@@ -29,6 +36,8 @@ struct SoftMaskArea {
     }
 
   private:
+    mutable bool m_CoreReady = false, m_HasCore = false;
+    mutable double m_CoreLo[2] = {0, 0}, m_CoreHi[2] = {0, 0};  // texel coordinates, x and y
     // Bilinear alpha, clamped to the picture's rectangle so neighbouring atlas cells never bleed in.
     uint32_t Sample(double tx, double ty) const {
         const int w = texture->width(), h = texture->height();
