@@ -161,10 +161,6 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     void CancelPress();
     void Tap(TileItem* tile);
     void HandleFail();
-    void ShowCollectTip();
-    void PlayReliveSpine();
-    void EndReliveSpine();
-    void SuperRelive();
     void RefuseLevel(const std::string& why);
     TileItem* HitTile(Engine::Vector3 screen, TileItem* wanted) const;
     TileItem* TakeTile();
@@ -173,6 +169,11 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     void UpdateBottomBooster();
     void ShowBottomBtnsEffectTips(bool show);
     void SetLevelLabel();
+    void ShowCollectTip();
+    // The revive's steps: the burst after the glow, its end, then the bar's matching.
+    void PlayReliveSpine();
+    void EndReliveSpine();
+    void SuperRelive();
 
     State m_State = State::Loading;
     Engine::GameObject* m_BoardRoot = nullptr;
