@@ -43,11 +43,6 @@ class RealTimeManager : public MonoSingleton<RealTimeManager>, public IRealTimeS
         IRealTimeSource::Register([]() -> IRealTimeSource* { return RealTimeManager::Instance(); });
     }
 
-    void CleanCurrentTime() override {
-        m_ServerTicks = 0;
-        m_AdvanceTicks = 0;
-    }
-
     bool HasServerTime() const { return m_ServerTicks != 0; }
     bool IsRequesting() const { return m_Requesting; }
 

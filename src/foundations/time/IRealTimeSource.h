@@ -16,6 +16,7 @@ class IRealTimeSource {
     // `action` called once the server answers) while it is unknown.
     virtual int64_t GetRealTime(TimeCallback action, bool useLocalTime) = 0;
     // Forgets the held server time, so the next server read asks again (after a long absence).
+    // A source that holds none has nothing to forget.
     virtual void CleanCurrentTime() {}
 
     static IRealTimeSource* Current() { return s_Find ? s_Find() : nullptr; }
