@@ -52,6 +52,7 @@
 #include "themes/ThemeComponents.h"
 #include "ui/UiComponents.h"
 #include "ui/effects/TrailPlayUI.h"
+#include "ui/layout/CanvasScalerAdjust.h"
 #include "ui/richtext/RichTextComponents.h"
 
 namespace DrelkGame {
@@ -96,7 +97,11 @@ void ConfigureFramework(Engine::GameObject& root) {
         config->SetConfigHelper(std::make_shared<CsvConfigHelper>());
     if (auto* ui = Framework::Components::Get<Framework::UIComponent>()) {
         ui->SetGroupHelperFactory([](Engine::GameObject& go) -> Framework::UIGroupHelper* {
-            return go.AddComponent<UGuiGroupHelper>();
+            auto* helper = go.AddComponent<UGuiGroupHelper>();
+            auto* fit = go.AddComponent<CanvasScalerAdjust>();
+            fit->defaultWidth = 1125;
+            fit->defaultHeight = 2436;
+            return helper;
         });
         ui->AddUIGroup("Default-0", 1);
         ui->AddUIGroup("Dialog-0", 2);
