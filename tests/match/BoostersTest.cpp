@@ -3,6 +3,8 @@
 #include <map>
 
 #include "BoardFixture.h"
+#include "engine/io/KeyValueDatabase.h"
+#include "engine/io/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Collider2D.h"
@@ -301,6 +303,27 @@ TEST_F(BoostersTest, GoldStages) {
     scene->UpdateSceneTile();
     scene->UpdateGoldTile();
     EXPECT_EQ(gold->goldLayer, 1);
+}
+
+// A kill right after a booster is spent or gained: the file (read by another connection, nothing
+// closed) already holds the new stock.
+TEST_F(BoostersTest, AStockChangeIsOnTheDiskAtOnce) {
+    auto onDisk = [this](BoosterType type) {
+        Engine::KeyValueDatabase db;
+        EXPECT_TRUE(db.OpenInFolder(dir.string()));
+        auto rows = db.LoadAll(Engine::Preferences::kTable);
+        auto it = rows.find("num_tile_boosters_" + std::to_string(static_cast<int>(type)));
+        return it == rows.end() ? -1 : static_cast<int>(std::get<int64_t>(it->second));
+    };
+    BoosterStore::SetStock(BoosterType::Gloves, 2);
+    Send(Tile(1, 1, 100, 100));
+    Seconds(0.5f);
+    scene->HandleBoosterClick(BoosterType::Gloves, false);
+    Seconds(2.5f);
+    EXPECT_EQ(BoosterStore::GetStock(BoosterType::Gloves), 1);
+    EXPECT_EQ(onDisk(BoosterType::Gloves), 1);
+    BoosterStore::AddBoosterCount(BoosterType::Magnet, 3, "balloon", false);
+    EXPECT_EQ(onDisk(BoosterType::Magnet), 3);
 }
 
 TEST_F(BoostersTest, BoosterStoreAndButtons) {

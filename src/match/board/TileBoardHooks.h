@@ -26,6 +26,9 @@ class TileBoardHooks {
     std::function<bool(std::function<void()> onDeclined)> openReliveDialog;
     // Opens the level success dialog with the win's rewards. False when there is none.
     std::function<bool(int levelId, int coins, int extraDiamonds, int money)> openSuccessPopup;
+    // Records a win's rewards as owed, to be written with the win itself: the next start pays
+    // them unless the success dialog does first.
+    std::function<void(int levelId, int coins, int money)> oweWinReward;
     // Opens the first hard (1) or super hard (2) level tip. False when there is none.
     std::function<bool(int position)> openHardLevelTip;
     // Opens the buy-booster offer for a booster type. False when there is none.

@@ -36,6 +36,7 @@
 #include "player/lives/EnergyCDManager.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
+#include "shell/proxy/ProgressSave.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/transition/ISceneSwitcher.h"
 #include "shell/ui/UIExtension.h"
@@ -365,17 +366,22 @@ void TileGameScene::GameOver(bool win) {
     if (ui) ui->HideCollect();
     SetSettingInt(kGameCountKey, 0);
     PuzzleMatchManager::SetWinStreakCount(PuzzleMatchManager::WinStreakCount() + 1);
-    if (TileBoardHooks::Get().onLevelWon) TileBoardHooks::Get().onLevelWon(playLevel);
+    const auto& hooks = TileBoardHooks::Get();
+    if (hooks.onLevelWon) hooks.onLevelWon(playLevel);
+    const int pos = levelInfo ? levelInfo->position : 0;
+    m_WinCoins = pos == 1 ? 300 : pos == 2 ? 350 : 200, m_WinMoney = 0;
+    // The win and its rewards reach the disk in one write now: a kill neither replays nor unpays it.
+    if (hooks.oweWinReward) hooks.oweWinReward(playLevel, m_WinCoins, m_WinMoney);
+    ProgressSave::Now();
     StartCoroutine(ShowVictory());
 }
 
 Engine::Coroutine TileGameScene::ShowVictory() {
     if (!TileFeedbackLayer::ShowVictory()) TileGameSceneLayout::ShowBanner(*this, true);
     co_await Engine::WaitForSeconds(3.5f);
-    const int pos = levelInfo ? levelInfo->position : 0;
-    const int coins = pos == 1 ? 300 : pos == 2 ? 350 : 200;
     const auto& hooks = TileBoardHooks::Get();
-    if (!hooks.openSuccessPopup || !hooks.openSuccessPopup(playLevel, coins, 20, 0)) BackToMain();
+    if (!hooks.openSuccessPopup || !hooks.openSuccessPopup(playLevel, m_WinCoins, 20, m_WinMoney))
+        BackToMain();
 }
 
 void TileGameScene::HandleFail() {
@@ -386,6 +392,8 @@ void TileGameScene::HandleFail() {
     PuzzleMatchManager::SetCurrentLevelFailTime(PuzzleMatchManager::CurrentLevelFailTime() + 1);
     PuzzleMatchManager::SetWinStreakCount(0);
     if (TileBoardHooks::Get().onLevelLost) TileBoardHooks::Get().onLevelLost(playLevel);
+    // The loss's counters and the life it took are stored together.
+    ProgressSave::Now();
 }
 
 void TileGameScene::QuitGameNow() {

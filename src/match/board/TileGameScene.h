@@ -175,9 +175,10 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     std::vector<TileItem*> m_Pool;
     Engine::CoroutineHandle m_PressLift;
     Engine::Tween m_PressScaleTween, m_PressMoveTween;
-    bool m_RelivePending = false;  // a revive dialog is open or due for this full bar
-    bool m_LossAnswered = false;   // the revive dialog took the loss and offers the way on
-    int m_Attempt = 0;             // counts loads, so stale delayed calls of an earlier attempt do nothing
+    bool m_RelivePending = false;        // a revive dialog is open or due for this full bar
+    bool m_LossAnswered = false;         // the revive dialog took the loss and offers the way on
+    int m_WinCoins = 0, m_WinMoney = 0;  // what the won attempt pays
+    int m_Attempt = 0;  // counts loads, so stale delayed calls of an earlier attempt do nothing
 };
 
 }  // namespace DrelkGame

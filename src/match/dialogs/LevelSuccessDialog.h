@@ -135,6 +135,8 @@ class LevelSuccessDialog : public BaseDialog {
     static int WithBonus(int amount, float rate);
     // Pays a reward the last run left waiting (the game was killed while the dialog showed).
     static bool GrantPendingReward();
+    // Sets a won level's coins and money as owed (written by the caller's next save, with the win).
+    static void OweWinReward(int levelId, int coins, int money);
 
     // Flow steps of the record's callbacks, each with the won level.
     static void DoNextAction(int level);

@@ -71,6 +71,9 @@ void ConnectBoard() {
         LevelSuccessDialog::OpenLevelSuccessPopup(levelId, 100, coins, 0, extraDiamonds, false, money);
         return true;
     };
+    hooks.oweWinReward = [](int levelId, int coins, int money) {
+        LevelSuccessDialog::OweWinReward(levelId, coins, money);
+    };
     hooks.openHardLevelTip = [](int position) {
         auto data = std::make_shared<FirstHardLevelTipDialog::Data>();
         data->levelPosition = position;
