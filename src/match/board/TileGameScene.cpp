@@ -1,22 +1,16 @@
+// The scene's life: starting an attempt and loading its level, win and loss, the revive, and the
+// HUD's booster buttons.
 #include "match/board/TileGameScene.h"
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/events/EventSystem.h"
-#include "engine/input/Input.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screen.h"
-#include "engine/time/Time.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
-#include "engine/world/Collider2D.h"
-#include "engine/world/Physics2D.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/setting/SettingComponent.h"
@@ -248,67 +242,6 @@ void TileGameScene::RefuseLevel(const std::string& why) {
     Invoke([] { BackToMain(); }, 0.5f);
 }
 
-void TileGameScene::CreateTiles() {
-    FitCameraToLevel();
-    int gold = 0;
-    const LevelInfo& info = *levelInfo;
-    for (size_t i = 0; i < info.map.size(); ++i) {
-        TileItem* t = TakeTile();
-        t->transform()->SetLocalScale({1, 1, 1});
-        const int x = info.x[i], z = info.z[i], layer = info.y[i] + 1;
-        t->gameObject()->SetName(std::to_string(layer) + "_" + std::to_string(x / 100) + "_" +
-                                 std::to_string(z / 100));
-        Engine::Vector3 p = tilePosList[static_cast<size_t>((x / 100) * layout.height + z / 100)];
-        p.x += layout.tileWidth * static_cast<float>(x % 100) / 100.0f;
-        p.y -= layout.tileHeight * static_cast<float>(z % 100) / 100.0f;
-        t->originalPos = p;
-        t->transform()->SetPosition({p.x, p.y + 20.0f, p.z});
-        t->UpdateData(layer, info.map[i] + 1, x, z);
-        if (info.map[i] == goldType) {
-            t->UpdateGoldTile(true, 1, false);
-            ++gold;
-        }
-        tileItems.push_back(t);
-    }
-    collectMaxNum = gold;
-    if (ui) ui->UpdateLevel(playLevel);
-    UpdateSceneTile();
-    boardEntering = true;
-    StartCoroutine(ShowTileMcRoutine());
-    const int attempt = m_Attempt;
-    Invoke(
-        [this, attempt] {
-            if (attempt == m_Attempt) ShowPopup();
-        },
-        static_cast<float>(tileItems.size()) * 0.015f + 0.8f + 0.5f);
-}
-
-void TileGameScene::ShowTileMc() {
-    StartCoroutine(ShowTileMcRoutine());
-}
-
-Engine::Coroutine TileGameScene::ShowTileMcRoutine() {
-    std::stable_sort(tileItems.begin(), tileItems.end(),
-                     [](const TileItem* a, const TileItem* b) { return a->xPos < b->xPos; });
-    TileBoardHooks::Get().PlaySound("qipan_chuxian");
-    const std::vector<TileItem*> order = tileItems;
-    for (size_t i = 0; i < order.size(); ++i) {
-        TileItem* t = order[i];
-        t->ForceHideMask(true);
-        Engine::Ref<TileItem> ref(t);
-        Engine::Tweens::Move(t->transform(), t->originalPos, 0.8f)
-            .SetId(static_cast<int>(i))
-            .OnComplete([ref] {
-                if (ref) ref->ForceHideMask(false);
-            });
-        co_await Engine::WaitForSeconds(0.015f);
-    }
-    co_await Engine::WaitForSeconds(0.5f);
-    gameStart = true;
-    co_await Engine::WaitForSeconds(3.0f);
-    boardEntering = false;
-}
-
 void TileGameScene::ShowPopup() {
     if (levelInfo) {
         const int pos = levelInfo->position;
@@ -447,197 +380,6 @@ void TileGameScene::Relive() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Board state
-
-bool TileGameScene::IsCovered(const TileItem* tile) const {
-    for (const TileItem* u : tileItems)
-        if (BoardLayout::Covers(u->curlayer, u->xPos, u->yPos, tile->curlayer, tile->xPos, tile->yPos))
-            return true;
-    return false;
-}
-
-void TileGameScene::UpdateSceneTile() {
-    for (TileItem* t : tileItems) t->UpdateTileState(IsCovered(t));
-}
-
-void TileGameScene::UpdateGoldTile() {
-    for (TileItem* t : tileItems)
-        if (t->goldTile && t->canResponse) t->UpdateGoldTile(true, t->goldLayer + 1, true);
-}
-
-void TileGameScene::CollectGoldTile(TileItem* tile) {
-    Engine::GameObject* copyGo = Engine::GameObject::Create("GoldFly", m_BoardRoot->transform());
-    copyGo->transform()->SetPosition(tile->transform()->position());
-    TileItem* copy = copyGo->AddComponent<TileItem>();
-    copy->UpdateData(tile->curlayer, tile->tileType, tile->xPos, tile->yPos);
-    copy->UpdateGoldInfo(true);
-    ++collectNum;
-    tile->goldLayer = 5;
-    tile->UpdateGoldInfo(false);
-    Engine::Vector3 dst = m_GoldIcon ? TileGameSceneLayout::GoldIconWorld(*this) : Engine::Vector3{0, 10, 0};
-    Engine::Ref<TileGameScene> self(this);
-    Engine::Ref<Engine::GameObject> copyRef(copyGo);
-    copy->FlyToTop(
-        [self, copyRef] {
-            if (copyRef) Engine::Object::DestroyImmediate(copyRef.get());
-            if (self && self->ui) {
-                self->ui->UpdateLevel(self->playLevel);
-                self->ui->PlayCollectEffect();
-            }
-        },
-        dst);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Input
-
-TileItem* TileGameScene::HitTile(Engine::Vector3 screen, TileItem* wanted) const {
-    if (!camera) return nullptr;
-    const Engine::Vector3 w =
-        camera->ScreenToWorldPoint({screen.x, screen.y, -camera->transform()->position().z});
-    for (Engine::Collider2D* c : Engine::Physics2D::OverlapPointAll({w.x, w.y})) {
-        auto* t = c->gameObject()->GetComponentInParent<TileItem>();
-        if (!t) continue;
-        if (wanted) {
-            if (t == wanted) return t;
-            continue;
-        }
-        if (t->canResponse && !t->isRecycle && recycleBin && !recycleBin->IsFull() &&
-            recycleBin->HasFreeAnchor())
-            return t;
-    }
-    return nullptr;
-}
-
-void TileGameScene::Update() {
-    idleTime += Engine::Time::deltaTime();
-    if (idleTime >= 6.0f && playLevel >= 11) {
-        idleTime = 0.0f;
-        if (ShouldShowBalloon()) {
-            balloonAllowed = false;
-            if (ui) ui->ShowBallon();
-        }
-        ShowBottomBtnsEffectTips(true);
-    }
-    if (Engine::Input::GetMouseButtonDown(0)) {
-        idleTime = 0.0f;
-        HandlePress(Engine::Input::mousePosition());
-        return;
-    }
-    if (Engine::Input::GetMouseButtonUp(0)) HandleRelease(Engine::Input::mousePosition());
-}
-
-bool TileGameScene::ShouldShowBalloon() const {
-    auto user = ProxyManager::userProxy();
-    if (user && user->Model().DiamondCount >= 901) return false;
-    int boosters = 0;
-    for (BoosterType t : {BoosterType::Fan, BoosterType::Gloves, BoosterType::Magnet, BoosterType::Rollback,
-                          BoosterType::AddSlot})
-        boosters += BoosterStore::GetBoosterCount(t);
-    return boosters < 1 && recycleBin && recycleBin->GetRemainSlotCount() < 5 && balloonAllowed &&
-           playLevel > 9;
-}
-
-void TileGameScene::HandlePress(Engine::Vector3 screen) {
-    // A press on the HUD (a booster button) is the HUD's.
-    if (auto* es = Engine::EventSystem::current(); es && es->IsPointerOverGameObject()) return;
-    if (!gameStart || autoMatching || InUseBoosterModel || !inputReady || gameOverHandled) return;
-    TileItem* t = HitTile(screen, nullptr);
-    if (!t) return;
-    t->RiseLayer();
-    pressedTile = t;
-    m_PressLift = StartCoroutine(PressLift());
-    TileBoardHooks::Get().PlaySound("qizi_dianji");
-}
-
-Engine::Coroutine TileGameScene::PressLift() {
-    co_await Engine::WaitForSeconds(0.2f);
-    if (!pressedTile || pressedTile->hasEnterRollBackBar) co_return;
-    m_PressScaleTween = Engine::Tweens::Scale(pressedTile->transform(), 1.1f, 0.1f);
-    m_PressMoveTween =
-        Engine::Tweens::MoveY(pressedTile->transform(), pressedTile->originalPos.y + 0.3f, 0.1f);
-}
-
-void TileGameScene::HandleRelease(Engine::Vector3 screen) {
-    if (autoMatching || InUseBoosterModel || !pressedTile) return;
-    TileItem* t = HitTile(screen, pressedTile);
-    if (!t) {
-        CancelPress();
-        return;
-    }
-    if (!t->canResponse || !recycleBin || recycleBin->IsFull() || !recycleBin->HasFreeAnchor()) return;
-    Tap(t);
-}
-
-void TileGameScene::CancelPress() {
-    TileItem* t = pressedTile;
-    pressedTile = nullptr;
-    if (!t) return;
-    if (t->hasEnterRollBackBar) {
-        t->DeclineLayer();
-        t->ForceAddLayer(0);
-        return;
-    }
-    StopCoroutine(m_PressLift);
-    t->DeclineLayer();
-    m_PressScaleTween.Kill();
-    m_PressMoveTween.Kill();
-    t->transform()->SetLocalScale({1, 1, 1});
-    t->transform()->SetPosition(t->originalPos);
-}
-
-void TileGameScene::Tap(TileItem* tile) {
-    m_PressScaleTween.Kill();
-    m_PressMoveTween.Kill();
-    tile->transform()->SetLocalScale({1, 1, 1});
-    TileBoardHooks::Get().Vibrate();
-    StopCoroutine(m_PressLift);
-    const bool fromTray = tile->hasEnterRollBackBar;
-    if (fromTray) {
-        if (tileRollBackHelper) tileRollBackHelper->Remove(tile);
-    } else {
-        tileItems.erase(std::remove(tileItems.begin(), tileItems.end(), tile), tileItems.end());
-    }
-    if (tile->NeedFlyTop()) CollectGoldTile(tile);
-    Engine::Ref<TileGameScene> self(this);
-    recycleBin->AddTile(tile, fromTray, [self](bool match) {
-        if (self) self->OnTapLanded(match);
-    });
-    UpdateGoldTile();
-    UpdateSceneTile();
-    pressedTile = nullptr;
-    ShowBottomBtnsEffectTips(false);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Undo records and the tile pool
-
-void TileGameScene::AddStepData(TileItem* tile, Engine::Vector3 position) {
-    tileStepDatas.push_back({tile, position});
-}
-
-TileItem* TileGameScene::TakeTile() {
-    TileItem* t = nullptr;
-    if (!m_Pool.empty()) {
-        t = m_Pool.back();
-        m_Pool.pop_back();
-        t->gameObject()->SetActive(true);
-    } else {
-        t = TileItem::Create(m_BoardRoot->transform());
-        Engine::Ref<TileGameScene> self(this);
-        t->returnToPool = [self](TileItem* item) {
-            if (self) self->ReturnTile(item);
-        };
-    }
-    return t;
-}
-
-void TileGameScene::ReturnTile(TileItem* tile) {
-    if (tile->gameObject()->activeSelf()) tile->gameObject()->SetActive(false);
-    if (std::find(m_Pool.begin(), m_Pool.end(), tile) == m_Pool.end()) m_Pool.push_back(tile);
-}
-
-// ---------------------------------------------------------------------------------------------
 // HUD
 
 BoosterBtn* TileGameScene::GetBottomBooster(BoosterType type) const {
@@ -656,45 +398,6 @@ void TileGameScene::ShowBottomBtnsEffectTips(bool show) {
 
 void TileGameScene::SetLevelLabel() {
     if (ui) ui->UpdateLevel(playLevel);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The driver's view
-
-std::string TileGameScene::BoardReport() const {
-    static const char* const kStates[] = {"loading", "playing", "won", "lost"};
-    nlohmann::json tiles = nlohmann::json::array();
-    for (const TileItem* t : tileItems) {
-        Engine::Vector3 s = camera ? camera->WorldToScreenPoint(t->originalPos) : Engine::Vector3{};
-        tiles.push_back({{"name", t->gameObject()->name()},
-                         {"face", t->tileType},
-                         {"layer", t->curlayer},
-                         {"x", t->xPos},
-                         {"z", t->yPos},
-                         {"free", t->canResponse},
-                         {"screen", {static_cast<int>(s.x + 0.5f), static_cast<int>(s.y + 0.5f)}}});
-    }
-    nlohmann::json bar = nlohmann::json::array(), tray = nlohmann::json::array();
-    if (recycleBin)
-        for (const TileItem* t : recycleBin->tileItems) bar.push_back(t->tileType);
-    nlohmann::json trayTiles = nlohmann::json::array();
-    if (tileRollBackHelper)
-        for (const TileItem* t : tileRollBackHelper->trayTiles) {
-            tray.push_back(t->tileType);
-            Engine::Vector3 s =
-                camera ? camera->WorldToScreenPoint(t->transform()->position()) : Engine::Vector3{};
-            trayTiles.push_back({{"face", t->tileType},
-                                 {"screen", {static_cast<int>(s.x + 0.5f), static_cast<int>(s.y + 0.5f)}}});
-        }
-    nlohmann::json j = {{"level", playLevel},
-                        {"state", kStates[static_cast<int>(m_State)]},
-                        {"position", levelInfo ? levelInfo->position : 0},
-                        {"tiles", tiles},
-                        {"bar", bar},
-                        {"tray", tray},
-                        {"trayTiles", trayTiles},
-                        {"slots", recycleBin ? recycleBin->MaxTileNum : 0}};
-    return j.dump();
 }
 
 }  // namespace DrelkGame

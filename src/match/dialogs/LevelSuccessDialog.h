@@ -224,6 +224,8 @@ class LevelSuccessDialog : public BaseDialog {
                                  const char* startEffect, const char* moveEffect, const char* resting);
     Engine::Coroutine VipBonusSequence(bool coins, bool diamonds, bool toBigCoin);
     Engine::Coroutine ActivityBarSequence();
+    // The collect event's step of the bar; `goOn` is set when the bar may go on to its next step.
+    Engine::Coroutine CollectBarSequence(int collected, bool* goOn);
     Engine::Coroutine WaitStep(const char* what, std::function<void(std::function<void()>)> start);
 
     Status m_Status = Status::Empty;

@@ -1,37 +1,30 @@
+// The editor's set-up and frame, its grid, counts, layers and random pool.
 #include "match/editor/TileEditLevelManager.h"
 
 #include <algorithm>
-#include <charconv>
-#include <filesystem>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/events/EventSystem.h"
-#include "engine/io/Application.h"
-#include "engine/io/SafeFile.h"
-#include "engine/log/Log.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/world/Camera.h"
-#include "engine/world/Collider2D.h"
-#include "engine/world/Physics2D.h"
-#include "engine/world/SpriteRenderer.h"
-#include "match/board/LevelFileReader.h"
-#include "match/board/LevelInfo.h"
 #include "match/board/TileItem.h"
 #include "match/board/TileItemBg.h"
 #include "match/core/ObjectPool.h"
 #include "match/editor/OneShowLayer.h"
+#include "match/editor/TileEditLevelParts.h"
 #include "match/editor/TileImageIcon.h"
 #include "shell/bus/BusEventNames.h"
 #include "shell/bus/StringEventBus.h"
 
 namespace DrelkGame {
+
+using TileEditParts::SetText;
+using TileEditParts::WholeNumber;
 
 namespace {
 
@@ -40,46 +33,6 @@ constexpr int kMaxGrid = 30;  // a bigger grid than this is a typing slip, not a
 Engine::Ref<TileEditLevelManager>& InstanceRef() {
     static Engine::Ref<TileEditLevelManager> instance;
     return instance;
-}
-
-std::optional<int> WholeNumber(const std::string& text) {
-    int v = 0;
-    const char* b = text.data();
-    const char* e = b + text.size();
-    while (b < e && *b == ' ') ++b;
-    while (e > b && e[-1] == ' ') --e;
-    if (b < e && *b == '+') ++b;
-    auto r = std::from_chars(b, e, v);
-    if (r.ec != std::errc() || r.ptr != e || b == e) return std::nullopt;
-    return v;
-}
-
-std::optional<int> FieldNumber(const Engine::InputField* field) {
-    return field ? WholeNumber(field->text()) : std::nullopt;
-}
-
-void SetText(Engine::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
-
-template <class T>
-T* InParents(Engine::Collider2D* c) {
-    for (Engine::Transform* t = c ? c->transform() : nullptr; t; t = t->parent())
-        if (auto* found = t->GetComponent<T>()) return found;
-    return nullptr;
-}
-
-int Face(const TileItem* t) {
-    return t->tileInfo.type;
-}
-
-void ShowFace(TileItem* t) {
-    // The random slot has no face of a theme: the editor shows its own picture.
-    if (Face(t) == 0 && t->showSprite) t->showSprite->SetSpriteRef("atlas/TileEditor/random_face");
-    if (t->selectSprite) {
-        t->selectSprite->SetSpriteRef("atlas/TileEditor/select");
-        t->selectSprite->SetSortingOrder(t->maskSprite->sortingOrder() + 1);
-    }
 }
 
 }  // namespace
@@ -154,200 +107,6 @@ void TileEditLevelManager::Update() {
             return;
     for (Engine::KeyCode k : {Engine::KeyCode::S, Engine::KeyCode::W, Engine::KeyCode::D, Engine::KeyCode::A})
         if (Engine::Input::GetKeyUp(k)) KeyReleased(k);
-}
-
-// Level numbers and files.
-
-void TileEditLevelManager::OpenLevel() {
-    auto n = FieldNumber(levelText);
-    if (!n) return;
-    curLevel = *n;
-    LoadLevel(curLevel);
-    SetText(curlevelText, std::to_string(curLevel));
-}
-
-void TileEditLevelManager::NewLevel() {
-    Reset();
-    auto n = FieldNumber(levelText);
-    if (!n) return;
-    curLevel = *n;
-    SetText(curlevelText, std::to_string(curLevel));
-}
-
-void TileEditLevelManager::NextLevel() {
-    curLevel = std::min(curLevel + 1, kMaxLevel);
-    LoadLevel(curLevel);
-    SetText(curlevelText, std::to_string(curLevel));
-}
-
-void TileEditLevelManager::PreLevel() {
-    curLevel = std::max(curLevel - 1, 1);
-    LoadLevel(curLevel);
-    SetText(curlevelText, std::to_string(curLevel));
-}
-
-std::string TileEditLevelManager::SavePath(int level) {
-    return Engine::Application::dataPath() + "/TileNewLevel/" + std::to_string(level) + ".json";
-}
-
-void TileEditLevelManager::LoadLevel(int level) {
-    Reset();
-    if (difficultyTile)
-        while (difficultyTile->childCount() > 0)
-            Engine::Object::DestroyImmediate(
-                difficultyTile->GetChild(difficultyTile->childCount() - 1)->gameObject());
-    randomList.clear();
-    SetText(randomNumTxt, "0");
-    auto text = LevelFileReader::ReadText(level);
-    if (!text) return;
-    SetText(curLevelTxt, std::to_string(level));
-    LoadLevelFromText(*text);
-}
-
-void TileEditLevelManager::Reset() {
-    SetText(warningTxt, "");
-    SetText(printTxt, "");
-    for (TileItem* t : list) {
-        t->Reset();
-        t->ShowSelect(false);
-        if (tilePool) tilePool->ReturnObject(t->gameObject());
-    }
-    list.clear();
-    // The selection would otherwise point at tiles back in the pool, and keys would move them.
-    selectTileItem = nullptr;
-    selectPileList.clear();
-}
-
-bool TileEditLevelManager::LoadLevelFromText(const std::string& text) {
-    tileTypeDic.clear();
-    std::string why;
-    auto info = LevelInfo::FromJson(text, &why);
-    const size_t n = info ? info->map.size() : 0;
-    if (info && (info->x.size() != n || info->y.size() != n || info->z.size() != n)) {
-        info.reset();
-        why = "the lists x, y, z and map differ in length";
-    }
-    if (!info) {
-        Warn("关卡文件无法读取: " + why);
-        Engine::Log::Warning("level editor: a level text that cannot be read: " + why);
-        return false;
-    }
-    LevelInfo& rec = *info;
-    if (std::any_of(rec.x.begin(), rec.x.end(), [](int x) { return x > 900; }))
-        for (int& x : rec.x) x -= 100;
-    for (size_t i = 0; i < n; ++i) {
-        if (rec.x[i] < 0 || rec.z[i] < 0 || rec.x[i] / 100 >= gridWidth || rec.z[i] / 100 >= gridHeight ||
-            rec.y[i] < 0 || rec.y[i] >= kLayers) {
-            // The grid cannot hold it: loading part of it would lose the rest at the next save.
-            Warn("关卡超出网格(第" + std::to_string(i) + "块),请先放大网格");
-            Engine::Log::Warning("level editor: tile " + std::to_string(i) + " lies off the grid");
-            return false;
-        }
-    }
-    for (size_t i = 0; i < n; ++i) {
-        const int x = rec.x[i], z = rec.z[i];
-        TileItemBg* cell = CellAt(x / 100, z / 100);
-        const int layer = rec.y[i] + 1;
-        if (std::find(cell->fillList.begin(), cell->fillList.end(), layer) == cell->fillList.end())
-            cell->fillList.push_back(layer);
-        const Engine::Vector3 at = cell->transform()->position();
-        TileItem* t = TakeTile(std::to_string(layer) + "_" + CellName(cell), layer,
-                               {at.x + length * (x % 100) / 100.0f, at.y - length * (z % 100) / 100.0f},
-                               rec.map[i] + 1, x, z);
-        Count(rec.map[i] + 1);
-        list.push_back(t);
-        if (positionDropdown) positionDropdown->SetValueWithoutNotify(rec.position);
-    }
-    for (int id : rec.randomType) AddRandomTile(id);
-    UpdateTileCount();
-    for (int l = 1; l <= kLayers; ++l)
-        if (std::find(showLayerList.begin(), showLayerList.end(), l) == showLayerList.end())
-            showLayerList.push_back(l);
-    if (showAllLayerToggle) showAllLayerToggle->SetIsOnWithoutNotify(true);
-    StringEventBus::Instance().Dispatch(BusEventNames::ShowLayerEvent);
-    UpdateTile();
-    return true;
-}
-
-bool TileEditLevelManager::Save() {
-    LevelInfo rec;
-    int randoms = 0;
-    for (const TileItem* t : list) {
-        rec.x.push_back(t->tileInfo.lx + 50 * static_cast<int>(t->tileDir.x));
-        rec.y.push_back(t->tileInfo.layer - 1);
-        rec.z.push_back(t->tileInfo.ly + 50 * static_cast<int>(t->tileDir.y));
-        rec.map.push_back(Face(t) - 1);
-        if (Face(t) == 0) ++randoms;
-    }
-    rec.position = positionDropdown ? positionDropdown->value() : 0;
-    rec.randomType = randomList;
-    if (randomList.empty() && randoms > 0) {
-        Warn(kMissingPool);
-        return false;
-    }
-    for (size_t i = 0; i < list.size(); ++i)
-        for (size_t j = 0; j < list.size(); ++j) {
-            if (i == j || rec.y[i] != rec.y[j]) continue;
-            if (std::abs(rec.x[i] - rec.x[j]) <= 50 && std::abs(rec.z[i] - rec.z[j]) <= 50) {
-                Warn(std::string(kOverlap) + list[j]->gameObject()->name() + kFailed);
-                return false;
-            }
-        }
-    // The game refuses a level with a tile off its board: saving one would only look like success.
-    for (size_t i = 0; i < list.size(); ++i)
-        if (rec.x[i] < 0 || rec.z[i] < 0 || rec.x[i] / 100 >= LevelInfo::kGridSize ||
-            rec.z[i] / 100 >= LevelInfo::kGridSize || rec.y[i] < 0) {
-            Warn(std::string(kOffBoard) + list[i]->gameObject()->name() + kFailed);
-            return false;
-        }
-    const std::string summary = Summary();
-    const std::string path = SavePath(curLevel);
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    if (!Engine::SafeFile::WriteReplacing(path, rec.ToJson())) {
-        Warn("无法写入 " + path + kFailed);
-        Engine::Log::Error("level editor: cannot write " + path);
-        return false;
-    }
-    Engine::Log::Info("level editor: saved level " + std::to_string(curLevel) + " to " + path);
-    LoadLevel(curLevel);
-    SetText(printTxt, summary);
-    return true;
-}
-
-std::string TileEditLevelManager::Summary() const {
-    int randoms = 0;
-    for (const TileItem* t : list)
-        if (Face(t) == 0) ++randoms;
-    std::string lines;
-    for (const auto& [face, count] : tileTypeDic)
-        if (face != 0) lines += "种类" + std::to_string(face) + "数量： " + std::to_string(count) + "\n";
-    return "图案类型数：" + std::to_string(randomList.size()) +
-           "     随机棋子数: " + std::to_string(randoms) + "\n" + lines;
-}
-
-void TileEditLevelManager::RandomLevel() {
-    RandomLevelGenerator::Settings s;
-    int* targets[] = {&areaMin, &areaMax, &growthPasses, &firstLayerChance, &growthChance};
-    Engine::InputField* fields[] = {randomMin, randomMax, randomLevel, oneLayerRate, hightLayerRate};
-    for (int i = 0; i < 5; ++i) {
-        if (!fields[i] || fields[i]->text().empty()) continue;
-        auto n = WholeNumber(fields[i]->text());
-        if (!n) return;
-        *targets[i] = *n;
-    }
-    Reset();
-    auto n = FieldNumber(levelText);
-    if (!n) return;
-    curLevel = *n;
-    SetText(curlevelText, std::to_string(curLevel));
-    s.areaMin = areaMin;
-    s.areaMax = areaMax;
-    s.growthPasses = growthPasses;
-    s.firstLayerChance = firstLayerChance;
-    s.growthChance = growthChance;
-    s.mirrorSum = mirrorSum;
-    LoadLevelFromText(RandomLevelGenerator::Generate(s, random).ToJson());
 }
 
 // Grid, counts, layers and the pool.
@@ -481,214 +240,6 @@ TileItem* TileEditLevelManager::FindTileByName(const std::string& name) const {
     for (TileItem* t : list)
         if (t->gameObject()->name() == name) return t;
     return nullptr;
-}
-
-// Drawing, selecting, removing.
-
-int TileEditLevelManager::DrawLayer() const {
-    return drawDropdown ? drawDropdown->value() : 0;
-}
-
-TileItem* TileEditLevelManager::TakeTile(const std::string& name, int layer, Engine::Vector2 world, int face,
-                                         int lx, int ly) {
-    Engine::GameObject* go = tilePool->GetObject();
-    go->SetName(name);
-    auto* t = go->GetComponent<TileItem>();
-    t->UpdateData(layer, world.x, world.y, face, lx, ly);
-    t->ShowSelect(false);
-    ShowFace(t);
-    if (auto* label = t->transform()->Find("text"))
-        if (auto* c = label->GetComponent<Engine::Canvas>()) c->SetWorldCamera(camera);
-    return t;
-}
-
-void TileEditLevelManager::Select(TileItem* tile) {
-    if (selectTileItem) selectTileItem->ShowSelect(false);
-    selectTileItem = tile;
-    if (tile) tile->ShowSelect(true);
-    selectPileList.clear();
-}
-
-void TileEditLevelManager::DrawSingle(TileItemBg* cell, int layer) {
-    const Engine::Vector3 at = cell->transform()->position();
-    TileItem* t = TakeTile(std::to_string(layer) + "_" + CellName(cell), layer, {at.x, at.y}, selectId,
-                           cell->x, cell->y);
-    list.push_back(t);
-    Select(t);
-    Count(selectId);
-    UpdateTileCount();
-}
-
-bool TileEditLevelManager::DrawPile(TileItemBg* cell, bool asSelection) {
-    auto n = FieldNumber(pileInputField);
-    if (!n) return false;
-    const int count = std::min(*n, kLayers);
-    const int dir = pileIDropdown ? pileIDropdown->value() : 0;
-    const Engine::Vector3 at = cell->transform()->position();
-    for (int k = 0; k < count; ++k) {
-        Engine::Vector2 w{at.x, at.y};
-        int lx = cell->x, ly = cell->y;
-        switch (dir) {
-            case 0:  // down
-                w.y -= 0.07f * k, ly += 7 * k;
-                break;
-            case 1:  // up
-                w.y += 0.07f * k, ly -= 7 * k;
-                break;
-            case 2:  // right
-                w.x += 0.07f * k, lx += 7 * k;
-                break;
-            default:  // left
-                w.x -= 0.07f * k, lx -= 7 * k;
-                break;
-        }
-        TileItem* t = TakeTile(std::to_string(k + 1) + "_" + CellName(cell), k + 1, w, 0, lx, ly);
-        list.push_back(t);
-        if (asSelection) selectPileList.push_back(t);
-        if (k == count - 1) t->ShowText(std::to_string(count));
-        Count(0);
-        UpdateTileCount();
-    }
-    return true;
-}
-
-void TileEditLevelManager::RemoveTile(TileItem* tile) {
-    list.erase(std::remove(list.begin(), list.end(), tile), list.end());
-    selectPileList.erase(std::remove(selectPileList.begin(), selectPileList.end(), tile),
-                         selectPileList.end());
-    if (selectTileItem == tile) selectTileItem = nullptr;
-    tile->ShowSelect(false);
-    tile->ShowText("");
-    tilePool->ReturnObject(tile->gameObject());
-    UpdateTileCount();
-}
-
-bool TileEditLevelManager::LeftClick(Engine::Vector2 world) {
-    const int layer = DrawLayer();
-    const bool erase = clearToggle && clearToggle->isOn();
-    if (layer == 0 && !erase) return false;
-    const std::vector<Engine::Collider2D*> hits = Engine::Physics2D::OverlapPointAll(world);
-    for (size_t h = hits.size(); h-- > 0;) {
-        TileItemBg* cell = InParents<TileItemBg>(hits[h]);
-        if (!cell) {
-            TileItem* tile = InParents<TileItem>(hits[h]);
-            if (!tile || std::find(list.begin(), list.end(), tile) == list.end()) continue;
-            if (erase) {
-                RemoveTile(tile);
-                return true;
-            }
-            if (tile->tileInfo.layer != layer) continue;
-            if (selectTileItem) selectTileItem->ShowSelect(false);
-            if (selectTileItem == tile) {
-                selectTileItem = nullptr;
-                continue;
-            }
-            selectTileItem = tile;
-            tile->ShowSelect(true);
-            selectPileList.clear();
-            // Fold the nudges into the recorded coordinates first: setting the data anew zeroes
-            // them, and the tile stays where it is shown.
-            const int lx = tile->tileInfo.lx + 50 * static_cast<int>(tile->tileDir.x);
-            const int ly = tile->tileInfo.ly + 50 * static_cast<int>(tile->tileDir.y);
-            const Engine::Vector3 at = tile->transform()->position();
-            tile->UpdateData(layer, at.x, at.y, selectId != -1 ? selectId : Face(tile), lx, ly);
-            ShowFace(tile);
-            tile->ShowSelect(true);
-            continue;
-        }
-        if (layer == 0) continue;  // erasing touches tiles only
-        const bool used =
-            std::find(cell->fillList.begin(), cell->fillList.end(), layer) != cell->fillList.end();
-        const bool pile = pileTileToggle && pileTileToggle->isOn();
-        if (used) {
-            if (FindTileByName(std::to_string(layer) + "_" + CellName(cell))) continue;
-            if (pile) {
-                if (!DrawPile(cell, false)) return false;
-            } else if (selectId == -1) {
-                continue;
-            } else {
-                DrawSingle(cell, layer);
-            }
-        } else {
-            cell->fillList.push_back(layer);
-            if (pile) {
-                selectPileList.clear();
-                if (!DrawPile(cell, true)) return false;
-            } else if (selectId == -1) {
-                return false;
-            } else {
-                DrawSingle(cell, layer);
-            }
-        }
-    }
-    return true;
-}
-
-bool TileEditLevelManager::RightClick(Engine::Vector2 world) {
-    const int layer = DrawLayer();
-    for (Engine::Collider2D* hit : Engine::Physics2D::OverlapPointAll(world)) {
-        if (TileItemBg* cell = InParents<TileItemBg>(hit)) {
-            if (std::find(cell->fillList.begin(), cell->fillList.end(), layer) == cell->fillList.end())
-                continue;
-            if (TileItem* t = FindTileByName(std::to_string(layer) + "_" + CellName(cell))) RemoveTile(t);
-            continue;
-        }
-        TileItem* tile = InParents<TileItem>(hit);
-        if (tile && tile->tileInfo.layer == layer && std::find(list.begin(), list.end(), tile) != list.end())
-            RemoveTile(tile);
-    }
-    return true;
-}
-
-void TileEditLevelManager::KeyReleased(Engine::KeyCode key) {
-    int dx = 0, dy = 0;  // half cells, right and down
-    switch (key) {
-        case Engine::KeyCode::S:
-            dy = 1;
-            break;
-        case Engine::KeyCode::W:
-            dy = -1;
-            break;
-        case Engine::KeyCode::D:
-            dx = 1;
-            break;
-        case Engine::KeyCode::A:
-            dx = -1;
-            break;
-        default:
-            return;
-    }
-    if (offsetToggle && offsetToggle->isOn()) {
-        shiftX += dx;
-        shiftY -= dy;
-        ShiftAllTiles();
-        return;
-    }
-    Nudge(dx, dy);
-}
-
-void TileEditLevelManager::ShiftAllTiles() {
-    for (TileItem* t : list) t->UpdateOffsetData(shiftX, shiftY);
-    shiftX = shiftY = 0;
-}
-
-void TileEditLevelManager::Nudge(int dx, int dy) {
-    auto move = [dx, dy](TileItem* t) {
-        Engine::Vector3 p = t->transform()->position();
-        p.x += kHalf * dx;
-        p.y -= kHalf * dy;
-        t->transform()->SetPosition(p);
-        t->tileInfo.x = p.x;
-        t->tileInfo.y = p.y;
-        t->tileDir.x += static_cast<float>(dx);
-        t->tileDir.y += static_cast<float>(dy);
-    };
-    const NudgeDirection d = dx > 0   ? NudgeDirection::right
-                             : dx < 0 ? NudgeDirection::left
-                             : dy > 0 ? NudgeDirection::down
-                                      : NudgeDirection::up;
-    if (selectTileItem && selectTileItem->CanMove(d)) move(selectTileItem);
-    for (TileItem* t : selectPileList) move(t);
 }
 
 }  // namespace DrelkGame

@@ -1,10 +1,14 @@
 #include "app/tools/art/ArtRecipe.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
+
+#include "app/tools/art/SvgSource.h"
 
 namespace DrelkGame::Art {
 
@@ -66,14 +70,30 @@ ShapeStyle Style(const Json& layer) {
     return style;
 }
 
+// A recipe's file name as a path under the recipe's folder; absolute names are refused so that
+// the sources stay movable together.
+std::filesystem::path SourcePath(const std::string& folder, const Json& name, const char* key) {
+    if (!name.is_string() || name.get<std::string>().empty())
+        Fail(std::string("\"") + key + "\" is not a file name");
+    const std::filesystem::path path(name.get<std::string>());
+    if (path.is_absolute()) Fail(std::string("\"") + key + "\" is an absolute path; name it from the recipe");
+    return std::filesystem::path(folder) / path;
+}
+
 class SpritePainter {
   public:
-    explicit SpritePainter(EmojiSource& emoji) : m_Emoji(emoji) {}
+    SpritePainter(EmojiSource& emoji, std::string folder) : m_Emoji(emoji), m_Folder(std::move(folder)) {}
 
     ArtImage Paint(const Json& sprite, int width, int height) {
         ArtImage canvas(width, height);
-        if (!sprite.contains("layers") || !sprite["layers"].is_array()) Fail("\"layers\" is missing");
-        for (const Json& layer : sprite["layers"]) {
+        Json layers;
+        if (!sprite.contains("layers") && sprite.contains("svg"))
+            layers = Json::array({{{"type", "svg"}, {"file", sprite["svg"]}}});
+        else if (sprite.contains("layers") && sprite["layers"].is_array())
+            layers = sprite["layers"];
+        else
+            Fail("\"layers\" is missing");
+        for (const Json& layer : layers) {
             if (!layer.is_object()) Fail("a layer is not an object");
             ArtImage drawn = Layer(layer, width, height);
             const float opacity = Number(layer, "opacity", 1.0f);
@@ -109,10 +129,22 @@ class SpritePainter {
                      Colour(layer["color"], "color"));
         } else if (type == "emoji") {
             Emoji(layer, out, width, height);
+        } else if (type == "svg") {
+            Svg(layer, out, rect);
         } else {
-            Fail("unknown layer type \"" + type + "\" (roundrect, ellipse, glow, emoji)");
+            Fail("unknown layer type \"" + type + "\" (roundrect, ellipse, glow, emoji, svg)");
         }
         return out;
+    }
+
+    void Svg(const Json& layer, ArtImage& out, const std::vector<float>& rect) {
+        if (!layer.contains("file")) Fail("an svg layer needs a \"file\"");
+        const std::string path = SourcePath(m_Folder, layer["file"], "file").string();
+        const int w = static_cast<int>(std::lround(rect[2])), h = static_cast<int>(std::lround(rect[3]));
+        std::string error;
+        const ArtImage drawn = SvgSource::RenderFile(path, w, h, &error);
+        if (drawn.empty()) Fail(error);
+        out.Composite(drawn, static_cast<int>(std::lround(rect[0])), static_cast<int>(std::lround(rect[1])));
     }
 
     void Emoji(const Json& layer, ArtImage& out, int width, int height) {
@@ -150,6 +182,7 @@ class SpritePainter {
     }
 
     EmojiSource& m_Emoji;
+    std::string m_Folder;
     std::map<std::string, ArtImage> m_Glyphs;
 };
 
@@ -164,11 +197,39 @@ void ReplaceAll(Json& j, const std::string& item) {
     }
 }
 
-// Each entry as it is drawn: "each" spread out into one sprite an item.
-std::vector<Json> Expand(const Json& sprites) {
+bool PlainName(const std::string& name) {
+    if (name.empty() || name[0] == '.') return false;
+    for (const char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
+    return true;
+}
+
+// A "folder" entry as an "each" over its SVG files' names, each sprite drawing its own file.
+Json FolderEntry(const Json& entry, const std::string& folder) {
+    const std::filesystem::path dir = SourcePath(folder, entry["folder"], "folder");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) Fail(dir.string() + " is not a folder");
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(dir, ec))
+        if (file.is_regular_file() && file.path().extension() == ".svg")
+            names.push_back(file.path().stem().string());
+    if (ec) Fail(dir.string() + ": " + ec.message());
+    if (names.empty()) Fail(dir.string() + " holds no .svg file");
+    std::sort(names.begin(), names.end());
+    Json copy = entry;
+    copy.erase("folder");
+    copy["each"] = names;
+    if (!copy.contains("name")) copy["name"] = "{each}";
+    copy["svg"] = (std::filesystem::path(entry["folder"].get<std::string>()) / "{each}.svg").string();
+    return copy;
+}
+
+// Each entry as it is drawn: "folder" and "each" spread out into one sprite an item.
+std::vector<Json> Expand(const Json& sprites, const std::string& folder) {
     std::vector<Json> out;
-    for (const Json& s : sprites) {
-        if (!s.is_object()) Fail("a sprite is not an object");
+    for (const Json& entry : sprites) {
+        if (!entry.is_object()) Fail("a sprite is not an object");
+        const Json s = entry.contains("folder") ? FolderEntry(entry, folder) : entry;
         if (!s.contains("each")) {
             out.push_back(s);
             continue;
@@ -187,8 +248,8 @@ std::vector<Json> Expand(const Json& sprites) {
 
 }  // namespace
 
-bool ArtRecipe::Build(const std::string& recipeText, EmojiSource& emoji, BuiltAtlas& out,
-                      std::string* error) {
+bool ArtRecipe::Build(const std::string& recipeText, EmojiSource& emoji, BuiltAtlas& out, std::string* error,
+                      const std::string& sourceFolder) {
     const Json recipe = Json::parse(recipeText, nullptr, false);
     if (recipe.is_discarded() || !recipe.is_object()) {
         if (error) *error = "the recipe is not a JSON object";
@@ -201,9 +262,9 @@ bool ArtRecipe::Build(const std::string& recipeText, EmojiSource& emoji, BuiltAt
         if (!recipe.contains("sprites") || !recipe["sprites"].is_array()) Fail("\"sprites\" is missing");
         const int padding = static_cast<int>(Number(recipe, "padding", 2));
         const int ppu = static_cast<int>(Number(recipe, "pixelsPerUnit", 100));
-        SpritePainter painter(emoji);
+        SpritePainter painter(emoji, sourceFolder);
         out.sprites.clear();
-        for (const Json& s : Expand(recipe["sprites"])) {
+        for (const Json& s : Expand(recipe["sprites"], sourceFolder)) {
             current = "sprite " + s.value("name", std::string("?"));
             if (!s.contains("name") || !s["name"].is_string() || s["name"].get<std::string>().empty())
                 Fail("a sprite needs a \"name\"");
@@ -220,6 +281,14 @@ bool ArtRecipe::Build(const std::string& recipeText, EmojiSource& emoji, BuiltAt
             out.sprites.push_back(std::move(sprite));
         }
         current = "atlas";
+        out.pictures = recipe.value("pictures", false);
+        if (out.pictures) {
+            std::set<std::string> names;
+            for (const PackedSprite& s : out.sprites)
+                if (!PlainName(s.name) || !names.insert(s.name).second)
+                    Fail("picture \"" + s.name + "\" needs a file name of its own (letters, digits, _ - .)");
+            return true;
+        }
         std::string packError;
         if (!AtlasPacker::Pack(out.sprites, padding, out.image, &packError)) Fail(packError);
         const std::string file = std::filesystem::path(out.output).filename().string() + ".png";
