@@ -60,6 +60,26 @@ TEST_F(BoostersTest, NothingToUndoAfterAClearNorDuringIt) {
     EXPECT_TRUE(scene->tileItems.empty());  // no cleared tile came back to the board
 }
 
+// Gloves pressed while the third tile of a triple still flies: refused, nothing taken; the triple
+// clears and no tile comes back to the board unseen.
+TEST_F(BoostersTest, BoostersWaitWhileATileFlies) {
+    BoosterStore::SetStock(BoosterType::Gloves, 3);
+    Send(Tile(4));
+    Send(Tile(4));
+    Seconds(0.5f);
+    Send(Tile(4));
+    ASSERT_TRUE(bin->HasFlyingTile());
+    for (BoosterType type : {BoosterType::Gloves, BoosterType::Rollback, BoosterType::Magnet}) {
+        scene->HandleBoosterClick(type, false);
+        EXPECT_FALSE(scene->InUseBoosterModel);
+    }
+    EXPECT_EQ(BoosterStore::GetStock(BoosterType::Gloves), 3);
+    Seconds(1.5f);
+    EXPECT_TRUE(bin->tileItems.empty());
+    EXPECT_TRUE(scene->tileItems.empty());
+    EXPECT_TRUE(scene->tileRollBackHelper->IsEmpty());
+}
+
 TEST_F(BoostersTest, RollbackTakesTheSinglesFirst) {
     for (int f : {1, 1, 2, 3, 3, 4}) Send(Tile(f));  // A A B C C D
     for (int run = 0; run < 5; ++run) {

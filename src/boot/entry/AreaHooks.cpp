@@ -22,6 +22,7 @@
 #include "match/dialogs/TileGameLink.h"
 #include "net/RealTimeManager.h"
 #include "player/lives/LiveCurrentCell.h"
+#include "player/proxy/InterAdProxy.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/transition/SceneTransition.h"
@@ -32,6 +33,7 @@
 #include "shop/ShopState.h"
 #include "tracking/GameEventTracker.h"
 #include "tracking/ILevelProgress.h"
+#include "tracking/LevelSessionTracker.h"
 #include "ui/UIManager.h"
 
 namespace DrelkGame {
@@ -71,6 +73,22 @@ void ConnectContinuePages() {
     RetainContinuePanel::InstallInReliveDialog();
 }
 
+// A level's end reaches the result record, the interstitial counter and the timed events.
+void ConnectLevelResults() {
+    TileBoardHooks& hooks = TileBoardHooks::Get();
+    hooks.onLevelWon = [](int) {
+        LevelSessionTracker::RecordLevelResult(LevelSessionTracker::kWin);
+        StreakWinManager::Instance().AddStreakWinCount(1);
+        CoinRushManager::Instance().AddLevel();
+    };
+    hooks.onLevelLost = [](int) {
+        LevelSessionTracker::RecordLevelResult(LevelSessionTracker::kLoss);
+        if (auto ads = ProxyManager::InterAdProxy()) ads->AddLevelPlayCount();
+        StreakWinManager::Instance().ResetStreakWinCount();
+        CoinRushManager::Instance().ClearLevel();
+    };
+}
+
 }  // namespace
 
 void RegisterAreaHooks() {
@@ -93,6 +111,7 @@ void RegisterAreaHooks() {
         [] { PurchaseGuideCounters::Instance().RecordBackFromTileGame(); });
     // Every road out of a level goes home through the level flow.
     TileBoardHooks::Get().backToMain = [] { LevelFlow::BackToMain(false); };
+    ConnectLevelResults();
     LevelStrategyManager::Services& strategy = LevelStrategyManager::Seam();
     strategy.hasOldVip = [] { return GlobalVipDataManager::Instance().HasOldVip(); };
     strategy.hasActiveGoldVip = [] { return GlobalVipDataManager::Instance().HasActiveGoldVip(); };

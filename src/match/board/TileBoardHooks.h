@@ -31,6 +31,8 @@ class TileBoardHooks {
     std::function<void(int levelId, int coins, int money)> oweWinReward;
     // Opens the first hard (1) or super hard (2) level tip. False when there is none.
     std::function<bool(int position)> openHardLevelTip;
+    // Opens the exit dialog of level `level`; `confirm` leaves. False when there is none.
+    std::function<bool(int level, std::function<void()> confirm)> openExitDialog;
     // Opens the buy-booster offer for a booster type. False when there is none.
     std::function<bool(int boosterType)> openBuyBooster;
     // Ends the level and returns home (the level flow's way back).
@@ -43,6 +45,7 @@ class TileBoardHooks {
     // The attempt's win or loss, for the level progress, streaks and events.
     std::function<void(int level)> onLevelWon;
     std::function<void(int level)> onLevelLost;
+    std::function<void()> hideBanner;
 
     // Unset: the match game's sound player ("DozevSounds/<name>").
     void PlaySound(const std::string& name) const;
@@ -51,6 +54,9 @@ class TileBoardHooks {
     }
     void Vibrate() const {
         if (vibrate) vibrate();
+    }
+    void HideBanner() const {
+        if (hideBanner) hideBanner();
     }
     void Toast(const std::string& key) const;
     // Unset: the level configuration's mapping (levels past the cycle limit cycle).

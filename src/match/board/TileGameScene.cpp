@@ -22,6 +22,7 @@
 #include "match/board/LevelFileReader.h"
 #include "match/board/RecycleBin.h"
 #include "match/board/TileBoardHooks.h"
+#include "match/board/TileDealer.h"
 #include "match/board/TileGameSceneLayout.h"
 #include "match/board/TileItem.h"
 #include "match/board/TileRollBackHelper.h"
@@ -133,6 +134,8 @@ void TileGameScene::BeginLevel() {
     m_LossAnswered = false;
     ++m_Attempt;
     LevelSessionTracker::StartLevel();
+    LevelSessionTracker::SetLevel(PuzzleMatchManager::CurrentLevel(),
+                                  PuzzleMatchManager::CurrentLevelFailTime());
     if (!EnergyCDManager::Instance().IsInNoConsumeStatus())
         if (auto user = ProxyManager::userProxy()) user->SetReadyToMinusLive(true);
     FitCamera();
@@ -221,7 +224,11 @@ void TileGameScene::LoadLevelFile() {
     ctx.gameCount = SettingInt(kGameCountKey, 0);
     ctx.collectRunning = CollectEventRunning;
     ctx.position = levelInfo->position;
-    goldType = assignment.AssignTileTypes(*levelInfo, randomList, ctx, random);
+    // A new deal at every entry, and only one the solver clears.
+    TileDealer::Result deal = TileDealer::Deal(*levelInfo, assignment, ctx, TileDealer::Stream());
+    *levelInfo = std::move(deal.level);
+    randomList = std::move(deal.randomList);
+    goldType = deal.goldType;
     CreateTiles();
     if (ui) ui->UpdateBottomBar(levelInfo->position);
 }
@@ -334,6 +341,27 @@ void TileGameScene::QuitGameNow() {
     BackToMain();
 }
 
+void TileGameScene::QuitGame() {
+    // A finished attempt has its own way home (the success or retry dialogs).
+    if (gameOverHandled) return;
+    const auto& hooks = TileBoardHooks::Get();
+    Engine::Ref<TileGameScene> self(this);
+    auto confirm = [self] {
+        if (self) self->OnQuitConfirmed();
+    };
+    if (!hooks.openExitDialog || !hooks.openExitDialog(playLevel, confirm)) confirm();
+}
+
+void TileGameScene::OnQuitConfirmed() {
+    if (gameOverHandled) return;
+    // Left: the attempt is over and costs its life.
+    gameOverHandled = true;
+    m_State = State::Lost;
+    HandleFail();
+    BackToMain();
+    TileBoardHooks::Get().HideBanner();
+}
+
 void TileGameScene::OnTapLanded(bool) {
     if (!recycleBin || !recycleBin->IsFull() || m_RelivePending) return;
     // One revive dialog for one full bar, however many tiles land on it.
@@ -341,9 +369,29 @@ void TileGameScene::OnTapLanded(bool) {
     const int attempt = m_Attempt;
     Invoke(
         [this, attempt] {
-            if (attempt == m_Attempt) OpenReliveDialog();
+            if (attempt == m_Attempt) ReliveDue();
         },
         0.5f);
+}
+
+void TileGameScene::ReliveDue() {
+    // A booster still acting decides what the bar holds: ask again once it is done.
+    if (InUseBoosterModel || autoMatching) {
+        const int attempt = m_Attempt;
+        Invoke(
+            [this, attempt] {
+                if (attempt == m_Attempt) ReliveDue();
+            },
+            0.2f);
+        return;
+    }
+    // A glove, a roll-back or an extra slot in the meantime made room: nothing to revive, and
+    // closing a dialog over a bar with room would lose the level and a life.
+    if (gameOverHandled || !recycleBin || !recycleBin->IsFull()) {
+        m_RelivePending = false;
+        return;
+    }
+    OpenReliveDialog();
 }
 
 void TileGameScene::OpenReliveDialog() {

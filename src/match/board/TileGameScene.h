@@ -52,6 +52,9 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     void BeginLevel();
     void ReloadScene() { BeginLevel(); }
     void QuitGameNow();
+    // The quit control: the exit dialog, whose confirm is OnQuitConfirmed.
+    void QuitGame();
+    void OnQuitConfirmed();
     void GameOver(bool win);
     void IsGameEnd();
     void OpenReliveDialog();
@@ -152,6 +155,8 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     void CancelPress();
     void Tap(TileItem* tile);
     void HandleFail();
+    // The revive dialog's moment: opens it only when the bar is still full.
+    void ReliveDue();
     void RefuseLevel(const std::string& why);
     TileItem* HitTile(Engine::Vector3 screen, TileItem* wanted) const;
     TileItem* TakeTile();
