@@ -14,6 +14,7 @@
 #include "net/NetworkErrorUI.h"
 #include "shell/ui/UIExtension.h"
 #include "shop/ShopOpenParams.h"
+#include "shop/BuyBoosterDialog.h"
 #include "story/StoryComponents.h"
 #include "story/StorySelectionUI.h"
 #include "story/dialogs/BuyNewStoryDialog.h"
@@ -31,6 +32,7 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<DressUpCharacter>("DressUpCharacter");
     Engine::ComponentRegistry::Register<DryMachine>("DryMachine");
     Engine::ComponentRegistry::Register<UIHomePageMain>("UIHomePageMain");
+    Engine::ComponentRegistry::Register<BuyBoosterDialog>("BuyBoosterDialog");
     RegisterStoryComponents();
     StoryFigureDresser::Register();
     StorySelectionUI::OpenShop = [](int source) {

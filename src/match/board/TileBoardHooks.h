@@ -46,6 +46,8 @@ class TileBoardHooks {
     std::function<void(int level)> onLevelWon;
     std::function<void(int level)> onLevelLost;
     std::function<void()> hideBanner;
+    // Whether a win pays money (the wardrobe is open and the next level is past its unlock + 1).
+    std::function<bool()> winPaysMoney;
 
     // Unset: the match game's sound player ("DozevSounds/<name>").
     void PlaySound(const std::string& name) const;

@@ -26,6 +26,9 @@
 #include "match/board/TileGameSceneLayout.h"
 #include "match/board/TileItem.h"
 #include "match/board/TileRollBackHelper.h"
+#include "match/dialogs/AddMatchSlotDialog.h"
+#include "match/dialogs/FirstHardLevelTipDialog.h"
+#include "match/dialogs/LevelSuccessDialog.h"
 #include "match/effects/TileFeedbackLayer.h"
 #include "match/ui/TileGameUi.h"
 #include "player/lives/EnergyCDManager.h"
@@ -252,19 +255,15 @@ void TileGameScene::RefuseLevel(const std::string& why) {
 void TileGameScene::ShowPopup() {
     if (levelInfo) {
         const int pos = levelInfo->position;
-        const char* key = pos == 1   ? "HasShownHardLevelTipPopup"
-                          : pos == 2 ? "HasShownSuperHardLevelTipPopup"
-                                     : nullptr;
         const auto& hooks = TileBoardHooks::Get();
-        if (key && !SettingBool(key)) {
-            if (!hooks.openHardLevelTip || !hooks.openHardLevelTip(pos))
-                TileGameSceneLayout::ShowHardTip(*this, pos);
-            SetSettingBool(key, true);
-        } else if (PuzzleMatchManager::CurrentLevelFailTime() > 0 &&
-                   PuzzleMatchManager::CurrentLevel() > 10 &&
-                   BoosterStore::GetUnlimitedLeftTime(BoosterType::Limit_AddSlot) <= 0 &&
-                   hooks.VipFreeSlotsLeft(startWithSliverVip) <= 0 && recycleBin &&
-                   recycleBin->MaxTileNum <= RecycleBin::kBaseSlots) {
+        if (const int tip = FirstHardLevelTipDialog::TipToShow(pos)) {
+            if (!hooks.openHardLevelTip || !hooks.openHardLevelTip(tip))
+                TileGameSceneLayout::ShowHardTip(*this, tip);
+        } else if (recycleBin &&
+                   AddMatchSlotDialog::ShouldOffer(
+                       PuzzleMatchManager::CurrentLevelFailTime(), PuzzleMatchManager::CurrentLevel(),
+                       BoosterStore::GetUnlimitedLeftTime(BoosterType::Limit_AddSlot),
+                       hooks.VipFreeSlotsLeft(startWithSliverVip), recycleBin->MaxTileNum)) {
             // The extra-slot offer, on a level already failed.
             UIExtension::OpenUIForm(Framework::Components::Get<Framework::UIComponent>(),
                                     UIFormType::AddMatchSlotDialog);
@@ -309,7 +308,8 @@ void TileGameScene::GameOver(bool win) {
     const auto& hooks = TileBoardHooks::Get();
     if (hooks.onLevelWon) hooks.onLevelWon(playLevel);
     const int pos = levelInfo ? levelInfo->position : 0;
-    m_WinCoins = pos == 1 ? 300 : pos == 2 ? 350 : 200, m_WinMoney = 0;
+    m_WinCoins = LevelSuccessDialog::VictoryCoins(pos);
+    m_WinMoney = LevelSuccessDialog::VictoryMoney(pos, hooks.winPaysMoney && hooks.winPaysMoney());
     // The win and its rewards reach the disk in one write now: a kill neither replays nor unpays it.
     if (hooks.oweWinReward) hooks.oweWinReward(playLevel, m_WinCoins, m_WinMoney);
     ProgressSave::Now();

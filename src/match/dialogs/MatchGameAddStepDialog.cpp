@@ -41,6 +41,7 @@
 #include "shell/ui/UIExtension.h"
 #include "tracking/LevelSessionTracker.h"
 #include "tracking/PlayerEventTracker.h"
+#include "ui/UIManager.h"
 #include "ui/input/PageView.h"
 
 namespace DrelkGame {
@@ -364,7 +365,11 @@ void MatchGameAddStepDialog::ClickDiamondGet() {
         return;
     }
     const auto& services = LevelDialogServices::Get();
-    if (!services.openShop) return;
+    if (!services.openShop || !LevelDialogServices::Ask(services.shopAvailable)) {
+        UIManager::Toast(MissingDiamondsFormat,
+                         std::to_string(diamondAddStepCount - user->Model().DiamondCount));
+        return;
+    }
     Engine::Ref<MatchGameAddStepDialog> self(this);
     services.openShop(7, false, [self] {
         auto u = ProxyManager::userProxy();
