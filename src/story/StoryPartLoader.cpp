@@ -1,120 +1,54 @@
 #include "story/StoryPartLoader.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
+#include "framework/resource/AssetPathRules.h"
+#include "story/StoryPartChecks.h"
+#include "story/StoryPartObj.h"
+#include "story/phone/StoryPhoneDataReader.h"
+
 namespace DrelkGame {
 
 namespace {
 
 using nlohmann::json;
+using namespace StoryFile;
 
-struct LoadError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// One object of the file being read: knows its name for messages and which keys were read, so a
-// key nobody reads (a typo) fails the file.
-class Obj {
+// Counts how deep the text nests before anything is built from it: the copies and messages of a
+// deeper value would recurse past the stack.
+class DepthCheck : public nlohmann::json_sax<json> {
   public:
-    Obj(const json& j, std::string where) : m_J(j), m_Where(std::move(where)) {
-        if (!j.is_object()) Fail("is not an object");
-    }
-    [[noreturn]] void Fail(const std::string& why) const { throw LoadError(m_Where + " " + why); }
-    const std::string& where() const { return m_Where; }
-    const json* Find(const char* key) {
-        m_Read.insert(key);
-        auto it = m_J.find(key);
-        return it == m_J.end() || it->is_null() ? nullptr : &*it;
-    }
-    void Done() const {
-        for (auto it = m_J.begin(); it != m_J.end(); ++it)
-            if (!m_Read.count(it.key())) Fail("has an unknown field '" + it.key() + "'");
-    }
-    template <class T>
-    void Num(const char* key, T& out) {
-        if (const json* v = Find(key)) {
-            if (!v->is_number()) Fail(std::string("field '") + key + "' is not a number");
-            if constexpr (std::is_integral_v<T>) {
-                if (!v->is_number_integer()) Fail(std::string("field '") + key + "' is not a whole number");
-            }
-            out = v->get<T>();
-        }
-    }
-    void Bool(const char* key, bool& out) {
-        if (const json* v = Find(key)) {
-            if (!v->is_boolean()) Fail(std::string("field '") + key + "' is not true or false");
-            out = v->get<bool>();
-        }
-    }
-    void Str(const char* key, std::string& out) {
-        if (const json* v = Find(key)) {
-            if (!v->is_string()) Fail(std::string("field '") + key + "' is not a text");
-            out = v->get<std::string>();
-        }
-    }
-    void Vec2(const char* key, Engine::Vector2& out) {
-        if (const json* v = Find(key)) {
-            if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
-                Fail(std::string("field '") + key + "' is not [x, y]");
-            out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
-        }
-    }
-    void Vec3(const char* key, Engine::Vector3& out) {
-        if (const json* v = Find(key)) {
-            if (!v->is_array() || v->size() != 3) Fail(std::string("field '") + key + "' is not [x, y, z]");
-            for (const json& c : *v)
-                if (!c.is_number()) Fail(std::string("field '") + key + "' is not [x, y, z]");
-            out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
-        }
-    }
-    void Colour(const char* key, Engine::Color& out) {
-        if (const json* v = Find(key)) {
-            if (!v->is_array() || (v->size() != 3 && v->size() != 4))
-                Fail(std::string("field '") + key + "' is not [r, g, b] or [r, g, b, a]");
-            for (const json& c : *v)
-                if (!c.is_number()) Fail(std::string("field '") + key + "' is not a colour");
-            out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>(),
-                   v->size() == 4 ? (*v)[3].get<float>() : 1.0f};
-        }
-    }
-    // An enum by its name or its number.
-    template <class E>
-    void Enum(const char* key, E& out, std::initializer_list<std::pair<const char*, E>> values) {
-        const json* v = Find(key);
-        if (!v) return;
-        for (const auto& [name, value] : values)
-            if ((v->is_string() && v->get<std::string>() == name) ||
-                (v->is_number_integer() && v->get<int>() == static_cast<int>(value))) {
-                out = value;
-                return;
-            }
-        Fail(std::string("field '") + key + "' has the unknown value " + v->dump());
-    }
-    void StrList(const char* key, std::vector<std::string>& out) {
-        if (const json* v = Find(key)) {
-            if (!v->is_array()) Fail(std::string("field '") + key + "' is not a list");
-            for (const json& e : *v) {
-                if (!e.is_string())
-                    Fail(std::string("field '") + key + "' holds something that is not a text");
-                out.push_back(e.get<std::string>());
-            }
-        }
-    }
-    const json* List(const char* key) {
-        const json* v = Find(key);
-        if (v && !v->is_array()) Fail(std::string("field '") + key + "' is not a list");
-        return v;
+    bool tooDeep = false;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return --m_Depth, true; }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return --m_Depth, true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
     }
 
   private:
-    const json& m_J;
-    std::string m_Where;
-    std::set<std::string> m_Read;
+    bool Enter() {
+        if (++m_Depth <= Limits::kMaxDepth) return true;
+        tooDeep = true;
+        return false;
+    }
+    int m_Depth = 0;
 };
 
 class Reader {
@@ -136,10 +70,10 @@ class Reader {
         const json* pendants = top.List("pendants");
         const json* prefabData = top.List("prefabData");
         const json* talks = top.List("talks");
-        const json* scenes = top.List("scenes");
+        const json* scenes = top.List("scenes", Limits::kMaxScenes);
         Declare(characters, "character", m_Characters, part->ownedCharacters);
-        Declare(pendants, "pendant", m_Pendants, part->ownedPendants);
-        Declare(prefabData, "prefab data", m_PrefabData, part->ownedPrefabData);
+        Declare(pendants, "pendant", m_Pendants, part->ownedPendants, NewPendant);
+        Declare(prefabData, "prefab data", m_PrefabData, part->ownedPrefabData, NewPrefabData);
         Declare(talks, "talk", m_Talks, part->ownedTalks);
         Declare(scenes, "scene", m_Scenes, part->ownedScenes);
         if (characters)
@@ -156,7 +90,7 @@ class Reader {
         const json* p = top.Find("part");
         if (!p) top.Fail("has no 'part'");
         Obj po(*p, m_Source + ": the part");
-        if (const json* list = po.List("scenes"))
+        if (const json* list = po.List("scenes", Limits::kMaxScenes))
             for (const json& e : *list)
                 part->scenes.push_back(e.is_null() ? nullptr : Ref(m_Scenes, e, po, "scene"));
         if (const json* list = po.List("undertakeCharacterList"))
@@ -177,6 +111,8 @@ class Reader {
         if (const json* f = po.Find("foldoutMap")) ReadFoldout(*f, po, part->foldoutMap);
         po.Done();
         top.Done();
+        if (std::string why = StoryPartChecks::Check(*part); !why.empty())
+            throw LoadError(m_Source + ": " + why);
         return part;
     }
 
@@ -186,31 +122,44 @@ class Reader {
 
     std::string IdOf(const json& j) const { return j.at("id").get<std::string>(); }
 
-    template <class T>
-    void Declare(const json* list, const char* kind, Index<T>& index, std::deque<T>& owned) {
+    // Declares every object of a list; `make` creates the object of an entry's own kind.
+    template <class T, class Owned, class Make>
+    void Declare(const json* list, const char* kind, Index<T>& index, std::deque<Owned>& owned, Make make) {
         if (!list) return;
         for (size_t i = 0; i < list->size(); ++i) {
             const json& j = (*list)[i];
             std::string where = m_Source + ": " + kind + " number " + std::to_string(i + 1);
             if (!j.is_object()) throw LoadError(where + " is not an object");
             auto it = j.find("id");
-            if (it == j.end() || !it->is_string() || it->get<std::string>().empty())
-                throw LoadError(where + " has no text 'id'");
+            if (it == j.end() || !it->is_string() || it->get<std::string>().empty() ||
+                it->get_ref<const std::string&>().size() > Limits::kMaxIdBytes)
+                throw LoadError(where + " has no text 'id' of 1 to " + std::to_string(Limits::kMaxIdBytes) +
+                                " bytes");
             std::string id = it->get<std::string>();
             if (index.count(id))
                 throw LoadError(m_Source + ": two objects of kind " + kind + " have the id '" + id + "'");
-            T& obj = owned.emplace_back();
-            obj.objectId = id;
-            index[id] = &obj;
+            T* obj = nullptr;
+            if constexpr (std::is_same_v<Owned, T>) {
+                obj = &owned.emplace_back();
+            } else {
+                owned.push_back(make(j, m_Source + ": " + kind + " '" + Clip(id) + "'"));
+                obj = owned.back().get();
+            }
+            obj->objectId = id;
+            index[id] = obj;
         }
+    }
+    template <class T>
+    void Declare(const json* list, const char* kind, Index<T>& index, std::deque<T>& owned) {
+        Declare(list, kind, index, owned, [](const json&, const std::string&) { return nullptr; });
     }
     template <class T>
     const T* Ref(const Index<T>& index, const json& e, const Obj& from, const char* kind) const {
         if (!e.is_string())
-            from.Fail(std::string("refers to a ") + kind + " by " + e.dump() + ", not by its id");
+            from.Fail(std::string("refers to a ") + kind + " by " + Describe(e) + ", not by its id");
         auto it = index.find(e.get<std::string>());
         if (it == index.end())
-            from.Fail(std::string("refers to the ") + kind + " '" + e.get<std::string>() +
+            from.Fail(std::string("refers to the ") + kind + " '" + Clip(e.get_ref<const std::string&>()) +
                       "', which the file does not define");
         return it->second;
     }
@@ -245,7 +194,8 @@ class Reader {
     void ReadFoldout(const json& j, const Obj& from, std::map<std::string, bool>& out) {
         if (!j.is_object()) from.Fail("has a 'foldoutMap' that is not an object");
         for (auto it = j.begin(); it != j.end(); ++it) {
-            if (!it->is_boolean()) from.Fail("has a 'foldoutMap' entry that is not true or false");
+            if (!it->is_boolean() || it.key().size() > Limits::kMaxIdBytes)
+                from.Fail("has a 'foldoutMap' entry that is not a short key and true or false");
             out[it.key()] = it->get<bool>();
         }
     }
@@ -285,18 +235,14 @@ class Reader {
     void ReadPendant(const json& j, StoryPendant& p) {
         Obj o(j, m_Source + ": pendant '" + p.objectId + "'");
         o.Find("id");
-        o.Str("obj", p.obj);
-        o.Vec2("pos", p.pos);
-        o.Num("delay", p.delay);
+        StoryFile::ReadPendant(o, p);
         o.Done();
     }
     void ReadPrefabData(const json& j, StoryPrefabData& d) {
         Obj o(j, m_Source + ": prefab data '" + d.objectId + "'");
         o.Find("id");
-        if (const json* f = o.Find("fields")) {
-            if (!f->is_object()) o.Fail("field 'fields' is not an object");
-            d.fields = *f;
-        }
+        StoryFile::ReadPrefabData(
+            o, d, [this](const json& e, const Obj& from) { return Ref(m_Talks, e, from, "talk"); });
         o.Done();
     }
     void ReadTalk(const json& j, StoryTalk& t) {
@@ -333,8 +279,8 @@ class Reader {
         o.Num("backgroundScale", t.backgroundScale);
         o.Vec2("backgroundPivot", t.backgroundPivot);
         o.Bool("hasCustomBackgroundMoveDuration", t.hasCustomBackgroundMoveDuration);
-        o.Num("backgroundMoveDuration", t.backgroundMoveDuration);
-        o.Num("backgroundMoveDelay", t.backgroundMoveDelay);
+        o.Seconds("backgroundMoveDuration", t.backgroundMoveDuration);
+        o.Seconds("backgroundMoveDelay", t.backgroundMoveDelay);
         if (const json* b = o.Find("button")) {
             Obj bo(*b, o.where() + " button");
             StoryButton button;
@@ -344,14 +290,14 @@ class Reader {
             bo.Num("buttonWidth", button.buttonWidth);
             bo.Num("buttonTextSize", button.buttonTextSize);
             bo.Num("buttonOffsetY", button.buttonOffsetY);
-            bo.Num("showDelay", button.showDelay);
+            bo.Seconds("showDelay", button.showDelay);
             bo.Done();
             t.button = button;
         }
         o.Num("voice", t.voice);
-        o.Num("voiceDelayTime", t.voiceDelayTime);
+        o.Seconds("voiceDelayTime", t.voiceDelayTime);
         o.Bool("isAutoEnd", t.isAutoEnd);
-        o.Num("autoEndTime", t.autoEndTime);
+        o.Seconds("autoEndTime", t.autoEndTime);
         t.nextTalk = OptRef(o, "nextTalk", m_Talks, "talk");
         o.Bool("isPreviewForNewStory", t.isPreviewForNewStory);
         for (const char* key :
@@ -380,15 +326,15 @@ class Reader {
         o.Num("undertakeChapterId", f.undertakeChapterId);
         if (const json* list = o.List("backupUndertakeChapterIdList"))
             for (const json& e : *list) {
-                if (!e.is_number_integer())
-                    o.Fail("field 'backupUndertakeChapterIdList' holds something that is not a whole number");
-                f.backupUndertakeChapterIdList.push_back(e.get<int32_t>());
+                f.backupUndertakeChapterIdList.push_back(
+                    o.Number<int32_t>(e, "backupUndertakeChapterIdList"));
             }
         o.Bool("useDefaultSkin", f.useDefaultSkin);
         o.Bool("changeUndertakeBackground", f.changeUndertakeBackground);
         o.Str("undertakeBackground", f.undertakeBackground);
         o.Str("status", f.status);
-        o.Str("prefab", f.prefab);
+        TemplatePath(o, "prefab", f.prefab);
+        ReadScreenKind(o, f);
         o.Bool("hasDialogue", f.hasDialogue);
         o.Str("closeUp", f.closeUp);
         o.Num("closeUpWidth", f.closeUpWidth);
@@ -398,18 +344,22 @@ class Reader {
         o.Vec2("closeUpStartOffset", f.closeUpStartOffset);
         o.Num("closeUpStartScale", f.closeUpStartScale);
         o.Bool("hasCustomEnterTime", f.hasCustomEnterTime);
-        o.Num("closeUpEnterDelay", f.closeUpEnterDelay);
-        o.Num("customCloseUpEnterTime", f.customCloseUpEnterTime);
+        o.Seconds("closeUpEnterDelay", f.closeUpEnterDelay);
+        o.Seconds("customCloseUpEnterTime", f.customCloseUpEnterTime);
         o.Bool("closeUpExitAnim", f.closeUpExitAnim);
         o.Num("closeUpLiveTime", f.closeUpLiveTime);
         o.Num("closeUpOrder", f.closeUpOrder);
         f.prefabData = OptRef(o, "prefabData", m_PrefabData, "prefab data");
         o.Str("videoClipPath", f.videoClipPath);
-        o.Num("delay", f.delay);
+        o.Seconds("delay", f.delay);
         o.Vec2("undertakeMaskHorizontal", f.undertakeMaskHorizontal);
         o.Vec2("undertakeMaskVertical", f.undertakeMaskVertical);
         o.Done();
+        CheckScreenData(o, f);
         if (f.type == FT::Video && f.videoClipPath.empty()) o.Fail("is a video without a 'videoClipPath'");
+        std::string why;
+        if (!f.videoClipPath.empty() && !Framework::IsSafeRelativePath(f.videoClipPath, &why))
+            o.Fail("has the video path " + Describe(json(f.videoClipPath)) + ", which is refused: " + why);
         if (f.character && !f.status.empty() && !f.character->GetStatus(f.status) && f.type == FT::Character)
             o.Fail("names the status '" + f.status + "', which the character '" + f.character->objectId +
                    "' does not have");
@@ -425,7 +375,7 @@ class Reader {
         o.Str("dialogNameBgSprite", d.dialogNameBgSprite);
         o.Bool("changeDialogBackground", d.changeDialogBackground);
         o.Str("dialogBackgroundSprite", d.dialogBackgroundSprite);
-        o.Num("delay", d.delay);
+        o.Seconds("delay", d.delay);
         o.Enum("type", d.type,
                {{"Speaking", DT::Speaking},
                 {"Thinking", DT::Thinking},
@@ -463,7 +413,10 @@ class Reader {
         o.Num("width", s.width);
         s.nextTalk = OptRef(o, "nextTalk", m_Talks, "talk");
         o.Done();
-        if (s.coinCost < 0 || s.diamondCost < 0) o.Fail("has a negative price");
+        for (int32_t price : {s.coinCost, s.diamondCost})
+            if (price < 0 || price > Limits::kMaxPrice)
+                o.Fail("has the price " + std::to_string(price) + ", not 0 to " +
+                       std::to_string(Limits::kMaxPrice));
         return s;
     }
     void ReadScene(const json& j, StoryScene& s) {
@@ -480,7 +433,7 @@ class Reader {
         if (const json* list = o.List("talks"))
             for (const json& e : *list) s.talks.push_back(e.is_null() ? nullptr : Ref(m_Talks, e, o, "talk"));
         o.Bool("hasCustomFirstTalkDelay", s.hasCustomFirstTalkDelay);
-        o.Num("customFirstTalkDelay", s.customFirstTalkDelay);
+        o.Seconds("customFirstTalkDelay", s.customFirstTalkDelay);
         o.Bool("needUndertakeBackground", s.needUndertakeBackground);
         o.Enum("undertakeBgType", s.undertakeBgType, {{"Ugui", UB::Ugui}, {"Object2D", UB::Object2D}});
         o.Str("undertakeBgPrefab", s.undertakeBgPrefab);
@@ -519,6 +472,18 @@ class Reader {
 
 std::shared_ptr<StoryPart> StoryPartLoader::Parse(const std::string& text, const std::string& source,
                                                   std::string* error) {
+    if (text.size() > kMaxFileBytes) {
+        if (error)
+            *error = source + ": is " + std::to_string(text.size()) + " bytes long, more than " +
+                     std::to_string(kMaxFileBytes);
+        return nullptr;
+    }
+    DepthCheck depth;
+    json::sax_parse(text, &depth);
+    if (depth.tooDeep) {
+        if (error) *error = source + ": nests deeper than " + std::to_string(kMaxDepth) + " levels";
+        return nullptr;
+    }
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded()) {
         if (error) *error = source + ": is not valid JSON";

@@ -11,12 +11,15 @@
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
+#include "makeover/MakeoverDebugCommands.h"
 #include "match/MatchComponents.h"
 #include "match/board/MatchBoardComponents.h"
 #include "match/board/TileBoardDebugCommands.h"
 #include "match/editor/TileEditorLayout.h"
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
+#include "shop/StandInStore.h"
+#include "themes/ThemeDebugCommands.h"
 
 namespace DrelkGame {
 namespace {
@@ -46,7 +49,9 @@ void InstallDriverHooks() {
             reply = command;
             return true;
         }
-        return TileBoardDebugCommands::Handle(command, reply);
+        if (MakeoverDebugCommands::Handle(command, reply)) return true;
+        return TileBoardDebugCommands::Handle(command, reply) || ThemeDebugCommands::Handle(command, reply) ||
+               StandInStore::HandleDebug(command, reply);
     };
     hooks.openForms = [] {
         nlohmann::json forms = nlohmann::json::array();

@@ -7,9 +7,7 @@
 #include "home/MainPageUI.h"
 #include "home/RewardItemCellV1.h"
 #include "home/UIHomePageMain.h"
-#include "makeover/DressUpCharacter.h"
-#include "makeover/DryMachine.h"
-#include "makeover/StoryFigureDresser.h"
+#include "makeover/MakeoverComponents.h"
 #include "makeover/UIDressMain.h"
 #include "net/NetworkErrorUI.h"
 #include "shell/ui/UIExtension.h"
@@ -29,12 +27,10 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<MainPageUI>("MainPageUI");
     Engine::ComponentRegistry::Register<RewardItemCellV1>("RewardItemCellV1");
     Engine::ComponentRegistry::Register<UIDressMain>("UIDressMain");
-    Engine::ComponentRegistry::Register<DressUpCharacter>("DressUpCharacter");
-    Engine::ComponentRegistry::Register<DryMachine>("DryMachine");
+    RegisterMakeoverComponents();
     Engine::ComponentRegistry::Register<UIHomePageMain>("UIHomePageMain");
     Engine::ComponentRegistry::Register<BuyBoosterDialog>("BuyBoosterDialog");
     RegisterStoryComponents();
-    StoryFigureDresser::Register();
     StorySelectionUI::OpenShop = [](int source) {
         ShopOpenParams params;
         params.source = source;

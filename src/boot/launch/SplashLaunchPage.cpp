@@ -1,7 +1,5 @@
 #include "boot/launch/SplashLaunchPage.h"
 
-#include <utility>
-
 #include "ads/AdHelper.h"
 #include "boot/launch/ILaunchPreload.h"
 #include "engine/core/FieldVisitor.h"
@@ -13,35 +11,25 @@
 #include "engine/log/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
-#include "foundations/native/NativeAppBridge.h"
 #include "foundations/sound/SoundExtension.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
-#include "framework/localization/LocalizationComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
-#include "match/PuzzleMatchManager.h"
 #include "net/UserLoginEngine.h"
 #include "player/UserLTManager.h"
-#include "player/proxy/UserProxy.h"
 #include "services/ServiceLocator.h"
 #include "services/consent/ConsentService.h"
-#include "services/device/DeviceInfo.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
-#include "shell/proxy/ProxyManager.h"
 #include "shell/transition/ISceneSwitcher.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/LaunchUI.h"
 #include "shell/ui/UIExtension.h"
-#include "shell/ui/UIFormType.h"
 #include "tracking/GameEventTracker.h"
 
 namespace DrelkGame {
@@ -55,11 +43,6 @@ Framework::SettingComponent* Settings() {
 bool EulaAgreed() {
     auto* settings = Settings();
     return settings && settings->GetBool(Constant::Setting::EULA, false);
-}
-
-// The player's proxy; none before the proxies exist.
-std::shared_ptr<UserProxy> CurrentUserProxy() {
-    return ProxyManager::HasInstance() ? ProxyManager::userProxy() : nullptr;
 }
 
 // The preload passes itself as an ILaunchPreload*; anything else is not the preload.
@@ -172,30 +155,6 @@ void SplashLaunchPage::BindControls() {
     bind("winnerText", &SplashLaunchPage::OnClickWinnerText);
 }
 
-void SplashLaunchPage::Start() {
-    ApplyText(loadingText.get(), "loadingText");
-    ApplyText(playText.get(), "playText");
-    ApplyText(feedBack.get(), "feedback");
-    StartCoroutine(RebuildLayout());
-}
-
-Engine::Text* SplashLaunchPage::PolicyText(int index) const {
-    switch (index) {
-        case 1:
-            return plTxt1.get();
-        case 2:
-            return plTxt2.get();
-        case 3:
-            return plTxt3.get();
-        case 4:
-            return plTxt4.get();
-        case 5:
-            return plTxt5.get();
-        default:
-            return nullptr;
-    }
-}
-
 float SplashLaunchPage::Progress() const {
     return imgProcess ? imgProcess->fillAmount() : 1.0f;
 }
@@ -301,26 +260,6 @@ void SplashLaunchPage::UpdateProgress(float elapseSeconds) {
         if (imgProcess) Engine::Tween::KillTarget(imgProcess.get());
         ShowContent();
     }
-}
-
-float SplashLaunchPage::MainCanvasWidth() const {
-    Engine::Canvas* canvas = nullptr;
-    if (auto* ui = UIExtension::UI())
-        if (Engine::Transform* root = ui->InstanceRoot())
-            canvas = root->gameObject()->GetComponentInParent<Engine::Canvas>();
-    if (!canvas && m_CachedCanvas) canvas = m_CachedCanvas->rootCanvas();
-    Engine::RectTransform* rect = canvas ? canvas->gameObject()->rectTransform() : rectTransform();
-    return rect ? rect->rect().width : 0.0f;
-}
-
-void SplashLaunchPage::UpdatePolicyWrap() {
-    if (!policyTxtContainer || !policyTxtContainer2) return;
-    if (policyTxtContainer->sizeDelta().x <= MainCanvasWidth()) return;
-    // The links and " and" go to the second line; the closing "Click TAP TO START" follows them
-    // there, so the two lines read in the sentence's order.
-    for (Engine::Text* piece : {plTxt2.get(), plTxt3.get(), plTxt4.get(), plTxt5.get()})
-        if (piece && piece->transform()->parent() != policyTxtContainer2.get())
-            piece->transform()->SetParent(policyTxtContainer2.get(), true);
 }
 
 void SplashLaunchPage::ShowContent() {
@@ -453,98 +392,6 @@ void SplashLaunchPage::ShowButton2() {
         Engine::Tweens::Scale(playButton->transform(), PulseLargeScale, PulseSeconds).OnComplete([self] {
             if (self) self->ShowButton();
         });
-}
-
-void SplashLaunchPage::ApplyText(Engine::Text* text, const std::string& key) const {
-    if (!text) return;
-    auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
-    if (!localization) return;
-    auto entry = locationStrsMap.find(key);
-    if (entry == locationStrsMap.end()) return;
-    auto it = entry->second.find(localization->GetLanguage());
-    // A language outside the table leaves the template's text.
-    if (it != entry->second.end()) text->SetText(it->second);
-}
-
-void SplashLaunchPage::setUpLocalization() {
-    ApplyText(plTxt1.get(), "policyText_1");
-    ApplyText(plTxt2.get(), "policyText_2");
-    ApplyText(plTxt3.get(), "policyText_3");
-    ApplyText(plTxt4.get(), "policyText_4");
-    ApplyText(plTxt5.get(), "policyText_5");
-    ApplyText(loadingText.get(), "loadingText");
-    ApplyText(playText.get(), "playText");
-    StartCoroutine(RebuildLayout());
-}
-
-Engine::Coroutine SplashLaunchPage::RebuildLayout() {
-    co_await Engine::EndOfFrame();
-    for (Engine::ContentSizeFitter* fitter : GetComponentsInChildren<Engine::ContentSizeFitter>(true))
-        if (Engine::RectTransform* rect = fitter->gameObject()->rectTransform())
-            Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-    Engine::Canvas::ForceUpdateCanvases();
-}
-
-void SplashLaunchPage::OnPP() {
-    OnClickLink(Constant::Config::URL_Privacy_Policy);
-}
-
-void SplashLaunchPage::OnEULA() {
-    OnClickLink(Constant::Config::URL_User_Agreement);
-}
-
-void SplashLaunchPage::OnClickLink(const std::string& url) {
-    Services::ServiceLocator::Device().OpenURL(url);
-}
-
-void SplashLaunchPage::OnFbLoginButtonClick() {
-    Engine::Ref<SplashLaunchPage> self(this);
-    UserLoginEngine::Login(UserLoginEngine::LoginEngineTypeFaceBook, 1, [self] {
-        if (self) self->AfterLogin();
-    });
-}
-
-void SplashLaunchPage::OnAppleLoginButtonClick() {
-    Engine::Ref<SplashLaunchPage> self(this);
-    UserLoginEngine::Login(UserLoginEngine::LoginEngineAppleID, 1, [self] {
-        if (self) self->AfterLogin();
-    });
-}
-
-void SplashLaunchPage::AfterLogin() {
-    std::shared_ptr<UserProxy> user = CurrentUserProxy();
-    if (!user || !user->IsLoginUser()) return;
-    for (auto& button : {fbLoginButton, appleLoginButton, fbLoginButtonForAndroid})
-        if (button) button->SetActive(false);
-}
-
-void SplashLaunchPage::OnFeedbackClick() {
-    JumpToMail(Constant::Config::FeedBack_Email, FeedbackSubject);
-}
-
-void SplashLaunchPage::JumpToMail(const std::string& address, const std::string& subject) {
-    std::shared_ptr<UserProxy> user = CurrentUserProxy();
-    std::string body = "[Level:" + std::to_string(PuzzleMatchManager::CurrentLevel()) +
-                       ";Chapter:" + std::to_string(user ? user->Model().ChapterID : 0) +
-                       ";Version:" + Engine::Application::version() +
-                       ";Device:" + Services::ServiceLocator::Device().Model() + ";]";
-    // Nothing happens while the bridge is not ready.
-    NativeAppBridge::Instance().SendMail(address, subject, body);
-}
-
-void SplashLaunchPage::OnClickWinnerText() {
-    DateTime now = DateTime::Now();
-    const double since = static_cast<double>(now.Ticks() - lastClickTime.Ticks()) / DateTime::TicksPerSecond;
-    // A clock set back counts as a pause, not as a quick tap.
-    if (since >= 0.0 && since < DebugTapWindowSeconds)
-        ++clickTimes;
-    else
-        clickTimes = 1;
-    lastClickTime = now;
-    if (clickTimes >= DebugTapCount) {
-        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::DebugDialog, {}, true, false);
-        clickTimes = 0;
-    }
 }
 
 }  // namespace DrelkGame
