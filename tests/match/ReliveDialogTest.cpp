@@ -296,6 +296,9 @@ TEST_F(ReliveDialogTest, GivingUpWalksTheContinuePagesThenShowsTheRetryPanel) {
     Click(d, MatchGameAddStepDialog::closeButton);
     EXPECT_EQ(calls["lost"], 1);
     EXPECT_TRUE(Shown(d, MatchGameAddStepDialog::retryPanel));
+    // The offer's banner and close button leave with the offer.
+    EXPECT_FALSE(Shown(d, MatchGameAddStepDialog::imgTitleBg));
+    EXPECT_FALSE(Shown(d, MatchGameAddStepDialog::closeButton));
     // Declining again on the retry panel goes home.
     Click(d, MatchGameAddStepDialog::retryCloseButton);
     Frames(2);

@@ -274,6 +274,8 @@ void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
 
     SetActive(imgPanelBg, true);
     SetActive(addStepContent, true);
+    SetActive(imgTitleBg, true);
+    SetActive(closeButton, true);
     for (const char* path : {retryPanel, guidePerson, adBubble, objReliveGift, objToggleList,
                              iapAndAdAddStepArea, diamondButton})
         SetActive(path, false);
@@ -485,6 +487,9 @@ void MatchGameAddStepDialog::OnCloseClick() {
         SetActive(iapAndAdAddStepArea, false);
         SetActive(retryPanel, true);
         SetActive(imgPanelBg, false);
+        // The offer's banner and its close button belong to the offer: the retry panel has its own.
+        SetActive(imgTitleBg, false);
+        SetActive(closeButton, false);
     }
     const int level = PuzzleMatchManager::CurrentLevel() - 1;
     auto ads = ProxyManager::InterAdProxy();
