@@ -124,10 +124,10 @@ void LocalAdScreen::Build() {
     backdrop->SetColor({0.06f, 0.04f, 0.12f, 0.96f});
     backdrop->SetRaycastTarget(true);
     Picture(Rect(m_Panel->transform(), "Poster", {0.5f, 0.5f}, {0, -40}, {1010, 1571}), PosterSprite, false);
-    Engine::GameObject* badge = Rect(m_Panel->transform(), "Badge", {1, 1}, {-220, -150}, {300, 96});
+    Engine::GameObject* badge = Rect(m_Panel->transform(), "Badge", {1, 1}, {-270, -150}, {440, 100});
     Picture(badge, BadgeSprite, false, true);
-    m_Countdown = Label(badge->transform(), "Countdown", {0.5f, 0.5f}, {0, 0}, {280, 90}, 44);
-    m_Caption = Label(m_Panel->transform(), "Caption", {0.5f, 0}, {0, 250}, {1000, 120}, 58);
+    m_Countdown = Label(badge->transform(), "Countdown", {0.5f, 0.5f}, {0, 0}, {420, 90}, 40);
+    m_Caption = Label(m_Panel->transform(), "Caption", {0.5f, 0}, {0, 230}, {1040, 200}, 54);
     Engine::GameObject* close = Rect(m_Panel->transform(), "BtnClose", {1, 1}, {-110, -150}, {120, 120});
     m_Close = close->AddComponent<Engine::Button>();
     m_Close->SetTargetGraphic(Picture(close, CloseSprite, true));

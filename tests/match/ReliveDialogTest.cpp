@@ -299,6 +299,7 @@ TEST_F(ReliveDialogTest, GivingUpWalksTheContinuePagesThenShowsTheRetryPanel) {
     // The offer's banner and close button leave with the offer.
     EXPECT_FALSE(Shown(d, MatchGameAddStepDialog::imgTitleBg));
     EXPECT_FALSE(Shown(d, MatchGameAddStepDialog::closeButton));
+    EXPECT_FALSE(Shown(d, MatchGameAddStepDialog::DiamondCell));
     // Declining again on the retry panel goes home.
     Click(d, MatchGameAddStepDialog::retryCloseButton);
     Frames(2);

@@ -70,18 +70,6 @@ void SetSettingInt(const char* key, int value) {
     }
 }
 
-bool SettingBool(const char* key) {
-    auto* s = Settings();
-    return s && s->GetBool(key, false);
-}
-
-void SetSettingBool(const char* key, bool value) {
-    if (auto* s = Settings()) {
-        s->SetBool(key, value);
-        s->Save();
-    }
-}
-
 void BackToMain() {
     auto& hooks = TileBoardHooks::Get();
     if (hooks.backToMain) {

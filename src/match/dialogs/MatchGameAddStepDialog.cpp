@@ -276,6 +276,7 @@ void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
     SetActive(addStepContent, true);
     SetActive(imgTitleBg, true);
     SetActive(closeButton, true);
+    SetActive(DiamondCell, true);
     for (const char* path : {retryPanel, guidePerson, adBubble, objReliveGift, objToggleList,
                              iapAndAdAddStepArea, diamondButton})
         SetActive(path, false);
@@ -487,9 +488,10 @@ void MatchGameAddStepDialog::OnCloseClick() {
         SetActive(iapAndAdAddStepArea, false);
         SetActive(retryPanel, true);
         SetActive(imgPanelBg, false);
-        // The offer's banner and its close button belong to the offer: the retry panel has its own.
+        // The offer's banner, close button and diamonds belong to the offer: the retry panel has its own.
         SetActive(imgTitleBg, false);
         SetActive(closeButton, false);
+        SetActive(DiamondCell, false);
     }
     const int level = PuzzleMatchManager::CurrentLevel() - 1;
     auto ads = ProxyManager::InterAdProxy();

@@ -48,6 +48,7 @@ class MatchGameAddStepDialog : public BaseDialog {
     static constexpr const char* diamondIcon = "Panel/Content/BtnDiamond/Icon";   // design name
     static constexpr const char* diamondTransform = "Panel/DiamondCell/Diamond";  // design name
     static constexpr const char* diamondCellValue = "Panel/DiamondCell/Value";
+    static constexpr const char* DiamondCell = "Panel/DiamondCell";
     static constexpr const char* guidePerson = "Panel/Content/GuidePerson";  // design name
     static constexpr const char* adBubble = "Panel/Content/AdBubble";        // design name
     static constexpr const char* adButton = "Panel/Content/AdBubble/BtnAd";
