@@ -97,11 +97,12 @@ TEST_F(UiHelpersTest, GainIconsFollowAnArcAndPaymentsAStraightLine) {
 }
 
 TEST_F(UiHelpersTest, ArcsAlongTheScreensEdgesStayOnTheScreen) {
-    // Up the left edge and up the right one: whichever side the arc bends to, it stays on screen.
-    for (float x : {60.0f, 1020.0f}) {
-        SCOPED_TRACE(x);
-        Engine::GameObject* from = Node("From", x, 300);
-        Engine::GameObject* to = Node("To", x, 1900);
+    // Up the left edge leaning out to the left, and up the right one leaning out to the right: the
+    // arc bends outwards, and must stay on the screen.
+    for (auto [x0, x1] : {std::pair{100.0f, 60.0f}, std::pair{980.0f, 1020.0f}}) {
+        SCOPED_TRACE(x0);
+        Engine::GameObject* from = Node("From", x0, 300);
+        Engine::GameObject* to = Node("To", x1, 1900);
         layer->ShowCoin(from, to, false, {}, false);
         float left = 1e9f, right = -1e9f;
         for (int f = 0; f < 60; ++f) {
