@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ads/AdsComponents.h"
+#include "ads/LocalAdScreen.h"
 #include "boot/entry/AreaHooks.h"
 #include "boot/entry/BuiltinDataComponent.h"
 #include "boot/entry/GameEntry.h"
@@ -148,6 +149,8 @@ void BuildFirstScene() {
     offline->AddComponent<GameOfflineManager>();
     // The reward flights' layer, above the dialogs, for the whole run.
     TrailPlayUI::CreateLayer();
+    // The local ad stand-in's full-screen ads, as a player sees one.
+    LocalAdScreen::Install();
     // The new version dialog stands in the first scene for the whole run; it shows when asked.
     if (auto tpl =
             Engine::Template::LoadFile(Engine::Application::dataPath() + "/" + kNewVersionDialogTemplate)) {
