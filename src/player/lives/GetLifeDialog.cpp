@@ -323,7 +323,10 @@ void GetLifeDialog::Refill() {
 void GetLifeDialog::OnAdClick() {
     IRewardedAds* ads = IRewardedAds::Current();
     if (!ads) {
+        // Ads are off (refused by consent, or not started): the player is told no video can show.
         Log::Warning(Str("GetLifeDialog: no ad manager to show a rewarded ad for \"", AdPlacement, "\""));
+        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::GlobalToast, std::any(Localized(TextNoAd)),
+                                true, false);
         return;
     }
     Engine::Ref<GetLifeDialog> self(this);

@@ -53,6 +53,7 @@ class GetLifeDialog : public BaseDialog {
     static constexpr const char* TextNoConsume = "30090";
     static constexpr const char* TextNotFull = "30034";
     static constexpr const char* TextFull = "30033";
+    static constexpr const char* TextNoAd = "30119";  // the toast when no ad can be shown
 
     // Paths and sprite keys, from the template.
     std::string lifeText = "Panel/LifeImg/LifeText";          // design name
