@@ -100,10 +100,18 @@ TEST_F(LevelSuccessDialogTest, FirstLevelTakesTheMultipliedDiamondsWithoutAnAdAn
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->status(), Status::Empty);
     EXPECT_EQ(TextOf(d, LevelSuccessDialog::DiamondText), "?");
+    EXPECT_TRUE(Shown(d, LevelSuccessDialog::ExtraDiamondPot));
     UntilSpin(d);
     EXPECT_EQ(d->data()->RewardDiamondCount, 20);
+    // The pot flew into the reward; its label went with it.
+    EXPECT_FALSE(Shown(d, LevelSuccessDialog::ExtraDiamondPot));
     EXPECT_FALSE(Shown(d, LevelSuccessDialog::adIcon));
     EXPECT_FALSE(Shown(d, LevelSuccessDialog::spinNormalBtn));
+    // Without the ad's icon the diamonds and their amount fill the button from its middle.
+    const float icon = At(d, LevelSuccessDialog::diamondIcon)->rectTransform()->anchoredPosition().x;
+    const float amount = At(d, LevelSuccessDialog::DoubleBtnCoinText)->rectTransform()->anchoredPosition().x;
+    EXPECT_LT(icon, 0.0f);
+    EXPECT_NEAR(icon + amount, 0.0f, 60.0f);
     const int coins = Model().CoinCount, diamonds = Model().DiamondCount;
     PointAt(d, 10.0f);
     Click(d, LevelSuccessDialog::DoubleButton);

@@ -72,10 +72,10 @@ TEST_F(GetLifeDialogTest, TheDialogShowsOneOfThreeStates) {
     };
     const std::vector<Case> cases = {
         {"not full", 2, 0, true, true, false, true, true, 403, GetLifeDialog::TextNotFull,
-         "ui/lives/live_big"},
-        {"full", 5, 0, false, false, true, true, false, 372, GetLifeDialog::TextFull, "ui/lives/live_big"},
+         "atlas/Flight:life"},
+        {"full", 5, 0, false, false, true, true, false, 372, GetLifeDialog::TextFull, "atlas/Flight:life"},
         {"unlimited", 0, 300, false, false, true, false, true, 403, GetLifeDialog::TextNoConsume,
-         "ui/lives/live_unlimited_big"},
+         "atlas/Icons:heart"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,14 +175,14 @@ TEST_F(GetLifeDialogTest, TheAdButtonShowsARewardedAdAndOnlyItsRewardPays) {
 
     // Ads refused (no ad manager runs): the player is told, and nothing is paid.
     IRewardedAds::Install(nullptr);
+    std::vector<std::string> toasts;
+    GetLifeDialog::toast = [&toasts](const std::string& text) { toasts.push_back(text); };
     SetLives(1);
-    playerui::Opened().clear();
     d->OnAdClick();
-    Frames(2);
-    ASSERT_EQ(OpenedIds(), std::vector<int>{kToast});
-    EXPECT_NE(std::any_cast<std::string>(playerui::Opened()[0].second).find(GetLifeDialog::TextNoAd),
-              std::string::npos);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_NE(toasts[0].find(GetLifeDialog::NoAdText), std::string::npos);
     EXPECT_EQ(Model().LiveCount, 1);
+    GetLifeDialog::toast = nullptr;
     IRewardedAds::Install(before);
 }
 
@@ -193,7 +193,7 @@ TEST(LivesTexts, TheShippedDictionaryHasEveryKeyTheLivesScreensShow) {
         "uiText_English", "uiText_English.csv",
         TestSupport::ReadText(std::string(DRELK_DATA) + "/localization/uiText_English.csv")));
     for (const char* key : {GetLifeDialog::TextNoConsume, GetLifeDialog::TextNotFull, GetLifeDialog::TextFull,
-                            GetLifeDialog::TextNoAd, EnergyCDManager::kNoCountDownTextKey}) {
+                            GetLifeDialog::NoAdText, EnergyCDManager::kNoCountDownTextKey}) {
         SCOPED_TRACE(key);
         EXPECT_TRUE(loc.HasRawString(key));
     }

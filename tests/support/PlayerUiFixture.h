@@ -68,7 +68,7 @@ class RecordingForm : public DrelkGame::UGuiForm, public DrelkGame::IHomePageTab
 
 class PlayerUiTest : public PlayerTest {
   protected:
-    static constexpr int kHome = 10000, kToast = 10009, kLives = 10014, kShop = 10154;
+    static constexpr int kHome = 10000, kLives = 10014, kShop = 10154;
 
     void SetUp() override {
         Engine::RegisterEngineComponents();
@@ -111,7 +111,6 @@ class PlayerUiTest : public PlayerTest {
         });
         TestSupport::LoadUIFormRows(
             "|10000|MainPageUI|Default|0|false|false|false\n"
-            "|10009|GlobalToast|Dialog|0|false|false|false\n"
             "|10014|RefillLiveDialog|Dialog|0|false|false|false\n"
             "|10154|ShopDialog|Dialog|0|false|false|true\n");
         LoadShippedTable<DrelkGame::DRShop>("Shop");
@@ -119,7 +118,6 @@ class PlayerUiTest : public PlayerTest {
         provider = std::make_shared<TestSupport::TestAssetProvider>();
         provider->Add(kLives, "ui", "RefillLiveDialog");
         provider->Add(kHome, "test", "10000");
-        provider->Add(kToast, "test", "10009");
         provider->Add(kShop, "test", "10154");
         DrelkGame::AssetTable::RegisterProvider(provider);
     }

@@ -22,9 +22,13 @@
 #include "engine/render/Window.h"
 #include "engine/time/Clock.h"
 #include "engine/time/WallClock.h"
+#include "match/board/TileDealer.h"
 
 namespace DrelkGame {
 namespace {
+
+constexpr uint32_t kHeadlessDealSeed = 20260101u;
+
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -95,6 +99,8 @@ int Driver::Main(int argc, char** argv) {
             Engine::Log::Warning("--clock is only used headless; the window runs on the system clock");
         Engine::SetCurrentClock(std::make_shared<Engine::SystemClock>());
     }
+    // Headless runs repeat: the same entries deal the same boards, as the manual clock repeats time.
+    if (headless) DrelkGame::TileDealer::SetStreamSeed(kHeadlessDealSeed);
     Engine::Runtime::SetManualStep(opt.fixedDt);
     Engine::Runtime::Reset();
     Engine::Log::Info(Engine::Str("drelk ", Engine::Application::version(), " starting ",

@@ -20,7 +20,8 @@ struct DriverOptions {
     std::string logFile;
     bool logToStderr = false;
     bool help = false;
-    bool editor = false;  // the level editor in place of the game
+    bool editor = false;    // the level editor in place of the game
+    std::string serverUrl;  // the game server's base address; empty: play offline
 };
 
 // Parses argv; false with `error` set on bad arguments.

@@ -53,6 +53,9 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     void BeginLevel();
     void ReloadScene() { BeginLevel(); }
     void QuitGameNow();
+    // The quit control: the exit dialog, whose confirm is OnQuitConfirmed.
+    void QuitGame();
+    void OnQuitConfirmed();
     void GameOver(bool win);
     void IsGameEnd();
     void OpenReliveDialog();
@@ -161,6 +164,8 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     void CancelPress();
     void Tap(TileItem* tile);
     void HandleFail();
+    // The revive dialog's moment: opens it only when the bar is still full.
+    void ReliveDue();
     void RefuseLevel(const std::string& why);
     TileItem* HitTile(Engine::Vector3 screen, TileItem* wanted) const;
     TileItem* TakeTile();
@@ -190,9 +195,10 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     std::vector<TileItem*> m_Pool;
     Engine::CoroutineHandle m_PressLift;
     Engine::Tween m_PressScaleTween, m_PressMoveTween;
-    bool m_RelivePending = false;  // a revive dialog is open or due for this full bar
-    bool m_LossAnswered = false;   // the revive dialog took the loss and offers the way on
-    int m_Attempt = 0;             // counts loads, so stale delayed calls of an earlier attempt do nothing
+    bool m_RelivePending = false;        // a revive dialog is open or due for this full bar
+    bool m_LossAnswered = false;         // the revive dialog took the loss and offers the way on
+    int m_WinCoins = 0, m_WinMoney = 0;  // what the won attempt pays
+    int m_Attempt = 0;  // counts loads, so stale delayed calls of an earlier attempt do nothing
 };
 
 }  // namespace DrelkGame

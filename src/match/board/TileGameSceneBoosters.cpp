@@ -191,6 +191,9 @@ void TileGameScene::HandleBoosterClick(BoosterType type, bool direct) {
         if (hooks.openBuyBooster) hooks.openBuyBooster(static_cast<int>(type));
         return;
     }
+    // A tile still flying lands after the booster: a glove would take back the third tile of a
+    // triple that then clears, leaving a tile on the board nobody can see or tap.
+    if (recycleBin && recycleBin->HasFlyingTile()) return;
     InUseBoosterModel = true;
     const auto& hooks = TileBoardHooks::Get();
     switch (type) {

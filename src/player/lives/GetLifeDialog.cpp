@@ -323,10 +323,9 @@ void GetLifeDialog::Refill() {
 void GetLifeDialog::OnAdClick() {
     IRewardedAds* ads = IRewardedAds::Current();
     if (!ads) {
-        // Ads are off (refused by consent, or not started): the player is told no video can show.
+        // Ads refused by consent (the ad manager never starts): the player hears there is no video.
         Log::Warning(Str("GetLifeDialog: no ad manager to show a rewarded ad for \"", AdPlacement, "\""));
-        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::GlobalToast, std::any(Localized(TextNoAd)),
-                                true, false);
+        if (toast) toast(Localized(NoAdText));
         return;
     }
     Engine::Ref<GetLifeDialog> self(this);
