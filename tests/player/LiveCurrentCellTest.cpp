@@ -108,8 +108,9 @@ TEST_F(LiveCurrentCellTest, CreateBuildsTheShippedCellUnderItsParent) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->transform()->parent(), bar->transform());
     EXPECT_NE(made->transform()->Find("BtnAdd"), nullptr);
-    EXPECT_EQ(made->transform()->Find("LiveIcon/LiveText")->gameObject()->GetComponent<Engine::Text>()->text(),
-              "3");
+    EXPECT_EQ(
+        made->transform()->Find("LiveIcon/LiveText")->gameObject()->GetComponent<Engine::Text>()->text(),
+        "3");
     Engine::Application::SetDataPath(before);
 }
 
