@@ -22,7 +22,7 @@ class RealTimeManager : public MonoSingleton<RealTimeManager>, public IRealTimeS
     // (with `action` queued and a request started) while none is held.
     int64_t GetRealTime(TimeCallback action, bool useLocalTime) override;
     // Forgets the server time; a request under way still ends as usual.
-    void CleanCurrentTime();
+    void CleanCurrentTime() override;
     // Posts the time request; exactly one of the two runs later. A reply without data or with a
     // timestamp below 1 is a failure.
     static void RequestCurrentTime(std::function<void(const DateTime&)> onCompleted,

@@ -20,7 +20,8 @@ bool ToInt(const std::string& s, int& v) {
 }  // namespace
 
 const char* DriverUsage() {
-    return "usage: drelk [--data DIR] [--save DIR] [--headless] [--window WxH] [--fixed-dt S]\n"
+    return "usage: drelk [--data DIR] [--save DIR] [--headless] [--window WxH] [--safe-insets TOP,BOTTOM]\n"
+           "             [--fixed-dt S]\n"
            "             [--clock ISO-8601] [--script FILE] [--frames N] [--screenshot FILE] [--log FILE]\n"
            "             [--log-stderr] [--editor] [--server URL]\n"
            "--editor opens the level editor (saves into DATA/TileNewLevel) in place of the game.\n"
@@ -86,6 +87,17 @@ bool ParseDriverOptions(const std::vector<std::string>& args, DriverOptions& o, 
             }
             o.windowWidth = w;
             o.windowHeight = h;
+        } else if (a == "--safe-insets") {
+            if (!value(v)) return false;
+            auto comma = v.find(',');
+            int top = 0, bottom = 0;
+            if (comma == std::string::npos || !ToInt(v.substr(0, comma), top) ||
+                !ToInt(v.substr(comma + 1), bottom) || top < 0 || bottom < 0 || top > 4096 || bottom > 4096) {
+                error = "--safe-insets wants TOP,BOTTOM pixels, e.g. 132,102";
+                return false;
+            }
+            o.safeTop = top;
+            o.safeBottom = bottom;
         } else if (a == "--fixed-dt") {
             if (!value(v)) return false;
             double d = 0;
