@@ -60,7 +60,13 @@ Engine::Coroutine StoryTalkUI::ShowForegroundSequence(const StoryTalk* talk, con
             ShowByCharacter(talk, lastTalk);
             break;
         case FT::Prefab:
-            ShowByPrefab(talk, lastTalk);
+            if (!ShowByPrefab(talk, lastTalk)) {
+                // No phone screen to drive the talk (those screens come later): it is skipped, a
+                // frame later, so a run of such talks does not nest.
+                co_await Engine::NextFrame();
+                Hide(talk, m_NextTalk);
+                co_return;
+            }
             if (f.hasDialogue && talk->dialog)
                 StartTalkSequence(ShowDialogContentDelay(talk, talk->dialog->delay));
             break;
@@ -145,26 +151,25 @@ Engine::Coroutine StoryTalkUI::CharacterHideSequence(const StoryTalk* talk, cons
     }
 }
 
-void StoryTalkUI::ShowByPrefab(const StoryTalk* talk, const StoryTalk* lastTalk) {
+bool StoryTalkUI::ShowByPrefab(const StoryTalk* talk, const StoryTalk* lastTalk) {
     const StoryForeground& f = *talk->foreground;
-    if (f.prefab.empty()) return;
-    Engine::GameObject* go = StoryAssets::Instantiate(f.prefab, transform());
-    if (!go) return;
+    Engine::GameObject* go = f.prefab.empty() ? nullptr : StoryAssets::Instantiate(f.prefab, transform());
+    auto* view = go ? go->GetComponent<StoryPrefabUI>() : nullptr;
+    if (!view) {
+        if (go) Engine::Object::Destroy(go);
+        Log::Info(Str("StoryTalkUI: the talk '", talk->objectId, "' shows a phone screen '", f.prefab,
+                      "' that is not built yet; skipped"));
+        return false;
+    }
     go->SetActive(true);
     m_PhoneScreenObject = go;
-    auto* view = go->GetComponent<StoryPrefabUI>();
-    if (!view) {
-        // The phone screens come with their own area; until then such a talk shows nothing.
-        Log::Info(Str("StoryTalkUI: the talk '", talk->objectId,
-                      "' shows a screen that is not built yet; skipped"));
-        return;
-    }
     AddChild(view);
     view->SetTalkUI(this);
     Engine::Ref<StoryTalkUI> self(this);
     view->StartPrefab(talk, lastTalk, [self, talk] {
         if (self) self->Hide(talk, self->m_NextTalk);
     });
+    return true;
 }
 
 void StoryTalkUI::HideByPrefab(const StoryTalk* talk, const StoryTalk* next) {

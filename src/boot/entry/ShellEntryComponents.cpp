@@ -4,14 +4,18 @@
 #include "boot/entry/Loading.h"
 #include "boot/procedure/DownloadBundleUI.h"
 #include "engine/core/ComponentRegistry.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "framework/ui/UIComponent.h"
 #include "home/MainPageUI.h"
 #include "home/RewardItemCellV1.h"
+#include "home/SimpleValueAreaUI.h"
 #include "home/UIHomePageMain.h"
 #include "makeover/DressUpCharacter.h"
 #include "makeover/DryMachine.h"
 #include "makeover/StoryFigureDresser.h"
 #include "makeover/UIDressMain.h"
 #include "net/NetworkErrorUI.h"
+#include "shell/ui/CommonDialogData.h"
 #include "shell/ui/UIExtension.h"
 #include "shop/ShopOpenParams.h"
 #include "story/StoryComponents.h"
@@ -20,12 +24,34 @@
 
 namespace DrelkGame {
 
+namespace {
+constexpr const char* kCommonDialogAsset = "ui/UICommonDialog.json";
+constexpr const char* kCommonDialogGroup = "Top-0";
+constexpr const char* kShortOfCoinsKey = "30670";
+constexpr const char* kOkKey = "30671";
+
+std::string Localized(const char* key, const char* fallback) {
+    auto* localization = GameEntry::Localization();
+    return localization ? localization->GetString(key) : std::string(fallback);
+}
+
+// "This choice costs {cost} coins; you have {coins}."
+std::string ShortOfCoinsText(int32_t cost, int32_t coins) {
+    std::string text = Localized(kShortOfCoinsKey, "This choice costs {cost} coins; you have {coins}.");
+    for (auto [from, to] : {std::pair<std::string, std::string>{"{cost}", std::to_string(cost)},
+                            std::pair<std::string, std::string>{"{coins}", std::to_string(coins)}})
+        if (auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+}  // namespace
+
 void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<GameEntry>("GameEntry");
     Engine::ComponentRegistry::Register<Loading>("Loading");
     Engine::ComponentRegistry::Register<DownloadBundleUI>("DownloadBundleUI");
     Engine::ComponentRegistry::Register<NetworkErrorUI>("NetworkErrorUI");
     Engine::ComponentRegistry::Register<MainPageUI>("MainPageUI");
+    Engine::ComponentRegistry::Register<SimpleValueAreaUI>("SimpleValueAreaUI");
     Engine::ComponentRegistry::Register<RewardItemCellV1>("RewardItemCellV1");
     Engine::ComponentRegistry::Register<UIDressMain>("UIDressMain");
     Engine::ComponentRegistry::Register<DressUpCharacter>("DressUpCharacter");
@@ -33,10 +59,13 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<UIHomePageMain>("UIHomePageMain");
     RegisterStoryComponents();
     StoryFigureDresser::Register();
-    StorySelectionUI::OpenShop = [](int source) {
-        ShopOpenParams params;
-        params.source = source;
-        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
+    // The shop's dialog does not ship yet: a player short of coins for a choice is told so.
+    StorySelectionUI::OpenShop = nullptr;
+    StorySelectionUI::ShortOfCoins = [](int32_t cost, int32_t coins) {
+        if (Framework::UIComponent* ui = UIExtension::UI())
+            ui->OpenUIForm(kCommonDialogAsset, kCommonDialogGroup, 0, false,
+                           std::any(CommonDialogData::Create(
+                               ShortOfCoinsText(cost, coins), Localized(kOkKey, "OK"), [] {}, "", nullptr)));
     };
     BuyNewStoryDialog::OpenShop = [](int source, bool successDialogEnQueue, std::function<void()> closed) {
         ShopOpenParams params;

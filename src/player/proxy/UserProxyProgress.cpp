@@ -11,6 +11,7 @@
 #include "foundations/time/TimeUtility.h"
 #include "player/model/UserLoginResponse.h"
 #include "player/proxy/UserProxy.h"
+#include "player/util/BoundedCommandLog.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "tracking/FailedReportStore.h"
@@ -117,6 +118,41 @@ void UserProxy::AddShownTask(const std::string& id, int32_t cost) {
 
 void UserProxy::RemoveShownTask(const std::string& id) {
     Model().ShownTaskCost.erase(id);
+    Save();
+}
+
+void UserProxy::SetStoryPlace(int32_t chapterId, int32_t sceneIndex, const std::string& talkId) {
+    UserModel& m = Model();
+    if (m.storyPlaceChapterId != chapterId) m.storyPaidChoices.clear();
+    m.storyPlaceChapterId = chapterId;
+    m.storyPlaceSceneIndex = sceneIndex;
+    m.storyPlaceTalkId = talkId;
+    Save();
+}
+
+bool UserProxy::PayStoryChoice(int32_t cost, int32_t chapterId, int32_t sceneIndex, const std::string& talkId,
+                               const std::string& choiceKey) {
+    UserModel& m = Model();
+    if (cost < 0 || m.CoinCount < cost) return false;
+    m.CoinCount -= cost;
+    if (m.storyPlaceChapterId != chapterId) m.storyPaidChoices.clear();
+    m.storyPlaceChapterId = chapterId;
+    m.storyPlaceSceneIndex = sceneIndex;
+    m.storyPlaceTalkId = talkId;
+    m.storyPaidChoices.push_back(choiceKey);
+    Save();
+    EventManager::Instance().NotifyEvent(Constant::Event::UserDataCoinChangeNotify, {});
+    BoundedCommandLog::AppendMessage("金币变化：" + std::to_string(-cost));
+    return true;
+}
+
+void UserProxy::ClearStoryPlace() {
+    UserModel& m = Model();
+    if (m.storyPlaceChapterId == 0 && m.storyPaidChoices.empty()) return;
+    m.storyPlaceChapterId = 0;
+    m.storyPlaceSceneIndex = 0;
+    m.storyPlaceTalkId.clear();
+    m.storyPaidChoices.clear();
     Save();
 }
 
