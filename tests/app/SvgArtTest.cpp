@@ -129,6 +129,24 @@ TEST_F(SvgArt, RecipesDrawFilesLayersAndWholeFolders) {
     EXPECT_LT(badge.at(13, 20).g, 0.1f);
     EXPECT_GT(badge.at(5, 20).g, 0.9f);
 
+    // Cut to what it draws, the part keeps its pivot on the canvas's point and says what it kept.
+    BuiltAtlas trimmed;
+    ASSERT_TRUE(ArtRecipe::Build(R"({"output": "out/T", "sprites": [{"name": "hat", "size": [30, 60],
+        "pivot": [0.5, 0], "trim": true, "svg": "../svg/girl/hat.svg"}]})",
+                                 emoji, trimmed, &error, folder))
+        << error;
+    const PackedSprite& cut = trimmed.sprites[0];
+    const auto& kept = cut.trimmed;
+    EXPECT_EQ(cut.image.width(), kept[2]);
+    EXPECT_EQ(cut.image.height(), kept[3]);
+    EXPECT_NEAR(kept[0] + kept[2] / 2.0, 15, 1);  // the hat's circle, centred at (15, 21), radius 6
+    EXPECT_NEAR(kept[1] + kept[3] / 2.0, 21, 1);
+    EXPECT_LE(kept[2], 14);
+    EXPECT_NEAR(kept[0] + cut.pivot[0] * kept[2], 15, 1e-3);
+    EXPECT_NEAR(60 - kept[1] - kept[3] + cut.pivot[1] * kept[3], 0, 1e-3);
+    EXPECT_NE(trimmed.json.find("\"trimmed\""), std::string::npos);
+    EXPECT_EQ(built.json.find("\"trimmed\""), std::string::npos);
+
     struct Case {
         const char* sprite;
         const char* expect;

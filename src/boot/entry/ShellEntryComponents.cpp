@@ -10,9 +10,7 @@
 #include "home/RewardItemCellV1.h"
 #include "home/SimpleValueAreaUI.h"
 #include "home/UIHomePageMain.h"
-#include "makeover/DressUpCharacter.h"
-#include "makeover/DryMachine.h"
-#include "makeover/StoryFigureDresser.h"
+#include "makeover/MakeoverComponents.h"
 #include "makeover/UIDressMain.h"
 #include "net/NetworkErrorUI.h"
 #include "shell/ui/CommonDialogData.h"
@@ -54,11 +52,9 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<SimpleValueAreaUI>("SimpleValueAreaUI");
     Engine::ComponentRegistry::Register<RewardItemCellV1>("RewardItemCellV1");
     Engine::ComponentRegistry::Register<UIDressMain>("UIDressMain");
-    Engine::ComponentRegistry::Register<DressUpCharacter>("DressUpCharacter");
-    Engine::ComponentRegistry::Register<DryMachine>("DryMachine");
+    RegisterMakeoverComponents();
     Engine::ComponentRegistry::Register<UIHomePageMain>("UIHomePageMain");
     RegisterStoryComponents();
-    StoryFigureDresser::Register();
     // The shop's dialog does not ship yet: a player short of coins for a choice is told so.
     StorySelectionUI::OpenShop = nullptr;
     StorySelectionUI::ShortOfCoins = [](int32_t cost, int32_t coins) {

@@ -111,6 +111,18 @@ void UserProxy::AddFinishTask(int32_t id) {
     RemoveShownTask(std::to_string(id));
 }
 
+bool UserProxy::PayForTask(int32_t taskId, int32_t price) {
+    UserModel& m = Model();
+    if (price > m.CoinCount) return false;
+    m.CoinCount -= std::max(price, 0);
+    if (!Contains(m.FinishTaskIDs, taskId)) m.FinishTaskIDs.push_back(taskId);
+    m.ShownTaskCost.erase(std::to_string(taskId));
+    Save();
+    BoundedCommandLog::AppendMessage("金币变化：" + std::to_string(-price));
+    EventManager::Instance().NotifyEvent(Constant::Event::UserDataCoinChangeNotify, {});
+    return true;
+}
+
 void UserProxy::AddShownTask(const std::string& id, int32_t cost) {
     Model().ShownTaskCost.emplace(id, cost);
     Save();

@@ -246,6 +246,18 @@ std::vector<Json> Expand(const Json& sprites, const std::string& folder) {
     return out;
 }
 
+// Cuts the sprite to what it draws, its pivot kept on the same point of the full picture (the
+// pivot counts from the lower left, so it may leave 0..1).
+void Trim(PackedSprite& sprite) {
+    const int fullW = sprite.image.width(), fullH = sprite.image.height();
+    int x = 0, y = 0, w = 0, h = 0;
+    sprite.image.OpaqueBounds(x, y, w, h);
+    if (w <= 0 || h <= 0) x = y = 0, w = h = 1;  // draws nothing: one clear pixel
+    sprite.image = sprite.image.Cropped(x, y, w, h);
+    sprite.pivot = {(sprite.pivot[0] * fullW - x) / w, (sprite.pivot[1] * fullH - (fullH - y - h)) / h};
+    sprite.trimmed = {x, y, w, h};
+}
+
 }  // namespace
 
 bool ArtRecipe::Build(const std::string& recipeText, EmojiSource& emoji, BuiltAtlas& out, std::string* error,
@@ -278,6 +290,7 @@ bool ArtRecipe::Build(const std::string& recipeText, EmojiSource& emoji, BuiltAt
             const auto border = Numbers(s, "border", 4, {0, 0, 0, 0});
             for (int i = 0; i < 4; ++i) sprite.border[i] = static_cast<int>(border[i]);
             sprite.image = painter.Paint(s, static_cast<int>(size[0]), static_cast<int>(size[1]));
+            if (s.value("trim", false)) Trim(sprite);
             out.sprites.push_back(std::move(sprite));
         }
         current = "atlas";

@@ -25,6 +25,8 @@
 // "svg": F and no "layers" is that one layer over the whole sprite; "folder": D makes one sprite per
 // .svg file in D (by file name, not below), all of the entry's size and pivot, "{each}" being the
 // file name without ".svg" (the name defaults to it) - the layered parts of one figure.
+// "trim": true cuts a sprite to what it draws; its pivot stays on the same point of the full
+// picture and the atlas names the kept part as "trimmed": [x, y, w, h] (AtlasPacker.h).
 // "pictures": true packs no atlas: each sprite is written as its own PNG, "<output>/<name>.png", at
 // its size (backgrounds and other pictures loaded by path).
 #include <string>

@@ -65,6 +65,7 @@ std::string AtlasPacker::AtlasJson(const std::vector<PackedSprite>& sprites, con
         entry["rect"] = s->rect;
         entry["pivot"] = s->pivot;
         if (s->border != std::array<int, 4>{0, 0, 0, 0}) entry["border"] = s->border;
+        if (s->trimmed[2] > 0) entry["trimmed"] = s->trimmed;
         list[name] = entry;
     }
     root["sprites"] = list;

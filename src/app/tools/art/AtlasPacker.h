@@ -16,6 +16,9 @@ struct PackedSprite {
     std::array<float, 2> pivot{0.5f, 0.5f};
     std::array<int, 4> border{0, 0, 0, 0};  // left, bottom, right, top; all 0 for none
     std::array<int, 4> rect{0, 0, 0, 0};    // set by Pack: x, y (from the top), w, h
+    // For a sprite cut to what it draws: the kept part of its full picture (x, y from the top, w,
+    // h), written to the atlas as "trimmed" for whoever places it; all 0 when not cut.
+    std::array<int, 4> trimmed{0, 0, 0, 0};
 };
 
 class AtlasPacker {
