@@ -374,3 +374,53 @@ TEST_F(StoryPlayerTest, ThoughtDotsLeaveWithTheirBubbleAndANarratorLineIsLightOn
     Engine::Color line = dialog->typewriter()->textComponent()->color();
     EXPECT_GT(line.r + line.g + line.b, 2.5f) << "light text on the narrator's dark bubble";
 }
+
+namespace {
+// A rect's left and right edges in world units.
+std::pair<float, float> XRange(Engine::Transform* t) {
+    auto* rt = t ? dynamic_cast<Engine::RectTransform*>(t) : nullptr;
+    if (!rt) return {0, 0};
+    Engine::Vector3 c[4];
+    rt->GetWorldCorners(c);
+    return {c[0].x, c[2].x};
+}
+}  // namespace
+
+// What the shipped scene shows whole: the paid choice's result beside the speaker and inside the
+// screen, its line inside its box, and the dialog's tap tip unclipped.
+TEST_F(StoryPlayerTest, APaidChoicesResultShowsBesideTheSpeakerAndTheTextsFitTheirBoxes) {
+    StorySelectionUI::OpenShop = nullptr;
+    std::string json = kPart;
+    const std::string price = R"("coinCost": 10,)";
+    json.replace(json.find(price), price.size(),
+                 price + R"( "selectionResultContent": "Ethan is delighted!",)");
+    Start(json);
+    ASSERT_NO_FATAL_FAILURE(ReachTheChoice());
+    Model().CoinCount = 50;
+    talk->selectionUIs()[0]->OnPress();
+    Seconds(1.7);  // the burst, then the result's grow-in
+    Engine::Transform* result = talk->transform()->Find(talk->selectionResultUI);
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(result->gameObject()->activeInHierarchy());
+    const auto screen = XRange(Engine::GameObject::Find("Canvas")->transform());
+    const auto box = XRange(result);
+    const float middle = (screen.first + screen.second) / 2, speakerSide = (box.first + box.second) / 2;
+    EXPECT_LT(speakerSide, middle - 40) << "beside the speaker on the left, not centred";
+    EXPECT_GE(box.first, screen.first);
+    EXPECT_LE(box.second, screen.second);
+    auto* line = result->FindDeep("Text")->gameObject()->GetComponent<Engine::Text>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "Ethan is delighted!");
+    EXPECT_LE(line->preferredWidth(), line->rectTransform()->rect().width);
+
+    Engine::Transform* tip = talk->dialog()->transform()->Find(talk->dialog()->SkipTextBtn);
+    ASSERT_NE(tip, nullptr);
+    auto* tipText = tip->gameObject()->GetComponent<Engine::Text>();
+    EXPECT_LE(tipText->preferredWidth(), tipText->rectTransform()->rect().width) << tipText->text();
+    // Clear of the bubble's round corner and rim, as the line is: 16 units in from its edge.
+    Engine::Transform* bubble = talk->dialog()->transform();
+    const auto edge = XRange(bubble);
+    const float unit =
+        (edge.second - edge.first) / dynamic_cast<Engine::RectTransform*>(bubble)->rect().width;
+    EXPECT_LE(XRange(tip).second, edge.second - 16 * unit);
+}
