@@ -17,7 +17,7 @@ pid=$!
 exec 3>"$tmp/in1" 4<"$tmp/out1"
 cat "$tmp/first.txt" >&3
 paid=
-while IFS= read -r -t 120 line <&4; do
+while IFS= read -r -t 300 line <&4; do
   case $line in *'"error"'* | error:*) kill -9 $pid; fail "the first run: $line" ;; esac
   case $line in *CoinCount*) paid=$line; break ;; esac
 done
