@@ -128,8 +128,7 @@ class StoryTalkUI : public StoryUI {
     void ShowByCharacter(const StoryTalk* talk, const StoryTalk* lastTalk);
     void HideByCharacter(const StoryTalk* talk, const StoryTalk* next);
     Engine::Coroutine CharacterHideSequence(const StoryTalk* talk, const StoryTalk* next);
-    // False when no phone screen drives the talk (none is built for its template).
-    bool ShowByPrefab(const StoryTalk* talk, const StoryTalk* lastTalk);
+    void ShowByPrefab(const StoryTalk* talk, const StoryTalk* lastTalk);
     void HideByPrefab(const StoryTalk* talk, const StoryTalk* next);
     void ShowByCloseUp(const StoryTalk* talk, const StoryTalk* lastTalk);
     void ShowByCloseUp(const StoryTalk* talk, bool closeUpAnimation, bool dialogAnimation);
@@ -167,6 +166,9 @@ class StoryTalkUI : public StoryUI {
     std::map<int, CloseUpRecord> m_CloseUps;
     std::vector<Engine::Ref<StoryPendantUI>> m_PendantUIs;
     Engine::Ref<Engine::GameObject> m_PhoneScreenObject;
+    // Counts the talks shown: an end reported for an earlier talk (a late callback, or an end
+    // reported while that talk was still being shown) is recognised and ignored.
+    unsigned m_ShowSerial = 0;
     StoryUndertake* m_StoryUndertake = nullptr;
     const std::vector<UndertakeTestData>* m_UndertakeTestData = nullptr;
     bool m_TestMode = false;

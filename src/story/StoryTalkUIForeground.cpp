@@ -2,6 +2,7 @@
 // screen and leave, the undertake skins, the video file and the background move of each talk.
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -59,17 +60,13 @@ Engine::Coroutine StoryTalkUI::ShowForegroundSequence(const StoryTalk* talk, con
         case FT::Character:
             ShowByCharacter(talk, lastTalk);
             break;
-        case FT::Prefab:
-            if (!ShowByPrefab(talk, lastTalk)) {
-                // No phone screen to drive the talk (those screens come later): it is skipped, a
-                // frame later, so a run of such talks does not nest.
-                co_await Engine::NextFrame();
-                Hide(talk, m_NextTalk);
-                co_return;
-            }
-            if (f.hasDialogue && talk->dialog)
+        case FT::Prefab: {
+            const unsigned serial = m_ShowSerial;
+            ShowByPrefab(talk, lastTalk);
+            if (serial == m_ShowSerial && f.hasDialogue && talk->dialog)
                 StartTalkSequence(ShowDialogContentDelay(talk, talk->dialog->delay));
             break;
+        }
         case FT::CloseUp:
             ShowByCloseUp(talk, lastTalk);
             break;
@@ -151,25 +148,31 @@ Engine::Coroutine StoryTalkUI::CharacterHideSequence(const StoryTalk* talk, cons
     }
 }
 
-bool StoryTalkUI::ShowByPrefab(const StoryTalk* talk, const StoryTalk* lastTalk) {
+void StoryTalkUI::ShowByPrefab(const StoryTalk* talk, const StoryTalk* lastTalk) {
     const StoryForeground& f = *talk->foreground;
     Engine::GameObject* go = f.prefab.empty() ? nullptr : StoryAssets::Instantiate(f.prefab, transform());
     auto* view = go ? go->GetComponent<StoryPrefabUI>() : nullptr;
     if (!view) {
+        // Nothing could ever end such a talk: it ends at once.
+        Log::Error(Str("StoryTalkUI: the talk '", talk->objectId, "' has no phone screen in '", f.prefab,
+                       "'; the talk ends"));
         if (go) Engine::Object::Destroy(go);
-        Log::Info(Str("StoryTalkUI: the talk '", talk->objectId, "' shows a phone screen '", f.prefab,
-                      "' that is not built yet; skipped"));
-        return false;
+        m_PhoneScreenObject.reset();
+        Hide(talk, m_NextTalk);
+        return;
     }
     go->SetActive(true);
     m_PhoneScreenObject = go;
     AddChild(view);
     view->SetTalkUI(this);
     Engine::Ref<StoryTalkUI> self(this);
-    view->StartPrefab(talk, lastTalk, [self, talk] {
-        if (self) self->Hide(talk, self->m_NextTalk);
+    // Once per talk, and only while that talk is the one showing.
+    auto ended = std::make_shared<bool>(false);
+    view->StartPrefab(talk, lastTalk, [self, talk, ended, serial = m_ShowSerial] {
+        if (!self || *ended || self->m_ShowSerial != serial) return;
+        *ended = true;
+        self->Hide(talk, self->m_NextTalk);
     });
-    return true;
 }
 
 void StoryTalkUI::HideByPrefab(const StoryTalk* talk, const StoryTalk* next) {
@@ -177,9 +180,10 @@ void StoryTalkUI::HideByPrefab(const StoryTalk* talk, const StoryTalk* next) {
         if (auto* view = go->GetComponent<StoryPrefabUI>()) {
             RemoveChild(view);
             Engine::Ref<StoryTalkUI> self(this);
-            view->EndPrefab(talk, next, [self, next] {
-                if (!self) return;
-                if (Engine::GameObject* obj = self->m_PhoneScreenObject.get()) Engine::Object::Destroy(obj);
+            Engine::Ref<Engine::GameObject> screen(go);
+            view->EndPrefab(talk, next, [self, next, screen, serial = m_ShowSerial] {
+                if (Engine::GameObject* obj = screen.get()) Engine::Object::Destroy(obj);
+                if (!self || self->m_ShowSerial != serial) return;
                 self->m_PhoneScreenObject.reset();
                 self->RunEnd(next);
             });

@@ -340,7 +340,7 @@ TEST_F(StoryPlayerTest, AKillAfterAPaidChoiceResumesAtItsTalkAndNeverChargesTwic
     EXPECT_EQ(Model().CoinCount, 20) << "charged once";
 }
 
-TEST_F(StoryPlayerTest, APhoneScreenTalkIsSkippedUntilThePhoneScreensAreBuilt) {
+TEST_F(StoryPlayerTest, ATalkWithoutAPhoneScreenEndsAndItsLineDoesNotCutTheNextTalks) {
     Start(R"({"format": 1,
       "talks": [
         {"id": "chat", "foreground": {"type": "Prefab", "prefab": "Templates/Chat", "hasDialogue": true},

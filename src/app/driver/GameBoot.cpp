@@ -19,6 +19,7 @@
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
 #include "shop/StandInStore.h"
+#include "story/phone/StoryDebugCommands.h"
 #include "themes/ThemeDebugCommands.h"
 
 namespace DrelkGame {
@@ -50,6 +51,7 @@ void InstallDriverHooks() {
             return true;
         }
         if (MakeoverDebugCommands::Handle(command, reply)) return true;
+        if (StoryDebugCommands::Handle(command, reply)) return true;
         return TileBoardDebugCommands::Handle(command, reply) || ThemeDebugCommands::Handle(command, reply) ||
                StandInStore::HandleDebug(command, reply);
     };
