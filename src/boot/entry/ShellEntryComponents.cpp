@@ -4,7 +4,9 @@
 #include "boot/entry/Loading.h"
 #include "boot/procedure/DownloadBundleUI.h"
 #include "engine/core/ComponentRegistry.h"
+#include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "home/MainPageUI.h"
 #include "home/RewardItemCellV1.h"
@@ -15,6 +17,8 @@
 #include "net/NetworkErrorUI.h"
 #include "shell/ui/CommonDialogData.h"
 #include "shell/ui/UIExtension.h"
+#include "shell/ui/UIFormType.h"
+#include "shop/BuyBoosterDialog.h"
 #include "shop/ShopOpenParams.h"
 #include "story/StoryComponents.h"
 #include "story/StorySelectionUI.h"
@@ -41,6 +45,11 @@ std::string ShortOfCoinsText(int32_t cost, int32_t coins) {
         if (auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
     return text;
 }
+bool ShopShips() {
+    auto path = UIExtension::GetAssetPath(ToFormId(UIFormType::ShopDialog));
+    auto* resource = Framework::Components::Get<Framework::ResourceComponent>();
+    return path && resource && resource->HasAsset(*path) != Framework::HasAssetResult::NotExist;
+}
 }  // namespace
 
 void RegisterShellEntryComponents() {
@@ -54,14 +63,21 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<UIDressMain>("UIDressMain");
     RegisterMakeoverComponents();
     Engine::ComponentRegistry::Register<UIHomePageMain>("UIHomePageMain");
+    Engine::ComponentRegistry::Register<BuyBoosterDialog>("BuyBoosterDialog");
     RegisterStoryComponents();
-    // The shop's dialog does not ship yet: a player short of coins for a choice is told so.
+    // A player short of coins for a choice goes to the shop, or is told so while its dialog does
+    // not ship.
     StorySelectionUI::OpenShop = nullptr;
     StorySelectionUI::ShortOfCoins = [](int32_t cost, int32_t coins) {
-        if (Framework::UIComponent* ui = UIExtension::UI())
+        if (ShopShips()) {
+            ShopOpenParams params;
+            params.source = StorySelectionUI::kShopSource;
+            UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
+        } else if (Framework::UIComponent* ui = UIExtension::UI()) {
             ui->OpenUIForm(kCommonDialogAsset, kCommonDialogGroup, 0, false,
                            std::any(CommonDialogData::Create(
                                ShortOfCoinsText(cost, coins), Localized(kOkKey, "OK"), [] {}, "", nullptr)));
+        }
     };
     BuyNewStoryDialog::OpenShop = [](int source, bool successDialogEnQueue, std::function<void()> closed) {
         ShopOpenParams params;

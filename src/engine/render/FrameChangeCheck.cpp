@@ -19,7 +19,9 @@ bool FrameChangeCheck::Command::SameLook(const Command& o) const {
            materialVersion == o.materialVersion && emoji == o.emoji && emojiVersion == o.emojiVersion &&
            vertices == o.vertices && indices == o.indices && std::memcmp(clip, o.clip, sizeof clip) == 0 &&
            stencilLevel == o.stencilLevel && stencil == o.stencil && stencilInvert == o.stencilInvert &&
-           showMaskGraphic == o.showMaskGraphic && alpha == o.alpha;
+           showMaskGraphic == o.showMaskGraphic && alpha == o.alpha && softTexture == o.softTexture &&
+           softVersion == o.softVersion && std::memcmp(softMap, o.softMap, sizeof softMap) == 0 &&
+           std::memcmp(softRect, o.softRect, sizeof softRect) == 0 && softInvert == o.softInvert;
 }
 
 IntRect FrameChangeCheck::Cover(const Command& c, const std::vector<UIVertex>& vertices, int width,
@@ -85,6 +87,15 @@ bool FrameChangeCheck::Changed(const DrawList& list, int width, int height, Colo
         d.stencilInvert = c.stencilInvert;
         d.showMaskGraphic = c.showMaskGraphic;
         d.alpha = c.alpha;
+        if (const SoftMaskArea* soft = c.softMask.get()) {
+            d.softTexture = soft->texture.get();
+            d.softVersion = soft->texture ? soft->texture->version() : 0;
+            const double map[6] = {soft->ux, soft->uy, soft->u0, soft->vx, soft->vy, soft->v0};
+            std::memcpy(d.softMap, map, sizeof map);
+            const float rect[4] = {soft->tx0, soft->ty0, soft->tx1, soft->ty1};
+            std::memcpy(d.softRect, rect, sizeof rect);
+            d.softInvert = soft->invert;
+        }
         m_NextVertices.insert(m_NextVertices.end(), c.vertices.begin(), c.vertices.end());
         m_NextIndices.insert(m_NextIndices.end(), c.indices.begin(), c.indices.end());
         if (whole) continue;

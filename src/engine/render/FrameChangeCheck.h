@@ -37,6 +37,11 @@ class FrameChangeCheck {
         int stencilLevel = 0, stencil = 0;
         bool stencilInvert = false, showMaskGraphic = true, blur = false;
         float alpha = 1;
+        const void* softTexture = nullptr;
+        uint64_t softVersion = 0;
+        double softMap[6] = {0, 0, 0, 0, 0, 0};
+        float softRect[4] = {0, 0, 0, 0};
+        bool softInvert = false;
         bool SameLook(const Command& o) const;
     };
     // The pixels a stored command covers, or empty when it has no vertices.
