@@ -316,6 +316,32 @@ TEST_F(LevelSuccessDialogTest, AnActivityCellThatNeverEndsStillLeadsToTheButtons
     EXPECT_GE(CountLogs("did not finish in time"), 1);
 }
 
+// The season and win-streak cells are redrawn before the bar plays, then the streak steps and the
+// season adds its crowns.
+TEST_F(LevelSuccessDialogTest, TheEventCellsAreRefreshedBeforeTheyPlay) {
+    auto& s = DrelkGame::LevelDialogServices::Get();
+    std::vector<std::string> order;
+    s.refreshSeasonCell = [&] { order.push_back("season refresh"); };
+    s.refreshWinStreakCell = [&] { order.push_back("streak refresh"); };
+    s.streakWinShows = [] { return true; };
+    s.playWinStreak = [&](std::function<void()> done) {
+        order.push_back("streak step");
+        done();
+    };
+    s.seasonCouldGetCrown = [] { return true; };
+    s.addSeasonCrowns = [&](int, std::function<void()> done) {
+        order.push_back("season crowns");
+        done();
+    };
+    auto* d = Win(20, 0);
+    UntilSpin(d);
+    EXPECT_TRUE(order.empty());
+    Click(d, LevelSuccessDialog::spinNormalBtn);
+    Seconds(2.0);
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"season refresh", "streak refresh", "streak step", "season crowns"}));
+}
+
 // The dialog's currency bar shows the balances and grows with each landing, not before.
 TEST_F(LevelSuccessDialogTest, TheCurrencyBarFollowsTheLandings) {
     std::vector<std::function<void()>> flying;

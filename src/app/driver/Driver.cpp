@@ -1,5 +1,6 @@
 #include "app/driver/Driver.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/render/Display.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/time/Clock.h"
 #include "engine/time/WallClock.h"
@@ -116,6 +118,11 @@ int Driver::Main(int argc, char** argv) {
     if (opt.editor) Engine::Window::SetFrameAspect(width, height);
     bool window = Engine::Display::Open(headless, width, height, opt.editor ? "Drelk level editor" : "Drelk");
     if (!window && !headless) Engine::Application::SetHeadless(true);
+    if (opt.safeTop || opt.safeBottom) {
+        const int w = Engine::Screen::width(), h = Engine::Screen::height();
+        Engine::Screen::SetSafeArea(Engine::Rect(0, float(opt.safeBottom), float(w),
+                                                 float(std::max(0, h - opt.safeTop - opt.safeBottom))));
+    }
     DriverHooks::Get().screenshot = [](const std::string& path) {
         return Engine::Display::SaveScreenshot(path);
     };

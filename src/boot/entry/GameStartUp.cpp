@@ -41,16 +41,19 @@
 #include "makeover/PrefabPoolManager.h"
 #include "match/MatchComponents.h"
 #include "match/board/MatchBoardComponents.h"
+#include "net/NetConstant.h"
 #include "player/PlayerComponents.h"
 #include "player/tables/GameTables.h"
 #include "services/ServiceLocator.h"
 #include "services/core/ServiceSettings.h"
+#include "settings/SettingsComponents.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/ShellUiComponents.h"
 #include "shell/ui/UGuiGroupHelper.h"
 #include "themes/ThemeComponents.h"
 #include "ui/UiComponents.h"
 #include "ui/effects/TrailPlayUI.h"
+#include "ui/layout/CanvasScalerAdjust.h"
 #include "ui/richtext/RichTextComponents.h"
 
 namespace DrelkGame {
@@ -80,6 +83,7 @@ void RegisterGameComponents() {
     RegisterGameTables();
     RegisterPlayerComponents();
     RegisterAdsComponents();
+    RegisterSettingsComponents();
     RegisterMatchComponents();
     RegisterMatchBoardComponents();
     RegisterThemeComponents();
@@ -94,7 +98,11 @@ void ConfigureFramework(Engine::GameObject& root) {
         config->SetConfigHelper(std::make_shared<CsvConfigHelper>());
     if (auto* ui = Framework::Components::Get<Framework::UIComponent>()) {
         ui->SetGroupHelperFactory([](Engine::GameObject& go) -> Framework::UIGroupHelper* {
-            return go.AddComponent<UGuiGroupHelper>();
+            auto* helper = go.AddComponent<UGuiGroupHelper>();
+            auto* fit = go.AddComponent<CanvasScalerAdjust>();
+            fit->defaultWidth = 1125;
+            fit->defaultHeight = 2436;
+            return helper;
         });
         ui->AddUIGroup("Default-0", 1);
         ui->AddUIGroup("Dialog-0", 2);
@@ -163,6 +171,7 @@ Engine::GameObject* GameStartUp::Start() {
     LogSecretFilter::Install();
     FileLogHelper::Register();
     Services::ServiceSettings::LoadFile(Engine::Application::dataPath() + "/config/services.json");
+    NetConstant::LoadSettings();
     RegisterGameComponents();
     ConnectLevelDialogServices();
     ConnectTileThemeServices();

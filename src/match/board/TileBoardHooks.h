@@ -42,6 +42,8 @@ class TileBoardHooks {
     std::function<bool()> hasSliverVip;
     std::function<int(bool startWithSliverVip)> vipFreeSlotsLeft;
     std::function<void()> useVipFreeSlot;
+    // Opens the tile-collection tip. False when there is none.
+    std::function<bool()> openCollectTip;
     // The attempt's win or loss, for the level progress, streaks and events.
     std::function<void(int level)> onLevelWon;
     std::function<void(int level)> onLevelLost;

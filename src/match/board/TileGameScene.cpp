@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Preferences.h"
@@ -257,6 +259,7 @@ void TileGameScene::ShowPopup() {
                                     UIFormType::AddMatchSlotDialog);
         }
     }
+    ShowCollectTip();
     inputReady = true;
     idleTime = 0.0f;
     if (!gameOverHandled) m_State = State::Playing;
@@ -400,19 +403,49 @@ void TileGameScene::Relive() {
     m_LossAnswered = false;
     m_State = State::Playing;
     autoMatching = true;
-    TileBoardHooks::Get().PlaySound("superlive");
+    if (ui) ui->ShowMask(true);
     if (m_SuperReliveAnim) m_SuperReliveAnim->SetActive(true);
+    TileBoardHooks::Get().PlaySound("superlive");
+    // The glow for 1.5 s, then the burst for 1.2 s; the bar is matched away after both.
     const int attempt = m_Attempt;
     Invoke(
         [this, attempt] {
+            if (attempt == m_Attempt) PlayReliveSpine();
+        },
+        1.5f);
+    Invoke(
+        [this, attempt] {
             if (attempt != m_Attempt) return;
-            if (m_SuperReliveAnim) m_SuperReliveAnim->SetActive(false);
-            recycleBin->ForceExpendBinForRelive();
-            matchRound = 0;
-            MatchLastItemInRecycle();
-            recycleBin->ResetBinTilePos();
+            EndReliveSpine();
+            SuperRelive();
         },
         2.7f);
+}
+
+void TileGameScene::PlayReliveSpine() {
+    if (m_SuperReliveSpine) {
+        m_SuperReliveSpine->SetActive(true);
+        if (auto* spine = m_SuperReliveSpine->GetComponent<Engine::SkeletonGraphic>();
+            spine && spine->state()) {
+            spine->state()->ClearTracks();
+            spine->state()->SetAnimation(0, "animation", false);
+        }
+    }
+    if (m_SuperReliveAnim) m_SuperReliveAnim->SetActive(false);
+}
+
+void TileGameScene::EndReliveSpine() {
+    if (m_SuperReliveSpine) m_SuperReliveSpine->SetActive(false);
+    if (ui) ui->ShowMask(false);
+}
+
+void TileGameScene::SuperRelive() {
+    if (m_SuperReliveAnim) m_SuperReliveAnim->SetActive(false);
+    if (!recycleBin) return;
+    recycleBin->ForceExpendBinForRelive();
+    matchRound = 0;
+    MatchLastItemInRecycle();
+    recycleBin->ResetBinTilePos();
 }
 
 // ---------------------------------------------------------------------------------------------

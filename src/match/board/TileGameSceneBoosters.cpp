@@ -242,7 +242,7 @@ void TileGameScene::HandleBoosterClick(BoosterType type, bool direct) {
         case BoosterType::Magnet: {
             const Engine::Vector3 a3 = recycleBin->tilePos[3]->position();
             if (m_MagnetAnim) {
-                m_MagnetAnim->transform()->SetPosition({a3.x + 0.5f, a3.y - 0.5f + 2.5f, 0});
+                m_MagnetAnim->transform()->SetPosition({a3.x + 0.5f, a3.y - 0.5f, 0});
                 m_MagnetAnim->SetActive(true);
             }
             auto match = GetRadomMatch();

@@ -54,6 +54,10 @@ class LevelDialogServices {
     std::function<void(std::function<void()> done)> playPiggyBank;
     std::function<void(std::function<void()> done)> playWinStreak;
     std::function<void(int level, std::function<void()> done)> addSeasonCrowns;
+    // The season and win-streak cells redraw their state before the bar plays (the timed events
+    // fill these once they exist).
+    std::function<void()> refreshSeasonCell;
+    std::function<void()> refreshWinStreakCell;
 
     static LevelDialogServices& Get() {
         static LevelDialogServices services;

@@ -62,6 +62,13 @@ void ConnectLink() {
     link.showAddSliverAnim = [] {
         if (Scene() && Scene()->ui) Scene()->ui->ShowAddSliverAnim();
     };
+    link.playAddBoosterAnimation = [](const std::vector<BoosterType>& types, std::function<void()> action,
+                                      float customBeginScale) {
+        if (Scene())
+            Scene()->PlayAddBoosterAnimation(types, std::move(action), customBeginScale);
+        else if (action)
+            action();
+    };
 }
 
 void ConnectBoard() {
@@ -101,6 +108,9 @@ void ConnectBoard() {
         data->callback = std::move(onDeclined);
         return UIExtension::OpenUIForm(UIExtension::UI(), MatchGameAddStepDialog::FormId, data, true, false)
             .has_value();
+    };
+    hooks.openCollectTip = [] {
+        return UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::LuckyGatheringTipsDialog).has_value();
     };
 }
 
