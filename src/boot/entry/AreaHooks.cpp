@@ -14,8 +14,11 @@
 #include "framework/core/Components.h"
 #include "framework/resource/ResourceComponent.h"
 #include "home/CommonRewardsData.h"
+#include "home/MainPageUI.h"
 #include "makeover/MakeoverState.h"
 #include "makeover/PrefabPoolManager.h"
+#include "makeover/skin/MakeUpSteps.h"
+#include "makeover/skin/MixAndMatchSkinBaseManager.h"
 #include "makeover/tasks/DressUpManager.h"
 #include "match/LevelFlow.h"
 #include "match/LevelStrategyManager.h"
@@ -147,6 +150,12 @@ void RegisterAreaHooks() {
     LevelStrategyManager::Services& strategy = LevelStrategyManager::Seam();
     strategy.hasOldVip = [] { return GlobalVipDataManager::Instance().HasOldVip(); };
     strategy.hasActiveGoldVip = [] { return GlobalVipDataManager::Instance().HasActiveGoldVip(); };
+    MixAndMatchSkinBaseManager::SetMakeUpSteps(&MakeUpSteps::Get());
+    MakeUpSteps::Get().backToHomeTasks = [] {
+        if (auto* main =
+                dynamic_cast<MainPageUI*>(UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI)))
+            main->ShowTaskDialog();
+    };
     DressUpManager::SetGoldVipCheck([] { return GlobalVipDataManager::Instance().HasActiveGoldVip(); });
     UIManager::SetRewardDialogs(
         {&CommonRewardsData::Open, &PurchaseSuccessParams::Open, &VelmoraSeasonRewardDialog::Open});

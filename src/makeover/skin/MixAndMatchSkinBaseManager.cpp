@@ -144,6 +144,7 @@ bool MixAndMatchSkinBaseManager::PlayAnimation(const std::string& name, bool loo
     Engine::AnimationState* s = state();
     if (!s || !HasAnimation(name)) return false;
     s->SetAnimation(0, name, loop);
+    if (!loop) m_StepAnimationTrial = trialSerial;
     return true;
 }
 

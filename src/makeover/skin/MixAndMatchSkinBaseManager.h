@@ -84,6 +84,8 @@ class MixAndMatchSkinBaseManager : public ActivatablePoolPrefabBase {
     bool isMultiChangeSkin = false;
     std::function<void()> animationCompletion;
     Engine::Vector3 TempCameraPoint;
+    // Counts trials: a step animation remembers the trial that started it.
+    uint64_t trialSerial = 0;
 
     // The animated skins of a trial and their queue.
     // design names
@@ -207,6 +209,7 @@ class MixAndMatchSkinBaseManager : public ActivatablePoolPrefabBase {
     Engine::Action<Engine::TrackEntry*>::Handle m_CompleteHandle = 0;
     Engine::Action<Engine::TrackEntry*, const Engine::SkeletonEvent&>::Handle m_EventHandle = 0;
     std::vector<std::string> m_HiddenQueueSkins;
+    uint64_t m_StepAnimationTrial = 0;
     static inline IMakeUpSteps* s_Steps = nullptr;
 };
 

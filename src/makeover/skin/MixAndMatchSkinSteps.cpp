@@ -107,9 +107,16 @@ void MixAndMatchSkinBaseManager::SpineAnimationCompleteAction(Engine::TrackEntry
     // The meditation's completion comes from the home page.
     const bool meditate = TempSceneType == ChangeSectionType::ChangeSectionTypeDressUp &&
                           TempSkinType == static_cast<int32_t>(DressUpType::DressUpTypeMeditate);
+    const std::string name = entry && entry->animation() ? entry->animationName() : std::string();
+    // A step of an earlier trial ends its animation only: the current trial's state is not its own.
+    if (entry && m_StepAnimationTrial != trialSerial) {
+        Log::Info(
+            Str("MixAndMatchSkinBaseManager: \"", name, "\" of an earlier trial ended; nothing written"));
+        PlayAnimation(kWink, true);
+        return;
+    }
     if (s_Steps) s_Steps->CompleteStep(*this, entry);
     if (meditate) return;
-    const std::string name = entry && entry->animation() ? entry->animationName() : std::string();
     if (!PlayingQueueAnimationName.empty() && name == PlayingQueueAnimationName) {
         PlayingQueueAnimationName.clear();
         MoveNextMultiSkinAction();

@@ -68,6 +68,7 @@ void MixAndMatchSkinBaseManager::ChangeSkin(Section sceneType, int32_t skinType,
                                             std::function<void()> animationComletion, const DRTasks* task,
                                             const std::string& animationSkinPath, bool isFromDebug,
                                             const DRSkins* skinData) {
+    ++trialSerial;
     TempSceneType = sceneType;
     TempSkinType = skinType;
     TempSkinPath = skinPaths.empty() ? std::string() : skinPaths.front();
