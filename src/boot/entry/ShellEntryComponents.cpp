@@ -4,9 +4,10 @@
 #include "boot/entry/Loading.h"
 #include "boot/procedure/DownloadBundleUI.h"
 #include "engine/core/ComponentRegistry.h"
-#include "home/MainPageUI.h"
 #include "home/RewardItemCellV1.h"
 #include "home/UIHomePageMain.h"
+#include "home/page/MainPageUI.h"
+#include "home/tasks/ClickMatchButton.h"
 #include "makeover/DressUpCharacter.h"
 #include "makeover/DryMachine.h"
 #include "makeover/StoryFigureDresser.h"
@@ -26,6 +27,7 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<DownloadBundleUI>("DownloadBundleUI");
     Engine::ComponentRegistry::Register<NetworkErrorUI>("NetworkErrorUI");
     Engine::ComponentRegistry::Register<MainPageUI>("MainPageUI");
+    Engine::ComponentRegistry::Register<ClickMatchButton>("ClickMatchButton");
     Engine::ComponentRegistry::Register<RewardItemCellV1>("RewardItemCellV1");
     Engine::ComponentRegistry::Register<UIDressMain>("UIDressMain");
     Engine::ComponentRegistry::Register<DressUpCharacter>("DressUpCharacter");
