@@ -8,7 +8,11 @@
 
 namespace DrelkGame {
 
-enum class CameraViewPortType { CameraViewPortTypeDressUp = 0, CameraViewPortRoom = 8 };
+enum class CameraViewPortType {
+    CameraViewPortTypeDressUp = 0,
+    CameraViewPortBracelet = 5,
+    CameraViewPortRoom = 8
+};
 
 class CameraManager : public MonoSingleton<CameraManager> {
   public:

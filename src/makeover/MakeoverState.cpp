@@ -2,8 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "makeover/DressItem.h"
-#include "makeover/MixAndMatchSkinBaseManager.h"
-#include "makeover/WardrobeManager.h"
+#include "makeover/skin/MixAndMatchSkinBaseManager.h"
+#include "makeover/tasks/DressUpDataLoader.h"
+#include "makeover/wardrobe/WardrobeManager.h"
 
 namespace DrelkGame {
 
@@ -42,7 +43,8 @@ std::optional<int> MakeoverState::DressItemIdOf(const Engine::GameObject& cell) 
 }
 
 CharacterRef MakeoverState::DressUpCharacter() {
-    return MixAndMatchSkinBaseManager::Instance().Character();
+    MixAndMatchSkinBaseManager* composer = DressUpDataLoader::CurrentSkinManager();
+    return composer ? composer->Character() : nullptr;
 }
 
 void MakeoverState::Register() {

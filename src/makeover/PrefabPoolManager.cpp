@@ -10,9 +10,8 @@
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/resource/ResourceComponent.h"
-#include "makeover/DressUpChapterConfigModel.h"
-#include "makeover/DressUpDataLoader.h"
-#include "match/core/FileUtils.h"
+#include "makeover/tasks/DressUpDataLoader.h"
+#include "player/model/DressUpChapterConfigModel.h"
 #include "player/tables/DRCharacters.h"
 #include "story/StoryLineManager.h"
 
@@ -36,6 +35,7 @@ void PrefabPoolManager::Awake() {
 }
 
 void PrefabPoolManager::AddCharacterPath(int32_t id, const std::string& path) {
+    if (!DressUpDataLoader::IsSafeTablePath(path, "PrefabPath")) return;
     // A row must not take over a machine's or an earlier row's template.
     if (!characterPathDic.emplace(id, path).second)
         Engine::Log::Warning(Engine::Str("PrefabPoolManager: id ", id, " has a template already (",
@@ -115,18 +115,9 @@ void PrefabPoolManager::PreloadCharacData(int32_t ChapterID, const Framework::Lo
             callbacks->failure(Engine::Str("chapter ", ChapterID, " character"),
                                Framework::LoadResourceStatus::NotExist, why, std::any());
     };
-    Framework::AssetHandle text = DressUpDataLoader::LoadChapterTaskData(nullptr, ChapterID);
-    if (!text) return fail("no task data");
-    std::shared_ptr<DressUpChapterConfigModel> model;
-    try {
-        model = MatchGame::Core::FileUtils::LoadJsonText<DressUpChapterConfigModel>(text->Text());
-    } catch (const std::exception& e) {
-        // A broken chapter file must not take the preload down with it.
-        Engine::Log::Error(
-            Engine::Str("PreloadCharacData: chapter ", ChapterID, " task data is not usable: ", e.what()));
-        return fail("unusable task data");
-    }
-    if (!model) return fail("unusable task data");
+    // A broken chapter file counts as a missing one (the loader logs its path).
+    std::shared_ptr<DressUpChapterConfigModel> model = DressUpDataLoader::LoadChapterConfig(ChapterID);
+    if (!model) return fail("no usable task data");
     const auto* characters = CharacterTable();
     const DRCharacters* row =
         characters

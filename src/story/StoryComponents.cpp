@@ -22,6 +22,7 @@
 #include "story/Typewriter.h"
 #include "story/dialogs/BuyNewStoryDialog.h"
 #include "story/dialogs/NewStoryUnlockDialog.h"
+#include "story/phone/StoryPhoneComponents.h"
 
 namespace DrelkGame {
 
@@ -46,6 +47,7 @@ void RegisterStoryComponents() {
     ComponentRegistry::Register<Typewriter>("Typewriter");
     ComponentRegistry::Register<BuyNewStoryDialog>("BuyNewStoryDialog");
     ComponentRegistry::Register<NewStoryUnlockDialog>("NewStoryUnlockDialog");
+    RegisterStoryPhoneComponents();
     UserProxy::StoryLineRebuilder = [](int32_t chapterId, int32_t storyLineId) {
         StoryLineManager::Instance().UpateStoryLineAfterLogin(chapterId, storyLineId);
     };

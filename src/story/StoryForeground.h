@@ -32,6 +32,9 @@ class StoryForeground {
     std::string status;
     // Template path for a phone screen.
     std::string prefab;
+    // The shipped screen the file named by kind ("Message", "Narrator", ...), empty for a template
+    // named by path.
+    std::string screenKind;
     bool hasDialogue = false;
     std::string closeUp;
     float closeUpWidth = 0;

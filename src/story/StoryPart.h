@@ -34,8 +34,9 @@ class StoryPart {
     std::deque<StoryScene> ownedScenes;
     std::deque<StoryTalk> ownedTalks;
     std::deque<StoryCharacter> ownedCharacters;
-    std::deque<StoryPendant> ownedPendants;
-    std::deque<StoryPrefabData> ownedPrefabData;
+    // Of the kinds the file names (a live stream, a phone call, a message, ...).
+    std::deque<std::unique_ptr<StoryPendant>> ownedPendants;
+    std::deque<std::unique_ptr<StoryPrefabData>> ownedPrefabData;
 };
 
 // The fixed names of the asset kinds a story uses, in their authoring order.

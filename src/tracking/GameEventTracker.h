@@ -12,6 +12,7 @@
 #include "services/ServiceLocator.h"
 #include "services/analytics/AnalyticsCollector.h"
 #include "services/device/DeviceInfo.h"
+#include "tracking/ILevelProgress.h"
 
 namespace DrelkGame {
 
@@ -75,6 +76,16 @@ class GameEventTracker {
     // "cash_gain": money won.
     static void TrackCashGain(const std::string& source_type, int num) {
         Track("cash_gain", {{"source_type", source_type}, {"num", num}});
+    }
+
+    // "coin_use": coins spent; `source_type` left out when empty.
+    static void TrackCoinUse(const std::string& source_type, int num) {
+        nlohmann::json p = nlohmann::json::object();
+        if (!source_type.empty()) p["source_type"] = source_type;
+        p["current_level"] = std::to_string(ILevelProgress::Level());
+        p["current_chapter"] = std::to_string(ILevelProgress::Chapter());
+        p["num_int"] = std::to_string(num);
+        Track("coin_use", std::move(p));
     }
 
     static void TrackFormClose(UGuiForm* /*form*/) {}

@@ -281,7 +281,7 @@ TEST_F(ProcedureBootTest, TheBootReportsItsProgressStartsTheManagersInOrderAndAR
                            "LevelSuccessDialog.GrantPendingReward", "PiggyBankManager.Init",
                            "TileThemeManager.Init", "LuckySpinManager.Init", "StoryGiftManager.Init",
                            "FailedReportStore.Load", "TileCollectManager.Init", "VibeThemeManager.Init"}));
-    EXPECT_EQ(DressUpDataLoader::LastFileIndex(), 3) << "the shipped task list config";
+    EXPECT_EQ(DressUpDataLoader::LastFileIndex(), 4) << "the shipped task list config";
     EXPECT_TRUE(GameOfflineManager::instance()) << "the offline time tracker runs on its scene object";
 
     // A returning player waits only for the character preload (after 4 s) and the bar's last

@@ -231,7 +231,7 @@ TEST_F(PoolTest, PreloadsLoadTheChaptersCharacterAndStoryAsset) {
                                                 "Assets/GameMain/ArtResources/Story/part5.json"}));
     // The chapters that cannot preload answer too, so nobody waits for them.
     EXPECT_EQ(failed, (std::vector<std::string>{"chapter 6 character", "chapter 9 character"}));
-    EXPECT_EQ(log.Count("chapter 6 task data is not usable"), 1);
+    EXPECT_EQ(log.Count("Chapter/broken.json' does not read"), 1) << "a broken file logs its path";
     EXPECT_EQ(log.Count("LoadTaskData-part=null"), 1);
     EXPECT_FALSE(manager->nowAssetObj) << "a preload makes nothing";
 }

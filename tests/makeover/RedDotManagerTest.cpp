@@ -9,10 +9,11 @@
 #include "engine/core/Transform.h"
 #include "makeover/DressItem.h"
 #include "makeover/MakeoverState.h"
-#include "makeover/WardrobeManager.h"
+#include "makeover/wardrobe/WardrobeManager.h"
 #include "player/model/WardrobePart.h"
 #include "player/proxy/WardrobeProxy.h"
 #include "player/reddot/RedDotManager.h"
+#include "player/tables/DRCharacters.h"
 #include "player/tables/DRWardrobeBackground.h"
 #include "support/PlayerTestFixture.h"
 
@@ -51,6 +52,12 @@ class RedDotManagerTest : public PlayerTest {
         return e->transform()->Find("New")->gameObject()->activeSelf();
     }
     WardrobeData& Wardrobe() { return ProxyManager::WardrobeProxy()->Model(); }
+    static std::string Shipped(const std::string& table) {
+        std::ifstream in(std::string(DRELK_DATA) + "/tables/" + table);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
     void Refresh() { EventManager::Instance().NotifyEvent(Constant::Event::RefreshRedDot, {}); }
 };
 
@@ -110,10 +117,10 @@ TEST_F(RedDotManagerTest, ConditionsReadTheWardrobeState) {
     Refresh();
     EXPECT_TRUE(DotShown(part));
     Wardrobe().redDotSkinDict.clear();
-    wardrobe.redDotItems = {{501, 3, static_cast<int>(WardrobePart::Coat), 0}};
+    Wardrobe().redDotWardrobeIdList = {{501, 0, 3, static_cast<int>(WardrobePart::Coat), 0, 0}};
     Refresh();
     EXPECT_FALSE(DotShown(part)) << "an item without charm does not count";
-    wardrobe.redDotItems[0].charm = 5;
+    Wardrobe().redDotWardrobeIdList[0].Charm = 5;
     Refresh();
     EXPECT_TRUE(DotShown(part));
 }
@@ -123,24 +130,32 @@ TEST_F(RedDotManagerTest, AnItemDotNeedsItsCellAndTheBackgroundsTable) {
     Engine::GameObject* cell = Engine::GameObject::CreateUI("Cell");
     cell->AddComponent<DressItem>()->itemId = 77;
     RedDotManager* inCell = Element({T::newWardrobeId}, cell);
-    WardrobeManager::Instance().redDotItems = {{77, 1, 101, 0}};
+    Wardrobe().redDotWardrobeIdList = {{77, 0, 1, 101, 0, 0}};
     loose->gameObject()->SetActive(true);
     inCell->gameObject()->SetActive(true);
     EXPECT_FALSE(DotShown(loose));
     EXPECT_TRUE(DotShown(inCell));
 
-    std::ifstream in(std::string(DRELK_DATA) + "/tables/WardrobeBackground.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto* backgrounds =
-        Framework::Components::Get<Framework::DataTableComponent>()->CreateDataTable<DRWardrobeBackground>();
-    ASSERT_TRUE(static_cast<bool>(backgrounds->ParseData(text.str(), "WardrobeBackground.txt")));
-    ASSERT_GT(backgrounds->Count(), 0u);
+    auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
+    auto* backgrounds = tables->CreateDataTable<DRWardrobeBackground>();
+    ASSERT_TRUE(static_cast<bool>(
+        backgrounds->ParseData(Shipped("WardrobeBackground.txt"), "WardrobeBackground.txt")));
+    auto* characters = tables->CreateDataTable<DRCharacters>();
+    ASSERT_TRUE(static_cast<bool>(characters->ParseData(Shipped("Characters.txt"), "Characters.txt")));
+    // A priced background of the shown character's sex.
+    WardrobeManager::Instance().ShowCharcterId = 2003;
+    const DRWardrobeBackground* priced = backgrounds->GetDataRow(
+        [](const DRWardrobeBackground& r) { return r.IsFemale() == 1 && r.Price() > 0; });
+    ASSERT_NE(priced, nullptr);
     RedDotManager* bg = Element({T::newWardrobePartId});
     bg->wardrobePart = static_cast<int>(WardrobePart::DressBg);
     bg->gameObject()->SetActive(true);
-    EXPECT_FALSE(DotShown(bg));
-    Wardrobe().unlockWardrobeBgRedList = {backgrounds->GetAllDataRows().back()->Id()};
+    EXPECT_TRUE(DotShown(bg)) << "a new profile's priced backgrounds are new";
+    for (const DRWardrobeBackground* row : backgrounds->GetAllDataRows())
+        WardrobeManager::Instance().ClickBgItem(row->Id());
+    Refresh();
+    EXPECT_FALSE(DotShown(bg)) << "every background seen";
+    Wardrobe().unlockWardrobeBgRedList = {priced->Id()};
     Refresh();
     EXPECT_TRUE(DotShown(bg));
 }

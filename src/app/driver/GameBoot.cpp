@@ -11,6 +11,7 @@
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
+#include "makeover/MakeoverDebugCommands.h"
 #include "match/MatchComponents.h"
 #include "match/board/MatchBoardComponents.h"
 #include "match/board/TileBoardDebugCommands.h"
@@ -46,6 +47,7 @@ void InstallDriverHooks() {
             reply = command;
             return true;
         }
+        if (MakeoverDebugCommands::Handle(command, reply)) return true;
         return TileBoardDebugCommands::Handle(command, reply);
     };
     hooks.openForms = [] {

@@ -14,6 +14,7 @@
 #include "home/CommonRewardsData.h"
 #include "makeover/MakeoverState.h"
 #include "makeover/PrefabPoolManager.h"
+#include "makeover/tasks/DressUpManager.h"
 #include "match/LevelFlow.h"
 #include "match/LevelStrategyManager.h"
 #include "match/PuzzleMatchManager.h"
@@ -96,6 +97,7 @@ void RegisterAreaHooks() {
     LevelStrategyManager::Services& strategy = LevelStrategyManager::Seam();
     strategy.hasOldVip = [] { return GlobalVipDataManager::Instance().HasOldVip(); };
     strategy.hasActiveGoldVip = [] { return GlobalVipDataManager::Instance().HasActiveGoldVip(); };
+    DressUpManager::SetGoldVipCheck([] { return GlobalVipDataManager::Instance().HasActiveGoldVip(); });
     UIManager::SetRewardDialogs(
         {&CommonRewardsData::Open, &PurchaseSuccessParams::Open, &VelmoraSeasonRewardDialog::Open});
     UGuiForm::SetCloseTracker(&GameEventTracker::TrackFormClose);

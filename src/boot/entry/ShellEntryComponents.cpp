@@ -8,9 +8,7 @@
 #include "home/UIHomePageMain.h"
 #include "home/page/MainPageUI.h"
 #include "home/tasks/ClickMatchButton.h"
-#include "makeover/DressUpCharacter.h"
-#include "makeover/DryMachine.h"
-#include "makeover/StoryFigureDresser.h"
+#include "makeover/MakeoverComponents.h"
 #include "makeover/UIDressMain.h"
 #include "net/NetworkErrorUI.h"
 #include "shell/ui/UIExtension.h"
@@ -30,11 +28,9 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<ClickMatchButton>("ClickMatchButton");
     Engine::ComponentRegistry::Register<RewardItemCellV1>("RewardItemCellV1");
     Engine::ComponentRegistry::Register<UIDressMain>("UIDressMain");
-    Engine::ComponentRegistry::Register<DressUpCharacter>("DressUpCharacter");
-    Engine::ComponentRegistry::Register<DryMachine>("DryMachine");
+    RegisterMakeoverComponents();
     Engine::ComponentRegistry::Register<UIHomePageMain>("UIHomePageMain");
     RegisterStoryComponents();
-    StoryFigureDresser::Register();
     StorySelectionUI::OpenShop = [](int source) {
         ShopOpenParams params;
         params.source = source;

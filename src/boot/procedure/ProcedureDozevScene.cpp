@@ -3,7 +3,8 @@
 #include "boot/entry/GameEntry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "makeover/DressUpDataLoader.h"
+#include "foundations/pool/PoolPrefabBase.h"
+#include "makeover/tasks/DressUpDataLoader.h"
 #include "shell/ui/UIExtension.h"
 
 namespace DrelkGame {

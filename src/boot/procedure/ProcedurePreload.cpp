@@ -20,9 +20,11 @@
 #include "framework/resource/ResourceComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
-#include "makeover/DressUpDataLoader.h"
-#include "makeover/DressUpManager.h"
+#include "framework/ui/UIForm.h"
 #include "makeover/PrefabPoolManager.h"
+#include "makeover/tasks/DressUpDataLoader.h"
+#include "makeover/tasks/DressUpManager.h"
+#include "makeover/wardrobe/WardrobeNewPlayerManager.h"
 #include "match/dialogs/LevelSuccessDialog.h"
 #include "net/HttpResponseCache.h"
 #include "player/EnergyCDManager.h"
@@ -129,7 +131,12 @@ const std::vector<std::pair<const char*, void (*)()>>& ProcedurePreload::Feature
     static const std::vector<std::pair<const char*, void (*)()>> starts = {
         {"GlobalVipDataManager.Init", [] { GlobalVipDataManager::Instance().Init(); }},
         {"DressUpDataLoader.LoadTaskListConfig", [] { DressUpDataLoader::LoadTaskListConfig(); }},
-        {"StoryLineManager.OnPreloadDone", [] { StoryLineManager::Instance().OnPreloadDone(); }},
+        // The story line, once made, settles whether the player counts as new to the wardrobe.
+        {"StoryLineManager.OnPreloadDone",
+         [] {
+             StoryLineManager::Instance().OnPreloadDone();
+             WardrobeNewPlayerManager::Instance().CheckIsNewPlayer();
+         }},
         {"DressUpManager.Init", [] { DressUpManager::Instance().Init(); }},
         {"IAPShopListDataManager.LoadShopInfo", [] { IAPShopListDataManager::Instance().LoadShopInfo(); }},
         {"IAPManager.Initialize", [] { IAPManager::Instance().Initialize(); }},

@@ -1,5 +1,6 @@
 #pragma once
-// The parts of a wardrobe outfit by number: clothing 1xx, face and hair 2xx, the background 301.
+// The parts of a wardrobe outfit by number: clothing 1xx, face and hair 2xx, the background 301;
+// and whether a listed item is owned.
 #include <cstdint>
 
 namespace DrelkGame {
@@ -27,5 +28,8 @@ enum class WardrobePart : int32_t {
     Eyelash = 210,
     DressBg = 301,
 };
+
+// design names
+enum class UnlockPartState : int32_t { None = 0, Own = 1 };
 
 }  // namespace DrelkGame

@@ -48,6 +48,9 @@ class UserProxy : public BaseProxy {
     void ResetGroupID();
     void ResetChapterData();
     void AddFinishTask(int32_t id);
+    // Pays for a task and records it as finished in one save, so a kill can take neither the coins
+    // without the task nor the reverse. False (nothing changes) when the coins are short.
+    bool PayForTask(int32_t taskId, int32_t price);
     // The first shown cost of a task wins.
     void AddShownTask(const std::string& id, int32_t cost);
     void RemoveShownTask(const std::string& id);

@@ -11,6 +11,7 @@
 #include "foundations/time/TimeUtility.h"
 #include "player/model/UserLoginResponse.h"
 #include "player/proxy/UserProxy.h"
+#include "player/util/BoundedCommandLog.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "tracking/FailedReportStore.h"
@@ -108,6 +109,18 @@ void UserProxy::AddFinishTask(int32_t id) {
     std::vector<int32_t>& finished = Model().FinishTaskIDs;
     if (!Contains(finished, id)) finished.push_back(id);
     RemoveShownTask(std::to_string(id));
+}
+
+bool UserProxy::PayForTask(int32_t taskId, int32_t price) {
+    UserModel& m = Model();
+    if (price > m.CoinCount) return false;
+    m.CoinCount -= std::max(price, 0);
+    if (!Contains(m.FinishTaskIDs, taskId)) m.FinishTaskIDs.push_back(taskId);
+    m.ShownTaskCost.erase(std::to_string(taskId));
+    Save();
+    BoundedCommandLog::AppendMessage("金币变化：" + std::to_string(-price));
+    EventManager::Instance().NotifyEvent(Constant::Event::UserDataCoinChangeNotify, {});
+    return true;
 }
 
 void UserProxy::AddShownTask(const std::string& id, int32_t cost) {

@@ -11,4 +11,9 @@ bool WardrobeProxy::Save() {
     return SaveModel<WardrobeData>();
 }
 
+void WardrobeProxy::ClearUnlockChara() {
+    Model().unlockCharactersList.clear();
+    Save();
+}
+
 }  // namespace DrelkGame

@@ -10,13 +10,17 @@ namespace DrelkGame {
 
 class WardrobeProxy : public BaseProxy {
   public:
-    // Reads the stored model, or creates an empty one and saves it at once.
+    // Reads the stored model, or creates a new one and saves it at once.
     explicit WardrobeProxy(const std::string& proxyName, std::any data = std::any());
 
     WardrobeData& Model() { return ModelAs<WardrobeData>(); }
 
     void OnRegister() override {}
     bool Save() override;
+    // The same as Save; callers use it after each change.
+    bool UpdateData() { return Save(); }
+    // Empties the unlocked characters only; items, red dots and charm states stay.
+    void ClearUnlockChara();
 };
 
 }  // namespace DrelkGame

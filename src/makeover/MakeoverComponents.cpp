@@ -1,0 +1,18 @@
+#include "makeover/MakeoverComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "makeover/DryMachine.h"
+#include "makeover/skin/EmmaSkinManager.h"
+#include "makeover/skin/RoleSkinManager.h"
+#include "makeover/skin/StorySkinDresser.h"
+
+namespace DrelkGame {
+
+void RegisterMakeoverComponents() {
+    Engine::ComponentRegistry::Register<RoleSkinManager>("RoleSkinManager");
+    Engine::ComponentRegistry::Register<EmmaSkinManager>("EmmaSkinManager");
+    Engine::ComponentRegistry::Register<DryMachine>("DryMachine");
+    StorySkinDresser::Register();
+}
+
+}  // namespace DrelkGame

@@ -1,0 +1,49 @@
+#pragma once
+// The data of the live stream and phone call overlays.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "story/StoryLocalization.h"
+#include "story/StoryPendant.h"
+
+namespace DrelkGame {
+
+class StoryBulletScreen {
+  public:
+    std::string sender;
+    std::string content;
+    int32_t contentLocalizationId = 0;
+
+    std::string LocalizationContent() const {
+        return StoryLocalization::Text(content, contentLocalizationId);
+    }
+};
+
+class StoryBullectScreenList {  // design name
+  public:
+    std::vector<StoryBulletScreen> bulletList;
+};
+
+class StoryLiveStreaming : public StoryPendant {
+  public:
+    std::string anchorName;
+    std::string anchorImg;
+    std::string liveWatchNum;
+    std::vector<StoryBullectScreenList> totalBullets;
+};
+
+enum class PhoneCallType : int32_t { ReceiveCall = 0, GiveCall = 1 };
+enum class PhoneCallState : int32_t { Receiving = 0, Sending = 1, Talking = 2 };
+
+class StoryPhoneCall : public StoryPendant {
+  public:
+    std::string characterName;
+    std::string characterAvatar;
+    std::string phoneBg;
+    PhoneCallType phoneCallType = PhoneCallType::ReceiveCall;
+    int32_t talkNum = 0;
+    bool firstTalkClickable = false;
+};
+
+}  // namespace DrelkGame

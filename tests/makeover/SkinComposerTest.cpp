@@ -1,0 +1,193 @@
+// The skin composer: what a record draws, trying on versus confirming, and the wardrobe defaults.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/Skin.h"
+#include "engine/core/GameObject.h"
+#include "makeover/MakeoverFixture.h"
+#include "makeover/skin/RoleSkinManager.h"
+#include "player/proxy/UserProxy.h"
+
+using namespace DrelkGame;
+
+namespace {
+
+// One attachment per slot, told apart by width; "top" is drawn by cloth and by a dress.
+const char* kFigure = R"({"name": "figure", "slots": [{"name": "hatBack"}, {"name": "body"}, {"name": "top"},
+  {"name": "legs"}, {"name": "coat"}, {"name": "shoes"}, {"name": "hair"}, {"name": "hat"}],
+  "skins": [
+    {"name": "default", "attachments": {}},
+    {"name": "empty", "attachments": {"body": {"body": {"size": [10, 10]}}}},
+    {"name": "cloth/tee", "attachments": {"top": {"top": {"size": [1, 1]}}}},
+    {"name": "pants/jeans", "attachments": {"legs": {"legs": {"size": [2, 2]}}}},
+    {"name": "dress/red", "attachments": {"top": {"top": {"size": [3, 3]}}, "legs": {"legs": {"size": [3, 3]}}}},
+    {"name": "hair/long", "attachments": {"hair": {"hair": {"size": [5, 5]}}}},
+    {"name": "hat/HB_straw", "attachments": {"hat": {"hat": {"size": [7, 7]}}}},
+    {"name": "hat/back_straw", "attachments": {"hatBack": {"hatBack": {"size": [8, 8]}}}},
+    {"name": "hat/cap", "attachments": {"hat": {"hat": {"size": [9, 9]}}}},
+    {"name": "coat/old", "attachments": {"coat": {"coat": {"size": [11, 11]}}}},
+    {"name": "dress/default", "attachments": {"top": {"top": {"size": [21, 21]}}, "legs": {"legs": {"size": [21, 21]}}}},
+    {"name": "top/default", "attachments": {"top": {"top": {"size": [22, 22]}}}},
+    {"name": "bottom/default", "attachments": {"legs": {"legs": {"size": [23, 23]}}}},
+    {"name": "hair/default", "attachments": {"hair": {"hair": {"size": [24, 24]}}}},
+    {"name": "shoes/default", "attachments": {"shoes": {"shoes": {"size": [25, 25]}}}}
+  ],
+  "animations": [{"name": "wink", "duration": 2}]})";
+
+std::string Character(int id, int wardrobe) {
+    return "|" + std::to_string(id) + "|6001|" + std::to_string(wardrobe) +
+           "|h|hl|Characters/"
+           "A|up|empty|bg|1|0|1|0|i|A|1,1,1|0,0,0|0,0,0|1,1,1|0,0,0|0,0,0|1|1|0,0,0|0,0,0|0,0,0|-1.0\n";
+}
+
+std::string Skin(int id, int scene, int type, const std::string& path) {
+    return "|" + std::to_string(id) + "|1|" + path + "|s|-1.0|-1.0|" + std::to_string(scene) + "|" +
+           std::to_string(type) + "|false|0|-1.0|-1.0|-1.0|false|0|0|0|-1.0\n";
+}
+
+std::string Item(int id, int character, int part, const std::string& path) {
+    return "|" + std::to_string(id) + "|" + std::to_string(character) + "|1|1|" + std::to_string(part) +
+           "|5|1|-1|0|s|" + path + "|" + path + "|1|1|0|0\n";
+}
+
+class SkinComposerTest : public MakeoverTest {
+  protected:
+    void SetUp() override {
+        Rows("Characters", Character(1, 0) + Character(23, 0) + Character(2003, 1) + Character(2004, 1));
+        Rows("Skins",
+             Skin(100, 1, 0, "hair/long") + Skin(101, 0, 3, "dress/red") + Skin(102, 0, 0, "cloth/tee"));
+        Rows("Wardrobe", Item(1, 2003, 101, "dress/default") + Item(2, 2003, 102, "top/default") +
+                             Item(3, 2003, 103, "bottom/default") + Item(4, 2003, 201, "hair/default") +
+                             Item(5, 2003, 105, "shoes/default") + Item(6, 2004, 102, "top/default") +
+                             Item(7, 2004, 103, "bottom/default") + Item(8, 2004, 201, "hair/default") +
+                             Item(9, 2004, 105, "shoes/default"));
+        MakeoverTest::SetUp();
+        data = Engine::SkeletonData::Parse(kFigure, "figure");
+        ASSERT_TRUE(data);
+    }
+    MixAndMatchSkinBaseManager* Spawn(int characterId) {
+        Engine::GameObject* go = Engine::GameObject::Create("Figure");
+        go->AddComponent<Engine::SkeletonAnimation>()->SetSkeletonData(data);
+        auto* composer = go->AddComponent<RoleSkinManager>();
+        composer->characterID = characterId;
+        composer->OnSpawn(nullptr);
+        return composer;
+    }
+    // The width of what the composed skin shows on a slot (0 for nothing).
+    float Shown(MixAndMatchSkinBaseManager* c, const std::string& slot) const {
+        auto a =
+            c->characterSkin ? c->characterSkin->GetAttachment(data->FindSlotIndex(slot), slot) : nullptr;
+        return a ? a->size.x : 0;
+    }
+    const DRSkins* SkinRow(int id) {
+        return Framework::Components::Get<Framework::DataTableComponent>()
+            ->GetDataTable<DRSkins>()
+            ->GetDataRow(id);
+    }
+    std::shared_ptr<Engine::SkeletonData> data;
+};
+
+TEST_F(SkinComposerTest, ARecordIsDrawnAsItsSlotsSay) {
+    CharacterRef mia = User().GetCharacter(1);
+    mia->clothSkinPath = "cloth/tee";
+    mia->pantsSkinPath = "pants/jeans";
+    mia->hatSkin = "hat/HB_straw";
+    MixAndMatchSkinBaseManager* c = Spawn(1);
+    EXPECT_EQ(c->characterSkin->name(), "character-base");
+    EXPECT_EQ(Shown(c, "body"), 10) << "the base body skin of the row";
+    EXPECT_EQ(Shown(c, "top"), 1);
+    EXPECT_EQ(Shown(c, "hat"), 7);
+    EXPECT_EQ(Shown(c, "hatBack"), 8) << "a hat named with HB brings its back piece";
+
+    mia->hatSkin = "hat/cap";
+    c->ResetLastSkins();
+    EXPECT_EQ(Shown(c, "hatBack"), 0);
+
+    // A dress takes shirt and trousers off; an empty shirt does not take the dress off.
+    c->ChangeSkin(*SkinRow(101), nullptr, nullptr, {});
+    EXPECT_TRUE(c->clothSkin.empty());
+    EXPECT_TRUE(c->pantsSkin.empty());
+    EXPECT_EQ(Shown(c, "top"), 3);
+    EXPECT_EQ(Shown(c, "legs"), 3);
+    c->ChangeSkin(ChangeSectionType::ChangeSectionTypeDressUp, 0, {""}, nullptr, nullptr, {}, false, nullptr);
+    EXPECT_EQ(c->dressSkin, "dress/red");
+}
+
+TEST_F(SkinComposerTest, WardrobeCharactersWearTheirDefaults) {
+    const struct {
+        int character;
+        float top, legs, hair, shoes;
+    } cases[] = {{2003, 21, 21, 24, 25}, {2004, 22, 23, 24, 25}};
+    for (const auto& k : cases) {
+        MixAndMatchSkinBaseManager* c = Spawn(k.character);
+        EXPECT_EQ(Shown(c, "top"), k.top) << k.character;
+        EXPECT_EQ(Shown(c, "legs"), k.legs) << k.character;
+        EXPECT_EQ(Shown(c, "hair"), k.hair) << k.character;
+        EXPECT_EQ(Shown(c, "shoes"), k.shoes) << k.character;
+    }
+}
+
+TEST_F(SkinComposerTest, ClothesCarryOverFromEarlierChaptersUpToCharacter22) {
+    auto config = std::make_shared<DressUpChapterConfigModel>();
+    config->DressUnderTakeType = {{"7", 1}};
+    DressUpManager::Instance().CurrentConfigModel = config;
+    auto stored = std::make_shared<CharacterModel>();
+    stored->coatSkin = "coat/old";
+    User().AddCharacterInChapter(1, stored);
+    EXPECT_EQ(Shown(Spawn(1), "coat"), 11);
+    EXPECT_EQ(Shown(Spawn(23), "coat"), 0) << "a character above 22 carries no clothes over";
+    User().SwitchCharacter(1);
+    User().AddNeedToRemoveUnderTakeType(7);
+    EXPECT_EQ(Shown(Spawn(1), "coat"), 0) << "taken off for good";
+}
+
+TEST_F(SkinComposerTest, ATrialIsSavedOnlyWhenConfirmed) {
+    User().SwitchCharacter(1);
+    MixAndMatchSkinBaseManager* c = Spawn(1);
+    c->SingleChangeSkin(*SkinRow(100), nullptr, nullptr, {});
+    EXPECT_EQ(Shown(c, "hair"), 5);
+    EXPECT_EQ(SavedUserRecord()["CharactersDic"]["1"]["hairSkinPath"], "") << "a trial saves nothing";
+    c->ResetLastSkins();
+    EXPECT_EQ(Shown(c, "hair"), 0) << "a reset undoes the trial";
+
+    c->SingleChangeSkin(*SkinRow(100), nullptr, nullptr, {});
+    c->ConfirmSkin(1);
+    EXPECT_EQ(SavedUserRecord()["CharactersDic"]["1"]["hairSkinPath"], "hair/long");
+    c->ChangeSkin(*SkinRow(102), nullptr, nullptr, {});
+    c->ConfirmSkin(1);
+    c->ChangeSkin(*SkinRow(101), nullptr, nullptr, {});
+    c->ConfirmSkin(1);
+    const auto saved = SavedUserRecord()["CharactersDic"]["1"];
+    EXPECT_EQ(saved["dressSkin"], "dress/red");
+    EXPECT_EQ(saved["clothSkinPath"], "") << "a confirmed dress empties the shirt";
+
+    Restart();
+    EXPECT_EQ(Shown(Spawn(1), "hair"), 5) << "kept after a restart";
+}
+
+TEST_F(SkinComposerTest, AMakeUpStepWithoutItsCodeChangesNothing) {
+    MixAndMatchSkinBaseManager* c = Spawn(1);
+    c->ChangeSkin(ChangeSectionType::ChangeSectionTypeMakeUp, 7, {"face/foam"}, nullptr, nullptr, {}, false,
+                  nullptr);
+    EXPECT_EQ(CountLogs("no make-up step for type 7"), 1);
+    EXPECT_TRUE(User().GetCharacter(1)->faceSkin.empty());
+}
+
+TEST_F(SkinComposerTest, AClonedRecordSharesNothing) {
+    CharacterModel a;
+    a.hairSkinPath = "hair/long";
+    a.cacheEquipSkinList = {"x"};
+    CharacterModel b = a.Clone();
+    b.cacheEquipSkinList.push_back("y");
+    b.hairSkinPath = "hair/short";
+    a.cacheEquipSkinList.clear();
+    EXPECT_EQ(b.cacheEquipSkinList, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(a.hairSkinPath, "hair/long");
+}
+
+}  // namespace

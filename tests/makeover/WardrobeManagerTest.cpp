@@ -1,0 +1,197 @@
+// The wardrobe: fresh records, unlocking characters and items, worn items and the parts they take
+// off, backgrounds, the purchase bubble, and the new-player rules.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "makeover/MakeoverFixture.h"
+#include "player/model/WardrobePart.h"
+#include "player/proxy/WardrobeOneProxy.h"
+#include "player/proxy/WardrobeProxy.h"
+#include "shell/transition/SceneTransition.h"
+
+using namespace DrelkGame;
+
+namespace {
+
+// Id, character, part, star level, price type, show, excluded parts.
+std::string Item(int id, int character, int part, int star, int priceType, int show,
+                 const std::string& excl) {
+    return "|" + std::to_string(id) + "|" + std::to_string(character) + "|1|1|" + std::to_string(part) +
+           "|5|" + std::to_string(star) + "|" + std::to_string(priceType) + "|100|s|p" + std::to_string(id) +
+           "|p" + std::to_string(id) + "|" + std::to_string(show) + "|0|0|" + excl + "\n";
+}
+
+std::string Character(int id, int female) {
+    return "|" + std::to_string(id) + "|6001|1|h|hl|Characters/A|up|empty|bg|" + std::to_string(female) +
+           "|0|1|0|i|A|1,1,1|0,0,0|0,0,0|1,1,1|0,0,0|0,0,0|1|1|0,0,0|0,0,0|0,0,0|-1.0\n";
+}
+
+class WardrobeManagerTest : public MakeoverTest {
+  protected:
+    void SetUp() override {
+        Rows("Wardrobe", Item(10, 2003, 101, 3, 2, 1, "102,103") + Item(11, 2003, 102, 1, -1, 1, "101") +
+                             Item(12, 2003, 103, 3, -1, 1, "101") + Item(13, 2003, 105, 3, 1, 0, "0") +
+                             Item(20, 2001, 102, 3, 1, 1, "0"));
+        Rows("Characters", Character(2003, 1) + Character(2001, 0));
+        Rows("WardrobeBackground", "|1|s|p|0|-1|0\n|2|s|p|1|-1|0\n|3|s|p|1|2|1500\n|4|s|p|0|2|1500\n");
+        MakeoverTest::SetUp();
+    }
+    WardrobeManager& Manager() { return WardrobeManager::Instance(); }
+    WardrobeData& Data() { return ProxyManager::WardrobeProxy()->Model(); }
+};
+
+TEST_F(WardrobeManagerTest, AFreshInstallSavesTheDefaultRecords) {
+    const nlohmann::json stored = nlohmann::json::parse(Settings().GetString("WardrobeProxy", "{}"));
+    EXPECT_EQ(stored["SelectFemaleBgId"], 2);
+    EXPECT_EQ(stored["SelectMaleBgId"], 1);
+    EXPECT_TRUE(stored["unlockWardrobeList"].empty());
+    EXPECT_TRUE(stored["characterSkinDict"].empty());
+    const nlohmann::json one = nlohmann::json::parse(Settings().GetString("WardrobeOneProxy", "{}"));
+    EXPECT_EQ(one["IsNewPlayer"], true);
+    EXPECT_EQ(one["IsFirstShowWardrobeTrail"], true);
+    EXPECT_EQ(one["GuideStatus"], 0);
+    EXPECT_EQ(one["IsGuiding"], false);
+
+    // Members this build does not know are kept.
+    Settings().SetString("WardrobeProxy", R"({"futureField": [1, 2], "unlockCharactersList": [2003]})");
+    Restart();
+    EXPECT_EQ(Data().unlockCharactersList, (std::vector<int32_t>{2003}));
+    ProxyManager::WardrobeProxy()->UpdateData();
+    EXPECT_EQ(nlohmann::json::parse(Settings().GetString("WardrobeProxy", "{}"))["futureField"],
+              nlohmann::json::array({1, 2}));
+}
+
+TEST_F(WardrobeManagerTest, UnlockingACharacterListsItsSaleItemsOnce) {
+    Manager().UnlockCharacters(2003);
+    EXPECT_FALSE(WardrobeNewPlayerManager::Instance().HasNewUnlockedCharacter)
+        << "2003 never gets the dialog";
+    EXPECT_TRUE(Manager().IsUnlockCharacters(2003));
+    EXPECT_TRUE(Manager().HasWardrobeId(10)) << "three stars with a price";
+    EXPECT_TRUE(Manager().HasWardrobeId(13)) << "hidden, but on sale";
+    EXPECT_FALSE(Manager().HasWardrobeId(12)) << "three stars without a price";
+    EXPECT_EQ(Manager().GetUnlockPartState(10), 0);
+    EXPECT_TRUE(Manager().GetRedDotWardrobeId(10));
+    EXPECT_EQ(Data().redDotSkinDict["2003"], (std::vector<int32_t>{101})) << "a hidden item marks no tab";
+    EXPECT_EQ(Data().unlockWardrobeList[1].Charm, 0) << "a hidden item gives no charm";
+    const size_t listed = Data().unlockWardrobeList.size();
+    Manager().UnlockCharacters(2003);
+    EXPECT_EQ(Data().unlockWardrobeList.size(), listed);
+
+    Manager().UnlockPart({10, 12}, UnlockPartState::Own);
+    EXPECT_EQ(Manager().GetUnlockPartState(10), 0) << "a listed item keeps its state";
+    EXPECT_EQ(Manager().GetUnlockPartState(12), 1);
+    Manager().UnlockCharacters(2001);
+    EXPECT_TRUE(WardrobeNewPlayerManager::Instance().HasNewUnlockedCharacter);
+    EXPECT_EQ(WardrobeNewPlayerManager::Instance().NewUnlockedCharacterId, 2001);
+}
+
+TEST_F(WardrobeManagerTest, WearingAnItemTakesOffTheItemsThatExcludeItsPart) {
+    Manager().RecordCharacterSkin(2003, 102, 11);
+    Manager().RecordCharacterSkin(2003, 103, 12);
+    EXPECT_EQ(Manager().ExclusivePartBylock(2003, 101, 10), (std::vector<int32_t>{102, 103}));
+    EXPECT_EQ(Manager().GetChartacterSkinList(2003), (std::vector<int32_t>{11, 12})) << "nothing changes yet";
+    Manager().RecordCharacterSkin(2003, 101, 10);
+    EXPECT_EQ(Data().characterSkinDict["2003"]["101"], 10);
+    EXPECT_EQ(Data().characterSkinDict["2003"]["102"], 0) << "the top names the dress's part";
+    EXPECT_EQ(Data().characterSkinDict["2003"]["103"], 0);
+    Manager().RecordCharacterSkin(2003, 102, 11);
+    EXPECT_EQ(Data().characterSkinDict["2003"]["101"], 0) << "and the dress names the top's";
+    Manager().RecordCharacterSkin(2003, 101, 0);
+    EXPECT_EQ(Data().characterSkinDict["2003"]["102"], 11) << "taking off takes nothing else off";
+    EXPECT_TRUE(Manager().ExclusivePartBylock(2003, 105, 13).empty()) << "no row names the shoes";
+}
+
+TEST_F(WardrobeManagerTest, BackgroundsAddedLaterAreMergedIn) {
+    Manager().ShowCharcterId = 2003;
+    EXPECT_EQ(Manager().GetWardrobeBgId(), 2) << "a woman without a choice";
+    std::vector<int> shown;
+    for (const auto* row : Manager().GetDRWardrobeBackgrounds()) shown.push_back(row->Id());
+    EXPECT_EQ(shown, (std::vector<int>{2, 3}));
+    EXPECT_EQ(Manager().GetUnlockBgState(2), 1) << "free backgrounds start owned";
+    EXPECT_TRUE(Manager().ShowBgRed(3));
+    EXPECT_FALSE(Manager().ShowBgRed(4)) << "the other sex's dots go";
+    Manager().ClickBgItem(3);
+    EXPECT_FALSE(Manager().ShowBgRed(3));
+
+    Rows("WardrobeBackground",
+         "|1|s|p|0|-1|0\n|2|s|p|1|-1|0\n|3|s|p|1|2|1500\n|4|s|p|0|2|1500\n|5|s|p|1|1|60\n");
+    Restart();
+    WardrobeManager::Instance().ShowCharcterId = 2003;
+    shown.clear();
+    for (const auto* row : WardrobeManager::Instance().GetDRWardrobeBackgrounds()) shown.push_back(row->Id());
+    EXPECT_EQ(shown, (std::vector<int>{2, 3, 5})) << "the new row has its record";
+    EXPECT_TRUE(WardrobeManager::Instance().ShowBgRed(5));
+    EXPECT_FALSE(WardrobeManager::Instance().ShowBgRed(3)) << "seen before the update";
+}
+
+TEST_F(WardrobeManagerTest, AWardrobeThatDoesNotLoadLiftsItsCover) {
+    for (int character : {2003, 1234}) {
+        logs.clear();
+        Manager().OpenDialogAfterLoadAsset(character);
+        Seconds(0.5);
+        EXPECT_TRUE(SceneTransition::Instance()->showWardrobe) << character << ": the transition may end";
+        EXPECT_EQ(CountLogs("the wardrobe of character " + std::to_string(character) + " does not open"), 1);
+    }
+}
+
+TEST_F(WardrobeManagerTest, TheBubbleLineFollowsItsWeights) {
+    // Weights 1, 1 and 2 over the draws 0 to 3; all zero always gives the third line.
+    const int lines[] = {WardrobeManager::BubbleLine(0, 1, 1), WardrobeManager::BubbleLine(1, 1, 1),
+                         WardrobeManager::BubbleLine(2, 1, 1), WardrobeManager::BubbleLine(3, 1, 1),
+                         WardrobeManager::BubbleLine(0, 0, 0)};
+    EXPECT_EQ(std::vector<int>(std::begin(lines), std::end(lines)), (std::vector<int>{1, 2, 3, 3, 3}));
+}
+
+class WardrobeRulesTest : public MakeoverTest {
+  protected:
+    void SetUp() override {
+        Rows("CharacterDirSys",
+             "|1|2003|1|t|0|i|1|1|2003\n|2|2001|1|t|0|i|2|2|2001\n|3|2003|1|t|0|i|3|1|0\n");
+        MakeoverTest::SetUp();
+        Model().StoryLineConfig = {1, 2, 3, 4, 5, 6, 7};
+    }
+    void At(int chapter, int level) {
+        Model().ChapterID = chapter;
+        Engine::Preferences::SetInt(ILevelProgress::kNextLevel, level);
+    }
+};
+
+TEST_F(WardrobeRulesTest, TheWardrobeOpensAtTheSixthChapterAndLevel46) {
+    const struct {
+        int chapter, level;
+        bool active;
+    } cases[] = {{6, 46, true}, {5, 46, false}, {6, 45, false}, {9, 99, false}};
+    for (const auto& c : cases) {
+        At(c.chapter, c.level);
+        EXPECT_EQ(WardrobeNewPlayerManager::IsWardrobeActive(), c.active) << c.chapter << " " << c.level;
+    }
+}
+
+TEST_F(WardrobeRulesTest, TheTrialIsOfferedOnceWithItsMoney) {
+    At(6, 46);
+    EXPECT_TRUE(WardrobeNewPlayerManager::Instance().TryShowWardrobeTrial());
+    EXPECT_EQ(Model().MoneyCount, 500);
+    EXPECT_FALSE(WardrobeNewPlayerManager::Instance().TryShowWardrobeTrial());
+    Restart();
+    At(6, 46);
+    EXPECT_FALSE(WardrobeNewPlayerManager::Instance().TryShowWardrobeTrial()) << "once per install";
+    EXPECT_EQ(Model().MoneyCount, 500);
+}
+
+TEST_F(WardrobeRulesTest, ChaptersReachedUnlockTheirCharacters) {
+    At(2, 1);
+    WardrobeNewPlayerManager::Instance().UnlockCharactersOfPassedChapters();
+    EXPECT_EQ(ProxyManager::WardrobeProxy()->Model().unlockCharactersList, (std::vector<int32_t>{2003}));
+    WardrobeNewPlayerManager::Instance().UnlockCharactersUpToCurrentChapter();
+    EXPECT_EQ(ProxyManager::WardrobeProxy()->Model().unlockCharactersList,
+              (std::vector<int32_t>{2003, 2001}));
+    WardrobeNewPlayerManager::Instance().CheckIsNewPlayer();
+    EXPECT_FALSE(ProxyManager::WardrobeOneProxy()->Model().IsNewPlayer) << "chapter 1 unlocks a character";
+    EXPECT_EQ(Engine::Preferences::GetInt(WardrobeNewPlayerManager::kHavsCheckedNewPlayer), 1);
+    EXPECT_FALSE(Engine::Preferences::HasKey(WardrobeNewPlayerManager::kClearOldUserNotInExp1Data))
+        << "the reference group never clears";
+}
+
+}  // namespace
