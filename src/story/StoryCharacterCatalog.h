@@ -1,14 +1,13 @@
 #pragma once
-// The story directory's chapter list: which chapters belong to a character's entries, and the
-// chapter being replayed from the directory (-1 for none).
+// The story directory's character catalogue: which chapters belong to a character's entries, the
+// characters the player has met and the backgrounds their meeting unlocks, and the chapter being
+// replayed from the directory (-1 for none).
 #include <cstdint>
-
-#include "framework/core/Components.h"
-#include "framework/datatable/DataTableComponent.h"
-#include "player/tables/DRCharacterDirSys.h"
-#include "story/StoryLineManager.h"
+#include <vector>
 
 namespace DrelkGame {
+
+class DRCharacters;
 
 class StoryCharacterCatalog {
   public:
@@ -16,15 +15,22 @@ class StoryCharacterCatalog {
 
     // False without a chapter row and for the line's opening chapter; otherwise whether a
     // directory entry lists the chapter.
-    static bool IsCharacterChapter(int32_t chapterId) {
-        const DRStoryTaskDB* part = StoryLineManager::GetStoryPart(chapterId);
-        if (!part || (part->LineID() == 1 && part->LineSequence() <= 1)) return false;
-        auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
-        auto* dir = tables ? tables->GetDataTable<DRCharacterDirSys>() : nullptr;
-        return dir && dir->GetDataRow(chapterId) != nullptr;
-    }
-    // The directory's character list is built with the directory itself; nothing to rebuild yet.
-    static void RebuildCharacterTypeList() {}
+    static bool IsCharacterChapter(int32_t chapterId);
+    // The character types of the directory, in table order, each once.
+    static void RebuildCharacterTypeList();
+    static const std::vector<int32_t>& CharacterTypeList();
+
+    // The character row of a type's first directory entry; null when the type has none.
+    static const DRCharacters* GetAllCharacterModel(int32_t characterType);
+    // Whether one of the type's entries that is a chapter of the player's line (or a fixed chapter,
+    // 100 to 104) is in the player's story history.
+    static bool IsCharacterUnlocked(int32_t characterType);
+    // Unlocks and selects every locked background of a met character; with `showUI` also queues
+    // one reward dialog per background. Always 0.
+    static int UnlockCharacter(bool showUI);
+
+  private:
+    static inline std::vector<int32_t> s_CharacterTypes;
 };
 
 }  // namespace DrelkGame

@@ -9,9 +9,12 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/Skin.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "makeover/MakeoverFixture.h"
 #include "makeover/skin/RoleSkinManager.h"
+#include "makeover/skin/StorySkinDresser.h"
 #include "player/proxy/UserProxy.h"
+#include "story/StoryUndertake.h"
 
 using namespace DrelkGame;
 
@@ -176,6 +179,66 @@ TEST_F(SkinComposerTest, AMakeUpStepWithoutItsCodeChangesNothing) {
                   nullptr);
     EXPECT_EQ(CountLogs("no make-up step for type 7"), 1);
     EXPECT_TRUE(User().GetCharacter(1)->faceSkin.empty());
+}
+
+TEST_F(SkinComposerTest, ADressDesignStepOffersTheVariantsThatAgreeWithEarlierChoices) {
+    // Rows 200 to 204: (choose, dye, fabric) columns; -1 where a row does not depend on a choice.
+    auto row = [](int id, int a1, int a2, int a3) {
+        return "|" + std::to_string(id) + "|1|dress/d" + std::to_string(id) +
+               "|s|-1.0|-1.0|0|3|false|0|-1.0|-1.0|-1.0|false|" + std::to_string(a1) + "|" +
+               std::to_string(a2) + "|" + std::to_string(a3) + "|-1.0\n";
+    };
+    Rows("Skins", row(200, 1, -1, -1) + row(201, 2, -1, -1) + row(202, 1, 5, -1) + row(203, -1, 5, -1) +
+                      row(204, 1, -1, 9));
+    Rows("Tasks",
+         "|900|200,204|0|29|10|t|-1|s|0,0,0|l|0|-1.0|-1.0|-1|-1.0|-1.0|0|0||||-1.0|-1|-1.0|-1|-1.0|-1|-1.0|-"
+         "1|fb|false|"
+         "0,0,0|0|0|0|0,0,0|-1.0\n"
+         "|901|200,204|0|30|10|t|-1|s|0,0,0|l|0|-1.0|-1.0|-1|-1.0|-1.0|0|0||||-1.0|-1|-1.0|-1|-1.0|-1|-1.0|-"
+         "1|fb|false|"
+         "0,0,0|0|0|0|0,0,0|-1.0\n");
+    Reload();
+    User().SwitchCharacter(1);
+    MixAndMatchSkinBaseManager* c = Spawn(1);
+    auto* tasks = Framework::Components::Get<Framework::DataTableComponent>()->GetDataTable<DRTasks>();
+    auto ids = [&](int task) {
+        std::vector<int> out;
+        for (const DRSkins* r : c->GetMixResultDressSkin(*tasks->GetDataRow(task))) out.push_back(r->Id());
+        return out;
+    };
+    EXPECT_EQ(ids(900), (std::vector<int>{200, 201})) << "no choice made yet: the plain types";
+    User().SetChooseDressType(1);
+    EXPECT_EQ(ids(901), (std::vector<int>{202})) << "the dyes of the chosen type";
+}
+
+TEST_F(SkinComposerTest, TheStoryDressesItsFiguresWithTheComposer) {
+    StorySkinDresser::Register();
+    Engine::GameObject* figure = Engine::GameObject::Create("Figure");
+    Engine::GameObject* body = Engine::GameObject::Create("Body");
+    body->transform()->SetParent(figure->transform());
+    auto* view = body->AddComponent<Engine::SkeletonAnimation>();
+    view->SetSkeletonData(data);
+    auto model = std::make_shared<CharacterModel>();
+    model->characID = 1;
+    model->hairSkinPath = "hair/long";
+    model->hatSkin = "hat/HB_straw";
+    StoryUndertake::SkinRequest request;
+    request.model = model;
+    request.replace = [](const std::string& path) { return path == "hair/long" ? "hair/default" : path; };
+    request.additional = {"coat/old", "fx/missing"};
+    StoryUndertake::Dress(figure, request);
+    auto* composer = body->GetComponent<MixAndMatchSkinBaseManager>();
+    ASSERT_TRUE(composer) << "a figure without a composer gets one";
+    EXPECT_TRUE(composer->isStoryMode);
+    EXPECT_EQ(view->skeleton()->skin()->name(), "character-base");
+    EXPECT_EQ(Shown(composer, "body"), 10);
+    EXPECT_EQ(Shown(composer, "hair"), 24) << "the story's replacement is drawn, not the saved path";
+    EXPECT_EQ(Shown(composer, "hatBack"), 8);
+    EXPECT_EQ(Shown(composer, "coat"), 11) << "the story's extra skin";
+    EXPECT_EQ(CountLogs("UpdataSkins_AdditionalSkin_null_fx/missing"), 1)
+        << "a missing extra is logged and skipped";
+    EXPECT_TRUE(User().GetCharacter(1)->hairSkinPath.empty()) << "the story's copy saves nothing";
+    StoryUndertake::SetSkinDresser(nullptr);
 }
 
 TEST_F(SkinComposerTest, AClonedRecordSharesNothing) {

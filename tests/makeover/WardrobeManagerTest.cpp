@@ -63,6 +63,21 @@ TEST_F(WardrobeManagerTest, AFreshInstallSavesTheDefaultRecords) {
               nlohmann::json::array({1, 2}));
 }
 
+TEST_F(WardrobeManagerTest, TheWardrobeGuideIsFinishedOnlyAtItsLastStep) {
+    WardrobeOneProxy& one = *ProxyManager::WardrobeOneProxy();
+    one.GuideStart();
+    one.GuideFinish();
+    EXPECT_FALSE(one.Model().IsGuiding);
+    EXPECT_FALSE(one.IsGuideFinish()) << "the flag alone is not enough";
+    one.SetGuideStep(WardrobeOneProxy::kWardro5);
+    EXPECT_TRUE(one.IsGuideFinish());
+    one.TestClearCharaUnlockData();
+    EXPECT_FALSE(one.IsGuideFinish());
+    one.UnlockChara(2003);
+    EXPECT_TRUE(one.IsCharaUnlock(2003));
+    EXPECT_FALSE(one.IsCharaUnlock(2001));
+}
+
 TEST_F(WardrobeManagerTest, UnlockingACharacterListsItsSaleItemsOnce) {
     Manager().UnlockCharacters(2003);
     EXPECT_FALSE(WardrobeNewPlayerManager::Instance().HasNewUnlockedCharacter)

@@ -18,6 +18,8 @@
 #include "match/editor/TileEditorLayout.h"
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
+#include "shop/StandInStore.h"
+#include "themes/ThemeDebugCommands.h"
 
 namespace DrelkGame {
 namespace {
@@ -48,7 +50,8 @@ void InstallDriverHooks() {
             return true;
         }
         if (MakeoverDebugCommands::Handle(command, reply)) return true;
-        return TileBoardDebugCommands::Handle(command, reply);
+        return TileBoardDebugCommands::Handle(command, reply) || ThemeDebugCommands::Handle(command, reply) ||
+               StandInStore::HandleDebug(command, reply);
     };
     hooks.openForms = [] {
         nlohmann::json forms = nlohmann::json::array();

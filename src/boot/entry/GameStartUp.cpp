@@ -14,6 +14,7 @@
 #include "boot/entry/MainController.h"
 #include "boot/entry/ShellEntryComponents.h"
 #include "boot/entry/SplashLogoSkipper.h"
+#include "boot/entry/TileThemeServicesSetup.h"
 #include "boot/launch/ShellLaunchComponents.h"
 #include "boot/offline/GameOfflineManager.h"
 #include "boot/procedure/GameProcedures.h"
@@ -46,6 +47,7 @@
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/ShellUiComponents.h"
 #include "shell/ui/UGuiGroupHelper.h"
+#include "themes/ThemeComponents.h"
 #include "ui/UiComponents.h"
 #include "ui/effects/TrailPlayUI.h"
 #include "ui/richtext/RichTextComponents.h"
@@ -79,6 +81,7 @@ void RegisterGameComponents() {
     RegisterAdsComponents();
     RegisterMatchComponents();
     RegisterMatchBoardComponents();
+    RegisterThemeComponents();
     RegisterAreaHooks();
 }
 
@@ -159,6 +162,7 @@ Engine::GameObject* GameStartUp::Start() {
     Services::ServiceSettings::LoadFile(Engine::Application::dataPath() + "/config/services.json");
     RegisterGameComponents();
     ConnectLevelDialogServices();
+    ConnectTileThemeServices();
     Framework::InstallLoaderComponents();
     Engine::GameObject* root = Framework::FrameworkBuilder::Build();
     auto* procedures = Framework::Components::Get<Framework::ProcedureComponent>();

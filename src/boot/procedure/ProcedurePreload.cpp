@@ -42,7 +42,7 @@
 #include "shop/StoryGiftManager.h"
 #include "story/StoryLineManager.h"
 #include "themes/TileThemeManager.h"
-#include "themes/VibeThemeManager.h"
+#include "themes/vibe/VibeThemeManager.h"
 #include "tracking/FBRemoteConfigManager.h"
 #include "tracking/FailedReportStore.h"
 #include "tracking/GameEventTracker.h"

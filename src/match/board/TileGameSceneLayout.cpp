@@ -20,6 +20,7 @@
 #include "match/board/RecycleBin.h"
 #include "match/board/TileGameScene.h"
 #include "match/ui/TileGameUi.h"
+#include "themes/BackgroundChange.h"
 #include "ui/effects/AddSliverCoinAnim.h"
 
 namespace DrelkGame {
@@ -90,7 +91,8 @@ void TileGameSceneLayout::Build(TileGameScene& s) {
             }
     s.layout.centerY = 1.6f;
     s.m_BoardRoot = Engine::GameObject::Create("Board", root);
-    Sprite(root, "Backdrop", std::string(kBoard) + "board_back", -1000, {0, 0, 20});
+    // The selected board background; it loads its picture when it starts.
+    Sprite(root, "Backdrop", "", -1000, {0, 0, 20})->gameObject()->AddComponent<BackgroundChange>();
 
     // The slot bar: nine anchors, the extra slot's anchor and two of a revive.
     Engine::GameObject* barGo = Engine::GameObject::Create("RecycleBin", root);
@@ -304,7 +306,7 @@ void TileGameSceneLayout::FitToCamera(TileGameScene& s) {
     Engine::Transform* root = s.transform();
     if (auto* back = root->Find("Backdrop")) {
         back->SetPosition({cam.x, cam.y, 20});
-        back->SetLocalScale({halfW * 2 / 2.56f + 0.1f, half * 2 / 5.12f + 0.1f, 1});
+        if (auto* change = back->GetComponent<BackgroundChange>()) change->FitToView(halfW * 2, half * 2);
     }
     // The bar sits a fifth of the way up the screen, the tray just above it; the board fills
     // the space between the bar and the level label.

@@ -13,18 +13,15 @@
 #include "match/board/BoardLayout.h"
 #include "match/board/TileBoardHooks.h"
 #include "match/board/TileGameScene.h"
+#include "themes/TileThemeManager.h"
 
 namespace DrelkGame {
 
 namespace {
 
-int& Theme() {
-    static int id = 1;
-    return id;
-}
-
+// The selected tile set, read at each set-up so a new choice shows on the next tiles.
 std::string ThemeAtlas() {
-    return "3TileTexture/" + std::to_string(Theme());
+    return "3TileTexture/" + std::to_string(TileThemeManager::Instance().SelectId);
 }
 
 Engine::SpriteRenderer* Child(Engine::Transform* parent, const char* name, const std::string& sprite,
@@ -63,13 +60,6 @@ Engine::Tween Fade(Engine::SpriteRenderer* r, float to, float duration) {
 
 }  // namespace
 
-void TileItem::SetThemeId(int id) {
-    Theme() = id;
-}
-int TileItem::ThemeId() {
-    return Theme();
-}
-
 TileItem* TileItem::Create(Engine::Transform* parent) {
     Engine::GameObject* go = Engine::GameObject::Create("Tile", parent);
     auto* col = go->AddComponent<Engine::BoxCollider2D>();
@@ -105,8 +95,12 @@ void TileItem::Awake() {
 }
 
 void TileItem::LoadSprites() {
-    showSprite->SetSpriteRef(ThemeAtlas() + "/" + std::to_string(tileType) + "_sh");
-    mainSprite->SetSpriteRef(ThemeAtlas() + "/tile_bg");
+    const std::string atlas = ThemeAtlas();
+    showSprite->SetSpriteRef(atlas + "/" + std::to_string(tileType) + "_sh");
+    mainSprite->SetSpriteRef(atlas + "/tile_bg");
+    maskSprite->SetSpriteRef(atlas + "/tile_mask");
+    growSprite->SetSpriteRef(atlas + "/tile_glow");
+    collectSprite->SetSpriteRef(atlas + "/tile_collect");
 }
 
 void TileItem::SetOrders(int bg, int collect, int face) {

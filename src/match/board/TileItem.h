@@ -25,10 +25,6 @@ class TileItem : public Engine::MonoBehaviour, public Engine::ITriggerHandler2D 
 
     // Builds a tile object with its renderers and collider (the pool's template).
     static TileItem* Create(Engine::Transform* parent);
-    // The theme the tile sprites come from ("3TileTexture/<id>").
-    static void SetThemeId(int id);
-    static int ThemeId();
-
     void Awake() override;
     bool WantsUpdates() const override { return false; }
 

@@ -200,7 +200,8 @@ void ReplaceAll(Json& j, const std::string& item) {
 bool PlainName(const std::string& name) {
     if (name.empty() || name[0] == '.') return false;
     for (const char c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.' && c != '@')
+            return false;
     return true;
 }
 
@@ -299,7 +300,8 @@ bool ArtRecipe::Build(const std::string& recipeText, EmojiSource& emoji, BuiltAt
             std::set<std::string> names;
             for (const PackedSprite& s : out.sprites)
                 if (!PlainName(s.name) || !names.insert(s.name).second)
-                    Fail("picture \"" + s.name + "\" needs a file name of its own (letters, digits, _ - .)");
+                    Fail("picture \"" + s.name +
+                         "\" needs a file name of its own (letters, digits, _ - . @)");
             return true;
         }
         std::string packError;

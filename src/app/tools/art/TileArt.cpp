@@ -1,6 +1,7 @@
 // drelk-art tiles DATA_DIR [EMOJI_FONT]: draws the tile game's art into atlases under a data folder.
-// Writes 3TileTexture/1.{png,json} (the default theme: 40 faces "<id>_sh", the tile body
-// "tile_bg", the cover shade "tile_mask", the clear glow "tile_glow"), 3TileTexture/Gold.{png,json}
+// Writes 3TileTexture/1, /2 and /4 .{png,json} (the default, wedding and luxury sets: 40 faces
+// "<id>_sh", the tile body "tile_bg" in the set's colours, the cover shade "tile_mask", the clear
+// glow "tile_glow", the collectible mark "tile_collect"), 3TileTexture/Gold.{png,json}
 // (the gold shell stages) and atlas/TileBoard.{png,json} (slot bar, tray, booster icons and
 // buttons). Faces and icons are glyphs of the colour emoji font through the shared emoji step;
 // the bodies are drawn with the shared canvas steps. The output is checked in; run this again after changing
@@ -97,6 +98,24 @@ const char* const kFaces[40] = {
     "\u2B50",     "\U0001F341", "\U0001F369", "\U0001F36A", "\U0001F370", "\U0001F36D", "\U0001F9C1",
     "\U0001F36B", "\U0001F36C", "\U0001F366", "\U0001F950", "\U0001F354"};
 
+// The wedding set (the lucky spin's): rings, the couple, cake, flowers, hearts and the party.
+const char* const kWeddingFaces[40] = {
+    "\U0001F48D", "\U0001F470", "\U0001F935", "\U0001F382", "\U0001F490", "\u2764",     "\U0001F495",
+    "\U0001F492", "\U0001F48C", "\U0001F942", "\U0001F37E", "\U0001F54A", "\U0001F49D", "\U0001F380",
+    "\U0001F381", "\U0001F48B", "\U0001F491", "\U0001F457", "\U0001F460", "\U0001F3BB", "\U0001F56F",
+    "\U0001F3F0", "\U0001F9C1", "\U0001F370", "\U0001F339", "\U0001F337", "\U0001F338", "\U0001F496",
+    "\U0001F498", "\U0001F49C", "\U0001F499", "\U0001F49B", "\U0001F49A", "\U0001F90D", "\U0001F389",
+    "\U0001F38A", "\U0001F36B", "\U0001F353", "\U0001F9A2", "\U0001F3A9"};
+
+// The luxury set: gems, crowns, watches, yachts, money and the high life.
+const char* const kLuxuryFaces[40] = {
+    "\U0001F48E", "\U0001F451", "\u231A",     "\U0001F6E5", "\u26F5",     "\U0001F6A4", "\U0001F4B0",
+    "\U0001F4B5", "\U0001F4B3", "\U0001F3C6", "\U0001F947", "\U0001FA99", "\U0001F3CE", "\U0001F681",
+    "\U0001F6E9", "\U0001F3DD", "\U0001F378", "\U0001F377", "\U0001F943", "\U0001F9AA", "\U0001F3B0",
+    "\U0001F484", "\U0001F45C", "\U0001F45B", "\U0001F576", "\U0001F4BC", "\U0001F9F3", "\U0001F6F3",
+    "\u23F1",     "\U0001F570", "\U0001F52E", "\U0001FAA9", "\U0001F99A", "\U0001F3B9", "\U0001F3A9",
+    "\U0001F4FF", "\U0001F452", "\U0001F3E8", "\U0001F37E", "\U0001F4A0"};
+
 // Tile geometry at 150 pixels a unit: the body is 1.45 x 1.4 units (218 x 210), raised by an
 // 12-pixel side, with room for the shadow.
 constexpr int kPpu = 150;
@@ -132,6 +151,29 @@ Canvas Glow() {
             if (t > 0) c.Over(x, y, RGBA{1.0f, 0.95f, 0.55f, d < 0 ? 0.35f : t});
         }
     return c;
+}
+
+// One tile set: its folder under 3TileTexture, faces and the body's colours.
+struct ThemeArt {
+    const char* folder;
+    const char* const* faces;
+    unsigned top, bottom, side, rim;
+};
+const ThemeArt kThemes[] = {{"1", kFaces, 0xFFFDF3, 0xF3E7C9, 0xB79A6A, 0xE4D2A8},
+                            {"2", kWeddingFaces, 0xFFF6F9, 0xF8D3E0, 0xC07A92, 0xF0B3C6},
+                            {"4", kLuxuryFaces, 0xFFF8E1, 0xF2D98C, 0x8C6A1C, 0xE2BC4E}};
+
+std::vector<Packed> ThemeAtlas(const ThemeArt& set) {
+    std::vector<Packed> theme;
+    for (int i = 0; i < 40; ++i)
+        theme.push_back({std::to_string(i + 1) + "_sh", Emoji(nullptr, set.faces[i], 138)});
+    const float pivotY = 1.0f - (kBodyY + kBodyH / 2.0f + kSide / 2.0f) / kTileH;
+    theme.push_back(
+        {"tile_bg", TileBody(Hex(set.top), Hex(set.bottom), Hex(set.side), Hex(set.rim)), 0.5f, pivotY});
+    theme.push_back({"tile_mask", TileShape(RGBA{0.16f, 0.12f, 0.26f, 0.52f}), 0.5f, pivotY});
+    theme.push_back({"tile_glow", Glow()});
+    theme.push_back({"tile_collect", Emoji(nullptr, "\U0001F48E", 64)});
+    return theme;
 }
 
 // A gold shell cracked to `stage` (1 whole .. 4 nearly open) over the collectible.
@@ -206,16 +248,11 @@ int DrawTileArt(const std::string& dataDir, const std::string& fontPath) {
     g_Emoji = &emoji;
     TTF_Font* font = nullptr;  // the emoji source holds the font
 
-    std::vector<Packed> theme;
-    for (int i = 0; i < 40; ++i)
-        theme.push_back({std::to_string(i + 1) + "_sh", Emoji(font, kFaces[i], 138)});
-    theme.push_back({"tile_bg", TileBody(Hex(0xFFFDF3), Hex(0xF3E7C9), Hex(0xB79A6A), Hex(0xE4D2A8)), 0.5f,
-                     1.0f - (kBodyY + kBodyH / 2.0f + kSide / 2.0f) / kTileH});
-    theme.push_back({"tile_mask", TileShape(RGBA{0.16f, 0.12f, 0.26f, 0.52f}), 0.5f,
-                     1.0f - (kBodyY + kBodyH / 2.0f + kSide / 2.0f) / kTileH});
-    theme.push_back({"tile_glow", Glow()});
-    theme.push_back({"tile_collect", Emoji(font, "\U0001F48E", 64)});
-    bool ok = WriteAtlas(data / "3TileTexture" / "1", theme, kPpu, 1400);
+    bool ok = true;
+    for (const ThemeArt& set : kThemes) {
+        std::vector<Packed> theme = ThemeAtlas(set);
+        ok = WriteAtlas(data / "3TileTexture" / set.folder, theme, kPpu, 1400) && ok;
+    }
 
     std::vector<Packed> gold;
     gold.push_back({"teshuyuansu", Emoji(font, "\U0001F48E", 160)});
