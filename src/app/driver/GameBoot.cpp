@@ -11,6 +11,7 @@
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
+#include "home/HomeDebugCommands.h"
 #include "makeover/MakeoverDebugCommands.h"
 #include "match/MatchComponents.h"
 #include "match/board/MatchBoardComponents.h"
@@ -50,6 +51,7 @@ void InstallDriverHooks() {
             return true;
         }
         if (MakeoverDebugCommands::Handle(command, reply)) return true;
+        if (HomeDebugCommands::Handle(command, reply)) return true;
         return TileBoardDebugCommands::Handle(command, reply) || ThemeDebugCommands::Handle(command, reply) ||
                StandInStore::HandleDebug(command, reply);
     };

@@ -6,8 +6,12 @@
 #include "engine/core/ComponentRegistry.h"
 #include "home/RewardItemCellV1.h"
 #include "home/UIHomePageMain.h"
+#include "home/page/HomeTaskSkinCell.h"
 #include "home/page/MainPageUI.h"
 #include "home/tasks/ClickMatchButton.h"
+#include "home/tasks/TaskCell.h"
+#include "home/tasks/TaskDialog.h"
+#include "home/tasks/TaskFeedback.h"
 #include "makeover/MakeoverComponents.h"
 #include "makeover/UIDressMain.h"
 #include "net/NetworkErrorUI.h"
@@ -26,6 +30,10 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<NetworkErrorUI>("NetworkErrorUI");
     Engine::ComponentRegistry::Register<MainPageUI>("MainPageUI");
     Engine::ComponentRegistry::Register<ClickMatchButton>("ClickMatchButton");
+    Engine::ComponentRegistry::Register<HomeTaskSkinCell>("HomeTaskSkinCell");
+    Engine::ComponentRegistry::Register<TaskCell>("TaskCell");
+    Engine::ComponentRegistry::Register<TaskDialog>("TaskDialog");
+    Engine::ComponentRegistry::Register<TaskFeedback>("TaskFeedback");
     Engine::ComponentRegistry::Register<RewardItemCellV1>("RewardItemCellV1");
     Engine::ComponentRegistry::Register<UIDressMain>("UIDressMain");
     RegisterMakeoverComponents();

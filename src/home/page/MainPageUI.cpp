@@ -6,14 +6,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "home/page/HomeArrivalPopups.h"
 #include "home/tasks/ChapterTaskProgress.h"
 #include "home/tasks/ClickMatchButton.h"
+#include "makeover/tasks/DressUpManager.h"
 #include "match/LevelFlow.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/dialogs/LevelGoalDialogData.h"
@@ -22,6 +25,7 @@
 #include "player/lives/LiveCurrentCell.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
+#include "shell/event/EventManager.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "story/StoryLineManager.h"
@@ -31,6 +35,8 @@
 namespace DrelkGame {
 
 namespace {
+
+constexpr float kProgressFillSeconds = 0.6f;
 
 std::string Localized(const std::string& key) {
     auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
@@ -53,11 +59,11 @@ void OpenLivesDialog(std::function<void()> play) {
 
 // Labels of the layout and their dictionary keys.
 constexpr std::pair<const char*, const char*> kLabels[] = {
-    {"BottomMainPanel/TaskBtn/Label", "10260"},  {"IAPArea/BtnShop/Label", "10261"},
-    {"RightArea/TileThemeBtn/Label", "10262"},   {"RightArea/benefitBtn/Label", "10263"},
-    {"RightArea/btnWinStreak/Label", "10264"},   {"BottomBar/storyIconBtn/Title", "10265"},
-    {"BottomBar/homeIconBtn/Title", "10266"},    {"BottomBar/dressIconBtn/Title", "10267"},
-    {"BottomBar/wardrobeIcomBtn/Title", "10268"}};
+    {"BottomMainPanel/TaskBtn/Label", "10260"},   {"IAPArea/BtnShop/Label", "10261"},
+    {"RightArea/TileThemeBtn/Label", "10262"},    {"RightArea/benefitBtn/Label", "10263"},
+    {"RightArea/btnWinStreak/Label", "10264"},    {"BottomBar/storyIconBtn/Title", "10265"},
+    {"BottomBar/homeIconBtn/Title", "10266"},     {"BottomBar/dressIconBtn/Title", "10267"},
+    {"BottomBar/wardrobeIcomBtn/Title", "10268"}, {"ChangeSkinView/BtnConfirm/Text", "10271"}};
 
 }  // namespace
 
@@ -169,6 +175,7 @@ void MainPageUI::ClickThreeMatchBtn() {
         OpenLivesDialog([this] { StartPlayFlow(); });
     GameEventTracker::Track("level_entrance",
                             {{"current_level", PuzzleMatchManager::CurrentLevel()}, {"action", "click"}});
+    EventManager::Instance().NotifyEvent(Constant::Event::UIMainButtonRefresh, {});
 }
 
 void MainPageUI::RefreshPlayButton() {
@@ -177,12 +184,29 @@ void MainPageUI::RefreshPlayButton() {
             button->UpdateUI(PuzzleMatchManager::CurrentLevel());
 }
 
-void MainPageUI::RefreshTaskProgress() {
+void MainPageUI::SetTaskProgressNow() {
     const float progress = ChapterTaskProgress::GetChapterProgress();
     if (Engine::Text* text = TextAt(kTaskProgressText))
         text->SetText(ChapterTaskProgress::PercentText(progress));
     if (Engine::Transform* t = transform()->Find(kTaskProgressFill))
         if (auto* image = t->gameObject()->GetComponent<Engine::Image>()) image->SetFillAmount(progress);
+}
+
+void MainPageUI::RefreshTaskProgress() {
+    DressUpManager::Instance().CheckNeedSwitchTaskList(false, true);
+    const float progress = ChapterTaskProgress::GetChapterProgress();
+    if (Engine::Text* text = TextAt(kTaskProgressText))
+        text->SetText(ChapterTaskProgress::PercentText(progress));
+    Engine::Transform* t = transform()->Find(kTaskProgressFill);
+    auto* image = t ? t->gameObject()->GetComponent<Engine::Image>() : nullptr;
+    if (!image) return;
+    Engine::Ref<Engine::Image> fill(image);
+    Engine::Tween::To([fill] { return fill ? fill->fillAmount() : 0.0f; },
+                      [fill](float v) {
+                          if (fill) fill->SetFillAmount(v);
+                      },
+                      progress, kProgressFillSeconds)
+        .SetTarget(image);
 }
 
 void MainPageUI::RefreshCurrencies() {
@@ -222,6 +246,7 @@ void MainPageUI::LocalizeLabels() {
 void MainPageUI::OnInit(const std::any& userData) {
     UGuiForm::OnInit(userData);
     BindButtons();
+    BindSkinView();
     LocalizeLabels();
     // The new player gift has no countdown until its area opens.
     if (Engine::Transform* gift = transform()->Find("IAPArea/newPlayerGiftEntrance"))
@@ -250,9 +275,12 @@ void MainPageUI::OnOpen(const std::any& userData) {
     AddEventListener(Constant::Event::LevelConfigUpdate, EventDelegate(this, &MainPageUI::OnLevelChanged),
                      "");
     viewMode = MainPageViewMode::Home;
+    ShowMainUI(true);
+    ShowSkinView(false);
     RefreshPlayButton();
     RefreshCurrencies();
-    RefreshTaskProgress();
+    SetTaskProgressNow();
+    HomeArrivalPopups(HomeArrivalServices::Game(lastSceneId)).OnArrival();
     GameEventTracker::Track("main_page_enter");
 }
 

@@ -8,12 +8,18 @@
 // Entrances of areas that are not open yet show a toast saying so.
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/math/Vector.h"
 #include "foundations/pool/PoolPrefabBase.h"
+#include "makeover/tasks/DressUpTaskInfo.h"
 #include "player/lives/ILiveAndDiamondBar.h"
+#include "player/model/TaskFeedbackData.h"
 #include "shell/event/EventDelegate.h"
 #include "shell/transition/ISceneSwitcher.h"
 #include "shell/ui/UGuiForm.h"
@@ -27,6 +33,9 @@ class Text;
 namespace DrelkGame {
 
 class ClickMatchButton;
+class DRSkins;
+class DRTasks;
+class HomeTaskSkinCell;
 
 enum class MainPageViewMode { Home = 0, DressUp = 1 };
 
@@ -45,6 +54,25 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
     static constexpr const char* kPlayButton = "BottomMainPanel/ThreeMatchBtn";
     static constexpr const char* kTaskProgressText = "BottomMainPanel/TaskBtn/ProgressBg/txtTaskProgress";
     static constexpr const char* kTaskProgressFill = "BottomMainPanel/TaskBtn/ProgressBg/imgTaskProgress";
+    static constexpr const char* kSkinView = "ChangeSkinView";
+    static constexpr const char* kSkinCells = "ChangeSkinView/CellContain";
+    static constexpr const char* kSkinConfirm = "ChangeSkinView/BtnConfirm";
+    static constexpr const char* kSkinCancel = "ChangeSkinView/BtnCancel";
+    static constexpr const char* kFlyStar = "FlyStar";
+    // Views of the home camera, as its view-port numbers.
+    static constexpr int kViewDressUp = 0;
+    static constexpr int kViewMakeUp = 1;
+    static constexpr int kViewNoseHair = 7;
+    static constexpr int kViewRoom = 8;
+    static constexpr int kViewFaceCloseUp = 9;
+    static constexpr int kViewSunblock = 10;
+    static constexpr float kCameraSeconds = 0.3f;
+    // The first story task shows the finger hint on its first look.
+    static constexpr int32_t kFirstStoryTaskId = 101;
+    // Sounds: a tap, a look kept, a look tried.
+    static constexpr int kSoundTap = 2003;
+    static constexpr int kSoundConfirm = 2004;
+    static constexpr int kSoundChoose = 2005;
     // Shown by entrances whose area is not open yet.
     static constexpr const char* kNotOpenKey = "10269";
 
@@ -62,6 +90,47 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
     // The order a lifted cell is drawn at; 0 while it is in place.
     int LiftedTo(int itemIndex) const;
 
+    // The task being shown or finished, and the look chosen in the skin view.
+    DressUpTaskRef currentTask;  // design name
+    const DRSkins* selectedSkin = nullptr;
+
+    // Whether a finished task shows its feedback lines; the finished-task bar's re-choice does not.
+    bool showTaskFeedback = true;       // design name
+    bool skinViewFromRightBar = false;  // design name
+
+    // A task the task dialog has just paid for, routed by its kind: its looks to choose from (an
+    // ordinary task), worn at once or with its animation (one-time and finish tasks), or the
+    // stand-in of a dialog not open yet.
+    void RouteToSkinView(const DressUpTaskRef& model);
+    void ClickRightBar(const DressUpTaskRef& model, bool shouldShowCancelBtn, bool showOnNextFrame,
+                       bool showTaskFeedBack, bool showSkinViewFromRightBar);
+    void ShowMainUI(bool show);
+    void ShowCurrentModeUI(bool show);
+    void ShowSkinView(bool show);
+    void OnSkinCellClick(const DRSkins* data, HomeTaskSkinCell* cell);
+    void ConfirmChangeSkinView();
+    void CloseSkinView();
+    // The task's looks that need no other look, or whose look they build on is worn.
+    static std::vector<const DRSkins*> SkinChoices(const DressUpTaskInfo& task,
+                                                   const std::function<bool(const std::string&)>& wears);
+
+    // The camera view a make-up one-time task of this type moves to; -1: no move.
+    static int MakeUpOneTimeView(int32_t type);
+    // The top bar with its diamond cell only, or whole, or hidden.
+    void SetValueAreaState(bool showDiamond, bool hideOtherCell);
+
+    // The show after a finished task.
+    void AutoPlayCharacterAnim();
+    void OnAutoPlayAnimationDone();
+    void ShowTaskFeedback();
+    bool HasTaskFeedback() const;
+    void OnTaskFeedbackDone();
+    void FlyTaskProgressParticle();
+    void ReportTaskFinished(int32_t diamondCost);
+    // The task's feedback lines in order: texts other than "-1.0", localized when an id is given,
+    // with the task's icon.
+    static std::vector<TaskFeedbackData> FeedbackLines(const DRTasks& task);
+
     void ShowTaskDialog();
     void ClickTaskBtn();
     void ClickThreeMatchBtn();
@@ -69,8 +138,11 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
     void StartPlayFlow();
     static void StartLevel(const std::string& source);
     void RefreshPlayButton();
-    // Percent text and fill of the chapter's progress; animated fills tween over 0.6 s.
+    // The task list moves on when its group is done, then the percent text and the fill of the
+    // chapter's progress (the fill tweens over 0.6 s).
     void RefreshTaskProgress();
+    // The same at once, without moving the task list.
+    void SetTaskProgressNow();
     void RefreshCurrencies();
     std::string GetPageSource() const;
     void HideTaskArrow();
@@ -86,6 +158,15 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
     void OnClose(bool isShutdown, const std::any& userData) override;
 
   private:
+    std::vector<HomeTaskSkinCell*> SkinCells() const;
+    void SetActiveAt(const char* path, bool active);
+    void RefreshSkinView(const DressUpTaskRef& cellData, bool shouldShowCancelBtn);
+    void OneTimeSteps(const DressUpTaskRef& model);
+    // The stand-in of a task whose dialog is not open yet: it counts as done at once.
+    void FinishWithoutDialog();
+    static bool IsHumanCharacter();
+    static void MoveCamera(int view, Engine::Vector3 position);
+    void BindSkinView();
     void BindButtons();
     void LocalizeLabels();
     void OnCurrencyChanged(const EventArgs& args);
@@ -95,6 +176,7 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
     Engine::Text* TextAt(const std::string& path) const;
 
     std::map<int, int> m_Lifted;
+    std::shared_ptr<bool> m_AnimationDone;
 };
 
 }  // namespace DrelkGame

@@ -2,8 +2,14 @@
 
 #include <algorithm>
 
+#include "framework/core/Components.h"
+#include "framework/datatable/DataTableComponent.h"
+#include "makeover/tasks/DressUpManager.h"
+#include "makeover/tasks/DressUpTypes.h"
 #include "player/proxy/UserProxy.h"
+#include "player/tables/DRTasks.h"
 #include "shell/proxy/ProxyManager.h"
+#include "story/StoryLineManager.h"
 
 namespace DrelkGame {
 
@@ -48,15 +54,36 @@ std::string ChapterTaskProgress::PercentText(float fraction) {
     return std::to_string(static_cast<int>(clamped * 100.0f + 1e-4f)) + "%";
 }
 
-float ChapterTaskProgress::GetChapterProgress() {
-    auto user = ProxyManager::userProxy();
-    if (!user) return 0.0f;
-    const UserModel& model = user->Model();
-    // The chapter's task lists come with the dress-up manager's chapter data; until it holds one
-    // the chapter counts no task and the bar stays empty.
+ChapterTaskProgress::Counts ChapterTaskProgress::CurrentCounts() {
     static const std::vector<DressUpChapterSectionModel> none;
-    return Fraction(Count(none, nullptr, false, static_cast<int32_t>(model.FinishTaskIDs.size()),
-                          model.IsReachAllStroyEnd, false));
+    auto user = ProxyManager::userProxy();
+    if (!user) return {};
+    const UserModel& model = user->Model();
+    const DressUpManager& manager = DressUpManager::Instance();
+    const auto& current = manager.CurrentConfigModel;
+    const auto& last = manager.LastConfigModel;
+    return Count(current ? current->sections : none, last ? &last->sections : nullptr,
+                 last && last->hasChapterFinishScene, static_cast<int32_t>(model.FinishTaskIDs.size()),
+                 model.IsReachAllStroyEnd, HasFinishChapterOrNewStoryTask());
+}
+
+bool ChapterTaskProgress::HasFinishChapterOrNewStoryTask() {
+    if (StoryLineManager::Instance().IsLastChapter()) return false;
+    auto user = ProxyManager::userProxy();
+    auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
+    const auto* tasks = tables ? tables->GetDataTable<DRTasks>() : nullptr;
+    if (!user || !tasks) return false;
+    for (int32_t id : user->Model().FinishTaskIDs) {
+        const DRTasks* row = tasks->GetDataRow(id);
+        if (!row) continue;
+        const auto type = static_cast<TaskType>(row->TaskType());
+        if (type == TaskType::TaskTypeFinishChapter || type == TaskType::TaskTypeNewStory) return true;
+    }
+    return false;
+}
+
+float ChapterTaskProgress::GetChapterProgress() {
+    return Fraction(CurrentCounts());
 }
 
 }  // namespace DrelkGame

@@ -42,7 +42,11 @@ class ChapterTaskProgress {
     static std::string PercentText(float fraction);
 
     // The player's current chapter, from the dress-up manager's chapter data.
+    static Counts CurrentCounts();
     static float GetChapterProgress();
+    // A finished task leads into the story (1) or unlocks the next chapter (4); never in the
+    // story line's last chapter.
+    static bool HasFinishChapterOrNewStoryTask();
 };
 
 }  // namespace DrelkGame
