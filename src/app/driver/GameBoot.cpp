@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/driver/DriverHooks.h"
+#include "app/driver/FrameTimeCommand.h"
 #include "boot/entry/GameStartUp.h"
 #include "engine/core/ComponentRegistry.h"
 #include "framework/core/Components.h"
@@ -52,6 +53,7 @@ void InstallDriverHooks() {
         }
         if (MakeoverDebugCommands::Handle(command, reply)) return true;
         if (HomeDebugCommands::Handle(command, reply)) return true;
+        if (FrameTimeCommand::Handle(command, reply)) return true;
         return TileBoardDebugCommands::Handle(command, reply) || ThemeDebugCommands::Handle(command, reply) ||
                StandInStore::HandleDebug(command, reply);
     };
