@@ -6,6 +6,8 @@
 #include "engine/core/ComponentRegistry.h"
 #include "home/RewardItemCellV1.h"
 #include "home/UIHomePageMain.h"
+#include "home/page/HomeTabBarBtn.h"
+#include "home/page/HomeTaskCell.h"
 #include "home/page/HomeTaskSkinCell.h"
 #include "home/page/MainPageUI.h"
 #include "home/tasks/ClickMatchButton.h"
@@ -31,6 +33,8 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<MainPageUI>("MainPageUI");
     Engine::ComponentRegistry::Register<ClickMatchButton>("ClickMatchButton");
     Engine::ComponentRegistry::Register<HomeTaskSkinCell>("HomeTaskSkinCell");
+    Engine::ComponentRegistry::Register<HomeTaskCell>("HomeTaskCell");
+    Engine::ComponentRegistry::Register<HomeTabBarBtn>("HomeTabBarBtn");
     Engine::ComponentRegistry::Register<TaskCell>("TaskCell");
     Engine::ComponentRegistry::Register<TaskDialog>("TaskDialog");
     Engine::ComponentRegistry::Register<TaskFeedback>("TaskFeedback");

@@ -3,6 +3,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIAssetResolver.h"
@@ -53,9 +54,13 @@ void HomeTaskSkinCell::RefreshUI(const DRSkins* data, bool isSelected, const DRT
     std::string name = data->SpriteName();
     if (task && task->SceneType() == 0 && task->Type() == 31) name = data->SpriteName2();
     if (task && task->SceneType() == 0 && task->Type() == 30) name = data->SpriteName1();
-    auto sprite = Engine::UIAssetResolver::ResolveSprite(PictureKey(name, false));
-    if (!sprite) sprite = Engine::UIAssetResolver::ResolveSprite(PictureKey(name, true));
-    image->SetSprite(sprite);
+    // A part drawn in two layers (a hairstyle) shows its front.
+    std::string key = PictureKey(name, false);
+    if (const auto colon = key.find(':'); colon != std::string::npos) {
+        auto atlas = Engine::SpriteAtlas::Get(key.substr(0, colon));
+        if (atlas && !atlas->HasSprite(key.substr(colon + 1))) key = PictureKey(name, true);
+    }
+    image->SetSprite(key.empty() ? nullptr : Engine::UIAssetResolver::ResolveSprite(key));
     image->SetPreserveAspect(true);
 }
 

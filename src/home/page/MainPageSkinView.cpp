@@ -40,22 +40,6 @@ void MainPageUI::SetActiveAt(const char* path, bool active) {
     if (Engine::Transform* t = transform()->Find(path)) t->gameObject()->SetActive(active);
 }
 
-void MainPageUI::ShowMainUI(bool show) {
-    for (const char* path :
-         {"BottomMainPanel", "IAPArea", "ValueArea", "SettingBtn", "RightArea", "BottomBar"})
-        SetActiveAt(path, show);
-    if (!show) {
-        HideTaskArrow();
-        return;
-    }
-    // The skin view may have left the top bar with its diamonds only.
-    for (const char* path : {kLifeCell, kDiamondCell, kCoinCell}) SetActiveAt(path, true);
-}
-
-void MainPageUI::ShowCurrentModeUI(bool show) {
-    ShowMainUI(show);
-}
-
 void MainPageUI::ShowSkinView(bool show) {
     SetActiveAt(kSkinView, show);
 }

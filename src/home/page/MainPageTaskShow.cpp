@@ -132,10 +132,16 @@ void MainPageUI::ShowTaskFeedback() {
         OnTaskFeedbackDone();
         return;
     }
-    lines.back().closeBlock = [this] { OnTaskFeedbackDone(); };
-    for (TaskFeedbackData& line : lines)
-        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::TaskFeedBack, std::any(std::move(line)), true,
-                                false);
+    // The form opens side by side with itself, so each line opens the next once it is closed.
+    std::function<void()> next = [this] { OnTaskFeedbackDone(); };
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        line->closeBlock = std::move(next);
+        next = [data = *line]() mutable {
+            UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::TaskFeedBack, std::any(std::move(data)),
+                                    true, false);
+        };
+    }
+    next();
 }
 
 void MainPageUI::OnTaskFeedbackDone() {

@@ -77,8 +77,8 @@ std::string MainPageUI::FormatGiftCountdown(double cd) {
     return buffer;
 }
 
-void MainPageUI::ShowNotOpenYet() {
-    UIManager::Toast(Localized(kNotOpenKey));
+void MainPageUI::ShowNotOpenYet(const char* key) {
+    UIManager::Toast(Localized(key));
 }
 
 Engine::Text* MainPageUI::TextAt(const std::string& path) const {
@@ -128,7 +128,17 @@ int MainPageUI::LiftedTo(int itemIndex) const {
 }
 
 std::string MainPageUI::GetPageSource() const {
-    return viewMode == MainPageViewMode::Home ? "home_page" : "clothing_page";
+    if (viewMode == MainPageViewMode::Home) return "home_page";
+    return TabBarSelectIndex != 0 ? "makeup_page" : "clothing_page";
+}
+
+void MainPageUI::CheckTaskArrow() {
+    Engine::Transform* button = transform()->Find(kTaskButton);
+    if (viewMode != MainPageViewMode::Home || !button || !button->gameObject()->activeInHierarchy()) return;
+    // Until the guides are written the arrow stands in for the task guide of the first chapter.
+    const StoryLineManager& line = StoryLineManager::Instance();
+    if (Engine::Transform* arrow = transform()->Find("BottomMainPanel/TaskArrow"))
+        arrow->gameObject()->SetActive(line.IsFirstChapter() || line.showTaskArrow);
 }
 
 void MainPageUI::HideTaskArrow() {
@@ -230,10 +240,11 @@ void MainPageUI::BindButtons() {
     };
     bind(kTaskButton, [this] { ClickTaskBtn(); });
     bind(kPlayButton, [this] { ClickThreeMatchBtn(); });
+    bind("BottomBar/dressIconBtn", [this] { ClickClothReselectBtn(); });
     // The areas behind these entrances are not open yet.
     for (const char* path : {"SettingBtn", "IAPArea/BtnShop", "IAPArea/newPlayerGiftEntrance",
                              "RightArea/TileThemeBtn", "RightArea/benefitBtn", "RightArea/btnWinStreak",
-                             "BottomBar/storyIconBtn", "BottomBar/dressIconBtn", "BottomBar/wardrobeIcomBtn",
+                             "BottomBar/storyIconBtn", "BottomBar/wardrobeIcomBtn",
                              "ValueArea/DiamondCurrentCell/BtnAdd", "ValueArea/CoinCurrentCell/BtnAdd"})
         bind(path, [] { ShowNotOpenYet(); });
 }
@@ -247,6 +258,7 @@ void MainPageUI::OnInit(const std::any& userData) {
     UGuiForm::OnInit(userData);
     BindButtons();
     BindSkinView();
+    BindDressUp();
     LocalizeLabels();
     // The new player gift has no countdown until its area opens.
     if (Engine::Transform* gift = transform()->Find("IAPArea/newPlayerGiftEntrance"))
@@ -275,7 +287,9 @@ void MainPageUI::OnOpen(const std::any& userData) {
     AddEventListener(Constant::Event::LevelConfigUpdate, EventDelegate(this, &MainPageUI::OnLevelChanged),
                      "");
     viewMode = MainPageViewMode::Home;
+    KillPanelSequence();
     ShowMainUI(true);
+    ShowDressUpUI(false);
     ShowSkinView(false);
     RefreshPlayButton();
     RefreshCurrencies();

@@ -16,6 +16,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "engine/tween/Sequence.h"
 #include "foundations/pool/PoolPrefabBase.h"
 #include "makeover/tasks/DressUpTaskInfo.h"
 #include "player/lives/ILiveAndDiamondBar.h"
@@ -59,6 +60,14 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
     static constexpr const char* kSkinConfirm = "ChangeSkinView/BtnConfirm";
     static constexpr const char* kSkinCancel = "ChangeSkinView/BtnCancel";
     static constexpr const char* kFlyStar = "FlyStar";
+    // The dress-up mode's panels.
+    static constexpr const char* kBackToMainBtn = "BackToMainBtn";
+    static constexpr const char* kBottomDress = "bottomdress";
+    static constexpr const char* kRightBar = "RightDressUpSrollView";
+    static constexpr const char* kRightBarCells = "RightDressUpSrollView/UnlockArea";
+    static constexpr const char* kRightBarLock = "RightDressUpSrollView/LockIcon";
+    static constexpr const char* kRightLockBgSprite = "atlas/HomePage:right_bar_locked";
+    static constexpr const char* kRightUnlockBgSprite = "atlas/HomePage:right_bar";
     // Views of the home camera, as its view-port numbers.
     static constexpr int kViewDressUp = 0;
     static constexpr int kViewMakeUp = 1;
@@ -104,8 +113,27 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
     void RouteToSkinView(const DressUpTaskRef& model);
     void ClickRightBar(const DressUpTaskRef& model, bool shouldShowCancelBtn, bool showOnNextFrame,
                        bool showTaskFeedBack, bool showSkinViewFromRightBar);
-    void ShowMainUI(bool show);
+    // The home panels or the dress panels, sliding when animated; `complete` runs at the slide's
+    // end (a slide killed by the next one never completes).
+    void ShowMainUI(bool show, bool needAnim = false, std::function<void()> complete = {});
+    void ShowDressUpUI(bool show, bool needAnim = false, std::function<void()> complete = {});
     void ShowCurrentModeUI(bool show);
+    void JoinShowAnim(Engine::Sequence& seq, const char* path, bool show, bool isVertical, float distance,
+                      float duration);
+    void KillPanelSequence();
+    // The dress-up mode: into it on its clothing tab, back home, the tabs.
+    void ClickClothReselectBtn();
+    void ClickBackToHomeBtn();
+    void SwitchTab(int index);
+    void SelectTabBar(int index);
+    void ChangeCameraByTab(int index);
+    // The bar of finished tasks of a section (0 dress-up, 1 make-up, 2 room, 3 furniture).
+    void RefreshTaskList(int32_t sceneType);
+    bool HasUnlockedTask() const;
+    bool HasUnlockedTask(int32_t sceneType) const;
+    void ClickRightLockedPanel();
+    void CheckTaskArrow();
+    int TabBarSelectIndex = 0;  // design name
     void ShowSkinView(bool show);
     void OnSkinCellClick(const DRSkins* data, HomeTaskSkinCell* cell);
     void ConfirmChangeSkinView();
@@ -150,7 +178,7 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
     // "24:00:00" up to a day, "1d 0h" above it.
     static std::string FormatGiftCountdown(double cd);
     // The stand-in of an area that is not open yet.
-    static void ShowNotOpenYet();
+    static void ShowNotOpenYet(const char* key = kNotOpenKey);
 
   protected:
     void OnInit(const std::any& userData) override;
@@ -167,6 +195,8 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
     static bool IsHumanCharacter();
     static void MoveCamera(int view, Engine::Vector3 position);
     void BindSkinView();
+    void BindDressUp();
+    Engine::Sequence panelSequence;  // design name
     void BindButtons();
     void LocalizeLabels();
     void OnCurrencyChanged(const EventArgs& args);

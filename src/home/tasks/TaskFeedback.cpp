@@ -29,14 +29,6 @@ std::string TaskFeedback::IconKey(const std::string& spriteName) {
     return kIconAtlas + spriteName;
 }
 
-void TaskFeedback::OnInit(const std::any& userData) {
-    UGuiForm::OnInit(userData);
-    // The layout's full-screen catcher: a tap that the pointer poll missed still closes.
-    if (Engine::Transform* t = transform()->Find("Catcher"))
-        if (auto* button = t->gameObject()->GetComponent<Engine::Button>())
-            button->onClick().Add([this] { OnClickClose(); });
-}
-
 void TaskFeedback::OnOpen(const std::any& userData) {
     UGuiForm::OnOpen(userData);
     m_Closing = false;

@@ -26,7 +26,6 @@ class TaskFeedback : public UGuiForm {
     void OnClickClose();
 
   protected:
-    void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
