@@ -45,8 +45,10 @@ run "$tmp/rich.txt" "$tmp/base" "$tmp/out2" || fail "preparing the killed runs: 
 printf 'until-text "Tasks" 60\ntap %s/BottomMainPanel/TaskBtn\nseconds 0.6\ntap %s/Panel/CellContain/Cell0/Button\nseconds 5\n' \
   "$page" "$dialog" >"$tmp/pay.txt"
 printf 'until-text "Tasks" 60\ndump-save\n' >"$tmp/look.txt"
-# The headless run goes faster than real time: the whole paying run takes well under a second.
-for delay in 0.05 0.1 0.15 0.2 0.25 0.3 0.35 0.4 0.5 0.7; do
+# The headless run goes faster than real time: the payment falls about a second in (later in the
+# sanitized build), after the coin flight.
+paid_runs=0
+for delay in 0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 1.0 1.5 2.0 3.0 5.0 8.0; do
   rm -rf "$tmp/k" && cp -r "$tmp/base" "$tmp/k"
   "$bin" --headless --window 450x975 --data "$data" --save "$tmp/k" --script "$tmp/pay.txt" >/dev/null 2>&1 &
   pid=$!
@@ -56,10 +58,13 @@ for delay in 0.05 0.1 0.15 0.2 0.25 0.3 0.35 0.4 0.5 0.7; do
   run "$tmp/look.txt" "$tmp/k" "$tmp/out3" || fail "restart after a kill at $delay s: $(tail -3 "$tmp/out3")"
   left=$(state "$tmp/out3")
   case "$left" in
-    "1000 101 dress/dress2-02" | "500 101,102 dress/dress2-02") ;;
+    "1000 101 dress/dress2-02") ;;
+    "500 101,102 dress/dress2-02") paid_runs=$((paid_runs + 1)) ;;
     *) fail "a kill at $delay s left coins and tasks apart: $left" ;;
   esac
   [ -z "${DRELK_VERBOSE:-}" ] || echo "kill at $delay s: $left"
 done
+# The kills must fall on both sides of the payment, or the check proves nothing.
+[ "$paid_runs" -gt 0 ] || fail "no kill came after the payment; the delays need to be longer"
 [ -z "${DRELK_KEEP_SHOTS:-}" ] || cp "$tmp"/*.png "$DRELK_KEEP_SHOTS"/
 exit 0
