@@ -29,6 +29,7 @@
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "story/StoryLineManager.h"
+#include "themes/TileThemeManager.h"
 #include "tracking/GameEventTracker.h"
 #include "ui/UIManager.h"
 
@@ -188,6 +189,12 @@ void MainPageUI::ClickThreeMatchBtn() {
     EventManager::Instance().NotifyEvent(Constant::Event::UIMainButtonRefresh, {});
 }
 
+void MainPageUI::ClickTileThemeBtn() {
+    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::TileThemeDialog, {}, true, false);
+    SetActiveAt("RightArea/TileThemeBtn/TileThemeRed", false);
+    TileThemeManager::Instance().SetTileThemeRedState(false);
+}
+
 void MainPageUI::RefreshPlayButton() {
     if (Engine::Transform* t = transform()->Find(kPlayButton))
         if (auto* button = t->gameObject()->GetComponent<ClickMatchButton>())
@@ -241,11 +248,12 @@ void MainPageUI::BindButtons() {
     bind(kTaskButton, [this] { ClickTaskBtn(); });
     bind(kPlayButton, [this] { ClickThreeMatchBtn(); });
     bind("BottomBar/dressIconBtn", [this] { ClickClothReselectBtn(); });
+    bind("RightArea/TileThemeBtn", [this] { ClickTileThemeBtn(); });
     // The areas behind these entrances are not open yet.
-    for (const char* path : {"SettingBtn", "IAPArea/BtnShop", "IAPArea/newPlayerGiftEntrance",
-                             "RightArea/TileThemeBtn", "RightArea/benefitBtn", "RightArea/btnWinStreak",
-                             "BottomBar/storyIconBtn", "BottomBar/wardrobeIcomBtn",
-                             "ValueArea/DiamondCurrentCell/BtnAdd", "ValueArea/CoinCurrentCell/BtnAdd"})
+    for (const char* path :
+         {"SettingBtn", "IAPArea/BtnShop", "IAPArea/newPlayerGiftEntrance", "RightArea/benefitBtn",
+          "RightArea/btnWinStreak", "BottomBar/storyIconBtn", "BottomBar/wardrobeIcomBtn",
+          "ValueArea/DiamondCurrentCell/BtnAdd", "ValueArea/CoinCurrentCell/BtnAdd"})
         bind(path, [] { ShowNotOpenYet(); });
 }
 
@@ -288,6 +296,7 @@ void MainPageUI::OnOpen(const std::any& userData) {
                      "");
     viewMode = MainPageViewMode::Home;
     KillPanelSequence();
+    SetActiveAt("RightArea/TileThemeBtn/TileThemeRed", TileThemeManager::Instance().TileThemeRedState());
     ShowMainUI(true);
     ShowDressUpUI(false);
     ShowSkinView(false);

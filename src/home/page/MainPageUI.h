@@ -162,6 +162,7 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
     void ShowTaskDialog();
     void ClickTaskBtn();
     void ClickThreeMatchBtn();
+    void ClickTileThemeBtn();
     // Into the next level with the page's source, through the lives dialog when no life is left.
     void StartPlayFlow();
     static void StartLevel(const std::string& source);
