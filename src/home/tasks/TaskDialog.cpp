@@ -4,6 +4,7 @@
 
 #include <random>
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
@@ -79,6 +80,10 @@ void TaskDialog::Awake() {
     BaseDialog::Awake();
     if (m_Bound) return;
     m_Bound = true;
+    // Where the rows stand, in order; a row moved by the finish animation goes back to its slot.
+    for (TaskCell* cell : Cells())
+        if (auto* rect = dynamic_cast<Engine::RectTransform*>(cell->transform()))
+            m_Slots.push_back(rect->anchoredPosition());
     if (Engine::Transform* t = transform()->Find(kCloseButton))
         if (auto* button = t->gameObject()->GetComponent<Engine::Button>())
             button->onClick().Add([this] { OnClickCloseBtn(); });
@@ -98,7 +103,7 @@ void TaskDialog::BeforeScaleAnimation(const std::any& userData) {
     if (LaskClickFinishCell)
         PlayTaskFinishAnimation();
     else
-        RefreshUI();
+        RefreshUI(false);
     RefreshProgress();
     // The top bar's coins show above the dialog while it is open.
     FormDelay::DelayFrames(this, 1, [this] {
@@ -126,32 +131,39 @@ void TaskDialog::ChangeTaskList(const EventArgs&) {
 
 void TaskDialog::PlayTaskFinishAnimation() {
     TaskCell* finished = LaskClickFinishCell;
-    // The rows as they were when the task was paid, with the finished one still in place.
-    PlaceCells();
+    // The rows stand as they were when the task was paid, the finished one still in place.
     finished->ShowConfirmBtn(false);
     IsPlayingAnimation = true;
     StartCoroutine(FormDelay::DelaySeconds(this, 0.6f, [this, finished] {
         if (LaskClickFinishCell != finished) {
             IsPlayingAnimation = false;
-            RefreshUI();
+            RefreshUI(false);
             return;
         }
-        finished->ComleteAnimation([this] {
-            IsPlayingAnimation = false;
-            LaskClickFinishCell = nullptr;
-            RefreshUI();
-            for (TaskCell* cell : Cells())
-                if (cell->gameObject()->activeSelf()) {
-                    cell->SetAlpha(0.0f);
-                    IsPlayingAnimation = true;
-                    cell->SpawnAnimation([this] { IsPlayingAnimation = false; });
-                }
+        finished->ComleteAnimation([this, finished] {
+            // The rows below move up one slot, then the finished row goes last and shows the next task.
+            std::vector<TaskCell*> cells = Cells();
+            const auto at = std::find(cells.begin(), cells.end(), finished) - cells.begin();
+            CellRowAnimationQueue = Engine::Sequence::Create();
+            for (size_t j = static_cast<size_t>(at) + 1; j < cells.size() && j < m_Slots.size(); ++j) {
+                auto* rect = dynamic_cast<Engine::RectTransform*>(cells[j]->transform());
+                if (!rect || !cells[j]->gameObject()->activeSelf()) continue;
+                Engine::Ref<Engine::RectTransform> row(rect);
+                CellRowAnimationQueue.Join(
+                    Engine::Tween::To([row] { return row ? row->anchoredPosition().y : 0.0f; },
+                                      [row](float y) {
+                                          if (row) row->SetAnchoredPosition({row->anchoredPosition().x, y});
+                                      },
+                                      m_Slots[j - 1].y, 0.5f));
+            }
+            CellRowAnimationQueue.AppendInterval(0.0f).OnComplete([this, finished] {
+                IsPlayingAnimation = false;
+                finished->transform()->SetAsLastSibling();
+                LaskClickFinishCell = nullptr;
+                RefreshUI(true);
+            });
         });
     }));
-}
-
-void TaskDialog::PlaceCells() {
-    for (TaskCell* cell : Cells()) cell->SetAlpha(1.0f);
 }
 
 void TaskDialog::RefreshProgress() {
@@ -167,7 +179,7 @@ void TaskDialog::RefreshProgress() {
         Engine::Log::Info("TaskDialog: the chapter's tasks are all done");
 }
 
-void TaskDialog::RefreshUI() {
+void TaskDialog::RefreshUI(bool spawnCell) {
     DressUpManager& manager = DressUpManager::Instance();
     manager.CheckNeedSwitchTaskList(false, true);
     auto user = ProxyManager::userProxy();
@@ -179,11 +191,24 @@ void TaskDialog::RefreshUI() {
         const bool shown = i < DataList.size();
         cells[i]->gameObject()->SetActive(shown);
         if (!shown) continue;
-        cells[i]->SetAlpha(1.0f);
-        cells[i]->RefreshUI(DataList[i]);
-        cells[i]->ClickAction = [this](const DressUpTaskRef& entry, TaskCell* cell) {
-            ClickCell(entry, cell);
-        };
+        TaskCell* cell = cells[i];
+        const DressUpTaskRef& entry = DataList[i];
+        const bool same = cell->model && cell->model->task && entry->task &&
+                          cell->model->entryType == entry->entryType &&
+                          cell->model->task->Id() == entry->task->Id();
+        if (i < m_Slots.size())
+            if (auto* rect = dynamic_cast<Engine::RectTransform*>(cell->transform()))
+                rect->SetAnchoredPosition(m_Slots[i]);
+        cell->ClickAction = [this](const DressUpTaskRef& e, TaskCell* c) { ClickCell(e, c); };
+        if (spawnCell && same) continue;
+        cell->RefreshUI(entry);
+        if (!spawnCell) {
+            cell->SetAlpha(1.0f);
+            continue;
+        }
+        IsPlayingAnimation = true;
+        cell->SetAlpha(0.0f);
+        cell->SpawnAnimation([this] { IsPlayingAnimation = false; });
     }
     if (Engine::Transform* t = transform()->Find(kTitle))
         if (auto* text = t->gameObject()->GetComponent<Engine::Text>()) {
@@ -297,7 +322,7 @@ void TaskDialog::ClickAdCell(const DressUpTaskRef& cellData, TaskCell*) {
     const int32_t coins = cellData ? cellData->adCoinCount : 0;
     // The ad is shown: the list goes on without its cell.
     IsHideAdEntrance = true;
-    RefreshUI();
+    RefreshUI(false);
     FormDelay::DelayFrames(this, 1, [self] {
         if (self) self->IsHideAdEntrance = false;
     });
@@ -308,7 +333,7 @@ void TaskDialog::ClickAdCell(const DressUpTaskRef& cellData, TaskCell*) {
         // once loses nothing.
         if (auto user = ProxyManager::userProxy()) user->AddCoin(coins, true);
         UIManager::Toast("+" + std::to_string(coins));
-        self->RefreshUI();
+        self->RefreshUI(false);
     });
 }
 

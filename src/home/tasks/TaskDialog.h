@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector.h"
+#include "engine/tween/Sequence.h"
 #include "makeover/tasks/DressUpTaskInfo.h"
 #include "shell/event/EventDelegate.h"
 #include "shell/ui/BaseDialog.h"
@@ -55,7 +57,8 @@ class TaskDialog : public BaseDialog {
     static bool ListWantsAdCell(const std::vector<DressUpTaskRef>& list, int32_t coins);
 
     void Awake() override;
-    void RefreshUI();
+    // Lists the next tasks; with spawnCell a row that shows a new task grows in.
+    void RefreshUI(bool spawnCell);
     void ClickCell(const DressUpTaskRef& cellData, TaskCell* cell);
     void OnClickCloseBtn();
     // What a tap on an entry leads to, before anything is paid.
@@ -72,7 +75,7 @@ class TaskDialog : public BaseDialog {
     bool InsertAdCoinCell(std::vector<DressUpTaskRef>& list);
     void ClickAdCell(const DressUpTaskRef& cellData, TaskCell* cell);
     void PlayTaskFinishAnimation();
-    void PlaceCells();
+
     void FinishTask(const DressUpTaskRef& cellData, TaskCell* cell);
     void AddIAPLockItem(const DressUpTaskInfo& entry);
     void ShowCoinNotEnough();
@@ -81,6 +84,8 @@ class TaskDialog : public BaseDialog {
     void ChangeTaskList(const EventArgs& args);
     std::vector<TaskCell*> Cells() const;
     bool m_Bound = false;
+    std::vector<Engine::Vector2> m_Slots;
+    Engine::Sequence CellRowAnimationQueue;  // design name
 };
 
 }  // namespace DrelkGame
