@@ -53,6 +53,7 @@ read -r coins1 diamonds1 <<<"$(purse "$tmp/out3")"
 board "$tmp/out3" | python3 -c 'import json,sys; b=json.load(sys.stdin); assert b["level"] == 2 and b["state"] == "playing", b' \
   || fail "Play did not start level 2: $(board "$tmp/out3" | head -c 300)"
 [ -s "$tmp/success.png" ] && [ -s "$tmp/home2.png" ] || fail "missing screenshots"
+[ -z "${DRELK_KEEP_SHOTS:-}" ] || cp "$tmp/success.png" "$tmp/home2.png" "$DRELK_KEEP_SHOTS"/
 
 # kill -9 after the choice to go home, at several moments: started again, the purse is the unkilled one.
 { printf '%s\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\n' "$home"; cat "$tmp/win.taps"
