@@ -138,7 +138,7 @@ void MainPageUI::SwitchTab(int index) {
 }
 
 void MainPageUI::SelectTabBar(int index) {
-    TabBarSelectIndex = index;
+    m_TabBarSelectIndex = index;
     std::vector<HomeTabBarBtn*> tabs;
     if (Engine::Transform* bar = transform()->Find(kBottomDress))
         for (int i = 0; i < bar->childCount(); ++i)

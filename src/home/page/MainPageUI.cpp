@@ -130,7 +130,7 @@ int MainPageUI::LiftedTo(int itemIndex) const {
 
 std::string MainPageUI::GetPageSource() const {
     if (viewMode == MainPageViewMode::Home) return "home_page";
-    return TabBarSelectIndex != 0 ? "makeup_page" : "clothing_page";
+    return m_TabBarSelectIndex != 0 ? "makeup_page" : "clothing_page";
 }
 
 void MainPageUI::CheckTaskArrow() {

@@ -133,7 +133,8 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
     bool HasUnlockedTask(int32_t sceneType) const;
     void ClickRightLockedPanel();
     void CheckTaskArrow();
-    int TabBarSelectIndex = 0;  // design name
+    // The selected tab: 0 clothing (or room), 1 make-up (or decor).
+    int TabBarSelectIndex() const { return m_TabBarSelectIndex; }
     void ShowSkinView(bool show);
     void OnSkinCellClick(const DRSkins* data, HomeTaskSkinCell* cell);
     void ConfirmChangeSkinView();
@@ -208,6 +209,7 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
 
     std::map<int, int> m_Lifted;
     std::shared_ptr<bool> m_AnimationDone;
+    int m_TabBarSelectIndex = 0;
 };
 
 }  // namespace DrelkGame
