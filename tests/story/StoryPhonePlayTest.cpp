@@ -285,3 +285,22 @@ TEST_F(StoryPhonePlayTest, TheTimedExchangeShowsEachMessageAfterItsWaitThenTheBu
     Frames(2);
     EXPECT_EQ(Current(), "after");
 }
+
+TEST_F(StoryPhonePlayTest, ATalkWithoutAWorkingScreenEndsAtOnceAndAnEndDuringTheStartLeavesTheNextTalkAlone) {
+    Start(
+        R"({"id": "plain", "foreground": {"type": "Prefab", "prefab": "templates/story/PlaceCard.json"}},
+             {"id": "missing", "foreground": {"type": "Prefab", "prefab": "templates/story/NoSuchScreen.json"}},
+             {"id": "quick", "isAutoEnd": true, "autoEndTime": 0.5,
+              "foreground": {"type": "Prefab", "kind": "Message", "prefabData": "empty"}},
+             {"id": "after", "dialog": {"text": "Still here."}, "foreground": {"type": "Character"}})",
+        R"("plain", "missing", "quick", "after")",
+        R"("prefabData": [{"id": "empty", "kind": "Message", "skipReceiveMsgPart": true,
+                            "highlightTalk": {"name": "Chloe", "content": "Up?"}, "talkList": []}],)");
+    ASSERT_TRUE(UntilTalk("after", 2)) << "a template without a screen, a template that does not load and a "
+                                          "chat that ends as it starts each end their talk";
+    EXPECT_EQ(CountLogs("has no phone screen"), 2);
+    Frames(2);
+    EXPECT_TRUE(talk->gameObject()->GetComponentsInChildren<StoryPrefabUI>(true).empty());
+    Seconds(2);
+    EXPECT_EQ(Current(), "after") << "the ended talk's timer was never started for the talk after it";
+}

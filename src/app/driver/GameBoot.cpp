@@ -21,6 +21,7 @@
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
 #include "shop/StandInStore.h"
+#include "story/phone/StoryDebugCommands.h"
 #include "themes/ThemeDebugCommands.h"
 
 namespace DrelkGame {
@@ -54,6 +55,7 @@ void InstallDriverHooks() {
         if (MakeoverDebugCommands::Handle(command, reply)) return true;
         if (HomeDebugCommands::Handle(command, reply)) return true;
         if (FrameTimeCommand::Handle(command, reply)) return true;
+        if (StoryDebugCommands::Handle(command, reply)) return true;
         return TileBoardDebugCommands::Handle(command, reply) || ThemeDebugCommands::Handle(command, reply) ||
                StandInStore::HandleDebug(command, reply);
     };
