@@ -14,6 +14,7 @@
 #include "home/tasks/TaskCell.h"
 #include "home/tasks/TaskDialog.h"
 #include "home/tasks/TaskFeedback.h"
+#include "home/tasks/TaskProgressBase.h"
 #include "makeover/MakeoverComponents.h"
 #include "makeover/UIDressMain.h"
 #include "net/NetworkErrorUI.h"
@@ -37,6 +38,8 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<HomeTabBarBtn>("HomeTabBarBtn");
     Engine::ComponentRegistry::Register<TaskCell>("TaskCell");
     Engine::ComponentRegistry::Register<TaskDialog>("TaskDialog");
+    Engine::ComponentRegistry::Register<TaskProgress>("TaskProgress");
+    Engine::ComponentRegistry::Register<TaskProgressSmall>("TaskProgressSmall");
     Engine::ComponentRegistry::Register<TaskFeedback>("TaskFeedback");
     Engine::ComponentRegistry::Register<RewardItemCellV1>("RewardItemCellV1");
     Engine::ComponentRegistry::Register<UIDressMain>("UIDressMain");

@@ -20,6 +20,7 @@
 #include "home/tasks/ChapterTaskProgress.h"
 #include "home/tasks/HomeText.h"
 #include "home/tasks/TaskCell.h"
+#include "home/tasks/TaskProgressBase.h"
 #include "makeover/tasks/DressUpManager.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRSkins.h"
@@ -167,16 +168,13 @@ void TaskDialog::PlayTaskFinishAnimation() {
 }
 
 void TaskDialog::RefreshProgress() {
-    const ChapterTaskProgress::Counts counts = ChapterTaskProgress::CurrentCounts();
-    const float fraction = ChapterTaskProgress::Fraction(counts);
-    if (Engine::Transform* t = transform()->Find(kProgressFill))
-        if (auto* image = t->gameObject()->GetComponent<Engine::Image>()) image->SetFillAmount(fraction);
-    if (Engine::Transform* t = transform()->Find(kProgressText))
-        if (auto* text = t->gameObject()->GetComponent<Engine::Text>())
-            text->SetText(ChapterTaskProgress::PercentText(fraction));
-    // The chapter complete reward is a later step of the story flow; a full bar only says so here.
-    if (ChapterTaskProgress::IsComplete(counts))
-        Engine::Log::Info("TaskDialog: the chapter's tasks are all done");
+    Engine::Transform* t = transform()->Find(kProgress);
+    auto* bar = t ? t->gameObject()->GetComponent<TaskProgress>() : nullptr;
+    if (!bar) return;
+    bar->RefreshUI(false, [](bool complete) {
+        // The chapter complete reward is a later step of the story flow; a full bar only says so here.
+        if (complete) Engine::Log::Info("TaskDialog: the chapter's tasks are all done");
+    });
 }
 
 void TaskDialog::RefreshUI(bool spawnCell) {

@@ -31,8 +31,7 @@ class TaskDialog : public BaseDialog {
     static constexpr int MaxCellCount = 2;  // design name
     static constexpr const char* kCellParent = "Panel/CellContain";
     static constexpr const char* kTitle = "Panel/Title";
-    static constexpr const char* kProgressFill = "Panel/Progress/Fill";
-    static constexpr const char* kProgressText = "Panel/Progress/Text";
+    static constexpr const char* kProgress = "Panel/Progress";
     static constexpr const char* kCloseButton = "Panel/BtnClose";
     static constexpr const char* kHint = "Panel/Hint";
     static constexpr const char* kAdPlacement = "KZ_task_list_coin";
