@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # A new player reads the first chapter and lands on the home page; the task dialog lists the
-# chapter's first tasks; one coin short pays nothing; with the cost the first task is paid, Mia
-# tries a dress in the skin view and keeps it, says how she likes it, and the progress bar moves. Screenshots of the page
-# before and after. Then kill -9 at moments around a payment: every save left behind holds either
-# the coins and no finished task, or the task and the coins taken, never one without the other.
+# chapter's first tasks; one coin short pays nothing and offers a level instead; with the cost the
+# first task is paid, Mia tries a dress in the skin view and keeps it, says how she likes it, and
+# the progress bar moves. Screenshots of the page before and after. Then kill -9 at moments around
+# a payment: every save left behind holds either the coins and no finished task, or the task and
+# the coins taken, never one without the other.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 page='Framework/UIRoot/Default-0/MainPageUI(Clone)'
 dialog='Framework/UIRoot/Dialog-0/TaskDialog(Clone)'
 feedback='Framework/UIRoot/Dialog-0/TaskFeedBack(Clone)'
+message='Framework/UIRoot/Dialog-0/UICommonDialog(Clone)'
 # Coins, finished tasks and Mia's dress in the last dump-save of an output file.
 state() {
   grep '"UserProxy"' "$1" | tail -1 | python3 -c '
@@ -26,6 +28,7 @@ for store in save.values():
   printf 'seconds 1\nscreenshot %s\n' "$tmp/home_before.png"
   printf 'debug "home coins 399"\ntap %s/BottomMainPanel/TaskBtn\nseconds 1\n' "$page"
   printf 'until-text "Choose a dress for the opening" 5\ntap %s/Panel/CellContain/Cell0/Button\nseconds 1\ndump-save\n' "$dialog"
+  printf 'until-text "Not enough coins. Win a level to earn more!" 3\ntap %s/Panel/BtnCancel\nseconds 0.5\n' "$message"
   printf 'debug "home coins 400"\ntap %s/Panel/CellContain/Cell0/Button\nuntil %s/ChangeSkinView/CellContain/Cell1 6\nseconds 0.5\n' "$dialog" "$page"
   printf 'tap %s/ChangeSkinView/CellContain/Cell1\nseconds 1\nscreenshot %s\ntap %s/ChangeSkinView/BtnConfirm\n' \
     "$page" "$tmp/skin_view.png" "$page"

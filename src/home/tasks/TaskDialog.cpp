@@ -16,17 +16,21 @@
 #include "ads/AdManager.h"
 #include "engine/tween/Tween.h"
 #include "foundations/time/TimeUtility.h"
+#include "framework/ui/UIComponent.h"
 #include "home/page/MainPageUI.h"
 #include "home/tasks/ChapterTaskProgress.h"
 #include "home/tasks/HomeText.h"
 #include "home/tasks/TaskCell.h"
 #include "home/tasks/TaskProgressBase.h"
 #include "makeover/tasks/DressUpManager.h"
+#include "player/lives/EnergyCDManager.h"
+#include "player/lives/GetLifeDialog.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRSkins.h"
 #include "player/tables/DRTasks.h"
 #include "shell/constant/Constant.h"
 #include "shell/proxy/ProxyManager.h"
+#include "shell/ui/CommonDialogData.h"
 #include "shell/ui/FormDelay.h"
 #include "shell/ui/UIExtension.h"
 #include "story/StoryLineManager.h"
@@ -377,7 +381,33 @@ void TaskDialog::AddIAPLockItem(const DressUpTaskInfo& entry) {
 }
 
 void TaskDialog::ShowCoinNotEnough() {
-    UIManager::Toast(HomeText::Localized("10270"));
+    // The coins shop is not open yet: the message offers the way to earn coins, a level.
+    Engine::Ref<TaskDialog> self(this);
+    CommonDialogData* message = CommonDialogData::Create(
+        HomeText::Localized("10270"), HomeText::Localized("10278"),
+        [self] {
+            if (self) UIExtension::CloseUIForm(UIExtension::UI(), self.get());
+            JumpTosThreeMatch();
+        },
+        HomeText::Localized("10279"), [] {});
+    if (Framework::UIComponent* ui = UIExtension::UI())
+        ui->OpenUIForm(kCoinsShortDialog, kCoinsShortGroup, 0, false, std::any(message));
+}
+
+void TaskDialog::JumpTosThreeMatch() {
+    auto user = ProxyManager::userProxy();
+    if ((user && user->Model().LiveCount > 0) || EnergyCDManager::Instance().IsInNoConsumeStatus()) {
+        OpenLevelGoalDialog();
+        return;
+    }
+    auto lives = std::make_shared<GetLifeDialog::Data>();
+    lives->playAfterWatchAd = false;
+    lives->PlayAction = &TaskDialog::OpenLevelGoalDialog;
+    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::RefillLiveDialog, lives, true, false);
+}
+
+void TaskDialog::OpenLevelGoalDialog() {
+    MainPageUI::StartLevel(kLevelSource);
 }
 
 void TaskDialog::ShowComingSoon() {

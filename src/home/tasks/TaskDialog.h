@@ -35,6 +35,10 @@ class TaskDialog : public BaseDialog {
     static constexpr const char* kCloseButton = "Panel/BtnClose";
     static constexpr const char* kHint = "Panel/Hint";
     static constexpr const char* kAdPlacement = "KZ_task_list_coin";
+    // Short of coins: a message whose play button leads into the next level.
+    static constexpr const char* kCoinsShortDialog = "ui/UICommonDialog.json";
+    static constexpr const char* kCoinsShortGroup = "Dialog-0";
+    static constexpr const char* kLevelSource = "task_dialog";
     // The home page's top-bar coin, where paid coins fly from.
     static constexpr const char* kTopBarCoin = "ValueArea/CoinCurrentCell/Coin";
 
@@ -63,6 +67,9 @@ class TaskDialog : public BaseDialog {
     // What a tap on an entry leads to, before anything is paid.
     enum class ClickResult { Ignored, ComingSoon, NotEnoughCoins, Pay };
     static ClickResult ClassifyClick(const DressUpTaskInfo& entry, int32_t coins, int32_t cost, bool busy);
+    // Into the next level from the task dialog, through the lives dialog when no life is left.
+    static void JumpTosThreeMatch();
+    static void OpenLevelGoalDialog();
 
   protected:
     void BeforeScaleAnimation(const std::any& userData) override;
