@@ -29,7 +29,7 @@
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "story/StoryLineManager.h"
-#include "themes/TileThemeManager.h"
+#include "themes/ThemeHomeEntries.h"
 #include "tracking/GameEventTracker.h"
 #include "ui/UIManager.h"
 
@@ -190,9 +190,8 @@ void MainPageUI::ClickThreeMatchBtn() {
 }
 
 void MainPageUI::ClickTileThemeBtn() {
-    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::TileThemeDialog, {}, true, false);
-    SetActiveAt("RightArea/TileThemeBtn/TileThemeRed", false);
-    TileThemeManager::Instance().SetTileThemeRedState(false);
+    ThemeHomeEntries::OpenThemeDialog();
+    SetActiveAt(kThemeRedDot, false);
 }
 
 void MainPageUI::RefreshPlayButton() {
@@ -247,13 +246,15 @@ void MainPageUI::BindButtons() {
     };
     bind(kTaskButton, [this] { ClickTaskBtn(); });
     bind(kPlayButton, [this] { ClickThreeMatchBtn(); });
-    bind("BottomBar/dressIconBtn", [this] { ClickClothReselectBtn(); });
+    bind(kStoryIcon, [this] { OnClickStoryIconBtn(); });
+    bind(kDressIcon, [this] { OnClickDressIconBtn(); });
+    bind(kWardrobeIcon, [this] { OnClickWardrobeIcomBtn(); });
     bind("RightArea/TileThemeBtn", [this] { ClickTileThemeBtn(); });
+    bind(kVibeCell, [this] { ShowVibeThemeDialog(); });
     // The areas behind these entrances are not open yet.
-    for (const char* path :
-         {"SettingBtn", "IAPArea/BtnShop", "IAPArea/newPlayerGiftEntrance", "RightArea/benefitBtn",
-          "RightArea/btnWinStreak", "BottomBar/storyIconBtn", "BottomBar/wardrobeIcomBtn",
-          "ValueArea/DiamondCurrentCell/BtnAdd", "ValueArea/CoinCurrentCell/BtnAdd"})
+    for (const char* path : {"SettingBtn", "IAPArea/BtnShop", "IAPArea/newPlayerGiftEntrance",
+                             "RightArea/benefitBtn", "RightArea/btnWinStreak",
+                             "ValueArea/DiamondCurrentCell/BtnAdd", "ValueArea/CoinCurrentCell/BtnAdd"})
         bind(path, [] { ShowNotOpenYet(); });
 }
 
@@ -279,6 +280,9 @@ void MainPageUI::OnCurrencyChanged(const EventArgs&) {
 void MainPageUI::OnTaskProgressChanged(const EventArgs&) {
     RefreshTaskProgress();
 }
+void MainPageUI::OnSalesChanged(const EventArgs&) {
+    RefreshSalesEntrances();
+}
 void MainPageUI::OnLevelChanged(const EventArgs&) {
     RefreshPlayButton();
 }
@@ -296,7 +300,11 @@ void MainPageUI::OnOpen(const std::any& userData) {
                      "");
     viewMode = MainPageViewMode::Home;
     KillPanelSequence();
-    SetActiveAt("RightArea/TileThemeBtn/TileThemeRed", TileThemeManager::Instance().TileThemeRedState());
+    AddEventListener(Constant::Event::SalesDialogPurchased, EventDelegate(this, &MainPageUI::OnSalesChanged),
+                     "");
+    RefreshSalesEntrances();
+    TryShowTestButton();
+    SetActiveAt(kThemeRedDot, ThemeHomeEntries::ThemeRedDot());
     ShowMainUI(true);
     ShowDressUpUI(false);
     ShowSkinView(false);

@@ -16,9 +16,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/math/Vector.h"
+#include "engine/time/Timer.h"
 #include "engine/tween/Sequence.h"
 #include "foundations/pool/PoolPrefabBase.h"
 #include "makeover/tasks/DressUpTaskInfo.h"
+#include "player/lives/IHomePageTabs.h"
 #include "player/lives/ILiveAndDiamondBar.h"
 #include "player/model/TaskFeedbackData.h"
 #include "shell/event/EventDelegate.h"
@@ -40,7 +42,7 @@ class HomeTaskSkinCell;
 
 enum class MainPageViewMode { Home = 0, DressUp = 1 };
 
-class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
+class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageTabs {
   public:
     // Top-bar items that other forms lift above their overlays.
     static constexpr int kLifeItem = 0;
@@ -60,6 +62,16 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
     static constexpr const char* kSkinConfirm = "ChangeSkinView/BtnConfirm";
     static constexpr const char* kSkinCancel = "ChangeSkinView/BtnCancel";
     static constexpr const char* kFlyStar = "FlyStar";
+    static constexpr const char* kHomeAtlas = "atlas/HomePage";
+    // The vibe theme pack's entrance: its look follows the pack's phase.
+    static constexpr const char* kVibeCell = "RightArea/vibeCell";
+    static constexpr const char* kVibeLeftTime = "RightArea/vibeCell/vibeLeftTimeTxt";
+    static constexpr const char* kVibeOff = "RightArea/vibeCell/vibeOffText";
+    static constexpr const char* kThemeRedDot = "RightArea/TileThemeBtn/TileThemeRed";
+    static constexpr const char* kStoryIcon = "BottomBar/storyIconBtn";
+    static constexpr const char* kDressIcon = "BottomBar/dressIconBtn";
+    static constexpr const char* kWardrobeIcon = "BottomBar/wardrobeIcomBtn";
+    static constexpr const char* kBottomIcons[] = {kStoryIcon, kDressIcon, kWardrobeIcon};
     // The dress-up mode's panels.
     static constexpr const char* kBackToMainBtn = "BackToMainBtn";
     static constexpr const char* kBottomDress = "bottomdress";
@@ -134,11 +146,11 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
     void ClickRightLockedPanel();
     void CheckTaskArrow();
     // The selected tab: 0 clothing (or room), 1 make-up (or decor).
-    int TabBarSelectIndex() const { return m_TabBarSelectIndex; }
+    int TabBarSelectIndex() const override { return m_TabBarSelectIndex; }
     void ShowSkinView(bool show);
     void OnSkinCellClick(const DRSkins* data, HomeTaskSkinCell* cell);
     void ConfirmChangeSkinView();
-    void CloseSkinView();
+    void CloseSkinView() override;
     // The task's looks that need no other look, or whose look they build on is worn.
     static std::vector<const DRSkins*> SkinChoices(const DressUpTaskInfo& task,
                                                    const std::function<bool(const std::string&)>& wears);
@@ -164,6 +176,21 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
     void ClickTaskBtn();
     void ClickThreeMatchBtn();
     void ClickTileThemeBtn();
+    // The vibe pack's entrance shows while its phase's pack is open and not bought, with the
+    // phase's look, its discount and a countdown ticking every second.
+    void RefreshSalesEntrances();
+    void UpdateVibeLeftTime();
+    void ShowVibeThemeDialog();
+    // The bottom bar's story, dress-up and wardrobe icons: the pressed look, 0.1 s, all three back
+    // to normal, 0.1 s, then the icon's action.
+    void OnClickStoryIconBtn();
+    void OnClickDressIconBtn();
+    void OnClickWardrobeIcomBtn();
+    void PlayBottomIconPress(const char* path, std::function<void()> action);
+    // The child "TestButton" shows exactly while the test mode is on.
+    void TryShowTestButton();
+    bool FromDozevGameScene() const;
+    bool FromDressUpScene() const;
     // Into the next level with the page's source, through the lives dialog when no life is left.
     void StartPlayFlow();
     static void StartLevel(const std::string& source);
@@ -207,6 +234,10 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
     Engine::GameObject* TopBarCell(int itemIndex) const;
     Engine::Text* TextAt(const std::string& path) const;
 
+    void OnSalesChanged(const EventArgs& args);
+    Engine::Timer vibeTimer;  // design name
+    Engine::Timer bottomIconTimer;
+    void SetBottomIconPressed(const char* path, bool pressed);
     std::map<int, int> m_Lifted;
     std::shared_ptr<bool> m_AnimationDone;
     int m_TabBarSelectIndex = 0;
