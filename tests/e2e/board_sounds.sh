@@ -9,7 +9,7 @@ prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
 hud='Canvas/TileHud'
 
 # A new player reaches home; the board of level 1 is read for three free tiles to tap.
-printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap-text Play\nseconds 6\ndebug board\n' "$prefix" >"$tmp/read.txt"
+printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\ndebug board\n' "$prefix" >"$tmp/read.txt"
 run "$tmp/read.txt" "$tmp/save" "$tmp/out1" || fail "starting level 1: $(tail -2 "$tmp/out1")"
 board "$tmp/out1" | python3 -c '
 import json, sys
@@ -20,7 +20,7 @@ for t in [t for t in b["tiles"] if t["free"]][:3]:
 ' >"$tmp/taps" || fail "level 1 has no free tiles"
 
 # The same player again, in a window with sound: three taps, then the magnet clears a triple.
-{ printf 'until-text "Main Page" 90\nseconds 2\ntap-text Play\nseconds 6\n'; cat "$tmp/taps"
+{ printf 'until-text "Tasks" 90\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\n'; cat "$tmp/taps"
   printf 'debug booster 3 1\ntap %s/BottomBtns/Booster3\nseconds 3\nquit\n' "$hud"; } >"$tmp/play.txt"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/sound.raw" ASAN_OPTIONS=detect_leaks=0 \
   xvfb-run -a "$bin" --window 450x975 --data "$data" --save "$tmp/save" --script "$tmp/play.txt" \
