@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # A new player reads the first chapter and lands on the home page; the task dialog lists the
-# chapter's first tasks; one coin short pays nothing and offers a level instead; with the cost the
-# first task is paid, Mia tries a dress in the skin view and keeps it, says how she likes it, and
-# the progress bar moves. Screenshots of the page before and after. Then kill -9 at moments around
-# a payment: every save left behind holds either the coins and no finished task, or the task and
-# the coins taken, never one without the other.
+# chapter's first tasks; one coin short pays nothing, is recorded as out of coins and offers a
+# level instead; with the cost the first task is paid, Mia tries a dress in the skin view and keeps
+# it, says how she likes it, and the progress bar moves. Screenshots of the page before and after.
+# Then kill -9 at moments around a payment: every save left behind holds either the coins and no
+# finished task, or the task and the coins taken, never one without the other.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 page='Framework/UIRoot/Default-0/MainPageUI(Clone)'
@@ -37,6 +37,9 @@ for store in save.values():
 run "$tmp/first.txt" "$tmp/save" "$tmp/out1" || fail "the task run: $(tail -3 "$tmp/out1")"
 short=$(grep '"UserProxy"' "$tmp/out1" | head -1 >"$tmp/short"; state "$tmp/short")
 [ "$short" = "399 - -" ] || fail "one coin short changed the save: $short"
+events=$(find "$tmp/save" -name analytics-events.jsonl | head -1)
+grep -q '"click_record":"out_of_coins"' "$events" || fail "one coin short was not recorded as out_of_coins"
+grep -q '"click_record":"success"' "$events" || fail "the paid task was not recorded"
 paid=$(state "$tmp/out1")
 [ "$paid" = "0 101 dress/dress2-02" ] || fail "the first task was not paid and worn: $paid"
 for shot in home_before skin_view feedback home_after; do [ -s "$tmp/$shot.png" ] || fail "no screenshot $shot"; done
