@@ -14,7 +14,7 @@
 #include "framework/core/Components.h"
 #include "framework/resource/ResourceComponent.h"
 #include "home/CommonRewardsData.h"
-#include "home/MainPageUI.h"
+#include "home/page/MainPageUI.h"
 #include "makeover/MakeoverState.h"
 #include "makeover/PrefabPoolManager.h"
 #include "makeover/skin/MakeUpSteps.h"
