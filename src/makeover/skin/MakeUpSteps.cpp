@@ -11,6 +11,8 @@
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "makeover/CameraManager.h"
+#include "makeover/DryMachine.h"
+#include "makeover/PrefabPoolManager.h"
 #include "makeover/skin/MixAndMatchSkinBaseManager.h"
 #include "makeover/tasks/DressUpManager.h"
 #include "makeover/tasks/DressUpTypes.h"
@@ -599,6 +601,30 @@ void MakeUpSteps::DryHairStep(Composer& c) {
     c.hairSkin = c.TempSkinPath;
     c.UpdataSkins();
     OneTime(c);
+    auto user = ProxyManager::userProxy();
+    const bool first =
+        user && user->Model().CurrentCharacter && user->Model().CurrentCharacter->characID == 1;
+    if (first) {
+        AnchorEffect(c, "BlowHair");  // the hand-held dryer
+    } else if (const DRTasks* task = c.TempTask) {
+        PrefabPoolManager* pool = PrefabPoolManager::Instance();
+        auto* machine =
+            pool ? dynamic_cast<DryMachine*>(pool->SpawnObj(task->DryMachinePrefabID())) : nullptr;
+        if (machine) {
+            machine->transform()->SetPosition(task->DryMachinePos());
+            machine->ChangeSkinPath(task->DryMachineSkinPath());
+            Engine::Ref<Composer> alive(&c);
+            const uint64_t trial = c.trialSerial;
+            machine->AnimationCompletion = [alive, trial] {
+                // A later trial owns the composer now: the machine only goes away.
+                if (Composer* composer = alive.get(); composer && composer->trialSerial == trial)
+                    DryHairAnimationCompletion(*composer);
+            };
+        } else {
+            Log::Error(
+                Str("MakeUpSteps: no dry machine ", task->DryMachinePrefabID(), " for task ", task->Id()));
+        }
+    }
     // The dried hair is what the completion wears.
     c.TempSkinPath = SecondPath(c);
 }

@@ -1,0 +1,49 @@
+// The dry machine: its skin by name, and the end of its own "dryerhair" animation.
+#include <gtest/gtest.h>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/Skin.h"
+#include "engine/core/GameObject.h"
+#include "makeover/DryMachine.h"
+#include "makeover/MakeoverFixture.h"
+
+using namespace DrelkGame;
+
+namespace {
+
+const char* kMachine = R"({"name": "machine", "slots": [{"name": "hood"}],
+  "skins": [{"name": "default", "attachments": {}},
+            {"name": "machine/pink", "attachments": {"hood": {"hood": {"size": [4, 4]}}}}],
+  "animations": [{"name": "dryerhair", "duration": 0.5}, {"name": "idle", "duration": 0.2}]})";
+
+class DryMachineTest : public MakeoverTest {};
+
+TEST_F(DryMachineTest, WearsAKnownSkinAndEndsTheStepOnceWithItsOwnAnimation) {
+    auto data = Engine::SkeletonData::Parse(kMachine, "machine");
+    ASSERT_TRUE(data);
+    Engine::GameObject* go = Engine::GameObject::Create("DryMachine");
+    auto* view = go->AddComponent<Engine::SkeletonAnimation>();
+    view->SetSkeletonData(data);
+    auto* machine = go->AddComponent<DryMachine>();
+    int done = 0;
+    machine->AnimationCompletion = [&] { ++done; };
+
+    machine->ChangeSkinPath("");
+    machine->ChangeSkinPath("machine/missing");
+    EXPECT_NE(view->skeleton()->skin() ? view->skeleton()->skin()->name() : "", "machine/pink");
+    machine->ChangeSkinPath("machine/pink");
+    ASSERT_TRUE(view->skeleton()->skin());
+    EXPECT_EQ(view->skeleton()->skin()->name(), "machine/pink");
+
+    view->state()->SetAnimation(0, "idle", false);
+    Frames(20);
+    EXPECT_EQ(done, 0) << "another animation does not end the step";
+    view->state()->SetAnimation(0, "dryerhair", false);
+    Frames(40);
+    EXPECT_EQ(done, 1);
+}
+
+}  // namespace
