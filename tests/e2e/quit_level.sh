@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A player leaves a level: the gear opens the board's settings page below it, a tap outside closes
-# it, its door opens the exit dialog; keep playing stays, leave goes home and costs the life; the
+# it and so does the gear again, its door opens the exit dialog; keep playing stays, leave goes home and costs the life; the
 # get-life dialog then says when the next life comes.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
@@ -20,6 +20,11 @@ cat >>"$tmp/quit.txt" <<EOS
 tap MatchGameTopCanvas/settingBtn
 until MatchGameTopCanvas/settingPage/quit 2
 tapxy 300 600
+seconds 0.5
+dump-tree MatchGameTopCanvas
+tap MatchGameTopCanvas/settingBtn
+until MatchGameTopCanvas/settingPage/quit 2
+tap MatchGameTopCanvas/settingBtn
 seconds 0.5
 dump-tree MatchGameTopCanvas
 tap MatchGameTopCanvas/settingBtn
@@ -44,8 +49,11 @@ seconds 1
 dump-tree Framework/UIRoot/Dialog-0/RefillLiveDialog(Clone)/Panel
 EOS
 run "$tmp/quit.txt" "$tmp/save" "$tmp/out" || fail "leaving a level: $(tail -2 "$tmp/out")"
-grep '"tree"\|"scenes"' "$tmp/out" | grep 'settingBtn' | head -1 | grep -q '"settingPage"' &&
+# An open page is in the tree dump; a closed one is not.
+grep '"tree"' "$tmp/out" | sed -n 1p | grep -q '"settingPage"' &&
   fail "the settings page stayed open after a tap outside it"
+grep '"tree"' "$tmp/out" | sed -n 2p | grep -q '"settingPage"' &&
+  fail "the settings page stayed open after a second tap on its gear"
 grep '"forms"' "$tmp/out" | sed -n 1p | grep -q '"procedure":"ProcedureDozevScene"' || fail "keep playing left the level"
 grep '"forms"' "$tmp/out" | sed -n 1p | grep -q '"id":10003' && fail "keep playing left the exit dialog open"
 grep '"forms"' "$tmp/out" | tail -1 | grep -q '"procedure":"ProcedureDressUpScene"' || fail "leave did not go home"
