@@ -2,7 +2,8 @@
 # A booster tapped at zero stock opens the buy-booster dialog: with enough diamonds one glove is
 # bought for 900 (paid and stocked in one save); short of diamonds the dialog says how many more;
 # its diamond cell follows the player's diamonds while it shows; the rollback's three-pack costs
-# 2400 and stocks three.
+# 2400 and stocks three. Killed right after a purchase (nothing closed), the next start has the
+# booster and the diamonds paid for it.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
@@ -43,4 +44,14 @@ grep '"tree"' "$tmp/out" | sed -n 3p | grep -q '"text":"2400"' || fail "the roll
 read -r rollbacks diamonds <<<"$(stock "$tmp/out" 1)"
 [ "$rollbacks" = 3 ] && [ "$diamonds" = 0 ] || fail "the three-pack: $rollbacks rollbacks, $diamonds diamonds"
 [ -s "$tmp/buy.png" ] || fail "no screenshot"
+# Killed right after buying a glove: the stock and the price are on the disk together.
+{ printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap-text Play\nseconds 6\n' "$prefix"
+  printf 'debug booster 0 0\ndebug diamonds 1000\ntap %s\nuntil %s/Panel/BtnDiamond 3\nseconds 1\n' "$gloves" "$buy"
+  printf 'tap %s/Panel/BtnDiamond\nseconds 3\nscene\n' "$buy"; } >"$tmp/kill.txt"
+run_killed "$tmp/kill.txt" "$tmp/ksave" "$tmp/kout"
+grep -q '"procedure":"ProcedureDozevScene"' "$tmp/kout" || fail "the run was not on the board when killed"
+printf 'until-text "Main Page" 90\nseconds 2\ndump-save\n' >"$tmp/again.txt"
+run "$tmp/again.txt" "$tmp/ksave" "$tmp/kout2" || fail "starting again after the kill: $(tail -2 "$tmp/kout2")"
+read -r gloves_left diamonds <<<"$(stock "$tmp/kout2" 0)"
+[ "$gloves_left" = 1 ] && [ "$diamonds" = 100 ] || fail "killed after buying: $gloves_left gloves, $diamonds diamonds"
 echo ok
