@@ -77,11 +77,11 @@ assert re.fullmatch(r"\d\d:\d\d", texts.get("CDText", "")), texts
 assert not any("NoKey" in t for t in texts.values()), texts
 ' || fail "the get-life dialog: $(grep '"tree"' "$tmp/out" | tail -1 | head -c 400)"
 # Killed right after leaving: the life and the loss are on the disk.
-{ printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap-text Play\nseconds 6\n' "$prefix"
+{ printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\n' "$prefix"
   printf 'tap MatchGameTopCanvas/settingBtn\ntap MatchGameTopCanvas/settingPage/quit\n'
   printf 'until %s/Panel/BtnConfirm 3\nseconds 1\ntap %s/Panel/BtnConfirm\nseconds 0.5\nscene\n' "$exit_dialog" "$exit_dialog"; } >"$tmp/kill.txt"
 run_killed "$tmp/kill.txt" "$tmp/ksave" "$tmp/kout"
-printf 'until-text "Main Page" 90\nseconds 2\ndump-save\n' >"$tmp/again.txt"
+printf 'until-text "Tasks" 90\nseconds 2\ndump-save\n' >"$tmp/again.txt"
 run "$tmp/again.txt" "$tmp/ksave" "$tmp/kout2" || fail "starting again after the kill: $(tail -2 "$tmp/kout2")"
 [ "$(lives "$tmp/kout2")" = $((before - 1)) ] || fail "killed after leaving, the lives went $before -> $(lives "$tmp/kout2")"
 grep '"preferences"' "$tmp/kout2" | tail -1 | grep -q '"THREE_MATCH_LEVEL_FAIL_TIMES_1":1' ||
