@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # A booster tapped at zero stock opens the buy-booster dialog: with enough diamonds one glove is
 # bought for 900 (paid and stocked in one save); short of diamonds the dialog says how many more;
-# its diamond cell follows the player's diamonds while it shows.
+# its diamond cell follows the player's diamonds while it shows; the rollback's three-pack costs
+# 2400 and stocks three. Killed right after a purchase (nothing closed), the next start has the
+# booster and the diamonds paid for it.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
 buy='Framework/UIRoot/Dialog-0/BuyBoosterDialog(Clone)'
 gloves='Canvas/TileHud/BottomBtns/Booster0'
-# The glove stock and the diamonds of the last dump-save.
+# The stock of booster $2 and the diamonds of the last dump-save.
 stock() {
   grep '"preferences"' "$1" | tail -1 | python3 -c '
 import json, sys
@@ -18,21 +20,38 @@ for store in json.load(sys.stdin).values():
         if "UserProxy" in store:
             u = store["UserProxy"]
             user = json.loads(u) if isinstance(u, str) else u
-print(prefs.get("num_tile_boosters_0", 0), user["DiamondCount"])
-'
+print(prefs.get("num_tile_boosters_" + sys.argv[1], 0), user["DiamondCount"])
+' "$2"
 }
 { printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\n' "$prefix"
   printf 'debug booster 0 0\ndebug diamonds 1000\ntap %s\nuntil %s/Panel/BtnDiamond 3\nseconds 1\n' "$gloves" "$buy"
   printf 'scene\nscreenshot %s\ntap %s/Panel/BtnDiamond\nseconds 3\nscene\ndump-save\n' "$tmp/buy.png" "$buy"
   printf 'debug booster 0 0\ntap %s\nuntil %s/Panel/BtnDiamond 3\nseconds 1\ntap %s/Panel/BtnDiamond\nseconds 1\n' "$gloves" "$buy" "$buy"
   printf 'dump-tree %s/Panel/NeedDiamond\n' "$buy"
-  printf 'debug diamonds 950\ndump-tree %s/Panel/DiamondCurrentCell\n' "$buy"; } >"$tmp/buy.txt"
+  printf 'debug diamonds 950\ndump-tree %s/Panel/DiamondCurrentCell\n' "$buy"
+  # The rollback's three-pack for its 2400 diamonds.
+  printf 'tap %s/Panel/BtnClose\nseconds 1\ndebug booster 1 0\ndebug diamonds 2400\n' "$buy"
+  printf 'tap Canvas/TileHud/BottomBtns/Booster1\nuntil %s/Panel/BtnDiamond3 3\nseconds 1\n' "$buy"
+  printf 'dump-tree %s/Panel/BtnDiamond3\ntap %s/Panel/BtnDiamond3\nseconds 3\ndump-save\n' "$buy" "$buy"; } >"$tmp/buy.txt"
 run "$tmp/buy.txt" "$tmp/save" "$tmp/out" || fail "buying a booster: $(tail -2 "$tmp/out")"
 grep '"forms"' "$tmp/out" | sed -n 1p | grep -q '"id":10005' || fail "no buy-booster dialog at zero stock"
 grep '"forms"' "$tmp/out" | sed -n 2p | grep -q '"id":10005' && fail "the dialog stayed open after the purchase"
-read -r gloves_left diamonds <<<"$(stock "$tmp/out")"
+read -r gloves_left diamonds <<<"$(stock <(grep '"preferences"' "$tmp/out" | sed -n 1p) 0)"
 [ "$gloves_left" = 1 ] && [ "$diamonds" = 100 ] || fail "bought: $gloves_left gloves, $diamonds diamonds"
 grep '"tree"' "$tmp/out" | sed -n 1p | grep -q '"text":"800 more"' || fail "short of diamonds, nothing said: $(grep '"tree"' "$tmp/out" | sed -n 1p)"
 grep '"tree"' "$tmp/out" | sed -n 2p | grep -q '"text":"950"' || fail "the dialog's diamonds did not follow a change: $(grep '"tree"' "$tmp/out" | sed -n 2p)"
+grep '"tree"' "$tmp/out" | sed -n 3p | grep -q '"text":"2400"' || fail "the rollback's three-pack price: $(grep '"tree"' "$tmp/out" | sed -n 3p)"
+read -r rollbacks diamonds <<<"$(stock "$tmp/out" 1)"
+[ "$rollbacks" = 3 ] && [ "$diamonds" = 0 ] || fail "the three-pack: $rollbacks rollbacks, $diamonds diamonds"
 [ -s "$tmp/buy.png" ] || fail "no screenshot"
+# Killed right after buying a glove: the stock and the price are on the disk together.
+{ printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\n' "$prefix"
+  printf 'debug booster 0 0\ndebug diamonds 1000\ntap %s\nuntil %s/Panel/BtnDiamond 3\nseconds 1\n' "$gloves" "$buy"
+  printf 'tap %s/Panel/BtnDiamond\nseconds 3\nscene\n' "$buy"; } >"$tmp/kill.txt"
+run_killed "$tmp/kill.txt" "$tmp/ksave" "$tmp/kout"
+grep -q '"procedure":"ProcedureDozevScene"' "$tmp/kout" || fail "the run was not on the board when killed"
+printf 'until-text "Tasks" 90\nseconds 2\ndump-save\n' >"$tmp/again.txt"
+run "$tmp/again.txt" "$tmp/ksave" "$tmp/kout2" || fail "starting again after the kill: $(tail -2 "$tmp/kout2")"
+read -r gloves_left diamonds <<<"$(stock "$tmp/kout2" 0)"
+[ "$gloves_left" = 1 ] && [ "$diamonds" = 100 ] || fail "killed after buying: $gloves_left gloves, $diamonds diamonds"
 echo ok

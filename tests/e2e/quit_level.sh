@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A player leaves a level: the gear opens the board's settings page below it, a tap outside closes
-# it, its door opens the exit dialog; keep playing stays, leave goes home and costs the life; the
-# get-life dialog then says when the next life comes.
+# it and so does the gear again, its door opens the exit dialog; keep playing stays, leave goes home and costs the life; the
+# get-life dialog then says when the next life comes. Killed right after leaving (nothing closed),
+# the next start still has the life taken and the loss counted.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
@@ -20,6 +21,11 @@ cat >>"$tmp/quit.txt" <<EOS
 tap MatchGameTopCanvas/settingBtn
 until MatchGameTopCanvas/settingPage/quit 2
 tapxy 300 600
+seconds 0.5
+dump-tree MatchGameTopCanvas
+tap MatchGameTopCanvas/settingBtn
+until MatchGameTopCanvas/settingPage/quit 2
+tap MatchGameTopCanvas/settingBtn
 seconds 0.5
 dump-tree MatchGameTopCanvas
 tap MatchGameTopCanvas/settingBtn
@@ -44,8 +50,11 @@ seconds 1
 dump-tree Framework/UIRoot/Dialog-0/RefillLiveDialog(Clone)/Panel
 EOS
 run "$tmp/quit.txt" "$tmp/save" "$tmp/out" || fail "leaving a level: $(tail -2 "$tmp/out")"
-grep '"tree"\|"scenes"' "$tmp/out" | grep 'settingBtn' | head -1 | grep -q '"settingPage"' &&
+# An open page is in the tree dump; a closed one is not.
+grep '"tree"' "$tmp/out" | sed -n 1p | grep -q '"settingPage"' &&
   fail "the settings page stayed open after a tap outside it"
+grep '"tree"' "$tmp/out" | sed -n 2p | grep -q '"settingPage"' &&
+  fail "the settings page stayed open after a second tap on its gear"
 grep '"forms"' "$tmp/out" | sed -n 1p | grep -q '"procedure":"ProcedureDozevScene"' || fail "keep playing left the level"
 grep '"forms"' "$tmp/out" | sed -n 1p | grep -q '"id":10003' && fail "keep playing left the exit dialog open"
 grep '"forms"' "$tmp/out" | tail -1 | grep -q '"procedure":"ProcedureDressUpScene"' || fail "leave did not go home"
@@ -67,4 +76,14 @@ assert texts.get("Desc") == "Next life in:", texts
 assert re.fullmatch(r"\d\d:\d\d", texts.get("CDText", "")), texts
 assert not any("NoKey" in t for t in texts.values()), texts
 ' || fail "the get-life dialog: $(grep '"tree"' "$tmp/out" | tail -1 | head -c 400)"
+# Killed right after leaving: the life and the loss are on the disk.
+{ printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\n' "$prefix"
+  printf 'tap MatchGameTopCanvas/settingBtn\ntap MatchGameTopCanvas/settingPage/quit\n'
+  printf 'until %s/Panel/BtnConfirm 3\nseconds 1\ntap %s/Panel/BtnConfirm\nseconds 0.5\nscene\n' "$exit_dialog" "$exit_dialog"; } >"$tmp/kill.txt"
+run_killed "$tmp/kill.txt" "$tmp/ksave" "$tmp/kout"
+printf 'until-text "Tasks" 90\nseconds 2\ndump-save\n' >"$tmp/again.txt"
+run "$tmp/again.txt" "$tmp/ksave" "$tmp/kout2" || fail "starting again after the kill: $(tail -2 "$tmp/kout2")"
+[ "$(lives "$tmp/kout2")" = $((before - 1)) ] || fail "killed after leaving, the lives went $before -> $(lives "$tmp/kout2")"
+grep '"preferences"' "$tmp/kout2" | tail -1 | grep -q '"THREE_MATCH_LEVEL_FAIL_TIMES_1":1' ||
+  fail "killed after leaving, the loss was not kept"
 echo ok

@@ -15,6 +15,7 @@
 #include "match/dialogs/LevelSuccessDialog.h"
 #include "match/dialogs/TileGameLink.h"
 #include "player/lives/GetLifeDialog.h"
+#include "shell/proxy/ProgressSave.h"
 #include "ui/effects/RewardFlights.h"
 
 using DrelkGame::LevelSuccessDialog;
@@ -284,6 +285,34 @@ TEST_F(LevelSuccessDialogTest, AKillAfterTakingTheMultipliedDiamondsStillPaysThe
     EXPECT_EQ(Model().DiamondCount, diamonds + 200);
     EXPECT_FALSE(LevelSuccessDialog::GrantPendingReward());
     EXPECT_EQ(Model().DiamondCount, diamonds + 200);
+}
+
+// A kill at any moment of paying an owed win finds the disk as it was before the pay or after it:
+// the coins, money and diamonds and the record's removal are one write.
+TEST_F(LevelSuccessDialogTest, AnOwedWinIsPaidInOneWrite) {
+    const int coins = Model().CoinCount, money = Model().MoneyCount, diamonds = Model().DiamondCount;
+    Settings().SetString(LevelSuccessDialog::PendingRewardKey,
+                         R"({"level":20,"coins":200,"money":100,"diamonds":50,"bonused":true})");
+    ASSERT_TRUE(DrelkGame::ProgressSave::Now());
+    int halfway = 0;
+    auto onDiskStillBefore = [&](const DrelkGame::EventArgs&) {
+        ++halfway;
+        const nlohmann::json saved = SavedUserRecord();
+        EXPECT_EQ(saved["CoinCount"], coins);
+        EXPECT_EQ(saved["MoneyCount"], money);
+    };
+    for (int id : {DrelkGame::Constant::Event::UserDataMoneyChangeNotify,
+                   DrelkGame::Constant::Event::UserDataDiamondChangeNotify})
+        DrelkGame::EventManager::Instance().AddEventListener(
+            id, DrelkGame::EventDelegate(this, "halfway" + std::to_string(id), onDiskStillBefore));
+    EXPECT_TRUE(LevelSuccessDialog::GrantPendingReward());
+    EXPECT_EQ(halfway, 2);
+    const nlohmann::json saved = SavedUserRecord();
+    EXPECT_EQ(saved["CoinCount"], coins + 200);
+    EXPECT_EQ(saved["MoneyCount"], money + 100);
+    EXPECT_EQ(saved["DiamondCount"], diamonds + 50);
+    Restart();
+    EXPECT_FALSE(LevelSuccessDialog::GrantPendingReward());
 }
 
 TEST_F(LevelSuccessDialogTest, AKillAfterTheChoiceNeverPaysTwice) {
