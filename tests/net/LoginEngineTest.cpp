@@ -151,6 +151,23 @@ TEST_F(LoginEngineTest, ASecondPhoneChoosesBetweenTheServersProgressAndItsOwn) {
     EXPECT_TRUE(AuthTokenStore::Token().empty());
 }
 
+TEST_F(LoginEngineTest, ServerProgressThatDoesNotReadIsNotTakenAndTheSignInFails) {
+    Model().CoinCount = -5;  // the server keeps what it is sent; no phone may take this back
+    SignIn(UserLoginEngine::LoginEngineAppleID);
+    WaitForUploads();
+    UseDevice(1);
+    Model().CoinCount = 10;
+    toasts.clear();
+    SignIn(UserLoginEngine::LoginEngineAppleID);
+    ReplaceDialog().replaceAction();
+    EXPECT_EQ(Model().CoinCount, 10);
+    EXPECT_FALSE(User().IsLoginUser());
+    EXPECT_TRUE(AuthTokenStore::Token().empty());
+    EXPECT_EQ(Revision(), 0);
+    EXPECT_TRUE(toasts.empty()) << "no success toast when nothing was taken";
+    EXPECT_EQ(forms.back(), UIFormType::LoginFailDialog);
+}
+
 TEST_F(LoginEngineTest, AnUploadFromAnOlderSnapshotIsRefusedAndTheNewerOneOffered) {
     SignIn(UserLoginEngine::LoginEngineAppleID);
     WaitForUploads();
