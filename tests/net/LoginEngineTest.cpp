@@ -193,6 +193,24 @@ TEST_F(LoginEngineTest, AnUploadFromAnOlderSnapshotIsRefusedAndTheNewerOneOffere
     ReplaceDialog().replaceAction();
     EXPECT_EQ(Model().CoinCount, 1000);
     EXPECT_EQ(Revision(), newest);
+
+    // A logout made on an older snapshot offers nothing and leaves the server's newer copy.
+    UseDevice(0);
+    Model().CoinCount = 2000;
+    UserLoginEngine::Instance()->UploadLocalData("Pause");
+    WaitForUploads();
+    UseDevice(1);
+    Model().CoinCount = 7;
+    forms.clear();
+    bool out = false;
+    UserLoginEngine::Logout(
+        1, [&] { out = true; }, nullptr);
+    ASSERT_TRUE(Until([&] { return out; }));
+    EXPECT_TRUE(forms.empty());
+    EXPECT_EQ(Model().CoinCount, 7);
+    UseDevice(2);
+    SignIn(UserLoginEngine::LoginEngineAppleID);
+    EXPECT_EQ(ReplaceDialog().coin, 2000);
 }
 
 TEST_F(LoginEngineTest, LogoutWaitsForTheUploadAndSignedOutRequestsFailAtOnce) {
