@@ -140,9 +140,11 @@ void UserLoginEngine::TakeAccount(const UserLoginResponse& response, const std::
     auto user = ProxyManager::userProxy();
     if (!user) return;
     AuthTokenStore::SetToken(response.auth_token);
+    // The account and the revision it starts from go in one write.
     Engine::Preferences::SetInt(kRevisionKey, static_cast<int>(response.revision));
-    user->SaveUserId(response.user_id, response.login_type);
-    Engine::Preferences::Save();
+    user->Model().loginUserID = response.user_id;
+    user->Model().loginType = response.login_type;
+    user->SaveWithPreferences();
     UploadLocalData(uploadSource);
 }
 
@@ -161,10 +163,19 @@ void UserLoginEngine::OfferServerCopy(const UserLoginResponse& response, const s
     data.replaceAction = [response, loginToast] {
         auto user = ProxyManager::userProxy();
         if (!user) return;
+        const bool wasSignedIn = user->IsLoginUser();
+        const int revision = Engine::Preferences::GetInt(kRevisionKey, 0);
         AuthTokenStore::SetToken(response.auth_token);
         // Stored in the same write as the server's progress (SaveLoginData saves both together).
         Engine::Preferences::SetInt(kRevisionKey, static_cast<int>(response.revision));
-        user->SaveLoginData(response);
+        if (!user->SaveLoginData(response)) {
+            // The server's progress did not read, so nothing was taken: the phone keeps its own
+            // and its place, and is told that the sign-in failed.
+            Engine::Preferences::SetInt(kRevisionKey, revision);
+            if (!wasSignedIn) AuthTokenStore::Clear();
+            OpenLoginFailDialog(UserLoginEngine::Instance()->currentLoginType);
+            return;
+        }
         EventManager::Instance().NotifyEvent(Constant::Event::UserLoginStatusChanged, {});
         if (loginToast) Toast("30121");
     };

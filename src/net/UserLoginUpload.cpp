@@ -137,8 +137,10 @@ void UserLoginEngine::OnUploadAnswered(const NetResponse<UserLoginResponse>* res
     } else {
         PlayerEventTracker::TrackLoginStep("UploadLocalData_Request_Error", "", source);
     }
+    // A logout waiting on this upload ends the session, so there is no choice left to offer:
+    // the server keeps its copy and the phone its own.
     if (response && response->error_code == kStaleRevision && response->data && response->data->user_info &&
-        user && user->IsLoginUser()) {
+        user && user->IsLoginUser() && m_AfterUpload.empty()) {
         // Another device saved since: the device keeps its own progress and the player chooses.
         Log::Info(Str("UserLoginEngine: the server holds newer progress (revision ", response->data->revision,
                       "); the player chooses"));

@@ -151,6 +151,23 @@ TEST_F(LoginEngineTest, ASecondPhoneChoosesBetweenTheServersProgressAndItsOwn) {
     EXPECT_TRUE(AuthTokenStore::Token().empty());
 }
 
+TEST_F(LoginEngineTest, ServerProgressThatDoesNotReadIsNotTakenAndTheSignInFails) {
+    Model().CoinCount = -5;  // the server keeps what it is sent; no phone may take this back
+    SignIn(UserLoginEngine::LoginEngineAppleID);
+    WaitForUploads();
+    UseDevice(1);
+    Model().CoinCount = 10;
+    toasts.clear();
+    SignIn(UserLoginEngine::LoginEngineAppleID);
+    ReplaceDialog().replaceAction();
+    EXPECT_EQ(Model().CoinCount, 10);
+    EXPECT_FALSE(User().IsLoginUser());
+    EXPECT_TRUE(AuthTokenStore::Token().empty());
+    EXPECT_EQ(Revision(), 0);
+    EXPECT_TRUE(toasts.empty()) << "no success toast when nothing was taken";
+    EXPECT_EQ(forms.back(), UIFormType::LoginFailDialog);
+}
+
 TEST_F(LoginEngineTest, AnUploadFromAnOlderSnapshotIsRefusedAndTheNewerOneOffered) {
     SignIn(UserLoginEngine::LoginEngineAppleID);
     WaitForUploads();
@@ -176,6 +193,24 @@ TEST_F(LoginEngineTest, AnUploadFromAnOlderSnapshotIsRefusedAndTheNewerOneOffere
     ReplaceDialog().replaceAction();
     EXPECT_EQ(Model().CoinCount, 1000);
     EXPECT_EQ(Revision(), newest);
+
+    // A logout made on an older snapshot offers nothing and leaves the server's newer copy.
+    UseDevice(0);
+    Model().CoinCount = 2000;
+    UserLoginEngine::Instance()->UploadLocalData("Pause");
+    WaitForUploads();
+    UseDevice(1);
+    Model().CoinCount = 7;
+    forms.clear();
+    bool out = false;
+    UserLoginEngine::Logout(
+        1, [&] { out = true; }, nullptr);
+    ASSERT_TRUE(Until([&] { return out; }));
+    EXPECT_TRUE(forms.empty());
+    EXPECT_EQ(Model().CoinCount, 7);
+    UseDevice(2);
+    SignIn(UserLoginEngine::LoginEngineAppleID);
+    EXPECT_EQ(ReplaceDialog().coin, 2000);
 }
 
 TEST_F(LoginEngineTest, LogoutWaitsForTheUploadAndSignedOutRequestsFailAtOnce) {

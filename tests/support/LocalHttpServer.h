@@ -39,6 +39,9 @@ class LocalHttpServer {
         port = http.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
         m_Thread = std::thread([this] { http.listen_after_bind(); });
+        // A stop before the thread listens would be lost and the join would hang: wait for it.
+        for (int i = 0; i < 500 && !http.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     // Lets slow handlers finish (they poll `release`) and stops; safe to call twice.
     void Stop() {

@@ -1,6 +1,7 @@
 #pragma once
-// The server's clock as an offset from the device's: unknown (-1) until the server connection
-// has told the server's time once. Small local form until the server connection exists.
+// A second server clock, an offset from the device's: unknown (-1) until synchronised. Nothing
+// synchronises it (the server time the game uses is RealTimeManager's), so callers always take
+// their own way for a missing server time.
 #include <cstdint>
 
 #include "foundations/singleton/LazySingleton.h"

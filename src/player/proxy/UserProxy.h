@@ -87,8 +87,9 @@ class UserProxy : public BaseProxy {
     void SaveUserId(const std::string& userId, const std::string& loginType);
     void ClearLoginData();
     bool IsLoginUser();
-    // Applies the player data of a login response: the whole of it or, on an error, none of it.
-    void SaveLoginData(const UserLoginResponse& response);
+    // Applies the player data of a login response: the whole of it or, on an error, none of it
+    // (false then).
+    bool SaveLoginData(const UserLoginResponse& response);
     // Saves the record and the pending preferences in one transaction.
     bool SaveWithPreferences();
     // Rebuilds the story line once login data is applied (the new chapter, the received story

@@ -261,7 +261,7 @@ bool UserProxy::IsLoginUser() {
     return !Model().loginUserID.empty();
 }
 
-void UserProxy::SaveLoginData(const UserLoginResponse& response) {
+bool UserProxy::SaveLoginData(const UserLoginResponse& response) {
     // The written form of the response carries no token (see UserLoginResponse); from now on no
     // log shows it either.
     LogSecretFilter::AddSecret(response.auth_token);
@@ -281,7 +281,7 @@ void UserProxy::SaveLoginData(const UserLoginResponse& response) {
         });
         if (std::string why = Unusable(info); !why.empty()) {
             Log::Error(Str("UserProxy: the login data of user ", response.user_id, " is not applied: ", why));
-            return;
+            return false;
         }
         // Applied to a copy and committed whole. The copy shares character records with the
         // live record; received characters replace records, they never edit one.
@@ -317,6 +317,7 @@ void UserProxy::SaveLoginData(const UserLoginResponse& response) {
     }
     EventManager::Instance().NotifyEvent(Constant::Event::UserDataCoinChangeNotify, {});
     EventManager::Instance().NotifyEvent(Constant::Event::UserDataDiamondChangeNotify, {});
+    return true;
 }
 
 bool UserProxy::SaveWithPreferences() {
