@@ -39,6 +39,7 @@
 #include "framework/ui/UIComponent.h"
 #include "makeover/PrefabPoolManager.h"
 #include "match/MatchComponents.h"
+#include "shop/ShopComponents.h"
 #include "match/board/MatchBoardComponents.h"
 #include "player/PlayerComponents.h"
 #include "player/tables/GameTables.h"
@@ -82,6 +83,7 @@ void RegisterGameComponents() {
     RegisterMatchComponents();
     RegisterMatchBoardComponents();
     RegisterThemeComponents();
+    RegisterShopComponents();
     RegisterAreaHooks();
 }
 
