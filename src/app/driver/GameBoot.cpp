@@ -16,6 +16,8 @@
 #include "match/board/MatchBoardComponents.h"
 #include "match/board/TileBoardDebugCommands.h"
 #include "match/editor/TileEditorLayout.h"
+#include "net/NetConstant.h"
+#include "net/NetworkErrorUI.h"
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
 #include "shop/StoreDebugCommands.h"
@@ -50,6 +52,14 @@ void InstallDriverHooks() {
             reply = command;
             return true;
         }
+        // "net-error show" / "net-error hide": the start-up scene's download error panel.
+        if (command == "net-error show" || command == "net-error hide") {
+            NetworkErrorUI* panel = NetworkErrorUI::Instance();
+            if (panel && command == "net-error show") panel->Show();
+            if (panel && command == "net-error hide") panel->Hide();
+            reply = panel ? command : "no panel";
+            return true;
+        }
         if (MakeoverDebugCommands::Handle(command, reply)) return true;
         if (StoryDebugCommands::Handle(command, reply)) return true;
         return TileBoardDebugCommands::Handle(command, reply) || ThemeDebugCommands::Handle(command, reply) ||
@@ -78,6 +88,10 @@ bool GameBoot::Boot(const DriverOptions& options) {
         return TileEditorLayout::Build() != nullptr;
     }
     if (!GameStartUp::Start()) return false;
+    if (!options.serverUrl.empty()) {
+        NetConstant::ONLINE_URL = options.serverUrl;
+        NetConstant::TEST_URL = options.serverUrl;
+    }
     InstallDriverHooks();
     return true;
 }

@@ -47,6 +47,11 @@ void ConnectLevelDialogServices() {
             row.PurchaseId(), [granted = std::move(granted)](const std::string&) { if (granted) granted(); },
             source, {}, std::move(successClosed), true, {});
     };
+    s.shopAvailable = [] {
+        auto path = UIExtension::GetAssetPath(ToFormId(UIFormType::ShopDialog));
+        auto* resource = Framework::Components::Get<Framework::ResourceComponent>();
+        return path && resource && resource->HasAsset(*path) != Framework::HasAssetResult::NotExist;
+    };
     s.openShop = [](int source, bool successDialogEnQueue, std::function<void()> closed) {
         ShopOpenParams params;
         params.source = source;
