@@ -1,5 +1,6 @@
 #include "shop/IAPManager.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -16,11 +17,12 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/setting/SaveScope.h"
 #include "framework/setting/SettingComponent.h"
+#include "player/proxy/IAPProductProxy.h"
 #include "services/store/InAppStore.h"
 #include "shell/event/EventManager.h"
+#include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIFormType.h"
-#include "shop/IAPProductProxy.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/PurchaseHandlers.h"
 #include "tracking/GameEventTracker.h"
@@ -29,6 +31,22 @@
 namespace DrelkGame {
 
 namespace {
+
+// The shop rows' products, listed once each in the player's product record; nothing reads it back.
+void AddToProductProxy(const IAPProductData& product) {
+    auto proxy = ProxyManager::iapProductProxy();
+    if (!proxy) return;
+    auto& products = proxy->Model().products;
+    const bool listed = std::any_of(products.begin(), products.end(), [&](const nlohmann::json& p) {
+        return p.is_object() && p.value("productId", std::string()) == product.productId;
+    });
+    if (!listed)
+        products.push_back({{"productId", product.productId},
+                            {"productType", product.productType},
+                            {"purchaseHandleCode", static_cast<int>(product.purchaseHandleCode)},
+                            {"price", product.orderModel.price}});
+    proxy->Save();
+}
 constexpr const char* kPurchasedUser = "kIAPPurchasedUser";
 constexpr const char* kPurchasedCost = "kIAPPurchasedCast";
 constexpr const char* kLastPurchaseDate = "user_last_purchase_date";
@@ -54,8 +72,8 @@ double Round2(double v) {
     return std::nearbyint(v * 100.0) / 100.0;
 }
 
-void TrackPayment(int status, int source, const std::string& currency, double price, const std::string& failure,
-                  const std::string& orderId) {
+void TrackPayment(int status, int source, const std::string& currency, double price,
+                  const std::string& failure, const std::string& orderId) {
     GameEventTracker::Track("store_payment", {{"status", status},
                                               {"source_type", source},
                                               {"currency", currency},
@@ -103,11 +121,14 @@ void IAPManager::InitDelegate() {
 void IAPManager::Connect() {
     if (m_Connected) return;
     m_Connected = true;
-    Services::InAppStore& store = Store();
+    std::shared_ptr<Services::InAppStore> shared = Services::InAppStore::DefaultShared();
+    m_ConnectedStore = shared;
+    Services::InAppStore& store = *shared;
     m_CompletedToken = static_cast<int>(
         store.PurchaseCompleted.Add([this](const Services::StorePurchase& p) { ProcessPurchase(p); }));
-    m_FailedToken = static_cast<int>(store.PurchaseFailed.Add(
-        [this](const std::string& productId, Services::PurchaseFailureReason reason, const std::string& message) {
+    m_FailedToken = static_cast<int>(
+        store.PurchaseFailed.Add([this](const std::string& productId, Services::PurchaseFailureReason reason,
+                                        const std::string& message) {
             OnPurchaseFailed(productId, static_cast<int>(reason), message);
         }));
     // A payment waiting for approval answers later: the request stops waiting, the overlay goes.
@@ -121,7 +142,11 @@ void IAPManager::Connect() {
 void IAPManager::Disconnect() {
     if (!m_Connected) return;
     m_Connected = false;
-    Services::InAppStore& store = Store();
+    // The store may have gone first (at exit, or a test's store replaced): then nothing listens.
+    std::shared_ptr<Services::InAppStore> shared = m_ConnectedStore.lock();
+    m_ConnectedStore.reset();
+    if (!shared) return;
+    Services::InAppStore& store = *shared;
     store.PurchaseCompleted.Remove(static_cast<uint64_t>(m_CompletedToken));
     store.PurchaseFailed.Remove(static_cast<uint64_t>(m_FailedToken));
     store.PurchaseDeferred.Remove(static_cast<uint64_t>(m_DeferredToken));
@@ -162,7 +187,7 @@ void IAPManager::AddShopProductSync() {
         if (auto rewards = IAPShopListDataManager::ParseRewardString(row->Reward()))
             product.orderModel.rewardItems = *rewards;
         ProductDict[product.productId] = product;
-        IAPProductProxy::Get().AddProduct(product);
+        AddToProductProxy(product);
     }
 }
 
@@ -191,7 +216,8 @@ const IAPOrderModel* IAPManager::GetServerIAPModel(const std::string& purchaseID
     return it == ProductDict.end() ? nullptr : &it->second.orderModel;
 }
 
-LocalPriceData IAPManager::GetLocalPriceInfo(const std::string& productId, double curPrice, double oldPrice) const {
+LocalPriceData IAPManager::GetLocalPriceInfo(const std::string& productId, double curPrice,
+                                             double oldPrice) const {
     LocalPriceData data;
     data.price = curPrice;
     data.isoCurrencyCode = "$";
@@ -317,7 +343,8 @@ void IAPManager::AddToLedger(const CompletedPurchase& purchase) {
 
 void IAPManager::ProcessPurchase(const Services::StorePurchase& p) {
     CloseLoadingAtFrameEnd();
-    Engine::Log::Info(Engine::Str("IAPManager: purchase completed, product ", p.productId, ", order ", p.orderId));
+    Engine::Log::Info(
+        Engine::Str("IAPManager: purchase completed, product ", p.productId, ", order ", p.orderId));
     MaybeKill(KillPoint::Stored, "with the payment stored, before the grant");
     CompletedPurchase purchase{p.productId, p.orderId, p.localPrice, p.localCurrency};
 
@@ -332,7 +359,8 @@ void IAPManager::ProcessPurchase(const Services::StorePurchase& p) {
     }
     if (HasOrder(p.orderId)) {
         // Granted before (a delivery again, or twice): the store only needs to hear it.
-        Engine::Log::Info(Engine::Str("IAPManager: order ", p.orderId, " was granted before; confirmed only"));
+        Engine::Log::Info(
+            Engine::Str("IAPManager: order ", p.orderId, " was granted before; confirmed only"));
         if (m_RequestProduct == p.productId && !p.restored) ClearRequest();
         Store().ConfirmPurchase(p.orderId);
         return;
@@ -449,7 +477,8 @@ int IAPManager::GetDiffDaysFromLastPurchase() {
     std::optional<DateTime> date = stored.empty() ? std::nullopt : DateTimeText::ParseJson(stored);
     if (!date) {
         if (IAPPurchasedCost() > 0 && settings)
-            settings->SetString(kLastPurchaseDate, DateTimeText::ToJson(TimeUtility::GetTodayMidnight().AddSeconds(-86400)));
+            settings->SetString(kLastPurchaseDate,
+                                DateTimeText::ToJson(TimeUtility::GetTodayMidnight().AddSeconds(-86400)));
         Engine::Log::Info("IAPManager: days since the last payment: 1");
         return 1;
     }

@@ -79,7 +79,8 @@ class IAPManager : public Singleton<IAPManager> {
     bool ProcessIAPDataItemModel(const DRShop& row, const CompletedPurchase& purchase);
     void ProcessRewardsItem(const RewardItem* reward, const std::function<void()>& onGranted);
     // Shared by the handlers: reports an order or row that cannot be found; grants nothing.
-    void ReportNotGranted(const CompletedPurchase& purchase, const std::string& log, const std::string& reason);
+    void ReportNotGranted(const CompletedPurchase& purchase, const std::string& log,
+                          const std::string& reason);
 
     static bool IsIAPPurchasedUser();
     static void SetIAPPurchasedUser(bool value);
@@ -117,6 +118,7 @@ class IAPManager : public Singleton<IAPManager> {
 
     bool m_Initialized = false;
     bool m_Connected = false;
+    std::weak_ptr<Services::InAppStore> m_ConnectedStore;
     int m_CompletedToken = 0, m_FailedToken = 0, m_DeferredToken = 0;
     KillPoint m_KillPoint = KillPoint::None;
 };

@@ -9,8 +9,8 @@
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
-#include "shop/IAPModels.h"
 #include "shop/GlobalVipDataManager.h"
+#include "shop/IAPModels.h"
 #include "themes/vibe/VibeThemeManager.h"
 
 namespace DrelkGame {
@@ -153,10 +153,13 @@ bool IAPShopListDataManager::IsRewardDoubled(int id) {
 bool IAPShopListDataManager::HasBoughtLivesOfferToday() const {
     if (livesPurchaseTime == 0) return false;
     const int64_t now = TimeUtility::GetUnixNow(true);
-    return !TimeUtility::IsNewDay(livesPurchaseTime, now);
+    // The calendar day itself: a purchase at 00:00:00 sharp counts for its day.
+    return TimeUtility::IsSameDay(TimeUtility::FromUnixSeconds(livesPurchaseTime),
+                                  TimeUtility::FromUnixSeconds(now));
 }
 
-std::optional<std::vector<RewardItem>> IAPShopListDataManager::ParseRewardString(const std::string& rewardStr) {
+std::optional<std::vector<RewardItem>> IAPShopListDataManager::ParseRewardString(
+    const std::string& rewardStr) {
     if (rewardStr.empty()) return std::nullopt;
     std::vector<RewardItem> list;
     size_t start = 0;

@@ -35,7 +35,8 @@ class StoreProductDelegate final : public Handler {
     bool ProcessPurchaseDelegated(IAPManager& m, const CompletedPurchase& p, const IAPProductData&) override {
         const DRShop* row = RowOf(p);
         if (!row) {
-            m.ReportNotGranted(p, "IAPShopListDataManager has no shop row for the product ", "StoreProductNofound");
+            m.ReportNotGranted(p, "IAPShopListDataManager has no shop row for the product ",
+                               "StoreProductNofound");
             return false;
         }
         return m.ProcessIAPDataItemModel(*row, p);
@@ -128,7 +129,8 @@ bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) 
         rewards.emplace_back(kCrystal, std::string(), row.Crystal());
     }
     if (ProcedureIs("ProcedurePreload")) {
-        if (coinsOrDiamonds) EventManager::Instance().NotifyEvent(Constant::Event::UserDataDiamondChangeNotify, {});
+        if (coinsOrDiamonds)
+            EventManager::Instance().NotifyEvent(Constant::Event::UserDataDiamondChangeNotify, {});
     } else {
         auto data = std::make_shared<PurchaseSuccessParams>();
         data->ShopData = &row;

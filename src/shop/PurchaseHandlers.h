@@ -9,7 +9,8 @@
 
 namespace DrelkGame {
 
-void RegisterPurchaseHandlers(std::map<IAPPurchaseHandleCode, std::unique_ptr<IAPManager::PurchaseHandleDelegate>>& dict);
+void RegisterPurchaseHandlers(
+    std::map<IAPPurchaseHandleCode, std::unique_ptr<IAPManager::PurchaseHandleDelegate>>& dict);
 // A shop row's rewards with the first-purchase bonus and the VIP crystals, granted, then shown.
 bool GrantShopRow(IAPManager& manager, const DRShop& row, const CompletedPurchase& purchase);
 void GrantReward(const RewardItem& reward, const std::string& source);

@@ -42,7 +42,8 @@ std::string State(Services::LocalInAppStore* local) {
     j["pending"] = iap.HasPendingRequest();
     if (local) {
         auto open = nlohmann::json::array();
-        for (auto& p : local->Unconfirmed()) open.push_back({{"productId", p.productId}, {"orderId", p.orderId}});
+        for (auto& p : local->Unconfirmed())
+            open.push_back({{"productId", p.productId}, {"orderId", p.orderId}});
         j["unconfirmed"] = open;
         j["lastOrder"] = local->LastDeliveredOrder();
     }
@@ -59,7 +60,8 @@ bool StoreDebugCommands::Handle(const std::string& command, std::string& reply) 
             reply = "error: no shop row " + w[2];
             return true;
         }
-        const bool started = IAPManager::Instance().BuyProductID(row->PurchaseId(), {}, 100, {}, {}, true, {});
+        const bool started =
+            IAPManager::Instance().BuyProductID(row->PurchaseId(), {}, 100, {}, {}, true, {});
         reply = started ? "buying " + row->PurchaseId() : "error: another purchase waits for its answer";
         return true;
     }
@@ -105,8 +107,9 @@ bool StoreDebugCommands::Handle(const std::string& command, std::string& reply) 
     } else if (verb == "forge" && w.size() == 3) {
         local->Forge(w[2]);
     } else {
-        reply = "error: store [complete|fail|cancel|outcome <product> <kind>|replay <order>|forge <product>|"
-                "killpoint <point>|kill]";
+        reply =
+            "error: store [complete|fail|cancel|outcome <product> <kind>|replay <order>|forge <product>|"
+            "killpoint <point>|kill]";
         return true;
     }
     reply = State(local);

@@ -35,23 +35,41 @@ TEST_F(PurchaseTest, LocalPricesShowInTheStoresCurrencyAndNeverDivideByZero) {
         const char* price;
         const char* original;
         double originalAmount;
+        const char* product = "p";
     } cases[] = {
-        {"no local price", nullptr, 4.99, 9.99, "$4.99", "$9.99", 9.99},
-        {"no local price, whole dollars", nullptr, 5, 10, "$5", "$10", 10},
+        {"no local price", nullptr, 4.99, 9.99, "$4.99", "$9.99", 9.99, "unpriced"},
+        {"no local price, whole dollars", nullptr, 5, 10, "$5", "$10", 10, "unpriced"},
+        {"the store prices from the catalogue in its format", nullptr, 5, 10, "$5.00", "$10.00", 10},
         {"a local price scales the old one",
          {{"prices", {{"p", {{"amount", 5.49}, {"text", "$5.49"}, {"currency", "USD"}}}}}},
-         4.99, 9.99, "$5.49", "$10.99", 10.99},
+         4.99,
+         9.99,
+         "$5.49",
+         "$10.99",
+         10.99},
         {"a comma-decimal currency",
          {{"currency", {{"code", "EUR"}, {"symbol", "€"}, {"symbolAfter", true}, {"decimalComma", true}}},
           {"prices", {{"p", {{"amount", 4.99}, {"text", "4,99 €"}, {"currency", "EUR"}}}}}},
-         4.99, 9.99, "4,99 €", "9,99 €", 9.99},
+         4.99,
+         9.99,
+         "4,99 €",
+         "9,99 €",
+         9.99},
         {"a currency without decimals",
          {{"currency", {{"code", "JPY"}, {"symbol", "¥"}, {"decimals", 0}}},
           {"prices", {{"p", {{"amount", 800}, {"text", "¥800"}, {"currency", "JPY"}}}}}},
-         4.99, 9.99, "¥800", "¥1602", 1601.6},
+         4.99,
+         9.99,
+         "¥800",
+         "¥1602",
+         1601.6},
         {"a price of 0 keeps the store's text",
          {{"prices", {{"p", {{"amount", 0}, {"text", "Free"}, {"currency", "USD"}}}}}},
-         0, 9.99, "Free", "Free", 9.99},
+         0,
+         9.99,
+         "Free",
+         "Free",
+         9.99},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -62,7 +80,7 @@ TEST_F(PurchaseTest, LocalPricesShowInTheStoresCurrencyAndNeverDivideByZero) {
         StartShop();
         Iap().AddProducts({IAPOrderModel{"p", c.cur, {}, {}, ""}}, IAPPurchaseHandleCode::PriceTest);
         Seconds(0.1);
-        LocalPriceData data = Iap().GetLocalPriceInfo("p", c.cur, c.old);
+        LocalPriceData data = Iap().GetLocalPriceInfo(c.product, c.cur, c.old);
         EXPECT_EQ(data.price_string, c.price);
         EXPECT_EQ(data.original_price_string, c.original);
         EXPECT_NEAR(data.original_price, c.originalAmount, 1e-9);

@@ -30,7 +30,8 @@ class ShopTest : public PlayerTest {
         tzset();
         PlayerTest::SetUp();
         clock->SetUtcMicros(kNoon * 1000000);
-        Services::ServiceSettings::SetSection("store", nlohmann::json{{"initializeSeconds", 0.0}, {"purchaseSeconds", 0.1}});
+        Services::ServiceSettings::SetSection(
+            "store", nlohmann::json{{"initializeSeconds", 0.0}, {"purchaseSeconds", 0.1}});
         LoadShopTable(std::string(DRELK_DATA) + "/tables/Shop.txt");
     }
     void TearDown() override {
@@ -49,7 +50,8 @@ class ShopTest : public PlayerTest {
         auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
         tables->DestroyDataTable<DrelkGame::DRShop>();
         auto* shop = tables->CreateDataTable<DrelkGame::DRShop>();
-        ASSERT_TRUE(static_cast<bool>(shop->ParseData(text, "Shop.txt")));
+        const Framework::LoadResult result = shop->ParseData(text, "Shop.txt");
+        ASSERT_TRUE(result.ok) << result.error;
     }
     // The end of the preload: the shop data, then the purchase manager and its store.
     void StartShop() {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/io/Preferences.h"
 #include "ShopFixture.h"
+#include "engine/io/Preferences.h"
 
 using namespace DrelkGame;
 
@@ -12,12 +12,12 @@ namespace {
 const char* kRows = R"(#|Shop
 #|Id|Name|Title|Price|OriginPrice|PurchaseId|Ios_PurchaseId|Type|LimitCount|Name2|LeftDiscountString|Name3|RightDiscountString|DiscountStringEntrance|DiscountStringPopup|Reward|FirstGift|Crystal
 #|int|string|string|double|double|string|string|int|int|string|string|string|string|string|string|string|int|int
-a|1|n|t|0.99|2.99|p.limited3|i|1|3||||||||3:100|0|0
-b|2|n|t|4.99|9.99|p.limited|i|1|1||||||||3:500|0|0
-c|30|n|t|1.99|1.99|p.lives|i|1|0||||||||101:7200,1:5|0|0
-d|11|n|t|2.99|2.99|p.hot|i|2|0||||||||3:2000|0|0
-e|12|n|t|2.99|2.99|p.hot2|i|2|1||||||||3:2000|0|0
-f|5|n|t|0.99|0.99|p.gems|i|5|0||||||||2:60|60|0
+a|1|n|t|0.99|2.99|p.limited3|i|1|3|||||||3:100|0|0
+b|2|n|t|4.99|9.99|p.limited|i|1|1|||||||3:500|0|0
+c|30|n|t|1.99|1.99|p.lives|i|1|0|||||||101:7200,1:5|0|0
+d|11|n|t|2.99|2.99|p.hot|i|2|0|||||||3:2000|0|0
+e|12|n|t|2.99|2.99|p.hot2|i|2|1|||||||3:2000|0|0
+f|5|n|t|0.99|0.99|p.gems|i|5|0|||||||2:60|60|0
 )";
 
 class ShopRecordsTest : public ShopTest {
@@ -57,7 +57,8 @@ TEST_F(ShopRecordsTest, TodaysCountsStartAgainOnANewDayAndTheLivesOfferCountsFor
     SetLocal(kNoon + 12 * 3600);  // 00:00 the next day
     EXPECT_FALSE(Shop().HasBoughtLivesOfferToday());
     EXPECT_EQ(Shop().GetTodayPurchaseCount(30), 0);
-    EXPECT_EQ(nlohmann::json::parse(Engine::Preferences::GetString("SHOP_INFO"))["30"]["todayPurchaseCount"], 0)
+    EXPECT_EQ(nlohmann::json::parse(Engine::Preferences::GetString("SHOP_INFO"))["30"]["todayPurchaseCount"],
+              0)
         << "the zeroed counts are saved";
     EXPECT_EQ(Shop().GetPurchaseCount(30), 2);
     // The time is kept in 64 bits: a date past 2038 reads back.
@@ -75,6 +76,7 @@ TEST_F(ShopRecordsTest, TheFirstPurchaseBonusHoldsUntilTheFirstPurchaseOrEachDay
         int boughtBefore, boughtToday;
         bool doubled;
     } cases[] = {{false, 0, 0, true}, {false, 1, 1, false}, {true, 1, 1, false}, {true, 1, 0, true}};
+    Shop().GetTodayPurchaseCount(5);  // today's reset has run
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.vip << c.boughtBefore << c.boughtToday);
         Shop().shopInfos[5] = ShopInfo{5, c.boughtBefore, c.boughtToday};
@@ -108,8 +110,8 @@ TEST_F(ShopRecordsTest, TheFreeDiamondDayRollsOverByTheDayOfTheClaim) {
         int64_t openAt;
         int countAfter;
     } cases[] = {
-        {12 * 3600, 12 * 3600 + 700, 1},           // the same day
-        {12 * 3600, 86400 + 60, 0},                // the next day
+        {12 * 3600, 12 * 3600 + 700, 1},            // the same day
+        {12 * 3600, 86400 + 60, 0},                 // the next day
         {23 * 3600 + 55 * 60, 86400 + 10 * 60, 0},  // 23:55: the pause ends at 00:05, a new day all the same
         {23 * 3600 + 59 * 60, 23 * 3600 + 59 * 60 + 30, 1},
     };

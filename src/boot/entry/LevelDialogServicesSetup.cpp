@@ -39,13 +39,17 @@ void ConnectLevelDialogServices() {
     // The grant records the row's purchase, in the same save as the grant.
     s.recordPurchase = [](int) {};
     s.localPrice = [](const DRShop& row) {
-        return IAPManager::Instance().GetLocalPriceInfo(row.PurchaseId(), row.Price(), row.OriginPrice()).price_string;
+        return IAPManager::Instance()
+            .GetLocalPriceInfo(row.PurchaseId(), row.Price(), row.OriginPrice())
+            .price_string;
     };
     s.buyProduct = [](const DRShop& row, int source, std::function<void()> granted,
                       std::function<void()> successClosed) {
-        IAPManager::Instance().BuyProductID(
-            row.PurchaseId(), [granted = std::move(granted)](const std::string&) { if (granted) granted(); },
-            source, {}, std::move(successClosed), true, {});
+        IAPManager::Instance().BuyProductID(row.PurchaseId(),
+                                            [granted = std::move(granted)](const std::string&) {
+                                                if (granted) granted();
+                                            },
+                                            source, {}, std::move(successClosed), true, {});
     };
     s.shopAvailable = [] {
         auto path = UIExtension::GetAssetPath(ToFormId(UIFormType::ShopDialog));

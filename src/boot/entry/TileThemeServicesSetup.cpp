@@ -27,9 +27,11 @@ void ConnectTileThemeServices() {
     };
     s.buyProduct = [](const DRShop& row, int source, std::function<void()> granted,
                       std::function<void()> successClosed) {
-        IAPManager::Instance().BuyProductID(
-            row.PurchaseId(), [granted = std::move(granted)](const std::string&) { if (granted) granted(); },
-            source, {}, std::move(successClosed), true, {});
+        IAPManager::Instance().BuyProductID(row.PurchaseId(),
+                                            [granted = std::move(granted)](const std::string&) {
+                                                if (granted) granted();
+                                            },
+                                            source, {}, std::move(successClosed), true, {});
     };
     // The grant records the row's purchase, in the same save as the grant.
     s.recordPurchase = [](int) {};

@@ -127,6 +127,7 @@ bool Preferences::SavesHeld() {
 }
 
 bool Preferences::SaveTogether(KeyValueTable& other) {
+    if (s_SavesHeld) return true;
     std::lock_guard l(State().mutex);
     return KeyValueTable::SaveTogether({&State().table, &other});
 }

@@ -39,7 +39,8 @@ class Preferences {
     // Writes pending changes; false when closed or the write failed (changes then stay pending).
     // While saves are held it writes nothing and answers true.
     static bool Save();
-    // Holds Save (of the preferences and of the framework's settings) until released, so changes
+    // Holds Save and SaveTogether (of the preferences and of the framework's settings) until
+    // released, so changes
     // that belong together reach the disk in one SaveTogether.
     static void HoldSaves(bool held);
     static bool SavesHeld();

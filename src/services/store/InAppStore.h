@@ -99,6 +99,8 @@ class InAppStore {
     Engine::Action<const std::string&> PurchaseDeferred;
 
     static InAppStore& Default();
+    // The same store, shared (a listener that outlives it can tell it went).
+    static std::shared_ptr<InAppStore> DefaultShared();
     // Installs a replacement; nullptr drops it, and the next Default() builds a fresh local one.
     static void SetDefault(std::shared_ptr<InAppStore> store);
 };

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <random>
 
-#include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
 #include "engine/time/WallClock.h"
@@ -89,8 +89,9 @@ LocalInAppStore::LocalInAppStore() : m_Path(SavedFile::PathInPersistent(kFile)) 
 std::string LocalInAppStore::Sign(const StorePurchase& p) const {
     char price[64];
     std::snprintf(price, sizeof price, "%.6f", p.localPrice);
-    const std::string message = p.productId + "\n" + p.orderId + "\n" + price + "\n" + p.localCurrency + "\n" +
-                                std::to_string(p.purchaseTimeUtcSeconds) + (p.restored ? "\nr" : "\nn");
+    const std::string message = p.productId + "\n" + p.orderId + "\n" + price + "\n" + p.localCurrency +
+                                "\n" + std::to_string(p.purchaseTimeUtcSeconds) +
+                                (p.restored ? "\nr" : "\nn");
     unsigned char mac[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
     HMAC(EVP_sha256(), m_ReceiptKey.data(), static_cast<int>(m_ReceiptKey.size()),
@@ -138,7 +139,8 @@ void LocalInAppStore::Forge(const std::string& productId) {
     p.orderId = NewOrderId();
     p.purchaseTimeUtcSeconds = Engine::WallClock::UtcNowSeconds();
     p.receipt = std::string(64, '0');
-    Engine::Log::Warning(Engine::Str("store: a forged payment of ", productId, " (", p.orderId, ") handed over"));
+    Engine::Log::Warning(
+        Engine::Str("store: a forged payment of ", productId, " (", p.orderId, ") handed over"));
     m_Pending.After(0, [this, p] { PurchaseCompleted.Invoke(p); });
 }
 
