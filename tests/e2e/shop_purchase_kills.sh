@@ -7,7 +7,7 @@
 # binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
-again='until-text "Main Page" 90
+again='until-text "Tasks" 90
 seconds 1'
 
 diamonds() { grep -o 'DiamondCount[^0-9]*[0-9]*' "$1" | tail -1 | grep -o '[0-9]*$'; }
