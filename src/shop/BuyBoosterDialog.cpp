@@ -182,8 +182,9 @@ void BuyBoosterDialog::OnOpen(const std::any& userData) {
     if (shopData) {
         SetText("Panel/BtnPrice/Count", "x" + std::to_string(d.BoosterCount));
         SetText("Panel/BtnPrice/Price",
-                IAPManager::Instance().GetLocalPriceInfo(shopData->PurchaseId(), shopData->Price(),
-                                                         shopData->OriginPrice()));
+                IAPManager::Instance()
+                    .GetLocalPriceInfo(shopData->PurchaseId(), shopData->Price(), shopData->OriginPrice())
+                    .price_string);
     }
     GameEventTracker::Track("prop_purchase_popup",
                             {{"action", "show"}, {"type", t}, {"status", RecordDiamondStatus()}});
@@ -283,14 +284,16 @@ void BuyBoosterDialog::OnBuyButtonPressedExp9() {
     Engine::Ref<BuyBoosterDialog> self(this);
     auto data = boosterDialogData;
     IAPManager::Instance().BuyProductID(
-        shopData->PurchaseId(), -1, false,
-        [self, data] {
+        shopData->PurchaseId(),
+        [self, data](const std::string&) {
             if (self) self->Close(true);
             if (data && data->successAction) data->successAction("iap");
         },
+        -1, {},
         [data] {
             if (data && data->purchaseSuccessaCloseAction) data->purchaseSuccessaCloseAction();
-        });
+        },
+        false, {});
 }
 
 void BuyBoosterDialog::OnGiveupBtnClick() {

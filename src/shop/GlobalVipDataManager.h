@@ -1,7 +1,7 @@
 #pragma once
-// The VIP club and the purchase record as the player state and the level screens read them, in
-// their small local form until the purchases and VIP club code exists: no VIP level is held and
-// nothing was bought, so there are no extra lives, no bonus rates and no silver-coin bonus for ads.
+// The VIP club as the player state and the level screens read it, in its small local form until the
+// VIP club code exists: no VIP level is held, so there are no extra lives, no bonus rates and no
+// silver-coin bonus for ads. The purchase records are the purchase manager's.
 #include "foundations/singleton/Singleton.h"
 
 namespace DrelkGame {
@@ -16,9 +16,6 @@ class GlobalVipDataManager : public Singleton<GlobalVipDataManager> {
     // Bonus rates of the held VIP levels on level rewards (0.2 adds a fifth).
     float coinBonusRate = 0.0f;     // design name
     float diamondBonusRate = 0.0f;  // design name
-    // Money spent in the store, in the catalogue's currency, and days since the last purchase.
-    double purchasedCost = 0.0;
-    int daysSinceLastPurchase = 0;
 
     // Start-up hook after the preload; the local form holds no VIP data to restore.
     void Init() { m_Initialized = true; }
@@ -33,8 +30,6 @@ class GlobalVipDataManager : public Singleton<GlobalVipDataManager> {
     bool HasActiveGoldVip() const { return hasGoldVip; }
     float GetCoinBonusRate() const { return coinBonusRate; }
     float GetDiamondBonusRate() const { return diamondBonusRate; }
-    double IAPPurchasedCost() const { return purchasedCost; }
-    int GetDiffDaysFromLastPurchase() const { return daysSinceLastPurchase; }
 
   private:
     bool m_Initialized = false;

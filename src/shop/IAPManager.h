@@ -1,44 +1,126 @@
 #pragma once
-// The purchase manager, in its small form until the purchases code exists: no product can be
-// bought, so a purchase reports failure at once, and prices show as the catalogue gives them.
-#include <cstdio>
+// The purchase manager: the catalogue of every paid product, local price texts, the one purchase
+// request at a time, and the grant of each completed payment by the handler of its handle code.
+// A payment is granted once: its receipt is checked through the store, the grant (rewards, the
+// row's purchase record, the payment records and the order in the ledger) is one save, and the
+// store hears it was granted only after that save.
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "engine/log/Log.h"
 #include "foundations/singleton/Singleton.h"
+#include "player/tables/DRShop.h"
+#include "shop/IAPModels.h"
+
+namespace Services {
+class InAppStore;
+struct StorePurchase;
+}  // namespace Services
 
 namespace DrelkGame {
 
 class IAPManager : public Singleton<IAPManager> {
   public:
-    // Hands a purchase to the store. `onGranted` runs once the bought pack has been granted,
-    // `onSuccessDialogClosed` when its success dialog closes, `onFailed` otherwise.
-    std::function<void(const std::string& productId, int source, std::function<void()> onGranted,
-                       std::function<void()> onSuccessDialogClosed, std::function<void()> onFailed)>
-        purchaseHandler;
+    using Rewarded = std::function<void(const std::string& productId)>;
+    using Fail = std::function<void(int code)>;
 
-    void Initialize() {}
+    // Grants one product kind. Runs inside the grant's save; false when nothing was granted (the
+    // handler has reported why).
+    class PurchaseHandleDelegate {
+      public:
+        virtual ~PurchaseHandleDelegate() = default;
+        virtual bool ProcessPurchaseDelegated(IAPManager& manager, const CompletedPurchase& purchase,
+                                              const IAPProductData& product) = 0;
+    };
 
-    void BuyProductID(const std::string& productId, int source, bool successDialogEnQueue,
-                      std::function<void()> onGranted, std::function<void()> onSuccessDialogClosed,
-                      std::function<void()> onFailed = {}) {
-        (void)successDialogEnQueue;
-        if (purchaseHandler) {
-            purchaseHandler(productId, source, std::move(onGranted), std::move(onSuccessDialogClosed),
-                            std::move(onFailed));
-            return;
-        }
-        Engine::Log::Warning(Engine::Str("IAPManager: the store cannot sell \"", productId, "\" yet"));
-        if (onFailed) onFailed();
-    }
-    // The price text of a product; the catalogue's price until the store's local prices exist.
-    std::string GetLocalPriceInfo(const std::string& /*productId*/, double price,
-                                  double /*originalPrice*/) const {
-        char text[32];
-        std::snprintf(text, sizeof text, "$%.2f", price);
-        return text;
-    }
+    // Places where the driver kills the game (no close, as a crash would).
+    enum class KillPoint { None, Stored, Granted, Saved };
+
+    static constexpr const char* kLedgerSetting = "IAPOrderLedger";
+    static constexpr float kStartDelay = 1.5f;
+
+    std::map<std::string, IAPProductData> ProductDict;
+    std::map<IAPPurchaseHandleCode, std::unique_ptr<PurchaseHandleDelegate>> purchaseHandleDict;
+
+    // The request being granted (empty callbacks for a payment no request of this run waits for).
+    int sourceType = 0;
+    Rewarded rewardedAction;
+    Fail failAction;
+    std::function<void()> PurchaseSuccessDialogCloseAction;
+    bool PurchaseSuccessDialogEnterMutexQueue = true;
+    Rewarded DoubelVertifyBlock;
+
+    IAPManager();
+    ~IAPManager();
+
+    // At the end of the preload: the handlers, the shop rows' catalogue, then the store.
+    void Initialize();
+    bool IsInitialized() const;
+    void AddShopProductSync();
+    void AddProducts(const std::vector<IAPOrderModel>& models, IAPPurchaseHandleCode handleCode);
+    const IAPOrderModel* GetServerIAPModel(const std::string& purchaseID) const;
+    LocalPriceData GetLocalPriceInfo(const std::string& productId, double curPrice, double oldPrice) const;
+
+    // The one purchase request. False (nothing started, nothing called) while another waits for
+    // its answer.
+    bool BuyProductID(const std::string& productId, Rewarded rewarded, int sourceType, Fail fail,
+                      std::function<void()> purchaseSuccessDialogCloseAction,
+                      bool purchaseSuccessDialogEnterMutexQueue, Rewarded doubleVertifyAction);
+    bool HasPendingRequest() const { return !m_RequestProduct.empty(); }
+
+    void ProcessPurchase(const Services::StorePurchase& purchase);
+    void OnPurchaseFailed(const std::string& productId, int reason, const std::string& message = {});
+
+    bool ProcessPurchaseDelegated(const CompletedPurchase& purchase, const IAPProductData& product);
+    void RecordStorePaymentWhenSucceed(const CompletedPurchase& purchase);
+    bool ProcessIAPDataItemModel(const DRShop& row, const CompletedPurchase& purchase);
+    void ProcessRewardsItem(const RewardItem* reward, const std::function<void()>& onGranted);
+    // Shared by the handlers: reports an order or row that cannot be found; grants nothing.
+    void ReportNotGranted(const CompletedPurchase& purchase, const std::string& log,
+                          const std::string& reason);
+
+    static bool IsIAPPurchasedUser();
+    static void SetIAPPurchasedUser(bool value);
+    static float IAPPurchasedCost();
+    // Adds to the stored total.
+    static void AddIAPPurchasedCost(float value);
+    static int GetDiffDaysFromLastPurchase();
+
+    bool HasOrder(const std::string& orderId) const;
+    size_t LedgerSize() const;
+    void SetKillPoint(KillPoint point) { m_KillPoint = point; }
+    KillPoint GetKillPoint() const { return m_KillPoint; }
+
+    // The store the manager sells through (the default one unless a test sets another).
+    Services::InAppStore& Store() const;
+    // Forgets the store's notices (tests, before the store goes).
+    void Disconnect();
+
+  private:
+    void InitDelegate();
+    void Connect();
+    void StartPurchase(const std::string& productId);
+    void ClearRequest();
+    void TakeRequestFor(const std::string& productId);
+    void MaybeKill(KillPoint point, const char* what) const;
+    void AddToLedger(const CompletedPurchase& purchase);
+
+    std::string m_RequestProduct;
+    Rewarded m_RequestRewarded;
+    Fail m_RequestFail;
+    std::function<void()> m_RequestClose;
+    bool m_RequestQueue = true;
+    int m_RequestSource = 0;
+    Rewarded m_RequestVerify;
+
+    bool m_Initialized = false;
+    bool m_Connected = false;
+    std::weak_ptr<Services::InAppStore> m_ConnectedStore;
+    int m_CompletedToken = 0, m_FailedToken = 0, m_DeferredToken = 0;
+    KillPoint m_KillPoint = KillPoint::None;
 };
 
 }  // namespace DrelkGame

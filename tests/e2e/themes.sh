@@ -37,7 +37,7 @@ printf '%s\n' "$prefix" >"$tmp/first.txt"
 run_clock() { "$bin" --headless --window 450x975 --save "$2" --data "$data" --clock "$3" --script "$1" >"$4" 2>/dev/null; }
 run_clock "$tmp/first.txt" "$tmp/save2" "$start" "$tmp/out3" || fail "first start: $(tail -2 "$tmp/out3")"
 { printf '%s\ndebug vibe level 30\ndebug vibe\ndebug vibe open\nseconds 1\n' "$again"
-  printf 'tap Framework/UIRoot/Dialog-0/VibeThemePackDialog(Clone)/Panel/BtnBuy\nseconds 1\ndebug vibe\n'; } >"$tmp/vibe.txt"
+  printf 'tap Framework/UIRoot/Dialog-0/VibeThemePackDialog(Clone)/Panel/BtnBuy\nseconds 4\ndebug vibe\n'; } >"$tmp/vibe.txt"
 run_clock "$tmp/vibe.txt" "$tmp/save2" 2026-03-08T10:00:00Z "$tmp/out4" || fail "day 7: $(tail -2 "$tmp/out4")"
 grep '"debug":"vibe"' "$tmp/out4" | head -1 | grep -q '"open":true' || fail "no vibe offer on day 7: $(grep vibe "$tmp/out4")"
 grep '"debug":"vibe"' "$tmp/out4" | tail -1 | grep -q '"open":false' || fail "the vibe offer stays after the purchase: $(grep vibe "$tmp/out4")"

@@ -22,7 +22,7 @@
 #include "net/NetworkErrorUI.h"
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
-#include "shop/StandInStore.h"
+#include "shop/StoreDebugCommands.h"
 #include "story/phone/StoryDebugCommands.h"
 #include "themes/ThemeDebugCommands.h"
 
@@ -67,7 +67,7 @@ void InstallDriverHooks() {
         if (FrameTimeCommand::Handle(command, reply)) return true;
         if (StoryDebugCommands::Handle(command, reply)) return true;
         return TileBoardDebugCommands::Handle(command, reply) || ThemeDebugCommands::Handle(command, reply) ||
-               StandInStore::HandleDebug(command, reply);
+               StoreDebugCommands::Handle(command, reply);
     };
     hooks.openForms = [] {
         nlohmann::json forms = nlohmann::json::array();

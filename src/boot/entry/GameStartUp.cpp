@@ -50,6 +50,7 @@
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/ShellUiComponents.h"
 #include "shell/ui/UGuiGroupHelper.h"
+#include "shop/ShopComponents.h"
 #include "themes/ThemeComponents.h"
 #include "ui/UiComponents.h"
 #include "ui/effects/TrailPlayUI.h"
@@ -87,6 +88,7 @@ void RegisterGameComponents() {
     RegisterMatchComponents();
     RegisterMatchBoardComponents();
     RegisterThemeComponents();
+    RegisterShopComponents();
     RegisterAreaHooks();
 }
 

@@ -29,21 +29,27 @@ void ConnectLevelDialogServices() {
     s.showAdRewardSliverTip = [vip] { return vip().ShowAdRewardSliverTip(); };
     s.coinBonusRate = [vip] { return vip().GetCoinBonusRate(); };
     s.diamondBonusRate = [vip] { return vip().GetDiamondBonusRate(); };
-    s.purchasedCost = [vip] { return vip().IAPPurchasedCost(); };
-    s.daysSinceLastPurchase = [vip] { return vip().GetDiffDaysFromLastPurchase(); };
+    s.purchasedCost = [] { return static_cast<double>(IAPManager::IAPPurchasedCost()); };
+    s.daysSinceLastPurchase = [] { return IAPManager::GetDiffDaysFromLastPurchase(); };
 
     s.shopRow = [](int id) { return IAPShopListDataManager::Instance().GetShopRowById(id); };
     s.todayPurchaseCount = [](int id) {
         return IAPShopListDataManager::Instance().GetTodayPurchaseCount(id);
     };
-    s.recordPurchase = [](int id) { IAPShopListDataManager::Instance().RecordPurchase(id); };
+    // The grant records the row's purchase, in the same save as the grant.
+    s.recordPurchase = [](int) {};
     s.localPrice = [](const DRShop& row) {
-        return IAPManager::Instance().GetLocalPriceInfo(row.PurchaseId(), row.Price(), row.OriginPrice());
+        return IAPManager::Instance()
+            .GetLocalPriceInfo(row.PurchaseId(), row.Price(), row.OriginPrice())
+            .price_string;
     };
     s.buyProduct = [](const DRShop& row, int source, std::function<void()> granted,
                       std::function<void()> successClosed) {
-        IAPManager::Instance().BuyProductID(row.PurchaseId(), source, true, std::move(granted),
-                                            std::move(successClosed));
+        IAPManager::Instance().BuyProductID(row.PurchaseId(),
+                                            [granted = std::move(granted)](const std::string&) {
+                                                if (granted) granted();
+                                            },
+                                            source, {}, std::move(successClosed), true, {});
     };
     s.shopAvailable = [] {
         auto path = UIExtension::GetAssetPath(ToFormId(UIFormType::ShopDialog));

@@ -5,7 +5,6 @@
 #include "shell/ui/UIFormType.h"
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
-#include "shop/StandInStore.h"
 #include "story/StoryCharacterCatalog.h"
 #include "themes/ThemeUi.h"
 #include "themes/TileThemeServices.h"
@@ -21,22 +20,25 @@ void ConnectTileThemeServices() {
     s.prices = [](const DRShop& row) {
         const IAPManager& iap = IAPManager::Instance();
         ThemePriceTexts texts;
-        texts.price = iap.GetLocalPriceInfo(row.PurchaseId(), row.Price(), row.OriginPrice());
-        if (row.OriginPrice() > 0)
-            texts.originPrice = iap.GetLocalPriceInfo(row.PurchaseId(), row.OriginPrice(), row.OriginPrice());
+        const LocalPriceData local = iap.GetLocalPriceInfo(row.PurchaseId(), row.Price(), row.OriginPrice());
+        texts.price = local.price_string;
+        if (row.OriginPrice() > 0) texts.originPrice = local.original_price_string;
         return texts;
     };
     s.buyProduct = [](const DRShop& row, int source, std::function<void()> granted,
                       std::function<void()> successClosed) {
-        IAPManager::Instance().BuyProductID(row.PurchaseId(), source, true, std::move(granted),
-                                            std::move(successClosed));
+        IAPManager::Instance().BuyProductID(row.PurchaseId(),
+                                            [granted = std::move(granted)](const std::string&) {
+                                                if (granted) granted();
+                                            },
+                                            source, {}, std::move(successClosed), true, {});
     };
-    s.recordPurchase = [](int id) { IAPShopListDataManager::Instance().RecordPurchase(id); };
+    // The grant records the row's purchase, in the same save as the grant.
+    s.recordPurchase = [](int) {};
     s.currentLevel = [] { return PuzzleMatchManager::CurrentLevel(); };
     // The directory's open parameters come with the directory itself; until then the form opens
     // plainly (or says it is not open yet).
     s.openStoryDirectory = [](int) { ThemeUi::OpenForm(ToFormId(UIFormType::StoryCharacterDirSystemUI)); };
-    StandInStore::Install();
 }
 
 }  // namespace DrelkGame

@@ -1,5 +1,6 @@
 #include "engine/io/Preferences.h"
 
+#include <atomic>
 #include <limits>
 #include <mutex>
 
@@ -107,12 +108,26 @@ void Preferences::DeleteAll() {
     State().table.Clear();
 }
 
+namespace {
+std::atomic<bool> s_SavesHeld{false};
+}
+
 bool Preferences::Save() {
+    if (s_SavesHeld) return true;
     std::lock_guard l(State().mutex);
     return State().table.Save();
 }
 
+void Preferences::HoldSaves(bool held) {
+    s_SavesHeld = held;
+}
+
+bool Preferences::SavesHeld() {
+    return s_SavesHeld;
+}
+
 bool Preferences::SaveTogether(KeyValueTable& other) {
+    if (s_SavesHeld) return true;
     std::lock_guard l(State().mutex);
     return KeyValueTable::SaveTogether({&State().table, &other});
 }

@@ -37,7 +37,13 @@ class Preferences {
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     // Writes pending changes; false when closed or the write failed (changes then stay pending).
+    // While saves are held it writes nothing and answers true.
     static bool Save();
+    // Holds Save and SaveTogether (of the preferences and of the framework's settings) until
+    // released, so changes
+    // that belong together reach the disk in one SaveTogether.
+    static void HoldSaves(bool held);
+    static bool SavesHeld();
     static bool HasUnsavedChanges();
     // Writes the pending preferences and another table of the same database (the framework's
     // settings) as one transaction: records that belong together are stored together or not at all.

@@ -42,6 +42,7 @@ bool SettingStore::Load() {
 }
 
 bool SettingStore::Save() {
+    if (Engine::Preferences::SavesHeld()) return true;
     return m_Table.Save();
 }
 bool SettingStore::SaveWithPreferences() {

@@ -20,9 +20,13 @@ constexpr const char* kReasonNames[] = {"StoreUnavailable",
 }  // namespace
 
 InAppStore& InAppStore::Default() {
+    return *DefaultShared();
+}
+
+std::shared_ptr<InAppStore> InAppStore::DefaultShared() {
     auto& s = Slot();
     if (!s) s = std::make_shared<LocalInAppStore>();
-    return *s;
+    return s;
 }
 
 void InAppStore::SetDefault(std::shared_ptr<InAppStore> store) {

@@ -59,6 +59,8 @@ struct StorePurchase {
     std::string localCurrency;
     int64_t purchaseTimeUtcSeconds = 0;
     bool restored = false;  // delivered by Restore, not by a new payment
+    // The store's signature of the fields above; the game checks it (VerifyReceipt) before a grant.
+    std::string receipt;
 };
 
 class InAppStore {
@@ -84,6 +86,10 @@ class InAppStore {
     virtual void ConfirmPurchase(const std::string& orderId) = 0;
     // Delivers the active subscriptions again (restored = true), then `done(ok, error)`.
     virtual void Restore(std::function<void(bool, const std::string&)> done) = 0;
+    // Whether the purchase's receipt is the store's own signature of it.
+    virtual bool VerifyReceipt(const StorePurchase& purchase) const = 0;
+    // An amount written as the store writes its prices (its currency, decimals and symbol).
+    virtual std::string FormatPrice(double amount) const = 0;
 
     // A payment went through. Delivered once per run for each order until it is confirmed.
     Engine::Action<const StorePurchase&> PurchaseCompleted;
@@ -93,6 +99,8 @@ class InAppStore {
     Engine::Action<const std::string&> PurchaseDeferred;
 
     static InAppStore& Default();
+    // The same store, shared (a listener that outlives it can tell it went).
+    static std::shared_ptr<InAppStore> DefaultShared();
     // Installs a replacement; nullptr drops it, and the next Default() builds a fresh local one.
     static void SetDefault(std::shared_ptr<InAppStore> store);
 };

@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <random>
 
+#include <openssl/crypto.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
@@ -24,11 +27,13 @@ struct Outcome {
     std::string message;
 };
 
-Outcome OutcomeFor(const std::string& productId) {
+Outcome OutcomeFor(const std::string& productId, const std::map<std::string, std::string>& overrides) {
     auto section = ServiceSettings::Section(kSection);
     nlohmann::json entry = section.value("defaultOutcome", nlohmann::json("complete"));
     auto outcomes = section.value("outcomes", nlohmann::json::object());
     if (outcomes.is_object() && outcomes.contains(productId)) entry = outcomes[productId];
+    if (auto all = overrides.find("*"); all != overrides.end()) entry = all->second;
+    if (auto it = overrides.find(productId); it != overrides.end()) entry = it->second;
     Outcome o;
     if (entry.is_string()) {
         o.kind = entry.get<std::string>();
@@ -40,7 +45,8 @@ Outcome OutcomeFor(const std::string& productId) {
                 Engine::Str("store: unknown failure reason \"", reason, "\" for ", productId));
         o.message = entry.value("message", std::string());
     }
-    if (o.kind != "complete" && o.kind != "cancel" && o.kind != "fail" && o.kind != "pending") {
+    if (o.kind != "complete" && o.kind != "cancel" && o.kind != "fail" && o.kind != "pending" &&
+        o.kind != "duplicate") {
         Engine::Log::Warning(
             Engine::Str("store: unknown outcome \"", o.kind, "\" for ", productId, "; failing it"));
         o.kind = "fail";
@@ -70,7 +76,72 @@ nlohmann::json PurchaseJson(const StorePurchase& p) {
 }  // namespace
 
 LocalInAppStore::LocalInAppStore() : m_Path(SavedFile::PathInPersistent(kFile)) {
+    unsigned char key[32];
+    if (RAND_bytes(key, sizeof key) != 1) {
+        std::random_device rd;
+        for (auto& b : key) b = static_cast<unsigned char>(rd());
+    }
+    m_ReceiptKey.assign(reinterpret_cast<const char*>(key), sizeof key);
+    OPENSSL_cleanse(key, sizeof key);
     Load();
+}
+
+std::string LocalInAppStore::Sign(const StorePurchase& p) const {
+    char price[64];
+    std::snprintf(price, sizeof price, "%.6f", p.localPrice);
+    const std::string message = p.productId + "\n" + p.orderId + "\n" + price + "\n" + p.localCurrency +
+                                "\n" + std::to_string(p.purchaseTimeUtcSeconds) +
+                                (p.restored ? "\nr" : "\nn");
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    HMAC(EVP_sha256(), m_ReceiptKey.data(), static_cast<int>(m_ReceiptKey.size()),
+         reinterpret_cast<const unsigned char*>(message.data()), message.size(), mac, &len);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < len; ++i) {
+        out += hex[mac[i] >> 4];
+        out += hex[mac[i] & 15];
+    }
+    return out;
+}
+
+bool LocalInAppStore::VerifyReceipt(const StorePurchase& purchase) const {
+    const std::string expected = Sign(purchase);
+    return purchase.receipt.size() == expected.size() &&
+           CRYPTO_memcmp(purchase.receipt.data(), expected.data(), expected.size()) == 0;
+}
+
+std::string LocalInAppStore::FormatPrice(double amount) const {
+    auto currency = ServiceSettings::Section(kSection).value("currency", nlohmann::json::object());
+    if (!currency.is_object()) currency = nlohmann::json::object();
+    return FormatAmount(amount, currency);
+}
+
+void LocalInAppStore::SetOutcome(const std::string& productId, const std::string& outcome) {
+    if (outcome.empty())
+        m_OutcomeOverrides.erase(productId);
+    else
+        m_OutcomeOverrides[productId] = outcome;
+}
+
+bool LocalInAppStore::Replay(const std::string& orderId) {
+    auto it = m_Delivered.find(orderId);
+    if (it == m_Delivered.end()) return false;
+    StorePurchase p = it->second;
+    Engine::Log::Warning(Engine::Str("store: order ", orderId, " handed over again"));
+    m_Pending.After(0, [this, p] { PurchaseCompleted.Invoke(p); });
+    return true;
+}
+
+void LocalInAppStore::Forge(const std::string& productId) {
+    StorePurchase p;
+    p.productId = productId;
+    p.orderId = NewOrderId();
+    p.purchaseTimeUtcSeconds = Engine::WallClock::UtcNowSeconds();
+    p.receipt = std::string(64, '0');
+    Engine::Log::Warning(
+        Engine::Str("store: a forged payment of ", productId, " (", p.orderId, ") handed over"));
+    m_Pending.After(0, [this, p] { PurchaseCompleted.Invoke(p); });
 }
 
 LocalPrice LocalInAppStore::PriceFor(const ProductDefinition& def) {
@@ -213,7 +284,7 @@ void LocalInAppStore::Purchase(const std::string& productId) {
 
 void LocalInAppStore::Finish(const std::string& productId) {
     m_InFlight.clear();
-    Outcome o = OutcomeFor(productId);
+    Outcome o = OutcomeFor(productId, m_OutcomeOverrides);
     if (o.kind == "cancel")
         return Fail(productId, PurchaseFailureReason::UserCancelled,
                     o.message.empty() ? "The player cancelled." : o.message);
@@ -230,6 +301,14 @@ void LocalInAppStore::Finish(const std::string& productId) {
         return;
     }
     Complete(productId, orderId);
+    if (o.kind == "duplicate") {
+        auto it = m_Delivered.find(orderId);
+        if (it != m_Delivered.end()) {
+            StorePurchase again = it->second;
+            Engine::Log::Info(Engine::Str("store: order ", orderId, " delivered a second time"));
+            m_Pending.After(0, [this, again] { PurchaseCompleted.Invoke(again); });
+        }
+    }
 }
 
 void LocalInAppStore::Complete(const std::string& productId, const std::string& orderId) {
@@ -263,7 +342,11 @@ void LocalInAppStore::Complete(const std::string& productId, const std::string& 
 
 void LocalInAppStore::Deliver(const StorePurchase& purchase) {
     if (!m_DeliveredThisRun.insert(purchase.orderId).second) return;
-    PurchaseCompleted.Invoke(purchase);
+    StorePurchase signed_ = purchase;
+    signed_.receipt = Sign(signed_);
+    m_Delivered[signed_.orderId] = signed_;
+    m_LastDelivered = signed_.orderId;
+    PurchaseCompleted.Invoke(signed_);
 }
 
 bool LocalInAppStore::ApproveDeferred(const std::string& orderId) {
@@ -320,6 +403,7 @@ void LocalInAppStore::Restore(std::function<void(bool, const std::string&)> done
                 p.localPrice = prod->price.amount;
                 p.localCurrency = prod->price.currencyCode;
             }
+            p.receipt = Sign(p);
             PurchaseCompleted.Invoke(p);
         }
         if (done) done(true, "");

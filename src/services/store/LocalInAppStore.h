@@ -15,6 +15,9 @@
 //   "deferredSeconds"   when a pending payment is approved: after this many seconds of this run,
 //                       or (negative, the default) at the next start
 //   "restore"           "ok" (default) or "fail"; "subscriptionDays" (default 30)
+// An outcome may also be "duplicate": the payment completes and its order is delivered twice.
+// Receipts are signed with a key made afresh for each run (never stored): a delivery is signed
+// when it is handed over, so a payment delivered again at the next start checks out too.
 #include <map>
 #include <set>
 #include <string>
@@ -40,6 +43,15 @@ class LocalInAppStore final : public InAppStore {
     void Purchase(const std::string& productId) override;
     void ConfirmPurchase(const std::string& orderId) override;
     void Restore(std::function<void(bool, const std::string&)> done) override;
+    bool VerifyReceipt(const StorePurchase& purchase) const override;
+    std::string FormatPrice(double amount) const override;
+
+    // The driver's tools: an outcome for one product ("" drops it), an order delivered earlier in
+    // this run handed over again, and a payment nobody made with a receipt the store never signed.
+    void SetOutcome(const std::string& productId, const std::string& outcome);
+    bool Replay(const std::string& orderId);
+    void Forge(const std::string& productId);
+    const std::string& LastDeliveredOrder() const { return m_LastDelivered; }
 
     // Approves a payment that waits for approval (pending outcome); false when none has that order id.
     bool ApproveDeferred(const std::string& orderId);
@@ -76,6 +88,11 @@ class LocalInAppStore final : public InAppStore {
     std::vector<Deferred> m_Deferred;
     std::vector<Subscription> m_Subscriptions;
     std::set<std::string> m_DeliveredThisRun;
+    std::map<std::string, StorePurchase> m_Delivered;
+    std::string m_LastDelivered;
+    std::map<std::string, std::string> m_OutcomeOverrides;
+    std::string m_ReceiptKey;
+    std::string Sign(const StorePurchase& purchase) const;
     std::string m_Path;
     uint64_t m_OrderCounter = 0;
     PendingCalls m_Pending;

@@ -1,0 +1,149 @@
+#include "shop/PurchaseHandlers.h"
+
+#include <memory>
+
+#include "engine/log/Log.h"
+#include "foundations/constant/Constant.h"
+#include "framework/core/Components.h"
+#include "framework/procedure/ProcedureComponent.h"
+#include "player/item/ItemManager.h"
+#include "player/proxy/UserProxy.h"
+#include "shell/event/EventManager.h"
+#include "shell/proxy/ProxyManager.h"
+#include "shell/ui/UIExtension.h"
+#include "shell/ui/UIFormType.h"
+#include "shop/GlobalVipDataManager.h"
+#include "shop/IAPShopListDataManager.h"
+#include "shop/PurchaseSuccessParams.h"
+#include "ui/UIManager.h"
+
+namespace DrelkGame {
+
+namespace {
+constexpr int kDiamond = 2;
+constexpr int kCoin = 3;
+constexpr int kCrystal = 16;
+
+using Handler = IAPManager::PurchaseHandleDelegate;
+
+const DRShop* RowOf(const CompletedPurchase& purchase) {
+    return IAPShopListDataManager::Instance().GetShopRowByPurchaseId(purchase.productId);
+}
+
+class StoreProductDelegate final : public Handler {
+  public:
+    bool ProcessPurchaseDelegated(IAPManager& m, const CompletedPurchase& p, const IAPProductData&) override {
+        const DRShop* row = RowOf(p);
+        if (!row) {
+            m.ReportNotGranted(p, "IAPShopListDataManager has no shop row for the product ",
+                               "StoreProductNofound");
+            return false;
+        }
+        return m.ProcessIAPDataItemModel(*row, p);
+    }
+};
+
+class PropProductDelegate final : public Handler {
+  public:
+    bool ProcessPurchaseDelegated(IAPManager& m, const CompletedPurchase& p, const IAPProductData&) override {
+        const DRShop* row = RowOf(p);
+        if (!row) {
+            m.ReportNotGranted(p, "no order for the product ", "OrderModelNofound");
+            return false;
+        }
+        if (auto rewards = IAPShopListDataManager::ParseRewardString(row->Reward()))
+            for (const RewardItem& r : *rewards) ItemManager::Instance().GetReward(r, "propProduct", true);
+        if (m.rewardedAction) m.rewardedAction(p.productId);
+        m.RecordStorePaymentWhenSucceed(p);
+        return true;
+    }
+};
+
+class VipSubscribeDelegate final : public Handler {
+  public:
+    bool ProcessPurchaseDelegated(IAPManager& m, const CompletedPurchase& p, const IAPProductData&) override {
+        const DRShop* row = RowOf(p);
+        if (!row) {
+            m.ReportNotGranted(p, "no order for the product ", "OrderModelNofound");
+            return false;
+        }
+        auto user = ProxyManager::userProxy();
+        if (row->Crystal() > 0 && user) user->AddCrystal(row->Crystal(), true);
+        if (m.rewardedAction) m.rewardedAction(p.productId);
+        m.RecordStorePaymentWhenSucceed(p);
+        EventManager::Instance().NotifyEvent(Constant::Event::OnBuyVipSuccess, {});
+        return true;
+    }
+};
+
+// Codes no catalogue source gives yet: they confirm the payment when the order is known.
+class OrderOnlyDelegate final : public Handler {
+  public:
+    bool ProcessPurchaseDelegated(IAPManager& m, const CompletedPurchase& p, const IAPProductData&) override {
+        if (!m.GetServerIAPModel(p.productId)) {
+            m.ReportNotGranted(p, "no order for the product ", "OrderModelNofound");
+            return false;
+        }
+        if (m.rewardedAction) m.rewardedAction(p.productId);
+        m.RecordStorePaymentWhenSucceed(p);
+        return true;
+    }
+};
+}  // namespace
+
+bool ProcedureIs(const char* name) {
+    auto* procedures = Framework::Components::Get<Framework::ProcedureComponent>();
+    return procedures && procedures->CurrentProcedureName() == name;
+}
+
+void GrantReward(const RewardItem& reward, const std::string& source) {
+    ItemManager::Instance().GetReward(reward, source, false);
+}
+
+void RegisterPurchaseHandlers(std::map<IAPPurchaseHandleCode, std::unique_ptr<Handler>>& dict) {
+    dict[IAPPurchaseHandleCode::StoreProduct] = std::make_unique<StoreProductDelegate>();
+    dict[IAPPurchaseHandleCode::PropProduct] = std::make_unique<PropProductDelegate>();
+    dict[IAPPurchaseHandleCode::VipSubscribe] = std::make_unique<VipSubscribeDelegate>();
+    for (auto code : {IAPPurchaseHandleCode::PriceTest, IAPPurchaseHandleCode::TaskAddCoin,
+                      IAPPurchaseHandleCode::FantasyPassV2, IAPPurchaseHandleCode::ThirtyDaySignIn})
+        dict[code] = std::make_unique<OrderOnlyDelegate>();
+}
+
+bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) {
+    m.RecordStorePaymentWhenSucceed(p);
+    std::vector<RewardItem> rewards;
+    if (auto parsed = IAPShopListDataManager::ParseRewardString(row.Reward())) rewards = *parsed;
+    // The first-purchase bonus is read before this purchase is recorded.
+    if (row.Type() == 5 && IAPShopListDataManager::Instance().IsRewardDoubled(row.Id()))
+        for (RewardItem& r : rewards)
+            if (r.rewardID == kDiamond) r.rewardNum += row.FirstGift();
+    bool coinsOrDiamonds = false;
+    for (const RewardItem& r : rewards) {
+        m.ProcessRewardsItem(&r, {});
+        coinsOrDiamonds = coinsOrDiamonds || r.rewardID == kCoin || r.rewardID == kDiamond;
+    }
+    // The VIP crystals are part of the grant, so a dialog that never opens still pays them.
+    GlobalVipDataManager& vip = GlobalVipDataManager::Instance();
+    if (row.Type() != 7 && vip.Enable && row.Crystal() > 0) {
+        if (auto user = ProxyManager::userProxy()) user->AddCrystal(row.Crystal(), false);
+        rewards.emplace_back(kCrystal, std::string(), row.Crystal());
+    }
+    if (ProcedureIs("ProcedurePreload")) {
+        if (coinsOrDiamonds)
+            EventManager::Instance().NotifyEvent(Constant::Event::UserDataDiamondChangeNotify, {});
+    } else {
+        auto data = std::make_shared<PurchaseSuccessParams>();
+        data->ShopData = &row;
+        data->Rewards = rewards;
+        data->CloseAction = m.PurchaseSuccessDialogCloseAction;
+        data->Mode = PurchaseSuccessMode::PurchassSuccess;
+        data->ShowFlyEffects = !ProcedureIs("ProcedureStory");
+        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::PurchaseSuccessDialogExp, std::any(data),
+                                m.PurchaseSuccessDialogEnterMutexQueue, false);
+    }
+    IAPManager::SetIAPPurchasedUser(true);
+    if (m.rewardedAction) m.rewardedAction(p.productId);
+    return true;
+}
+
+}  // namespace DrelkGame

@@ -1,0 +1,5 @@
+#pragma once
+// Registers the shop's template components.
+namespace DrelkGame {
+void RegisterShopComponents();
+}
