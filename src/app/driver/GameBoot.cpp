@@ -19,6 +19,7 @@
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
 #include "shop/StandInStore.h"
+#include "story/directory/StoryDirectoryDebugCommands.h"
 #include "themes/ThemeDebugCommands.h"
 
 namespace DrelkGame {
@@ -51,6 +52,7 @@ void InstallDriverHooks() {
         }
         if (MakeoverDebugCommands::Handle(command, reply)) return true;
         return TileBoardDebugCommands::Handle(command, reply) || ThemeDebugCommands::Handle(command, reply) ||
+               StoryDirectoryDebugCommands::Handle(command, reply) ||
                StandInStore::HandleDebug(command, reply);
     };
     hooks.openForms = [] {
