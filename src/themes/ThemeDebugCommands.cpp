@@ -6,10 +6,10 @@
 
 #include "engine/io/Preferences.h"
 #include "shell/ui/UIExtension.h"
+#include "themes/ThemeHomeEntries.h"
 #include "themes/TileThemeDialogParams.h"
 #include "themes/TileThemeManager.h"
 #include "themes/vibe/VibeThemeManager.h"
-#include "themes/vibe/VibeThemePackDialogData.h"
 #include "tracking/ILevelProgress.h"
 
 namespace DrelkGame {
@@ -55,18 +55,6 @@ bool ThemeDebugCommands::OpenThemeDialog(int tab, int bgPos) {
         .has_value();
 }
 
-bool ThemeDebugCommands::OpenVibePack() {
-    VibeThemeManager& v = VibeThemeManager::Instance();
-    const int id = v.ShowIconId();
-    if (id < 0) return false;
-    auto data = std::make_shared<VibeThemePackDialogData>();
-    data->shopId = id;
-    data->sourceType = 5;
-    data->themePos = v.GetPos();
-    return UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::VibeThemePackDialog, data, true, false)
-        .has_value();
-}
-
 bool ThemeDebugCommands::Handle(const std::string& command, std::string& reply) {
     std::istringstream in(command);
     std::string word, sub;
@@ -104,7 +92,7 @@ bool ThemeDebugCommands::Handle(const std::string& command, std::string& reply) 
             in >> level;
             Engine::Preferences::SetInt(ILevelProgress::kNextLevel, level);
         } else if (sub == "open") {
-            reply = OpenVibePack() ? "ok" : "closed";
+            reply = ThemeHomeEntries::OpenVibePack() ? "ok" : "closed";
             return true;
         }
         reply = VibeJson();

@@ -19,10 +19,8 @@ class ThemeDebugCommands {
   public:
     // False when the command is not one of these.
     static bool Handle(const std::string& command, std::string& reply);
-    // The home page's theme button: the red dot goes off and the dialog opens.
+    // The theme dialog on a tab, the red dot off as the home page's button turns it.
     static bool OpenThemeDialog(int tab, int bgPos);
-    // The home page's vibe entry: the pack dialog of the open phase; false while it is closed.
-    static bool OpenVibePack();
 };
 
 }  // namespace DrelkGame

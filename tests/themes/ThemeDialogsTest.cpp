@@ -17,6 +17,7 @@
 #include "support/PlayerUiFixture.h"
 #include "themes/BackgroundPackDialog.h"
 #include "themes/ThemeComponents.h"
+#include "themes/ThemeHomeEntries.h"
 #include "themes/ThemeUi.h"
 #include "themes/TileThemeDialog.h"
 #include "themes/TileThemeItems.h"
@@ -119,8 +120,13 @@ class ThemeDialogsTest : public PlayerUiTest {
 };
 
 TEST_F(ThemeDialogsTest, TheDialogOpensOnTheTabItsParametersName) {
-    auto* d = Open<TileThemeDialog>(kTheme);
+    // The home page's button: the day's red dot goes off and the tile sets show.
+    EXPECT_TRUE(ThemeHomeEntries::ThemeRedDot());
+    ASSERT_TRUE(ThemeHomeEntries::OpenThemeDialog());
+    Seconds(0.5);
+    auto* d = dynamic_cast<TileThemeDialog*>(Form(kTheme));
     ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(ThemeHomeEntries::ThemeRedDot());
     EXPECT_TRUE(d->ShowsTileTab());
     EXPECT_EQ(d->themeItems.size(), 4u);
     EXPECT_TRUE(d->bgItems.empty());  // drawn when its tab is chosen

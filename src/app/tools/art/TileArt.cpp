@@ -98,14 +98,15 @@ const char* const kFaces[40] = {
     "\u2B50",     "\U0001F341", "\U0001F369", "\U0001F36A", "\U0001F370", "\U0001F36D", "\U0001F9C1",
     "\U0001F36B", "\U0001F36C", "\U0001F366", "\U0001F950", "\U0001F354"};
 
-// The wedding set (the lucky spin's): rings, the couple, cake, flowers, hearts and the party.
+// The wedding set (the lucky spin's): rings, the couple, cake, flowers, hearts and the party;
+// no face of another set.
 const char* const kWeddingFaces[40] = {
     "\U0001F48D", "\U0001F470", "\U0001F935", "\U0001F382", "\U0001F490", "\u2764",     "\U0001F495",
     "\U0001F492", "\U0001F48C", "\U0001F942", "\U0001F37E", "\U0001F54A", "\U0001F49D", "\U0001F380",
     "\U0001F381", "\U0001F48B", "\U0001F491", "\U0001F457", "\U0001F460", "\U0001F3BB", "\U0001F56F",
-    "\U0001F3F0", "\U0001F9C1", "\U0001F370", "\U0001F339", "\U0001F337", "\U0001F338", "\U0001F496",
+    "\U0001F3F0", "\u26EA",     "\U0001F46B", "\U0001F4AE", "\U0001F33A", "\U0001F33C", "\U0001F496",
     "\U0001F498", "\U0001F49C", "\U0001F499", "\U0001F49B", "\U0001F49A", "\U0001F90D", "\U0001F389",
-    "\U0001F38A", "\U0001F36B", "\U0001F353", "\U0001F9A2", "\U0001F3A9"};
+    "\U0001F38A", "\U0001F3B6", "\U0001F48F", "\U0001F9A2", "\U0001F3A9"};
 
 // The luxury set: gems, crowns, watches, yachts, money and the high life.
 const char* const kLuxuryFaces[40] = {
@@ -113,8 +114,8 @@ const char* const kLuxuryFaces[40] = {
     "\U0001F4B5", "\U0001F4B3", "\U0001F3C6", "\U0001F947", "\U0001FA99", "\U0001F3CE", "\U0001F681",
     "\U0001F6E9", "\U0001F3DD", "\U0001F378", "\U0001F377", "\U0001F943", "\U0001F9AA", "\U0001F3B0",
     "\U0001F484", "\U0001F45C", "\U0001F45B", "\U0001F576", "\U0001F4BC", "\U0001F9F3", "\U0001F6F3",
-    "\u23F1",     "\U0001F570", "\U0001F52E", "\U0001FAA9", "\U0001F99A", "\U0001F3B9", "\U0001F3A9",
-    "\U0001F4FF", "\U0001F452", "\U0001F3E8", "\U0001F37E", "\U0001F4A0"};
+    "\u23F1",     "\U0001F570", "\U0001F52E", "\U0001FAA9", "\U0001F99A", "\U0001F3B9", "\U0001F6CD",
+    "\U0001F4FF", "\U0001F452", "\U0001F3E8", "\U0001F6CE", "\U0001F4A0"};
 
 // Tile geometry at 150 pixels a unit: the body is 1.45 x 1.4 units (218 x 210), raised by an
 // 12-pixel side, with room for the shadow.
