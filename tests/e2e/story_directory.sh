@@ -10,7 +10,7 @@ form='Framework/UIRoot/Dialog-0/StoryCharacterDirSystemUI(Clone)'
 again='until-text "Main Page" 90'
 
 { printf '%s\ndebug makeover chapter 2\nseconds 1\ndebug directory 1\nuntil %s 10\nseconds 1\nscreenshot %s\ndebug directory\n' "$prefix" "$form" "$tmp/directory.png"
-  printf 'tap %s/Panel/ChapterScroll/Viewport/Content/Chapter1/CompleteArea/BtnReplay\nseconds 4\n' "$form"
+  printf 'tap %s/Panel/Window/ChapterScroll/Viewport/Content/Chapter1/CompleteArea/BtnReplay\nseconds 4\n' "$form"
   printf 'debug directory\nuntil Framework/UIRoot/Default-0 5\nuntil-text "Good morning, sunshine! Today I open my very own café." 60\nscreenshot %s\n' "$tmp/replay.png"
   printf 'until Canvas/Controls/BackHolder/Back 30\nseconds 1\ntap Canvas/Controls/BackHolder/Back\nseconds 5\ndebug directory\nscreenshot %s\n' "$tmp/back.png"; } >"$tmp/replay.txt"
 run "$tmp/replay.txt" "$tmp/save" "$tmp/out1" || fail "replay run: $(tail -3 "$tmp/out1")"

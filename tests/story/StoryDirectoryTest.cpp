@@ -146,7 +146,7 @@ TEST_F(StoryDirectoryTest, OpeningShowsTheCharacterOfThePlayersChapterBySource) 
     const float cellHeight = dynamic_cast<Engine::RectTransform*>(Cell(d, 100)->transform())->sizeDelta().y;
     EXPECT_EQ(layout->padding().bottom, static_cast<int>(std::ceil(d->chapterViewPortRT->rect().height -
                                                                    2 * cellHeight - layout->spacing())));
-    Tap(d->transform()->Find("Panel/BtnClose")->gameObject()->GetComponent<Engine::Button>());
+    Tap(d->transform()->Find("Panel/Window/BtnClose")->gameObject()->GetComponent<Engine::Button>());
     Frames(2);
     EXPECT_EQ(closed, 1);
     ASSERT_EQ(d->tracked.size(), 2u);  // the time it was open, then the exit

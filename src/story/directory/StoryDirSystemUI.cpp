@@ -67,19 +67,19 @@ int32_t LineIndex(int32_t chapter) {
 void StoryDirSystemUI::FindParts() {
     Engine::Transform* t = transform();
     if (Engine::Transform* p = t->Find("Panel")) panel = p->gameObject();
-    avaterScrollRect = At<Engine::ScrollRect>(t, "Panel/AvatarScroll");
-    avatarViewPortRT = At<Engine::RectTransform>(t, "Panel/AvatarScroll/Viewport");
-    avatarRoot = At<Engine::RectTransform>(t, "Panel/AvatarScroll/Viewport/Content");
-    characterScrollContent = At<ScrollContent>(t, "Panel/AvatarScroll");
-    characterCellPrefab = At<StoryCharacterCell>(t, "Panel/AvatarScroll/Viewport/Content/Cell");
-    chapterScrollRect = At<Engine::ScrollRect>(t, "Panel/ChapterScroll");
-    chapterViewPortRT = At<Engine::RectTransform>(t, "Panel/ChapterScroll/Viewport");
-    chapterRoot = At<Engine::RectTransform>(t, "Panel/ChapterScroll/Viewport/Content");
-    chapterScrollContent = At<ScrollContent>(t, "Panel/ChapterScroll");
-    chapterCellPrefab = At<StoryChapterCell>(t, "Panel/ChapterScroll/Viewport/Content/Cell");
-    gradientMaskRT = At<Engine::RectTransform>(t, "Panel/ChapterScroll/GradientMask");
+    avaterScrollRect = At<Engine::ScrollRect>(t, "Panel/Window/AvatarScroll");
+    avatarViewPortRT = At<Engine::RectTransform>(t, "Panel/Window/AvatarScroll/Viewport");
+    avatarRoot = At<Engine::RectTransform>(t, "Panel/Window/AvatarScroll/Viewport/Content");
+    characterScrollContent = At<ScrollContent>(t, "Panel/Window/AvatarScroll");
+    characterCellPrefab = At<StoryCharacterCell>(t, "Panel/Window/AvatarScroll/Viewport/Content/Cell");
+    chapterScrollRect = At<Engine::ScrollRect>(t, "Panel/Window/ChapterScroll");
+    chapterViewPortRT = At<Engine::RectTransform>(t, "Panel/Window/ChapterScroll/Viewport");
+    chapterRoot = At<Engine::RectTransform>(t, "Panel/Window/ChapterScroll/Viewport/Content");
+    chapterScrollContent = At<ScrollContent>(t, "Panel/Window/ChapterScroll");
+    chapterCellPrefab = At<StoryChapterCell>(t, "Panel/Window/ChapterScroll/Viewport/Content/Cell");
+    gradientMaskRT = At<Engine::RectTransform>(t, "Panel/Window/ChapterScroll/GradientMask");
     clickBlockMask = At<Engine::Button>(t, "ClickBlock");
-    if (auto* close = At<Engine::Button>(t, "Panel/BtnClose")) {
+    if (auto* close = At<Engine::Button>(t, "Panel/Window/BtnClose")) {
         Engine::Ref<StoryDirSystemUI> self(this);
         close->onClick().Add([self] {
             if (self) self->OnCloseClick();
