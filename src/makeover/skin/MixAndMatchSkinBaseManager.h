@@ -190,6 +190,8 @@ class MixAndMatchSkinBaseManager : public ActivatablePoolPrefabBase {
     void ChangeDressUp(int32_t skinType, const std::string& path, const DRSkins* skinData);
     void ChangeMakeUp(int32_t skinType, const std::string& path, const std::string& animationSkinPath);
     void ChangeDressUpStep(int32_t skinType, const std::string& path);
+    void PutOnDress(const std::string& path, const DRSkins* skinData);
+    static std::string MixAndMatchSkinBaseManager::*PlainDressUpSlot(int32_t skinType);
     void AddFeather();
     void QueueAnimatedSkin(const DRSkins& row);
     void SetSlotAlpha(const std::string& skinName, float alpha);

@@ -110,111 +110,97 @@ void MixAndMatchSkinBaseManager::ChangeSkin(Section sceneType, int32_t skinType,
         OneTimeAnimationAction(task, false, false, false);
 }
 
+// The dress-up types that only put the path into their slot.
+std::string MixAndMatchSkinBaseManager::*MixAndMatchSkinBaseManager::PlainDressUpSlot(int32_t skinType) {
+    using M = MixAndMatchSkinBaseManager;
+    switch (static_cast<DressUpType>(skinType)) {
+        case DressUpType::DressUpTypeShoes:
+            return &M::shoesSkin;
+        case DressUpType::DressUpTypeBag:
+            return &M::bagSkin;
+        case DressUpType::DressUpTypeBracelet:
+            return &M::braceletSkin;
+        case DressUpType::DressUpTypeBraceletR:
+            return &M::braceletRightSkin;
+        case DressUpType::DressUpTypeCoat:
+            return &M::coatSkin;
+        case DressUpType::DressUpTypeGlass:
+            return &M::glassSkin;
+        case DressUpType::DressUpTypeSocks:
+            return &M::sockSkin;
+        case DressUpType::DressUpTypeTie:
+            return &M::tieSkin;
+        case DressUpType::DressUpTypeScarf:
+            return &M::scarfSkin;
+        case DressUpType::DressUpTypeHat:
+            return &M::hatSkin;
+        case DressUpType::DressUpTypeGoggles:
+            return &M::gogglesSkin;
+        case DressUpType::DressUpTypeGloves:
+            return &M::glovesSkin;
+        case DressUpType::DressUpTypeAddJewelry:
+            return &M::jewelrySkin;
+        case DressUpType::DressUpTypeAddBelt:
+            return &M::beltSkin;
+        case DressUpType::DressUpTypePickGiftBox:
+            return &M::giftBoxSkin;
+        case DressUpType::DressUpTypeTattooing:
+            return &M::tattooingSkin;
+        case DressUpType::DressUpTypeAddMask:
+            return &M::maskSkin;
+        case DressUpType::DressUpTypeRepairDressTail:
+            return &M::pantsSkin;
+        case DressUpType::DressUpTypeRepairDressUpper:
+            return &M::clothSkin;
+        default:
+            return nullptr;
+    }
+}
+
+void MixAndMatchSkinBaseManager::PutOnDress(const std::string& path, const DRSkins* skinData) {
+    auto user = ProxyManager::userProxy();
+    if (!path.empty()) {
+        clothSkin.clear();
+        pantsSkin.clear();
+    }
+    dressSkin = path;
+    if (user && characterID == 9 && user->Model().ChapterID == 46) {
+        needToRemoveFaceExtraSkin.push_back("shoes/shoes1-01");
+        user->SetNeedToRemoveSkin(characterID, needToRemoveFaceExtraSkin);
+    }
+    if (TempTask && skinData) {
+        const int32_t type = TempTask->Type();
+        if (type == 31 && skinData->AssistId3() > 0) dressFabricType = skinData->AssistId3();
+        if (type == 30 && skinData->AssistId2() > 0) dressDyeType = skinData->AssistId2();
+        if (type == 29 && skinData->AssistId1() > 0) dressChooseType = skinData->AssistId1();
+    }
+    // Shirt and trousers carried over from earlier chapters stop showing under a dress.
+    if (user && characterID <= 22) {
+        user->AddNeedToRemoveUnderTakeType(0);
+        user->AddNeedToRemoveUnderTakeType(1);
+    }
+}
+
 void MixAndMatchSkinBaseManager::ChangeDressUp(int32_t skinType, const std::string& path,
                                                const DRSkins* skinData) {
-    auto user = ProxyManager::userProxy();
-    auto camera = [&] {
+    const auto type = static_cast<DressUpType>(skinType);
+    if (type == DressUpType::DressUpTypeBracelet || type == DressUpType::DressUpTypeBraceletR)
         if (CameraManager* c = CameraManager::Instance())
             c->ChangeViewPortType(CameraViewPortType::CameraViewPortBracelet, nullptr, TempCameraPoint, 0.3f);
-    };
-    switch (static_cast<DressUpType>(skinType)) {
-        case DressUpType::DressUpTypeShirt:
-            if (!path.empty()) dressSkin.clear();
-            clothSkin = path;
-            break;
-        case DressUpType::DressUpTypeTrousers:
-            if (!path.empty()) dressSkin.clear();
-            pantsSkin = path;
-            break;
-        case DressUpType::DressUpTypeDress:
-            if (!path.empty()) {
-                clothSkin.clear();
-                pantsSkin.clear();
-            }
-            dressSkin = path;
-            if (user && characterID == 9 && user->Model().ChapterID == 46) {
-                needToRemoveFaceExtraSkin.push_back("shoes/shoes1-01");
-                user->SetNeedToRemoveSkin(characterID, needToRemoveFaceExtraSkin);
-            }
-            if (TempTask && skinData) {
-                const int32_t type = TempTask->Type();
-                if (type == 31 && skinData->AssistId3() > 0) dressFabricType = skinData->AssistId3();
-                if (type == 30 && skinData->AssistId2() > 0) dressDyeType = skinData->AssistId2();
-                if (type == 29 && skinData->AssistId1() > 0) dressChooseType = skinData->AssistId1();
-            }
-            // Shirt and trousers carried over from earlier chapters stop showing under a dress.
-            if (user && characterID <= 22) {
-                user->AddNeedToRemoveUnderTakeType(0);
-                user->AddNeedToRemoveUnderTakeType(1);
-            }
-            break;
-        case DressUpType::DressUpTypeShoes:
-            shoesSkin = path;
-            break;
-        case DressUpType::DressUpTypeBag:
-            bagSkin = path;
-            break;
-        case DressUpType::DressUpTypeBracelet:
-            camera();
-            braceletSkin = path;
-            break;
-        case DressUpType::DressUpTypeBraceletR:
-            camera();
-            braceletRightSkin = path;
-            break;
-        case DressUpType::DressUpTypeCoat:
-            coatSkin = path;
-            break;
-        case DressUpType::DressUpTypeGlass:
-            glassSkin = path;
-            break;
-        case DressUpType::DressUpTypeSocks:
-            sockSkin = path;
-            break;
-        case DressUpType::DressUpTypeTie:
-            tieSkin = path;
-            break;
-        case DressUpType::DressUpTypeScarf:
-            scarfSkin = path;
-            break;
-        case DressUpType::DressUpTypeHat:
-            hatSkin = path;
-            break;
-        case DressUpType::DressUpTypeGoggles:
-            gogglesSkin = path;
-            break;
-        case DressUpType::DressUpTypeGloves:
-            glovesSkin = path;
-            break;
-        case DressUpType::DressUpTypeAddJewelry:
-            jewelrySkin = path;
-            break;
-        case DressUpType::DressUpTypeAddBelt:
-            beltSkin = path;
-            break;
-        case DressUpType::DressUpTypePickGiftBox:
-            giftBoxSkin = path;
-            break;
-        case DressUpType::DressUpTypeTattooing:
-            tattooingSkin = path;
-            break;
-        case DressUpType::DressUpTypeAddMask:
-            maskSkin = path;
-            break;
-        case DressUpType::DressUpTypeRepairDressTail:
-            pantsSkin = path;
-            break;
-        case DressUpType::DressUpTypeRepairDressUpper:
-            clothSkin = path;
-            break;
-        case DressUpType::DressUpTypeRemoveCoat:
-            coatSkin.clear();
-            if (user) user->AddNeedToRemoveUnderTakeType(7);
-            RemoveDirtyOrExtraSkin(nullptr, true);
-            break;
-        default:
-            ChangeDressUpStep(skinType, path);
-            return;
+    if (auto slot = PlainDressUpSlot(skinType)) {
+        this->*slot = path;
+    } else if (type == DressUpType::DressUpTypeShirt || type == DressUpType::DressUpTypeTrousers) {
+        if (!path.empty()) dressSkin.clear();
+        (type == DressUpType::DressUpTypeShirt ? clothSkin : pantsSkin) = path;
+    } else if (type == DressUpType::DressUpTypeDress) {
+        PutOnDress(path, skinData);
+    } else if (type == DressUpType::DressUpTypeRemoveCoat) {
+        coatSkin.clear();
+        if (auto user = ProxyManager::userProxy()) user->AddNeedToRemoveUnderTakeType(7);
+        RemoveDirtyOrExtraSkin(nullptr, true);
+    } else {
+        ChangeDressUpStep(skinType, path);
+        return;
     }
     UpdataSkins();
 }
