@@ -25,6 +25,9 @@
 #include "story/directory/StoryDirectoryArt.h"
 #include "story/directory/StoryDirectoryServices.h"
 #include "support/PlayerUiFixture.h"
+#include "themes/TileThemeDialogParams.h"
+#include "themes/TileThemeManager.h"
+#include "themes/TileThemeRewardData.h"
 #include "ui/UiComponents.h"
 #include "ui/effects/Outline8.h"
 
@@ -32,7 +35,7 @@ using namespace DrelkGame;
 
 class StoryDirectoryTest : public PlayerUiTest {
   protected:
-    static constexpr int kDirectory = 10075, kToast = 10009;
+    static constexpr int kDirectory = 10075, kToast = 10009, kThemes = 10173, kReward = 10175;
 
     void SetUp() override {
         RegisterUiComponents();
@@ -53,8 +56,12 @@ class StoryDirectoryTest : public PlayerUiTest {
         TestSupport::LoadUIFormRows(
             "|10000|MainPageUI|Default|0|false|false|false\n"
             "|10009|GlobalToast|Dialog|0|true|false|false\n"
-            "|10075|StoryCharacterDirSystemUI|Dialog|0|false|false|false\n");
+            "|10075|StoryCharacterDirSystemUI|Dialog|0|false|false|false\n"
+            "|10173|TileThemeDialog|Dialog|0|false|false|true\n"
+            "|10175|TileThemeRewardDialog|Dialog|0|true|false|true\n");
         provider->Add(kDirectory, "ui", "StoryCharacterDirSystemUI");
+        provider->Add(kThemes, "test", "10173");
+        provider->Add(kReward, "test", "10175");
         provider->Add(kToast, "test", "10009");
         LoadShippedTable<DRCharacters>("Characters");
         LoadShippedTable<DRCharacterDirSys>("CharacterDirSys");
@@ -357,6 +364,93 @@ TEST_F(StoryDirectoryTest, TheCharacterCellShowsLockAndSelectionAndKeepsOneClick
     // A listed type without a character row: the default icon and no name, logged.
     ethan->RefreshData(4242, 3, nullptr, false);
     EXPECT_EQ(CountLogs("has no character row"), 1);
+}
+
+TEST_F(StoryDirectoryTest, TheListPadsAndScrollsSoTheChosenChapterReachesTheTop) {
+    // Three chapters of Mia, one of Ethan, no fixed chapters; chapter 3 keeps its own title.
+    auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
+    tables->DestroyDataTable<DRCharacterDirSys>();
+    ASSERT_TRUE(static_cast<bool>(
+        tables->CreateDataTable<DRCharacterDirSys>()->ParseData("a|1|2003|1003|A|30801|chapter1|1|1|0\n"
+                                                                "b|2|2003|1003|B|30802|chapter2|1|1|0\n"
+                                                                "c|3|2003|1003|Plain Title|0|chapter3|1|1|0\n"
+                                                                "d|4|2001|1001|D|30804|chapter4|1|2|0\n",
+                                                                "dir.txt")));
+    Model().StoryLineConfig = {1, 2, 3, 4};
+    StoryCharacterCatalog::RebuildCharacterTypeList();
+    auto rowTop = [](StoryDirSystemUI* d, int32_t id) {
+        return d->SnapPosition(Cell(d, id)) - d->chapterRoot->anchoredPosition().y;
+    };
+
+    // The last of three: the second row shows at the top, the last row never does.
+    At(3, {1, 2, 3});
+    StoryDirSystemUI* d = Open(3);
+    ASSERT_EQ(d->chapterCellPool.Count(), 3);
+    EXPECT_TRUE(Cell(d, 3)->isSelected);
+    EXPECT_EQ(Cell(d, 3)->TitleText(), "Plain Title");
+    EXPECT_NEAR(rowTop(d, 2), 0.0f, 0.5f);
+    // The first of its list is the top row itself.
+    d->OnCloseClick();
+    Frames(2);
+    At(1, {1});
+    d = Open(3);
+    EXPECT_TRUE(Cell(d, 1)->isSelected);
+    EXPECT_NEAR(rowTop(d, 1), 0.0f, 0.5f);
+    EXPECT_LT(rowTop(d, 1), rowTop(d, 2));
+
+    // A drag that ends nearest a locked row is tracked and the list stays where it was left.
+    Engine::Vector2 p = d->chapterRoot->anchoredPosition();
+    p.y = d->SnapPosition(Cell(d, 2)) - 3.0f;
+    d->chapterRoot->SetAnchoredPosition(p);
+    d->OnChapterEndDrag(ScrollContent::DragDirection::None, ScrollContent::DragDirection::None);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(d->chapterRoot->anchoredPosition().y, p.y);
+    EXPECT_EQ(d->tracked.back().value("action", ""), "catalog_slide_locked");
+    // Near the unlocked first row: nothing is tracked.
+    const size_t tracked = d->tracked.size();
+    p.y = d->SnapPosition(Cell(d, 1)) + 2.0f;
+    d->chapterRoot->SetAnchoredPosition(p);
+    d->OnChapterEndDrag(ScrollContent::DragDirection::Up, ScrollContent::DragDirection::None);
+    EXPECT_EQ(d->tracked.size(), tracked);
+
+    // A character with one chapter: room below for that row alone to reach the top.
+    Tap(d->characterCellPool.GetItem(1)->btn);
+    ASSERT_EQ(d->chapterCellPool.Count(), 1);
+    auto* layout = d->chapterRoot->gameObject()->GetComponent<Engine::VerticalLayoutGroup>();
+    const float cellHeight = dynamic_cast<Engine::RectTransform*>(Cell(d, 4)->transform())->sizeDelta().y;
+    EXPECT_EQ(layout->padding().bottom, static_cast<int>(std::ceil(d->chapterViewPortRT->rect().height -
+                                                                   cellHeight - layout->spacing())));
+    EXPECT_NEAR(rowTop(d, 4), 0.0f, 0.5f);
+}
+
+TEST_F(StoryDirectoryTest, MeetingACharacterShowsItsBackgroundOnceThenTheBackgroundList) {
+    At(3, {1});
+    TileThemeManager::DestroyInstance();
+    TileThemeManager& themes = TileThemeManager::Instance();
+    themes.Init();
+    Model().StroyLineHistroy = {1, 2, 3};  // Ethan met: background 2
+    StoryCharacterCatalog::UnlockCharacter(true);
+    StoryCharacterCatalog::UnlockCharacter(true);
+    Frames(2);
+    EXPECT_EQ(themes.SelectBgId, 2);
+    ASSERT_EQ(OpenedIds(), (std::vector<int>{kReward}));
+    const auto* reward = std::any_cast<std::shared_ptr<TileThemeRewardData>>(&playerui::Opened()[0].second);
+    ASSERT_TRUE(reward && *reward);
+    EXPECT_EQ((*reward)->rewardKind, TileThemeRewardKind::Background);
+    EXPECT_EQ((*reward)->backgroundId, 2);
+    // Its close opens the backgrounds tab at background 2's place in the list.
+    ASSERT_TRUE((*reward)->closeCallback);
+    const auto callback = (*reward)->closeCallback;
+    Form(kReward)->Close(true);
+    Frames(2);
+    callback();
+    Frames(2);
+    ASSERT_EQ(OpenedIds(), (std::vector<int>{kReward, kThemes}));
+    const auto* params = std::any_cast<TileThemeDialogParams>(&playerui::Opened()[1].second);
+    ASSERT_NE(params, nullptr);
+    EXPECT_EQ(params->tab, 1);
+    EXPECT_EQ(params->bgPos, 4);
+    TileThemeManager::DestroyInstance();
 }
 
 TEST(StoryDirectoryArt, TableNamesStayInsideTheirFolder) {
