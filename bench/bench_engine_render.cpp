@@ -2,6 +2,7 @@
 // images cut from a few textures at the canvas scale, and 100 short texts as 12 glyph quads each.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/render/BoxBlur.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SoftMaskArea.h"
 
 namespace {
 
@@ -241,6 +243,61 @@ BENCHMARK(BM_BlurFullScreen)
     ->Args({2, 8})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The busy screen with a scrolling list in its middle (y 300..900) whose items are drawn through the
+// list's soft mask, which fades them out over 75 pixels at its top and bottom (budget: under 4 ms,
+// as without it). Arg 1 masks every command over the whole screen instead: the worst case.
+void BM_RenderBusyScreenSoftMasked(benchmark::State& state) {
+    DrawList list = BusyScreen();
+    const bool everything = state.range(1) != 0;
+    const float y0 = everything ? 0.0f : 300.0f, y1 = everything ? float(kH) : 900.0f;
+    auto fade = std::make_shared<Texture2D>(4, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const int edge = std::min(y, 63 - y);
+            fade->SetPixel(x, y, Color32(255, 255, 255, uint8_t(edge >= 8 ? 255 : edge * 32)));
+        }
+    auto area = std::make_shared<SoftMaskArea>();
+    area->texture = fade;
+    area->ux = 4.0 / kW, area->vy = 64.0 / (y1 - y0), area->v0 = -64.0 * y0 / (y1 - y0);
+    area->tx1 = 4, area->ty1 = 64;
+    for (size_t i = 1; i < list.commands.size(); ++i) {
+        const float y = list.commands[i].vertices[0].position.y;
+        if (y >= y0 && y < y1) list.commands[i].softMask = area;
+    }
+    OffscreenTarget target(kW, kH);
+    Renderer renderer;
+    renderer.SetMaxThreads(int(state.range(0)));
+    for (auto _ : state) {
+        renderer.Render(list, target, Color32(0, 0, 0, 255));
+        benchmark::DoNotOptimize(target.pixels().data());
+    }
+}
+BENCHMARK(BM_RenderBusyScreenSoftMasked)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A story video frame drawn full screen at 562 x 1218 from its render target, at the design's
+// 1125 x 2436 (arg 1) or at half that (arg 0), on all the renderer's bands.
+void BM_RenderStoryVideoFrame(benchmark::State& state) {
+    const int w = state.range(0) ? 1125 : 562, h = state.range(0) ? 2436 : 1218;
+    auto frame = std::make_shared<Texture2D>(w, h);
+    auto& px = frame->mutablePixels();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) px[size_t(y) * w + x] = Color32(uint8_t(x), uint8_t(y), 90, 255);
+    DrawList list;
+    AddQuad(list, 0, 0, kW, kH, {0, 0, 1, 1}, Color32(255, 255, 255, 255), frame);
+    OffscreenTarget target(kW, kH);
+    Renderer renderer;
+    for (auto _ : state) {
+        renderer.Render(list, target, Color32(0, 0, 0, 255));
+        benchmark::DoNotOptimize(target.pixels().data());
+    }
+}
+BENCHMARK(BM_RenderStoryVideoFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

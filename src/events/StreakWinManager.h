@@ -14,6 +14,12 @@ class StreakWinManager : public Singleton<StreakWinManager> {
     int nextBoxLevel = 1;  // design name
     int GetNextLevel() const { return nextLevel; }
     int GetNextBoxLevel(int /*fromStreak*/ = -1) const { return nextBoxLevel; }
+    // Wins in a row while the event runs.
+    int streakWinCount = 0;
+    void AddStreakWinCount(int wins) {
+        if (running) streakWinCount += wins;
+    }
+    void ResetStreakWinCount() { streakWinCount = 0; }
     // Opens the retry dialog that keeps the streak; the small form has none.
     bool CheckShowRetryDialog() const { return false; }
 };

@@ -8,6 +8,7 @@
 
 #include "engine/core/Object.h"
 #include "foundations/pool/PoolPrefabBase.h"
+#include "player/lives/IHomePageTabs.h"
 #include "player/lives/ILiveAndDiamondBar.h"
 #include "shell/transition/ISceneSwitcher.h"
 #include "shell/ui/UGuiForm.h"
@@ -16,8 +17,11 @@
 
 namespace DrelkGame {
 
-class MainPageUI : public UGuiForm, public ILiveAndDiamondBar {
+class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageTabs {
   public:
+    // The stand-in page has one tab and no skin view yet.
+    int TabBarSelectIndex() const override { return 0; }
+    void CloseSkinView() override {}
     // The stand-in page has no currency cells of its own yet; it keeps the order they are lifted to.
     void HighlightLiveAndDiamondBar(int sortingOrder) override { m_LiftedTo = sortingOrder; }
     void RemoveHighlightOfLiveAndDiamondBar() override { m_LiftedTo = 0; }

@@ -12,6 +12,7 @@
 #include "match/core/SoundFx.h"
 #include "match/core/SoundManager.h"
 #include "match/dialogs/AddMatchSlotDialog.h"
+#include "match/dialogs/ExitGameDialog.h"
 #include "match/dialogs/FirstHardLevelTipDialog.h"
 #include "match/dialogs/LevelSuccessDialog.h"
 #include "match/dialogs/MatchGameAddStepDialog.h"
@@ -39,6 +40,7 @@ void RegisterMatchComponents() {
     Engine::ComponentRegistry::Register<LevelConfigManager>("LevelConfigManager");
     Engine::ComponentRegistry::Register<PuzzleMatchManager>("PuzzleMatchManager");
     Engine::ComponentRegistry::Register<RetainContinuePanel>("RetainContinuePanel");
+    Engine::ComponentRegistry::Register<ExitGameDialog>("ExitGameDialog");
     Engine::ComponentRegistry::Register<BonusLevelDialog>("BonusLevelDialog");
     Engine::ComponentRegistry::Register<BaseScene>("BaseScene");
     Engine::ComponentRegistry::Register<Popup>("Popup");

@@ -1,74 +1,104 @@
 #pragma once
-// Sign-in as the launch page uses it, in its small local form until the server connection exists:
-// InitInstance prepares the social-network sign-in once (later calls only report an activation),
-// and Login remembers who asked and how. With no game server the server login never succeeds, so
-// the caller's action waits; the server connection runs it through OnServerLoginSucceeded. A
-// failed login never runs the action.
+// Ties the player's progress to an account on the game server: signs in (platform, social
+// network or guest), lets a returning player choose between the server's and the device's
+// progress (form 10114), uploads the progress at start and on every pause while signed in, signs
+// out and deletes the account. The session token lives in AuthTokenStore. Every upload names the
+// server revision it was made from; one made from an older revision than the server's is refused
+// with the server's copy, which the player is then offered.
+#include <any>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
-#include <utility>
+#include <vector>
 
-#include "engine/log/Log.h"
+#include "foundations/singleton/MonoSingleton.h"
+#include "net/LoginProviderBase.h"
+#include "net/LoginRecords.h"
+#include "net/NetResponse.h"
+#include "player/model/LoginDialogData.h"
+#include "shell/ui/UIFormType.h"
 
 namespace DrelkGame {
 
-class UserLoginEngine {
+class UserLoginEngine : public MonoSingleton<UserLoginEngine> {
   public:
-    static constexpr int32_t LoginEngineAppleID = 0;
-    static constexpr int32_t LoginEngineTypeFaceBook = 1;
-    static constexpr int32_t LoginEngineGuest = -1;
+    static constexpr int32_t LoginEngineAppleID = static_cast<int32_t>(LoginEngineType::LoginEngineAppleID);
+    static constexpr int32_t LoginEngineTypeFaceBook =
+        static_cast<int32_t>(LoginEngineType::LoginEngineTypeFaceBook);
+    static constexpr int32_t LoginEngineGuest = static_cast<int32_t>(LoginEngineType::LoginEngineTypeGuest);
 
-    static void InitInstance() {
-        if (!s_Initialized) {
-            s_Initialized = true;
-            Engine::Log::Info("UserLoginEngine: social sign-in prepared");
-        } else {
-            ++s_Activations;
-        }
-    }
+    static constexpr const char* kLoginPath = "/a/gb/open/user/login";
+    static constexpr const char* kLogoutPath = "/a/gb/open/user/logout";
+    static constexpr const char* kUnsubscribePath = "/a/gb/open/user/unsubscribe";
+    static constexpr const char* kUploadPath = "/a/gb/open/user/info-update";
+    // The preference of the server revision the device's progress was last synchronised with.
+    static constexpr const char* kRevisionKey = "LoginSnapshotRevision";
+    // This save's id among the account's devices (not a secret: it only tells the server whose
+    // upload wrote the stored snapshot).
+    static constexpr const char* kDeviceKey = "LoginDeviceId";
+    static std::string DeviceId();
+    // The server's refusal of an upload made from an older revision.
+    static constexpr int kStaleRevision = 1301;
 
-    static void Login(int32_t type, int32_t sourceType, std::function<void()> action) {
-        s_LoginType = type;
-        s_SourceType = sourceType;
-        s_PendingAction = std::move(action);
-        ++s_LoginRequests;
-        Engine::Log::Info(Engine::Str("UserLoginEngine: login of type ", type, " from source ", sourceType,
-                                      " waits for the game server"));
-    }
+    // The launch page's first use: starts the social network's login.
+    static void InitInstance();
+    static void Login(int32_t type, int32_t sourceType, std::function<void()> action);
+    static void Logout(int32_t sourceType, std::function<void()> success, std::function<void()> fail);
+    static void Unsubscribe(std::function<void()> success, std::function<void()> fail);
+    static void HandleBridgeData(const std::string& data);
+    static void OnAuthFail();
+    static void OnAuthCancel();
+    static std::string GetLoginTypeName(int32_t type);
 
-    // The server login succeeded: the waiting action runs once.
-    static void OnServerLoginSucceeded() {
-        auto action = std::exchange(s_PendingAction, nullptr);
-        if (action) action();
-    }
-    // The server login failed: the action is dropped.
-    static void OnServerLoginFailed() { s_PendingAction = nullptr; }
+    // Uploads the progress while signed in (the source names the trigger for the tracker).
+    void UploadLocalData(const std::string& source);
+    // The snapshot of the player's progress as uploaded.
+    static LoginUserInfo BuildLoginUserInfo();
 
-    static bool IsInitialized() { return s_Initialized; }
-    static int Activations() { return s_Activations; }
-    static int LoginRequests() { return s_LoginRequests; }
-    static int32_t LoginType() { return s_LoginType; }
-    static int32_t SourceType() { return s_SourceType; }
-    static bool HasPendingLogin() { return static_cast<bool>(s_PendingAction); }
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
 
+    int32_t CurrentLoginType() const { return currentLoginType; }
+    int32_t CurrentSourceType() const { return currentSourceType; }
+    LoginProviderBase* CurrentProvider() const { return currentLoginManager.get(); }
+    bool IsLoginInFlight() const { return m_LoginInFlight; }
+    bool IsUploadInFlight() const { return m_UploadInFlight; }
     // A new run (tests).
-    static void ResetState() {
-        s_Initialized = false;
-        s_Activations = 0;
-        s_LoginRequests = 0;
-        s_LoginType = LoginEngineGuest;
-        s_SourceType = 0;
-        s_PendingAction = nullptr;
-    }
+    static void ResetState();
+
+    // Where the dialogs and toasts go (the form manager unless replaced, as tests do); a toast
+    // is named by its text key.
+    static inline std::function<void(UIFormType form, std::any data)> OpenForm;
+    static inline std::function<void(const std::string& key)> ShowToast;
 
   private:
-    static inline bool s_Initialized = false;
-    static inline int s_Activations = 0;
-    static inline int s_LoginRequests = 0;
-    static inline int32_t s_LoginType = LoginEngineGuest;
-    static inline int32_t s_SourceType = 0;
-    static inline std::function<void()> s_PendingAction;
+    void DoLogin(int32_t type, int32_t sourceType, std::function<void()> action);
+    void ServerLogin(const LoginAuthResult& result, std::function<void()> action, std::function<void()> fail);
+    void LoginAction(const UserLoginResponse& response);
+    void TakeAccount(const UserLoginResponse& response, const std::string& uploadSource);
+    void OfferServerCopy(const UserLoginResponse& response, const std::string& keepSource, bool loginToast);
+    void ServerLogout(std::function<void()> success, std::function<void()> fail);
+    void PostLogout(std::function<void()> success, std::function<void()> fail);
+    // Logout and deletion: the post, and on success the local sign-out.
+    static void PostSignOut(const char* path, std::function<void()> success, std::function<void()> fail,
+                            std::function<void()> afterClear);
+    void OnUploadAnswered(const NetResponse<UserLoginResponse>* response, const std::string& source);
+    void AfterUpload(std::function<void()> next);
+    static void OpenLoginFailDialog(int32_t type);
+    static void Toast(const char* key);
+    static void OpenDialog(UIFormType form, std::any data);
+    static void ShowRequestFailedToast();
+
+    int32_t currentSourceType = 0;                           // design name
+    int32_t currentLoginType = LoginEngineGuest;             // design name
+    std::shared_ptr<LoginProviderBase> currentLoginManager;  // design name
+    bool m_LoginInFlight = false;
+    bool m_UploadInFlight = false;
+    std::optional<std::string> m_QueuedUpload;
+    std::vector<std::function<void()>> m_AfterUpload;
 };
 
 }  // namespace DrelkGame

@@ -1,57 +1,57 @@
 #pragma once
-// The cache of pictures fetched from the web, in its small local form until the server connection
-// brings the downloads: it keeps the per-frame action limit, makes its cache folder and restores
-// and stores its address list in the preferences ("WebImageManagerUrls"). No picture is ever
-// pending, so the late-frame step has nothing to advance.
-#include <filesystem>
+// The cache of pictures downloaded by address: entries by URL, the queue of downloads (at most
+// ActionLimit advance a frame), and the files in "<persistent>/ImageCache" named by the SHA-1 of
+// the address, listed in the preference "WebImageManagerUrls" and dropped 7 days after they were
+// written. A failed download is dropped and tried again after a wait that doubles up to 60 s.
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
-#include <system_error>
+#include <vector>
 
-#include "engine/io/Application.h"
-#include "engine/io/Preferences.h"
-#include "engine/log/Log.h"
+#include "net/CachedImage.h"
 
 namespace DrelkGame {
 
 class WebImageManager {
   public:
-    static constexpr const char* kUrlsKey = "WebImageManagerUrls";
+    static constexpr const char* UrlsPref = "WebImageManagerUrls";  // design name
+    static constexpr const char* kUrlsKey = UrlsPref;
 
-    static void Init(int actionLimit) {
-        s_ActionLimit = actionLimit > 0 ? actionLimit : 1;
-        std::error_code ec;
-        std::filesystem::create_directories(CacheFolder(), ec);
-        if (ec)
-            Engine::Log::Warning(
-                Engine::Str("WebImageManager: no cache folder ", CacheFolder(), ": ", ec.message()));
-        s_Urls = Engine::Preferences::GetString(kUrlsKey, "");
-        s_Initialized = true;
-    }
-    // Advances at most the action limit of pending picture loads; none are pending here.
-    static void LateUpdate() {}
-    static void SaveCachedImages() {
-        if (!s_Initialized) return;
-        Engine::Preferences::SetString(kUrlsKey, s_Urls);
-        ++s_SaveCount;
-    }
+    static void Init(int actionLimit);
+    // The per-frame pass.
+    static void ProcessLoadingImages();
+    static void LateUpdate() { ProcessLoadingImages(); }
+    static void SaveCachedImages();
+    // True when the loader got its image at once, false when a download was queued.
+    static bool Load(
+        WebImageLoader* loader, std::function<void(CachedImage&)> onTextureDownloaded = {},
+        std::function<void(CachedImage&, CachedImage::DownloadStatus)> onTextureErrorLoading = {});
+    static void Preload(const std::string& url, std::function<void(CachedImage&)> onTextureDownloaded = {});
+    static void Remove(WebImageLoader* loader);
 
+    static std::string CachePath();  // design name
+    static std::string CacheFolder() { return CachePath(); }
     static int ActionLimit() { return s_ActionLimit; }
     static bool IsInitialized() { return s_Initialized; }
     static int SaveCount() { return s_SaveCount; }
-    static std::string CacheFolder() { return Engine::Application::persistentDataPath() + "/WebImageCache"; }
+    static const std::vector<std::shared_ptr<CachedImage>>& LoadingImages() { return s_LoadingImages; }
+    static const std::vector<std::shared_ptr<CachedImage>>& CachedImages() { return s_CachedImages; }
+    static std::shared_ptr<CachedImage> Find(const std::string& url);
+    // Starts a download of `url` (GET through the web request component).
+    static std::shared_ptr<ImageDownload> StartDownload(const std::string& url);
     // A new run (tests).
-    static void ResetState() {
-        s_ActionLimit = 0;
-        s_Initialized = false;
-        s_SaveCount = 0;
-        s_Urls.clear();
-    }
+    static void ResetState();
 
   private:
-    static inline int s_ActionLimit = 0;
+    static bool Decode(const std::vector<uint8_t>& bytes, std::shared_ptr<Engine::Texture2D>& texture);
+
+    static inline int s_ActionLimit = 3;
     static inline bool s_Initialized = false;
     static inline int s_SaveCount = 0;
-    static inline std::string s_Urls;
+    static inline std::vector<std::shared_ptr<CachedImage>> s_LoadingImages;
+    static inline std::map<std::string, std::shared_ptr<CachedImage>> s_UrlCachedImages;
+    static inline std::vector<std::shared_ptr<CachedImage>> s_CachedImages;
 };
 
 }  // namespace DrelkGame

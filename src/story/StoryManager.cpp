@@ -3,6 +3,8 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
 #include "framework/core/Components.h"
 #include "framework/setting/SettingComponent.h"
 #include "shell/constant/Constant.h"
@@ -11,6 +13,8 @@
 #include "story/StoryLineManager.h"
 #include "story/StoryPartUI.h"
 #include "story/StoryProgressContext.h"
+#include "tracking/GameEventTracker.h"
+#include "tracking/TestModeFlag.h"
 
 namespace DrelkGame {
 
@@ -53,9 +57,12 @@ void StoryManager::Play(bool testMode, std::function<void()> endAction) {
                               ? "error"
                               : "normal";
     }
+    Report("start", last == -1 ? "" : std::to_string(last), m_LastState);
     SetRealLastChapterId(StoryProgressContext::ChapterId);
     StoryPartUI* part = partUI();
-    auto finish = [endAction = std::move(endAction)] {
+    Engine::Ref<StoryManager> self(this);
+    auto finish = [self, endAction = std::move(endAction)] {
+        if (self) self->Report("end", "", "");
         if (endAction) endAction();
     };
     if (!part) {
@@ -63,6 +70,31 @@ void StoryManager::Play(bool testMode, std::function<void()> endAction) {
         return;
     }
     part->Play(storyPart.get(), testMode, finish);
+    if (TestModeFlag::IsTestMode()) ShowTestButton(*part);
+}
+
+void StoryManager::Report(const std::string& action, const std::string& lastChapter,
+                          const std::string& state) {
+    m_Reports.push_back(GameEventTracker::TrackStoryPlay(
+        StoryProgressContext::Chapter, StoryProgressContext::ChapterId, StoryProgressContext::LineId,
+        StoryProgressContext::LineSeq, StoryProgressContext::StoryId, action, lastChapter, state));
+}
+
+void StoryManager::ShowTestButton(StoryPartUI& part) {
+    Engine::Transform* parent = part.transform()->parent();
+    Engine::Transform* button = parent ? parent->Find(kTestButton) : nullptr;
+    if (!button) {
+        Engine::Log::Warning("StoryManager: test mode, but the scene has no TestButton");
+        return;
+    }
+    button->gameObject()->SetActive(true);
+    if (auto* click = button->gameObject()->GetComponent<Engine::Button>()) {
+        Engine::Ref<StoryManager> self(this);
+        click->onClick().Clear();
+        click->onClick().Add([self] {
+            if (self) self->ShowDebugDialog();
+        });
+    }
 }
 
 void StoryManager::StopStory() {

@@ -1,9 +1,13 @@
 #pragma once
 // The story player of the story scene, on its root object "StoryManager": reports the start and
-// end of play, remembers the chapter in "last_chapter_id" and starts the part player.
+// end of play, remembers the chapter in "last_chapter_id" and starts the part player. In test mode
+// it shows the "TestButton" beside the part player, which opens the debug dialog.
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/MonoBehaviour.h"
 #include "story/StoryPart.h"
@@ -15,6 +19,7 @@ class StoryPartUI;
 class StoryManager : public Engine::MonoBehaviour {
   public:
     static constexpr const char* kLastChapterKey = "last_chapter_id";
+    static constexpr const char* kTestButton = "TestButton";
 
     // design names
     // Path of the part player from the scene's roots.
@@ -41,11 +46,17 @@ class StoryManager : public Engine::MonoBehaviour {
     int PlayCount() const { return m_Plays; }
     // The state of the last start report: "", "normal" or "error".
     const std::string& lastStartState() const { return m_LastState; }
+    // The story-play reports of this manager so far (start, then end), as the tracker built them.
+    const std::vector<nlohmann::json>& playReports() const { return m_Reports; }
     StoryPartUI* partUI() const;
 
   private:
     static inline Engine::Ref<StoryManager> s_Instance;
+    void Report(const std::string& action, const std::string& lastChapter, const std::string& state);
+    void ShowTestButton(StoryPartUI& part);
+
     int m_Plays = 0;
+    std::vector<nlohmann::json> m_Reports;
     std::string m_LastState;
 };
 

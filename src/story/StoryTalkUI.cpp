@@ -147,12 +147,15 @@ void StoryTalkUI::Show(const StoryTalk* currentTalk, const StoryTalk* lastTalk, 
     gameObject()->SetActive(true);
     StopAllCoroutines();
     m_TalkSequences.clear();
+    const unsigned serial = ++m_ShowSerial;
     if (!currentTalk) return;
 
     if (currentTalk->foreground)
         StartCoroutine(ShowForegroundSequence(currentTalk, lastTalk));
     else if (m_MoveBgAction)
         m_MoveBgAction();
+    // A screen that ended its talk while it started has already shown the next talk.
+    if (serial != m_ShowSerial) return;
     if (currentTalk->isAutoEnd) StartTalkSequence(AutoWait(currentTalk->autoEndTime));
     if (IsVoiceOn() && currentTalk->voice != 0)
         if (auto clip = StoryAssets::Clip(currentTalk->voice)) {
@@ -364,7 +367,9 @@ Engine::Coroutine StoryTalkUI::ShowPendantSequence(const StoryPendant* pendant) 
 }
 
 void StoryTalkUI::NotifyPendants(bool enter) {
-    for (const Engine::Ref<StoryPendantUI>& view : m_PendantUIs) {
+    // A copy: a notice may take a pendant off the list.
+    const std::vector<Engine::Ref<StoryPendantUI>> pendants = m_PendantUIs;
+    for (const Engine::Ref<StoryPendantUI>& view : pendants) {
         if (!view) {
             Log::Error(Str(enter ? "OnEnterTalk" : "OnLeaveTalk",
                            "的时候出现pendant ui为空的情况，chapter=", StoryProgressContext::ChapterId,

@@ -164,6 +164,9 @@ class StoryTalkUI : public StoryUI {
     std::map<int, CloseUpRecord> m_CloseUps;
     std::vector<Engine::Ref<StoryPendantUI>> m_PendantUIs;
     Engine::Ref<Engine::GameObject> m_PhoneScreenObject;
+    // Counts the talks shown: an end reported for an earlier talk (a late callback, or an end
+    // reported while that talk was still being shown) is recognised and ignored.
+    unsigned m_ShowSerial = 0;
     StoryUndertake* m_StoryUndertake = nullptr;
     const std::vector<UndertakeTestData>* m_UndertakeTestData = nullptr;
     bool m_TestMode = false;

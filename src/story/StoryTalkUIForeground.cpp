@@ -2,6 +2,7 @@
 // screen and leave, the undertake skins, the video file and the background move of each talk.
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -59,11 +60,13 @@ Engine::Coroutine StoryTalkUI::ShowForegroundSequence(const StoryTalk* talk, con
         case FT::Character:
             ShowByCharacter(talk, lastTalk);
             break;
-        case FT::Prefab:
+        case FT::Prefab: {
+            const unsigned serial = m_ShowSerial;
             ShowByPrefab(talk, lastTalk);
-            if (f.hasDialogue && talk->dialog)
+            if (serial == m_ShowSerial && f.hasDialogue && talk->dialog)
                 StartTalkSequence(ShowDialogContentDelay(talk, talk->dialog->delay));
             break;
+        }
         case FT::CloseUp:
             ShowByCloseUp(talk, lastTalk);
             break;
@@ -147,23 +150,28 @@ Engine::Coroutine StoryTalkUI::CharacterHideSequence(const StoryTalk* talk, cons
 
 void StoryTalkUI::ShowByPrefab(const StoryTalk* talk, const StoryTalk* lastTalk) {
     const StoryForeground& f = *talk->foreground;
-    if (f.prefab.empty()) return;
-    Engine::GameObject* go = StoryAssets::Instantiate(f.prefab, transform());
-    if (!go) return;
-    go->SetActive(true);
-    m_PhoneScreenObject = go;
-    auto* view = go->GetComponent<StoryPrefabUI>();
+    Engine::GameObject* go = f.prefab.empty() ? nullptr : StoryAssets::Instantiate(f.prefab, transform());
+    auto* view = go ? go->GetComponent<StoryPrefabUI>() : nullptr;
     if (!view) {
-        // The phone screens come with their own area; until then such a talk shows nothing.
-        Log::Info(Str("StoryTalkUI: the talk '", talk->objectId,
-                      "' shows a screen that is not built yet; skipped"));
+        // Nothing could ever end such a talk: it ends at once.
+        Log::Error(Str("StoryTalkUI: the talk '", talk->objectId, "' has no phone screen in '", f.prefab,
+                       "'; the talk ends"));
+        if (go) Engine::Object::Destroy(go);
+        m_PhoneScreenObject.reset();
+        Hide(talk, m_NextTalk);
         return;
     }
+    go->SetActive(true);
+    m_PhoneScreenObject = go;
     AddChild(view);
     view->SetTalkUI(this);
     Engine::Ref<StoryTalkUI> self(this);
-    view->StartPrefab(talk, lastTalk, [self, talk] {
-        if (self) self->Hide(talk, self->m_NextTalk);
+    // Once per talk, and only while that talk is the one showing.
+    auto ended = std::make_shared<bool>(false);
+    view->StartPrefab(talk, lastTalk, [self, talk, ended, serial = m_ShowSerial] {
+        if (!self || *ended || self->m_ShowSerial != serial) return;
+        *ended = true;
+        self->Hide(talk, self->m_NextTalk);
     });
 }
 
@@ -172,9 +180,10 @@ void StoryTalkUI::HideByPrefab(const StoryTalk* talk, const StoryTalk* next) {
         if (auto* view = go->GetComponent<StoryPrefabUI>()) {
             RemoveChild(view);
             Engine::Ref<StoryTalkUI> self(this);
-            view->EndPrefab(talk, next, [self, next] {
-                if (!self) return;
-                if (Engine::GameObject* obj = self->m_PhoneScreenObject.get()) Engine::Object::Destroy(obj);
+            Engine::Ref<Engine::GameObject> screen(go);
+            view->EndPrefab(talk, next, [self, next, screen, serial = m_ShowSerial] {
+                if (Engine::GameObject* obj = screen.get()) Engine::Object::Destroy(obj);
+                if (!self || self->m_ShowSerial != serial) return;
                 self->m_PhoneScreenObject.reset();
                 self->RunEnd(next);
             });

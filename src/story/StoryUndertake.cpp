@@ -10,6 +10,7 @@
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "story/StoryAssets.h"
+#include "ui/effects/PostProcessingBlur.h"
 
 namespace DrelkGame {
 
@@ -83,9 +84,12 @@ void StoryUndertake::InitUndertakeBackground(const std::vector<const StoryScene*
             break;
         }
     if (!scene) return;
-    if (Engine::GameObject* camera = Child(UTBgCamera)) camera->SetActive(true);
+    Engine::GameObject* camera = Child(UTBgCamera);
+    if (camera) camera->SetActive(true);
     m_Background = Create(scene->undertakeBgPrefab, transform());
     if (!m_Background) return;
+    // Drawn just under the background camera's stand-in, whose blur then covers it and no more.
+    if (camera) m_Background->transform()->SetSiblingIndex(camera->transform()->GetSiblingIndex());
     m_Background->transform()->SetLocalPosition(
         {scene->backgroundCoordinatePosition.x, scene->backgroundCoordinatePosition.y, 0});
     m_Background->transform()->SetLocalScale({scene->backgroundScale, scene->backgroundScale, 1});
@@ -99,6 +103,8 @@ void StoryUndertake::InitUndertakeBackground(const std::vector<const StoryScene*
     };
     request.additional = scene->undertakeBgAdditionalSkins;
     Dress(m_Background, request);
+    if (auto* blur = camera ? camera->GetComponent<PostProcessingBlur>() : nullptr)
+        blur->SetEnabled(scene->blurBackground);
     m_Background->SetActive(true);
     SetLayerOfChildren(m_Background, kBackgroundLayer);
 }

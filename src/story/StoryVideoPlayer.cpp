@@ -24,8 +24,7 @@ void StoryVideoPlayer::Awake() {
 
 void StoryVideoPlayer::Play(const std::string& clip, bool hasVolumn) {
     if (!m_Player) Awake();
-    // Half the design size: the clip is far smaller and the picture is scaled to the screen anyway.
-    auto target = std::make_shared<Engine::RenderTexture>(kWidth / 2, kHeight / 2);
+    auto target = std::make_shared<Engine::RenderTexture>(kWidth, kHeight);
     m_Player->SetTargetTexture(target);
     if (m_Image) m_Image->SetTexture(target);
     gameObject()->SetActive(true);

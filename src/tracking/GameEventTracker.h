@@ -58,6 +58,19 @@ class GameEventTracker {
                 {"unlock_status", unlock_status}};
     }
     static nlohmann::json TrackNewStoryUnlock(const std::string& action) { return {{"action", action}}; }
+    // A story part starts or ends: built, not sent.
+    static nlohmann::json TrackStoryPlay(int chapter, int chapter_id, int line_id, int line_seq,
+                                         const std::string& story_id, const std::string& action,
+                                         const std::string& last_chapter_id, const std::string& state) {
+        return {{"chapter", chapter},
+                {"chapter_id", chapter_id},
+                {"line_id", line_id},
+                {"line_seq", line_seq},
+                {"story_id", story_id},
+                {"action", action},
+                {"last_chapter_id", last_chapter_id},
+                {"state", state}};
+    }
     // Records nothing in this game.
     // "level_success": the success dialog shown (type 1 the dialog, 2 its ways out) and clicked.
     static void TrackLevelSuccess(int type, int level, const std::string& action,

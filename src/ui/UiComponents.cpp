@@ -10,6 +10,7 @@
 #include "ui/effects/GrassJump.h"
 #include "ui/effects/MaskFadeIn.h"
 #include "ui/effects/Outline8.h"
+#include "ui/effects/PostProcessingBlur.h"
 #include "ui/effects/RB_Uv_Aniamtion.h"
 #include "ui/effects/RedPackShake.h"
 #include "ui/effects/RewardFlights.h"
@@ -68,6 +69,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<AddSliverCoinAnim>("AddSliverCoinAnim");
     ComponentRegistry::Register<UIDepth>("UIDepth");
     ComponentRegistry::Register<Outline8>("Outline8");
+    ComponentRegistry::Register<PostProcessingBlur>("PostProcessingBlur");
     ComponentRegistry::Register<GlobalToast>("GlobalToast");
     ComponentRegistry::Register<MessageHandler>("MessageHandler");
     ComponentRegistry::Register<UIIgnoreRaycase>("UIIgnoreRaycase");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,10 +33,13 @@
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
+#include "net/AuthTokenStore.h"
+#include "net/NetConstant.h"
 #include "net/UserLoginEngine.h"
 #include "player/proxy/UserProxy.h"
 #include "services/ServiceLocator.h"
 #include "services/consent/ConsentService.h"
+#include "services/core/ServiceSettings.h"
 #include "services/native/NativeHelper.h"
 #include "shell/ShellFixture.h"
 #include "shell/constant/Constant.h"
@@ -44,6 +48,7 @@
 #include "shell/transition/ISceneSwitcher.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/DialogQueue.h"
+#include "support/LocalHttpServer.h"
 #include "tracking/GameEventTracker.h"
 
 using namespace DrelkGame;
@@ -477,6 +482,21 @@ TEST_F(LaunchPageTest, HiddenGestureCountsQuickTapsOnly) {
 TEST_F(LaunchPageTest, SignInHidesTheButtonsOnlyOnceTheServerLoginSucceeded) {
     auto proxy = std::make_shared<UserProxy>("UserProxy");
     ProxyManager::Instance().RegisterProxy(proxy);
+    std::vector<UIFormType> opened;
+    UserLoginEngine::OpenForm = [&](UIFormType form, std::any) { opened.push_back(form); };
+    UserLoginEngine::ShowToast = [](const std::string&) {};
+    Services::ServiceSettings::Set("signIn", "tokenKey", "launch-page-test-key");
+    Services::ServiceSettings::Set("signIn", "latencySeconds", 0.0);
+    // A server that answers every login as a new account.
+    TestSupport::LocalHttpServer server;
+    std::atomic<int> logins{0};
+    server.http.Post("/a/gb/open/user/login", [&](const httplib::Request&, httplib::Response& res) {
+        ++logins;
+        res.set_content(R"({"data":{"auth_token":"launch-token-1234","login_status":1,"login_type":"apple",)"
+                        R"("user_id":"player-7","revision":0},"error_code":0,"msg":""})",
+                        "application/json");
+    });
+    server.Start();
     Open();
     Engine::Transform* login = page->transform()->Find("Login");
     ASSERT_NE(login, nullptr);
@@ -484,17 +504,24 @@ TEST_F(LaunchPageTest, SignInHidesTheButtonsOnlyOnceTheServerLoginSucceeded) {
         return login->Find("FbLoginButton")->gameObject()->activeSelf() &&
                login->Find("AppleLoginButton")->gameObject()->activeSelf();
     };
-    login->Find("FbLoginButton")->gameObject()->GetComponent<Engine::Button>()->Press();
-    EXPECT_EQ(UserLoginEngine::LoginType(), UserLoginEngine::LoginEngineTypeFaceBook);
-    EXPECT_EQ(UserLoginEngine::SourceType(), 1);
-    UserLoginEngine::OnServerLoginFailed();
+    // Offline: the server login fails, the failure dialog opens and the buttons stay.
+    login->Find("AppleLoginButton")->gameObject()->GetComponent<Engine::Button>()->Press();
+    EXPECT_EQ(UserLoginEngine::Instance()->CurrentLoginType(), UserLoginEngine::LoginEngineAppleID);
+    EXPECT_EQ(UserLoginEngine::Instance()->CurrentSourceType(), 1);
+    ASSERT_TRUE(TestSupport::PumpUntil([&] { return !opened.empty(); }));
+    EXPECT_EQ(opened.front(), UIFormType::LoginFailDialog);
     EXPECT_TRUE(buttonsShown()) << "a failed sign-in leaves the buttons";
 
+    NetConstant::ONLINE_URL = server.Url("");
     login->Find("AppleLoginButton")->gameObject()->GetComponent<Engine::Button>()->Press();
-    EXPECT_EQ(UserLoginEngine::LoginType(), UserLoginEngine::LoginEngineAppleID);
-    proxy->Model().loginUserID = "player-7";
-    UserLoginEngine::OnServerLoginSucceeded();
+    ASSERT_TRUE(TestSupport::PumpUntil([&] { return proxy->IsLoginUser(); }));
+    EXPECT_EQ(logins.load(), 1);
+    EXPECT_EQ(proxy->Model().loginUserID, "player-7");
     EXPECT_FALSE(buttonsShown());
+    NetConstant::ONLINE_URL.clear();
+    UserLoginEngine::OpenForm = nullptr;
+    UserLoginEngine::ShowToast = nullptr;
+    AuthTokenStore::Clear();
 }
 
 TEST_F(LaunchPageTest, FeedbackMailCarriesLevelChapterVersionAndDevice) {

@@ -425,11 +425,11 @@ TEST_F(ProcedureBootTest, ASceneChangeThatCannotCompleteEndsAtTheHomePage) {
 }
 
 TEST_F(ProcedureBootTest, AReplayedChapterThatCannotPlayGoesHomeAndMovesNothingOn) {
-    // Chapters 3 and 4 ship no story part (at an even and an odd place of the line); chapter 9 has
+    // Chapters 5 and 4 ship no story part (at an even and an odd place of the line); chapter 9 has
     // no row at all. None of them can play.
     Boot();
     ASSERT_TRUE(RunUntilHome());
-    ProxyManager::userProxy()->Model().StoryLineConfig = {1, 2, 3, 4};
+    ProxyManager::userProxy()->Model().StoryLineConfig = {1, 2, 5, 4};
     struct Case {
         int32_t chapter;
         const char* lands;  // procedure after the story
@@ -437,7 +437,7 @@ TEST_F(ProcedureBootTest, AReplayedChapterThatCannotPlayGoesHomeAndMovesNothingO
     };
     // A part that cannot play goes home and moves nothing on, whatever its place in the line (no
     // directory shown, no replay kept).
-    for (const Case& c : {Case{3, "ProcedureDressUpScene", false}, Case{4, "ProcedureDressUpScene", false},
+    for (const Case& c : {Case{5, "ProcedureDressUpScene", false}, Case{4, "ProcedureDressUpScene", false},
                           Case{9, "ProcedureDressUpScene", false}}) {
         SCOPED_TRACE(c.chapter);
         int shown = 0;

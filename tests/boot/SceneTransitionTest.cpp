@@ -60,6 +60,10 @@ class SceneTransitionTest : public ShellTest {
         for (const char* overlay :
              {"PurpleTransitionCanvas", "BlackTransitionCanvas", "WardrobeTransitionCanvas"})
             Copy(std::string("Prefabs/UI/") + overlay + ".json");
+        // The purple cover's picture and its hopping tiles.
+        for (const char* art :
+             {"atlas/Transition.json", "atlas/Transition.png", "templates/transition/TileHop.json"})
+            Copy(art);
         for (const char* scene : {"StoryScene", "DressUpScene", "DozevGameScene"})
             Write(std::string("scenes/") + scene + ".json",
                   std::string(R"({"version": 1, "roots": [{"name": ")") + scene + R"(Root"}]})");

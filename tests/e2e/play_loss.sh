@@ -56,9 +56,25 @@ grep '"procedure"' "$tmp/out6" | tail -1 | grep -q '"procedure":"ProcedureDressU
 grep -q '"THREE_MATCH_LEVEL_FAIL_TIMES_2":1' "$tmp/out6" || fail "the loss of level 2 was not counted"
 # Reviving with a rewarded ad: the bar gives back tiles, the level goes on and is won from there.
 rm -rf "$tmp/save" && cp -a "$tmp/base" "$tmp/save"
-revive() { play "$home" 2; cat "$tmp/lose.taps"; printf 'until %s 5\nseconds 1\ntap-text Watch\nseconds 20\n' "$relive"; }
+# The ad shows as a screen of its own: a countdown, then the reward and a close button the
+# player presses to come back to the board.
+ad='LocalAdScreen/Panel'
+revive() {
+  play "$home" 2; cat "$tmp/lose.taps"
+  printf 'until %s 5\nseconds 1\ntap-text Watch\nseconds 5\ndump-tree %s\n' "$relive" "$ad"
+  printf 'seconds 15\nscreenshot %s\ndump-tree %s\ntap %s/BtnClose\nseconds 1\ndump-tree LocalAdScreen\n' \
+    "$tmp/ad.png" "$ad" "$ad"
+}
 { revive; printf 'debug board\n'; } >"$tmp/revive.txt"
 run "$tmp/revive.txt" "$tmp/save" "$tmp/out7" || fail "reviving: $(tail -2 "$tmp/out7")"
+grep '"tree"' "$tmp/out7" | sed -n 1p | grep -Eq '"text":"Reward in (9|1[0-4]) s"' ||
+  fail "no countdown on the ad screen: $(grep '"tree"' "$tmp/out7" | sed -n 1p | head -c 600)"
+grep '"tree"' "$tmp/out7" | sed -n 1p | grep -q '"BtnClose"' && fail "the ad could be closed before its reward"
+grep '"tree"' "$tmp/out7" | sed -n 2p | grep -q '"BtnClose"' || fail "no close button once the ad was watched"
+grep '"tree"' "$tmp/out7" | sed -n 3p | grep -q '"Panel"' && fail "the ad screen stayed after its close button"
+read -r share colours <<<"$(python3 "$(dirname "$0")/../support/png_look.py" "$tmp/ad.png")"
+python3 -c "import sys; sys.exit(not ($share < 0.6 and $colours > 60))" ||
+  fail "the ad screen is flat: $share of one colour, $colours colours"
 board "$tmp/out7" >"$tmp/board7.json"
 python3 -c 'import json,sys; b=json.load(open(sys.argv[1])); assert b["state"] == "playing" and len(b["bar"]) < b["slots"], b["state"]' \
   "$tmp/board7.json" || fail "the ad did not revive the level: $(head -c 300 "$tmp/board7.json")"

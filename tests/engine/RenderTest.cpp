@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <future>
@@ -493,3 +494,100 @@ TEST_F(RenderTest, BandedFramesMatchOneThread) {
 }
 
 }  // namespace
+
+// A soft mask keeps of each pixel the share of alpha its picture gives there: nothing where the
+// picture is clear and outside it, everything where it is opaque, a share in between; inverted,
+// the other way round. Plain and textured quads and turned triangles all go through it.
+TEST_F(RenderTest, ASoftMaskFadesWhatIsDrawnThroughIt) {
+    auto ramp = std::make_shared<Texture2D>(4, 1);
+    ramp->SetPixels(
+        {Color32(9, 9, 9, 0), Color32(9, 9, 9, 85), Color32(9, 9, 9, 170), Color32(9, 9, 9, 255)});
+    auto area = [&](bool invert) {
+        auto a = std::make_shared<SoftMaskArea>();
+        a->texture = ramp;
+        a->ux = 4.0 / 32, a->vy = 1.0 / 40;  // over x 0..32 of the target
+        a->tx1 = 4, a->ty1 = 1;
+        a->invert = invert;
+        return a;
+    };
+    auto white = std::make_shared<Texture2D>(1, 1);
+    white->SetPixels({kWhite});
+    struct Case {
+        const char* name;
+        DrawCommand cmd;
+    };
+    DrawCommand fan = Quad(0, 0, 40, 40, kWhite);  // four triangles round the middle: no rectangle pair
+    UIVertex middle = fan.vertices[0];
+    middle.position = {20, 20, 0};
+    fan.vertices.push_back(middle);
+    fan.indices = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+    const Case cases[] = {{"plain", Quad(0, 0, 40, 40, kWhite)},
+                          {"textured", Quad(0, 0, 40, 40, kWhite, white)},
+                          {"triangles", fan}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool invert : {false, true}) {
+            DrawList l;
+            DrawCommand cmd = c.cmd;
+            cmd.softMask = area(invert);
+            l.commands.push_back(cmd);
+            Render(l);
+            const Color32 clear = invert ? kWhite : kBlack, opaque = invert ? kBlack : kWhite;
+            EXPECT_TRUE(Near(target.GetPixel(1, 20), clear)) << "a clear texel";
+            EXPECT_TRUE(Near(target.GetPixel(30, 20), opaque)) << "an opaque texel";
+            // Pixel 16's centre lies 0.5625 of the way from the 85 texel to the 170 one: 133.
+            const int mid = invert ? 255 - 133 : 133;
+            EXPECT_TRUE(
+                Near(target.GetPixel(16, 20), Color32(uint8_t(mid), uint8_t(mid), uint8_t(mid), 255), 3));
+            EXPECT_TRUE(Near(target.GetPixel(36, 20), invert ? kWhite : kBlack)) << "outside the picture";
+        }
+    }
+}
+
+// Pixels on a soft mask's opaque core are drawn the plain way, the rest pixel by pixel: the picture
+// must be the same as shading every pixel through the mask, wherever the core's edges fall.
+TEST_F(RenderTest, ASoftMasksOpaqueCoreDrawsLikeEveryPixelThroughTheMask) {
+    auto frame = std::make_shared<Texture2D>(8, 8);  // opaque inside, fading over a two-texel border
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const int edge = std::min({x, y, 7 - x, 7 - y});
+            frame->SetPixel(x, y, Color32(0, 0, 0, uint8_t(edge >= 2 ? 255 : 60 + edge * 90)));
+        }
+    auto area = std::make_shared<SoftMaskArea>();
+    area->texture = frame;
+    area->ux = 8.0 / 30, area->u0 = -8.0 * 3 / 30;  // over x 3..33 and y 5..37 of the target
+    area->vy = 8.0 / 32, area->v0 = -8.0 * 5 / 32;
+    area->tx1 = 8, area->ty1 = 8;
+    area->PrepareCore();
+    int a = 0, b = 0;
+    ASSERT_TRUE(area->OpaqueRange(20, 0, 40, a, b)) << "the middle row has a core";
+    EXPECT_GT(a, 3);
+    EXPECT_LT(b, 33);
+    auto pattern = std::make_shared<Texture2D>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            pattern->SetPixel(x, y, Color32(uint8_t(60 * x), uint8_t(60 * y), 200, 255));
+    DrawCommand plain = Quad(0, 0, 40, 40, Color32(250, 240, 30, 255));
+    DrawCommand textured = Quad(0, 0, 40, 40, kWhite, pattern);
+    for (const DrawCommand* c : {&plain, &textured}) {
+        DrawList masked, reference;
+        reference.commands.push_back(*c);
+        DrawCommand m = *c;
+        m.softMask = area;
+        masked.commands.push_back(m);
+        Render(reference);
+        OffscreenTarget full = target;
+        Render(masked);
+        int worst = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const uint32_t f = area->At(x, y);
+                const Color32 want = full.GetPixel(x, y), got = target.GetPixel(x, y);
+                for (int ch = 0; ch < 3; ++ch) {
+                    const int w = (&want.r)[ch] * int(f) / 255;
+                    worst = std::max(worst, std::abs(w - (&got.r)[ch]));
+                }
+            }
+        EXPECT_LE(worst, 3);
+    }
+}

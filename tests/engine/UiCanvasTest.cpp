@@ -3,10 +3,12 @@
 #include <functional>
 
 #include "engine/render/RenderSources.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/SoftMask.h"
 #include "support/UiTestFixture.h"
 
 using namespace Engine;
@@ -423,4 +425,66 @@ TEST_F(UiTest, RootCanvasUnderAPlainParentCoversTheScreen) {
     EXPECT_NEAR(c[0].y, 0, 1e-3);
     EXPECT_NEAR(c[2].x, 1000, 1e-3);
     EXPECT_NEAR(c[2].y, 2000, 1e-3);
+}
+
+// A soft mask reaches the graphics below it that ask for it: their commands carry the mask's picture
+// mapped over its rect on the screen. Graphics without a SoftMaskable, or set to ignore it, are drawn
+// as before; a soft-masked graphic leaves the stencil masks above it unless it uses the stencil.
+TEST_F(UiCanvasTest, SoftMaskedGraphicsCarryTheirMaskOverItsRect) {
+    GameObject* canvas = MakeCanvas("Canvas", 0, 2.0f);
+    GameObject* stencil = MakeImage("Stencil", canvas, {0, 0, 300, 300});
+    stencil->AddComponent<Mask>();
+    GameObject* panel = MakeRect("Panel", stencil, {50, 50, 100, 40});  // 100..300 x 100..180 px
+    auto tex = std::make_shared<Texture2D>(8, 4);
+    panel->AddComponent<SoftMask>()->SetSprite(Sprite::Create(tex, Rect(4, 0, 4, 4)));
+    GameObject* soft = MakeImage("Soft", panel, {0, 0, 10, 10});
+    Tag(soft, 1);
+    soft->AddComponent<SoftMaskable>();
+    GameObject* stenciled = MakeImage("SoftAndStencil", panel, {0, 0, 10, 10});
+    Tag(stenciled, 2);
+    stenciled->AddComponent<SoftMaskable>()->SetUseStencil(true);
+    GameObject* outside = MakeImage("Outside", panel, {0, 0, 10, 10});
+    Tag(outside, 3);
+    outside->AddComponent<SoftMaskable>()->SetMaskInteraction(
+        SoftMaskable::MaskInteraction::VisibleOutsideMask);
+    GameObject* off = MakeImage("Off", panel, {0, 0, 10, 10});
+    Tag(off, 4);
+    off->AddComponent<SoftMaskable>()->SetMaskInteraction(SoftMaskable::MaskInteraction::None);
+    Tag(MakeImage("Plain", panel, {0, 0, 10, 10}), 5);
+    Frames(1);
+
+    DrawList list = Draw();
+    auto command = [&](int tag) -> const DrawCommand* {
+        for (const DrawCommand& c : list.commands)
+            if (TagOf(c) == tag) return &c;
+        return nullptr;
+    };
+    const DrawCommand* s = command(1);
+    ASSERT_TRUE(s && s->softMask);
+    EXPECT_EQ(s->softMask->texture, tex);
+    EXPECT_FALSE(s->softMask->invert);
+    EXPECT_EQ(s->stencilLevel, 0) << "the soft mask stands in for the stencil";
+    // The panel's lower-left pixel centre is at the picture's first column, its right edge at the last.
+    auto texel = [&](double x, double y) {
+        const SoftMaskArea& a = *s->softMask;
+        return Vector2(float(a.ux * x + a.uy * y + a.u0), float(a.vx * x + a.vy * y + a.v0));
+    };
+    EXPECT_NEAR(texel(100, 100).x, 4.0f, 1e-3);
+    EXPECT_NEAR(texel(300, 180).x, 8.0f, 1e-3);
+    EXPECT_NEAR(texel(300, 180).y, 4.0f, 1e-3);
+    EXPECT_EQ(s->softMask->tx0, 4.0f);
+    EXPECT_EQ(s->softMask->tx1, 8.0f);
+    ASSERT_TRUE(command(2) && command(2)->softMask);
+    EXPECT_EQ(command(2)->stencilLevel, 1);
+    ASSERT_TRUE(command(3) && command(3)->softMask);
+    EXPECT_TRUE(command(3)->softMask->invert);
+    ASSERT_TRUE(command(4) && command(5));
+    EXPECT_FALSE(command(4)->softMask);
+    EXPECT_FALSE(command(5)->softMask);
+
+    // Switched off, the mask reaches nothing.
+    panel->GetComponent<SoftMask>()->SetEnabled(false);
+    list = Draw();
+    ASSERT_TRUE(command(1));
+    EXPECT_FALSE(command(1)->softMask);
 }

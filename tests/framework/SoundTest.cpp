@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "framework/event/EventComponent.h"
 #include "framework/event/SoundEventArgs.h"
 #include "framework/resource/ResourceComponent.h"
@@ -175,6 +176,32 @@ TEST_F(SoundTest, PauseResumeAndTheNaturalEndFreeTheAgent) {
     EXPECT_EQ(agent->SerialId(), 0);
     // The clip went back to the cache when the sound ended.
     EXPECT_EQ(resources->Manager().CachedAssetCount(), 0u);
+}
+
+// A bound sound keeps to its object's place and ends when the object is destroyed; its agent is
+// free again for the next sound.
+TEST_F(SoundTest, ABoundSoundFollowsItsEntityAndEndsWithIt) {
+    auto* entity = Engine::GameObject::Create("Bee");
+    entity->transform()->SetPosition({3, 4, 0});
+    int serial = sound->PlaySound(kClip, "Sound", 30, Params(0, true), entity, std::string("buzz"));
+    Frames(1);
+    SoundAgent* agent = sound->FindSoundAgent(serial);
+    ASSERT_NE(agent, nullptr);
+    EXPECT_TRUE(agent->IsBound());
+    EXPECT_EQ(agent->Source()->transform()->position().x, 3.0f);
+    entity->transform()->SetPosition({-2, 1, 0});
+    Frames(1);
+    EXPECT_EQ(agent->Source()->transform()->position().x, -2.0f);
+    EXPECT_EQ(agent->Source()->transform()->position().y, 1.0f);
+    Engine::Object::Destroy(entity);
+    Frames(2);
+    EXPECT_EQ(sound->FindSoundAgent(serial), nullptr) << "the looping sound stopped with its entity";
+    EXPECT_FALSE(agent->IsBound());
+
+    int unbound = sound->PlaySound(kClip, "Sound", 30, Params(0, true), nullptr, {});
+    Frames(3);
+    ASSERT_NE(sound->FindSoundAgent(unbound), nullptr);
+    EXPECT_FALSE(sound->FindSoundAgent(unbound)->IsBound()) << "no entity binds nothing";
 }
 
 }  // namespace

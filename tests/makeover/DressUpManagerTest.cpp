@@ -190,7 +190,7 @@ TEST_F(DressUpManagerTest, TheWardrobeHistoryListsTheStoredChaptersOnceAndSurviv
          "|701|2003|1|1|105|5|1|-1|0|s|shoes/b|shoes/b|1|0|0|0\n");
     Write("tables/TaskData/C3.json", Chapter("[" + Group({31}) + "]", 1, false));
     Rows("StoryTaskDB",
-         "|1|TaskData/C1.json|-1.0|1|1\n|2|TaskData/C2.json|-1.0|1|2\n|3|TaskData/C3.json|-1.0|1|3\n");
+         "|1|TaskData/C1.json|-1.0|1|1\n|2|TaskData/C2.json|-1.0|1|2\n|10|TaskData/C3.json|-1.0|1|3\n");
     Write("tables/TaskData/C2.json", Chapter("[" + Group({21}) + "]", 1, false));
     Reload();
     auto worn = std::make_shared<CharacterModel>();
@@ -198,8 +198,9 @@ TEST_F(DressUpManagerTest, TheWardrobeHistoryListsTheStoredChaptersOnceAndSurviv
     worn->dressSkin = "dress/worn";
     User().AddCharacterInChapter(1, worn);
     User().AddCharacterInChapter(2, std::make_shared<CharacterModel>());
-    User().AddCharacterInChapter(3, std::make_shared<CharacterModel>());
-    Model().StroyLineHistroy = {1, 2, 3};
+    // Chapter 10 is played last although its key sorts before "2".
+    User().AddCharacterInChapter(10, std::make_shared<CharacterModel>());
+    Model().StroyLineHistroy = {1, 2, 10};
 
     // The step runs before it is marked done, so a kill during it repeats it at the next start.
     int markedDuringStep = -1;

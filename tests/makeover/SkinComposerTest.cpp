@@ -149,6 +149,21 @@ TEST_F(SkinComposerTest, ClothesCarryOverFromEarlierChaptersUpToCharacter22) {
     EXPECT_EQ(Shown(Spawn(1), "coat"), 0) << "taken off for good";
 }
 
+TEST_F(SkinComposerTest, ChapterDefaultsAreDrawnUnderTheChosenSlots) {
+    auto config = std::make_shared<DressUpChapterConfigModel>();
+    config->defaultSkin = {102, 100};
+    DressUpManager::Instance().CurrentConfigModel = config;
+    EXPECT_EQ(Shown(Spawn(1), "top"), 1);
+    User().GetCharacter(1)->dressSkin = "dress/red";
+    MixAndMatchSkinBaseManager* c = Spawn(1);
+    EXPECT_EQ(Shown(c, "top"), 3) << "no default shirt under a dress";
+    EXPECT_EQ(Shown(c, "hair"), 5);
+    // A replayed chapter whose data does not read leaves the current chapter's defaults.
+    StoryCharacterCatalog::ReplayChapterId = 9;
+    c->ResetLastSkins();
+    EXPECT_EQ(Shown(c, "hair"), 5);
+}
+
 TEST_F(SkinComposerTest, ATrialIsSavedOnlyWhenConfirmed) {
     User().SwitchCharacter(1);
     MixAndMatchSkinBaseManager* c = Spawn(1);

@@ -2,8 +2,12 @@
 // effects: the message banner, the victory mask and banner, compliments and the goal picture.
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/setting/SettingStore.h"
@@ -27,6 +31,7 @@ class BoardFeedbackTest : public MatchUiTest {
   protected:
     void SetUp() override {
         MatchUiTest::SetUp();
+        Engine::Application::SetDataPath(DRELK_DATA);  // the banner's skeletons
         auto* sound = Framework::Components::Get<Framework::SoundComponent>();
         ASSERT_TRUE(sound);
         for (const char* g : {"Music", "Sound"})
@@ -154,16 +159,32 @@ TEST_F(BoardFeedbackTest, VictoryShowsMaskAndBannerForThreeAndAHalfSeconds) {
     EXPECT_NEAR(h->mask->color().a, LevelMessageHandler::kMaskAlpha, 1e-3);
     EXPECT_TRUE(banner->effectOne->activeSelf());
     EXPECT_FALSE(banner->SkeletonDog->activeSelf());
+    // The figure and the title are skeletons playing their animation once on track 0.
+    for (auto [graphic, name] :
+         {std::pair{banner->dogGraphic(), "animation2"}, std::pair{banner->textGraphic(), "animation"}}) {
+        ASSERT_TRUE(graphic && graphic->valid()) << name;
+        auto entry = graphic->state()->GetCurrent(0);
+        ASSERT_TRUE(entry) << name;
+        EXPECT_EQ(entry->animationName(), name);
+        EXPECT_FALSE(entry->loop());
+    }
+    Engine::Skeleton* dog = banner->dogGraphic()->skeleton();
     Seconds(0.25);
     EXPECT_TRUE(banner->SkeletonDog->activeSelf());
     EXPECT_TRUE(banner->SkeletonText->activeSelf());
-    Seconds(2.4);  // 2.5 s: the sparkles go, the banner sweeps up
+    EXPECT_NE(dog->slots()[0].attachmentName(), "dog") << "the dog is still jumping in";
+    Seconds(0.3);  // the title's plate has grown: its words show
+    EXPECT_TRUE(banner->SkeletonText->transform()->Find("text")->gameObject()->activeSelf());
+    Seconds(1.2);
+    EXPECT_EQ(dog->slots()[0].attachmentName(), "dog_17") << "held on the last key";
+    Seconds(0.9);  // 2.7 s: the sparkles go, the banner sweeps up
     EXPECT_FALSE(banner->effectOne->activeSelf());
     EXPECT_GT(banner->bg->transform()->localPosition().y, 0.0f);
     Seconds(0.8);  // 3.45 s: the mask still holds
     EXPECT_NEAR(h->mask->color().a, LevelMessageHandler::kMaskAlpha, 1e-3);
     Seconds(0.15);  // 3.6 s: the banner is at rest, the mask fades
     EXPECT_FALSE(banner->gameObject()->activeSelf());
+    EXPECT_FALSE(banner->dogGraphic()->state()->GetCurrent(0)) << "its tracks are cleared";
     EXPECT_LT(h->mask->color().a, LevelMessageHandler::kMaskAlpha);
     EXPECT_TRUE(h->mask->gameObject()->activeSelf());
     Seconds(0.4);

@@ -142,6 +142,23 @@ TEST(LevelInfoTest, ValidationRefusesWhatCannotBePlayed) {
              l.randomType = {0};
          },
          false},
+        {"the editor's top layer",
+         [](LevelInfo& l) {
+             l.y = {29, 29, 29};
+         },
+         true},
+        {"a layer above the editor's",
+         [](LevelInfo& l) {
+             l.y = {30, 0, 0};
+         },
+         false},
+        {"more tiles than any level the game plays",
+         [](LevelInfo& l) {
+             for (int i = 0; i < LevelInfo::kMaxTiles; ++i)
+                 l.x.push_back(0), l.y.push_back(i % 30), l.z.push_back(0), l.map.push_back(-1);
+             l.randomType = {3};
+         },
+         false},
         {"a random slot left over",
          [](LevelInfo& l) {
              l.x.push_back(300), l.y.push_back(0), l.z.push_back(0), l.map = {4, 4, 4, -1};

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "BoardFixture.h"
+#include "engine/io/KeyValueDatabase.h"
+#include "engine/io/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Collider2D.h"
@@ -56,6 +58,26 @@ TEST_F(BoostersTest, NothingToUndoAfterAClearNorDuringIt) {
     EXPECT_EQ(BoosterStore::GetStock(BoosterType::Gloves), 3);  // nothing taken
     Seconds(1.0f);
     EXPECT_TRUE(scene->tileItems.empty());  // no cleared tile came back to the board
+}
+
+// Gloves pressed while the third tile of a triple still flies: refused, nothing taken; the triple
+// clears and no tile comes back to the board unseen.
+TEST_F(BoostersTest, BoostersWaitWhileATileFlies) {
+    BoosterStore::SetStock(BoosterType::Gloves, 3);
+    Send(Tile(4));
+    Send(Tile(4));
+    Seconds(0.5f);
+    Send(Tile(4));
+    ASSERT_TRUE(bin->HasFlyingTile());
+    for (BoosterType type : {BoosterType::Gloves, BoosterType::Rollback, BoosterType::Magnet}) {
+        scene->HandleBoosterClick(type, false);
+        EXPECT_FALSE(scene->InUseBoosterModel);
+    }
+    EXPECT_EQ(BoosterStore::GetStock(BoosterType::Gloves), 3);
+    Seconds(1.5f);
+    EXPECT_TRUE(bin->tileItems.empty());
+    EXPECT_TRUE(scene->tileItems.empty());
+    EXPECT_TRUE(scene->tileRollBackHelper->IsEmpty());
 }
 
 TEST_F(BoostersTest, RollbackTakesTheSinglesFirst) {
@@ -301,6 +323,27 @@ TEST_F(BoostersTest, GoldStages) {
     scene->UpdateSceneTile();
     scene->UpdateGoldTile();
     EXPECT_EQ(gold->goldLayer, 1);
+}
+
+// A kill right after a booster is spent or gained: the file (read by another connection, nothing
+// closed) already holds the new stock.
+TEST_F(BoostersTest, AStockChangeIsOnTheDiskAtOnce) {
+    auto onDisk = [this](BoosterType type) {
+        Engine::KeyValueDatabase db;
+        EXPECT_TRUE(db.OpenInFolder(dir.string()));
+        auto rows = db.LoadAll(Engine::Preferences::kTable);
+        auto it = rows.find("num_tile_boosters_" + std::to_string(static_cast<int>(type)));
+        return it == rows.end() ? -1 : static_cast<int>(std::get<int64_t>(it->second));
+    };
+    BoosterStore::SetStock(BoosterType::Gloves, 2);
+    Send(Tile(1, 1, 100, 100));
+    Seconds(0.5f);
+    scene->HandleBoosterClick(BoosterType::Gloves, false);
+    Seconds(2.5f);
+    EXPECT_EQ(BoosterStore::GetStock(BoosterType::Gloves), 1);
+    EXPECT_EQ(onDisk(BoosterType::Gloves), 1);
+    BoosterStore::AddBoosterCount(BoosterType::Magnet, 3, "balloon", false);
+    EXPECT_EQ(onDisk(BoosterType::Magnet), 3);
 }
 
 TEST_F(BoostersTest, BoosterStoreAndButtons) {

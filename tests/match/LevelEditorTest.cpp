@@ -90,13 +90,14 @@ TEST_F(LevelEditorTest, StartsWithGridPaletteLayersAndAnEmptyBoard) {
     EXPECT_EQ(e->drawDropdown->options()[12].text, "第12层");
     EXPECT_EQ(e->selectTile->childCount(), 41);
     EXPECT_EQ(e->selectId, -1);
-    // An empty board counts 0, a multiple of three, and saves as level 0 with empty lists.
+    // An empty board counts 0, a multiple of three, and saves (as level 1) with empty lists.
     e->UpdateTileCount();
     EXPECT_EQ(e->totalTileText->text(), "0");
     EXPECT_EQ(e->isThreeMultipleText->text(), "是");
     e->positionDropdown->SetValue(2);
+    e->curLevel = 1;
     ASSERT_TRUE(e->Save());
-    auto saved = LevelInfo::FromJson(*LevelFileReader::ReadText(0));
+    auto saved = LevelInfo::FromJson(*LevelFileReader::ReadText(1));
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->map.empty());
     EXPECT_EQ(saved->position, 2);
@@ -162,8 +163,9 @@ TEST_F(LevelEditorTest, ReselectingANudgedTileKeepsTheNudge) {
     e->KeyReleased(KeyCode::D);  // a new nudge from where it is shown
     e->randomTileToggle->SetIsOn(true);
     Icon(1)->OnClick();
+    e->curLevel = 1;
     ASSERT_TRUE(e->Save()) << e->warningTxt->text();
-    auto saved = LevelInfo::FromJson(*LevelFileReader::ReadText(0));
+    auto saved = LevelInfo::FromJson(*LevelFileReader::ReadText(1));
     EXPECT_EQ(saved->x, std::vector<int>{300});
 }
 
@@ -354,6 +356,24 @@ TEST_F(LevelEditorTest, LayerTogglesShowAndHideTiles) {
     EXPECT_TRUE(high->gameObject()->activeSelf());
     EXPECT_EQ(e->showLayerList, std::vector<int>{2});
     EXPECT_EQ(layers->Find("layer12")->GetComponent<OneShowLayer>()->text->text(), "第12层");
+}
+
+// The game reads level files by number from 1 up: a number outside is refused, nothing written.
+TEST_F(LevelEditorTest, SaveRefusesLevelNumbersOutsideTheRange) {
+    Write(100, R"({"x":[0],"y":[0],"z":[0],"map":[2]})");
+    e->LoadLevel(100);
+    for (int level : {0, -4, TileEditLevelManager::kMaxLevel + 1}) {
+        SCOPED_TRACE(level);
+        e->curLevel = level;
+        std::filesystem::remove(TileEditLevelManager::SavePath(level));
+        EXPECT_FALSE(e->Save());
+        EXPECT_EQ(e->warningTxt->text(), std::string(TileEditLevelManager::kLevelOutOfRange) + "1-1500" +
+                                             TileEditLevelManager::kFailed);
+        EXPECT_FALSE(std::filesystem::exists(TileEditLevelManager::SavePath(level)));
+    }
+    e->curLevel = TileEditLevelManager::kMaxLevel;
+    EXPECT_TRUE(e->Save());
+    std::filesystem::remove(TileEditLevelManager::SavePath(TileEditLevelManager::kMaxLevel));
 }
 
 TEST_F(LevelEditorTest, LevelStepsStopAtTheEnds) {

@@ -49,6 +49,7 @@ class LevelStartPopupTest : public MatchUiTest, public ::testing::WithParamInter
         scene->recycleBin->Init(0);
     }
     void TearDown() override {
+        TileGameScene::CollectEventRunning = false;
         Engine::Application::SetDataPath(oldData);
         MatchUiTest::TearDown();
     }
@@ -95,6 +96,30 @@ TEST_P(LevelStartPopupTest, OpensTheTipOrTheOfferAsTheStartAsks) {
     Start(c);
     EXPECT_EQ(TipShown(), 0);
     EXPECT_NE(Form(kSlot), nullptr) << "the next start of the failed level offers the slot";
+}
+
+// While the tile-collection event runs, a level start shows its tip once per installation; with
+// no tip dialog to show it the tip stays unseen.
+TEST_F(LevelStartPopupTest, TheCollectionTipShowsOnceWhileTheEventRuns) {
+    int opened = 0;
+    bool dialogShips = false;
+    DrelkGame::TileBoardHooks::Get().openCollectTip = [&] {
+        if (dialogShips) ++opened;
+        return dialogShips;
+    };
+    Start(StartCase{.name = "NoEvent", .failedBefore = 0});
+    EXPECT_EQ(opened, 0);
+    TileGameScene::CollectEventRunning = true;
+    Start(StartCase{.name = "NoDialog", .failedBefore = 0});
+    EXPECT_FALSE(Settings().GetBool(TileGameScene::kCollectTipShownSetting, false));
+    dialogShips = true;
+    Start(StartCase{.name = "Shown", .position = 1});  // after the hard level tip, independently
+    EXPECT_EQ(TipShown(), 1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(Settings().GetBool(TileGameScene::kCollectTipShownSetting, false));
+    EXPECT_TRUE(scene->inputReady);
+    Start(StartCase{.name = "Again", .failedBefore = 0});
+    EXPECT_EQ(opened, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

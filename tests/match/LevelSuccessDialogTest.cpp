@@ -100,10 +100,18 @@ TEST_F(LevelSuccessDialogTest, FirstLevelTakesTheMultipliedDiamondsWithoutAnAdAn
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->status(), Status::Empty);
     EXPECT_EQ(TextOf(d, LevelSuccessDialog::DiamondText), "?");
+    EXPECT_TRUE(Shown(d, LevelSuccessDialog::ExtraDiamondPot));
     UntilSpin(d);
     EXPECT_EQ(d->data()->RewardDiamondCount, 20);
+    // The pot flew into the reward; its label went with it.
+    EXPECT_FALSE(Shown(d, LevelSuccessDialog::ExtraDiamondPot));
     EXPECT_FALSE(Shown(d, LevelSuccessDialog::adIcon));
     EXPECT_FALSE(Shown(d, LevelSuccessDialog::spinNormalBtn));
+    // Without the ad's icon the diamonds and their amount fill the button from its middle.
+    const float icon = At(d, LevelSuccessDialog::diamondIcon)->rectTransform()->anchoredPosition().x;
+    const float amount = At(d, LevelSuccessDialog::DoubleBtnCoinText)->rectTransform()->anchoredPosition().x;
+    EXPECT_LT(icon, 0.0f);
+    EXPECT_NEAR(icon + amount, 0.0f, 60.0f);
     const int coins = Model().CoinCount, diamonds = Model().DiamondCount;
     PointAt(d, 10.0f);
     Click(d, LevelSuccessDialog::DoubleButton);
@@ -301,6 +309,32 @@ TEST_F(LevelSuccessDialogTest, AnActivityCellThatNeverEndsStillLeadsToTheButtons
     EXPECT_EQ(At(d, LevelSuccessDialog::ContinueArea)->rectTransform()->anchoredPosition().y,
               LevelSuccessDialog::ContinueYAfterActivity);
     EXPECT_GE(CountLogs("did not finish in time"), 1);
+}
+
+// The season and win-streak cells are redrawn before the bar plays, then the streak steps and the
+// season adds its crowns.
+TEST_F(LevelSuccessDialogTest, TheEventCellsAreRefreshedBeforeTheyPlay) {
+    auto& s = DrelkGame::LevelDialogServices::Get();
+    std::vector<std::string> order;
+    s.refreshSeasonCell = [&] { order.push_back("season refresh"); };
+    s.refreshWinStreakCell = [&] { order.push_back("streak refresh"); };
+    s.streakWinShows = [] { return true; };
+    s.playWinStreak = [&](std::function<void()> done) {
+        order.push_back("streak step");
+        done();
+    };
+    s.seasonCouldGetCrown = [] { return true; };
+    s.addSeasonCrowns = [&](int, std::function<void()> done) {
+        order.push_back("season crowns");
+        done();
+    };
+    auto* d = Win(20, 0);
+    UntilSpin(d);
+    EXPECT_TRUE(order.empty());
+    Click(d, LevelSuccessDialog::spinNormalBtn);
+    Seconds(2.0);
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"season refresh", "streak refresh", "streak step", "season crowns"}));
 }
 
 // The dialog's currency bar shows the balances and grows with each landing, not before.

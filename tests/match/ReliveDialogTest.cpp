@@ -161,6 +161,19 @@ TEST_F(ReliveDialogTest, TooFewDiamondsOpenTheShopAndPayWhenItClosesWithEnough) 
     EXPECT_EQ(Model().DiamondCount, 200);
 }
 
+// Until the shop can open, too few diamonds say how many are missing; nothing is paid.
+TEST_F(ReliveDialogTest, TooFewDiamondsWithoutAShopSayWhatIsMissing) {
+    shopShips = false;
+    User().AddDiamond(-Model().DiamondCount + 100, false);
+    auto* d = Open();
+    Click(d, MatchGameAddStepDialog::diamondButton);
+    Frames(2);
+    EXPECT_FALSE(shopClosed);
+    EXPECT_EQ(calls["relive"], 0);
+    EXPECT_EQ(Model().DiamondCount, 100);
+    EXPECT_NE(Form(kRelive), nullptr);
+}
+
 TEST_F(ReliveDialogTest, AdRevivesUseTheRollbackAndStopAtTheLimit) {
     User().AddDiamond(-Model().DiamondCount, false);
     for (int n = 0; n < 3; ++n) {
@@ -283,6 +296,10 @@ TEST_F(ReliveDialogTest, GivingUpWalksTheContinuePagesThenShowsTheRetryPanel) {
     Click(d, MatchGameAddStepDialog::closeButton);
     EXPECT_EQ(calls["lost"], 1);
     EXPECT_TRUE(Shown(d, MatchGameAddStepDialog::retryPanel));
+    // The offer's banner and close button leave with the offer.
+    EXPECT_FALSE(Shown(d, MatchGameAddStepDialog::imgTitleBg));
+    EXPECT_FALSE(Shown(d, MatchGameAddStepDialog::closeButton));
+    EXPECT_FALSE(Shown(d, MatchGameAddStepDialog::DiamondCell));
     // Declining again on the retry panel goes home.
     Click(d, MatchGameAddStepDialog::retryCloseButton);
     Frames(2);

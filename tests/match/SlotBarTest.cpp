@@ -156,6 +156,28 @@ TEST_F(SlotBarTest, AfterAnAdReviveTheNextFullBarOffersTheReviveAgain) {
     EXPECT_EQ(opened, 2);
 }
 
+// Room made in the half second before the revive is due (here an extra slot): no dialog over a
+// bar with room; the next full bar offers it.
+TEST_F(SlotBarTest, TheReviveDialogOpensOnlyOverABarThatIsStillFull) {
+    int opened = 0;
+    DrelkGame::TileBoardHooks::Get().openReliveDialog = [&](std::function<void()>) {
+        ++opened;
+        return true;
+    };
+    for (int f = 1; f <= 7; ++f) Send(Tile(f));
+    for (int i = 0; i < 200 && bin->HasFlyingTile(); ++i) Frames(1);
+    ASSERT_TRUE(bin->IsFull());
+    scene->HandleBoosterClick(DrelkGame::BoosterType::AddSlot, true);
+    Seconds(2.0f);
+    EXPECT_FALSE(bin->IsFull());
+    EXPECT_EQ(opened, 0);
+    EXPECT_NE(scene->state(), DrelkGame::TileGameScene::State::Lost);
+    Send(Tile(8));
+    Seconds(2.0f);
+    EXPECT_TRUE(bin->IsFull());
+    EXPECT_EQ(opened, 1);
+}
+
 // A loss declined in the revive dialog waits on its retry panel; a loss no dialog answers goes home.
 TEST_F(SlotBarTest, ALostBoardGoesHomeByItselfOnlyWhenNoDialogAnswersIt) {
     for (bool dialog : {true, false}) {

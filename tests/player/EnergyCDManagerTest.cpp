@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/Application.h"
 #include "engine/time/WallClock.h"
+#include "foundations/time/IRealTimeSource.h"
 #include "foundations/time/TimeUtility.h"
 #include "player/item/BoosterStore.h"
 #include "player/lives/EnergyCDManager.h"
@@ -123,6 +124,25 @@ TEST_F(EnergyCDManagerTest, TimeAwayIsCaughtUpAtTheNextStart) {
     }
 }
 
+// A restore with a pause mark makes the clock ask the server again; one without a mark does not.
+TEST_F(EnergyCDManagerTest, ACatchUpForgetsTheHeldServerTime) {
+    struct CountingClock : IRealTimeSource {
+        int cleaned = 0;
+        int64_t GetRealTime(TimeCallback, bool) override { return 0; }
+        void CleanCurrentTime() override { ++cleaned; }
+    };
+    static CountingClock counting;
+    counting.cleaned = 0;
+    IRealTimeSource::Register([]() -> IRealTimeSource* { return &counting; });
+    SetLives(2);
+    StoreRun(1, 100, 50);
+    Lives().CheckCountDownData();
+    EXPECT_EQ(counting.cleaned, 1);
+    Lives().CheckCountDownData();
+    EXPECT_EQ(counting.cleaned, 1) << "the mark was used up";
+    IRealTimeSource::Register(nullptr);
+}
+
 TEST_F(EnergyCDManagerTest, PauseAndResumeCarryTheCountdown) {
     SetLives(4);
     Frames(100);
@@ -231,7 +251,7 @@ TEST_F(EnergyCDManagerTest, TextsAndSpans) {
     EXPECT_EQ(Lives().CountDownType(), EnergyCDManager::CD_TYPE_NO_FULL);
 }
 
-TEST_F(EnergyCDManagerTest, TheExtraSlotTimeRunsDownAndSurvivesAMissingMark) {
+TEST_F(EnergyCDManagerTest, TheExtraSlotTimeRunsDownAndEndsWithAMissingMark) {
     BoosterStore::AddUnlimitedTime(BoosterType::Limit_AddSlot, 100);
     EXPECT_EQ(Lives().CountDownType(), EnergyCDManager::CD_TYPE_NONE);
     Frames(40);
@@ -241,13 +261,19 @@ TEST_F(EnergyCDManagerTest, TheExtraSlotTimeRunsDownAndSurvivesAMissingMark) {
     clock->SetUtcMicros(clock->UtcMicros() + 25'000'000LL);
     Resume();
     EXPECT_NEAR(Lives().LimitAddSlotLeftTime, 35.0f, 1.0);
-    // No mark: the time away is unknown and the bought time stays.
-    Preferences::DeleteKey(BoosterStore::kBoardBoosterPauseTime);
-    Lives().CheckCountDownData();
-    EXPECT_NEAR(Lives().LimitAddSlotLeftTime, 35.0f, 1.0);
     Frames(40);
     EXPECT_EQ(Lives().LimitAddSlotLeftTime, 0.0f);
     EXPECT_EQ(BoosterStore::GetUnlimitedTimeState(BoosterType::Limit_AddSlot), 0);
+
+    // No mark reads as the epoch: all of the time counts as spent, and the store says so.
+    BoosterStore::AddUnlimitedTime(BoosterType::Limit_AddSlot, 100);
+    Frames(1);
+    Preferences::DeleteKey(BoosterStore::kBoardBoosterPauseTime);
+    Lives().CheckCountDownData();
+    EXPECT_EQ(Lives().LimitAddSlotLeftTime, 0.0f);
+    EXPECT_EQ(BoosterStore::GetUnlimitedLeftTime(BoosterType::Limit_AddSlot), 0.0f);
+    EXPECT_EQ(BoosterStore::GetUnlimitedTimeState(BoosterType::Limit_AddSlot), 0);
+    EXPECT_TRUE(Preferences::HasKey(BoosterStore::kBoardBoosterPauseTime)) << "a fresh mark from now";
 }
 
 // Buy 1000 s, pause, 100 s away, resume, play 50 s, quit without a pause, restart: about 849 s

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Transform.h"
+#include "engine/io/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/lives/EnergyCDManager.h"
@@ -40,7 +42,7 @@ class LiveCurrentCellTest : public PlayerUiTest {
 
 TEST_F(LiveCurrentCellTest, TheCellFollowsTheLivesAndTheCountdown) {
     EXPECT_EQ(Text("LiveIcon/LiveText")->text(), "5");
-    EXPECT_EQ(Icon(), "ui/lives/live_icon");
+    EXPECT_EQ(Icon(), "atlas/Icons/heart");
     User().AddLive(-1);
     EXPECT_EQ(Text("LiveIcon/LiveText")->text(), "4");
     Seconds(0.4);
@@ -49,7 +51,7 @@ TEST_F(LiveCurrentCellTest, TheCellFollowsTheLivesAndTheCountdown) {
     EXPECT_EQ(Text("CDText")->text(), "14:59");
 
     EnergyCDManager::Instance().StartLifeNotConsumeCountDown(120);
-    EXPECT_EQ(Icon(), "ui/lives/live_unlimited_icon");
+    EXPECT_EQ(Icon(), "atlas/Icons/heart_unlimited");
     EXPECT_FALSE(Shown("LiveIcon/LiveText"));
     User().AddLive(-2);
     EXPECT_EQ(Text("LiveIcon/LiveText")->text(), "4") << "a hidden count is not written";
@@ -59,7 +61,7 @@ TEST_F(LiveCurrentCellTest, TheCellFollowsTheLivesAndTheCountdown) {
     // When unlimited lives end the count shows again, as it is now.
     Seconds(120);
     EXPECT_EQ(EnergyCDManager::Instance().CountDownType(), EnergyCDManager::CD_TYPE_NO_FULL);
-    EXPECT_EQ(Icon(), "ui/lives/live_icon");
+    EXPECT_EQ(Icon(), "atlas/Icons/heart");
     EXPECT_TRUE(Shown("LiveIcon/LiveText"));
     EXPECT_EQ(Text("LiveIcon/LiveText")->text(), "2");
 
@@ -79,6 +81,32 @@ TEST_F(LiveCurrentCellTest, AddLiveOpensTheDialogWithTheCellsPlayAction) {
     EXPECT_FALSE(data->playAfterWatchAd);
     EXPECT_TRUE(static_cast<bool>(data->PlayAction));
     EXPECT_FALSE(static_cast<bool>(data->CloseAction));
+}
+
+// Over the home page the dialog takes the selected tab as its opener and the skin view closes first.
+TEST_F(LiveCurrentCellTest, AddLiveOverTheHomePageSendsItsTab) {
+    playerui::Home().selected = 2;
+    UIExtension::OpenUIForm(ui, kHome);
+    Frames(2);
+    ASSERT_NE(Form(kHome), nullptr);
+    cell->OnClickAddLive();
+    Frames(2);
+    std::shared_ptr<GetLifeDialog::Data> data = DialogData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->source_type, 2);
+    EXPECT_EQ(playerui::Home().skinViewsClosed, 1);
+}
+
+// The reusable cell any top bar takes: the shipped template, live under its parent.
+TEST_F(LiveCurrentCellTest, CreateBuildsTheShippedCellUnderItsParent) {
+    const std::string before = Engine::Application::dataPath();
+    Engine::Application::SetDataPath(DRELK_DATA);
+    auto* bar = Engine::GameObject::CreateUI("TopBar");
+    LiveCurrentCell* made = LiveCurrentCell::Create(bar->transform());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->transform()->parent(), bar->transform());
+    EXPECT_NE(made->transform()->Find("BtnAdd"), nullptr);
+    Engine::Application::SetDataPath(before);
 }
 
 TEST_F(LiveCurrentCellTest, PlayWithoutALifeGoesThroughTheDialog) {

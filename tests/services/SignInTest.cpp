@@ -3,6 +3,7 @@
 #include "PhoneServiceFixture.h"
 #include "services/signin/LocalPlatformSignIn.h"
 #include "services/signin/LocalSocialLogin.h"
+#include "services/signin/SignedToken.h"
 
 using namespace Services;
 
@@ -17,7 +18,8 @@ TEST_F(SignInTest, PlatformSignInAnswersOnlyInsidePumpAndKeepsTokensOutOfTheLog)
     ServiceSettings::SetSection("signIn", {{"userId", "001234.abcd"},
                                            {"email", "ana@example.com"},
                                            {"givenName", "Ana"},
-                                           {"familyName", "Lind"}});
+                                           {"familyName", "Lind"},
+                                           {"tokenKey", "sign-in-test-key"}});
     LocalPlatformSignIn platform;
     ASSERT_TRUE(platform.IsSupported());
     auto manager = platform.CreateManager();
@@ -43,12 +45,28 @@ TEST_F(SignInTest, PlatformSignInAnswersOnlyInsidePumpAndKeepsTokensOutOfTheLog)
     EXPECT_FALSE(code.empty());
     EXPECT_FALSE(LogsHold(token));
     EXPECT_FALSE(LogsHold(code));
+    // Signed for the server, naming the account, with a nonce of its own and a short life.
+    auto claims = SignedToken::Verify(token, "sign-in-test-key");
+    ASSERT_TRUE(claims);
+    EXPECT_EQ(claims->subject, "001234.abcd");
+    EXPECT_EQ(claims->nonce.size(), 32u);
+    EXPECT_EQ(claims->expiresAt - claims->issuedAt, 600);
+    EXPECT_FALSE(SignedToken::Verify(token, "another-key"));
 
     manager->Pump();  // exactly one answer
     EXPECT_EQ(errors, 0);
+
+    // Without a key in the settings there is no credential to give.
+    ServiceSettings::Set("signIn", "tokenKey", "");
+    manager->SignIn(
+        {}, [&](const PlatformCredential&) { FAIL(); }, [&](const SignInError&) { ++errors; });
+    Seconds(1);
+    manager->Pump();
+    EXPECT_EQ(errors, 1);
 }
 
 TEST_F(SignInTest, PlatformSignInWithoutScopesSharesNoNameOrEmail) {
+    ServiceSettings::Set("signIn", "tokenKey", "sign-in-test-key");
     LocalPlatformSignIn platform;
     auto manager = platform.CreateManager();
     std::optional<PlatformCredential> credential;
@@ -98,7 +116,8 @@ TEST_F(SignInTest, RevokedCredentialsAreHeardAtTheNextPumpAndUnsupportedMakesNoM
 }
 
 TEST_F(SignInTest, SocialLoginCoversTheGameAndGivesAToken) {
-    ServiceSettings::SetSection("social", {{"userId", "777"}, {"declinedPermissions", {"email"}}});
+    ServiceSettings::SetSection(
+        "social", {{"userId", "777"}, {"declinedPermissions", {"email"}}, {"tokenKey", "social-key"}});
     LocalSocialLogin social;
     social.SetAppIds({"1234567890"});
     int initDone = 0;
@@ -125,6 +144,9 @@ TEST_F(SignInTest, SocialLoginCoversTheGameAndGivesAToken) {
     EXPECT_TRUE(social.IsLoggedIn());
     EXPECT_EQ(social.CurrentAccessToken()->tokenString, results[0].token->tokenString);
     EXPECT_FALSE(LogsHold(results[0].token->tokenString));
+    auto claims = SignedToken::Verify(results[0].token->tokenString, "social-key");
+    ASSERT_TRUE(claims);
+    EXPECT_EQ(claims->subject, "777");
 
     social.LogOut();
     EXPECT_FALSE(social.IsLoggedIn());

@@ -71,10 +71,10 @@ TEST_F(GetLifeDialogTest, TheDialogShowsOneOfThreeStates) {
     };
     const std::vector<Case> cases = {
         {"not full", 2, 0, true, true, false, true, true, 403, GetLifeDialog::TextNotFull,
-         "ui/lives/live_big"},
-        {"full", 5, 0, false, false, true, true, false, 372, GetLifeDialog::TextFull, "ui/lives/live_big"},
+         "atlas/Flight:life"},
+        {"full", 5, 0, false, false, true, true, false, 372, GetLifeDialog::TextFull, "atlas/Flight:life"},
         {"unlimited", 0, 300, false, false, true, false, true, 403, GetLifeDialog::TextNoConsume,
-         "ui/lives/live_unlimited_big"},
+         "atlas/Icons:heart"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

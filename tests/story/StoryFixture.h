@@ -47,6 +47,7 @@
 #include "support/LogCapture.h"
 #include "support/TestFolder.h"
 #include "tracking/GameEventTracker.h"
+#include "ui/UiComponents.h"
 
 class StoryTest : public EngineTest {
   protected:
@@ -63,6 +64,7 @@ class StoryTest : public EngineTest {
         Framework::InstallLoaderComponents();
         Framework::FrameworkBuilder::Build();
         Engine::RegisterEngineComponents();
+        DrelkGame::RegisterUiComponents();  // the scene's blur and other UI effects
         DrelkGame::RegisterStoryComponents();
         DrelkGame::ProxyManager::DestroyInstance();
         DrelkGame::EventManager::DestroyInstance();

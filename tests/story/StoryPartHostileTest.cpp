@@ -123,7 +123,7 @@ TEST_F(StoryTest, ALoopWithAChoiceOutOfItAndATalkEndedByItsTimerOrButtonLoad) {
 // loaded, none crashes, none takes long.
 TEST_F(StoryTest, MutatedCopiesOfTheShippedChaptersAreRefusedOrLoadedNeverCrash) {
     std::vector<std::string> seeds;
-    for (const char* chapter : {"Story/Chapter1.json", "Story/Chapter2.json"})
+    for (const char* chapter : {"Story/Chapter1.json", "Story/Chapter2.json", "Story/Chapter3.json"})
         seeds.push_back(ReadFile(std::string(DRELK_DATA) + "/" + chapter));
     for (const std::string& s : seeds) ASSERT_FALSE(s.empty());
     const std::vector<std::string> tokens = {"[",

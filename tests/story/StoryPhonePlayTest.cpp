@@ -285,3 +285,41 @@ TEST_F(StoryPhonePlayTest, TheTimedExchangeShowsEachMessageAfterItsWaitThenTheBu
     Frames(2);
     EXPECT_EQ(Current(), "after");
 }
+
+TEST_F(StoryPhonePlayTest, ATalkWithoutAWorkingScreenEndsAtOnceAndAnEndDuringTheStartLeavesTheNextTalkAlone) {
+    Start(
+        R"({"id": "plain", "foreground": {"type": "Prefab", "prefab": "templates/story/PlaceCard.json"}},
+             {"id": "missing", "foreground": {"type": "Prefab", "prefab": "templates/story/NoSuchScreen.json"}},
+             {"id": "quick", "isAutoEnd": true, "autoEndTime": 0.5,
+              "foreground": {"type": "Prefab", "kind": "Message", "prefabData": "empty"}},
+             {"id": "after", "dialog": {"text": "Still here."}, "foreground": {"type": "Character"}})",
+        R"("plain", "missing", "quick", "after")",
+        R"("prefabData": [{"id": "empty", "kind": "Message", "skipReceiveMsgPart": true,
+                            "highlightTalk": {"name": "Chloe", "content": "Up?"}, "talkList": []}],)");
+    ASSERT_TRUE(UntilTalk("after", 2)) << "a template without a screen, a template that does not load and a "
+                                          "chat that ends as it starts each end their talk";
+    EXPECT_EQ(CountLogs("has no phone screen"), 2);
+    Frames(2);
+    EXPECT_TRUE(talk->gameObject()->GetComponentsInChildren<StoryPrefabUI>(true).empty());
+    Seconds(2);
+    EXPECT_EQ(Current(), "after") << "the ended talk's timer was never started for the talk after it";
+}
+
+TEST_F(StoryPhonePlayTest, AStreamWithoutCommentsShowsNoneAndGoesAfterItsFirstTalk) {
+    Start(R"({"id": "a", "pendantList": ["none", "empty"], "isAutoEnd": true, "autoEndTime": 3},
+             {"id": "b", "isAutoEnd": true, "autoEndTime": 1}, {"id": "c", "isAutoEnd": true, "autoEndTime": 1})",
+          R"("a", "b", "c")",
+          R"("pendants": [{"id": "none", "kind": "LiveStreaming", "obj": "templates/story/LiveStream.json"},
+                          {"id": "empty", "kind": "LiveStreaming", "obj": "templates/story/LiveStream.json",
+                           "totalBullets": [{"bulletList": []}]}],)");
+    ASSERT_TRUE(UntilTalk("a"));
+    Seconds(2.5);
+    auto streams = talk->gameObject()->GetComponentsInChildren<StoryLiveStreamUI>(false);
+    ASSERT_EQ(streams.size(), 2u);
+    for (StoryLiveStreamUI* s : streams) EXPECT_TRUE(s->bulletQueue().empty());
+    EXPECT_EQ(CountLogs("bullet screen列表不能为空"), 1) << "only the empty list is named";
+    ASSERT_TRUE(UntilTalk("b", 1));
+    Frames(2);
+    EXPECT_EQ(Screen<StoryLiveStreamUI>(), nullptr) << "both go after the talk of their (missing) last list";
+    EXPECT_TRUE(UntilTalk("c", 2));
+}

@@ -1,8 +1,12 @@
 // The story player in the shipped story scene: a black-fade opening, typing and taps, automatic
 // play, choices that cost coins, jumps, the skip button's chapter gate, and the typewriter's steps.
 #include "StoryFixture.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/Components.h"
+#include "framework/setting/SettingComponent.h"
 #include "shell/constant/Constant.h"
 #include "story/StoryDialogUI.h"
 #include "story/StoryPartUI.h"
@@ -11,6 +15,7 @@
 #include "story/StorySelectionUI.h"
 #include "story/StoryTalkUI.h"
 #include "story/Typewriter.h"
+#include "tracking/TestModeFlag.h"
 
 using namespace DrelkGame;
 
@@ -182,6 +187,67 @@ TEST_F(StoryPlayerTest, AJumpOutOfThePartEndsThePartWithALogLine) {
     Seconds(1.5);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(CountLogs("not in the part; the part ends"), 1);
+}
+
+// Each start is reported with the chapter before it and the state of that step; the end of the part
+// is reported before the end action runs. In test mode the test button shows and opens the debug
+// dialog.
+TEST_F(StoryPlayerTest, PlayReportsItsStartAndEndAndShowsTheTestButtonInTestMode) {
+    struct Case {
+        const char* name;
+        int32_t last, chapter;
+        const char* lastText;
+        const char* state;
+    };
+    const Case cases[] = {
+        {"first part ever", -1, 3, "", ""},
+        {"the next chapter", 2, 3, "2", "normal"},
+        {"the same chapter again", 3, 3, "3", "normal"},
+        {"back to an earlier chapter", 5, 3, "5", "error"},
+    };
+    TestModeFlag::SetTestMode(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.last == -1) {
+            Framework::Components::Get<Framework::SettingComponent>()->RemoveSetting(
+                StoryManager::kLastChapterKey);
+        } else {
+            StoryManager::SetRealLastChapterId(c.last);
+        }
+        StoryProgressContext::ChapterId = c.chapter;
+        ended = 0;
+        Start();
+        ASSERT_EQ(manager->playReports().size(), 1u);
+        const nlohmann::json& start = manager->playReports()[0];
+        EXPECT_EQ(start["action"], "start");
+        EXPECT_EQ(start["chapter_id"], c.chapter);
+        EXPECT_EQ(start["last_chapter_id"], c.lastText);
+        EXPECT_EQ(start["state"], c.state);
+        EXPECT_EQ(StoryManager::realLastChapterId(), c.chapter);
+    }
+    Engine::Transform* button = manager->partUI()->transform()->parent()->Find(StoryManager::kTestButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->gameObject()->activeSelf());
+    EXPECT_FALSE(button->gameObject()->GetComponent<Engine::Button>()->onClick().empty());
+    TestModeFlag::SetTestMode(false);
+
+    // Out of the part: the end report comes first, then the end action.
+    auto other = Part(kPart);
+    ASSERT_TRUE(UntilTalk("a"));
+    talk->SetNextTalk(&other->ownedTalks.back());
+    talk->EndCurrentTalk();
+    Seconds(1.5);
+    EXPECT_EQ(ended, 1);
+    ASSERT_EQ(manager->playReports().size(), 2u);
+    EXPECT_EQ(manager->playReports()[1]["action"], "end");
+    EXPECT_EQ(manager->playReports()[1]["state"], "");
+}
+
+TEST_F(StoryPlayerTest, TestModeOffLeavesTheTestButtonHidden) {
+    Start();
+    Engine::Transform* button = manager->partUI()->transform()->parent()->Find(StoryManager::kTestButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->gameObject()->activeSelf());
 }
 
 TEST_F(StoryPlayerTest, TheSkipButtonShowsFromTheSeventhChapterOfTheLine) {

@@ -23,6 +23,7 @@
 #include "framework/objectpool/ReferencePool.h"
 #include "framework/ui/UIComponent.h"
 #include "player/PlayerComponents.h"
+#include "player/lives/IHomePageTabs.h"
 #include "player/tables/DRShop.h"
 #include "shell/ui/ShellUiComponents.h"
 #include "shell/ui/UGuiForm.h"
@@ -40,8 +41,22 @@ inline std::vector<std::pair<int, std::any>>& Opened() {
     return opened;
 }
 
-// A form that only records its opens.
-class RecordingForm : public DrelkGame::UGuiForm {
+// The home page's tab and closed skin views, as the recording form answers them.
+struct HomeTabs {
+    int selected = 0;
+    int skinViewsClosed = 0;
+};
+inline HomeTabs& Home() {
+    static HomeTabs home;
+    return home;
+}
+
+// A form that only records its opens (and, as the home page, answers for its tabs).
+class RecordingForm : public DrelkGame::UGuiForm, public DrelkGame::IHomePageTabs {
+  public:
+    int TabBarSelectIndex() const override { return Home().selected; }
+    void CloseSkinView() override { ++Home().skinViewsClosed; }
+
   protected:
     void OnOpen(const std::any& userData) override {
         UGuiForm::OnOpen(userData);
@@ -67,6 +82,7 @@ class PlayerUiTest : public PlayerTest {
             return sprite;
         });
         playerui::Opened().clear();
+        playerui::Home() = {};
         PlayerTest::SetUp();
     }
     void TearDown() override {

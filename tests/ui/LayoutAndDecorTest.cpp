@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "UiHelpersFixture.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
+#include "support/LogCapture.h"
 #include "ui/effects/AutoKill.h"
 #include "ui/effects/UIRotate.h"
 #include "ui/layout/AdjustTopMargin.h"
@@ -11,6 +14,7 @@
 #include "ui/layout/ContentSizeAdapt.h"
 #include "ui/layout/CustomProgress.h"
 #include "ui/layout/SafeAreaUtil.h"
+#include "ui/layout/ScreenUtil.h"
 
 using namespace DrelkGame;
 
@@ -45,6 +49,59 @@ TEST_F(UiHelpersTest, SafeAreaInsetAndCanvasMatching) {
         Engine::Object::DestroyImmediate(root);
     }
     Engine::Screen::ClearSafeArea();
+}
+
+// Corners come in the engine's order; screen canvases give them in pixels either way, a world canvas
+// through its camera, and a rectangle with no canvas camera keeps its world corners.
+TEST_F(UiHelpersTest, GetCornersInWorldAndOnTheScreen) {
+    int cameraStandIns[2] = {0, 0};
+    auto* cam = reinterpret_cast<Engine::Camera*>(&cameraStandIns[0]);
+    auto* screenCam = reinterpret_cast<Engine::Camera*>(&cameraStandIns[1]);
+    // World units at 2 px each, the world origin at (100, 50) on the screen.
+    Engine::Canvas::SetCameraProjection([cam](Engine::Camera* c, Engine::Matrix4x4& m) {
+        if (c != cam) return false;
+        m = Engine::Matrix4x4::TRS({100, 50, 0}, Engine::Quaternion::identity(), {2, 2, 1});
+        return true;
+    });
+    auto corners = [](Engine::GameObject* go, bool screen) {
+        return ScreenUtil::GetCorners(go->rectTransform(), screen);
+    };
+    auto expectCorners = [](const std::array<Engine::Vector3, 4>& got, float x0, float y0, float x1,
+                            float y1) {
+        const float want[4][2] = {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(got[size_t(i)].x, want[i][0], 1e-3) << i;
+            EXPECT_NEAR(got[size_t(i)].y, want[i][1], 1e-3) << i;
+        }
+    };
+
+    Engine::GameObject* screen = Engine::GameObject::CreateUI("Screen");
+    auto* overlay = screen->AddComponent<Engine::Canvas>();
+    overlay->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
+    overlay->SetWorldCamera(screenCam);
+    Engine::GameObject* onScreen = MakeRect("OnScreen", screen, Engine::Rect(10, 20, 30, 40));
+    Frames(1);
+    expectCorners(corners(onScreen, false), 10, 20, 40, 60);
+    expectCorners(corners(onScreen, true), 10, 20, 40, 60);
+
+    Engine::GameObject* world = Engine::GameObject::CreateUI("World");
+    auto* worldCanvas = world->AddComponent<Engine::Canvas>();
+    worldCanvas->SetRenderMode(Engine::RenderMode::WorldSpace);
+    worldCanvas->SetWorldCamera(cam);
+    world->rectTransform()->SetSizeDelta({100, 100});
+    world->rectTransform()->SetPivot({0, 0});
+    world->rectTransform()->SetAnchoredPosition({0, 0});
+    Engine::GameObject* sign = MakeRect("Sign", world, Engine::Rect(10, 10, 20, 20));
+    Frames(1);
+    expectCorners(corners(sign, false), 10, 10, 30, 30);
+    expectCorners(corners(sign, true), 120, 70, 160, 110);
+
+    worldCanvas->SetWorldCamera(nullptr);
+    TestSupport::LogCapture logs;
+    expectCorners(corners(sign, true), 10, 10, 30, 30);
+    EXPECT_EQ(logs.Count("has no canvas camera"), 1);
+    EXPECT_EQ(ScreenUtil::GetCorners(nullptr, true)[2].x, 0.0f);
+    Engine::Canvas::SetCameraProjection(nullptr);
 }
 
 TEST(ContentSizeAdaptCells, FixedCountsAndTheCountClosestToSquare) {

@@ -70,9 +70,11 @@ TEST_F(ToastTest, ToastAndFlightsInAScreenshot) {
     Engine::GameObject* page = Engine::GameObject::CreateUI("Page");
     auto* pageCanvas = page->AddComponent<Engine::Canvas>();
     pageCanvas->SetSortingOrder(100);
+    // Scaled as the game's form groups scale: the reference screen fitted to the width.
     auto* scaler = page->AddComponent<Engine::CanvasScaler>();
-    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ConstantPixelSize);
-    scaler->SetScaleFactor(0.5f);
+    scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1125.0f, 2436.0f});
+    scaler->SetMatchWidthOrHeight(0.0f);
     scaler->Handle();
     auto place = [&](const char* name, float x, float y, float w, float h, Engine::Color color) {
         Engine::GameObject* go = Engine::GameObject::CreateUI(name, page->transform());
@@ -89,7 +91,8 @@ TEST_F(ToastTest, ToastAndFlightsInAScreenshot) {
     Engine::GameObject* diamondCell = place("DiamondCell", 300, 1000, 80, 80, {0.5f, 0.85f, 1, 1});
     Engine::GameObject* button = place("RewardButton", 0, -500, 420, 140, {0.3f, 0.75f, 0.4f, 1});
 
-    DrelkGame::TrailPlayUI* layer = DrelkGame::TrailPlayUI::CreateLayer(page->transform());
+    // The layer as the game makes it: under the UI root, which scales nothing by itself.
+    DrelkGame::TrailPlayUI* layer = DrelkGame::TrailPlayUI::CreateLayer();
     ASSERT_NE(layer, nullptr);
     int landed = 0;
     layer->ShowCoin(
@@ -119,6 +122,9 @@ TEST_F(ToastTest, ToastAndFlightsInAScreenshot) {
         }
     EXPECT_GT(gold, 150) << path;
     EXPECT_GT(blue, 150) << path;
+    // At the forms' scale (0.48 here): about 2600 gold pixels; unscaled they cover about 7400.
+    EXPECT_LT(gold, 5000) << path;
+    EXPECT_LT(blue, 5000) << path;
     EXPECT_GT(dark, 1500) << path;
     Seconds(2.5);
     EXPECT_EQ(landed, 3);

@@ -96,6 +96,30 @@ TEST_F(UiHelpersTest, GainIconsFollowAnArcAndPaymentsAStraightLine) {
     EXPECT_NEAR(farthestOffTheLine(false), 216.0f, 12.0f);
 }
 
+TEST_F(UiHelpersTest, ArcsAlongTheScreensEdgesStayOnTheScreen) {
+    // Up the left edge leaning out to the left, and up the right one leaning out to the right: the
+    // arc bends outwards, and must stay on the screen.
+    for (auto [x0, x1] : {std::pair{100.0f, 60.0f}, std::pair{980.0f, 1020.0f}}) {
+        SCOPED_TRACE(x0);
+        Engine::GameObject* from = Node("From", x0, 300);
+        Engine::GameObject* to = Node("To", x1, 1900);
+        layer->ShowCoin(from, to, false, {}, false);
+        float left = 1e9f, right = -1e9f;
+        for (int f = 0; f < 60; ++f) {
+            Frames(1);
+            for (auto& child : layer->Template("Templates")->children())
+                if (child->activeSelf() && child->name() == "Coin(Clone)") {
+                    left = std::min(left, child->transform()->position().x);
+                    right = std::max(right, child->transform()->position().x);
+                }
+        }
+        Seconds(2.5);
+        EXPECT_LT(left, right);  // it flew, and bent
+        EXPECT_GE(left, 0.0f);
+        EXPECT_LE(right, 1080.0f);
+    }
+}
+
 TEST_F(UiHelpersTest, ExtraRewardFliesThreeIconsWhateverConsumeSays) {
     Engine::GameObject* from = Node("From", 540, 600);
     Engine::GameObject* to = Node("To", 200, 2000);

@@ -1,5 +1,6 @@
 #include "app/driver/Driver.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
@@ -17,12 +18,17 @@
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/render/Display.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/time/Clock.h"
 #include "engine/time/WallClock.h"
+#include "match/board/TileDealer.h"
 
 namespace DrelkGame {
 namespace {
+
+constexpr uint32_t kHeadlessDealSeed = 20260101u;
+
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -93,6 +99,8 @@ int Driver::Main(int argc, char** argv) {
             Engine::Log::Warning("--clock is only used headless; the window runs on the system clock");
         Engine::SetCurrentClock(std::make_shared<Engine::SystemClock>());
     }
+    // Headless runs repeat: the same entries deal the same boards, as the manual clock repeats time.
+    if (headless) DrelkGame::TileDealer::SetStreamSeed(kHeadlessDealSeed);
     Engine::Runtime::SetManualStep(opt.fixedDt);
     Engine::Runtime::Reset();
     Engine::Log::Info(Engine::Str("drelk ", Engine::Application::version(), " starting ",
@@ -110,6 +118,11 @@ int Driver::Main(int argc, char** argv) {
     if (opt.editor) Engine::Window::SetFrameAspect(width, height);
     bool window = Engine::Display::Open(headless, width, height, opt.editor ? "Drelk level editor" : "Drelk");
     if (!window && !headless) Engine::Application::SetHeadless(true);
+    if (opt.safeTop || opt.safeBottom) {
+        const int w = Engine::Screen::width(), h = Engine::Screen::height();
+        Engine::Screen::SetSafeArea(Engine::Rect(0, float(opt.safeBottom), float(w),
+                                                 float(std::max(0, h - opt.safeTop - opt.safeBottom))));
+    }
     DriverHooks::Get().screenshot = [](const std::string& path) {
         return Engine::Display::SaveScreenshot(path);
     };

@@ -20,10 +20,13 @@ bool ToInt(const std::string& s, int& v) {
 }  // namespace
 
 const char* DriverUsage() {
-    return "usage: drelk [--data DIR] [--save DIR] [--headless] [--window WxH] [--fixed-dt S]\n"
+    return "usage: drelk [--data DIR] [--save DIR] [--headless] [--window WxH] [--safe-insets TOP,BOTTOM]\n"
+           "             [--fixed-dt S]\n"
            "             [--clock ISO-8601] [--script FILE] [--frames N] [--screenshot FILE] [--log FILE]\n"
-           "             [--log-stderr] [--editor]\n"
+           "             [--log-stderr] [--editor] [--server URL]\n"
            "--editor opens the level editor (saves into DATA/TileNewLevel) in place of the game.\n"
+           "--server URL talks to the game server there (e.g. http://127.0.0.1:8080); without it\n"
+           "the game plays offline as a guest.\n"
            "--script - reads commands from standard input, running each as its line arrives and\n"
            "flushing its report before reading on; the end of input quits.\n"
            "script commands (one a line, # comments, \"quoted words\" are one argument):\n"
@@ -31,7 +34,9 @@ const char* DriverUsage() {
            "  tap PATH | tap-text TEXT | tapxy X Y | key NAME\n"
            "    (tap aims at the middle of the object: UI through its canvas, world objects through\n"
            "     the camera that draws them)\n"
-           "  scene | dump-tree [PATH] | dump-save | screenshot FILE | debug COMMAND...\n";
+           "  scene | dump-tree [PATH] | dump-save | screenshot FILE | debug COMMAND...\n"
+           "  pause (the app goes to the background and comes back, as a phone's home button does)\n"
+           "  net-idle [SECONDS] (frames until no server request is under way; wall-clock seconds)\n";
 }
 
 bool ParseDriverOptions(const std::vector<std::string>& args, DriverOptions& o, std::string& error) {
@@ -62,6 +67,13 @@ bool ParseDriverOptions(const std::vector<std::string>& args, DriverOptions& o, 
             if (!value(o.scriptFile)) return false;
         } else if (a == "--screenshot") {
             if (!value(o.screenshotFile)) return false;
+        } else if (a == "--server") {
+            if (!value(o.serverUrl)) return false;
+            if (o.serverUrl.rfind("http://", 0) != 0 && o.serverUrl.rfind("https://", 0) != 0) {
+                error = "--server wants an http:// or https:// address";
+                return false;
+            }
+            while (!o.serverUrl.empty() && o.serverUrl.back() == '/') o.serverUrl.pop_back();
         } else if (a == "--log") {
             if (!value(o.logFile)) return false;
         } else if (a == "--window") {
@@ -75,6 +87,17 @@ bool ParseDriverOptions(const std::vector<std::string>& args, DriverOptions& o, 
             }
             o.windowWidth = w;
             o.windowHeight = h;
+        } else if (a == "--safe-insets") {
+            if (!value(v)) return false;
+            auto comma = v.find(',');
+            int top = 0, bottom = 0;
+            if (comma == std::string::npos || !ToInt(v.substr(0, comma), top) ||
+                !ToInt(v.substr(comma + 1), bottom) || top < 0 || bottom < 0 || top > 4096 || bottom > 4096) {
+                error = "--safe-insets wants TOP,BOTTOM pixels, e.g. 132,102";
+                return false;
+            }
+            o.safeTop = top;
+            o.safeBottom = bottom;
         } else if (a == "--fixed-dt") {
             if (!value(v)) return false;
             double d = 0;

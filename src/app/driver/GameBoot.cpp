@@ -16,10 +16,13 @@
 #include "match/board/MatchBoardComponents.h"
 #include "match/board/TileBoardDebugCommands.h"
 #include "match/editor/TileEditorLayout.h"
+#include "net/NetConstant.h"
+#include "net/NetworkErrorUI.h"
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
 #include "shop/StandInStore.h"
 #include "story/directory/StoryDirectoryDebugCommands.h"
+#include "story/phone/StoryDebugCommands.h"
 #include "themes/ThemeDebugCommands.h"
 
 namespace DrelkGame {
@@ -50,7 +53,16 @@ void InstallDriverHooks() {
             reply = command;
             return true;
         }
+        // "net-error show" / "net-error hide": the start-up scene's download error panel.
+        if (command == "net-error show" || command == "net-error hide") {
+            NetworkErrorUI* panel = NetworkErrorUI::Instance();
+            if (panel && command == "net-error show") panel->Show();
+            if (panel && command == "net-error hide") panel->Hide();
+            reply = panel ? command : "no panel";
+            return true;
+        }
         if (MakeoverDebugCommands::Handle(command, reply)) return true;
+        if (StoryDebugCommands::Handle(command, reply)) return true;
         return TileBoardDebugCommands::Handle(command, reply) || ThemeDebugCommands::Handle(command, reply) ||
                StoryDirectoryDebugCommands::Handle(command, reply) ||
                StandInStore::HandleDebug(command, reply);
@@ -78,6 +90,10 @@ bool GameBoot::Boot(const DriverOptions& options) {
         return TileEditorLayout::Build() != nullptr;
     }
     if (!GameStartUp::Start()) return false;
+    if (!options.serverUrl.empty()) {
+        NetConstant::ONLINE_URL = options.serverUrl;
+        NetConstant::TEST_URL = options.serverUrl;
+    }
     InstallDriverHooks();
     return true;
 }

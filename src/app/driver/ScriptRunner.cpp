@@ -1,8 +1,10 @@
 #include "app/driver/ScriptRunner.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "app/driver/DriverHooks.h"
 #include "app/driver/Reports.h"
@@ -18,6 +20,8 @@
 #include "engine/world/Camera.h"
 #include "engine/world/Collider2D.h"
 #include "engine/world/WorldRenderer.h"
+#include "framework/core/Components.h"
+#include "framework/webrequest/WebRequestComponent.h"
 
 namespace DrelkGame {
 namespace {
@@ -82,6 +86,22 @@ bool ScriptRunner::RunUntil(const ScriptCommand& cmd, double timeout, const std:
             return Fail(cmd, Engine::Str("timed out after ", timeout, " s waiting for ", what));
         if (Engine::Application::quitRequested()) return Fail(cmd, "the game quit while waiting for " + what);
         Engine::Runtime::Frame();
+    }
+    return true;
+}
+
+bool ScriptRunner::WaitForNetIdle(double realSeconds) {
+    // Answers come on wall time while headless frames run on the manual clock, so this waits on
+    // the wall clock; an answer is handed over on the frame after its transfer ends.
+    auto* web = Framework::Components::Get<Framework::WebRequestComponent>();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    int quiet = 0;
+    while (quiet < 3) {
+        if (std::chrono::steady_clock::now() > end || Engine::Application::quitRequested()) return false;
+        Engine::Runtime::Frame();
+        const bool busy = web && (web->WorkingAgentCount() > 0 || web->WaitingTaskCount() > 0);
+        quiet = busy ? 0 : quiet + 1;
+        if (busy) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
 }
@@ -202,6 +222,19 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd) {
         auto r = TreeReport(a.empty() ? "" : a[0]);
         if (r.is_null()) return Fail(cmd, "no object at '" + a[0] + "'");
         m_Out << Line(r) << std::endl;
+    } else if (cmd.name == "pause") {
+        if (!wantArgs(0, 0)) return Fail(cmd, "wants no arguments");
+        Engine::Runtime::BroadcastPause(true);
+        Engine::Runtime::Frame();
+        Engine::Runtime::BroadcastPause(false);
+        Engine::Runtime::Frame();
+        m_Out << Line(nlohmann::json{{"paused", true}}) << std::endl;
+    } else if (cmd.name == "net-idle") {
+        double t = 10;
+        if (!wantArgs(0, 1) || !ToTimeout(a, 0, t))
+            return Fail(cmd, "wants [SECONDS], a timeout of 0 or more finite seconds");
+        if (!WaitForNetIdle(t)) return Fail(cmd, Engine::Str("requests still under way after ", t, " s"));
+        m_Out << Line(nlohmann::json{{"net-idle", true}}) << std::endl;
     } else if (cmd.name == "dump-save") {
         m_Out << Line(SaveReport()) << std::endl;
     } else if (cmd.name == "screenshot") {

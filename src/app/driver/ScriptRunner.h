@@ -37,6 +37,8 @@ class ScriptRunner {
     bool Fail(const ScriptCommand& cmd, const std::string& message);
     bool RunUntil(const ScriptCommand& cmd, double timeoutSeconds, const std::function<bool()>& done,
                   const std::string& what);
+    // Frames until no web request is under way, for at most `realSeconds` of wall time.
+    bool WaitForNetIdle(double realSeconds);
     void TapAt(Engine::Vector2 p);
     std::ostream& m_Out;
     bool m_Quit = false;

@@ -11,6 +11,8 @@
 #include "events/TileCollectManager.h"
 #include "events/VelmoraSeasonManager.h"
 #include "events/VelmoraSeasonRewardDialog.h"
+#include "framework/core/Components.h"
+#include "framework/resource/ResourceComponent.h"
 #include "home/CommonRewardsData.h"
 #include "makeover/MakeoverState.h"
 #include "makeover/PrefabPoolManager.h"
@@ -22,17 +24,24 @@
 #include "match/board/TileBoardHooks.h"
 #include "match/dialogs/TileGameLink.h"
 #include "net/RealTimeManager.h"
+#include "player/lives/GetLifeDialog.h"
 #include "player/lives/LiveCurrentCell.h"
+#include "player/proxy/InterAdProxy.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/UGuiForm.h"
+#include "shell/ui/UIExtension.h"
+#include "shell/ui/UIFormType.h"
+#include "shop/BuyBoosterDialog.h"
 #include "shop/GlobalVipDataManager.h"
 #include "shop/PurchaseGuideCounters.h"
 #include "shop/PurchaseSuccessParams.h"
 #include "shop/ShopState.h"
+#include "story/StoryLineManager.h"
 #include "tracking/GameEventTracker.h"
 #include "tracking/ILevelProgress.h"
+#include "tracking/LevelSessionTracker.h"
 #include "ui/UIManager.h"
 
 namespace DrelkGame {
@@ -72,6 +81,37 @@ void ConnectContinuePages() {
     RetainContinuePanel::InstallInReliveDialog();
 }
 
+// Whether a form's template ships (the shop's does not yet).
+bool FormShips(UIFormType form) {
+    auto path = UIExtension::GetAssetPath(ToFormId(form));
+    auto* resource = Framework::Components::Get<Framework::ResourceComponent>();
+    return path && resource && resource->HasAsset(*path) != Framework::HasAssetResult::NotExist;
+}
+
+// A level's end reaches the result record, the interstitial counter and the timed events.
+void ConnectLevelResults() {
+    TileBoardHooks& hooks = TileBoardHooks::Get();
+    hooks.onLevelWon = [](int) {
+        LevelSessionTracker::RecordLevelResult(LevelSessionTracker::kWin);
+        StreakWinManager::Instance().AddStreakWinCount(1);
+        CoinRushManager::Instance().AddLevel();
+    };
+    hooks.winPaysMoney = [] {
+        // The wardrobe opens at chapter index 5 and level 46; money comes from the level after next.
+        constexpr int kWardrobeUnlockLevel = 46;
+        auto user = ProxyManager::userProxy();
+        const bool wardrobe = user && StoryLineManager::GetChapterIndex(user->Model().ChapterID) >= 5 &&
+                              PuzzleMatchManager::CurrentLevel() >= kWardrobeUnlockLevel;
+        return wardrobe && PuzzleMatchManager::CurrentLevel() > kWardrobeUnlockLevel + 1;
+    };
+    hooks.onLevelLost = [](int) {
+        LevelSessionTracker::RecordLevelResult(LevelSessionTracker::kLoss);
+        if (auto ads = ProxyManager::InterAdProxy()) ads->AddLevelPlayCount();
+        StreakWinManager::Instance().ResetStreakWinCount();
+        CoinRushManager::Instance().ClearLevel();
+    };
+}
+
 }  // namespace
 
 void RegisterAreaHooks() {
@@ -94,6 +134,16 @@ void RegisterAreaHooks() {
         [] { PurchaseGuideCounters::Instance().RecordBackFromTileGame(); });
     // Every road out of a level goes home through the level flow.
     TileBoardHooks::Get().backToMain = [] { LevelFlow::BackToMain(false); };
+    ConnectLevelResults();
+    GetLifeDialog::toast = [](const std::string& text) { UIManager::Toast(text); };
+    TileBoardHooks::Get().openBuyBooster = [](int type) {
+        return BuyBoosterDialog::OpenFromBoard(static_cast<BoosterType>(type),
+                                               PuzzleMatchManager::CurrentLevel(), [](const std::string&) {
+                                                   const TileGameLink& game = TileGameLink::Get();
+                                                   if (game.updateBottomBooster) game.updateBottomBooster();
+                                               });
+    };
+    BuyBoosterDialog::shopAvailable = [] { return FormShips(UIFormType::ShopDialog); };
     LevelStrategyManager::Services& strategy = LevelStrategyManager::Seam();
     strategy.hasOldVip = [] { return GlobalVipDataManager::Instance().HasOldVip(); };
     strategy.hasActiveGoldVip = [] { return GlobalVipDataManager::Instance().HasActiveGoldVip(); };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ads/AdsComponents.h"
+#include "ads/LocalAdScreen.h"
 #include "boot/entry/AreaHooks.h"
 #include "boot/entry/BuiltinDataComponent.h"
 #include "boot/entry/GameEntry.h"
@@ -41,16 +42,19 @@
 #include "makeover/PrefabPoolManager.h"
 #include "match/MatchComponents.h"
 #include "match/board/MatchBoardComponents.h"
+#include "net/NetConstant.h"
 #include "player/PlayerComponents.h"
 #include "player/tables/GameTables.h"
 #include "services/ServiceLocator.h"
 #include "services/core/ServiceSettings.h"
+#include "settings/SettingsComponents.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/ShellUiComponents.h"
 #include "shell/ui/UGuiGroupHelper.h"
 #include "themes/ThemeComponents.h"
 #include "ui/UiComponents.h"
 #include "ui/effects/TrailPlayUI.h"
+#include "ui/layout/CanvasScalerAdjust.h"
 #include "ui/richtext/RichTextComponents.h"
 
 namespace DrelkGame {
@@ -80,6 +84,7 @@ void RegisterGameComponents() {
     RegisterGameTables();
     RegisterPlayerComponents();
     RegisterAdsComponents();
+    RegisterSettingsComponents();
     RegisterMatchComponents();
     RegisterMatchBoardComponents();
     RegisterThemeComponents();
@@ -94,7 +99,11 @@ void ConfigureFramework(Engine::GameObject& root) {
         config->SetConfigHelper(std::make_shared<CsvConfigHelper>());
     if (auto* ui = Framework::Components::Get<Framework::UIComponent>()) {
         ui->SetGroupHelperFactory([](Engine::GameObject& go) -> Framework::UIGroupHelper* {
-            return go.AddComponent<UGuiGroupHelper>();
+            auto* helper = go.AddComponent<UGuiGroupHelper>();
+            auto* fit = go.AddComponent<CanvasScalerAdjust>();
+            fit->defaultWidth = 1125;
+            fit->defaultHeight = 2436;
+            return helper;
         });
         ui->AddUIGroup("Default-0", 1);
         ui->AddUIGroup("Dialog-0", 2);
@@ -141,6 +150,8 @@ void BuildFirstScene() {
     offline->AddComponent<GameOfflineManager>();
     // The reward flights' layer, above the dialogs, for the whole run.
     TrailPlayUI::CreateLayer();
+    // The local ad stand-in's full-screen ads, as a player sees one.
+    LocalAdScreen::Install();
     // The new version dialog stands in the first scene for the whole run; it shows when asked.
     if (auto tpl =
             Engine::Template::LoadFile(Engine::Application::dataPath() + "/" + kNewVersionDialogTemplate)) {
@@ -161,6 +172,7 @@ Engine::GameObject* GameStartUp::Start() {
     LogSecretFilter::Install();
     FileLogHelper::Register();
     Services::ServiceSettings::LoadFile(Engine::Application::dataPath() + "/config/services.json");
+    NetConstant::LoadSettings();
     RegisterGameComponents();
     ConnectLevelDialogServices();
     ConnectTileThemeServices();

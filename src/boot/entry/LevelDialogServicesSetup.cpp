@@ -45,6 +45,11 @@ void ConnectLevelDialogServices() {
         IAPManager::Instance().BuyProductID(row.PurchaseId(), source, true, std::move(granted),
                                             std::move(successClosed));
     };
+    s.shopAvailable = [] {
+        auto path = UIExtension::GetAssetPath(ToFormId(UIFormType::ShopDialog));
+        auto* resource = Framework::Components::Get<Framework::ResourceComponent>();
+        return path && resource && resource->HasAsset(*path) != Framework::HasAssetResult::NotExist;
+    };
     s.openShop = [](int source, bool successDialogEnQueue, std::function<void()> closed) {
         ShopOpenParams params;
         params.source = source;

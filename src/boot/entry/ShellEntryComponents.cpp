@@ -11,6 +11,7 @@
 #include "makeover/UIDressMain.h"
 #include "net/NetworkErrorUI.h"
 #include "shell/ui/UIExtension.h"
+#include "shop/BuyBoosterDialog.h"
 #include "shop/ShopOpenParams.h"
 #include "story/StoryComponents.h"
 #include "story/StorySelectionUI.h"
@@ -28,6 +29,7 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<UIDressMain>("UIDressMain");
     RegisterMakeoverComponents();
     Engine::ComponentRegistry::Register<UIHomePageMain>("UIHomePageMain");
+    Engine::ComponentRegistry::Register<BuyBoosterDialog>("BuyBoosterDialog");
     RegisterStoryComponents();
     StorySelectionUI::OpenShop = [](int source) {
         ShopOpenParams params;

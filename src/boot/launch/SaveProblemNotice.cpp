@@ -1,7 +1,10 @@
 #include "boot/launch/SaveProblemNotice.h"
 
 #include <any>
+#include <memory>
+#include <utility>
 
+#include "engine/core/MainThreadQueue.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "framework/ui/UIComponent.h"
@@ -11,18 +14,45 @@ namespace DrelkGame {
 
 std::string SaveProblemNotice::CurrentMessage() {
     auto db = Engine::Preferences::Database();
-    if (!db || db->Problem().empty()) return {};
-    return db->IsNewer() ? NewerSaveText : UnwritableText;
+    if (!db) return {};
+    if (!db->Problem().empty()) return db->IsNewer() ? NewerSaveText : UnwritableText;
+    if (!db->QuarantinedPath().empty()) return db->SalvagedRows() > 0 ? DamagedText : DamagedLostText;
+    return {};
 }
 
 int SaveProblemNotice::ShowIfNeeded(Framework::UIComponent* ui) {
     std::string message = CurrentMessage();
     if (message.empty()) return 0;
-    Engine::Log::Error(Engine::Str("SaveProblemNotice: ", Engine::Preferences::Database()->Problem()));
+    auto db = Engine::Preferences::Database();
+    Engine::Log::Error(
+        Engine::Str("SaveProblemNotice: ",
+                    db->Problem().empty() ? "damaged save kept as " + db->QuarantinedPath() : db->Problem()));
+    if (message == UnwritableText) s_ToldUnwritable = true;
+    return Open(ui, message);
+}
+
+int SaveProblemNotice::Open(Framework::UIComponent* ui, const std::string& message) {
     if (!ui) return 0;
     CommonDialogData* data = CommonDialogData::Create(
         message, ConfirmText, [] {}, "", nullptr);
     return ui->OpenUIForm(kDialogAsset, kDialogGroup, 0, false, std::any(data));
+}
+
+void SaveProblemNotice::WatchSaves(std::function<Framework::UIComponent*()> ui) {
+    auto source = std::make_shared<std::function<Framework::UIComponent*()>>(std::move(ui));
+    Engine::KeyValueDatabase::SetWriteFailureListener([source](const std::string& why) {
+        if (s_ToldUnwritable) return;
+        s_ToldUnwritable = true;
+        Engine::Log::Error(Engine::Str("SaveProblemNotice: a save failed while playing (", why,
+                                       "); the player is told, the game goes on in memory"));
+        // Saves run inside other work (a grant, a form's close): the dialog opens between frames.
+        Engine::MainThreadQueue::Post([source] { Open((*source)(), UnwritableText); });
+    });
+}
+
+void SaveProblemNotice::StopWatching() {
+    Engine::KeyValueDatabase::SetWriteFailureListener(nullptr);
+    s_ToldUnwritable = false;
 }
 
 }  // namespace DrelkGame

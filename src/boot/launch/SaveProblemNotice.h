@@ -1,7 +1,10 @@
 #pragma once
-// Tells the player, once at start-up, when progress cannot be kept: the save comes from a newer
-// version of the game (it is left as it is) or the save folder takes no writes (no space, no
-// rights). The game plays on; the save database keeps trying to write in the second case.
+// Tells the player when progress cannot be kept, or was damaged: at start-up when the save comes
+// from a newer version of the game (it is left as it is), when the save folder takes no writes (no
+// space, no rights) or when a damaged save was set aside (a copy is kept, what still read is
+// restored); and once in a session when a save fails while playing (a full disk). The game plays
+// on in memory; the save database keeps trying to write at every later save.
+#include <functional>
 #include <string>
 
 namespace Framework {
@@ -20,12 +23,26 @@ class SaveProblemNotice {
     static constexpr const char* UnwritableText =
         "The game cannot save on this device right now (no free space or no permission). Your progress "
         "will not be kept until it can; the game keeps trying.";
+    static constexpr const char* DamagedText =
+        "Your saved game was damaged. A copy of it was kept on this device, and everything that could "
+        "still be read was restored.";
+    static constexpr const char* DamagedLostText =
+        "Your saved game was damaged and could not be read. A copy of it was kept on this device; the "
+        "game starts anew.";
     static constexpr const char* ConfirmText = "OK";
 
     // The message for the save database's state now; empty when saving works.
     static std::string CurrentMessage();
     // Opens the message dialog when there is something to tell. The form's serial, or 0.
     static int ShowIfNeeded(Framework::UIComponent* ui);
+    // From now on a save that fails tells the player (once a session, on the next frame, through
+    // the UI `ui` gives then); the failed changes stay for the next save.
+    static void WatchSaves(std::function<Framework::UIComponent*()> ui);
+    static void StopWatching();
+
+  private:
+    static int Open(Framework::UIComponent* ui, const std::string& message);
+    static inline bool s_ToldUnwritable = false;
 };
 
 }  // namespace DrelkGame

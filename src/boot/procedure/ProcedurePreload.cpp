@@ -93,6 +93,8 @@ void ProcedurePreload::OnEnter(Framework::ProcedureOwner& owner) {
     }
     // Over the launch page: a player whose progress cannot be kept is told before playing.
     SaveProblemNotice::ShowIfNeeded(GameEntry::UI());
+    // A save that fails later in the session (a disk that fills up) is told too.
+    SaveProblemNotice::WatchSaves([] { return GameEntry::UI(); });
 
     int visit = m_Visit;
     Services::ConsentRequestParameters parameters;

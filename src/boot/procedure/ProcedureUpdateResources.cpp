@@ -44,6 +44,11 @@ void ProcedureUpdateResources::OnEnter(Framework::ProcedureOwner& owner) {
             });
     }
     if (DownloadBundleUI* ui = DownloadBundleUI::Instance()) ui->Show();
+    // Try again on the error panel starts the waiting round now.
+    if (NetworkErrorUI* panel = NetworkErrorUI::Instance())
+        panel->SetRetryAction([this] {
+            if (m_RetryIn >= 0.0f) m_RetryIn = 0.0f;
+        });
     StartRound();
 }
 
@@ -54,7 +59,10 @@ void ProcedureUpdateResources::OnLeave(Framework::ProcedureOwner& owner, bool is
         events->Unsubscribe(Framework::DownloadUpdateEventArgs::EventId, m_UpdateToken);
     m_UpdateToken = 0;
     if (DownloadBundleUI* ui = DownloadBundleUI::Instance()) ui->Hide();
-    if (NetworkErrorUI* panel = NetworkErrorUI::Instance()) panel->Hide();
+    if (NetworkErrorUI* panel = NetworkErrorUI::Instance()) {
+        panel->Hide();
+        panel->SetRetryAction(nullptr);
+    }
 }
 
 void ProcedureUpdateResources::StartRound() {

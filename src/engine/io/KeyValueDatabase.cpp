@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
@@ -78,6 +79,15 @@ const char* Vfs() {
     return VfsName().empty() ? nullptr : VfsName().c_str();
 }
 
+std::function<void(const std::string&)>& WriteFailureListener() {
+    static std::function<void(const std::string&)> listener;
+    return listener;
+}
+
+void ReportWriteFailure(const std::string& why) {
+    if (auto& listener = WriteFailureListener()) listener(why);
+}
+
 // Codes that mean the folder or disk will not take writes now (as opposed to a damaged file).
 bool IsUnwritable(int rc) {
     switch (rc & 0xff) {
@@ -135,6 +145,10 @@ constexpr int kOpenFlags = SQLITE_OPEN_NOFOLLOW;  // a link planted as the save 
 
 void KeyValueDatabase::SetVfs(const std::string& name) {
     VfsName() = name;
+}
+
+void KeyValueDatabase::SetWriteFailureListener(std::function<void(const std::string&)> listener) {
+    WriteFailureListener() = std::move(listener);
 }
 
 void KeyValueDatabase::SetBusyTimeoutMillis(int ms) {
@@ -504,9 +518,15 @@ bool KeyValueDatabase::WriteBatches(
         m_ReportedNewerWrite = true;
         return false;
     }
-    if (!EnsureWritable()) return false;
+    if (!EnsureWritable()) {
+        ReportWriteFailure(m_Problem.empty() ? "the save database is not open" : m_Problem);
+        return false;
+    }
     for (const auto& [table, batch] : batches)
-        if (!batch->Empty() && (!EnsureTable(table) || !Statements(table))) return false;
+        if (!batch->Empty() && (!EnsureTable(table) || !Statements(table))) {
+            ReportWriteFailure("a table of the save database cannot be used");
+            return false;
+        }
 
     int failure = SQLITE_OK;
     auto exec = [&](const std::string& sql) {
@@ -521,6 +541,7 @@ bool KeyValueDatabase::WriteBatches(
     };
     if (!exec("BEGIN IMMEDIATE")) {
         Log::Error(Str("save database: nothing written; the changes stay for the next save"));
+        ReportWriteFailure(sqlite3_errstr(failure));
         return false;
     }
     bool ok = true;
@@ -571,6 +592,7 @@ bool KeyValueDatabase::WriteBatches(
                             "); progress will not be kept until it can");
             m_LastAttemptMicros = WallClock::UtcNowMicros();
         }
+        ReportWriteFailure(sqlite3_errstr(failure));
     }
     return ok;
 }

@@ -6,6 +6,7 @@
 // from a newer build is left exactly as it is and never written. When the folder cannot be written
 // (read-only, disk full) what can be read is read, and writing is tried again at later saves.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -75,6 +76,10 @@ class KeyValueDatabase {
     void SetBusyTimeoutMillis(int ms);
     // The SQLite VFS that new connections use; empty for the default (tests inject faults with one).
     static void SetVfs(const std::string& name);
+    // Called (on the saving thread) whenever a save of a database that may be written fails: a full
+    // disk, rights taken away, a lock held too long. The changes stay pending; the game tells the
+    // player. A newer build's file, which is never written, does not call it.
+    static void SetWriteFailureListener(std::function<void(const std::string& why)> listener);
 
     // Table names are plain identifiers ([A-Za-z_][A-Za-z0-9_]*); a table is created on first use.
     bool EnsureTable(const std::string& table);

@@ -7,6 +7,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/render/Material.h"
+#include "engine/render/SoftMaskArea.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UIVertex.h"
 
@@ -34,8 +35,9 @@ struct DrawCommand {
     // enclosing masks cover (a full-screen dim inside a mask shaped like the holes it leaves).
     bool stencilInvert = false;
     StencilOp stencil = StencilOp::None;
-    bool showMaskGraphic = true;  // for WriteMask: also draw the mask's own pixels
-    float alpha = 1.0f;           // group alpha multiplied into vertex colours
+    bool showMaskGraphic = true;                   // for WriteMask: also draw the mask's own pixels
+    float alpha = 1.0f;                            // group alpha multiplied into vertex colours
+    std::shared_ptr<const SoftMaskArea> softMask;  // drawn through this alpha picture; null: none
 };
 
 struct DrawList {

@@ -11,7 +11,9 @@ bool FrameChangeCheck::Command::operator==(const Command& o) const {
            materialVersion == o.materialVersion && emoji == o.emoji && emojiVersion == o.emojiVersion &&
            vertices == o.vertices && indices == o.indices && std::memcmp(clip, o.clip, sizeof clip) == 0 &&
            stencilLevel == o.stencilLevel && stencil == o.stencil && stencilInvert == o.stencilInvert &&
-           showMaskGraphic == o.showMaskGraphic && alpha == o.alpha;
+           showMaskGraphic == o.showMaskGraphic && alpha == o.alpha && softTexture == o.softTexture &&
+           softVersion == o.softVersion && std::memcmp(softMap, o.softMap, sizeof softMap) == 0 &&
+           std::memcmp(softRect, o.softRect, sizeof softRect) == 0 && softInvert == o.softInvert;
 }
 
 bool FrameChangeCheck::Changed(const DrawList& list, int width, int height, Color32 clear) {
@@ -41,6 +43,15 @@ bool FrameChangeCheck::Changed(const DrawList& list, int width, int height, Colo
         d.stencilInvert = c.stencilInvert;
         d.showMaskGraphic = c.showMaskGraphic;
         d.alpha = c.alpha;
+        if (const SoftMaskArea* soft = c.softMask.get()) {
+            d.softTexture = soft->texture.get();
+            d.softVersion = soft->texture ? soft->texture->version() : 0;
+            const double map[6] = {soft->ux, soft->uy, soft->u0, soft->vx, soft->vy, soft->v0};
+            std::memcpy(d.softMap, map, sizeof map);
+            const float rect[4] = {soft->tx0, soft->ty0, soft->tx1, soft->ty1};
+            std::memcpy(d.softRect, rect, sizeof rect);
+            d.softInvert = soft->invert;
+        }
         if (same && !(d == m_Commands[k])) same = false;
         m_Commands[k] = d;
 

@@ -27,6 +27,11 @@ class FrameChangeCheck {
         int stencilLevel = 0, stencil = 0;
         bool stencilInvert = false, showMaskGraphic = true;
         float alpha = 1;
+        const void* softTexture = nullptr;
+        uint64_t softVersion = 0;
+        double softMap[6] = {0, 0, 0, 0, 0, 0};
+        float softRect[4] = {0, 0, 0, 0};
+        bool softInvert = false;
         bool operator==(const Command& o) const;
     };
     std::vector<Command> m_Commands;

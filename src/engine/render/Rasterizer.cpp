@@ -123,7 +123,17 @@ struct Span {
     int32_t R, G, B, A;    // colour channels 0..255 in 16.16
     int32_t dR, dG, dB, dA;
     Color32 color;  // the colour when it does not vary
+    int x, y;       // the first pixel
 };
+
+// The soft mask's share of a colour's alpha at pixel (x, y); false when nothing is left to draw.
+inline bool SoftMasked(const SoftMaskArea* soft, int x, int y, uint32_t& c) {
+    if (!soft) return true;
+    const uint32_t f = soft->At(x, y);
+    if (f == 0) return false;
+    if (f < 255) c = (c & 0x00FFFFFFu) | Div255((c >> 24) * f) << 24;
+    return true;
+}
 
 // The pixels [lo, hi) of a span stepping U by dU whose texel pairs (x, x + 1) all lie inside a row
 // of w texels; only the pixels outside that range need clamping.
@@ -475,7 +485,7 @@ bool WithShading(const Span& s, const RasterState* st, Fn&& fn) {
         tinted ? fn(Div{}, PlainShade{}, std::false_type{}) : fn(None{}, PlainShade{}, std::false_type{});
         return true;
     }
-    if (st->writeMask || !st->writeColor || st->gray) return false;
+    if (st->writeMask || !st->writeColor || st->gray || st->softMask) return false;
     auto masked = [&](auto kind, const auto& shade) {
         if (st->maskTest != MaskTest::None)
             fn(kind, shade, std::true_type{});
@@ -570,6 +580,7 @@ void SpecialRowSpan(const Span& s, const Sampler& smp, const RasterState& st) {
             uint32_t l = ((c & 255) * 77 + (c >> 8 & 255) * 150 + (c >> 16 & 255) * 29) >> 8;
             c = Pack(l, l, l, c >> 24);
         }
+        if (!SoftMasked(st.softMask, s.x + i, s.y, c)) continue;
         BlendOver(dst + i, c);
     }
 }
@@ -638,6 +649,7 @@ void DrawSpan(const Span& s, const Sampler& smp, const RasterState& st) {
                 uint32_t l = ((c & 255) * 77 + (c >> 8 & 255) * 150 + (c >> 16 & 255) * 29) >> 8;
                 c = Pack(l, l, l, c >> 24);
             }
+            if (!SoftMasked(st.softMask, s.x + i, s.y, c)) continue;
         }
         BlendOver(s.dst + i, c);
     }
@@ -650,6 +662,54 @@ SpanFn PickSpan(bool tex, bool bil, bool grad) {
     if (!tex) return grad ? DrawSpan<false, false, true, Special> : DrawSpan<false, false, false, Special>;
     if (bil) return grad ? DrawSpan<true, true, true, Special> : DrawSpan<true, true, false, Special>;
     return grad ? DrawSpan<true, false, true, Special> : DrawSpan<true, false, false, Special>;
+}
+
+// Moves a span on by k pixels.
+void Advance(Span& s, int k) {
+    s.dst += k, s.mask += k, s.x += k, s.n -= k;
+    s.U += s.dU * k, s.V += s.dV * k;
+    s.R += s.dR * k, s.G += s.dG * k, s.B += s.dB * k, s.A += s.dA * k;
+}
+
+// The span functions of a triangle: `fn` for its state, and under a soft mask `whole` for the
+// pixels the mask keeps whole, drawn with `plain` (the state without the mask) on the fast paths.
+struct RowDraw {
+    SpanFn fn = nullptr, whole = nullptr;
+    RasterState plain;
+};
+
+RowDraw PickRow(const RasterState& st, bool special, bool tex, bool bil, bool grad) {
+    RowDraw r;
+    r.fn = special ? PickSpan<true>(tex, bil, grad) : PickSpan<false>(tex, bil, grad);
+    if (st.softMask) {
+        r.plain = st;
+        r.plain.softMask = nullptr;
+        const bool plainSpecial =
+            st.maskTest != MaskTest::None || st.writeMask || !st.writeColor || st.gray || st.silhouette;
+        r.whole = plainSpecial ? PickSpan<true>(tex, bil, grad) : PickSpan<false>(tex, bil, grad);
+    }
+    return r;
+}
+
+// One row: under a soft mask, the pixels on its opaque core go the plain way and only the ones
+// around it are shaded pixel by pixel.
+void DrawRow(const Span& s, const Sampler& smp, const RasterState& st, const RowDraw& row) {
+    int a = 0, b = 0;
+    if (!st.softMask || !st.softMask->OpaqueRange(s.y, s.x, s.x + s.n, a, b)) return row.fn(s, smp, st);
+    if (a > s.x) {
+        Span left = s;
+        left.n = a - s.x;
+        row.fn(left, smp, st);
+    }
+    Span mid = s;
+    Advance(mid, a - s.x);
+    mid.n = b - a;
+    row.whole(mid, smp, row.plain);
+    if (b < s.x + s.n) {
+        Span right = s;
+        Advance(right, b - s.x);
+        row.fn(right, smp, st);
+    }
 }
 
 struct Plane {
@@ -825,8 +885,7 @@ bool DrawTriangle(OffscreenTarget& target, const RasterState& st, const Sampler&
     Edge e[3];
     MakeEdges(t, e);
     Interpolants in = MakeInterpolants(t, smp);
-    SpanFn fn = special ? PickSpan<true>(in.tex, st.bilinear, in.grad)
-                        : PickSpan<false>(in.tex, st.bilinear, in.grad);
+    const RowDraw row = PickRow(st, special, in.tex, st.bilinear, in.grad);
 
     Span s{};
     s.color = t.v[0]->color;
@@ -844,8 +903,9 @@ bool DrawTriangle(OffscreenTarget& target, const RasterState& st, const Sampler&
         size_t offset = size_t(yy) * width + size_t(lo);
         s.dst = pixels + offset;
         s.mask = mask + offset;
+        s.x = int(lo), s.y = int(yy);
         StartSpan(s, in, double(lo) + 0.5, double(yy) + 0.5);
-        fn(s, smp, st);
+        DrawRow(s, smp, st, row);
     }
     return true;
 }
@@ -918,7 +978,7 @@ bool DrawRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp
     if (px0 > px1 || py0 > py1) return true;
 
     bool tex = smp.px != nullptr;
-    SpanFn fn = special ? PickSpan<true>(tex, st.bilinear, false) : PickSpan<false>(tex, st.bilinear, false);
+    const RowDraw row = PickRow(st, special, tex, st.bilinear, false);
     Span s{};
     s.color = c0->color;
     s.n = int(px1 - px0 + 1);
@@ -936,8 +996,9 @@ bool DrawRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp
         size_t offset = size_t(yy) * width + size_t(px0);
         s.dst = target.pixels().data() + offset;
         s.mask = target.maskLevels().data() + offset;
+        s.x = int(px0), s.y = int(yy);
         if (tex) s.V = Round((lb->v * smp.h + dvdy * (double(yy) + 0.5 - sy0)) * 65536.0) - 32768;
-        fn(s, smp, st);
+        DrawRow(s, smp, st, row);
     }
     return true;
 }
@@ -959,8 +1020,8 @@ void RasterTriangles(OffscreenTarget& target, const RasterState& state, const Ra
         smp.h = tex->height();
         smp.repeat = tex->wrapMode() == WrapMode::Repeat;
     }
-    bool special =
-        st.maskTest != MaskTest::None || st.writeMask || !st.writeColor || st.gray || st.silhouette;
+    bool special = st.maskTest != MaskTest::None || st.writeMask || !st.writeColor || st.gray ||
+                   st.silhouette || st.softMask;
     auto valid = [&](size_t i) {
         return indices[i] < vertCount && indices[i + 1] < vertCount && indices[i + 2] < vertCount;
     };

@@ -8,6 +8,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/SoftMaskArea.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -40,6 +41,7 @@ struct RasterState {
     bool gray = false;        // desaturate what is drawn
     bool silhouette = false;  // draw the texture's alpha shape in silhouetteColor
     Color32 silhouetteColor{0, 0, 0, 255};
+    const SoftMaskArea* softMask = nullptr;  // scales the drawn alpha pixel by pixel
 };
 
 struct RasterStats {

@@ -197,6 +197,11 @@ void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
     base.indexCount = cmd.indices.size();
     CopyVertices(cmd, tint);
     base.state.clip = clip;
+    if (cmd.softMask && cmd.stencil != StencilOp::WriteMask) {
+        cmd.softMask->PrepareCore();
+        base.state.softMask = cmd.softMask.get();
+        base.keepSoftMask = cmd.softMask;
+    }
     bool isMask = cmd.stencil == StencilOp::WriteMask;
     PrepareStencil(cmd, base);
     if (!isMask && kind == EffectKind::Blur) return PrepareBlur(cmd, base);

@@ -65,6 +65,7 @@ class Renderer {
         int radius = 0, passes = 0;
         Color32 clear;
         std::shared_ptr<Texture2D> keep;  // derived textures live until the frame is drawn
+        std::shared_ptr<const SoftMaskArea> keepSoftMask;
         static Op Of(Kind k) {
             Op o;
             o.kind = k;

@@ -15,6 +15,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/MaskableGraphic.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/SoftMask.h"
 #include "engine/ui/StencilMaterial.h"
 
 namespace Engine {
@@ -31,6 +32,8 @@ enum KindBits : uint32_t {
     kRaycaster = 64,
     kImage = 128,
     kMaskable = 256,
+    kSoftMask = 512,
+    kSoftMaskable = 1024,
 };
 
 uint32_t ComputeKinds(const Component* c) {
@@ -43,6 +46,8 @@ uint32_t ComputeKinds(const Component* c) {
     if (dynamic_cast<const Mask*>(c)) k |= kMask;
     if (dynamic_cast<const RectMask2D*>(c)) k |= kRectMask;
     if (dynamic_cast<const GraphicRaycaster*>(c)) k |= kRaycaster;
+    if (dynamic_cast<const SoftMask*>(c)) k |= kSoftMask;
+    if (dynamic_cast<const SoftMaskable*>(c)) k |= kSoftMaskable;
     if (!(k & (kGroup | kMask | kRectMask)) && dynamic_cast<const ICanvasRaycastFilter*>(c)) k |= kFilter;
     return k;
 }
@@ -123,6 +128,7 @@ struct CanvasTree::Ctx {
     int stencil = 0;
     int clip = -1;
     int filter = -1;
+    int softMask = -1;
     int batch = 0;
     GraphicRaycaster* raycaster = nullptr;
     Camera* camera = nullptr;
@@ -166,6 +172,7 @@ void CanvasTree::Build(bool forDrawing) {
     m_Batches.clear();
     m_Clips.clear();
     m_Filters.clear();
+    m_SoftMasks.clear();
     m_WalkSeq = 0;
 
     std::vector<Canvas*> roots;
@@ -247,6 +254,8 @@ struct CanvasTree::NodeRoles {
     Mask* mask = nullptr;
     RectMask2D* rectMask = nullptr;
     Canvas* nested = nullptr;
+    SoftMask* softMask = nullptr;
+    SoftMaskable* softMaskable = nullptr;
     Component* filters[4];
     int filterCount = 0;
 };
@@ -334,6 +343,8 @@ bool CanvasTree::ReadRoles(GameObject* go, bool isRoot, Ctx& ctx, NodeRoles& rol
             roles.graphic = static_cast<Graphic*>(c), roles.graphicKinds = k;
         if (k & kMask) roles.mask = static_cast<Mask*>(c);
         if (k & kRectMask) roles.rectMask = static_cast<RectMask2D*>(c);
+        if (k & kSoftMask) roles.softMask = static_cast<SoftMask*>(c);
+        if (k & kSoftMaskable) roles.softMaskable = static_cast<SoftMaskable*>(c);
         if ((k & kFilter) && roles.filterCount < 4) roles.filters[roles.filterCount++] = c;
     }
     return true;
@@ -354,6 +365,7 @@ void CanvasTree::OpenNestedCanvas(Canvas* nested, const Ctx& parent, Ctx& ctx) {
     ctx.stencil = 0;
     ctx.clip = -1;
     ctx.filter = -1;
+    ctx.softMask = -1;
 }
 
 void CanvasTree::ApplyClipsAndFilters(const NodeRoles& roles, Ctx& ctx) {
@@ -371,6 +383,10 @@ void CanvasTree::ApplyClipsAndFilters(const NodeRoles& roles, Ctx& ctx) {
         if (ctx.clip >= 0) screen = Intersect(screen, m_Clips[ctx.clip]);
         ctx.clip = static_cast<int>(m_Clips.size());
         m_Clips.push_back(screen);
+    }
+    if (roles.softMask && roles.softMask->sprite() && ctx.hasRect) {
+        m_SoftMasks.push_back({ctx.m, ctx.rect, roles.softMask->sprite(), {}});
+        ctx.softMask = static_cast<int>(m_SoftMasks.size()) - 1;
     }
     if (roles.mask && roles.graphic) {
         FilterNode n;
@@ -396,6 +412,13 @@ void CanvasTree::EmitGraphic(const NodeRoles& roles, const Ctx& ctx, bool maskOn
     it.alpha = ctx.alpha;
     it.stencil = maskable || maskOn ? ctx.stencil : 0;
     it.clip = maskable ? ctx.clip : -1;
+    if (SoftMaskable* soft = roles.softMaskable;
+        soft && ctx.softMask >= 0 && !maskOn &&
+        soft->maskInteraction() != SoftMaskable::MaskInteraction::None) {
+        it.softMask = ctx.softMask;
+        it.softInvert = soft->maskInteraction() == SoftMaskable::MaskInteraction::VisibleOutsideMask;
+        if (!soft->useStencil()) it.stencil = 0;
+    }
     it.filter = ctx.filter;
     it.raycaster = ctx.raycaster;
     it.raycastable = graphic->raycastTarget() && ctx.blocks && ctx.raycaster;
@@ -442,6 +465,34 @@ const std::vector<const CanvasTree::Item*>& CanvasTree::HitsAt(Vector2 screenPoi
         if (it.raycastable && Hits(it, screenPoint)) m_Hits.push_back(&it);
     }
     return m_Hits;
+}
+
+std::shared_ptr<const SoftMaskArea> CanvasTree::SoftMaskAreaOf(int index, bool invert) {
+    SoftMaskNode& node = m_SoftMasks[static_cast<size_t>(index)];
+    std::shared_ptr<const SoftMaskArea>& cached = node.areas[invert ? 1 : 0];
+    if (cached) return cached;
+    const Sprite& sprite = *node.sprite;
+    const std::shared_ptr<Texture2D>& tex = sprite.texture();
+    auto area = std::make_shared<SoftMaskArea>();
+    area->invert = invert;
+    Vector2 o, ex, ey;
+    const bool usable = tex && tex->width() > 0 && tex->height() > 0 &&
+                        tex->pixels().size() == size_t(tex->width()) * size_t(tex->height()) &&
+                        node.rect.width > 0 && node.rect.height > 0 && node.toScreen.InverseXY({0, 0}, o) &&
+                        node.toScreen.InverseXY({1, 0}, ex) && node.toScreen.InverseXY({0, 1}, ey);
+    if (usable) {
+        // Screen point -> the mask's local point -> its share of the rect -> the sprite's texels.
+        const Rect tr = sprite.textureRect();
+        const double sx = tr.width / node.rect.width, sy = tr.height / node.rect.height;
+        area->texture = tex;
+        area->ux = (ex.x - o.x) * sx, area->uy = (ey.x - o.x) * sx;
+        area->u0 = (o.x - node.rect.x) * sx + tr.x;
+        area->vx = (ex.y - o.y) * sy, area->vy = (ey.y - o.y) * sy;
+        area->v0 = (o.y - node.rect.y) * sy + tr.y;
+        area->tx0 = tr.x, area->ty0 = tr.y, area->tx1 = tr.xMax(), area->ty1 = tr.yMax();
+    }
+    cached = area;
+    return cached;
 }
 
 void CanvasTree::EmitDrawList(DrawList& out) {
@@ -496,6 +547,7 @@ void CanvasTree::EmitDrawList(DrawList& out) {
             cmd.stencil = isMask ? StencilOp::WriteMask : StencilOp::None;
             cmd.showMaskGraphic = it.showMask;
             cmd.alpha = it.alpha;
+            if (it.softMask >= 0) cmd.softMask = SoftMaskAreaOf(it.softMask, it.softInvert);
             out.commands.push_back(std::move(cmd));
         }
     }

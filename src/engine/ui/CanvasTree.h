@@ -8,6 +8,7 @@
 // except inside a QueryScope (the event system's processing of a frame), where one walk serves
 // every pointer and raycaster until a UI component is switched on or off.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -23,6 +24,7 @@ class GameObject;
 class Graphic;
 class GraphicRaycaster;
 class Image;
+class Sprite;
 
 class CanvasTree {
   public:
@@ -36,11 +38,13 @@ class CanvasTree {
         const Image* alphaTested = nullptr;  // set when the graphic is an image with an alpha threshold
         GraphicRaycaster* raycaster = nullptr;
         Affine3 toScreen;
-        Rect rect;        // where the graphic takes hits: its local rect less the raycast padding
-        float alpha = 1;  // canvas-group alpha
-        int stencil = 0;  // masks around the graphic (MaskPop: around the mask's children)
-        int clip = -1;    // index into clips(), -1 for none
-        int filter = -1;  // head of the raycast filter chain, -1 for none
+        Rect rect;          // where the graphic takes hits: its local rect less the raycast padding
+        float alpha = 1;    // canvas-group alpha
+        int stencil = 0;    // masks around the graphic (MaskPop: around the mask's children)
+        int clip = -1;      // index into clips(), -1 for none
+        int filter = -1;    // head of the raycast filter chain, -1 for none
+        int softMask = -1;  // the soft mask it is drawn through, -1 for none
+        bool softInvert = false;
         int batch = 0;
         int depth = -1;  // position in the draw order
     };
@@ -86,8 +90,15 @@ class CanvasTree {
         Affine3 toScreen;  // mask rect
         Rect rect;
     };
+    struct SoftMaskNode {
+        Affine3 toScreen;
+        Rect rect;
+        std::shared_ptr<Sprite> sprite;
+        std::shared_ptr<const SoftMaskArea> areas[2];  // made on first use: inside, outside
+    };
     struct Ctx;
     void Build(bool forDrawing);
+    std::shared_ptr<const SoftMaskArea> SoftMaskAreaOf(int index, bool invert);
     struct NodeRoles;
     // One object and, below it, its active children; the steps in the order the walk takes them.
     void Walk(GameObject* go, const Ctx& parent, bool isRoot, const Affine3* rootMatrix);
@@ -104,6 +115,7 @@ class CanvasTree {
     std::vector<std::vector<Item>> m_BatchItems;
     std::vector<Rect> m_Clips;
     std::vector<FilterNode> m_Filters;
+    std::vector<SoftMaskNode> m_SoftMasks;
     int64_t m_WalkSeq = 0;
     mutable std::vector<const Item*> m_Hits;
     mutable Vector2 m_HitsPoint;

@@ -17,6 +17,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/SoftMask.h"
 
 namespace Engine {
 
@@ -29,6 +30,8 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<RawImage>("RawImage");
     ComponentRegistry::Register<Mask>("Mask");
     ComponentRegistry::Register<RectMask2D>("RectMask2D");
+    ComponentRegistry::Register<SoftMask>("SoftMask");
+    ComponentRegistry::Register<SoftMaskable>("SoftMaskable");
     ComponentRegistry::Register<Shadow>("Shadow");
     ComponentRegistry::Register<Outline>("Outline");
     ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");

@@ -119,7 +119,7 @@ std::optional<int> SoundExtension::PlaySound(Framework::SoundComponent& soundCom
 }
 
 std::optional<int> SoundExtension::PlaySound(Framework::SoundComponent& soundComponent, int32_t assetId,
-                                             float soundVolume, bool loop, const Engine::GameObject*,
+                                             float soundVolume, bool loop, Engine::GameObject* bindingEntity,
                                              std::any userData) {
     auto info = AssetTable::AssetInfoByAssetID(assetId);
     if (!info) return std::nullopt;
@@ -129,7 +129,8 @@ std::optional<int> SoundExtension::PlaySound(Framework::SoundComponent& soundCom
     params.volumeInSoundGroup = soundVolume;
     params.spatialBlend = 0.0f;
     return soundComponent.PlaySound(info->ProjectPath(), kDirectSoundGroup,
-                                    Constant::AssetPriority::SoundAsset, params, std::move(userData));
+                                    Constant::AssetPriority::SoundAsset, params, bindingEntity,
+                                    std::move(userData));
 }
 
 void SoundExtension::StopSound(Framework::SoundComponent& soundComponent) {

@@ -35,10 +35,9 @@ class SoundExtension {
     // By asset id, without the sound table: group "Sound", volume 1, flat; nothing is remembered.
     static std::optional<int> PlaySound(Framework::SoundComponent& soundComponent, int32_t assetId,
                                         bool loop);
-    // The same with a volume and user data. The framework's sound plays flat, so a bound entity
-    // does not move the sound; it is accepted for the callers that name one.
+    // The same with a volume and user data; with an entity, the sound follows it and ends with it.
     static std::optional<int> PlaySound(Framework::SoundComponent& soundComponent, int32_t assetId,
-                                        float soundVolume, bool loop, const Engine::GameObject* bindingEntity,
+                                        float soundVolume, bool loop, Engine::GameObject* bindingEntity,
                                         std::any userData);
     // Stops the last effect started by sound id, and forgets the last music (EnsureMusic then
     // does nothing until the next PlayMusic).

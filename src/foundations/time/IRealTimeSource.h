@@ -15,6 +15,9 @@ class IRealTimeSource {
     // Local date-time ticks: the device's now with `useLocalTime`; else the server's, or 0 (and
     // `action` called once the server answers) while it is unknown.
     virtual int64_t GetRealTime(TimeCallback action, bool useLocalTime) = 0;
+    // Forgets the held server time, so the next server read asks again (after a long absence).
+    // A source that holds none has nothing to forget.
+    virtual void CleanCurrentTime() {}
 
     static IRealTimeSource* Current() { return s_Find ? s_Find() : nullptr; }
     // `find` is asked on every use, so a clock made again after a scene load is found too.

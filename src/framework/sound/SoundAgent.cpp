@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Transform.h"
 #include "framework/sound/SoundGroup.h"
 
 namespace Framework {
@@ -62,6 +63,8 @@ void SoundAgent::Free() {
     m_FadeSeconds = 0.0f;
     m_AssetName.clear();
     m_UserData.reset();
+    m_Binding.reset();
+    m_Bound = false;
     if (clip && m_Release) m_Release(clip);
 }
 
@@ -88,6 +91,20 @@ void SoundAgent::Play(int serialId, const std::string& assetName, AssetHandle cl
     m_Source->Play();
     if (params.time > 0) m_Source->SetTime(params.time);
     if (params.fadeInSeconds > 0) StartFade(1.0f, params.fadeInSeconds, AfterFade::Nothing);
+}
+
+void SoundAgent::BindTo(Engine::Ref<Engine::GameObject> entity) {
+    if (m_SerialId == 0) return;
+    m_Binding = std::move(entity);
+    m_Bound = true;
+    FollowBinding();
+}
+
+bool SoundAgent::FollowBinding() {
+    Engine::GameObject* entity = m_Binding.get();
+    if (!entity) return false;
+    if (m_Source) m_Source->transform()->SetPosition(entity->transform()->position());
+    return true;
 }
 
 void SoundAgent::StartFade(float to, float seconds, AfterFade after) {
@@ -137,6 +154,12 @@ void SoundAgent::Resume(float fadeInSeconds) {
 
 void SoundAgent::Update(float dt) {
     if (m_SerialId == 0) return;
+    if (m_Bound && !FollowBinding()) {
+        // Its entity is gone: a sound tied to it must not play on alone.
+        if (m_Source) m_Source->Stop();
+        Free();
+        return;
+    }
     if (m_FadeSeconds > 0) {
         m_FadeElapsed += dt;
         float t = std::min(1.0f, m_FadeElapsed / m_FadeSeconds);

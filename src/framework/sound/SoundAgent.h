@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "framework/resource/Asset.h"
 #include "framework/sound/PlaySoundParams.h"
@@ -50,6 +51,9 @@ class SoundAgent {
     void Stop(float fadeOutSeconds = 0.0f);
     void Pause(float fadeOutSeconds = 0.0f);
     void Resume(float fadeInSeconds = 0.0f);
+    // The sound follows this object's position and stops once the object is destroyed.
+    void BindTo(Engine::Ref<Engine::GameObject> entity);
+    bool IsBound() const { return m_Bound; }
     // The group's mute or volume changed.
     void Refresh();
     // Fades and the end of finished sounds; `dt` in real seconds.
@@ -59,6 +63,8 @@ class SoundAgent {
     enum class AfterFade { Nothing, Stop, Pause };
     void StartFade(float to, float seconds, AfterFade after);
     void Free();
+    // False when the bound object is gone.
+    bool FollowBinding();
 
     SoundGroup& m_Group;
     Engine::Ref<Engine::AudioSource> m_Source;
@@ -72,6 +78,8 @@ class SoundAgent {
     float m_Fade = 1.0f;
     float m_FadeFrom = 1.0f, m_FadeTo = 1.0f, m_FadeSeconds = 0.0f, m_FadeElapsed = 0.0f;
     AfterFade m_After = AfterFade::Nothing;
+    Engine::Ref<Engine::GameObject> m_Binding;
+    bool m_Bound = false;
 };
 
 }  // namespace Framework

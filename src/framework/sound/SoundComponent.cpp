@@ -86,8 +86,15 @@ void SoundComponent::FireFailure(int serialId, const Loading& request, PlaySound
 
 int SoundComponent::PlaySound(const std::string& soundAssetName, const std::string& soundGroupName,
                               int priority, const PlaySoundParams& params, std::any userData) {
+    return PlaySound(soundAssetName, soundGroupName, priority, params, nullptr, std::move(userData));
+}
+
+int SoundComponent::PlaySound(const std::string& soundAssetName, const std::string& soundGroupName,
+                              int priority, const PlaySoundParams& params, Engine::GameObject* bindingEntity,
+                              std::any userData) {
     int serial = ++m_Serial;
-    Loading request{soundAssetName, soundGroupName, params, std::move(userData), 0};
+    Loading request{soundAssetName, soundGroupName,          params, std::move(userData), 0,
+                    bindingEntity,  bindingEntity != nullptr};
     SoundGroup* group = GetSoundGroup(soundGroupName);
     auto* resources = Resources();
     if (!group || group->SoundAgentCount() == 0 || !resources) {
@@ -140,6 +147,7 @@ void SoundComponent::OnClipLoaded(int serialId, const AssetHandle& clip, float d
         FireFailure(serialId, request, code, "the sound could not take an agent", true);
         return;
     }
+    if (request.bound) agent->BindTo(request.binding);
     if (auto* events = Events()) {
         PlaySoundSuccessEventArgs e;
         e.SerialId = serialId;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "framework/core/FrameworkComponent.h"
 #include "framework/resource/Asset.h"
 #include "framework/sound/PlaySoundParams.h"
@@ -33,6 +34,10 @@ class SoundComponent : public FrameworkComponent {
     // `priority` orders the clip's load; params.priority decides over agents.
     int PlaySound(const std::string& soundAssetName, const std::string& soundGroupName, int priority = 0,
                   const PlaySoundParams& params = {}, std::any userData = {});
+    // The same, the sound following `bindingEntity` (a null one binds nothing) and stopping with
+    // it when that object is destroyed.
+    int PlaySound(const std::string& soundAssetName, const std::string& soundGroupName, int priority,
+                  const PlaySoundParams& params, Engine::GameObject* bindingEntity, std::any userData);
     // A loading sound is dropped; a playing one stops (after the fade). False when neither.
     bool StopSound(int serialId, float fadeOutSeconds = 0.0f);
     void StopAllLoadedSounds(float fadeOutSeconds = 0.0f);
@@ -54,6 +59,8 @@ class SoundComponent : public FrameworkComponent {
         PlaySoundParams params;
         std::any userData;
         int resourceSerial = 0;
+        Engine::Ref<Engine::GameObject> binding;
+        bool bound = false;
     };
     void OnClipLoaded(int serialId, const AssetHandle& clip, float duration);
     void OnClipFailed(int serialId, const std::string& error);

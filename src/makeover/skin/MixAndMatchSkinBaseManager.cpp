@@ -57,10 +57,12 @@ CharacterModel* CurrentRecord() {
     return user && user->Model().CurrentCharacter ? user->Model().CurrentCharacter.get() : nullptr;
 }
 
-// The chapter configuration the default skins come from: the replayed chapter's, else the current.
+// The chapter configuration the default skins come from: the replayed chapter's when it reads,
+// else the current one.
 std::shared_ptr<DressUpChapterConfigModel> DefaultSkinConfig() {
     if (StoryCharacterCatalog::ReplayChapterId != -1)
-        return DressUpDataLoader::LoadChapterConfig(StoryCharacterCatalog::ReplayChapterId);
+        if (auto replayed = DressUpDataLoader::LoadChapterConfig(StoryCharacterCatalog::ReplayChapterId))
+            return replayed;
     return DressUpManager::Instance().CurrentConfigModel;
 }
 

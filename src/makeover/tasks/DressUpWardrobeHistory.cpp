@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/log/Log.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "makeover/tasks/DressUpDataLoader.h"
@@ -29,26 +30,34 @@ const Framework::DataTable<Row>* Table() {
 void DressUpManager::SendWardrobe() {
     auto user = ProxyManager::userProxy();
     if (!user) return;
-    // A copy: listing the items saves the player record, which must not move the walk.
-    const auto stored = user->Model().CharacterModelList;
-    const size_t h = user->Model().StroyLineHistroy.size();
-    if (stored.empty()) return;
-    size_t i = 0;
-    for (const auto& [key, character] : stored) {
+    // The stored chapters in the order they were played: the record keeps its keys sorted as text
+    // ("10" before "2"), so they are put in story line history order (chapters it lacks last, by
+    // id). A copy: listing the items saves the player record, which must not move the walk.
+    std::vector<std::pair<int32_t, CharacterRef>> stored;
+    for (const auto& [key, character] : user->Model().CharacterModelList) {
+        try {
+            stored.emplace_back(std::stoi(key), character);
+        } catch (const std::exception&) {
+            Engine::Log::Warning("DressUpManager: a stored chapter character under '" + key +
+                                 "' has no chapter id; its items are not listed");
+        }
+    }
+    const auto& history = user->Model().StroyLineHistroy;
+    auto rank = [&history](int32_t chapter) {
+        auto it = std::find(history.begin(), history.end(), chapter);
+        return std::pair<size_t, int32_t>(static_cast<size_t>(it - history.begin()), chapter);
+    };
+    std::sort(stored.begin(), stored.end(),
+              [&](const auto& a, const auto& b) { return rank(a.first) < rank(b.first); });
+    const size_t h = history.size();
+    for (size_t i = 0; i < stored.size(); ++i) {
         // The last stored character is skipped while the history is not longer than the list.
         if (h <= stored.size() && i == stored.size() - 1) break;
-        ++i;
         std::vector<int32_t> ids;
-        int32_t chapter = 0;
-        try {
-            chapter = std::stoi(key);
-        } catch (const std::exception&) {
-            continue;
-        }
-        if (auto config = DressUpDataLoader::LoadChapterConfig(chapter))
+        if (auto config = DressUpDataLoader::LoadChapterConfig(stored[i].first))
             for (const auto& section : config->sections)
                 for (const auto& row : section.list) ids.push_back(row.taskId);
-        sendEardrobeSkin(ids, character.get());
+        sendEardrobeSkin(ids, stored[i].second.get());
     }
 }
 

@@ -63,6 +63,8 @@ std::string LevelInfo::ToJson() const {
 bool LevelInfo::Validate(std::string* error) const {
     const size_t n = map.size();
     if (n == 0) return SetError(error, "the level has no tiles"), false;
+    if (n > static_cast<size_t>(kMaxTiles))
+        return SetError(error, std::to_string(n) + " tiles, more than " + std::to_string(kMaxTiles)), false;
     if (x.size() != n || y.size() != n || z.size() != n)
         return SetError(error, "the lists x, y, z and map differ in length"), false;
     if (position < 0 || position > 2) return SetError(error, "position is not 0, 1 or 2"), false;
@@ -73,6 +75,7 @@ bool LevelInfo::Validate(std::string* error) const {
         if (x[i] < 0 || x[i] / 100 >= kGridSize) return SetError(error, "column off the grid" + at), false;
         if (z[i] < 0 || z[i] / 100 >= kGridSize) return SetError(error, "row off the grid" + at), false;
         if (y[i] < 0) return SetError(error, "negative layer" + at), false;
+        if (y[i] >= kMaxLayers) return SetError(error, "layer above the editor's 30" + at), false;
         if (map[i] == kRandomSlot) {
             ++emptyCount;
         } else if (map[i] < 0 || map[i] >= kFaceCount) {

@@ -14,6 +14,10 @@ class LevelInfo {
   public:
     static constexpr int kGridSize = 9;    // columns and rows 0 .. 8
     static constexpr int kFaceCount = 40;  // face ids 1 .. 40 have sprites
+    // The editor's layers, and a tile count four times the largest shipped level's (150): a
+    // bigger file would take minutes to enter the screen.
+    static constexpr int kMaxLayers = 30;
+    static constexpr int kMaxTiles = 600;
     static constexpr int kRandomSlot = -1;
 
     std::vector<int> x;

@@ -150,6 +150,10 @@ bool RecycleBin::IsFull() const {
     return !HasTriple(faces);
 }
 
+bool RecycleBin::HasFlyingTile() const {
+    return std::any_of(tileItems.begin(), tileItems.end(), [](const TileItem* t) { return !t->isReach; });
+}
+
 Engine::Vector3 RecycleBin::GetCurrentEmptyPos() const {
     return tileItems.size() < tilePos.size() ? tilePos[tileItems.size()]->position() : Engine::Vector3{};
 }

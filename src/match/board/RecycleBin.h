@@ -57,6 +57,8 @@ class RecycleBin : public Engine::MonoBehaviour {
     // Whether another tile has an anchor to fly to.
     bool HasFreeAnchor() const { return tileItems.size() < tilePos.size(); }
     bool IsFull() const;
+    // A tile is still on its way into the bar.
+    bool HasFlyingTile() const;
     int GetRemainSlotCount() const { return MaxTileNum - static_cast<int>(tileItems.size()); }
     std::vector<TileItem*>& GetTileItems() { return tileItems; }
     Engine::Vector3 GetCurrentEmptyPos() const;

@@ -15,7 +15,9 @@
 #include "match/board/TileGameScene.h"
 #include "match/dialogs/LevelGoalDialogData.h"
 #include "match/ui/TileGameUi.h"
+#include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
+#include "shell/proxy/ProxyManager.h"
 #include "shell/transition/ISceneSwitcher.h"
 
 namespace DrelkGame {
@@ -43,6 +45,19 @@ bool TileBoardDebugCommands::Handle(const std::string& command, std::string& rep
             for (BoosterBtn* button : scene->bottomBtns)
                 if (button) button->RefreshAmount();
         reply = "booster " + words[1] + " " + words[2];
+        return true;
+    }
+    // The player's diamonds, to try the board's diamond offers.
+    if (words[0] == "diamonds" && words.size() == 2) {
+        int count = -1;
+        auto r = std::from_chars(words[1].data(), words[1].data() + words[1].size(), count);
+        auto user = ProxyManager::userProxy();
+        if (r.ec != std::errc() || count < 0 || !user) {
+            reply = "error: diamonds COUNT, a count from 0, once the player exists";
+            return true;
+        }
+        user->AddDiamond(count - user->Model().DiamondCount, true);
+        reply = "diamonds " + words[1];
         return true;
     }
     if (words[0] == "level" && words.size() == 2) {

@@ -26,8 +26,13 @@ class TileBoardHooks {
     std::function<bool(std::function<void()> onDeclined)> openReliveDialog;
     // Opens the level success dialog with the win's rewards. False when there is none.
     std::function<bool(int levelId, int coins, int extraDiamonds, int money)> openSuccessPopup;
+    // Records a win's rewards as owed, to be written with the win itself: the next start pays
+    // them unless the success dialog does first.
+    std::function<void(int levelId, int coins, int money)> oweWinReward;
     // Opens the first hard (1) or super hard (2) level tip. False when there is none.
     std::function<bool(int position)> openHardLevelTip;
+    // Opens the exit dialog of level `level`; `confirm` leaves. False when there is none.
+    std::function<bool(int level, std::function<void()> confirm)> openExitDialog;
     // Opens the buy-booster offer for a booster type. False when there is none.
     std::function<bool(int boosterType)> openBuyBooster;
     // Ends the level and returns home (the level flow's way back).
@@ -37,9 +42,14 @@ class TileBoardHooks {
     std::function<bool()> hasSliverVip;
     std::function<int(bool startWithSliverVip)> vipFreeSlotsLeft;
     std::function<void()> useVipFreeSlot;
+    // Opens the tile-collection tip. False when there is none.
+    std::function<bool()> openCollectTip;
     // The attempt's win or loss, for the level progress, streaks and events.
     std::function<void(int level)> onLevelWon;
     std::function<void(int level)> onLevelLost;
+    std::function<void()> hideBanner;
+    // Whether a win pays money (the wardrobe is open and the next level is past its unlock + 1).
+    std::function<bool()> winPaysMoney;
 
     // Unset: the match game's sound player ("DozevSounds/<name>").
     void PlaySound(const std::string& name) const;
@@ -48,6 +58,9 @@ class TileBoardHooks {
     }
     void Vibrate() const {
         if (vibrate) vibrate();
+    }
+    void HideBanner() const {
+        if (hideBanner) hideBanner();
     }
     void Toast(const std::string& key) const;
     // Unset: the level configuration's mapping (levels past the cycle limit cycle).

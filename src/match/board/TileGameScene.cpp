@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Preferences.h"
@@ -22,14 +24,19 @@
 #include "match/board/LevelFileReader.h"
 #include "match/board/RecycleBin.h"
 #include "match/board/TileBoardHooks.h"
+#include "match/board/TileDealer.h"
 #include "match/board/TileGameSceneLayout.h"
 #include "match/board/TileItem.h"
 #include "match/board/TileRollBackHelper.h"
+#include "match/dialogs/AddMatchSlotDialog.h"
+#include "match/dialogs/FirstHardLevelTipDialog.h"
+#include "match/dialogs/LevelSuccessDialog.h"
 #include "match/effects/TileFeedbackLayer.h"
 #include "match/ui/TileGameUi.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
+#include "shell/proxy/ProgressSave.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/transition/ISceneSwitcher.h"
 #include "shell/ui/UIExtension.h"
@@ -61,18 +68,6 @@ int SettingInt(const char* key, int fallback) {
 void SetSettingInt(const char* key, int value) {
     if (auto* s = Settings()) {
         s->SetInt(key, value);
-        s->Save();
-    }
-}
-
-bool SettingBool(const char* key) {
-    auto* s = Settings();
-    return s && s->GetBool(key, false);
-}
-
-void SetSettingBool(const char* key, bool value) {
-    if (auto* s = Settings()) {
-        s->SetBool(key, value);
         s->Save();
     }
 }
@@ -132,6 +127,8 @@ void TileGameScene::BeginLevel() {
     m_LossAnswered = false;
     ++m_Attempt;
     LevelSessionTracker::StartLevel();
+    LevelSessionTracker::SetLevel(PuzzleMatchManager::CurrentLevel(),
+                                  PuzzleMatchManager::CurrentLevelFailTime());
     if (!EnergyCDManager::Instance().IsInNoConsumeStatus())
         if (auto user = ProxyManager::userProxy()) user->SetReadyToMinusLive(true);
     FitCamera();
@@ -220,7 +217,11 @@ void TileGameScene::LoadLevelFile() {
     ctx.gameCount = SettingInt(kGameCountKey, 0);
     ctx.collectRunning = CollectEventRunning;
     ctx.position = levelInfo->position;
-    goldType = assignment.AssignTileTypes(*levelInfo, randomList, ctx, random);
+    // A new deal at every entry, and only one the solver clears.
+    TileDealer::Result deal = TileDealer::Deal(*levelInfo, assignment, ctx, TileDealer::Stream());
+    *levelInfo = std::move(deal.level);
+    randomList = std::move(deal.randomList);
+    goldType = deal.goldType;
     CreateTiles();
     if (ui) ui->UpdateBottomBar(levelInfo->position);
 }
@@ -244,24 +245,21 @@ void TileGameScene::RefuseLevel(const std::string& why) {
 void TileGameScene::ShowPopup() {
     if (levelInfo) {
         const int pos = levelInfo->position;
-        const char* key = pos == 1   ? "HasShownHardLevelTipPopup"
-                          : pos == 2 ? "HasShownSuperHardLevelTipPopup"
-                                     : nullptr;
         const auto& hooks = TileBoardHooks::Get();
-        if (key && !SettingBool(key)) {
-            if (!hooks.openHardLevelTip || !hooks.openHardLevelTip(pos))
-                TileGameSceneLayout::ShowHardTip(*this, pos);
-            SetSettingBool(key, true);
-        } else if (PuzzleMatchManager::CurrentLevelFailTime() > 0 &&
-                   PuzzleMatchManager::CurrentLevel() > 10 &&
-                   BoosterStore::GetUnlimitedLeftTime(BoosterType::Limit_AddSlot) <= 0 &&
-                   hooks.VipFreeSlotsLeft(startWithSliverVip) <= 0 && recycleBin &&
-                   recycleBin->MaxTileNum <= RecycleBin::kBaseSlots) {
+        if (const int tip = FirstHardLevelTipDialog::TipToShow(pos)) {
+            if (!hooks.openHardLevelTip || !hooks.openHardLevelTip(tip))
+                TileGameSceneLayout::ShowHardTip(*this, tip);
+        } else if (recycleBin &&
+                   AddMatchSlotDialog::ShouldOffer(
+                       PuzzleMatchManager::CurrentLevelFailTime(), PuzzleMatchManager::CurrentLevel(),
+                       BoosterStore::GetUnlimitedLeftTime(BoosterType::Limit_AddSlot),
+                       hooks.VipFreeSlotsLeft(startWithSliverVip), recycleBin->MaxTileNum)) {
             // The extra-slot offer, on a level already failed.
             UIExtension::OpenUIForm(Framework::Components::Get<Framework::UIComponent>(),
                                     UIFormType::AddMatchSlotDialog);
         }
     }
+    ShowCollectTip();
     inputReady = true;
     idleTime = 0.0f;
     if (!gameOverHandled) m_State = State::Playing;
@@ -298,17 +296,23 @@ void TileGameScene::GameOver(bool win) {
     if (ui) ui->HideCollect();
     SetSettingInt(kGameCountKey, 0);
     PuzzleMatchManager::SetWinStreakCount(PuzzleMatchManager::WinStreakCount() + 1);
-    if (TileBoardHooks::Get().onLevelWon) TileBoardHooks::Get().onLevelWon(playLevel);
+    const auto& hooks = TileBoardHooks::Get();
+    if (hooks.onLevelWon) hooks.onLevelWon(playLevel);
+    const int pos = levelInfo ? levelInfo->position : 0;
+    m_WinCoins = LevelSuccessDialog::VictoryCoins(pos);
+    m_WinMoney = LevelSuccessDialog::VictoryMoney(pos, hooks.winPaysMoney && hooks.winPaysMoney());
+    // The win and its rewards reach the disk in one write now: a kill neither replays nor unpays it.
+    if (hooks.oweWinReward) hooks.oweWinReward(playLevel, m_WinCoins, m_WinMoney);
+    ProgressSave::Now();
     StartCoroutine(ShowVictory());
 }
 
 Engine::Coroutine TileGameScene::ShowVictory() {
     if (!TileFeedbackLayer::ShowVictory()) TileGameSceneLayout::ShowBanner(*this, true);
     co_await Engine::WaitForSeconds(3.5f);
-    const int pos = levelInfo ? levelInfo->position : 0;
-    const int coins = pos == 1 ? 300 : pos == 2 ? 350 : 200;
     const auto& hooks = TileBoardHooks::Get();
-    if (!hooks.openSuccessPopup || !hooks.openSuccessPopup(playLevel, coins, 20, 0)) BackToMain();
+    if (!hooks.openSuccessPopup || !hooks.openSuccessPopup(playLevel, m_WinCoins, 20, m_WinMoney))
+        BackToMain();
 }
 
 void TileGameScene::HandleFail() {
@@ -319,11 +323,34 @@ void TileGameScene::HandleFail() {
     PuzzleMatchManager::SetCurrentLevelFailTime(PuzzleMatchManager::CurrentLevelFailTime() + 1);
     PuzzleMatchManager::SetWinStreakCount(0);
     if (TileBoardHooks::Get().onLevelLost) TileBoardHooks::Get().onLevelLost(playLevel);
+    // The loss's counters and the life it took are stored together.
+    ProgressSave::Now();
 }
 
 void TileGameScene::QuitGameNow() {
     HandleFail();
     BackToMain();
+}
+
+void TileGameScene::QuitGame() {
+    // A finished attempt has its own way home (the success or retry dialogs).
+    if (gameOverHandled) return;
+    const auto& hooks = TileBoardHooks::Get();
+    Engine::Ref<TileGameScene> self(this);
+    auto confirm = [self] {
+        if (self) self->OnQuitConfirmed();
+    };
+    if (!hooks.openExitDialog || !hooks.openExitDialog(playLevel, confirm)) confirm();
+}
+
+void TileGameScene::OnQuitConfirmed() {
+    if (gameOverHandled) return;
+    // Left: the attempt is over and costs its life.
+    gameOverHandled = true;
+    m_State = State::Lost;
+    HandleFail();
+    BackToMain();
+    TileBoardHooks::Get().HideBanner();
 }
 
 void TileGameScene::OnTapLanded(bool) {
@@ -333,9 +360,29 @@ void TileGameScene::OnTapLanded(bool) {
     const int attempt = m_Attempt;
     Invoke(
         [this, attempt] {
-            if (attempt == m_Attempt) OpenReliveDialog();
+            if (attempt == m_Attempt) ReliveDue();
         },
         0.5f);
+}
+
+void TileGameScene::ReliveDue() {
+    // A booster still acting decides what the bar holds: ask again once it is done.
+    if (InUseBoosterModel || autoMatching) {
+        const int attempt = m_Attempt;
+        Invoke(
+            [this, attempt] {
+                if (attempt == m_Attempt) ReliveDue();
+            },
+            0.2f);
+        return;
+    }
+    // A glove, a roll-back or an extra slot in the meantime made room: nothing to revive, and
+    // closing a dialog over a bar with room would lose the level and a life.
+    if (gameOverHandled || !recycleBin || !recycleBin->IsFull()) {
+        m_RelivePending = false;
+        return;
+    }
+    OpenReliveDialog();
 }
 
 void TileGameScene::OpenReliveDialog() {
@@ -356,19 +403,49 @@ void TileGameScene::Relive() {
     m_LossAnswered = false;
     m_State = State::Playing;
     autoMatching = true;
-    TileBoardHooks::Get().PlaySound("superlive");
+    if (ui) ui->ShowMask(true);
     if (m_SuperReliveAnim) m_SuperReliveAnim->SetActive(true);
+    TileBoardHooks::Get().PlaySound("superlive");
+    // The glow for 1.5 s, then the burst for 1.2 s; the bar is matched away after both.
     const int attempt = m_Attempt;
     Invoke(
         [this, attempt] {
+            if (attempt == m_Attempt) PlayReliveSpine();
+        },
+        1.5f);
+    Invoke(
+        [this, attempt] {
             if (attempt != m_Attempt) return;
-            if (m_SuperReliveAnim) m_SuperReliveAnim->SetActive(false);
-            recycleBin->ForceExpendBinForRelive();
-            matchRound = 0;
-            MatchLastItemInRecycle();
-            recycleBin->ResetBinTilePos();
+            EndReliveSpine();
+            SuperRelive();
         },
         2.7f);
+}
+
+void TileGameScene::PlayReliveSpine() {
+    if (m_SuperReliveSpine) {
+        m_SuperReliveSpine->SetActive(true);
+        if (auto* spine = m_SuperReliveSpine->GetComponent<Engine::SkeletonGraphic>();
+            spine && spine->state()) {
+            spine->state()->ClearTracks();
+            spine->state()->SetAnimation(0, "animation", false);
+        }
+    }
+    if (m_SuperReliveAnim) m_SuperReliveAnim->SetActive(false);
+}
+
+void TileGameScene::EndReliveSpine() {
+    if (m_SuperReliveSpine) m_SuperReliveSpine->SetActive(false);
+    if (ui) ui->ShowMask(false);
+}
+
+void TileGameScene::SuperRelive() {
+    if (m_SuperReliveAnim) m_SuperReliveAnim->SetActive(false);
+    if (!recycleBin) return;
+    recycleBin->ForceExpendBinForRelive();
+    matchRound = 0;
+    MatchLastItemInRecycle();
+    recycleBin->ResetBinTilePos();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // The controller of the tile game scene: starts an attempt at a level, builds the board from the
 // level file, turns presses into taps on free tiles, sends tapped tiles to the slot bar, runs the
 // boosters, undo, auto play and the revive's automatic matching, and decides win and loss.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,12 +53,23 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     void BeginLevel();
     void ReloadScene() { BeginLevel(); }
     void QuitGameNow();
+    // The quit control: the exit dialog, whose confirm is OnQuitConfirmed.
+    void QuitGame();
+    void OnQuitConfirmed();
     void GameOver(bool win);
     void IsGameEnd();
     void OpenReliveDialog();
     void Relive();
     void InitHelper();
     void ShowPopup();
+    // The booster buttons' hint when exactly two slots of the bar are free (from level 11).
+    void CheckShowBoosterEffect();
+    // Gained boosters fly from the middle of the screen to their buttons ("huodedaoju" at once);
+    // `action` runs when they have landed. -1 keeps the flight's own starting scale.
+    void PlayAddBoosterAnimation(const std::vector<BoosterType>& boosterTypes, std::function<void()> action,
+                                 float customBeginScale = -1.0f);
+    // The collection tip is shown once per installation.
+    static constexpr const char* kCollectTipShownSetting = "HasShowCollectTip";
     // The slot bar's landing callback for tapped tiles: a full bar opens the revive dialog 0.5 s
     // later, once for one full bar.
     void OnTapLanded(bool match);
@@ -152,6 +164,8 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     void CancelPress();
     void Tap(TileItem* tile);
     void HandleFail();
+    // The revive dialog's moment: opens it only when the bar is still full.
+    void ReliveDue();
     void RefuseLevel(const std::string& why);
     TileItem* HitTile(Engine::Vector3 screen, TileItem* wanted) const;
     TileItem* TakeTile();
@@ -160,6 +174,11 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     void UpdateBottomBooster();
     void ShowBottomBtnsEffectTips(bool show);
     void SetLevelLabel();
+    void ShowCollectTip();
+    // The revive's steps: the burst after the glow, its end, then the bar's matching.
+    void PlayReliveSpine();
+    void EndReliveSpine();
+    void SuperRelive();
 
     State m_State = State::Loading;
     Engine::GameObject* m_BoardRoot = nullptr;
@@ -167,6 +186,7 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     Engine::GameObject* m_FanEffect = nullptr;
     Engine::GameObject* m_MagnetAnim = nullptr;
     Engine::GameObject* m_SuperReliveAnim = nullptr;
+    Engine::GameObject* m_SuperReliveSpine = nullptr;
     Engine::GameObject* m_VictoryBanner = nullptr;
     Engine::GameObject* m_GoldIcon = nullptr;
     Engine::Text* m_LevelText = nullptr;
@@ -175,9 +195,10 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     std::vector<TileItem*> m_Pool;
     Engine::CoroutineHandle m_PressLift;
     Engine::Tween m_PressScaleTween, m_PressMoveTween;
-    bool m_RelivePending = false;  // a revive dialog is open or due for this full bar
-    bool m_LossAnswered = false;   // the revive dialog took the loss and offers the way on
-    int m_Attempt = 0;             // counts loads, so stale delayed calls of an earlier attempt do nothing
+    bool m_RelivePending = false;        // a revive dialog is open or due for this full bar
+    bool m_LossAnswered = false;         // the revive dialog took the loss and offers the way on
+    int m_WinCoins = 0, m_WinMoney = 0;  // what the won attempt pays
+    int m_Attempt = 0;  // counts loads, so stale delayed calls of an earlier attempt do nothing
 };
 
 }  // namespace DrelkGame

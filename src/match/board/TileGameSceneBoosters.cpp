@@ -191,6 +191,9 @@ void TileGameScene::HandleBoosterClick(BoosterType type, bool direct) {
         if (hooks.openBuyBooster) hooks.openBuyBooster(static_cast<int>(type));
         return;
     }
+    // A tile still flying lands after the booster: a glove would take back the third tile of a
+    // triple that then clears, leaving a tile on the board nobody can see or tap.
+    if (recycleBin && recycleBin->HasFlyingTile()) return;
     InUseBoosterModel = true;
     const auto& hooks = TileBoardHooks::Get();
     switch (type) {
@@ -239,7 +242,7 @@ void TileGameScene::HandleBoosterClick(BoosterType type, bool direct) {
         case BoosterType::Magnet: {
             const Engine::Vector3 a3 = recycleBin->tilePos[3]->position();
             if (m_MagnetAnim) {
-                m_MagnetAnim->transform()->SetPosition({a3.x + 0.5f, a3.y - 0.5f + 2.5f, 0});
+                m_MagnetAnim->transform()->SetPosition({a3.x + 0.5f, a3.y - 0.5f, 0});
                 m_MagnetAnim->SetActive(true);
             }
             auto match = GetRadomMatch();

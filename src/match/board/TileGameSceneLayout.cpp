@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "ads/GiftArea.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,14 +23,17 @@
 #include "match/board/RecycleBin.h"
 #include "match/board/TileGameScene.h"
 #include "match/ui/TileGameUi.h"
+#include "player/lives/LiveCurrentCell.h"
 #include "themes/BackgroundChange.h"
 #include "ui/effects/AddSliverCoinAnim.h"
+#include "ui/layout/AdjustTopMargin.h"
 
 namespace DrelkGame {
 
 namespace {
 
 constexpr const char* kBoard = "atlas/TileBoard/";
+constexpr const char* kReliveBurstSkeleton = "MatchFx/ReliveBurst";
 constexpr const char* kHud = "atlas/TileHud/";
 
 Engine::SpriteRenderer* Sprite(Engine::Transform* parent, const char* name, const std::string& ref, int order,
@@ -137,13 +143,11 @@ void TileGameSceneLayout::Build(TileGameScene& s) {
     s.m_FanEffect =
         Sprite(root, "Fan", std::string(kBoard) + "icon_booster_2", 3000, {0, s.layout.centerY, 0}, 5.0f)
             ->gameObject();
-    s.m_MagnetAnim =
-        Sprite(root, "Magnet", std::string(kBoard) + "icon_booster_3", 3000, {}, 1.6f)->gameObject();
-    s.m_SuperReliveAnim =
-        Sprite(root, "Relive", std::string(kBoard) + "booster_hint", 3000, {0, s.layout.centerY, 0}, 5.0f)
-            ->gameObject();
-    for (auto* fx : {s.m_GloverSpine, s.m_FanEffect, s.m_MagnetAnim, s.m_SuperReliveAnim})
-        fx->SetActive(false);
+    // The magnet stands where it pulls to; its picture hangs 2.5 above that, over the bar.
+    s.m_MagnetAnim = Engine::GameObject::Create("Magnet", root);
+    Sprite(s.m_MagnetAnim->transform(), "icon", std::string(kBoard) + "icon_booster_3", 3000, {0, 2.5f, 0},
+           1.6f);
+    for (auto* fx : {s.m_GloverSpine, s.m_FanEffect, s.m_MagnetAnim}) fx->SetActive(false);
 
     // The HUD's board-side parts on the scene's canvas.
     Engine::GameObject* canvas = nullptr;
@@ -160,6 +164,7 @@ void TileGameSceneLayout::Build(TileGameScene& s) {
     hrt->SetAnchorMin({0, 0});
     hrt->SetAnchorMax({1, 1});
     hrt->SetSizeDelta({0, 0});
+    hud->AddComponent<AdjustTopMargin>();  // its top row moves below a notch
     UiImage(hud->transform(), "LevelBack", std::string(kBoard) + "bar_bg_0", {0.5f, 1}, {0, -190},
             {620, 140});
     s.m_LevelText =
@@ -175,6 +180,12 @@ void TileGameSceneLayout::Build(TileGameScene& s) {
     s.m_GoldText =
         UiText(gold->transform(), "num", {0, 0.5f}, {170, 0}, {150, 100}, 52, Engine::Color::white());
     gold->SetActive(false);
+    // The top bar's lives cell, on the right under the level label: its add button opens the
+    // get-life dialog.
+    if (LiveCurrentCell* lives = LiveCurrentCell::Create(hud->transform())) {
+        lives->gameObject()->SetName("LiveCurrentCell");
+        UiRect(lives->gameObject(), {1, 1}, {-200, -320}, {280, 90});
+    }
 
     Engine::GameObject* bottom = Engine::GameObject::CreateUI("BottomBtns", hud->transform());
     UiRect(bottom, {0.5f, 0}, {0, 200}, {1000, 240});
@@ -216,6 +227,25 @@ void TileGameSceneLayout::BuildScreenLayer(TileGameScene& s, Engine::GameObject*
     mrt->SetSizeDelta({0, 0});
     mask->SetColor({0, 0, 0, 0});
     mask->transform()->SetSiblingIndex(0);
+    // The revive's glow, then its burst, over the mask that darkens the board meanwhile and under
+    // the buttons.
+    Engine::Image* glow = UiImage(hud->transform(), "ReliveGlow", std::string(kBoard) + "booster_hint",
+                                  {0.5f, 0.5f}, {0, 0}, {720, 720});
+    glow->transform()->SetSiblingIndex(1);
+    glow->gameObject()->SetActive(false);
+    s.m_SuperReliveAnim = glow->gameObject();
+    auto burstData = Engine::SkeletonData::Load(kReliveBurstSkeleton);
+    if (!burstData)
+        Engine::Log::Warning(Engine::Str("TileGameSceneLayout: no skeleton '", kReliveBurstSkeleton,
+                                         "'; the revive shows its glow only"));
+    Engine::SkeletonGraphic* burst =
+        Engine::SkeletonGraphic::NewSkeletonGraphicGameObject(burstData, hud->transform());
+    burst->gameObject()->SetName("ReliveBurst");
+    burst->SetRaycastTarget(false);
+    UiRect(burst->gameObject(), {0.5f, 0.5f}, {0, 0}, {720, 720});
+    burst->transform()->SetSiblingIndex(2);
+    burst->gameObject()->SetActive(false);
+    s.m_SuperReliveSpine = burst->gameObject();
     // Three fly-in slots in the middle of the screen, each an icon with a light behind it and a
     // trail after it.
     Engine::GameObject* flyIn = Engine::GameObject::CreateUI("FlyIn", hud->transform());

@@ -32,6 +32,8 @@ class LevelDialogServices {
         buyProduct;
     // Opens the shop (form 10154); `closed` runs when it closes.
     std::function<void(int source, bool successDialogEnQueue, std::function<void()> closed)> openShop;
+    // Whether the shop dialog can open yet.
+    std::function<bool()> shopAvailable;
     // Timed events of a won level.
     std::function<bool()> hasPiggyBank;
     std::function<void()> piggyBankAddWin;
@@ -52,6 +54,10 @@ class LevelDialogServices {
     std::function<void(std::function<void()> done)> playPiggyBank;
     std::function<void(std::function<void()> done)> playWinStreak;
     std::function<void(int level, std::function<void()> done)> addSeasonCrowns;
+    // The season and win-streak cells redraw their state before the bar plays (the timed events
+    // fill these once they exist).
+    std::function<void()> refreshSeasonCell;
+    std::function<void()> refreshWinStreakCell;
 
     static LevelDialogServices& Get() {
         static LevelDialogServices services;

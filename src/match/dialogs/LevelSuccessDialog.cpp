@@ -147,6 +147,7 @@ void LevelSuccessDialog::OnOpen(const std::any& userData) {
     SetActive(CoinAndDiamondContain, withDiamonds);
     SetActive(OnlyCoinContainNew, !withDiamonds);
     SetText(extraDiamondCount, Plus(d.extraRewardDiamondCount));
+    SetActive(ExtraDiamondPot, d.extraRewardDiamondCount > 0);
 
     const auto& services = LevelDialogServices::Get();
     const bool spent = services.purchasedCost && services.purchasedCost() > 0;
@@ -246,6 +247,7 @@ void LevelSuccessDialog::SwitchStatus(Status status, bool anim) {
                 SetActive(path, false);
             SetActive(adIcon, level > 1);
             UpdateAdBtnVipUI();
+            LayOutDoubleButton();
             SetActive(spinNormalBtn, level >= 2);
             m_Pointer.Kill();
             if (Engine::GameObject* arrow = Find(ArrowImage)) {

@@ -74,6 +74,9 @@ class LevelSuccessDialog : public BaseDialog {
     static constexpr const char* DoubleButton = "Panel/SpinArea/BtnDouble";
     static constexpr const char* spinNormalBtn = "Panel/SpinArea/BtnNormal";  // design name
     static constexpr const char* DoubleBtnCoinText = "Panel/SpinArea/BtnDouble/Amount";
+    // The double button's diamonds and amount, beside its left icon; alone they shift to the middle.
+    static constexpr float DoubleButtonDiamondX = 40, DoubleButtonAmountX = 140,
+                           DoubleButtonCentreShift = -100;
     static constexpr const char* ArrowImage = "Panel/SpinArea/Bar/Arrow";
     static constexpr const char* Finger = "Panel/Finger";
     static constexpr const char* adIcon = "Panel/SpinArea/BtnDouble/AdIcon";            // design name
@@ -92,10 +95,11 @@ class LevelSuccessDialog : public BaseDialog {
     static constexpr const char* diamondBonusStart = "Panel/DiamondBonusStart";             // design name
     static constexpr const char* txtDirectGetTip = "Panel/SpinArea/DirectGetTip";           // design name
     // The "+2" silver coin pop-up after an ad, for club members.
-    static constexpr const char* addSliverCoinAnim = "Panel/SliverCoinAnim";                  // design name
-    static constexpr const char* valueBar = "Panel/LeftBar";                                  // design name
-    static constexpr const char* activityBar = "Panel/ActivityBar";                           // design name
-    static constexpr const char* rewardEffect = "Panel/CoinAndDiamond/RewardEffect";          // design name
+    static constexpr const char* addSliverCoinAnim = "Panel/SliverCoinAnim";          // design name
+    static constexpr const char* valueBar = "Panel/LeftBar";                          // design name
+    static constexpr const char* activityBar = "Panel/ActivityBar";                   // design name
+    static constexpr const char* rewardEffect = "Panel/CoinAndDiamond/RewardEffect";  // design name
+    static constexpr const char* ExtraDiamondPot = "Panel/ExtraDiamond";
     static constexpr const char* extraDiamondObj = "Panel/ExtraDiamond/Flying";               // design name
     static constexpr const char* extraDiamondImg = "Panel/ExtraDiamond/Icon";                 // design name
     static constexpr const char* extraDiamondCount = "Panel/ExtraDiamond/Count";              // design name
@@ -135,6 +139,8 @@ class LevelSuccessDialog : public BaseDialog {
     static int WithBonus(int amount, float rate);
     // Pays a reward the last run left waiting (the game was killed while the dialog showed).
     static bool GrantPendingReward();
+    // Sets a won level's coins and money as owed (written by the caller's next save, with the win).
+    static void OweWinReward(int levelId, int coins, int money);
 
     // Flow steps of the record's callbacks, each with the won level.
     static void DoNextAction(int level);
@@ -198,6 +204,7 @@ class LevelSuccessDialog : public BaseDialog {
     void LandVipBonus();
     void UpdateAdBtnVipUI();
     void SetButtonBackground(const std::string& key) const;
+    void LayOutDoubleButton() const;
     void RefreshValueBar();
     void UpdatePointer(float x);
     void StartPointer();

@@ -59,8 +59,12 @@ Engine::Coroutine LevelSuccessDialog::ActivityBarSequence() {
         co_await CollectBarSequence(collected, &goOn);
         if (!self || !goOn) co_return;
     }
+    if (services.refreshSeasonCell) services.refreshSeasonCell();
     const bool showStreak = LevelDialogServices::Ask(services.streakWinShows);
-    if (showStreak) SetActive(winStreakSuccessCelll, true);
+    if (showStreak) {
+        if (services.refreshWinStreakCell) services.refreshWinStreakCell();
+        SetActive(winStreakSuccessCelll, true);
+    }
     if (PuzzleMatchManager::CurrentLevel() >= PiggyBankMinLevel &&
         LevelDialogServices::Ask(services.hasPiggyBank)) {
         SetActive(moneyBoxParent, true);

@@ -3,6 +3,7 @@
 #include "match/dialogs/LevelSuccessDialog.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TransformTweens.h"
@@ -54,12 +55,26 @@ void LevelSuccessDialog::UpdateAdBtnVipUI() {
         SetActive(adIcon, false);
         SetActive(goldIcon, false);
         SetButtonBackground(vipPriviBgSprite[1]);
+        LayOutDoubleButton();
     } else {
         SetActive(vipPriviNoAdTips, false);
         SetActive(becomeVipTips, false);
         // A dialog kept open while the membership ran out goes back to the ad offer's look.
         SetButtonBackground(vipPriviBgSprite[0]);
     }
+}
+
+void LevelSuccessDialog::LayOutDoubleButton() const {
+    // Without the ad's icon on its left, the diamonds and their amount sit in the middle.
+    Engine::GameObject* ad = Find(adIcon);
+    Engine::GameObject* gold = Find(goldIcon);
+    const bool leftIcon = (ad && ad->activeSelf()) || (gold && gold->activeSelf());
+    const float shift = leftIcon ? 0.0f : DoubleButtonCentreShift;
+    for (auto [path, x] :
+         {std::pair{diamondIcon, DoubleButtonDiamondX}, std::pair{DoubleBtnCoinText, DoubleButtonAmountX}})
+        if (Engine::GameObject* go = Find(path))
+            if (auto* rect = go->rectTransform())
+                rect->SetAnchoredPosition({x + shift, rect->anchoredPosition().y});
 }
 
 void LevelSuccessDialog::SetButtonBackground(const std::string& key) const {

@@ -107,6 +107,8 @@ Engine::Coroutine LevelSuccessDialog::ExtraDiamondFlight() {
     if (!self || !m_Data) co_return;
     m_Data->RewardDiamondCount += m_Data->extraRewardDiamondCount;
     SetText(DiamondText, Plus(m_Data->RewardDiamondCount));
+    // The pot is in the reward now: its "+N" must not stay beside it.
+    SetActive(ExtraDiamondPot, false);
     co_await Engine::WaitForSeconds(0.1f);
     if (!self) co_return;
     SetActive(rewardEffect, true);

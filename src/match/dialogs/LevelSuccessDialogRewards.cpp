@@ -18,6 +18,7 @@
 #include "match/dialogs/LevelDialogServices.h"
 #include "match/dialogs/LevelSuccessDialogParts.h"
 #include "player/proxy/UserProxy.h"
+#include "shell/proxy/ProgressSave.h"
 #include "shell/proxy/ProxyManager.h"
 #include "tracking/GameEventTracker.h"
 #include "tracking/PlayerEventTracker.h"
@@ -54,7 +55,16 @@ void LevelSuccessDialog::WritePendingReward() const {
                           {"diamonds", m_DiamondsChosen ? rewardDiamondNum : 0},
                           {"bonused", m_BonusApplied}};
     settings->SetString(PendingRewardKey, record.dump());
-    settings->Save();
+    // With the level progress: the record never reaches the disk without the win it pays for.
+    ProgressSave::Now();
+}
+
+void LevelSuccessDialog::OweWinReward(int levelId, int coins, int money) {
+    auto* settings = Framework::Components::Get<Framework::SettingComponent>();
+    if (!settings) return;
+    nlohmann::json record{
+        {"level", levelId}, {"coins", coins}, {"money", money}, {"diamonds", 0}, {"bonused", false}};
+    settings->SetString(PendingRewardKey, record.dump());
 }
 
 bool LevelSuccessDialog::GrantPendingReward() {
@@ -82,9 +92,10 @@ bool LevelSuccessDialog::GrantPendingReward() {
             ? chosen
             : WithBonus(chosen, LevelDialogServices::Rate(LevelDialogServices::Get().diamondBonusRate));
     const int level = record.value("level", 0);
+    ProgressSave::Batch oneWrite;
     Log::Info(Str("LevelSuccessDialog: 补发关卡 ", level, " 的奖励: ", coins, " coins, ", money, " money, ",
                   diamonds, " diamonds"));
-    // The record left the store above; this save writes both at once.
+    // The record left the store above; the batch writes it with the currencies at once.
     user->AddCoin(coins, true);
     if (money > 0) user->AddMoney(money, true);
     if (diamonds > 0) user->AddDiamond(diamonds, true);
@@ -105,10 +116,11 @@ void LevelSuccessDialog::GrantRewards() {
         Log::Error("LevelSuccessDialog: no player record; the rewards wait for the next start");
         return;
     }
+    ProgressSave::Batch oneWrite;
     if (auto* settings = Framework::Components::Get<Framework::SettingComponent>())
         settings->RemoveSetting(PendingRewardKey);
     const LevelSuccessDialogData& d = *m_Data;
-    // Each Add saves the whole store: the pending record goes in the same write as the coins.
+    // One write: the pending record leaves with the coins, money and diamonds coming in.
     user->AddCoin(d.RewardCoinCount, false);
     if (rewardMoneyNum > 0) user->AddMoney(d.RewardMoneyCount, false);
     if (rewardDiamondNum > 0) user->AddDiamond(rewardDiamondNum, false);

@@ -41,6 +41,7 @@
 #include "shell/ui/UIExtension.h"
 #include "tracking/LevelSessionTracker.h"
 #include "tracking/PlayerEventTracker.h"
+#include "ui/UIManager.h"
 #include "ui/input/PageView.h"
 
 namespace DrelkGame {
@@ -273,6 +274,9 @@ void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
 
     SetActive(imgPanelBg, true);
     SetActive(addStepContent, true);
+    SetActive(imgTitleBg, true);
+    SetActive(closeButton, true);
+    SetActive(DiamondCell, true);
     for (const char* path : {retryPanel, guidePerson, adBubble, objReliveGift, objToggleList,
                              iapAndAdAddStepArea, diamondButton})
         SetActive(path, false);
@@ -364,7 +368,11 @@ void MatchGameAddStepDialog::ClickDiamondGet() {
         return;
     }
     const auto& services = LevelDialogServices::Get();
-    if (!services.openShop) return;
+    if (!services.openShop || !LevelDialogServices::Ask(services.shopAvailable)) {
+        UIManager::Toast(MissingDiamondsFormat,
+                         std::to_string(diamondAddStepCount - user->Model().DiamondCount));
+        return;
+    }
     Engine::Ref<MatchGameAddStepDialog> self(this);
     services.openShop(7, false, [self] {
         auto u = ProxyManager::userProxy();
@@ -480,6 +488,10 @@ void MatchGameAddStepDialog::OnCloseClick() {
         SetActive(iapAndAdAddStepArea, false);
         SetActive(retryPanel, true);
         SetActive(imgPanelBg, false);
+        // The offer's banner, close button and diamonds belong to the offer: the retry panel has its own.
+        SetActive(imgTitleBg, false);
+        SetActive(closeButton, false);
+        SetActive(DiamondCell, false);
     }
     const int level = PuzzleMatchManager::CurrentLevel() - 1;
     auto ads = ProxyManager::InterAdProxy();

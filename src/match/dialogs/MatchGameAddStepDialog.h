@@ -30,6 +30,7 @@ class MatchGameAddStepDialog : public BaseDialog {
   public:
     static constexpr int FormId = 10151;
     static constexpr const char* AdPlacement = "KZ_level_get_step";
+    static constexpr const char* MissingDiamondsFormat = "{0} more";
     static constexpr const char* CloseWithoutAdKey = "AdAddStep_CloseWithoutAd";
     static constexpr const char* CloseWithoutAdDayKey = "Record_AdAddStep_CloseWithoutAd";
     static const std::vector<int> priceList;
@@ -47,6 +48,7 @@ class MatchGameAddStepDialog : public BaseDialog {
     static constexpr const char* diamondIcon = "Panel/Content/BtnDiamond/Icon";   // design name
     static constexpr const char* diamondTransform = "Panel/DiamondCell/Diamond";  // design name
     static constexpr const char* diamondCellValue = "Panel/DiamondCell/Value";
+    static constexpr const char* DiamondCell = "Panel/DiamondCell";
     static constexpr const char* guidePerson = "Panel/Content/GuidePerson";  // design name
     static constexpr const char* adBubble = "Panel/Content/AdBubble";        // design name
     static constexpr const char* adButton = "Panel/Content/AdBubble/BtnAd";

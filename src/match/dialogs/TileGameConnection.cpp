@@ -2,11 +2,15 @@
 
 #include <memory>
 
+#include "ads/AdManager.h"
 #include "engine/log/Log.h"
+#include "framework/core/Components.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "match/board/BoosterBtn.h"
 #include "match/board/TileBoardHooks.h"
 #include "match/board/TileGameScene.h"
 #include "match/core/SoundManager.h"
+#include "match/dialogs/ExitGameDialog.h"
 #include "match/dialogs/FirstHardLevelTipDialog.h"
 #include "match/dialogs/LevelRewardFlights.h"
 #include "match/dialogs/LevelSuccessDialog.h"
@@ -16,6 +20,7 @@
 #include "match/levels/LevelConfigManager.h"
 #include "match/ui/TileGameUi.h"
 #include "shell/ui/UIExtension.h"
+#include "ui/UIManager.h"
 #include "ui/effects/TrailPlayUI.h"
 
 namespace DrelkGame {
@@ -57,6 +62,13 @@ void ConnectLink() {
     link.showAddSliverAnim = [] {
         if (Scene() && Scene()->ui) Scene()->ui->ShowAddSliverAnim();
     };
+    link.playAddBoosterAnimation = [](const std::vector<BoosterType>& types, std::function<void()> action,
+                                      float customBeginScale) {
+        if (Scene())
+            Scene()->PlayAddBoosterAnimation(types, std::move(action), customBeginScale);
+        else if (action)
+            action();
+    };
 }
 
 void ConnectBoard() {
@@ -71,6 +83,20 @@ void ConnectBoard() {
         LevelSuccessDialog::OpenLevelSuccessPopup(levelId, 100, coins, 0, extraDiamonds, false, money);
         return true;
     };
+    // The board's messages name localization keys; a text that is not a key (a refused level's
+    // message) shows as it is.
+    hooks.toast = [](const std::string& key) {
+        auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
+        UIManager::Toast(localization && localization->HasRawString(key) ? localization->GetString(key)
+                                                                         : key);
+    };
+    hooks.oweWinReward = [](int levelId, int coins, int money) {
+        LevelSuccessDialog::OweWinReward(levelId, coins, money);
+    };
+    hooks.openExitDialog = [](int level, std::function<void()> confirm) {
+        return UIExtension::UI() && ExitGameDialog::Open(level, std::move(confirm));
+    };
+    hooks.hideBanner = [] { AdManager::Instance().HideBanner(); };
     hooks.openHardLevelTip = [](int position) {
         auto data = std::make_shared<FirstHardLevelTipDialog::Data>();
         data->levelPosition = position;
@@ -82,6 +108,9 @@ void ConnectBoard() {
         data->callback = std::move(onDeclined);
         return UIExtension::OpenUIForm(UIExtension::UI(), MatchGameAddStepDialog::FormId, data, true, false)
             .has_value();
+    };
+    hooks.openCollectTip = [] {
+        return UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::LuckyGatheringTipsDialog).has_value();
     };
 }
 

@@ -3,6 +3,7 @@
 // and empties it when the scene goes; while it is empty no tile game runs and the dialogs only
 // close.
 #include <functional>
+#include <vector>
 
 #include "match/BoosterType.h"
 
@@ -28,6 +29,9 @@ class TileGameLink {
     // The HUD: the bottom booster buttons' stock and the silver coin gain pop-up.
     std::function<void()> updateBottomBooster;
     std::function<void()> showAddSliverAnim;
+    // Gained boosters fly to their buttons, then the action runs (at once without a tile game).
+    std::function<void(const std::vector<BoosterType>&, std::function<void()>, float customBeginScale)>
+        playAddBoosterAnimation;
 
     bool IsRunning() const { return isRunning && isRunning(); }
     int UseDiamondReliveCount() const { return useDiamondReliveCount ? useDiamondReliveCount() : 0; }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/math/Random.h"
+#include "match/board/TileDealer.h"
 #include "match/board/TileTypeAssignment.h"
 #include "match/editor/LevelSolver.h"
 #include "match/editor/RandomLevelGenerator.h"
@@ -78,14 +79,9 @@ bool LevelForge::ProveSolvable(const LevelInfo& level, int playLevel, const std:
         return false;
     }
     for (uint32_t seed : seeds) {
-        LevelInfo assigned = level;
-        std::vector<int> randomList = level.randomType;
-        TileTypeAssignment assignment;
-        TileTypeAssignment::Context ctx;
-        ctx.playLevel = playLevel;
-        ctx.position = level.position;
-        Engine::RandomGenerator rng(seed);
-        assignment.AssignTileTypes(assigned, randomList, ctx, rng);
+        // The deal the game falls back on (seed 1) is among these: no entry ever gets a board that
+        // was not cleared, by this proof or by the dealer's own solve.
+        const LevelInfo assigned = TileDealer::ProvenDeal(level, playLevel, seed).level;
         auto result = LevelSolver::Solve(assigned, nodeBudget);
         if (!result.solved) {
             if (why)

@@ -45,6 +45,7 @@ class TileEditLevelManager : public Engine::MonoBehaviour {
     static constexpr const char* kMissingPool = "缺少随机图案,保存失败";
     static constexpr const char* kOverlap = "存在叠牌，名字 = ";
     static constexpr const char* kFailed = ",保存失败";
+    static constexpr const char* kLevelOutOfRange = "关卡编号超出范围 ";
     static constexpr const char* kOffBoard = "棋子超出棋盘，名字 = ";
 
     static TileEditLevelManager* Instance();

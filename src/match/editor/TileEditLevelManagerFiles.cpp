@@ -141,6 +141,12 @@ bool TileEditLevelManager::LoadLevelFromText(const std::string& text) {
 }
 
 bool TileEditLevelManager::Save() {
+    // Level files are read by number from 1 up; a number outside the editor's steps would be a file
+    // no level plays (or a name the game never asks for).
+    if (curLevel < 1 || curLevel > kMaxLevel) {
+        Warn(std::string(kLevelOutOfRange) + "1-" + std::to_string(kMaxLevel) + kFailed);
+        return false;
+    }
     LevelInfo rec;
     int randoms = 0;
     for (const TileItem* t : list) {

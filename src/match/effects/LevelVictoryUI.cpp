@@ -2,8 +2,13 @@
 
 #include <cmath>
 
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
 #include "engine/tween/TransformTweens.h"
 #include "match/effects/MatchUiBuild.h"
 
@@ -56,6 +61,9 @@ void LevelVictoryUI::Awake() {
     effectTwo = t->Find("effectTwo")->gameObject();
     SkeletonDog = t->Find("SkeletonDog")->gameObject();
     SkeletonText = t->Find("SkeletonText")->gameObject();
+    m_Dog = SkeletonDog->GetComponent<Engine::SkeletonGraphic>();
+    m_Text = SkeletonText->GetComponent<Engine::SkeletonGraphic>();
+    if (Engine::Transform* words = SkeletonText->transform()->Find("text")) m_Words = words->gameObject();
 }
 
 void LevelVictoryUI::Build() {
@@ -64,10 +72,22 @@ void LevelVictoryUI::Build() {
     Ring(t, "effectOne", "sparkle", 10, 520, 300, 110);
     Ring(t, "effectTwo", "star", 6, 380, 230, 90);
     Picture(t, "bg", Fx("victory_bg"), {0.5f, 0.5f}, {0, 0}, {1060, 500});
-    Engine::GameObject* dog = Rect(t, "SkeletonDog", {0.5f, 0.5f}, {0, 340}, {360, 360});
-    AddImage(dog, Fx("victory_dog"));
-    Engine::GameObject* title = Rect(t, "SkeletonText", {0.5f, 0.5f}, {0, -20}, {900, 200});
-    Picture(title->transform(), "crown", Fx("victory_crown"), {0.5f, 0.5f}, {0, 120}, {160, 128});
+    auto skeleton = [&](const char* name, const char* data, Engine::Vector2 pos, Engine::Vector2 size) {
+        auto skeletonData = Engine::SkeletonData::Load(data);
+        if (!skeletonData)
+            Engine::Log::Warning(Engine::Str("LevelVictoryUI: no skeleton '", data, "'; it shows nothing"));
+        Engine::SkeletonGraphic* g = Engine::SkeletonGraphic::NewSkeletonGraphicGameObject(skeletonData, t);
+        g->gameObject()->SetName(name);
+        g->SetRaycastTarget(false);
+        Engine::RectTransform* rt = g->rectTransform();
+        rt->SetAnchorMin({0.5f, 0.5f});
+        rt->SetAnchorMax({0.5f, 0.5f});
+        rt->SetAnchoredPosition(pos);
+        rt->SetSizeDelta(size);
+        return g->gameObject();
+    };
+    Engine::GameObject* dog = skeleton("SkeletonDog", kDogSkeleton, {0, 340}, {360, 360});
+    Engine::GameObject* title = skeleton("SkeletonText", kTitleSkeleton, {0, -20}, {900, 320});
     Label(title->transform(), "text", "Well Done!", {0.5f, 0.5f}, {0, -10}, {900, 170}, 112,
           {1, 0.93f, 0.45f, 1});
     dog->SetActive(false);
@@ -86,30 +106,30 @@ void LevelVictoryUI::Show() {
 
 void LevelVictoryUI::StartAnimations() {
     ClearAnimations();
-    // The dog jumps in and bounces; the title grows in and pulses.
-    Engine::Transform* dog = SkeletonDog->transform();
-    dog->SetLocalScale({0.2f, 0.2f, 1});
-    Engine::Tweens::Scale(dog, 1.0f, 0.45f).SetEase(Engine::Ease::OutBack);
-    Engine::Tweens::PunchPosition(dog, {0, 40, 0}, 1.2f, 4, 0.6f).SetDelay(0.5f);
-    Engine::Transform* text = SkeletonText->transform();
-    text->SetLocalScale({0.0f, 0.0f, 1});
-    Engine::Tweens::Scale(text, 1.0f, 0.5f).SetEase(Engine::Ease::OutBack).SetDelay(0.15f);
-    Engine::Tweens::PunchScale(text, {0.08f, 0.08f, 0}, 0.8f, 3, 0.5f).SetDelay(1.0f);
+    // Track 0 of each, once: the dog jumps in and bounces, the title's plate grows and its crown drops.
+    if (m_Dog && m_Dog->state()) m_Dog->state()->SetAnimation(0, "animation2", false);
+    if (m_Text && m_Text->state()) m_Text->state()->SetAnimation(0, "animation", false);
+    if (m_Words) m_Words->SetActive(false);
     for (Engine::GameObject* fx : {effectOne, effectTwo})
         Engine::Tweens::Rotate(fx->transform(), {0, 0, fx == effectOne ? 40.0f : -40.0f}, 2.5f);
 }
 
 void LevelVictoryUI::ClearAnimations() {
-    for (Engine::GameObject* go : {SkeletonDog, SkeletonText, effectOne, effectTwo})
-        Engine::Tween::KillTarget(go->transform(), false);
-    SkeletonDog->transform()->SetLocalScale({1, 1, 1});
-    SkeletonText->transform()->SetLocalScale({1, 1, 1});
+    for (Engine::GameObject* go : {effectOne, effectTwo}) Engine::Tween::KillTarget(go->transform(), false);
+    for (Engine::SkeletonGraphic* g : {m_Dog, m_Text})
+        if (g && g->state()) g->state()->ClearTracks();
+}
+
+Engine::Coroutine LevelVictoryUI::ShowTitleWords() {
+    co_await Engine::WaitForSeconds(kTitleWordsDelay);
+    if (m_Words) m_Words->SetActive(true);
 }
 
 Engine::Coroutine LevelVictoryUI::VictorySequence() {
     co_await Engine::WaitForSeconds(kShowDelay);
     SkeletonDog->SetActive(true);
     SkeletonText->SetActive(true);
+    StartCoroutine(ShowTitleWords());
     co_await Engine::WaitForSeconds(kHold);
     effectOne->SetActive(false);
     effectTwo->SetActive(false);

@@ -5,6 +5,7 @@
 #include "engine/core/MonoBehaviour.h"
 
 namespace Engine {
+class SkeletonGraphic;
 class GameObject;
 class Image;
 }  // namespace Engine
@@ -29,15 +30,26 @@ class LevelVictoryUI : public Engine::MonoBehaviour {
     Engine::GameObject* effectOne = nullptr;
     Engine::GameObject* effectTwo = nullptr;
     Engine::Image* bg = nullptr;
-    // The figure and the title; their "animations" are tweens started with the banner.
+    // The figure and the title, skeletal animations of ours ("animation2" and "animation"); the
+    // title's words are a label over its skeleton.
+    static constexpr const char* kDogSkeleton = "MatchFx/VictoryDog";
+    static constexpr const char* kTitleSkeleton = "MatchFx/VictoryTitle";
+    static constexpr float kTitleWordsDelay = 0.25f;  // the plate has grown by then
     Engine::GameObject* SkeletonDog = nullptr;
     Engine::GameObject* SkeletonText = nullptr;
+    Engine::SkeletonGraphic* dogGraphic() const { return m_Dog; }
+    Engine::SkeletonGraphic* textGraphic() const { return m_Text; }
 
   private:
     void Build();
     void StartAnimations();
     void ClearAnimations();
     Engine::Coroutine VictorySequence();
+    Engine::Coroutine ShowTitleWords();
+
+    Engine::SkeletonGraphic* m_Dog = nullptr;
+    Engine::SkeletonGraphic* m_Text = nullptr;
+    Engine::GameObject* m_Words = nullptr;
 };
 
 }  // namespace DrelkGame

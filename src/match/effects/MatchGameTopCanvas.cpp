@@ -5,6 +5,8 @@
 #include "framework/core/Components.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "match/board/TileGameScene.h"
+#include "match/dialogs/ExitGameDialog.h"
 #include "match/effects/MatchUiBuild.h"
 #include "shell/constant/Constant.h"
 
@@ -38,6 +40,7 @@ void MatchGameTopCanvas::Awake() {
     backBtn = find("backBtn");
     settingBtn = find("settingBtn");
     settingPage = find("settingPage");
+    settingBlocker = find("settingBlocker");
     musicClose = find("settingPage/music/close");
     soundClose = find("settingPage/sound/close");
     vibrateClose = find("settingPage/vibrate/close");
@@ -50,6 +53,12 @@ void MatchGameTopCanvas::Awake() {
     bind("settingPage/music", &MatchGameTopCanvas::OnMusicClick);
     bind("settingPage/sound", &MatchGameTopCanvas::OnSoundClick);
     bind("settingPage/vibrate", &MatchGameTopCanvas::OnVibrateClick);
+    bind("settingPage/quit", &MatchGameTopCanvas::OnQuitClick);
+    bind("settingBlocker", &MatchGameTopCanvas::CloseSettingPage);
+    Engine::Ref<MatchGameTopCanvas> self(this);
+    ExitGameDialog::hideSettingPage = [self] {
+        if (self) self->CloseSettingPage();
+    };
 }
 
 void MatchGameTopCanvas::Build() {
@@ -59,16 +68,26 @@ void MatchGameTopCanvas::Build() {
     AddImage(value, Sprite("value_bg"), true);
     ImageButton(t, "backBtn", Sprite("btn_back"), {0, 1}, {110, -190}, {140, 140});
     ImageButton(t, "settingBtn", Sprite("btn_setting"), {0, 1}, {110, -190}, {140, 140});
-    Engine::GameObject* page = Rect(t, "settingPage", {0, 1}, {130, -420}, {200, 560});
+    // Behind the page, over everything else: a tap outside the page closes it.
+    Engine::GameObject* blocker = Stretch(t, "settingBlocker");
+    AddImage(blocker, "", false, true)->SetColor({0, 0, 0, 0.01f});
+    blocker->AddComponent<Engine::Button>();
+    blocker->SetActive(false);
+    // Below the gear, which stays in sight and closes the page again.
+    Engine::GameObject* page = Rect(t, "settingPage", {0, 1}, {110, -640}, {200, 730});
     AddImage(page, Sprite("page_bg"), true, true);  // presses on the page stay on it
     struct Row {
         const char* name;
         const char* icon;
     };
-    const Row rows[] = {{"music", "toggle_music"}, {"sound", "toggle_sound"}, {"vibrate", "toggle_vibrate"}};
-    for (int i = 0; i < 3; ++i) {
+    const Row rows[] = {{"music", "toggle_music"},
+                        {"sound", "toggle_sound"},
+                        {"vibrate", "toggle_vibrate"},
+                        {"quit", "toggle_quit"}};
+    for (int i = 0; i < 4; ++i) {
         Engine::Button* b = ImageButton(page->transform(), rows[i].name, Sprite(rows[i].icon), {0.5f, 1},
                                         {0, -100.0f - 170 * i}, {140, 140});
+        if (i == 3) break;  // the quit row is a plain button
         Picture(b->transform(), "close", Sprite("closed"), {0.5f, 0.5f}, {0, 0}, {140, 140})
             ->gameObject()
             ->SetActive(false);
@@ -86,7 +105,19 @@ void MatchGameTopCanvas::Start() {
 }
 
 void MatchGameTopCanvas::OnSettingBtnClick() {
-    if (settingPage) settingPage->SetActive(!settingPage->activeSelf());
+    if (!settingPage) return;
+    const bool open = !settingPage->activeSelf();
+    settingPage->SetActive(open);
+    if (settingBlocker) settingBlocker->SetActive(open);
+}
+
+void MatchGameTopCanvas::CloseSettingPage() {
+    if (settingPage) settingPage->SetActive(false);
+    if (settingBlocker) settingBlocker->SetActive(false);
+}
+
+void MatchGameTopCanvas::OnQuitClick() {
+    if (TileGameScene* scene = TileGameScene::Instance()) scene->QuitGame();
 }
 
 void MatchGameTopCanvas::ToggleGroup(Engine::GameObject* marker, const char* group) {

@@ -22,12 +22,15 @@ class MatchGameTopCanvas : public Engine::MonoBehaviour {
     void OnMusicClick();
     void OnSoundClick();
     void OnVibrateClick();
+    void OnQuitClick();
+    void CloseSettingPage();
 
     // design names
     Engine::GameObject* valueArea = nullptr;
     Engine::GameObject* backBtn = nullptr;
     Engine::GameObject* settingBtn = nullptr;
     Engine::GameObject* settingPage = nullptr;
+    Engine::GameObject* settingBlocker = nullptr;
     Engine::GameObject* soundClose = nullptr;
     Engine::GameObject* musicClose = nullptr;
     Engine::GameObject* vibrateClose = nullptr;

@@ -8,6 +8,7 @@
 #include "player/lives/EnergyCDManager.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
+#include "shell/proxy/ProgressSave.h"
 #include "tracking/GameEventTracker.h"
 
 namespace DrelkGame {
@@ -27,6 +28,8 @@ int BoosterStore::AddBoosterCount(BoosterType type, int amount, const std::strin
     if (amount == 0) return count;
     count = std::max(0, count + amount);
     Engine::Preferences::SetInt(key, count);
+    // Stored at once, like a currency: a kill must not undo a grant or a spend.
+    ProgressSave::Now();
     GameEventTracker::Track("booster_gain", {{"item_id", GetBoosterItemId(type)},
                                              {"level", Engine::Preferences::GetInt("next_level", 1)},
                                              {"source", source},
@@ -46,6 +49,8 @@ int BoosterStore::GetStock(BoosterType type) {
 
 void BoosterStore::SetStock(BoosterType type, int count) {
     Engine::Preferences::SetInt(Key("num_tile_boosters_", type), count);
+    // A booster spent on the board stays spent after a kill.
+    ProgressSave::Now();
 }
 
 int BoosterStore::GetUnlimitedRemainSeconds(BoosterType type) {
@@ -71,6 +76,7 @@ void BoosterStore::AddUnlimitedTime(BoosterType type, int seconds) {
         SetUnlimitedLeftTime(type, lives.LimitAddSlotLeftTime);
     }
     Engine::Preferences::SetInt(Key("num_tile_boosters_time_state", type), 1);
+    ProgressSave::Now();
 }
 
 int64_t BoosterStore::GetUnlimitedEndTime(BoosterType type) {

@@ -11,6 +11,7 @@
 #include "player/tables/DRItem.h"
 #include "player/util/IntText.h"
 #include "shell/constant/Constant.h"
+#include "shell/proxy/ProgressSave.h"
 #include "shell/proxy/ProxyManager.h"
 #include "tracking/ILevelProgress.h"
 #include "tracking/PlayerEventTracker.h"
@@ -162,7 +163,12 @@ void ItemManager::GrantInList(int32_t itemId, int32_t count, const std::string& 
 void ItemManager::GetRewards(const std::vector<RewardItem>* rewards, const std::string& source, bool notify,
                              const GetRewardDone& done) {
     if (!rewards) return;
-    for (const RewardItem& reward : *rewards) GrantInList(reward.rewardID, reward.rewardNum, source, notify);
+    {
+        // A list of rewards is stored whole or not at all.
+        ProgressSave::Batch oneWrite;
+        for (const RewardItem& reward : *rewards)
+            GrantInList(reward.rewardID, reward.rewardNum, source, notify);
+    }
     if (done) done();
 }
 
@@ -174,7 +180,10 @@ void ItemManager::GetRewards(const std::optional<std::vector<RewardItem>>& rewar
 void ItemManager::GetRewards(const std::vector<OldItemData>* rewards, const std::string& source,
                              bool /*notify*/, const GetRewardDone& done) {
     if (!rewards) return;
-    for (const OldItemData& reward : *rewards) GrantInList(reward.RealId(), reward.num, source, false);
+    {
+        ProgressSave::Batch oneWrite;
+        for (const OldItemData& reward : *rewards) GrantInList(reward.RealId(), reward.num, source, false);
+    }
     if (done) done();
 }
 

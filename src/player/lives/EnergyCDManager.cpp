@@ -7,6 +7,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "foundations/time/IRealTimeSource.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
@@ -248,6 +249,8 @@ void EnergyCDManager::CheckCountDownData() {
         countDownLeft = left;
         SetCountDownType(storedType);
         if (mark > 0) {
+            // Away long enough for a pause mark: the held server time has gone stale too.
+            if (IRealTimeSource* clock = IRealTimeSource::Current()) clock->CleanCurrentTime();
             const float offTime = static_cast<float>(TimeUtility::GetUnixNow(true) - mark);
             if (offTime > 0.0f) ApplyOffTime(offTime);
             Preferences::DeleteKey(kLivePauseTime);
@@ -293,13 +296,15 @@ void EnergyCDManager::SaveLimitAddSlotLeftTime() {
 }
 
 void EnergyCDManager::CatchUpLimitAddSlotTime() {
-    // Without a mark the time away is unknown: the bought time is kept, not wiped.
+    // A missing mark reads 0: the whole epoch counts as away and the time runs out. Every run
+    // writes the mark at its first check, so only a wiped store gets here with time left.
     const int64_t mark = BoosterStore::GetBoardBoosterPauseTime();
-    if (mark > 0) {
-        const int64_t elapsed = TimeUtility::GetUnixNow(true) - mark;
-        if (elapsed >= 1)
-            LimitAddSlotLeftTime = std::max(0.0f, LimitAddSlotLeftTime - static_cast<float>(elapsed));
-    }
+    if (mark == 0 && LimitAddSlotLeftTime > 0.0f)
+        Log::Warning(Str("EnergyCDManager: no board booster pause mark; the extra slot's ",
+                         LimitAddSlotLeftTime, " s count as spent"));
+    const int64_t elapsed = TimeUtility::GetUnixNow(true) - mark;
+    if (elapsed >= 1)
+        LimitAddSlotLeftTime = std::max(0.0f, LimitAddSlotLeftTime - static_cast<float>(elapsed));
     // The absence is used up: from now on the mark is this moment.
     SaveLimitAddSlotWithMark();
 }

@@ -323,7 +323,9 @@ void GetLifeDialog::Refill() {
 void GetLifeDialog::OnAdClick() {
     IRewardedAds* ads = IRewardedAds::Current();
     if (!ads) {
+        // Ads refused by consent (the ad manager never starts): the player hears there is no video.
         Log::Warning(Str("GetLifeDialog: no ad manager to show a rewarded ad for \"", AdPlacement, "\""));
+        if (toast) toast(Localized(NoAdText));
         return;
     }
     Engine::Ref<GetLifeDialog> self(this);

@@ -53,6 +53,9 @@ class GetLifeDialog : public BaseDialog {
     static constexpr const char* TextNoConsume = "30090";
     static constexpr const char* TextNotFull = "30034";
     static constexpr const char* TextFull = "30033";
+    static constexpr const char* NoAdText = "30119";
+    // Shows a short message to the player (the UI's toast, installed at start-up).
+    static inline std::function<void(const std::string&)> toast;
 
     // Paths and sprite keys, from the template.
     std::string lifeText = "Panel/LifeImg/LifeText";          // design name

@@ -4,8 +4,11 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/UIAssetResolver.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
+#include "player/lives/IHomePageTabs.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
@@ -44,6 +48,15 @@ void SetShown(Engine::Text* text, bool shown) {
 }
 
 }  // namespace
+
+LiveCurrentCell* LiveCurrentCell::Create(Engine::Transform* parent) {
+    static Engine::TemplateCache cache;
+    auto tpl = cache.Load(Engine::Application::dataPath() + "/" + TemplateFile);
+    Engine::GameObject* go = tpl ? Engine::Instantiate(tpl, parent) : nullptr;
+    auto* cell = go ? go->GetComponent<LiveCurrentCell>() : nullptr;
+    if (!cell) Engine::Log::Warning("LiveCurrentCell: no lives cell template; the top bar shows no lives");
+    return cell;
+}
 
 void LiveCurrentCell::Reflect(Engine::FieldVisitor& v) {
     v.Field("LiveIcon", LiveIcon);
@@ -143,10 +156,11 @@ void LiveCurrentCell::Update() {
 }
 
 void LiveCurrentCell::OnClickAddLive() {
-    const bool homeOpen = UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI) != nullptr;
+    auto* home =
+        dynamic_cast<IHomePageTabs*>(UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI));
+    if (home) home->CloseSkinView();
     auto data = std::make_shared<GetLifeDialog::Data>();
-    // The home page's tab is the opener's number; its first tab while the home page has no tab bar.
-    data->source_type = homeOpen ? 0 : 3;
+    data->source_type = home ? home->TabBarSelectIndex() : 3;
     data->playAfterWatchAd = false;
     data->PlayAction = &LiveCurrentCell::StartLevelFromLifeDialog;
     UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::RefillLiveDialog, data, true, false);

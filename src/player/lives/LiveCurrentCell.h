@@ -15,6 +15,7 @@
 #include "shell/event/EventDelegate.h"
 
 namespace Engine {
+class Transform;
 class Image;
 class Sprite;
 class Text;
@@ -34,6 +35,11 @@ class LiveCurrentCell : public Engine::MonoBehaviour {
     std::string CDText = "CDText";               // design name
     // The add-life button below the cell; empty for none.
     std::string AddButton = "BtnAdd";
+
+    // The shipped cell (data/ui/LiveCurrentCell.json) under `parent`, for any top bar that holds
+    // one; null (logged) when the template is missing.
+    static LiveCurrentCell* Create(Engine::Transform* parent);
+    static constexpr const char* TemplateFile = "ui/LiveCurrentCell.json";
 
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;

@@ -117,6 +117,8 @@ struct UserLoginResponse {
     std::string login_type;
     std::optional<LoginUserInfo> user_info;
     std::string user_id;
+    // The server revision of user_info (0 when the server holds none); uploads name it.
+    int64_t revision = 0;
 };
 
 namespace LoginJson {
@@ -156,8 +158,10 @@ inline void from_json(const nlohmann::json& j, LoginUserInfo& m) {
 
 // No auth_token: see the note at the top.
 inline void to_json(nlohmann::json& j, const UserLoginResponse& m) {
-    j = nlohmann::json{
-        {"login_status", m.login_status}, {"login_type", m.login_type}, {"user_id", m.user_id}};
+    j = nlohmann::json{{"login_status", m.login_status},
+                       {"login_type", m.login_type},
+                       {"user_id", m.user_id},
+                       {"revision", m.revision}};
     LoginJson::WriteOptional(j, "user_info", m.user_info);
 }
 inline void from_json(const nlohmann::json& j, UserLoginResponse& m) {
@@ -166,6 +170,7 @@ inline void from_json(const nlohmann::json& j, UserLoginResponse& m) {
     ModelJson::Read(j, "login_status", m.login_status);
     ModelJson::Read(j, "login_type", m.login_type);
     ModelJson::Read(j, "user_id", m.user_id);
+    ModelJson::Read(j, "revision", m.revision);
     LoginJson::ReadOptional(j, "user_info", m.user_info);
 }
 

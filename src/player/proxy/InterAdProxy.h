@@ -15,6 +15,12 @@ class InterAdProxy : public BaseProxy {
 
     InterAdSaveData& GetSaveData() { return ModelAs<InterAdSaveData>(); }
 
+    // A level attempt that ended without a win: one more towards the next interstitial.
+    void AddLevelPlayCount() {
+        ++GetSaveData().failTime;
+        Save();
+    }
+
     void OnRegister() override {}
     bool Save() override;
 };

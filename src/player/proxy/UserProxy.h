@@ -80,6 +80,8 @@ class UserProxy : public BaseProxy {
     bool IsLoginUser();
     // Applies the player data of a login response: the whole of it or, on an error, none of it.
     void SaveLoginData(const UserLoginResponse& response);
+    // Saves the record and the pending preferences in one transaction.
+    bool SaveWithPreferences();
     // Rebuilds the story line once login data is applied (the new chapter, the received story
     // line id); the story area registers it at start-up.
     static inline std::function<void(int32_t chapterId, int32_t storyLineId)> StoryLineRebuilder;

@@ -9,6 +9,7 @@
 #include "foundations/time/DateTime.h"
 #include "foundations/time/DateTimeText.h"
 #include "foundations/time/TimeUtility.h"
+#include "framework/setting/SettingComponent.h"
 #include "player/model/UserLoginResponse.h"
 #include "player/proxy/UserProxy.h"
 #include "player/util/BoundedCommandLog.h"
@@ -270,16 +271,25 @@ void UserProxy::SaveLoginData(const UserLoginResponse& response) {
         }
         Model() = std::move(next);
         if (StoryLineRebuilder) StoryLineRebuilder(Model().ChapterID, info.StoryLineID);
-        // The level lives with the tile game's progress, which keeps it in this preference.
+        // The level lives with the tile game's progress, which keeps it in this preference. The
+        // record and the preferences go in one write, so a kill keeps both or neither.
         Engine::Preferences::SetInt(ILevelProgress::kNextLevel, info.ThreeMatchLevel);
         PlayerEventTracker::TrackLoginStep("SaveLoginData_After", nlohmann::json(Model()).dump());
-        Save();
+        SaveWithPreferences();
         PlayerEventTracker::TrackLoginLoadResult("2");
         FailedReportStore::RemoveRecord(kLoginLoad);
         Log::Info(Str("UserProxy: the server's player data of user ", response.user_id, " is applied"));
     }
     EventManager::Instance().NotifyEvent(Constant::Event::UserDataCoinChangeNotify, {});
     EventManager::Instance().NotifyEvent(Constant::Event::UserDataDiamondChangeNotify, {});
+}
+
+bool UserProxy::SaveWithPreferences() {
+    Framework::SettingComponent* settings = Settings();
+    if (!settings || !settings->SetObject(ProxyName(), Model())) return Save();
+    if (settings->SaveWithPreferences()) return true;
+    Log::Error("UserProxy: the record and the preferences could not be written; the change stays in memory");
+    return false;
 }
 
 int UserProxy::GetActiveDay() {

@@ -190,7 +190,8 @@ void LocalAdMediation::Display(bool fails, AdBehaviour b) {
             AdInfo shown = m_Show.ad;
             rewarded.receivedReward(m_Show.unit, reward, &shown);
         }));
-        m_Show.pending.push_back(Later(b.watchSeconds + b.closeSeconds, [this] { Hide(); }));
+        if (!m_ViewerCloses)
+            m_Show.pending.push_back(Later(b.watchSeconds + b.closeSeconds, [this] { Hide(); }));
     } else {
         double close = m_Show.kind == AdKind::Rewarded ? b.earlyCloseSeconds : b.watchSeconds;
         m_Show.pending.push_back(Later(close, [this] { Hide(); }));

@@ -62,6 +62,9 @@ class LocalAdMediation final : public AdMediation {
     bool ClickShowingAd();
     bool ClickBanner(const std::string& adUnitId);
     bool IsShowingFullscreenAd() const { return m_Show.active; }
+    // With a viewer on screen (the game's ad screen), a rewarded ad that has paid stays until the
+    // viewer closes it, as a phone's does; without one it closes by itself shortly after.
+    void SetViewerClosesRewarded(bool on) { m_ViewerCloses = on; }
     BannerStatus Banner(const std::string& adUnitId) const;
     bool IsDebuggerShowing() const { return m_Debugger; }
 
@@ -108,6 +111,7 @@ class LocalAdMediation final : public AdMediation {
     std::string m_SdkKey;
     bool m_Initialized = false;
     bool m_Debugger = false;
+    bool m_ViewerCloses = false;
     Deliveries::Id m_Starting = 0;
     std::map<std::string, Slot> m_Rewarded, m_Interstitial;
     std::map<std::string, BannerSlot> m_Banners;

@@ -8,7 +8,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 #include "services/core/ServiceSettings.h"
+#include "services/signin/SignedToken.h"
 
 namespace Services {
 namespace {
@@ -127,7 +129,21 @@ class LocalManager final : public PlatformSignInManager {
             auto family = SharedText(section, "familyName", "Player");
             if (given || family) c.fullName = PersonName{given.value_or(""), family.value_or("")};
         }
-        c.identityToken = NewToken("local-identity.");
+        // The identity token is signed with the platform's key (a setting) for the game server
+        // to check, and carries a fresh nonce and a short life so that it cannot be replayed.
+        const std::string key = section.value("tokenKey", std::string());
+        if (key.empty()) {
+            Engine::Log::Warning("platform sign-in: no credential key in the settings; the sign-in fails");
+            if (r.onError) r.onError(SignInError{SignInError::kFailed, "The sign-in is not set up."});
+            return;
+        }
+        TokenClaims claims;
+        claims.subject = c.userId;
+        claims.nonce = SignedToken::NewNonce();
+        claims.issuedAt = Engine::WallClock::UtcNowSeconds();
+        claims.expiresAt = claims.issuedAt + section.value("tokenSeconds", int64_t{600});
+        const std::string signedToken = SignedToken::Sign(claims, key);
+        c.identityToken.assign(signedToken.begin(), signedToken.end());
         c.authorizationCode = NewToken("local-code.");
         Engine::Log::Info(Engine::Str("platform sign-in: signed in as ", c.userId));
         if (r.onSuccess) r.onSuccess(c);

@@ -6,7 +6,10 @@
 //   "userId", "email", "givenName", "familyName": the account; an empty or null email or name
 //                     is not shared
 //   "errorMessage"    text of a failure
-// Tokens are made fresh for every sign-in and never written to the log.
+//   "tokenKey"        the key the identity token is signed with (HMAC-SHA256; the game server
+//                     reads the same setting); without one the sign-in fails
+//   "tokenSeconds"    how long an identity token counts (default 600)
+// Tokens are made fresh for every sign-in (each with a new nonce) and never written to the log.
 #include <memory>
 #include <string>
 

@@ -1,25 +1,18 @@
 #include "services/signin/LocalSocialLogin.h"
 
 #include <algorithm>
-#include <random>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Log.h"
 #include "engine/time/WallClock.h"
 #include "services/core/ServiceSettings.h"
+#include "services/signin/SignedToken.h"
 
 namespace Services {
 namespace {
 constexpr const char* kSection = "social";
 
-std::string NewTokenText() {
-    static std::mt19937_64 gen{std::random_device{}()};
-    static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::string s = "local-access.";
-    for (int i = 0; i < 48; ++i) s += alphabet[gen() % 62];
-    return s;
-}
 }  // namespace
 
 void LocalSocialLogin::Init(std::function<void()> onInitComplete, std::function<void(bool)> onGameShown) {
@@ -70,18 +63,26 @@ void LocalSocialLogin::LogInWithReadPermissions(const std::vector<std::string>& 
         auto section = ServiceSettings::Section(kSection);
         std::string outcome = section.value("outcome", std::string("success"));
         SocialLoginResult r;
+        const std::string key = section.value("tokenKey", std::string());
+        if (outcome == "success" && key.empty()) {
+            Engine::Log::Warning("social login: no credential key in the settings; the login fails");
+            outcome = "fail";
+        }
         if (outcome == "success") {
             SocialAccessToken t;
-            t.tokenString = NewTokenText();
             t.userId = section.value("userId", std::string("10000000000001"));
+            t.expiresUtcSeconds =
+                Engine::WallClock::UtcNowSeconds() + section.value("tokenDays", 60) * int64_t{86400};
+            // Signed for the game server to check, with a fresh nonce against replays.
+            TokenClaims claims{t.userId, SignedToken::NewNonce(), Engine::WallClock::UtcNowSeconds(),
+                               t.expiresUtcSeconds};
+            t.tokenString = SignedToken::Sign(claims, key);
             auto declined = section.value("declinedPermissions", nlohmann::json::array());
             for (auto& p : permissions) {
                 bool refused =
                     declined.is_array() && std::find(declined.begin(), declined.end(), p) != declined.end();
                 if (!refused) t.permissions.push_back(p);
             }
-            t.expiresUtcSeconds =
-                Engine::WallClock::UtcNowSeconds() + section.value("tokenDays", 60) * int64_t{86400};
             m_Token = t;
             r.token = t;
             Engine::Log::Info(Engine::Str("social login: logged in as ", t.userId));

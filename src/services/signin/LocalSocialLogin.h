@@ -7,7 +7,9 @@
 //   "declinedPermissions" permissions the player does not grant, e.g. ["email"]
 //   "errorMessage"       text of a failure
 //   "tokenDays"          how long a token lasts (default 60)
-// The token is made fresh for every login and never written to the log.
+//   "tokenKey"           the key the token is signed with (HMAC-SHA256; the game server reads the
+//                        same setting); without one the login fails
+// The token is made fresh for every login (each with a new nonce) and never written to the log.
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "shell/proxy/BaseProxy.h"
 
 #include "framework/core/Components.h"
+#include "shell/proxy/ProgressSave.h"
 
 namespace DrelkGame {
 
@@ -22,7 +23,9 @@ bool BaseProxy::Save() {
         Log::Error(Str(m_ProxyName, ": no setting store; nothing saved"));
         return false;
     }
-    if (!settings->Save()) {
+    // The preferences go in the same write: a model is never stored ahead of the level progress
+    // and booster stock that came with it.
+    if (!ProgressSave::Now()) {
         Log::Error(Str(m_ProxyName, ": the setting store could not be written; the change stays in memory"));
         return false;
     }

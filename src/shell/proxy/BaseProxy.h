@@ -37,8 +37,9 @@ class BaseProxy {
     virtual void OnRegister() = 0;
     // After the proxy has been removed from the registry.
     virtual void OnRemove() {}
-    // Writes the setting store to the device. Proxies override it to put their model into the
-    // store first, then call this. False (with a log line) when nothing could be written.
+    // Writes the setting store and the preferences to the device as one transaction (deferred to
+    // the end of a ProgressSave::Batch). Proxies override it to put their model into the store
+    // first, then call this. False (with a log line) when nothing could be written.
     virtual bool Save();
 
     // The framework's setting store, null while no setting component is alive.

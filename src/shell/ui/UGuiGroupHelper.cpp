@@ -14,7 +14,8 @@ void UGuiGroupHelper::EnsureCanvas() {
     if (!m_CachedCanvas) m_CachedCanvas = gameObject()->AddComponent<Engine::Canvas>();
     if (!GetComponent<Engine::GraphicRaycaster>()) gameObject()->AddComponent<Engine::GraphicRaycaster>();
     // The group's canvas is the root of its forms' canvases, so it carries the screen scaling: forms
-    // are laid out at the reference resolution and scaled to the screen's width.
+    // are laid out at the reference resolution and scaled to the screen's width (the boot's
+    // CanvasScalerAdjust moves wider screens to the height).
     if (!GetComponent<Engine::CanvasScaler>()) {
         auto* scaler = gameObject()->AddComponent<Engine::CanvasScaler>();
         scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);

@@ -66,6 +66,8 @@ void StoryLiveStreamUI::OnDestroy() {
 
 void StoryLiveStreamUI::OnInit(const StoryPendant* data, StoryTalkUI* owner) {
     StoryPendantUI::OnInit(data, owner);
+    // Behind the talk's own pieces, so its lines still show over the stream.
+    transform()->SetAsFirstSibling();
     m_Data = dynamic_cast<const StoryLiveStreaming*>(data);
     if (!m_Data) {
         Engine::Log::Error("Live Stream数据为空，或者格式错误");

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAssetResolver.h"
+#include "story/StoryDialogUI.h"
 #include "story/StoryTalkUI.h"
 #include "story/StoryTweens.h"
 #include "story/phone/StoryPhoneSprites.h"
@@ -66,6 +67,15 @@ void StoryPhoneCallUI::OnDestroy() {
 
 void StoryPhoneCallUI::OnInit(const StoryPendant* data, StoryTalkUI* owner) {
     StoryPendantUI::OnInit(data, owner);
+    // Over the talk's character, under its lines (both on the talk's stage): the call's lines
+    // show over the call.
+    StoryDialogUI* dialog = owner ? owner->dialog() : nullptr;
+    if (Engine::Transform* stage = dialog ? dialog->transform()->parent() : nullptr) {
+        transform()->SetParent(stage, true);
+        transform()->SetSiblingIndex(dialog->transform()->GetSiblingIndex());
+    } else {
+        transform()->SetAsFirstSibling();
+    }
     m_Data = dynamic_cast<const StoryPhoneCall*>(data);
     if (!m_Data) {
         Engine::Log::Error("Phone call data错误，请检查配置");

@@ -6,6 +6,9 @@
 #include "story/phone/StoryImageSelectionsUI.h"
 #include "story/phone/StoryLiveStreamUI.h"
 #include "story/phone/StoryMessageTalkUI.h"
+#include "story/phone/StoryMessageUI.h"
+#include "story/phone/StoryMsgContentUI.h"
+#include "story/phone/StoryMsgTalkUI.h"
 #include "story/phone/StoryNarattorUI.h"
 #include "story/phone/StoryPhoneCallUI.h"
 #include "story/phone/StoryPhoneShakeUI.h"
@@ -26,6 +29,10 @@ void RegisterStoryPhoneComponents() {
     ComponentRegistry::Register<StoryMessageTalkUI>("StoryMessageTalkUI");
     ComponentRegistry::Register<StoryImageSelectionsUI>("StoryImageSelectionsUI");
     ComponentRegistry::Register<StoryImageSelectionUI>("StoryImageSelectionUI");
+    ComponentRegistry::Register<StoryMessageUI>("StoryMessageUI");
+    ComponentRegistry::Register<StoryInsChatUI>("StoryInsChatUI");
+    ComponentRegistry::Register<StoryMsgContentUI>("StoryMsgContentUI");
+    ComponentRegistry::Register<StoryMsgTalkUI>("StoryMsgTalkUI");
 }
 
 }  // namespace DrelkGame

@@ -1,5 +1,6 @@
 // The multi-icon flights: a handful of icons fly from a source to a currency cell, straight for a
 // payment, along an arc for a gain, or hopping out first for an extra reward.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
+#include "engine/render/Screen.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "foundations/math/CurveMath.h"
@@ -32,6 +34,17 @@ void StopParticles(GameObject* obj) {
     for (auto* ps : obj->GetComponentsInChildren<Engine::ParticleSystem>(true)) ps->Stop(false);
 }
 
+// A curve's control point kept inside the screen: a quadratic curve stays within the hull of its
+// points, so an arc that starts and ends on the screen never bends off it.
+Vector3 OnScreen(Vector3 p) {
+    const float w = static_cast<float>(Engine::Screen::width()),
+                h = static_cast<float>(Engine::Screen::height());
+    const float margin = 0.06f * std::min(w, h);
+    p.x = std::clamp(p.x, margin, std::max(margin, w - margin));
+    p.y = std::clamp(p.y, margin, std::max(margin, h - margin));
+    return p;
+}
+
 // What the icons of one flight share.
 struct MultiFlight {
     Ref<GameObject> target;
@@ -50,7 +63,7 @@ Engine::Tween IconPath(Engine::Transform* icon, TrailAnimationType animationType
         return Engine::Tweens::Move(icon, end, time).SetEase(Engine::Ease::Linear);
     }
     if (animationType == TrailAnimationType::NotConsume) {
-        const Vector3 control = CurveMath::GetArcControlPoint(from, end, moveOffset * unit);
+        const Vector3 control = OnScreen(CurveMath::GetArcControlPoint(from, end, moveOffset * unit));
         auto points = CurveMath::GetCurvePoints(from, control, end, 18);
         delay = i * 0.15f;
         return Engine::Tweens::Path(icon, points, time).SetEase(Engine::Ease::Linear);

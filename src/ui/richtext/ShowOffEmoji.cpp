@@ -6,6 +6,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/SoftMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf16.h"
 #include "foundations/asset/AssetUtility.h"
@@ -86,6 +87,8 @@ Engine::Coroutine ShowOffEmoji::Run(Engine::Ref<ShowOffEmoji> self, Engine::Ref<
                                     std::string inputString, uint64_t serial) {
     if (!label) co_return;
     std::vector<EmojiReplacement> emojiReplacements;
+    // A label drawn through a soft mask hands the mask on to its pictures.
+    const bool softMasked = label->gameObject()->GetComponent<Engine::SoftMaskable>() != nullptr;
     std::u16string text =
         ScanEmoji(Engine::Utf8ToUtf16(inputString), [&](std::u16string& out, std::u16string_view key) {
             out.push_back(EmojiAtlasInfo::PlaceholderChar);
@@ -96,10 +99,11 @@ Engine::Coroutine ShowOffEmoji::Run(Engine::Ref<ShowOffEmoji> self, Engine::Ref<
     co_await Engine::NextFrame();
     // The label (or this component) may have gone, or a newer text may have taken over.
     if (!self || !label || self->m_RunSerial != serial) co_return;
-    self->PlacePictures(*label, emojiReplacements);
+    self->PlacePictures(*label, emojiReplacements, softMasked);
 }
 
-void ShowOffEmoji::PlacePictures(Engine::Text& label, const std::vector<EmojiReplacement>& replacements) {
+void ShowOffEmoji::PlacePictures(Engine::Text& label, const std::vector<EmojiReplacement>& replacements,
+                                 bool softMasked) {
     if (replacements.empty()) return;
     label.EnsureLayout();
     const auto& layout = label.cachedTextGenerator();
@@ -126,6 +130,12 @@ void ShowOffEmoji::PlacePictures(Engine::Text& label, const std::vector<EmojiRep
             clone->transform()->SetLocalScale({1, 1, scale.z});
             auto it = table.find(r.emoji);
             if (it != table.end()) raw->SetUvRect(it->second);
+        }
+        if (softMasked) {
+            auto* soft = clone->GetComponent<Engine::SoftMaskable>();
+            if (!soft) soft = clone->AddComponent<Engine::SoftMaskable>();
+            soft->SetUseStencil(true);
+            soft->SetMaskInteraction(Engine::SoftMaskable::MaskInteraction::VisibleInsideMask);
         }
     }
 }

@@ -55,7 +55,8 @@ class ShowOffEmoji : public Engine::MonoBehaviour {
   private:
     static Engine::Coroutine Run(Engine::Ref<ShowOffEmoji> self, Engine::Ref<Engine::Text> label,
                                  std::string inputString, uint64_t serial);
-    void PlacePictures(Engine::Text& label, const std::vector<EmojiReplacement>& replacements);
+    void PlacePictures(Engine::Text& label, const std::vector<EmojiReplacement>& replacements,
+                       bool softMasked);
 
     uint64_t m_RunSerial = 0;
     Engine::CoroutineHandle m_Pending;

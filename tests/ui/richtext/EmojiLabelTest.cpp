@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/SoftMask.h"
 #include "engine/ui/Utf16.h"
 #include "ui/richtext/RichTextFixture.h"
 #include "ui/richtext/ShowOffEmoji.h"
@@ -171,3 +172,24 @@ TEST_F(RichTextTest, ACutOffTextPlacesOnlyThePicturesItShows) {
 }
 
 }  // namespace
+
+// On a label drawn through a soft mask, the pictures are soft-masked too, inside the mask and
+// within the stencil masks as well; on a plain label they are not.
+TEST_F(RichTextTest, PicturesOfASoftMaskedLabelAreSoftMaskedToo) {
+    for (bool masked : {true, false}) {
+        SCOPED_TRACE(masked ? "soft-masked label" : "plain label");
+        auto* emoji = Label<ShowOffEmoji>();
+        if (masked) emoji->gameObject()->AddComponent<Engine::SoftMaskable>();
+        emoji->SetText("a\\U0001F600b");
+        Frames(1);
+        ASSERT_EQ(emoji->transform()->childCount(), 1);
+        auto* soft = emoji->transform()->GetChild(0)->gameObject()->GetComponent<Engine::SoftMaskable>();
+        if (!masked) {
+            EXPECT_EQ(soft, nullptr);
+            continue;
+        }
+        ASSERT_NE(soft, nullptr);
+        EXPECT_TRUE(soft->useStencil());
+        EXPECT_EQ(soft->maskInteraction(), Engine::SoftMaskable::MaskInteraction::VisibleInsideMask);
+    }
+}

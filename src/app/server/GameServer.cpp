@@ -1,0 +1,233 @@
+#include "app/server/GameServer.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "services/signin/SignedToken.h"
+
+namespace DrelkServer {
+namespace {
+
+using Json = nlohmann::json;
+using Services::SignedToken;
+
+int64_t SystemNow() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string UserIdOf(int64_t account) {
+    return std::to_string(1000000 + account);
+}
+
+// The value of auth_token in the Cookie header; empty when there is none.
+std::string CookieToken(const httplib::Request& req) {
+    std::string cookie = req.get_header_value("Cookie");
+    size_t pos = 0;
+    while (pos < cookie.size()) {
+        size_t end = cookie.find(';', pos);
+        if (end == std::string::npos) end = cookie.size();
+        std::string pair = cookie.substr(pos, end - pos);
+        size_t start = pair.find_first_not_of(' ');
+        if (start != std::string::npos) pair = pair.substr(start);
+        if (pair.rfind("auth_token=", 0) == 0) return pair.substr(11);
+        pos = end + 1;
+    }
+    return {};
+}
+
+bool Text(const Json& body, const char* key, std::string& out) {
+    auto it = body.find(key);
+    if (it == body.end() || !it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+}
+
+}  // namespace
+
+GameServer::GameServer(ServerSettings settings) : now(SystemNow), m_Settings(std::move(settings)) {}
+
+bool GameServer::Open(std::string& error) {
+    if (!m_Db.Open(m_Settings.dbPath, error)) return false;
+    m_Http.set_payload_max_length(m_Settings.maxBodyBytes);
+    m_Http.set_read_timeout(5, 0);
+    m_Http.set_write_timeout(5, 0);
+    // An idle kept-alive connection holds a worker (and a stop) no longer than this.
+    m_Http.set_keep_alive_timeout(1);
+    // Small answers go out at once, not held back for the client's acknowledgement.
+    m_Http.set_tcp_nodelay(true);
+    Route("/a/gb/open/user/login", [this](const Json& b, const httplib::Request&) { return Login(b); });
+    Route("/a/gb/open/user/logout",
+          [this](const Json&, const httplib::Request& r) { return Logout(r, false); });
+    Route("/a/gb/open/user/unsubscribe",
+          [this](const Json&, const httplib::Request& r) { return Logout(r, true); });
+    Route("/a/gb/open/user/info-update",
+          [this](const Json& b, const httplib::Request& r) { return InfoUpdate(b, r); });
+    Route("/a/fit/game/system/current_time", [this](const Json&, const httplib::Request&) {
+        return Ok(Json{{"timestamp", now()}});
+    });
+    Route("/a/gb/open/app-resource/config",
+          [this](const Json&, const httplib::Request&) { return BundleList(); });
+    if (!m_Settings.filesDir.empty() && !m_Http.set_mount_point("/files", m_Settings.filesDir)) {
+        error = "no folder " + m_Settings.filesDir;
+        return false;
+    }
+    m_Http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
+        // The path and the outcome only: bodies and cookies carry credentials.
+        std::fprintf(stderr, "drelk-server: %s %s -> %d\n", req.method.c_str(), req.path.c_str(), res.status);
+    });
+    return true;
+}
+
+int GameServer::Bind(int port) {
+    if (port == 0) return m_Http.bind_to_any_port("127.0.0.1");
+    return m_Http.bind_to_port("127.0.0.1", port) ? port : -1;
+}
+
+void GameServer::Listen() {
+    m_Http.listen_after_bind();
+}
+
+void GameServer::Stop() {
+    m_Http.stop();
+}
+
+void GameServer::Route(const std::string& path, Handler handler) {
+    m_Http.Post(path, [handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
+        Json body = Json::parse(req.body, nullptr, false);
+        Reply reply;
+        if (!body.is_object()) {
+            res.status = 400;
+            reply = Reply{nullptr, ErrorCode::kBadRequest, "the body is no JSON object"};
+        } else {
+            reply = handler(body, req);
+        }
+        Json out = {{"data", reply.data}, {"error_code", reply.errorCode}, {"msg", reply.msg}};
+        res.set_content(out.dump(), "application/json");
+    });
+}
+
+std::string GameServer::NewSession(int64_t account) {
+    std::string token = SignedToken::NewNonce() + SignedToken::NewNonce();
+    if (token.size() != 64) return {};
+    if (!m_Db.AddSession(SignedToken::Sha256Hex(token), account, now() + m_Settings.sessionSeconds))
+        return {};
+    return token;
+}
+
+GameServer::Reply GameServer::Login(const Json& body) {
+    std::string loginType, accountToken, userIdentifier;
+    if (!Text(body, "login_type", loginType) || !Text(body, "account_token", accountToken))
+        return {nullptr, ErrorCode::kBadRequest, "login_type and account_token are texts"};
+    Text(body, "user_identifier", userIdentifier);
+    const int64_t t = now();
+    int64_t account = 0;
+    int loginStatus = 0;
+    if (loginType == "unity") {
+        // A guest carries no identity: every guest login is a new account.
+        account = m_Db.CreateAccount(loginType, std::nullopt, t);
+        loginStatus = 1;
+    } else if (loginType == "apple" || loginType == "facebook") {
+        const std::string& key = loginType == "apple" ? m_Settings.platformKey : m_Settings.socialKey;
+        auto claims = Services::SignedToken::Verify(accountToken, key);
+        if (!claims || claims->subject.empty() || claims->nonce.empty())
+            return {nullptr, ErrorCode::kBadCredential, "the credential does not check"};
+        if (loginType == "apple" && claims->subject != userIdentifier)
+            return {nullptr, ErrorCode::kBadCredential, "the credential names another account"};
+        if (claims->expiresAt <= t || claims->issuedAt > t + m_Settings.clockSkewSeconds)
+            return {nullptr, ErrorCode::kCredentialExpired, "the credential is out of its time"};
+        if (!m_Db.RememberNonce(claims->nonce, claims->expiresAt + m_Settings.clockSkewSeconds, t))
+            return {nullptr, ErrorCode::kNonceReplayed, "the credential was used before"};
+        account = m_Db.FindAccount(loginType, claims->subject);
+        if (account == 0) {
+            account = m_Db.CreateAccount(loginType, claims->subject, t);
+            loginStatus = 1;
+        }
+    } else {
+        return {nullptr, ErrorCode::kUnknownLoginType, "unknown login_type"};
+    }
+    std::string token = account > 0 ? NewSession(account) : std::string();
+    if (token.empty()) return {nullptr, ErrorCode::kStoreFailed, "the account could not be stored"};
+    Json data = {{"auth_token", token},
+                 {"login_status", loginStatus},
+                 {"login_type", loginType},
+                 {"user_id", UserIdOf(account)},
+                 {"revision", 0}};
+    if (auto snapshot = m_Db.LoadSnapshot(account)) {
+        data["revision"] = snapshot->revision;
+        Json info = Json::parse(snapshot->userInfo, nullptr, false);
+        if (info.is_object()) data["user_info"] = info;
+    }
+    return Ok(data);
+}
+
+int64_t GameServer::SessionOf(const httplib::Request& req, Reply& refusal) {
+    std::string token = CookieToken(req);
+    int64_t account = token.empty() ? 0 : m_Db.SessionAccount(SignedToken::Sha256Hex(token), now());
+    if (account == 0) refusal = {nullptr, ErrorCode::kNoSession, "no session"};
+    if (account < 0) refusal = {nullptr, ErrorCode::kSessionExpired, "the session has expired"};
+    return account;
+}
+
+GameServer::Reply GameServer::Logout(const httplib::Request& req, bool deleteAccount) {
+    Reply refusal;
+    int64_t account = SessionOf(req, refusal);
+    if (account <= 0) return refusal;
+    bool ok = deleteAccount ? m_Db.DeleteAccount(account)
+                            : m_Db.DeleteSession(SignedToken::Sha256Hex(CookieToken(req)));
+    if (!ok) return {nullptr, ErrorCode::kStoreFailed, "the store failed"};
+    return Ok(Json{{"auth_token", ""}});
+}
+
+GameServer::Reply GameServer::InfoUpdate(const Json& body, const httplib::Request& req) {
+    Reply refusal;
+    int64_t account = SessionOf(req, refusal);
+    if (account <= 0) return refusal;
+    auto info = body.find("user_info");
+    auto revision = body.find("revision");
+    if (info == body.end() || !info->is_object())
+        return {nullptr, ErrorCode::kBadRequest, "user_info is an object"};
+    int64_t base = 0;
+    if (revision != body.end()) {
+        if (!revision->is_number_integer()) return {nullptr, ErrorCode::kBadRequest, "revision is a number"};
+        base = revision->get<int64_t>();
+    }
+    std::string device;
+    if (auto d = body.find("device");
+        d != body.end() && d->is_string() && d->get_ref<const std::string&>().size() <= 64)
+        device = d->get<std::string>();
+    Snapshot stored;
+    switch (m_Db.SaveSnapshot(account, base, device, info->dump(), now(), stored)) {
+        case SaveResult::Saved:
+            return Ok(Json{{"revision", stored.revision}});
+        case SaveResult::Stale: {
+            // The server's copy goes back so that the device can offer it.
+            Json data = {{"revision", stored.revision}};
+            Json copy = Json::parse(stored.userInfo, nullptr, false);
+            if (copy.is_object()) data["user_info"] = copy;
+            return {data, ErrorCode::kStaleRevision, "another device saved since"};
+        }
+        case SaveResult::Failed:
+            break;
+    }
+    return {nullptr, ErrorCode::kStoreFailed, "the store failed"};
+}
+
+GameServer::Reply GameServer::BundleList() {
+    Json list = {{"data", Json::array()}, {"recommended_app_version", 0}};
+    if (m_Settings.filesDir.empty()) return Ok(list);
+    std::ifstream in(m_Settings.filesDir + "/bundles.json");
+    if (!in) return Ok(list);
+    std::stringstream text;
+    text << in.rdbuf();
+    Json j = Json::parse(text.str(), nullptr, false);
+    if (!j.is_object()) {
+        std::fprintf(stderr, "drelk-server: bundles.json is no JSON object; an empty list goes out\n");
+        return Ok(list);
+    }
+    return Ok(j);
+}
+
+}  // namespace DrelkServer

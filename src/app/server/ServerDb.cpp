@@ -1,0 +1,239 @@
+#include "app/server/ServerDb.h"
+
+#include <cstdio>
+
+namespace DrelkServer {
+namespace {
+
+// One prepared statement; values are bound by position, never written into the text.
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &m_Stmt, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "drelk-server: statement failed to prepare: %s\n", sqlite3_errmsg(db));
+            m_Stmt = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(m_Stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return m_Stmt != nullptr; }
+    Statement& Bind(int i, int64_t v) {
+        if (m_Stmt) sqlite3_bind_int64(m_Stmt, i, v);
+        return *this;
+    }
+    Statement& Bind(int i, const std::string& v) {
+        if (m_Stmt) sqlite3_bind_text(m_Stmt, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& BindNull(int i) {
+        if (m_Stmt) sqlite3_bind_null(m_Stmt, i);
+        return *this;
+    }
+    // SQLITE_ROW, SQLITE_DONE or an error code.
+    int Step() { return m_Stmt ? sqlite3_step(m_Stmt) : SQLITE_ERROR; }
+    int64_t Int(int col) { return sqlite3_column_int64(m_Stmt, col); }
+    std::string Text(int col) {
+        auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_Stmt, col));
+        return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(m_Stmt, col))) : std::string();
+    }
+
+  private:
+    sqlite3_stmt* m_Stmt = nullptr;
+};
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS accounts(
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  login_type TEXT NOT NULL,
+  subject TEXT,
+  created INTEGER NOT NULL);
+CREATE UNIQUE INDEX IF NOT EXISTS accounts_subject ON accounts(login_type, subject) WHERE subject IS NOT NULL;
+CREATE TABLE IF NOT EXISTS sessions(
+  token_hash TEXT PRIMARY KEY,
+  account_id INTEGER NOT NULL,
+  expires INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS snapshots(
+  account_id INTEGER PRIMARY KEY,
+  revision INTEGER NOT NULL,
+  user_info TEXT NOT NULL,
+  updated INTEGER NOT NULL,
+  writer TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS nonces(
+  nonce TEXT PRIMARY KEY,
+  expires INTEGER NOT NULL);
+)sql";
+
+}  // namespace
+
+ServerDb::~ServerDb() {
+    if (m_Db) sqlite3_close(m_Db);
+}
+
+bool ServerDb::Exec(const char* sql) {
+    char* message = nullptr;
+    if (sqlite3_exec(m_Db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    std::fprintf(stderr, "drelk-server: %s\n", message ? message : "database error");
+    sqlite3_free(message);
+    return false;
+}
+
+bool ServerDb::Open(const std::string& path, std::string& error) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    if (sqlite3_open_v2(path.c_str(), &m_Db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        error = m_Db ? sqlite3_errmsg(m_Db) : "cannot open";
+        return false;
+    }
+    sqlite3_busy_timeout(m_Db, 2000);
+    // WAL with NORMAL: a commit survives the server being killed at once; only a power cut can lose
+    // the last few, and the snapshot's writer rule lets the phone that made them write again. A
+    // sync per commit would put the disk's flush time into every answer.
+    if (!Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;") || !Exec(kSchema)) {
+        error = sqlite3_errmsg(m_Db);
+        return false;
+    }
+    // A database from before snapshots named their writer gains the column.
+    bool hasWriter = false;
+    {
+        Statement columns(m_Db, "SELECT 1 FROM pragma_table_info('snapshots') WHERE name = 'writer'");
+        hasWriter = columns.Step() == SQLITE_ROW;
+    }
+    if (!hasWriter && !Exec("ALTER TABLE snapshots ADD COLUMN writer TEXT NOT NULL DEFAULT ''")) {
+        error = sqlite3_errmsg(m_Db);
+        return false;
+    }
+    return true;
+}
+
+int64_t ServerDb::CreateAccount(const std::string& loginType, const std::optional<std::string>& subject,
+                                int64_t now) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    Statement s(m_Db, "INSERT INTO accounts(login_type, subject, created) VALUES(?1, ?2, ?3)");
+    s.Bind(1, loginType).Bind(3, now);
+    if (subject)
+        s.Bind(2, *subject);
+    else
+        s.BindNull(2);
+    if (s.Step() != SQLITE_DONE) return 0;
+    return sqlite3_last_insert_rowid(m_Db);
+}
+
+int64_t ServerDb::FindAccount(const std::string& loginType, const std::string& subject) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    Statement s(m_Db, "SELECT id FROM accounts WHERE login_type = ?1 AND subject = ?2");
+    s.Bind(1, loginType).Bind(2, subject);
+    return s.Step() == SQLITE_ROW ? s.Int(0) : 0;
+}
+
+std::string ServerDb::AccountLoginType(int64_t account) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    Statement s(m_Db, "SELECT login_type FROM accounts WHERE id = ?1");
+    s.Bind(1, account);
+    return s.Step() == SQLITE_ROW ? s.Text(0) : std::string();
+}
+
+bool ServerDb::DeleteAccount(int64_t account) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    if (!Exec("BEGIN IMMEDIATE")) return false;
+    bool ok = true;
+    for (const char* sql :
+         {"DELETE FROM sessions WHERE account_id = ?1", "DELETE FROM snapshots WHERE account_id = ?1",
+          "DELETE FROM accounts WHERE id = ?1"}) {
+        Statement s(m_Db, sql);
+        s.Bind(1, account);
+        ok = ok && s.Step() == SQLITE_DONE;
+    }
+    Exec(ok ? "COMMIT" : "ROLLBACK");
+    return ok;
+}
+
+bool ServerDb::AddSession(const std::string& tokenHash, int64_t account, int64_t expires) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    Statement s(m_Db, "INSERT INTO sessions(token_hash, account_id, expires) VALUES(?1, ?2, ?3)");
+    s.Bind(1, tokenHash).Bind(2, account).Bind(3, expires);
+    return s.Step() == SQLITE_DONE;
+}
+
+int64_t ServerDb::SessionAccount(const std::string& tokenHash, int64_t now) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    int64_t account = 0, expires = 0;
+    {
+        Statement s(m_Db, "SELECT account_id, expires FROM sessions WHERE token_hash = ?1");
+        s.Bind(1, tokenHash);
+        if (s.Step() != SQLITE_ROW) return 0;
+        account = s.Int(0);
+        expires = s.Int(1);
+    }
+    if (expires > now) return account;
+    Statement d(m_Db, "DELETE FROM sessions WHERE token_hash = ?1");
+    d.Bind(1, tokenHash).Step();
+    return -1;
+}
+
+bool ServerDb::DeleteSession(const std::string& tokenHash) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    Statement s(m_Db, "DELETE FROM sessions WHERE token_hash = ?1");
+    s.Bind(1, tokenHash);
+    return s.Step() == SQLITE_DONE && sqlite3_changes(m_Db) > 0;
+}
+
+bool ServerDb::RememberNonce(const std::string& nonce, int64_t expires, int64_t now) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    {
+        Statement purge(m_Db, "DELETE FROM nonces WHERE expires < ?1");
+        purge.Bind(1, now).Step();
+    }
+    Statement s(m_Db, "INSERT OR IGNORE INTO nonces(nonce, expires) VALUES(?1, ?2)");
+    s.Bind(1, nonce).Bind(2, expires);
+    return s.Step() == SQLITE_DONE && sqlite3_changes(m_Db) == 1;
+}
+
+std::optional<Snapshot> ServerDb::LoadSnapshot(int64_t account) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    Statement s(m_Db, "SELECT revision, user_info FROM snapshots WHERE account_id = ?1");
+    s.Bind(1, account);
+    if (s.Step() != SQLITE_ROW) return std::nullopt;
+    return Snapshot{s.Int(0), s.Text(1)};
+}
+
+SaveResult ServerDb::SaveSnapshot(int64_t account, int64_t baseRevision, const std::string& writer,
+                                  const std::string& userInfo, int64_t now, Snapshot& stored) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    if (!Exec("BEGIN IMMEDIATE")) return SaveResult::Failed;
+    int64_t current = 0;
+    bool exists = false;
+    std::string lastWriter;
+    {
+        Statement s(m_Db, "SELECT revision, user_info, writer FROM snapshots WHERE account_id = ?1");
+        s.Bind(1, account);
+        if (s.Step() == SQLITE_ROW) {
+            exists = true;
+            current = s.Int(0);
+            stored = Snapshot{current, s.Text(1)};
+            lastWriter = s.Text(2);
+        }
+    }
+    // Older than the stored one and not from the device that wrote it (whose answer may simply
+    // have been lost): another device saved since.
+    if (exists && baseRevision != current && (writer.empty() || writer != lastWriter)) {
+        Exec("ROLLBACK");
+        return SaveResult::Stale;
+    }
+    Statement w(
+        m_Db,
+        "INSERT INTO snapshots(account_id, revision, user_info, updated, writer) VALUES(?1, ?2, ?3, ?4, ?5) "
+        "ON CONFLICT(account_id) DO UPDATE SET revision = excluded.revision, "
+        "user_info = excluded.user_info, updated = excluded.updated, writer = excluded.writer");
+    w.Bind(1, account).Bind(2, current + 1).Bind(3, userInfo).Bind(4, now).Bind(5, writer);
+    if (w.Step() != SQLITE_DONE || !Exec("COMMIT")) {
+        Exec("ROLLBACK");
+        return SaveResult::Failed;
+    }
+    stored = Snapshot{current + 1, userInfo};
+    return SaveResult::Saved;
+}
+
+}  // namespace DrelkServer

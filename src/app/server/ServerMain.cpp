@@ -1,0 +1,103 @@
+// drelk-server: the game server on 127.0.0.1. Its first line on standard output is
+// "listening on 127.0.0.1:PORT"; everything else goes to standard error.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/server/GameServer.h"
+
+namespace {
+
+DrelkServer::GameServer* g_Server = nullptr;
+
+void OnSignal(int) {
+    if (g_Server) g_Server->Stop();
+}
+
+const char* kUsage =
+    "usage: drelk-server --db FILE [--port N] [--config FILE] [--files DIR] [--session-seconds S]\n"
+    "--port 0 (the default) picks a free port; --config is the services settings file whose\n"
+    "\"signIn\" and \"social\" sections hold the credential keys (\"tokenKey\"); --files is served\n"
+    "under /files/, and its bundles.json answers the bundle list.\n";
+
+// The credential keys of the sign-in stand-ins, from the settings file the game reads too.
+bool ReadKeys(const std::string& path, DrelkServer::ServerSettings& s) {
+    std::ifstream in(path);
+    if (!in) return false;
+    std::stringstream text;
+    text << in.rdbuf();
+    auto j = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!j.is_object()) return false;
+    auto key = [&j](const char* section) {
+        auto it = j.find(section);
+        if (it == j.end() || !it->is_object()) return std::string();
+        auto k = it->find("tokenKey");
+        return k != it->end() && k->is_string() ? k->get<std::string>() : std::string();
+    };
+    s.platformKey = key("signIn");
+    s.socialKey = key("social");
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    DrelkServer::ServerSettings settings;
+    int port = 0;
+    std::string config;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        bool hasValue = i + 1 < args.size();
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (a == "--port" && hasValue) {
+            port = std::atoi(args[++i].c_str());
+        } else if (a == "--db" && hasValue) {
+            settings.dbPath = args[++i];
+        } else if (a == "--config" && hasValue) {
+            config = args[++i];
+        } else if (a == "--files" && hasValue) {
+            settings.filesDir = args[++i];
+        } else if (a == "--session-seconds" && hasValue) {
+            settings.sessionSeconds = std::atoll(args[++i].c_str());
+        } else {
+            std::fprintf(stderr, "drelk-server: bad argument %s\n%s", a.c_str(), kUsage);
+            return 2;
+        }
+    }
+    if (settings.dbPath.empty() || port < 0 || port > 65535 || settings.sessionSeconds < 1) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (!config.empty() && !ReadKeys(config, settings))
+        std::fprintf(stderr, "drelk-server: %s does not read; only guests can sign in\n", config.c_str());
+    if (settings.platformKey.empty() || settings.socialKey.empty())
+        std::fprintf(stderr, "drelk-server: a credential key is missing; those logins are refused\n");
+
+    DrelkServer::GameServer server(settings);
+    std::string error;
+    if (!server.Open(error)) {
+        std::fprintf(stderr, "drelk-server: cannot start: %s\n", error.c_str());
+        return 1;
+    }
+    int bound = server.Bind(port);
+    if (bound <= 0) {
+        std::fprintf(stderr, "drelk-server: cannot listen on 127.0.0.1:%d\n", port);
+        return 1;
+    }
+    g_Server = &server;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    std::printf("listening on 127.0.0.1:%d\n", bound);
+    std::fflush(stdout);
+    server.Listen();
+    return 0;
+}

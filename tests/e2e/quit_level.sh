@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A player leaves a level: the gear opens the board's settings page below it, a tap outside closes
+# it, its door opens the exit dialog; keep playing stays, leave goes home and costs the life.
+# $1: the drelk binary, $2: the data folder.
+. "$(dirname "$0")/../support/e2e.sh" "$@"
+prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
+exit_dialog='Framework/UIRoot/Dialog-0/QuitGameDialog(Clone)'
+lives() {
+  grep '"UserProxy"' "$1" | tail -1 | python3 -c '
+import json, sys
+for store in json.load(sys.stdin).values():
+    if isinstance(store, dict) and "UserProxy" in store:
+        u = store["UserProxy"]
+        print((json.loads(u) if isinstance(u, str) else u)["LiveCount"])
+'
+}
+printf '%s\nuntil-text "Level 1" 5\ndump-save\nseconds 2\ntap-text Play\nseconds 6\n' "$prefix" >"$tmp/quit.txt"
+cat >>"$tmp/quit.txt" <<EOS
+tap MatchGameTopCanvas/settingBtn
+until MatchGameTopCanvas/settingPage/quit 2
+tapxy 300 600
+seconds 0.5
+dump-tree MatchGameTopCanvas
+tap MatchGameTopCanvas/settingBtn
+tap MatchGameTopCanvas/settingPage/quit
+until $exit_dialog/Panel/BtnContinue 3
+seconds 1
+tap $exit_dialog/Panel/BtnContinue
+seconds 1
+scene
+tap MatchGameTopCanvas/settingBtn
+tap MatchGameTopCanvas/settingPage/quit
+until $exit_dialog/Panel/BtnConfirm 3
+seconds 1
+tap $exit_dialog/Panel/BtnConfirm
+until-text "Main Page" 30
+seconds 1
+scene
+dump-save
+EOS
+run "$tmp/quit.txt" "$tmp/save" "$tmp/out" || fail "leaving a level: $(tail -2 "$tmp/out")"
+grep '"tree"\|"scenes"' "$tmp/out" | grep 'settingBtn' | head -1 | grep -q '"settingPage"' &&
+  fail "the settings page stayed open after a tap outside it"
+grep '"forms"' "$tmp/out" | sed -n 1p | grep -q '"procedure":"ProcedureDozevScene"' || fail "keep playing left the level"
+grep '"forms"' "$tmp/out" | sed -n 1p | grep -q '"id":10003' && fail "keep playing left the exit dialog open"
+grep '"forms"' "$tmp/out" | tail -1 | grep -q '"procedure":"ProcedureDressUpScene"' || fail "leave did not go home"
+before=$(lives <(grep '"UserProxy"' "$tmp/out" | head -1))
+after=$(lives "$tmp/out")
+[ "$after" = $((before - 1)) ] || fail "leaving cost $before -> $after lives"
+echo ok

@@ -1,0 +1,125 @@
+#pragma once
+// Runs the game server (build/<preset>/bin/drelk-server) on 127.0.0.1 and a port it picks, with a
+// fresh database and the test credential keys, for the tests that talk to it; stops it (or kills
+// it) on the way out. The database survives Restart.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace TestSupport {
+
+// The keys of the sign-in stand-ins in the tests; the server reads them from its config file.
+inline constexpr const char* kTestPlatformKey = "test-platform-key-6b1f0e3c";
+inline constexpr const char* kTestSocialKey = "test-social-key-94d2a7e5";
+
+class DrelkServerProcess {
+  public:
+    explicit DrelkServerProcess(std::filesystem::path folder) : m_Folder(std::move(folder)) {
+        std::filesystem::create_directories(m_Folder / "files");
+        std::ofstream(m_Folder / "config.json")
+            << "{\"signIn\":{\"tokenKey\":\"" << kTestPlatformKey << "\"},\"social\":{\"tokenKey\":\""
+            << kTestSocialKey << "\"}}";
+    }
+    ~DrelkServerProcess() { Stop(); }
+    DrelkServerProcess(const DrelkServerProcess&) = delete;
+    DrelkServerProcess& operator=(const DrelkServerProcess&) = delete;
+
+    // Starts the server; false when it did not report its port. `extra` are more arguments.
+    bool Start(std::vector<std::string> extra = {}) {
+        std::vector<std::string> args = {std::string(DRELK_BIN) + "/drelk-server",
+                                         "--port",
+                                         "0",
+                                         "--db",
+                                         (m_Folder / "server.db").string(),
+                                         "--config",
+                                         (m_Folder / "config.json").string(),
+                                         "--files",
+                                         (m_Folder / "files").string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        int out[2];
+        if (pipe(out) != 0) return false;
+        const std::string log = (m_Folder / "server.log").string();
+        m_Pid = fork();
+        if (m_Pid == 0) {
+            dup2(out[1], 1);
+            int err = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+            if (err >= 0) dup2(err, 2);
+            close(out[0]);
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        if (m_Pid < 0) {
+            close(out[0]);
+            return false;
+        }
+        // The first line names the port.
+        std::string line;
+        char c = 0;
+        while (line.size() < 200 && read(out[0], &c, 1) == 1 && c != '\n') line += c;
+        m_Out = out[0];
+        const std::string prefix = "listening on 127.0.0.1:";
+        if (line.rfind(prefix, 0) != 0) return false;
+        port = std::atoi(line.c_str() + prefix.size());
+        return port > 0;
+    }
+    // SIGTERM and wait; safe to call twice.
+    void Stop() { Signal(SIGTERM); }
+    // The way a crash ends it: no chance to answer what is under way.
+    void Kill() { Signal(SIGKILL); }
+    // Stops the process (it answers nothing until killed or continued); returns once it stands.
+    void Pause() {
+        if (m_Pid <= 0) return;
+        kill(m_Pid, SIGSTOP);
+        for (int i = 0; i < 200; ++i) {
+            std::ifstream stat("/proc/" + std::to_string(m_Pid) + "/stat");
+            std::string pid, name, state;
+            stat >> pid >> name >> state;
+            if (state == "T" || state == "t") return;
+            usleep(5000);
+        }
+    }
+    bool Restart(std::vector<std::string> extra = {}) {
+        Stop();
+        return Start(std::move(extra));
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+    std::filesystem::path Folder() const { return m_Folder; }
+    std::string Log() const {
+        std::ifstream in(m_Folder / "server.log");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    int port = 0;
+
+  private:
+    void Signal(int sig) {
+        if (m_Pid > 0) {
+            kill(m_Pid, SIGCONT);
+            kill(m_Pid, sig);
+            int status = 0;
+            waitpid(m_Pid, &status, 0);
+        }
+        m_Pid = 0;
+        if (m_Out >= 0) close(m_Out);
+        m_Out = -1;
+    }
+    std::filesystem::path m_Folder;
+    int m_Out = -1;
+    pid_t m_Pid = 0;
+};
+
+}  // namespace TestSupport
