@@ -153,12 +153,13 @@ TEST_F(StoryDirectoryTest, OpeningShowsTheCharacterOfThePlayersChapterBySource) 
     const float cellHeight = dynamic_cast<Engine::RectTransform*>(Cell(d, 100)->transform())->sizeDelta().y;
     EXPECT_EQ(layout->padding().bottom, static_cast<int>(std::ceil(d->chapterViewPortRT->rect().height -
                                                                    2 * cellHeight - layout->spacing())));
+    Seconds(2.6);  // open 3.1 s on the game's clock in all
     Tap(d->transform()->Find("Panel/Window/BtnClose")->gameObject()->GetComponent<Engine::Button>());
     Frames(2);
     EXPECT_EQ(closed, 1);
     ASSERT_EQ(d->tracked.size(), 2u);  // the time it was open, then the exit
     EXPECT_EQ(d->tracked[0].value("source_type", 0), 1);
-    EXPECT_EQ(d->tracked[0].value("duration", -1), 0);
+    EXPECT_EQ(d->tracked[0].value("duration", -1), 3);
     EXPECT_EQ(d->tracked[1].value("action", ""), "exit");
 
     // From the stories tab: no pop, no sound. User data of another kind opens as from the tab.

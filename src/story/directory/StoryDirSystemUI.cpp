@@ -8,6 +8,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/log/Log.h"
 #include "engine/time/Timer.h"
+#include "engine/time/WallClock.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
@@ -26,7 +27,7 @@
 #include "story/directory/StoryDirectoryArt.h"
 #include "story/directory/StoryDirectoryServices.h"
 #include "tracking/ABExperimentManager.h"
-#include "tracking/StoryDirectoryTracker.h"
+#include "tracking/GameEventTracker.h"
 #include "ui/UIManager.h"
 
 namespace DrelkGame {
@@ -136,7 +137,7 @@ void StoryDirSystemUI::OnOpen(const std::any& userData) {
         openParams.sourceType = 3;
     }
     SetClickBlock(false);
-    openTime = std::chrono::system_clock::now();
+    openTime = Engine::WallClock::UtcNowMicros();
     tracked.clear();
     isFromTask = false;
     if (openParams.sourceType == 2) {
@@ -506,10 +507,9 @@ void StoryDirSystemUI::OnCloseClick() {
 
 void StoryDirSystemUI::OnClose(bool isShutdown, const std::any& userData) {
     UGuiForm::OnClose(isShutdown, userData);
-    const auto open =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now() - openTime);
-    tracked.push_back(StoryDirectoryTracker::TrackStoryDirectoryDuration(openParams.sourceType,
-                                                                         static_cast<int>(open.count())));
+    const int64_t open = (Engine::WallClock::UtcNowMicros() - openTime) / 1000000;
+    tracked.push_back(
+        GameEventTracker::TrackStoryDirectoryDuration(openParams.sourceType, static_cast<int>(open)));
     if (openParams.onClose) {
         auto onClose = openParams.onClose;
         onClose();
@@ -521,7 +521,7 @@ void StoryDirSystemUI::OnDirSystemPanelShow(const EventArgs&) {
 }
 
 void StoryDirSystemUI::Track(const char* action) {
-    tracked.push_back(StoryDirectoryTracker::TrackStoryDirectory(openParams.sourceType, action));
+    tracked.push_back(GameEventTracker::TrackStoryDirectory(openParams.sourceType, action));
 }
 
 }  // namespace DrelkGame

@@ -3,7 +3,6 @@
 // which the player goes on with the chapter in progress or replays a completed one. Opened from a
 // story task it first completes the previous chapter, scrolls to the one the task leads to and
 // unlocks it, taps blocked until the end.
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,7 +38,7 @@ class StoryDirSystemUI : public UGuiForm {
     StoryDirOpenParams openParams;
     ChildItemPool<StoryCharacterCell> characterCellPool;
     ChildItemPool<StoryChapterCell> chapterCellPool;
-    std::chrono::system_clock::time_point openTime;
+    int64_t openTime = 0;  // device wall clock, microseconds
     bool isFromTask = false;
     // Parts, found by name.
     Engine::RectTransform* avatarRoot = nullptr;
