@@ -133,7 +133,7 @@ void PrefabPoolManager::PreloadCharacData(int32_t ChapterID, const Framework::Lo
 void PrefabPoolManager::PreloadStoryPartAsset(int32_t ChapterID,
                                               const Framework::LoadAssetCallbacks& callback) {
     const DRStoryTaskDB* part = StoryLineManager::GetStoryPart(ChapterID);
-    if (!part) return;
+    if (!part || !DressUpDataLoader::IsSafeTablePath(part->StoryAssetsPath(), "StoryAssetsPath")) return;
     auto* resources = Framework::Components::Get<Framework::ResourceComponent>();
     if (!resources) {
         Engine::Log::Error("PreloadStoryPartAsset: no resource component");

@@ -96,6 +96,8 @@ void NetManager::Send(const std::string& path, std::shared_ptr<const std::string
     info.uri = base + path;
     info.body = *body;
     info.timeoutSeconds = static_cast<float>(CONST_TIME_OUT_SECOND);
+    // Cut off past the limit rather than read whole and refused.
+    info.maxBodyBytes = kMaxReplyBytes;
     info.headers.emplace_back("Content-Type", "application/json");
     info.headers.emplace_back("cookie", CookieText(cookies));
     // The device clock, never the server's; left out at or before the first second of 1970.
@@ -106,7 +108,9 @@ void NetManager::Send(const std::string& path, std::shared_ptr<const std::string
     web->AddWebRequest(std::move(info), {}, [=](const Framework::WebRequestResult& r) {
         std::string error;
         Envelope envelope;
-        if (!r.success) {
+        if (r.tooLarge) {
+            error = "the reply is over 1 MiB";
+        } else if (!r.success) {
             error = r.timedOut ? "no answer in time" : r.error;
         } else if (Lower(HeaderOf(r, "content-type")).find("json") == std::string::npos) {
             error = "the reply is no JSON (" + HeaderOf(r, "content-type") + ")";

@@ -42,6 +42,8 @@ void Erase(std::vector<T>& list, const T& value) {
 Framework::WebRequestInfo RequestOf(const std::string& url) {
     Framework::WebRequestInfo info;
     info.uri = url;
+    // Far above any picture the decoder accepts; a longer answer is a failed download.
+    info.maxBodyBytes = WebImageManager::kMaxImageBytes;
     return info;
 }
 

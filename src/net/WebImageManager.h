@@ -17,6 +17,8 @@ class WebImageManager {
   public:
     static constexpr const char* UrlsPref = "WebImageManagerUrls";  // design name
     static constexpr const char* kUrlsKey = UrlsPref;
+    // The longest picture download taken.
+    static constexpr size_t kMaxImageBytes = 32u << 20;
 
     static void Init(int actionLimit);
     // The per-frame pass.

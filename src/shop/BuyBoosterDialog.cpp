@@ -15,6 +15,8 @@
 #include "player/item/BoosterStore.h"
 #include "player/lives/IRewardedAds.h"
 #include "player/proxy/UserProxy.h"
+#include "shell/constant/Constant.h"
+#include "shell/event/EventManager.h"
 #include "shell/proxy/ProgressSave.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
@@ -153,6 +155,16 @@ void BuyBoosterDialog::OnOpen(const std::any& userData) {
             StockBooster(d.boosterType) && localization ? localization->GetString(kDescriptionKeys[t]) : "");
     SetText("Panel/Amount", "x" + std::to_string(d.BoosterCount));
     SetText("Panel/DiamondCurrentCell/Value", std::to_string(Diamonds()));
+    // The cell follows the diamonds while the dialog shows (a payment, a shop visit).
+    Engine::Ref<BuyBoosterDialog> self(this);
+    AddEventListener(Constant::Event::UserDataDiamondChangeNotify,
+                     EventDelegate(this, "RefreshDiamonds",
+                                   [self](const EventArgs&) {
+                                       if (self)
+                                           self->SetText("Panel/DiamondCurrentCell/Value",
+                                                         std::to_string(Diamonds()));
+                                   }),
+                     "RefreshDiamonds");
     SetText("Panel/BtnDiamond/Count", "x" + std::to_string(d.BoosterCount));
     SetText("Panel/BtnDiamond/Price", std::to_string(kDiamondPrice));
     SetText("Panel/BtnDiamond3/Count", "x3");

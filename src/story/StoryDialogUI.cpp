@@ -43,6 +43,10 @@ void StoryDialogUI::Awake() {
     m_SkipText = FindChildComponent<Engine::Text>(SkipTextBtn);
     m_NameBg = FindChildComponent<Engine::Image>(nameBg);
     m_Bubble = FindChildComponent<Engine::Image>(bubble);
+    // The thought bubble's dots come and go with it.
+    if (m_Bubble)
+        for (Engine::Graphic* g : m_Bubble->GetComponentsInChildren<Engine::Graphic>(true))
+            if (g != m_Bubble) m_BubbleDots.push_back(g);
     m_Speak = Engine::UIAssetResolver::ResolveSprite(speakDialogSprite);
     m_Think = Engine::UIAssetResolver::ResolveSprite(thinkDialogSprite);
     m_Narrator = Engine::UIAssetResolver::ResolveSprite(narratorDialogSprite);
@@ -129,6 +133,11 @@ void StoryDialogUI::ShowContent(const StoryDialog* contentText, const std::strin
                               std::max(52.0f, GetTextWidth(m_CharacterName)));
     if (m_Content) {
         m_Content->ClearText();
+        // A narrator line sits on the dark narrator bubble: light text there, the template's elsewhere.
+        if (Engine::Text* line = m_Content->textComponent()) {
+            if (!m_LineColorKnown) m_LineColor = line->color(), m_LineColorKnown = true;
+            line->SetColor(d.type == DT::Narrator ? kNarratorLineColor : m_LineColor);
+        }
         StoryTweens::SetAlpha(m_Content->textComponent(), 1);
     }
     auto place = [&](float bgScaleX, Vector2 corner, float nameX) {
@@ -166,14 +175,17 @@ void StoryDialogUI::ShowContent(const StoryDialog* contentText, const std::strin
          {static_cast<Engine::Graphic*>(m_BgImg), static_cast<Engine::Graphic*>(m_NameBg),
           static_cast<Engine::Graphic*>(m_Bubble), static_cast<Engine::Graphic*>(m_CharacterName)})
         if (g) g->SetColor({1, 1, 1, 0});
+    for (Engine::Graphic* g : m_BubbleDots) g->SetColor({1, 1, 1, 0});
     m_ShowSequence.Kill();
     Engine::Ref<StoryDialogUI> self(this);
     m_ShowSequence = Engine::Sequence::Create();
     m_ShowSequence.Append(StoryTweens::Fade(m_BgImg, 1, 0.3f).SetEase(Ease::InOutCubic))
         .Join(StoryTweens::Fade(m_NameBg, 1, 0.3f).SetEase(Ease::InOutCubic))
         .Join(StoryTweens::Fade(m_CharacterName, 1, 0.3f).SetEase(Ease::InOutCubic))
-        .Join(StoryTweens::Fade(m_Bubble, 1, 0.3f).SetEase(Ease::InOutCubic))
-        .Append(StoryTweens::Height(m_Rect, target, 0.2f).SetEase(Ease::InOutCubic))
+        .Join(StoryTweens::Fade(m_Bubble, 1, 0.3f).SetEase(Ease::InOutCubic));
+    for (Engine::Graphic* g : m_BubbleDots)
+        m_ShowSequence.Join(StoryTweens::Fade(g, 1, 0.3f).SetEase(Ease::InOutCubic));
+    m_ShowSequence.Append(StoryTweens::Height(m_Rect, target, 0.2f).SetEase(Ease::InOutCubic))
         .SetTarget(Engine::Ref<Engine::Object>(this))
         .OnComplete([self, contentText, endAction] {
             if (self) self->ShowDialogContent(contentText, endAction);
@@ -250,13 +262,14 @@ void StoryDialogUI::HideContent(std::function<void()> endAction) {
         .Insert(0.1f, StoryTweens::Fade(m_BgImg, 0, 0.2f).SetEase(Ease::InOutCubic))
         .Insert(0, StoryTweens::Fade(m_NameBg, 0, 0.2f).SetEase(Ease::InOutCubic))
         .Insert(0, StoryTweens::Fade(m_CharacterName, 0, 0.2f).SetEase(Ease::InOutCubic))
-        .Insert(0, StoryTweens::Fade(m_Bubble, 0, 0.2f).SetEase(Ease::InOutCubic))
-        .SetTarget(Engine::Ref<Engine::Object>(this))
-        .OnComplete([self, endAction] {
-            if (!self) return;
-            if (self->m_Content) self->m_Content->ClearText();
-            if (endAction) endAction();
-        });
+        .Insert(0, StoryTweens::Fade(m_Bubble, 0, 0.2f).SetEase(Ease::InOutCubic));
+    for (Engine::Graphic* g : m_BubbleDots)
+        m_ShowSequence.Insert(0, StoryTweens::Fade(g, 0, 0.2f).SetEase(Ease::InOutCubic));
+    m_ShowSequence.SetTarget(Engine::Ref<Engine::Object>(this)).OnComplete([self, endAction] {
+        if (!self) return;
+        if (self->m_Content) self->m_Content->ClearText();
+        if (endAction) endAction();
+    });
     ShowTapToContinueTip(false, StoryDialog::TapToContinueTipsType::TapToContinueTipsTypeIcon);
 }
 

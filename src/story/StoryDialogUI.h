@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -16,6 +17,7 @@
 #include "story/StoryUI.h"
 
 namespace Engine {
+class Graphic;
 class Image;
 class Sprite;
 class Text;
@@ -34,6 +36,7 @@ class StoryDialogUI : public StoryUI {
     static constexpr float kVerticalOffset = -11;
     static constexpr float kStartWidth = 339;
     static constexpr float kStartHeight = 220;
+    static constexpr Engine::Color kNarratorLineColor{1.0f, 0.96f, 0.88f, 1};
 
     // design names
     std::string bgRT = "Bg";
@@ -78,6 +81,9 @@ class StoryDialogUI : public StoryUI {
     Engine::Text* m_SkipText = nullptr;
     Engine::Image* m_NameBg = nullptr;
     Engine::Image* m_Bubble = nullptr;
+    std::vector<Engine::Graphic*> m_BubbleDots;
+    Engine::Color m_LineColor;  // the template's, taken before the first line
+    bool m_LineColorKnown = false;
     std::shared_ptr<Engine::Sprite> m_Speak, m_Think, m_Narrator, m_NamePlate;
 
     const StoryDialog* m_CurrentDialog = nullptr;

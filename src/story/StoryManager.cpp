@@ -69,7 +69,7 @@ void StoryManager::Play(bool testMode, std::function<void()> endAction) {
         finish();
         return;
     }
-    part->Play(storyPart.get(), testMode, finish);
+    part->PlayFrom(storyPart.get(), testMode, finish, resumeSceneIndex, resumeTalkId);
     if (TestModeFlag::IsTestMode()) ShowTestButton(*part);
 }
 

@@ -27,6 +27,10 @@ class StoryManager : public Engine::MonoBehaviour {
     std::shared_ptr<const StoryPart> storyPart;
     const StoryScene* CurrentScene = nullptr;
     const StoryTalk* CurrentTalk = nullptr;
+    // Where Play starts: the talk the player reached before the game was stopped (StoryPlace);
+    // none starts the part from its beginning. Set by the story procedure before Play.
+    int32_t resumeSceneIndex = 0;
+    std::string resumeTalkId;
 
     // Leaves the story at once, as the story procedure's end of story does; set by the story
     // procedure while it runs. The skip button uses it.

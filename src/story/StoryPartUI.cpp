@@ -59,6 +59,11 @@ bool StoryPartUI::InitTalkData(std::string* error) {
 }
 
 void StoryPartUI::Play(const StoryPart* storyPart, bool testMode, std::function<void()> endAction) {
+    PlayFrom(storyPart, testMode, std::move(endAction), 0, std::string());
+}
+
+void StoryPartUI::PlayFrom(const StoryPart* storyPart, bool testMode, std::function<void()> endAction,
+                           int sceneIndex, const std::string& talkId) {
     gameObject()->SetActive(true);
     m_Part = storyPart;
     m_TestMode = testMode;
@@ -84,7 +89,20 @@ void StoryPartUI::Play(const StoryPart* storyPart, bool testMode, std::function<
         m_Scene->SetStoryUndertake(m_Undertake);
         m_Scene->SetUndertakeTestData(storyPart ? &storyPart->undertakeTestData : nullptr);
     }
-    ShowNextScene(std::move(endAction), nullptr);
+    const StoryTalk* firstTalk = nullptr;
+    if (!talkId.empty() && storyPart && sceneIndex >= 0 &&
+        sceneIndex < static_cast<int>(storyPart->scenes.size()))
+        if (const StoryScene* scene = storyPart->scenes[static_cast<size_t>(sceneIndex)])
+            for (const StoryTalk* talk : scene->talks)
+                if (talk && talk->objectId == talkId) {
+                    firstTalk = talk;
+                    m_SceneIndex = sceneIndex;
+                    break;
+                }
+    if (!talkId.empty() && !firstTalk)
+        Log::Warning(Str("StoryPartUI: ", storyPart ? storyPart->source : std::string(), " has no talk '",
+                         talkId, "' in scene entry ", sceneIndex + 1, " to go on from; it starts over"));
+    ShowNextScene(std::move(endAction), firstTalk);
     EventManager::Instance().NotifyEvent(Constant::Event::StoryBackButtonShow,
                                          {std::any(StoryCharacterCatalog::ReplayChapterId != -1)});
 }

@@ -32,6 +32,10 @@ class StoryPartUI : public StoryUI {
     void Update() override;
 
     void Play(const StoryPart* storyPart, bool testMode, std::function<void()> endAction);
+    // The same, starting at the talk `talkId` of the scene entry `sceneIndex` (where the player
+    // left the chapter); from the start when the part has no such talk there.
+    void PlayFrom(const StoryPart* storyPart, bool testMode, std::function<void()> endAction, int sceneIndex,
+                  const std::string& talkId);
 
     StorySceneUI* scene() const { return m_Scene; }
     Engine::Image* mask() const { return m_Mask; }

@@ -13,6 +13,7 @@
 #include "player/proxy/UserProxy.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
+#include "story/StoryPlace.h"
 #include "story/StoryTweens.h"
 #include "tracking/GameEventTracker.h"
 
@@ -62,14 +63,13 @@ void StorySelectionUI::SetSelection(const StorySelection* storySelection, ClickA
     m_ClickAction = std::move(clickAction);
     m_IsClicked = false;
     if (!storySelection) return;
+    m_PaidBefore = useCostFunction && !m_TestMode && m_Talk && StoryPlace::Paid(*m_Talk, *storySelection);
     if (m_Text) {
         m_Text->SetAlignment(storySelection->textAnchor);
         m_Text->SetText(storySelection->LocalizationText());
     }
-    if (std::fabs(storySelection->width) > 1e-6f) {
-        if (m_ButtonImage) StoryTweens::SetWidth(m_ButtonImage->rectTransform(), storySelection->width);
-        StoryTweens::SetWidth(rect(), storySelection->width);
-    }
+    // The button stretches over the cell, so the cell's width is the button's.
+    if (std::fabs(storySelection->width) > 1e-6f) StoryTweens::SetWidth(rect(), storySelection->width);
     if (useCostFunction) {
         auto show = [this](const std::string& spriteKey, int cost) {
             if (m_CostImg) m_CostImg->SetSprite(Engine::UIAssetResolver::ResolveSprite(spriteKey));
@@ -98,11 +98,13 @@ void StorySelectionUI::OnPress() {
     if (m_IsClicked || !m_Selection) return;
     const StorySelection* selection = m_Selection;
     auto action = m_ClickAction;
+    auto take = [this] { return !m_Gate || m_Gate(); };
     if (!useCostFunction) {
-        if (action) action(selection, false);
+        if (take() && action) action(selection, false);
         return;
     }
     if (m_TestMode) {
+        if (!take()) return;
         ShowClickExplosion([action, selection] {
             if (action) action(selection, true);
         });
@@ -110,17 +112,29 @@ void StorySelectionUI::OnPress() {
     }
     auto user = ProxyManager::userProxy();
     const int cost = selection->coinCost;
+    auto go = [this, action, selection] {
+        ShowClickExplosion([action, selection] {
+            if (action) action(selection, true);
+        });
+    };
+    if (m_PaidBefore) {  // paid before the game was stopped: the choice goes on without a charge
+        if (take()) go();
+        return;
+    }
     if (!user || user->Model().CoinCount < cost) {
+        const int32_t coins = user ? user->Model().CoinCount : 0;
         if (OpenShop)
             OpenShop(kShopSource);
+        else if (ShortOfCoins)
+            ShortOfCoins(cost, coins);
         else
             Engine::Log::Warning("StorySelectionUI: no shop to send a player short of coins to");
         return;
     }
-    user->AddCoin(-cost, true);
-    ShowClickExplosion([action, selection] {
-        if (action) action(selection, true);
-    });
+    if (!take()) return;
+    bool paid = m_Talk ? StoryPlace::PayChoice(*m_Talk, *selection) : (user->AddCoin(-cost, true), true);
+    if (!paid) return;
+    go();
     GameEventTracker::Track("coin_use", {{"source", "talk_choice"}, {"count", cost}});
 }
 

@@ -40,6 +40,16 @@ class StorySelectionUI : public Engine::MonoBehaviour {
     void Awake() override;
 
     void SetTestMode(bool testMode) { m_TestMode = testMode; }
+    // Asked before a press takes the choice (before any coins move): false when another choice of
+    // the talk was taken first, and the press is then ignored.
+    void SetChoiceGate(std::function<bool()> gate) { m_Gate = std::move(gate); }
+    // The talk the choice belongs to, set before SetSelection: a paid choice is charged with the
+    // player's place in it (StoryPlace), and one paid before a restart is not charged again.
+    void SetTalk(const StoryTalk* talk) { m_Talk = talk; }
+    bool paidBefore() const { return m_PaidBefore; }
+    // Tells a player short of coins so, where no shop is registered (its dialog does not ship
+    // yet); the boot registers it.
+    static inline std::function<void(int32_t cost, int32_t coins)> ShortOfCoins;
     void SetSelection(const StorySelection* storySelection, ClickAction clickAction);
     void Hide();
     void Show();
@@ -58,6 +68,9 @@ class StorySelectionUI : public Engine::MonoBehaviour {
     Engine::GameObject* m_Effect = nullptr;
     const StorySelection* m_Selection = nullptr;
     ClickAction m_ClickAction;
+    std::function<bool()> m_Gate;
+    const StoryTalk* m_Talk = nullptr;
+    bool m_PaidBefore = false;
     bool m_IsClicked = false;
     bool m_TestMode = false;
     bool m_Bound = false;

@@ -13,6 +13,7 @@
 #include "shell/event/EventManager.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
+#include "shell/ui/ValueAreaParams.h"
 #include "story/StoryAssets.h"
 #include "story/StoryButtonUI.h"
 #include "story/StoryCharacterUI.h"
@@ -20,6 +21,7 @@
 #include "story/StoryLineManager.h"
 #include "story/StoryManager.h"
 #include "story/StoryPendantUI.h"
+#include "story/StoryPlace.h"
 #include "story/StoryPlaySettings.h"
 #include "story/StoryProgressContext.h"
 #include "story/StoryRegionalLookUI.h"
@@ -38,12 +40,6 @@ namespace {
 class StorySequenceRunner : public Engine::MonoBehaviour {
   public:
     bool WantsUpdates() const override { return false; }
-};
-
-// The open data of the currency bar.
-struct ValueAreaParams {
-    enum class Kind { Diamond = 1, Coin = 2 };
-    Kind kind = Kind::Coin;
 };
 
 bool SettingFalse(const char* key) {
@@ -133,6 +129,7 @@ void StoryTalkUI::Show(const StoryTalk* currentTalk, const StoryTalk* lastTalk, 
     m_CurrentTalk = currentTalk;
     m_WaitingForClick = false;
     m_SelectionMade = false;
+    m_SelectionTaken = false;
     m_NextTalk = currentTalk && currentTalk->nextTalk ? currentTalk->nextTalk : nextTalk;
     m_NextScene = nextScene;
     m_MoveBgAction = std::move(moveBgAction);
@@ -167,6 +164,7 @@ void StoryTalkUI::Show(const StoryTalk* currentTalk, const StoryTalk* lastTalk, 
     for (const StoryPendant* pendant : currentTalk->pendantList) StartCoroutine(ShowPendantSequence(pendant));
     if (currentTalk->button && currentTalk->button->show) StartTalkSequence(ShowButtonDelay(currentTalk));
     ++StoryProgressContext::Order;
+    if (!m_TestMode) StoryPlace::Reached(StoryProgressContext::Scene - 1, *currentTalk);
     GameEventTracker::Track("chapter_step", {{"chapter", StoryProgressContext::Chapter},
                                              {"scene", StoryProgressContext::Scene},
                                              {"talk", StoryProgressContext::Talk},
@@ -201,8 +199,9 @@ void StoryTalkUI::Hide(const StoryTalk* talk, const StoryTalk* next) {
             HideByCharacter(talk, next);
             break;
         case FT::Prefab:
-            HideByPrefab(talk, next);
+            // Before the hide step, which may start the next talk (and its dialog) at once.
             if (talk->foreground->hasDialogue && m_Dialog) m_Dialog->HideContent(nullptr);
+            HideByPrefab(talk, next);
             break;
         case FT::CloseUp:
             HideByCloseUp(talk, next);
@@ -255,7 +254,15 @@ void StoryTalkUI::AfterDialogContentShowCompleted(const StoryTalk* talk) {
                 rt->SetAnchoredPosition({0, y});
             }
             widget->SetTestMode(m_TestMode);
+            widget->SetTalk(talk);
             Engine::Ref<StoryTalkUI> self(this);
+            // One choice a talk: the first press that takes one closes the others to taps, even
+            // while a paid choice's burst still plays.
+            widget->SetChoiceGate([self] {
+                if (!self || self->m_SelectionTaken) return false;
+                self->m_SelectionTaken = true;
+                return true;
+            });
             widget->SetSelection(&selection, [self](const StorySelection* s, bool isCost) {
                 if (self) self->OnSelection(s, isCost);
             });
@@ -265,7 +272,7 @@ void StoryTalkUI::AfterDialogContentShowCompleted(const StoryTalk* talk) {
         if (needBar && !m_TestMode) {
             m_ValueAreaOpened = true;
             UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::SimpleValueAreaUI,
-                                    ValueAreaParams{ValueAreaParams::Kind::Coin});
+                                    ValueAreaParams{ValueAreaKind::Coin});
         }
         return;
     }

@@ -57,8 +57,9 @@ class StoryTalkUI : public StoryUI {
     std::string costSelectionPrefab = "Templates/CostSelection";
     std::string regionalLookUI = "RegionalLook";
     std::string videoPlayer = "Video";
-    std::string selectionResultUI = "Stage/SelectionResult";
-    std::string selectionResultPos = "Stage/SelectionResult";
+    // The result drifts and scales on its own rect; the place beside the speaker is its parent's.
+    std::string selectionResultUI = "Stage/SelectionResultHolder/SelectionResultPos/SelectionResult";
+    std::string selectionResultPos = "Stage/SelectionResultHolder/SelectionResultPos";
 
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
@@ -159,6 +160,7 @@ class StoryTalkUI : public StoryUI {
     std::function<void()> m_MoveBgAction;
     bool m_WaitingForClick = false;
     bool m_SelectionMade = false;
+    bool m_SelectionTaken = false;
     std::vector<Engine::Ref<StorySelectionUI>> m_SelectionUIs;
     bool m_ValueAreaOpened = false;
     std::map<int, CloseUpRecord> m_CloseUps;

@@ -6,25 +6,52 @@
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 command -v xvfb-run >/dev/null || { echo "skipped: no xvfb-run for a window"; exit 0; }
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
-hud='Canvas/TileHud'
 
-# A new player reaches home; the board of level 1 is read for three free tiles to tap.
-printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap-text Play\nseconds 6\ndebug board\n' "$prefix" >"$tmp/read.txt"
-run "$tmp/read.txt" "$tmp/save" "$tmp/out1" || fail "starting level 1: $(tail -2 "$tmp/out1")"
-board "$tmp/out1" | python3 -c '
-import json, sys
-b = json.load(sys.stdin)
-assert b["state"] == "playing", b["state"]
+# A new player reaches home.
+printf '%s\nuntil-text "Level 1" 5\n' "$prefix" >"$tmp/new.txt"
+run "$tmp/new.txt" "$tmp/save" "$tmp/out1" || fail "a new player: $(tail -2 "$tmp/out1")"
+
+# The same player again, in a window with sound. A window runs on real time, so the harness waits
+# for the board to take taps before it taps three free tiles; then the magnet clears a triple.
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/sound.raw" ASAN_OPTIONS=detect_leaks=0 python3 - \
+  xvfb-run -a "$bin" --window 450x975 --data "$data" --save "$tmp/save" --script - >"$tmp/out2" <<'PY' ||
+import json, subprocess, sys
+game = subprocess.Popen(sys.argv[1:], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                        stderr=subprocess.DEVNULL, text=True)
+def stop(why):
+    print(why, flush=True)
+    game.kill()
+    sys.exit(1)
+def send(*lines):
+    for line in lines:
+        game.stdin.write(line + "\n")
+    game.stdin.flush()
+def board():
+    send("debug board")
+    for line in game.stdout:
+        if line.startswith("error"):
+            stop("the game stopped: " + line.strip())
+        if '"debug":"board"' in line:
+            return json.loads(line)["reply"]
+    stop("the game ended before its board report")
+send('until-text "Main Page" 90', "seconds 2", "tap-text Play")
+for _ in range(60):
+    send("seconds 0.5")
+    b = board()
+    if b["state"] == "playing":
+        break
+else:
+    stop("the board never took taps: " + b["state"])
 for t in [t for t in b["tiles"] if t["free"]][:3]:
-    print("tapxy %d %d\nseconds 0.8" % tuple(t["screen"]))
-' >"$tmp/taps" || fail "level 1 has no free tiles"
-
-# The same player again, in a window with sound: three taps, then the magnet clears a triple.
-{ printf 'until-text "Main Page" 90\nseconds 2\ntap-text Play\nseconds 6\n'; cat "$tmp/taps"
-  printf 'debug booster 3 1\ntap %s/BottomBtns/Booster3\nseconds 3\nquit\n' "$hud"; } >"$tmp/play.txt"
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$tmp/sound.raw" ASAN_OPTIONS=detect_leaks=0 \
-  xvfb-run -a "$bin" --window 450x975 --data "$data" --save "$tmp/save" --script "$tmp/play.txt" \
-  >"$tmp/out2" 2>/dev/null || fail "playing in a window: $(tail -2 "$tmp/out2")"
+    send("tapxy %d %d" % tuple(t["screen"]), "seconds 0.8")
+left = len(board()["tiles"])
+if left != len(b["tiles"]) - 3:
+    stop("the taps did not take three tiles: %d of %d left" % (left, len(b["tiles"])))
+send("debug booster 3 1", "tap Canvas/TileHud/BottomBtns/Booster3", "seconds 3", "quit")
+game.stdin.close()
+sys.exit(game.wait())
+PY
+  fail "playing in a window: $(tail -2 "$tmp/out2")"
 [ -s "$tmp/sound.raw" ] || fail "no sound was written"
 read -r taps clears <<<"$(python3 - "$tmp/sound.raw" <<'PY'
 import math, struct, sys

@@ -2,7 +2,8 @@
 # A player uses each booster in a level started from home: with one of each in stock (given
 # through the debug commands), two taps put tiles in the bar, the gloves take the last one back,
 # the rollback sends the bar to the tray, the magnet clears a triple, the fan shuffles the faces
-# and the extra slot widens the bar; each use takes its booster from the stock.
+# and the extra slot widens the bar; each use takes its booster from the stock. Gloves and rollback
+# tapped on an empty bar first say why they cannot act, in English, and take nothing.
 # $1: the drelk binary, $2: the data folder.
 set -u
 bin=$1 data=$2
@@ -32,6 +33,8 @@ for t in (first, second):
 hud=Canvas/TileHud
 { printf '%s\nseconds 2\ntap-text Play\nseconds 8\n' "$home"
   for type in 0 1 2 3 4; do printf 'debug booster %s 1\n' "$type"; done
+  printf 'tap %s/BottomBtns/Booster0\nuntil-text "Nothing to take back!" 2\n' "$hud"
+  printf 'tap %s/BottomBtns/Booster1\nuntil-text "The bar is empty!" 2\nseconds 2\n' "$hud"
   printf 'debug board\n'; cat "$tmp/two.taps"; printf 'debug board\n'
   printf 'tap %s/BottomBtns/Booster0\nseconds 2\ndebug board\n' "$hud"
   printf 'tap %s/BottomBtns/Booster1\nseconds 2\ndebug board\n' "$hud"

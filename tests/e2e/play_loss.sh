@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A player loses: after winning level 1 from home, Play starts level 2; seven different faces fill
 # the bar and the revive dialog opens over it. Giving up shows the retry panel, its home button
-# goes home, the loss is counted for level 2, and Play offers level 2 again. Watching the rewarded
-# ad instead revives the level, which is then won to the success dialog.
+# goes home, the loss is counted for level 2, and Play offers level 2 again; a kill right after
+# giving up keeps the loss and the life it took. Watching the rewarded ad instead revives the
+# level, which is then won to the success dialog.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 
@@ -54,6 +55,31 @@ board "$tmp/out6" | python3 -c 'import json,sys; b=json.load(sys.stdin); assert 
   fail "giving up did not lose the level"
 grep '"procedure"' "$tmp/out6" | tail -1 | grep -q '"procedure":"ProcedureDressUpScene"' || fail "not home after giving up"
 grep -q '"THREE_MATCH_LEVEL_FAIL_TIMES_2":1' "$tmp/out6" || fail "the loss of level 2 was not counted"
+# Killed right after giving up (no quit, nothing closed): the next start has the life taken and
+# the loss counted, as a player who saw the retry panel expects.
+rm -rf "$tmp/save" && cp -a "$tmp/base" "$tmp/save"
+lives() {
+  grep '"UserProxy"' "$1" | tail -1 | python3 -c '
+import json, sys
+for store in json.load(sys.stdin).values():
+    if isinstance(store, dict) and "UserProxy" in store:
+        u = store["UserProxy"]
+        print((json.loads(u) if isinstance(u, str) else u)["LiveCount"])
+'
+}
+printf '%s\nseconds 1\ndump-save\n' "$home" >"$tmp/look.txt"
+run "$tmp/look.txt" "$tmp/save" "$tmp/out9" || fail "the player before the loss: $(tail -2 "$tmp/out9")"
+before=$(lives "$tmp/out9")
+{ play "$home" 2; cat "$tmp/lose.taps"
+  printf 'until %s 5\nseconds 1\ntap %s/Panel/BtnClose\nuntil %s/Panel/RetryPanel 3\nscene\n' \
+    "$relive" "$relive" "$relive"; } >"$tmp/giveupkill.txt"
+run_killed "$tmp/giveupkill.txt" "$tmp/save" "$tmp/out10"
+grep '"forms"' "$tmp/out10" | tail -1 | grep -q '"procedure":"ProcedureDozevScene"' ||
+  fail "the run was not on the retry panel when killed: $(tail -2 "$tmp/out10")"
+run "$tmp/look.txt" "$tmp/save" "$tmp/out11" || fail "starting again after the kill: $(tail -2 "$tmp/out11")"
+after=$(lives "$tmp/out11")
+[ "$after" = $((before - 1)) ] || fail "killed after giving up, the lives went $before -> $after"
+grep -q '"THREE_MATCH_LEVEL_FAIL_TIMES_2":1' "$tmp/out11" || fail "killed after giving up, the loss was not kept"
 # Reviving with a rewarded ad: the bar gives back tiles, the level goes on and is won from there.
 rm -rf "$tmp/save" && cp -a "$tmp/base" "$tmp/save"
 # The ad shows as a screen of its own: a countdown, then the reward and a close button the

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A player leaves a level: the gear opens the board's settings page below it, a tap outside closes
-# it, its door opens the exit dialog; keep playing stays, leave goes home and costs the life.
+# it, its door opens the exit dialog; keep playing stays, leave goes home and costs the life; the
+# get-life dialog then says when the next life comes.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
@@ -37,6 +38,10 @@ until-text "Main Page" 30
 seconds 1
 scene
 dump-save
+debug form 10014
+until Framework/UIRoot/Dialog-0/RefillLiveDialog(Clone)/Panel/CD/CDText 3
+seconds 1
+dump-tree Framework/UIRoot/Dialog-0/RefillLiveDialog(Clone)/Panel
 EOS
 run "$tmp/quit.txt" "$tmp/save" "$tmp/out" || fail "leaving a level: $(tail -2 "$tmp/out")"
 grep '"tree"\|"scenes"' "$tmp/out" | grep 'settingBtn' | head -1 | grep -q '"settingPage"' &&
@@ -47,4 +52,19 @@ grep '"forms"' "$tmp/out" | tail -1 | grep -q '"procedure":"ProcedureDressUpScen
 before=$(lives <(grep '"UserProxy"' "$tmp/out" | head -1))
 after=$(lives "$tmp/out")
 [ "$after" = $((before - 1)) ] || fail "leaving cost $before -> $after lives"
+# Short of a life, the get-life dialog says when the next one comes, in English, with its countdown.
+grep '"tree"' "$tmp/out" | tail -1 | python3 -c '
+import json, re, sys
+texts = {}
+def walk(node):
+    if "text" in node and node.get("active"):
+        texts[node["name"]] = node["text"]
+    for child in node.get("children", []):
+        if child.get("active"):
+            walk(child)
+walk(json.load(sys.stdin)["tree"])
+assert texts.get("Desc") == "Next life in:", texts
+assert re.fullmatch(r"\d\d:\d\d", texts.get("CDText", "")), texts
+assert not any("NoKey" in t for t in texts.values()), texts
+' || fail "the get-life dialog: $(grep '"tree"' "$tmp/out" | tail -1 | head -c 400)"
 echo ok

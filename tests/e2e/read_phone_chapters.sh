@@ -44,5 +44,14 @@ for shot in c2_narrator c2_phone_shake c2_message_receive c2_message_chat c2_mes
   c3_narrator_dictionary c3_timed_exchange buy_reply_bought; do
   [ -s "$tmp/$shot.png" ] || fail "no screenshot $shot"
 done
+# A chapter without a story file (4 ships none, 99 is no chapter) is an error reply; nothing plays.
+{ printf 'until-text "Good morning, sunshine! Today I open my very own café." 90\n'
+  printf 'debug "chapter 4"\ndebug "chapter 99"\nseconds 1\ndebug "story"\n'; } >"$tmp/none.txt"
+"$bin" --headless --data "$data" --save "$tmp/save_none" --script "$tmp/none.txt" >"$tmp/outnone" 2>/dev/null ||
+  fail "chapters without a story: $(tail -3 "$tmp/outnone")"
+for n in 4 99; do
+  grep -q "\"reply\":\"error: chapter $n has no story file\"" "$tmp/outnone" ||
+    fail "chapter $n without a story file gave no error: $(grep chapter "$tmp/outnone" | tail -2)"
+done
 [ -z "${DRELK_KEEP_SHOTS:-}" ] || cp "$tmp"/c[23]_*.png "$tmp"/buy_*.png "$DRELK_KEEP_SHOTS"/
 exit 0

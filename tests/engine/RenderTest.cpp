@@ -569,7 +569,8 @@ TEST_F(RenderTest, ASoftMasksOpaqueCoreDrawsLikeEveryPixelThroughTheMask) {
             pattern->SetPixel(x, y, Color32(uint8_t(60 * x), uint8_t(60 * y), 200, 255));
     DrawCommand plain = Quad(0, 0, 40, 40, Color32(250, 240, 30, 255));
     DrawCommand textured = Quad(0, 0, 40, 40, kWhite, pattern);
-    for (const DrawCommand* c : {&plain, &textured}) {
+    DrawCommand translucent = Quad(0, 0, 40, 40, Color32(250, 240, 30, 128));
+    for (const DrawCommand* c : {&plain, &textured, &translucent}) {
         DrawList masked, reference;
         reference.commands.push_back(*c);
         DrawCommand m = *c;

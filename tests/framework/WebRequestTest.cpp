@@ -203,4 +203,23 @@ TEST_F(WebRequestTest, WaitingRequestsStartByPriorityAndRemovedOnesStaySilent) {
     EXPECT_EQ(done, 2);
 }
 
+TEST_F(WebRequestTest, AnAnswerLongerThanTheLimitIsCutOffAsAFailure) {
+    server.http.Get("/long", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(200000, 'x'), "text/plain");
+    });
+    std::vector<WebRequestResult> results;
+    for (size_t limit : {size_t(1000), size_t(200000)}) {
+        WebRequestInfo info;
+        info.uri = server.Url("/long");
+        info.maxBodyBytes = limit;
+        web->AddWebRequest(info, {}, [&](const WebRequestResult& r) { results.push_back(r); });
+        ASSERT_TRUE(Pump([&] { return results.size() == (limit == 1000 ? 1u : 2u); }));
+    }
+    EXPECT_FALSE(results[0].success);
+    EXPECT_TRUE(results[0].tooLarge);
+    EXPECT_LE(results[0].body.size(), 1000u);
+    EXPECT_TRUE(results[1].success) << "an answer of exactly the limit is whole";
+    EXPECT_EQ(results[1].body.size(), 200000u);
+}
+
 }  // namespace

@@ -5,7 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "makeover/MakeoverFixture.h"
+#include "makeover/PrefabPoolManager.h"
+#include "makeover/skin/RoleSkinManager.h"
 #include "makeover/tasks/DressUpDataLoader.h"
 #include "makeover/tasks/DressUpManager.h"
 #include "makeover/wardrobe/WardrobeManager.h"
@@ -95,6 +100,120 @@ TEST_F(DressUpManagerTest, AChapterRunsGroupByGroupToItsEnd) {
     Manager().CheckNeedSwitchTaskList(true, false);
     EXPECT_TRUE(User().GetCharacterModelInChapter(2));
     EXPECT_EQ(Model().ChapterID, 3);
+}
+
+TEST_F(DressUpManagerTest, AChapterEndWithAFinishSceneStartsItOnlyWhenItMay) {
+    // Character 2 ends its chapters from its own finish animation.
+    Rows("Characters",
+         "|1|6001|0|h|hl|Characters/A|up|empty|bg|1|0|1|0|i|A|1,1,1|0,0,0|0,0,0|1,1,1|0,0,0|0,0,0|1|1|0,0,0|"
+         "0,0,0|0,0,0|-1.0\n"
+         "|2|6001|0|h|hl|Characters/B|up|empty|bg|0|0|1|1|i|B|1,1,1|0,0,0|0,0,0|1,1,1|0,0,0|0,0,0|1|1|0,0,0|"
+         "0,0,0|0,0,0|-1.0\n");
+    Reload();
+    Manager().Init();
+    Model().FinishTaskIDs = {11, 12, 13, 14, 21, 22, 23};
+    User().SetTaskListGroupID(1);
+    Manager().SwitchChapterOrTaskGroup(false, false);
+    ASSERT_TRUE(Listed().empty());
+    auto blackTransitions = [this] {
+        return CountLogs("no overlay from 'Prefabs/UI/BlackTransitionCanvas'");
+    };
+
+    Model().IsReachAllStroyEnd = true;
+    Manager().CheckNeedSwitchTaskList(true, true);
+    EXPECT_FALSE(User().GetCharacterModelInChapter(1)) << "after the last story nothing is stored";
+    EXPECT_EQ(blackTransitions(), 0);
+
+    Model().IsReachAllStroyEnd = false;
+    User().SwitchCharacter(2);
+    Manager().CheckNeedSwitchTaskList(true, true);
+    ASSERT_TRUE(User().GetCharacterModelInChapter(1));
+    EXPECT_EQ(User().GetCharacterModelInChapter(1)->characID, 2);
+    EXPECT_EQ(blackTransitions(), 0) << "its own animation ends the chapter";
+
+    User().SwitchCharacter(1);
+    Manager().CheckNeedSwitchTaskList(true, true);
+    EXPECT_EQ(User().GetCharacterModelInChapter(1)->characID, 1) << "stored again at every end";
+    EXPECT_EQ(blackTransitions(), 1) << "the finish scene follows";
+    EXPECT_EQ(Model().ChapterID, 1) << "the story line waits for the chapter's reward";
+}
+
+TEST_F(DressUpManagerTest, TheCharacterIsSpawnedFromItsRowAndPlacedAsItSays) {
+    // Character 1 has no template id of its own (the default one, 6001); 5 is not moved.
+    auto row = [](int id, int prefab, const char* path, int sceneType) {
+        return "|" + std::to_string(id) + "|" + std::to_string(prefab) + "|0|h|hl|" + path +
+               "|up|empty|bg|1|" + std::to_string(sceneType) +
+               "|1|0|i|A|2,2,2|0,-3,0|0,0,0|1,1,1|0,0,0|0,0,0|1|1|0,0,0|0,0,0|0,0,0|-1.0\n";
+    };
+    Rows("Characters", row(1, 0, "Characters/A", 0) + row(5, 6005, "Characters/B", 1) +
+                           row(1000, 6001, "Characters/Default", 0));
+    Reload();
+    if (!Engine::ComponentRegistry::Has("RoleSkinManager"))
+        Engine::ComponentRegistry::Register<RoleSkinManager>("RoleSkinManager");
+    for (const char* name : {"Default", "B"})
+        Write(std::string("Characters/") + name + ".json",
+              std::string(R"({"root": {"name": ")") + name +
+                  R"(", "components": [{"type": "RoleSkinManager", "AssetId": 1}]}})");
+    auto* pool = Engine::GameObject::Create("Pool")->AddComponent<PrefabPoolManager>();
+    pool->Init();
+    Manager().Init();
+    User().SwitchCharacter(5);
+
+    MixAndMatchSkinBaseManager* five = DressUpDataLoader::SpawnCharacter(5);
+    ASSERT_TRUE(five);
+    EXPECT_EQ(five->gameObject()->name(), "B(Clone)");
+    EXPECT_EQ(five->transform()->localScale().x, 1) << "a row of scene type 1 is left as spawned";
+    EXPECT_EQ(Model().CurrentCharacter->characID, 5) << "a spawn by id keeps the current character";
+
+    MixAndMatchSkinBaseManager* mia = DressUpDataLoader::SpawnCharacter();
+    ASSERT_TRUE(mia);
+    EXPECT_EQ(mia->gameObject()->name(), "Default(Clone)") << "template id 0 spawns 6001";
+    EXPECT_EQ(mia->transform()->localScale().x, 2);
+    EXPECT_EQ(mia->transform()->localPosition().y, -3);
+    EXPECT_EQ(Model().CurrentCharacter->characID, 1) << "the chapter's character becomes the current one";
+    EXPECT_EQ(DressUpDataLoader::CurrentSkinManager(), mia);
+}
+
+TEST_F(DressUpManagerTest, ChaptersAddedAfterTheEndStartTheCurrentOneAgain) {
+    Write("tables/TaskData/C1.json",
+          R"({"sections": [{"list": [{"taskId": 11}, {"taskId": 12}]}], "characterID": 1,
+              "resetSkinsData": true})");
+    const struct {
+        bool reachedEnd;
+        int chapter;
+        bool startsAgain;
+    } cases[] = {{true, 1, true}, {true, 3, false}, {false, 1, false}};
+    for (const auto& c : cases) {
+        StoryLineManager::Instance().SwitchChapter(c.chapter);
+        Model().IsReachAllStroyEnd = c.reachedEnd;
+        Model().FinishTaskIDs = {11};
+        Model().TaskListGroupID = 0;
+        User().GetCharacter(1)->hairSkinPath = "hair/long";
+        DressUpManager::DestroyInstance();
+        DressUpManager::Instance().Init();
+        EXPECT_EQ(Model().IsReachAllStroyEnd, c.reachedEnd && !c.startsAgain) << c.chapter;
+        EXPECT_EQ(Model().FinishTaskIDs.empty(), c.startsAgain) << c.chapter;
+        EXPECT_EQ(User().GetCharacter(1)->hairSkinPath.empty(), c.startsAgain)
+            << c.chapter << ": the chapter asks for its character's skins to be cleared";
+    }
+}
+
+TEST_F(DressUpManagerTest, ALoginRebuildsTheTaskListFromTheNewRecord) {
+    Manager().Init();
+    ASSERT_EQ(Listed().size(), 4u);
+    // The server's record says two tasks are done; the list follows only once logged in.
+    Model().FinishTaskIDs = {11, 12};
+    EventManager::Instance().NotifyEvent(Constant::Event::UserLoginStatusChanged, {});
+    EXPECT_EQ(Listed().size(), 4u) << "logged out: nothing happens";
+    Model().loginUserID = "player-1";
+    Model().status = UserModel::Status::Story;
+    EventManager::Instance().NotifyEvent(Constant::Event::UserLoginStatusChanged, {});
+    EXPECT_EQ(Listed().size(), 4u);
+    EXPECT_EQ(CountLogs("no overlay from 'Prefabs/UI/BlackTransitionCanvas'"), 1)
+        << "in a story the game goes back into the story";
+    Model().status = UserModel::Status::DressUp;
+    EventManager::Instance().NotifyEvent(Constant::Event::UserLoginStatusChanged, {});
+    EXPECT_EQ(Listed(), (std::vector<int>{13, 14}));
 }
 
 TEST_F(DressUpManagerTest, APriceIsFixedWhenFirstShown) {

@@ -204,8 +204,8 @@ TEST_F(PoolTest, PreloadsLoadTheChaptersCharacterAndStoryAsset) {
                    CharacterRow(5, 6001, "DressUp/Emma/Emma#6001"));
     ASSERT_TRUE(tables->Manager().LoadDataTable<DRStoryTaskDB>(
         "", "StoryTaskDB.txt",
-        std::string_view(
-            "|5|Chapter/chapter5.json|Story/part5.json|1|2\n|6|Chapter/broken.json|-1.0|1|3\n")));
+        std::string_view("|5|Chapter/chapter5.json|Story/part5.json|1|2\n|6|Chapter/broken.json|-1.0|1|3\n"
+                         "|7|Chapter/chapter5.json|../Story/part5.json|1|4\n")));
     Write("tables/Chapter/chapter5.json", R"({"characterID": 4, "sections": []})");
     Write("tables/Chapter/broken.json", R"({"characterID": "four"})");
     Write("Story/part5.json", R"({"root": {"name": "Part5"}})");
@@ -225,6 +225,7 @@ TEST_F(PoolTest, PreloadsLoadTheChaptersCharacterAndStoryAsset) {
     manager->PreloadCharacData(9, &callbacks);
     manager->PreloadStoryPartAsset(5, callbacks);
     manager->PreloadStoryPartAsset(9, callbacks);
+    manager->PreloadStoryPartAsset(7, callbacks);
     Frames(3);
 
     EXPECT_EQ(loaded, (std::vector<std::string>{"Assets/GameMain/ArtResources/DressUp/Emma/Emma#6001.json",
@@ -233,5 +234,6 @@ TEST_F(PoolTest, PreloadsLoadTheChaptersCharacterAndStoryAsset) {
     EXPECT_EQ(failed, (std::vector<std::string>{"chapter 6 character", "chapter 9 character"}));
     EXPECT_EQ(log.Count("Chapter/broken.json' does not read"), 1) << "a broken file logs its path";
     EXPECT_EQ(log.Count("LoadTaskData-part=null"), 1);
+    EXPECT_EQ(log.Count("'../Story/part5.json' is refused"), 1) << "a story path may not climb out";
     EXPECT_FALSE(manager->nowAssetObj) << "a preload makes nothing";
 }

@@ -226,6 +226,82 @@ TEST_F(SkinComposerTest, ADressDesignStepOffersTheVariantsThatAgreeWithEarlierCh
     EXPECT_EQ(ids(901), (std::vector<int>{202})) << "the dyes of the chosen type";
 }
 
+TEST_F(SkinComposerTest, AMultiSkinTrialRemovesWornExtrasAndIsConfirmedWhole) {
+    // Row 110 tries shirt, trousers and the coat together; the coat is worn as an equip skin.
+    Rows("Skins", Skin(100, 1, 0, "hair/long") + Skin(102, 0, 0, "cloth/tee") +
+                      Skin(103, 0, 1, "pants/jeans") + Skin(104, 0, 7, "coat/old") +
+                      "|110|1|-1.0|s|-1.0|-1.0|0|0|true|102,999,103,104|-1.0|-1.0|-1.0|false|0|0|0|-1.0\n");
+    Reload();
+    User().SwitchCharacter(1);
+    CharacterRef mia = User().GetCharacter(1);
+    mia->hairSkinPath = "hair/long";
+    mia->dressSkin = "dress/red";
+    mia->cacheEquipSkinList = {"coat/old"};
+    MixAndMatchSkinBaseManager* c = Spawn(1);
+    ASSERT_EQ(Shown(c, "coat"), 11) << "the equip skin is drawn";
+
+    c->MultiChangeSkin(*SkinRow(110), nullptr);
+    EXPECT_TRUE(c->isMultiChangeSkin);
+    EXPECT_EQ(c->clothSkin, "cloth/tee");
+    EXPECT_EQ(c->pantsSkin, "pants/jeans");
+    EXPECT_TRUE(c->coatSkin.empty()) << "a worn extra is taken off, not tried on";
+    EXPECT_EQ(Shown(c, "coat"), 0);
+    EXPECT_EQ(SavedUserRecord()["CharactersDic"]["1"]["needRemoveExtraSkinList"],
+              nlohmann::json::array({"coat/old"}));
+
+    c->ConfirmSkin(1);
+    EXPECT_FALSE(c->isMultiChangeSkin);
+    const auto saved = SavedUserRecord()["CharactersDic"]["1"];
+    EXPECT_EQ(saved["clothSkinPath"], "cloth/tee");
+    EXPECT_EQ(saved["pantsSkinPath"], "pants/jeans");
+    EXPECT_EQ(saved["dressSkin"], "") << "the shirt took the dress off";
+    EXPECT_EQ(saved["hairSkinPath"], "hair/long") << "a slot the trial left is saved as it is";
+}
+
+TEST_F(SkinComposerTest, TheFeatherStepPicksTheLastRowItsWornSkinsAllow) {
+    Rows("Skins", Skin(100, 1, 0, "hair/long") +
+                      "|120|1|feather/plain|s|-1.0|-1.0|0|26|false|0|-1.0|-1.0|-1.0|false|0|0|0|-1.0\n"
+                      "|121|1|feather/long|s|-1.0|-1.0|0|26|false|0|-1.0|-1.0|hair/long|false|0|0|0|-1.0\n");
+    Rows("Tasks",
+         "|950|120,999,121|0|26|10|t|-1|s|0,0,0|l|0|-1.0|-1.0|-1|-1.0|-1.0|0|0||||-1.0|-1|-1.0|-1|-1.0|-1|-1."
+         "0|-"
+         "1|fb|false|0,0,0|0|0|0|0,0,0|-1.0\n");
+    Reload();
+    const DRTasks* task =
+        Framework::Components::Get<Framework::DataTableComponent>()->GetDataTable<DRTasks>()->GetDataRow(950);
+    ASSERT_TRUE(task);
+    for (const bool long_hair : {false, true}) {
+        User().GetCharacter(1)->hairSkinPath = long_hair ? "hair/long" : "";
+        MixAndMatchSkinBaseManager* c = Spawn(1);
+        c->ChangeSkin(ChangeSectionType::ChangeSectionTypeDressUp, 26, {""}, nullptr, task, {}, false,
+                      nullptr);
+        EXPECT_EQ(c->TempSkinPath, long_hair ? "feather/long" : "feather/plain") << long_hair;
+    }
+}
+
+TEST_F(SkinComposerTest, TheWardrobesChoiceReplacesTheWholeRecord) {
+    Rows("Wardrobe", Item(6, 2004, 102, "top/default") + Item(7, 2004, 103, "bottom/default") +
+                         Item(8, 2004, 201, "hair/default") + Item(9, 2004, 105, "shoes/default") +
+                         Item(10, 2004, 102, "cloth/tee"));
+    Reload();
+    CharacterRef ava = User().GetCharacter(2004);
+    ava->pantsSkinPath = "pants/jeans";
+    ava->hatSkin = "hat/cap";
+    MixAndMatchSkinBaseManager* c = Spawn(2004);
+    ASSERT_EQ(Shown(c, "legs"), 2);
+
+    c->ConfirmWardrobeSkin(2004);
+    EXPECT_EQ(Shown(c, "legs"), 23) << "nothing chosen: an empty record and the defaults";
+    EXPECT_EQ(Shown(c, "hat"), 0);
+    EXPECT_EQ(SavedUserRecord()["CharactersDic"]["2004"]["pantsSkinPath"], "");
+
+    WardrobeManager::Instance().RecordCharacterSkin(2004, 102, 10);
+    c->ConfirmWardrobeSkin(2004);
+    EXPECT_EQ(SavedUserRecord()["CharactersDic"]["2004"]["clothSkinPath"], "cloth/tee")
+        << "an item without a skin row is saved by its part";
+    EXPECT_EQ(Shown(c, "top"), 1);
+}
+
 TEST_F(SkinComposerTest, TheStoryDressesItsFiguresWithTheComposer) {
     StorySkinDresser::Register();
     Engine::GameObject* figure = Engine::GameObject::Create("Figure");

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "makeover/MakeoverFixture.h"
+#include "makeover/skin/RoleSkinManager.h"
 #include "player/model/WardrobePart.h"
 #include "player/proxy/WardrobeOneProxy.h"
 #include "player/proxy/WardrobeProxy.h"
@@ -102,6 +104,50 @@ TEST_F(WardrobeManagerTest, UnlockingACharacterListsItsSaleItemsOnce) {
     EXPECT_EQ(WardrobeNewPlayerManager::Instance().NewUnlockedCharacterId, 2001);
 }
 
+TEST_F(WardrobeManagerTest, TheClosetShowsOwnedItemsOnly) {
+    Manager().ShowCharcterId = 2003;
+    Manager().UnlockPart({10, 13}, UnlockPartState::None);
+    Manager().UnlockPart({11}, UnlockPartState::Own);
+    int charmEvents = 0;
+    EventManager::Instance().AddEventListener(
+        Constant::Event::UpdateWardrobeCharm,
+        EventDelegate(this, "charm", [&](const EventArgs&) { ++charmEvents; }));
+    auto ids = [&](int part) {
+        std::vector<int> out;
+        for (const auto* row : Manager().GetPartByWardrobeType(2003, part)) out.push_back(row->Id());
+        return out;
+    };
+    // Item 13 (shoes) is listed but hidden: the closet still lists it only when owned and shown.
+    const struct {
+        bool closet;
+        int part;
+        bool hasContent;
+        std::vector<int> listed;
+    } cases[] = {{false, 101, true, {10}},
+                 {true, 101, false, {}},
+                 {false, 102, true, {11}},
+                 {true, 102, true, {11}},
+                 {false, 105, false, {}}};
+    for (const auto& c : cases) {
+        Manager().Closet = c.closet;
+        EXPECT_EQ(Manager().GetUnlockPart(c.part), c.hasContent) << c.closet << " " << c.part;
+        EXPECT_EQ(ids(c.part), c.listed) << c.closet << " " << c.part;
+    }
+    Manager().UpdatePartOwnState(13);
+    EXPECT_EQ(charmEvents, 1);
+    Manager().Closet = true;
+    EXPECT_TRUE(Manager().GetUnlockPart(105)) << "owned counts in the closet, shown or not";
+    EXPECT_TRUE(ids(105).empty()) << "but a hidden row is never listed";
+
+    Manager().LockPart(99);
+    EXPECT_EQ(Data().unlockWardrobeList.size(), 3u);
+    Manager().LockPart(10);
+    EXPECT_FALSE(Manager().HasWardrobeId(10));
+    EXPECT_EQ(Manager().GetUnlockPartState(10), 0);
+    EXPECT_EQ(Manager().GetWardrodeTime(10), 0);
+    EXPECT_TRUE(Manager().GetRedDotWardrobeId(10)) << "its new-item mark stays";
+}
+
 TEST_F(WardrobeManagerTest, WearingAnItemTakesOffTheItemsThatExcludeItsPart) {
     Manager().RecordCharacterSkin(2003, 102, 11);
     Manager().RecordCharacterSkin(2003, 103, 12);
@@ -151,6 +197,30 @@ TEST_F(WardrobeManagerTest, AWardrobeThatDoesNotLoadLiftsItsCover) {
     }
 }
 
+TEST_F(WardrobeManagerTest, EveryPurchaseIsCountedAndTheFirstAlwaysSpeaks) {
+    Rows("CharactersBubble", "|2003|a|b|c|bubble|1|1|2\n");
+    Reload();
+    auto* shown = Engine::GameObject::Create("Shown")->AddComponent<RoleSkinManager>();
+    shown->characterID = 2003;
+    Manager().curCharacter = shown;
+    // The draws asked for: 4 is the bubble's line (weights 1 + 1 + 2), 100 the chance of speaking.
+    std::vector<int> draws;
+    WardrobeManager::Random = [&](int n) {
+        draws.push_back(n);
+        return n - 1;
+    };
+    const auto* rows =
+        Framework::Components::Get<Framework::DataTableComponent>()->GetDataTable<DRWardrobe>();
+    Manager().PurchaseSkin(*rows->GetDataRow(11));
+    EXPECT_EQ(draws, (std::vector<int>{4})) << "the first purchase speaks";
+    Manager().PurchaseSkin(*rows->GetDataRow(11));
+    EXPECT_EQ(draws, (std::vector<int>{4, 100})) << "a later one only by chance";
+    Manager().PurchaseSkin(*rows->GetDataRow(10));
+    EXPECT_EQ(draws, (std::vector<int>{4, 100, 4})) << "a three-star item always speaks";
+    WardrobeManager::Random = nullptr;
+    EXPECT_EQ(nlohmann::json::parse(Settings().GetString("WardrobeProxy", "{}"))["skinBuyCount"]["2003"], 3);
+}
+
 TEST_F(WardrobeManagerTest, TheBubbleLineFollowsItsWeights) {
     // Weights 1, 1 and 2 over the draws 0 to 3; all zero always gives the third line.
     const int lines[] = {WardrobeManager::BubbleLine(0, 1, 1), WardrobeManager::BubbleLine(1, 1, 1),
@@ -193,6 +263,28 @@ TEST_F(WardrobeRulesTest, TheTrialIsOfferedOnceWithItsMoney) {
     At(6, 46);
     EXPECT_FALSE(WardrobeNewPlayerManager::Instance().TryShowWardrobeTrial()) << "once per install";
     EXPECT_EQ(Model().MoneyCount, 500);
+}
+
+TEST_F(WardrobeRulesTest, TheTrialWaitsForAGuideThatHasNotStarted) {
+    At(6, 46);
+    WardrobeOneProxy& one = *ProxyManager::WardrobeOneProxy();
+    one.SetGuideStep(10000000);
+    EXPECT_FALSE(WardrobeNewPlayerManager::Instance().TryShowWardrobeTrial());
+    one.SetGuideStep(0);
+    one.GuideFinish();
+    EXPECT_FALSE(WardrobeNewPlayerManager::Instance().TryShowWardrobeTrial());
+    EXPECT_EQ(Model().MoneyCount, 0);
+    EXPECT_TRUE(one.Model().IsFirstShowWardrobeTrail);
+}
+
+TEST_F(WardrobeRulesTest, APlayerBeforeTheFirstChapterIsNew) {
+    At(0, 1);
+    WardrobeNewPlayerManager::Instance().CheckIsNewPlayer();
+    EXPECT_EQ(Engine::Preferences::GetInt(WardrobeNewPlayerManager::kHavsCheckedNewPlayer), 1);
+    EXPECT_TRUE(ProxyManager::WardrobeOneProxy()->Model().IsNewPlayer);
+    At(3, 1);
+    WardrobeNewPlayerManager::Instance().CheckIsNewPlayer();
+    EXPECT_TRUE(ProxyManager::WardrobeOneProxy()->Model().IsNewPlayer) << "decided once";
 }
 
 TEST_F(WardrobeRulesTest, ChaptersReachedUnlockTheirCharacters) {

@@ -121,8 +121,13 @@ TEST_F(LevelSuccessDialogTest, FirstLevelTakesTheMultipliedDiamondsWithoutAnAdAn
     EXPECT_FALSE(Shown(d, LevelSuccessDialog::NextButton));
     const float y = At(d, LevelSuccessDialog::ContinueArea)->rectTransform()->anchoredPosition().y;
     EXPECT_EQ(y, LevelSuccessDialog::ContinueY);
-    // Alone, the way home sits in the middle.
-    EXPECT_EQ(At(d, LevelSuccessDialog::BackButton)->rectTransform()->anchoredPosition().x, 0.0f);
+    // Alone, the way home sits in the middle, low in the panel: no empty band under it.
+    Engine::RectTransform* back = At(d, LevelSuccessDialog::BackButton)->rectTransform();
+    Engine::RectTransform* bg = At(d, "Panel/Bg")->rectTransform();
+    EXPECT_EQ(back->anchoredPosition().x, 0.0f);
+    const float backBottom = y + back->anchoredPosition().y - back->sizeDelta().y / 2;
+    const float bgBottom = bg->anchoredPosition().y - bg->sizeDelta().y / 2;
+    EXPECT_LT(backBottom - bgBottom, bg->sizeDelta().y / 5);
 
     Click(d, LevelSuccessDialog::BackButton);
     // Granted and saved at the tap, before the flights land.

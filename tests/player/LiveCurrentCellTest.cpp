@@ -97,15 +97,20 @@ TEST_F(LiveCurrentCellTest, AddLiveOverTheHomePageSendsItsTab) {
     EXPECT_EQ(playerui::Home().skinViewsClosed, 1);
 }
 
-// The reusable cell any top bar takes: the shipped template, live under its parent.
+// The reusable cell any top bar takes: the shipped template, live under its parent, showing the
+// lives the player has from its first frame (not the template's own figure).
 TEST_F(LiveCurrentCellTest, CreateBuildsTheShippedCellUnderItsParent) {
     const std::string before = Engine::Application::dataPath();
     Engine::Application::SetDataPath(DRELK_DATA);
+    User().AddLive(-2);
     auto* bar = Engine::GameObject::CreateUI("TopBar");
     LiveCurrentCell* made = LiveCurrentCell::Create(bar->transform());
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->transform()->parent(), bar->transform());
     EXPECT_NE(made->transform()->Find("BtnAdd"), nullptr);
+    EXPECT_EQ(
+        made->transform()->Find("LiveIcon/LiveText")->gameObject()->GetComponent<Engine::Text>()->text(),
+        "3");
     Engine::Application::SetDataPath(before);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundations/time/DateTime.h"
+#include "framework/localization/LocalizationManager.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
 #include "player/lives/IRewardedAds.h"
@@ -171,7 +172,31 @@ TEST_F(GetLifeDialogTest, TheAdButtonShowsARewardedAdAndOnlyItsRewardPays) {
     ASSERT_TRUE(ads.reward);
     ads.reward();
     EXPECT_EQ(Model().LiveCount, 5);
+
+    // Ads refused (no ad manager runs): the player is told, and nothing is paid.
+    IRewardedAds::Install(nullptr);
+    std::vector<std::string> toasts;
+    GetLifeDialog::toast = [&toasts](const std::string& text) { toasts.push_back(text); };
+    SetLives(1);
+    d->OnAdClick();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_NE(toasts[0].find(GetLifeDialog::NoAdText), std::string::npos);
+    EXPECT_EQ(Model().LiveCount, 1);
+    GetLifeDialog::toast = nullptr;
     IRewardedAds::Install(before);
+}
+
+// Every text the lives screens look up is in the shipped dictionary, so none shows as a missing key.
+TEST(LivesTexts, TheShippedDictionaryHasEveryKeyTheLivesScreensShow) {
+    Framework::LocalizationManager loc;
+    ASSERT_TRUE(loc.LoadDictionary(
+        "uiText_English", "uiText_English.csv",
+        TestSupport::ReadText(std::string(DRELK_DATA) + "/localization/uiText_English.csv")));
+    for (const char* key : {GetLifeDialog::TextNoConsume, GetLifeDialog::TextNotFull, GetLifeDialog::TextFull,
+                            GetLifeDialog::NoAdText, EnergyCDManager::kNoCountDownTextKey}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(loc.HasRawString(key));
+    }
 }
 
 // The lives offer shows only while no lives pack was bought today.

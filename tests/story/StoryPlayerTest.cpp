@@ -7,9 +7,11 @@
 #include "engine/ui/Text.h"
 #include "framework/core/Components.h"
 #include "framework/setting/SettingComponent.h"
+#include "framework/setting/SettingStore.h"
 #include "shell/constant/Constant.h"
 #include "story/StoryDialogUI.h"
 #include "story/StoryPartUI.h"
+#include "story/StoryPlace.h"
 #include "story/StoryProgressContext.h"
 #include "story/StorySceneUI.h"
 #include "story/StorySelectionUI.h"
@@ -60,6 +62,17 @@ class StoryPlayerTest : public StoryTest {
         for (int i = 0; i < seconds * 45 && !talk->waitingForClick(); ++i) Frames(1);
         return talk->waitingForClick();
     }
+    // Reads talks "a" and "b" and waits for the two choices of "c".
+    void ReachTheChoice() {
+        for (const char* id : {"a", "b"}) {
+            ASSERT_TRUE(UntilTalk(id));
+            ASSERT_TRUE(UntilWaiting());
+            TapScreen();
+        }
+        ASSERT_TRUE(UntilTalk("c"));
+        for (int i = 0; i < 200 && talk->selectionUIs().size() < 2; ++i) Frames(1);
+        ASSERT_EQ(talk->selectionUIs().size(), 2u);
+    }
     bool UntilTalk(const std::string& id, double seconds = 5) {
         for (int i = 0; i < seconds * 45 && Current() != id; ++i) Frames(1);
         return Current() == id;
@@ -68,6 +81,8 @@ class StoryPlayerTest : public StoryTest {
     StoryManager* manager = nullptr;
     StoryTalkUI* talk = nullptr;
     int ended = 0;
+    int32_t resumeScene = 0;
+    std::string resumeTalk;
 };
 
 TEST_F(StoryPlayerTest, ABlackFadeSceneShowsItsFirstTalkAfterTheFadeAndTheFirstTalkDelay) {
@@ -157,13 +172,7 @@ TEST_F(StoryPlayerTest, APaidChoiceWithoutEnoughCoinsOpensTheShopAndWithThemPays
 
 TEST_F(StoryPlayerTest, TheFreeChoiceJumpsIntoTheOtherSceneAndThePartEndsOnce) {
     Start();
-    for (const char* id : {"a", "b"}) {
-        ASSERT_TRUE(UntilTalk(id));
-        ASSERT_TRUE(UntilWaiting());
-        TapScreen();
-    }
-    ASSERT_TRUE(UntilTalk("c"));
-    for (int i = 0; i < 200 && talk->selectionUIs().size() < 2; ++i) Frames(1);
+    ASSERT_NO_FATAL_FAILURE(ReachTheChoice());
     ASSERT_EQ(talk->selectionUIs().size(), 2u);
     talk->selectionUIs()[1]->OnPress();
     ASSERT_TRUE(UntilTalk("e", 3));
@@ -307,4 +316,177 @@ TEST_F(StoryTest, TheTypewriterRevealsOneStepAFrameAndColouredWordsNeverShowThei
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     Engine::Object::DestroyImmediate(go);
+}
+
+namespace {
+// The cell's rect and its stretched button, as wide as the screen shows them.
+float ButtonWidth(StorySelectionUI* cell) {
+    Engine::Transform* button = cell->transform()->Find(cell->button);
+    auto* rt = button ? dynamic_cast<Engine::RectTransform*>(button) : nullptr;
+    return rt ? rt->rect().width : -1;
+}
+}  // namespace
+
+TEST_F(StoryPlayerTest, APaidChoiceShowsItsPriceOnScreenAndTakesTheFirstChoiceOnly) {
+    StorySelectionUI::OpenShop = nullptr;
+    Start();
+    ASSERT_NO_FATAL_FAILURE(ReachTheChoice());
+    ASSERT_EQ(talk->selectionUIs().size(), 2u);
+    StorySelectionUI* paid = talk->selectionUIs()[0].get();
+    StorySelectionUI* free = talk->selectionUIs()[1].get();
+    for (StorySelectionUI* cell : {paid, free}) {
+        EXPECT_FLOAT_EQ(cell->rect()->rect().width, 312);
+        EXPECT_FLOAT_EQ(ButtonWidth(cell), 312) << "the button stretches over its cell, not beyond";
+    }
+    Model().CoinCount = 50;
+    paid->OnPress();
+    EXPECT_EQ(Model().CoinCount, 40);
+    Seconds(0.5);
+    free->OnPress();  // during the paid choice's burst
+    ASSERT_TRUE(UntilTalk("d", 3)) << "the paid choice, taken first, wins";
+    EXPECT_EQ(Model().CoinCount, 40);
+}
+
+TEST_F(StoryPlayerTest, APlayerShortOfCoinsIsToldSoAndNothingIsCharged) {
+    StorySelectionUI::OpenShop = nullptr;
+    std::vector<std::pair<int32_t, int32_t>> told;
+    StorySelectionUI::ShortOfCoins = [&told](int32_t cost, int32_t coins) { told.emplace_back(cost, coins); };
+    Start();
+    ASSERT_NO_FATAL_FAILURE(ReachTheChoice());
+    Model().CoinCount = 4;
+    talk->selectionUIs()[0]->OnPress();
+    EXPECT_EQ(told, (std::vector<std::pair<int32_t, int32_t>>{{10, 4}}));
+    EXPECT_EQ(Model().CoinCount, 4);
+    Seconds(1.5);
+    EXPECT_EQ(Current(), "c") << "the choice stays open";
+    talk->selectionUIs()[1]->OnPress();
+    EXPECT_TRUE(UntilTalk("e", 3)) << "the free choice still goes";
+    StorySelectionUI::ShortOfCoins = nullptr;
+}
+
+// Killed after paying (nothing closed, nothing written on the way out): the record on disk holds
+// the coins, the paid choice and the place together; the next run goes on at that talk and does
+// not charge the choice again.
+TEST_F(StoryPlayerTest, AKillAfterAPaidChoiceResumesAtItsTalkAndNeverChargesTwice) {
+    StorySelectionUI::OpenShop = nullptr;
+    Start();
+    StoryProgressContext::ChapterId = Model().ChapterID;
+    ASSERT_NO_FATAL_FAILURE(ReachTheChoice());
+    Model().CoinCount = 30;
+    talk->selectionUIs()[0]->OnPress();
+    Frames(5);  // killed during the burst
+
+    Framework::SettingStore disk;
+    ASSERT_TRUE(disk.Open(Engine::Preferences::Database()));
+    UserModel saved = nlohmann::json::parse(disk.GetString("UserProxy", "null")).get<UserModel>();
+    EXPECT_EQ(saved.CoinCount, 20);
+    EXPECT_EQ(saved.storyPaidChoices, std::vector<std::string>{"c#0"});
+    EXPECT_EQ(saved.storyPlaceTalkId, "c");
+    EXPECT_EQ(saved.storyPlaceSceneIndex, 0);
+
+    // The next run: the saved record, the scene loaded afresh, the part started where it was left.
+    Engine::SceneManager::UnloadScene("StoryScene");
+    Frames(2);
+    Model() = saved;
+    ASSERT_TRUE(StoryPlace::Resume(resumeScene, resumeTalk));
+    ASSERT_NE(LoadStoryScene(), nullptr);
+    manager = StoryManager::Instance();
+    manager->storyPart = Part(kPart);
+    manager->resumeSceneIndex = resumeScene;
+    manager->resumeTalkId = resumeTalk;
+    StoryProgressContext::ChapterId = Model().ChapterID;
+    manager->Play(false, [this] { ++ended; });
+    talk = manager->partUI()->scene()->talk();
+    ASSERT_TRUE(UntilTalk("c", 3)) << "the chapter goes on at the paid choice's talk";
+    for (int i = 0; i < 200 && talk->selectionUIs().size() < 2; ++i) Frames(1);
+    ASSERT_EQ(talk->selectionUIs().size(), 2u);
+    EXPECT_TRUE(talk->selectionUIs()[0]->paidBefore());
+    talk->selectionUIs()[0]->OnPress();
+    ASSERT_TRUE(UntilTalk("d", 3));
+    EXPECT_EQ(Model().CoinCount, 20) << "charged once";
+}
+
+TEST_F(StoryPlayerTest, ATalkWithoutAPhoneScreenEndsAndItsLineDoesNotCutTheNextTalks) {
+    Start(R"({"format": 1,
+      "talks": [
+        {"id": "chat", "foreground": {"type": "Prefab", "prefab": "Templates/Chat", "hasDialogue": true},
+         "dialog": {"text": "never typed"}},
+        {"id": "after", "foreground": {"type": "Character"}, "dialog": {"text": "after"}}],
+      "scenes": [{"id": "s1", "talks": ["chat", "after"]}],
+      "part": {"scenes": ["s1"]}})");
+    ASSERT_TRUE(UntilTalk("after", 2));
+    ASSERT_TRUE(UntilWaiting()) << "the next talk's line is typed, not cut by the skipped talk's dialog";
+    EXPECT_EQ(Line().rfind("after", 0), 0u);
+}
+
+TEST_F(StoryPlayerTest, ThoughtDotsLeaveWithTheirBubbleAndANarratorLineIsLightOnItsDarkBubble) {
+    Start(R"({"format": 1,
+      "talks": [
+        {"id": "think", "foreground": {"type": "Character"}, "dialog": {"text": "hm", "type": "Thinking"}},
+        {"id": "tell", "foreground": {"type": "CloseUp"}, "dialog": {"text": "meanwhile", "type": "Narrator"}}],
+      "scenes": [{"id": "s1", "talks": ["think", "tell"]}],
+      "part": {"scenes": ["s1"]}})");
+    ASSERT_TRUE(UntilTalk("think"));
+    ASSERT_TRUE(UntilWaiting());
+    StoryDialogUI* dialog = talk->dialog();
+    Engine::Transform* dot = dialog->transform()->Find(dialog->bubble + "/Dot");
+    ASSERT_NE(dot, nullptr);
+    auto* dotImage = dot->gameObject()->GetComponent<Engine::Image>();
+    EXPECT_FLOAT_EQ(dotImage->color().a, 1);
+    TapScreen();
+    ASSERT_TRUE(UntilTalk("tell", 3));
+    EXPECT_FLOAT_EQ(dotImage->color().a, 0) << "the dot faded with its bubble";
+    ASSERT_TRUE(UntilWaiting());
+    Engine::Color line = dialog->typewriter()->textComponent()->color();
+    EXPECT_GT(line.r + line.g + line.b, 2.5f) << "light text on the narrator's dark bubble";
+}
+
+namespace {
+// A rect's left and right edges in world units.
+std::pair<float, float> XRange(Engine::Transform* t) {
+    auto* rt = t ? dynamic_cast<Engine::RectTransform*>(t) : nullptr;
+    if (!rt) return {0, 0};
+    Engine::Vector3 c[4];
+    rt->GetWorldCorners(c);
+    return {c[0].x, c[2].x};
+}
+}  // namespace
+
+// What the shipped scene shows whole: the paid choice's result beside the speaker and inside the
+// screen, its line inside its box, and the dialog's tap tip unclipped.
+TEST_F(StoryPlayerTest, APaidChoicesResultShowsBesideTheSpeakerAndTheTextsFitTheirBoxes) {
+    StorySelectionUI::OpenShop = nullptr;
+    std::string json = kPart;
+    const std::string price = R"("coinCost": 10,)";
+    json.replace(json.find(price), price.size(),
+                 price + R"( "selectionResultContent": "Ethan is delighted!",)");
+    Start(json);
+    ASSERT_NO_FATAL_FAILURE(ReachTheChoice());
+    Model().CoinCount = 50;
+    talk->selectionUIs()[0]->OnPress();
+    Seconds(1.7);  // the burst, then the result's grow-in
+    Engine::Transform* result = talk->transform()->Find(talk->selectionResultUI);
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(result->gameObject()->activeInHierarchy());
+    const auto screen = XRange(Engine::GameObject::Find("Canvas")->transform());
+    const auto box = XRange(result);
+    const float middle = (screen.first + screen.second) / 2, speakerSide = (box.first + box.second) / 2;
+    EXPECT_LT(speakerSide, middle - 40) << "beside the speaker on the left, not centred";
+    EXPECT_GE(box.first, screen.first);
+    EXPECT_LE(box.second, screen.second);
+    auto* line = result->FindDeep("Text")->gameObject()->GetComponent<Engine::Text>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "Ethan is delighted!");
+    EXPECT_LE(line->preferredWidth(), line->rectTransform()->rect().width);
+
+    Engine::Transform* tip = talk->dialog()->transform()->Find(talk->dialog()->SkipTextBtn);
+    ASSERT_NE(tip, nullptr);
+    auto* tipText = tip->gameObject()->GetComponent<Engine::Text>();
+    EXPECT_LE(tipText->preferredWidth(), tipText->rectTransform()->rect().width) << tipText->text();
+    // Clear of the bubble's round corner and rim, as the line is: 16 units in from its edge.
+    Engine::Transform* bubble = talk->dialog()->transform();
+    const auto edge = XRange(bubble);
+    const float unit =
+        (edge.second - edge.first) / dynamic_cast<Engine::RectTransform*>(bubble)->rect().width;
+    EXPECT_LE(XRange(tip).second, edge.second - 16 * unit);
 }

@@ -52,3 +52,24 @@ for i in order:
     print("tapxy %d %d\nseconds 0.6" % tuple(tiles[i]["screen"]))
 ' "$1"
 }
+# Runs a driver script headless and kills the game (-9) once it has printed its last "scene"
+# report: script file, save folder, output file. The script is fed through a pipe that stays
+# open, so the game never quits (and never closes the save) before the kill.
+run_killed() {
+  rm -f "$tmp/killpipe" && mkfifo "$tmp/killpipe"
+  local marks pid
+  marks=$(grep -c '^scene$' "$1")
+  "$bin" --headless --window 450x975 --data "${run_data:-$data}" --save "$2" --script - \
+    <"$tmp/killpipe" >"$3" 2>/dev/null &
+  pid=$!
+  exec 3>"$tmp/killpipe"
+  cat "$1" >&3
+  for _ in $(seq 1 1200); do
+    [ "$(grep -c '"forms"' "$3" 2>/dev/null)" -ge "$marks" ] && break
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -9 $pid 2>/dev/null
+  wait $pid 2>/dev/null
+  exec 3>&-
+}

@@ -44,7 +44,9 @@ class GameServer {
     // Binds 127.0.0.1:port (0 picks one); the port, or -1.
     int Bind(int port);
     void Listen();
+    // Ends Listen; does nothing before Listen has started.
     void Stop();
+    bool IsRunning() const { return m_Http.is_running(); }
 
     // Seconds since 1970, replaceable in tests of the server itself.
     std::function<int64_t()> now;

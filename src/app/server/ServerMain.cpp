@@ -1,11 +1,15 @@
 // drelk-server: the game server on 127.0.0.1. Its first line on standard output is
 // "listening on 127.0.0.1:PORT"; everything else goes to standard error.
+#include <pthread.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -13,12 +17,6 @@
 #include "app/server/GameServer.h"
 
 namespace {
-
-DrelkServer::GameServer* g_Server = nullptr;
-
-void OnSignal(int) {
-    if (g_Server) g_Server->Stop();
-}
 
 const char* kUsage =
     "usage: drelk-server --db FILE [--port N] [--config FILE] [--files DIR] [--session-seconds S]\n"
@@ -82,6 +80,15 @@ int main(int argc, char** argv) {
     if (settings.platformKey.empty() || settings.socialKey.empty())
         std::fprintf(stderr, "drelk-server: a credential key is missing; those logins are refused\n");
 
+    // SIGINT and SIGTERM are taken by a thread of their own (every thread started later blocks
+    // them too), which stops the server once it listens: a signal that comes between the first
+    // line and the listening would otherwise be lost and the server never end.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
     DrelkServer::GameServer server(settings);
     std::string error;
     if (!server.Open(error)) {
@@ -93,9 +100,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "drelk-server: cannot listen on 127.0.0.1:%d\n", port);
         return 1;
     }
-    g_Server = &server;
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    std::thread([&server, stopSignals] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        while (!server.IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server.Stop();
+    }).detach();
     std::printf("listening on 127.0.0.1:%d\n", bound);
     std::fflush(stdout);
     server.Listen();

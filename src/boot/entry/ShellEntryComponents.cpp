@@ -4,13 +4,20 @@
 #include "boot/entry/Loading.h"
 #include "boot/procedure/DownloadBundleUI.h"
 #include "engine/core/ComponentRegistry.h"
+#include "framework/core/Components.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "framework/resource/ResourceComponent.h"
+#include "framework/ui/UIComponent.h"
 #include "home/MainPageUI.h"
 #include "home/RewardItemCellV1.h"
+#include "home/SimpleValueAreaUI.h"
 #include "home/UIHomePageMain.h"
 #include "makeover/MakeoverComponents.h"
 #include "makeover/UIDressMain.h"
 #include "net/NetworkErrorUI.h"
+#include "shell/ui/CommonDialogData.h"
 #include "shell/ui/UIExtension.h"
+#include "shell/ui/UIFormType.h"
 #include "shop/BuyBoosterDialog.h"
 #include "shop/ShopOpenParams.h"
 #include "story/StoryComponents.h"
@@ -19,22 +26,58 @@
 
 namespace DrelkGame {
 
+namespace {
+constexpr const char* kCommonDialogAsset = "ui/UICommonDialog.json";
+constexpr const char* kCommonDialogGroup = "Top-0";
+constexpr const char* kShortOfCoinsKey = "30670";
+constexpr const char* kOkKey = "30671";
+
+std::string Localized(const char* key, const char* fallback) {
+    auto* localization = GameEntry::Localization();
+    return localization ? localization->GetString(key) : std::string(fallback);
+}
+
+// "This choice costs {cost} coins; you have {coins}."
+std::string ShortOfCoinsText(int32_t cost, int32_t coins) {
+    std::string text = Localized(kShortOfCoinsKey, "This choice costs {cost} coins; you have {coins}.");
+    for (auto [from, to] : {std::pair<std::string, std::string>{"{cost}", std::to_string(cost)},
+                            std::pair<std::string, std::string>{"{coins}", std::to_string(coins)}})
+        if (auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+bool ShopShips() {
+    auto path = UIExtension::GetAssetPath(ToFormId(UIFormType::ShopDialog));
+    auto* resource = Framework::Components::Get<Framework::ResourceComponent>();
+    return path && resource && resource->HasAsset(*path) != Framework::HasAssetResult::NotExist;
+}
+}  // namespace
+
 void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<GameEntry>("GameEntry");
     Engine::ComponentRegistry::Register<Loading>("Loading");
     Engine::ComponentRegistry::Register<DownloadBundleUI>("DownloadBundleUI");
     Engine::ComponentRegistry::Register<NetworkErrorUI>("NetworkErrorUI");
     Engine::ComponentRegistry::Register<MainPageUI>("MainPageUI");
+    Engine::ComponentRegistry::Register<SimpleValueAreaUI>("SimpleValueAreaUI");
     Engine::ComponentRegistry::Register<RewardItemCellV1>("RewardItemCellV1");
     Engine::ComponentRegistry::Register<UIDressMain>("UIDressMain");
     RegisterMakeoverComponents();
     Engine::ComponentRegistry::Register<UIHomePageMain>("UIHomePageMain");
     Engine::ComponentRegistry::Register<BuyBoosterDialog>("BuyBoosterDialog");
     RegisterStoryComponents();
-    StorySelectionUI::OpenShop = [](int source) {
-        ShopOpenParams params;
-        params.source = source;
-        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
+    // A player short of coins for a choice goes to the shop, or is told so while its dialog does
+    // not ship.
+    StorySelectionUI::OpenShop = nullptr;
+    StorySelectionUI::ShortOfCoins = [](int32_t cost, int32_t coins) {
+        if (ShopShips()) {
+            ShopOpenParams params;
+            params.source = StorySelectionUI::kShopSource;
+            UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
+        } else if (Framework::UIComponent* ui = UIExtension::UI()) {
+            ui->OpenUIForm(kCommonDialogAsset, kCommonDialogGroup, 0, false,
+                           std::any(CommonDialogData::Create(
+                               ShortOfCoinsText(cost, coins), Localized(kOkKey, "OK"), [] {}, "", nullptr)));
+        }
     };
     BuyNewStoryDialog::OpenShop = [](int source, bool successDialogEnQueue, std::function<void()> closed) {
         ShopOpenParams params;

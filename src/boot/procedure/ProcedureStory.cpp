@@ -29,6 +29,7 @@
 #include "story/StoryManager.h"
 #include "story/StoryPart.h"
 #include "story/StoryPartLoader.h"
+#include "story/StoryPlace.h"
 #include "story/StoryProgressContext.h"
 
 namespace DrelkGame {
@@ -182,6 +183,8 @@ void ProcedureStory::LoadStoryPartCallback(const Framework::AssetHandle& asset) 
         }
     }
     StoryProgressContext::StoryId = StoryLineManager::Instance().GetOpeningChaptersText();
+    manager->resumeTalkId.clear();
+    if (replayChapterId == -1) StoryPlace::Resume(manager->resumeSceneIndex, manager->resumeTalkId);
     int visit = m_Visit;
     manager->Play(false, [this, visit] {
         if (visit == m_Visit) StoryEnd();
@@ -213,6 +216,8 @@ void ProcedureStory::StoryEnd() {
         if (reachedEnd && user) user->SetIsReachAllStroyEnd(true);
         DressUpManager::Instance().SwitchChapterOrTaskGroup(true, reachedEnd);
         if (user) user->SetSceneStatus(UserModel::Status::DressUp);
+        // Forgotten only once the game no longer comes back to this chapter's story.
+        StoryPlace::Clear();
         if (line.IsSecondChapter()) line.showTaskArrow = true;
         transition->PerformBlackTransition(Constant::Config::DressUpScene, 0.0f,
                                            SwitchFrom(Constant::Config::StoryScene, true));

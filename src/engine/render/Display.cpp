@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
@@ -30,6 +31,9 @@ struct State {
     OffscreenTarget frame;
     Renderer renderer;
     DrawList list;
+    // The part of the frame drawn since the window last showed it.
+    IntRect unshown;
+    bool unshownWhole = true;
 };
 State& S() {
     static State s;
@@ -45,7 +49,20 @@ bool Compose() {
     RenderSources::Collect(s.list, s.frame.width(), s.frame.height());
     s.composed = true;
     if (!s.changes.Changed(s.list, s.frame.width(), s.frame.height(), s.clear)) return false;
-    s.renderer.Render(s.list, s.frame, s.clear);
+    // Only the part that changed is drawn again: an idle screen with one small motion costs what
+    // that motion draws.
+    const IntRect& d = s.changes.dirty();
+    if (s.changes.dirtyIsWholeFrame())
+        s.renderer.Render(s.list, s.frame, s.clear);
+    else
+        s.renderer.RenderRegion(s.list, s.frame, s.clear, d);
+    if (s.changes.dirtyIsWholeFrame())
+        s.unshownWhole = true;
+    else if (s.unshown.empty())
+        s.unshown = d;
+    else
+        s.unshown = {std::min(s.unshown.x0, d.x0), std::min(s.unshown.y0, d.y0), std::max(s.unshown.x1, d.x1),
+                     std::max(s.unshown.y1, d.y1)};
     ++s.composedCount;
     return true;
 }
@@ -109,6 +126,8 @@ void Display::Close() {
     if (s.window) AudioSystem::CloseDevice();
     s.window.reset();
     s.changes.Invalidate();
+    s.unshown = {};
+    s.unshownWhole = true;
     s.open = false;
     s.composed = false;
     s.presented = s.composedCount = 0;
@@ -129,7 +148,9 @@ void Display::Present() {
     if (s.window) {
         // An unchanged frame is not uploaded again unless the window lost what it showed.
         if (changed || s.window->needsRedraw()) {
-            s.window->Present(s.frame);
+            s.window->Present(s.frame, s.unshownWhole ? nullptr : &s.unshown);
+            s.unshown = {};
+            s.unshownWhole = false;
             ++s.presented;
         }
         Pace();

@@ -1,12 +1,20 @@
 #include "engine/render/FrameChangeCheck.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "engine/render/Effects.h"
 #include "engine/render/Material.h"
 
 namespace Engine {
 
-bool FrameChangeCheck::Command::operator==(const Command& o) const {
+namespace {
+// A redraw of more than this share of the frame is drawn whole.
+constexpr double kWholeShare = 0.6;
+}  // namespace
+
+bool FrameChangeCheck::Command::SameLook(const Command& o) const {
     return texture == o.texture && material == o.material && textureVersion == o.textureVersion &&
            materialVersion == o.materialVersion && emoji == o.emoji && emojiVersion == o.emojiVersion &&
            vertices == o.vertices && indices == o.indices && std::memcmp(clip, o.clip, sizeof clip) == 0 &&
@@ -16,15 +24,48 @@ bool FrameChangeCheck::Command::operator==(const Command& o) const {
            std::memcmp(softRect, o.softRect, sizeof softRect) == 0 && softInvert == o.softInvert;
 }
 
+IntRect FrameChangeCheck::Cover(const Command& c, const std::vector<UIVertex>& vertices, int width,
+                                int height) {
+    bool any = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    for (size_t i = c.vertexOffset; i < c.vertexOffset + c.vertices; ++i) {
+        const Vector3& p = vertices[i].position;
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        if (!any) x0 = x1 = p.x, y0 = y1 = p.y, any = true;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    if (!any) return {};
+    auto lo = [](float f) { return int(std::clamp(std::floor(f), -1e6f, 1e6f)) - kMargin; };
+    auto hi = [](float f) { return int(std::clamp(std::ceil(f), -1e6f, 1e6f)) + kMargin; };
+    IntRect r = IntRect{lo(x0), lo(y0), hi(x1), hi(y1)}.Intersect({0, 0, width, height});
+    if (c.clip[0])
+        r = r.Intersect({c.clip[1] - kMargin, c.clip[2] - kMargin, c.clip[1] + c.clip[3] + kMargin,
+                         c.clip[2] + c.clip[4] + kMargin});
+    return r;
+}
+
+void FrameChangeCheck::AddDirty(const IntRect& r) {
+    if (r.empty()) return;
+    if (m_Dirty.empty())
+        m_Dirty = r;
+    else
+        m_Dirty = {std::min(m_Dirty.x0, r.x0), std::min(m_Dirty.y0, r.y0), std::max(m_Dirty.x1, r.x1),
+                   std::max(m_Dirty.y1, r.y1)};
+}
+
 bool FrameChangeCheck::Changed(const DrawList& list, int width, int height, Color32 clear) {
-    bool same = m_Valid && width == m_Width && height == m_Height && clear == m_Clear &&
-                list.commands.size() == m_Commands.size();
-    m_Width = width, m_Height = height, m_Clear = clear;
-    m_Commands.resize(list.commands.size());
-    size_t v = 0, i = 0;
+    // The whole frame is new when there is nothing to compare it with command by command.
+    bool whole = !m_Valid || width != m_Width || height != m_Height || !(clear == m_Clear) ||
+                 list.commands.size() != m_Commands.size();
+    bool changed = whole;
+    m_Dirty = {};
+    m_Next.resize(list.commands.size());
+    m_NextVertices.clear();
+    m_NextIndices.clear();
     for (size_t k = 0; k < list.commands.size(); ++k) {
         const DrawCommand& c = list.commands[k];
-        Command d;
+        Command& d = m_Next[k];
+        d = Command{};
         d.texture = c.texture.get();
         d.textureVersion = c.texture ? c.texture->version() : 0;
         d.material = c.material.get();
@@ -32,8 +73,11 @@ bool FrameChangeCheck::Changed(const DrawList& list, int width, int height, Colo
             d.materialVersion = c.material->version();
             if (auto e = c.material->GetTexture("_EmojiTex"))
                 d.emoji = e.get(), d.emojiVersion = e->version();
+            d.blur = Effects::Classify(c.material->shader()) == EffectKind::Blur;
         }
+        d.vertexOffset = m_NextVertices.size();
         d.vertices = c.vertices.size();
+        d.indexOffset = m_NextIndices.size();
         d.indices = c.indices.size();
         if (c.clip)
             d.clip[0] = 1, d.clip[1] = c.clip->x, d.clip[2] = c.clip->y, d.clip[3] = c.clip->width,
@@ -52,27 +96,38 @@ bool FrameChangeCheck::Changed(const DrawList& list, int width, int height, Colo
             std::memcpy(d.softRect, rect, sizeof rect);
             d.softInvert = soft->invert;
         }
-        if (same && !(d == m_Commands[k])) same = false;
-        m_Commands[k] = d;
-
-        const size_t vBytes = c.vertices.size() * sizeof(UIVertex),
-                     iBytes = c.indices.size() * sizeof(uint32_t);
-        if (m_Vertices.size() < v + c.vertices.size()) m_Vertices.resize(v + c.vertices.size());
-        if (m_Indices.size() < i + c.indices.size()) m_Indices.resize(i + c.indices.size());
-        if (same && (std::memcmp(m_Vertices.data() + v, c.vertices.data(), vBytes) != 0 ||
-                     std::memcmp(m_Indices.data() + i, c.indices.data(), iBytes) != 0))
-            same = false;
-        if (!same) {
-            if (vBytes) std::memcpy(static_cast<void*>(m_Vertices.data() + v), c.vertices.data(), vBytes);
-            if (iBytes) std::memcpy(m_Indices.data() + i, c.indices.data(), iBytes);
-        }
-        v += c.vertices.size();
-        i += c.indices.size();
+        m_NextVertices.insert(m_NextVertices.end(), c.vertices.begin(), c.vertices.end());
+        m_NextIndices.insert(m_NextIndices.end(), c.indices.begin(), c.indices.end());
+        if (whole) continue;
+        const Command& o = m_Commands[k];
+        bool same = d.SameLook(o) &&
+                    std::memcmp(m_NextVertices.data() + d.vertexOffset, m_Vertices.data() + o.vertexOffset,
+                                d.vertices * sizeof(UIVertex)) == 0 &&
+                    std::memcmp(m_NextIndices.data() + d.indexOffset, m_Indices.data() + o.indexOffset,
+                                d.indices * sizeof(uint32_t)) == 0;
+        if (same) continue;
+        changed = true;
+        IntRect before = Cover(o, m_Vertices, width, height), now = Cover(d, m_NextVertices, width, height);
+        // A change that cannot be placed (a mask pop that moved, a blur that reads its neighbours)
+        // redraws everything.
+        if ((o.vertices == 0 && d.vertices == 0) || o.blur || d.blur) whole = true;
+        AddDirty(before);
+        AddDirty(now);
     }
-    m_Vertices.resize(v);
-    m_Indices.resize(i);
+    if (!whole)
+        for (const Command& d : m_Next)
+            if (d.blur) whole = true;  // a blur under a change samples what the change drew
+    if (!whole && !m_Dirty.empty() &&
+        double(m_Dirty.x1 - m_Dirty.x0) * (m_Dirty.y1 - m_Dirty.y0) > kWholeShare * double(width) * height)
+        whole = true;
+    if (whole) m_Dirty = {0, 0, width, height};
+    m_Whole = whole;
+    m_Width = width, m_Height = height, m_Clear = clear;
+    std::swap(m_Commands, m_Next);
+    std::swap(m_Vertices, m_NextVertices);
+    std::swap(m_Indices, m_NextIndices);
     m_Valid = true;
-    return !same;
+    return changed;
 }
 
 }  // namespace Engine

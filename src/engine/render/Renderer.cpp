@@ -45,6 +45,11 @@ void Renderer::Render(const DrawList& list, OffscreenTarget& target, Color32 cle
     DrawImpl(list, target, &clear);
 }
 
+void Renderer::RenderRegion(const DrawList& list, OffscreenTarget& target, Color32 clear,
+                            const IntRect& region) {
+    DrawImpl(list, target, &clear, &region);
+}
+
 void Renderer::Draw(const DrawList& list, OffscreenTarget& target) {
     DrawImpl(list, target, nullptr);
 }
@@ -55,7 +60,8 @@ void Renderer::RenderToTexture(const DrawList& list, RenderTexture& texture, Col
     m_Scratch.CopyTo(texture);
 }
 
-void Renderer::DrawImpl(const DrawList& list, OffscreenTarget& target, const Color32* clear) {
+void Renderer::DrawImpl(const DrawList& list, OffscreenTarget& target, const Color32* clear,
+                        const IntRect* region) {
     m_Stats = {};
     m_Ops.clear();
     m_Verts.clear();
@@ -63,9 +69,12 @@ void Renderer::DrawImpl(const DrawList& list, OffscreenTarget& target, const Col
     m_OpenMasks = 0;
     if (target.width() <= 0 || target.height() <= 0) return;
     IntRect bounds{0, 0, target.width(), target.height()};
+    if (region) bounds = bounds.Intersect(*region);
+    if (bounds.empty()) return;
     if (clear) {  // cleared band by band, by the threads that draw them
         m_Ops.push_back(Op::Of(Op::Clear));
         m_Ops.back().clear = *clear;
+        m_Ops.back().region = bounds;
     }
     for (const auto& cmd : list.commands) {
         ++m_Stats.commands;
@@ -78,7 +87,7 @@ void Renderer::DrawImpl(const DrawList& list, OffscreenTarget& target, const Col
     }
 
     int bands = 1;
-    if (int64_t(target.width()) * target.height() >= kBandingPixels) {
+    if (int64_t(bounds.x1 - bounds.x0) * (bounds.y1 - bounds.y0) >= kBandingPixels) {
         int threads = BandPool::Get().threads();
         if (m_MaxThreads > 0) threads = std::min(threads, m_MaxThreads);
         // Twice as many bands as threads evens out busy and quiet parts of the screen.
@@ -161,11 +170,13 @@ void Renderer::RunBand(size_t from, size_t to, OffscreenTarget& target, int band
                 break;
             }
             case Op::Clear: {
-                if (rows.empty()) break;
-                Color32* first = target.row(rows.y0);
-                std::fill(first, first + w, op.clear);
-                for (int y = rows.y0 + 1; y < rows.y1; ++y)
-                    std::memcpy(static_cast<void*>(target.row(y)), first, size_t(w) * sizeof(Color32));
+                const IntRect r = op.region.Intersect(rows);
+                if (r.empty()) break;
+                Color32* first = target.row(r.y0) + r.x0;
+                std::fill(first, first + (r.x1 - r.x0), op.clear);
+                for (int y = r.y0 + 1; y < r.y1; ++y)
+                    std::memcpy(static_cast<void*>(target.row(y) + r.x0), first,
+                                size_t(r.x1 - r.x0) * sizeof(Color32));
                 break;
             }
             case Op::Blur:

@@ -42,6 +42,9 @@ class Renderer {
     void Draw(const DrawList& list, OffscreenTarget& target);
     // Clears to `clear`, then draws.
     void Render(const DrawList& list, OffscreenTarget& target, Color32 clear);
+    // The same within `region` only: the pixels outside it keep what they hold, so a frame that
+    // changed in one corner is drawn again there (the pixels inside come out as a whole render's).
+    void RenderRegion(const DrawList& list, OffscreenTarget& target, Color32 clear, const IntRect& region);
     // Draws `list` into the render texture at its own size (cleared to `clear` first); its pixels
     // can then be read back or encoded as PNG.
     void RenderToTexture(const DrawList& list, RenderTexture& texture, Color32 clear = {0, 0, 0, 0});
@@ -76,7 +79,8 @@ class Renderer {
         IntRect region;
         std::vector<uint8_t> levels;
     };
-    void DrawImpl(const DrawList& list, OffscreenTarget& target, const Color32* clear);
+    void DrawImpl(const DrawList& list, OffscreenTarget& target, const Color32* clear,
+                  const IntRect* region = nullptr);
     // Turns one command into ops, step by step.
     void Prepare(const DrawCommand& cmd, const IntRect& bounds);
     static Color CommandTint(const DrawCommand& cmd);

@@ -35,6 +35,10 @@ struct SoftMaskArea {
         return invert ? 255 - a : a;
     }
 
+    // At() for the pixels x .. x + n - 1 of row y, into `out`; quicker along a row for an unturned
+    // mask.
+    void RowShares(int y, int x, int n, uint8_t* out) const;
+
   private:
     mutable bool m_CoreReady = false, m_HasCore = false;
     mutable double m_CoreLo[2] = {0, 0}, m_CoreHi[2] = {0, 0};  // texel coordinates, x and y

@@ -75,15 +75,19 @@ bool Window::Open(int width, int height, const std::string& title) {
     Close();
     if (!SdlInit::EnsureVideo()) return false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The window's surface straight in the display's memory (shared memory on X11), not a texture
+    // a GL renderer draws again for every update.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     m_Window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_Window) {
         Log::Warning(Str("window could not open: ", SDL_GetError()));
         return false;
     }
-    m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED);
-    if (!m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
-    if (!m_Renderer) {
+    m_UseSurface = SDL_GetWindowSurface(m_Window) != nullptr;
+    if (!m_UseSurface) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED);
+    if (!m_UseSurface && !m_Renderer) m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_UseSurface && !m_Renderer) {
         Log::Warning(Str("window has no renderer: ", SDL_GetError()));
         Close();
         return false;
@@ -100,6 +104,7 @@ void Window::Close() {
     m_Renderer = nullptr;
     m_Window = nullptr;
     m_TexW = m_TexH = 0;
+    m_UseSurface = false;
     m_Fingers.clear();
 }
 
@@ -108,6 +113,11 @@ void Window::UpdateLayout() {
     SDL_GetWindowSize(m_Window, &m_WinW, &m_WinH);
     if (m_Renderer && SDL_GetRendererOutputSize(m_Renderer, &m_DrawW, &m_DrawH) != 0)
         m_DrawW = m_WinW, m_DrawH = m_WinH;
+    if (m_UseSurface) {
+        SDL_Surface* surface = SDL_GetWindowSurface(m_Window);  // made anew for the new size
+        m_DrawW = surface ? surface->w : m_WinW;
+        m_DrawH = surface ? surface->h : m_WinH;
+    }
     m_View = Letterbox(m_DrawW, m_DrawH);
     m_NeedsRedraw = true;
     Screen::SetSize(frameWidth(), frameHeight());
@@ -215,8 +225,41 @@ void Window::HandleEvent(const SDL_Event& e) {
     }
 }
 
-void Window::Present(const OffscreenTarget& frame) {
-    if (!m_Renderer || frame.width() <= 0 || frame.height() <= 0) return;
+void Window::PresentToSurface(const OffscreenTarget& frame, const IntRect* changed) {
+    SDL_Surface* surface = SDL_GetWindowSurface(m_Window);
+    if (!surface) {
+        Log::Error(Str("window surface lost: ", SDL_GetError()));
+        return;
+    }
+    const int w = frame.width(), h = frame.height();
+    const bool whole = !changed || m_NeedsRedraw || w != frameWidth() || h != frameHeight();
+    IntRect r = IntRect{0, 0, w, h};
+    if (!whole) r = r.Intersect(*changed);
+    if (r.empty()) return;
+    // Rows must stay inside the surface whatever the layout says.
+    r = r.Intersect({-m_View.x0, m_View.y0 + h - surface->h, surface->w - m_View.x0, m_View.y0 + h});
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    const int bytes = surface->format->BytesPerPixel;
+    for (int y = r.y0; y < r.y1; ++y) {  // our rows run bottom-up, the surface's top-down
+        const Color32* src = frame.pixels().data() + size_t(y) * size_t(w) + size_t(r.x0);
+        auto* dst = static_cast<uint8_t*>(surface->pixels) +
+                    size_t(m_View.y0 + h - 1 - y) * size_t(surface->pitch) +
+                    size_t(m_View.x0 + r.x0) * size_t(bytes);
+        SDL_ConvertPixels(r.x1 - r.x0, 1, SDL_PIXELFORMAT_RGBA32, src, (r.x1 - r.x0) * 4,
+                          surface->format->format, dst, surface->pitch);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    SDL_Rect rect = whole ? SDL_Rect{0, 0, surface->w, surface->h}
+                          : SDL_Rect{m_View.x0 + r.x0, m_View.y0 + h - r.y1, r.x1 - r.x0, r.y1 - r.y0};
+    SDL_UpdateWindowSurfaceRects(m_Window, &rect, 1);
+    m_NeedsRedraw = false;
+}
+
+void Window::Present(const OffscreenTarget& frame, const IntRect* changed) {
+    if (frame.width() <= 0 || frame.height() <= 0) return;
+    if (m_UseSurface) return PresentToSurface(frame, changed);
+    if (!m_Renderer) return;
     if (!m_Texture || m_TexW != frame.width() || m_TexH != frame.height()) {
         if (m_Texture) SDL_DestroyTexture(m_Texture);
         m_Texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,

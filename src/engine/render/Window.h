@@ -35,8 +35,10 @@ class Window {
     void PumpEvents();
     void HandleEvent(const SDL_Event& e);
     // Shows `frame` in the letterbox (frame rows run bottom-up; they are written top-down, as the
-    // window's texture wants them).
-    void Present(const OffscreenTarget& frame);
+    // window wants them). With `changed`, only that part of the frame is new: it alone is copied
+    // to the window, so a small motion costs what it covers (where the window draws to its
+    // surface; a window drawn through a renderer shows the whole frame).
+    void Present(const OffscreenTarget& frame, const IntRect* changed = nullptr);
     // The window lost or resized what it showed (exposed, resized, restored): the next frame must
     // be shown even when it did not change.
     bool needsRedraw() const { return m_NeedsRedraw; }
@@ -54,6 +56,7 @@ class Window {
 
   private:
     void UpdateLayout();
+    void PresentToSurface(const OffscreenTarget& frame, const IntRect* changed);
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     SDL_Texture* m_Texture = nullptr;
@@ -64,6 +67,9 @@ class Window {
     int m_NextFinger = 0;
     bool m_Minimised = false;
     bool m_NeedsRedraw = true;
+    // Frames are copied to the window's own surface (no renderer): the cheapest way to show a
+    // frame composed on the CPU, and the only one that can update part of the window.
+    bool m_UseSurface = false;
 };
 
 }  // namespace Engine

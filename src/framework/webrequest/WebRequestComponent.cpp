@@ -9,6 +9,16 @@
 #include "framework/event/WebRequestEventArgs.h"
 
 namespace Framework {
+namespace {
+
+// Where an answer's body goes, cut off past `limit` bytes (0: no limit).
+struct BodySink {
+    std::string body;
+    size_t limit = 0;
+    bool tooLarge = false;
+};
+
+}  // namespace
 
 struct WebRequestComponent::Task {
     int serialId = 0;
@@ -18,7 +28,7 @@ struct WebRequestComponent::Task {
     Callback callback;
     CURL* easy = nullptr;
     curl_slist* requestHeaders = nullptr;
-    std::string body;
+    BodySink sink;
     std::vector<std::pair<std::string, std::string>> headers;
     char errorText[CURL_ERROR_SIZE] = {};
 
@@ -30,7 +40,13 @@ struct WebRequestComponent::Task {
 namespace {
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
+    auto* sink = static_cast<BodySink*>(user);
+    if (sink->limit > 0 && sink->body.size() + size * count > sink->limit) {
+        // Returning short makes libcurl end the transfer with a write error.
+        sink->tooLarge = true;
+        return 0;
+    }
+    sink->body.append(data, size * count);
     return size * count;
 }
 
@@ -124,7 +140,8 @@ void WebRequestComponent::Start(const std::shared_ptr<Task>& task) {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(ms, 10000L));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &task->body);
+        task->sink.limit = info.maxBodyBytes;
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &task->sink);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, WriteHeader);
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, &task->headers);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, task->errorText);
@@ -163,9 +180,12 @@ void WebRequestComponent::Finish(const std::shared_ptr<Task>& task, CURL* easy, 
     result.serialId = task->serialId;
     result.uri = task->info.uri;
     if (easy) curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &result.statusCode);
-    result.body = std::move(task->body);
+    result.body = std::move(task->sink.body);
     result.headers = std::move(task->headers);
-    if (code != CURLE_OK) {
+    if (task->sink.tooLarge) {
+        result.tooLarge = true;
+        result.error = Engine::Str("the answer is longer than ", task->info.maxBodyBytes, " bytes");
+    } else if (code != CURLE_OK) {
         result.timedOut = code == CURLE_OPERATION_TIMEDOUT;
         result.error = task->errorText[0] ? task->errorText : curl_easy_strerror(code);
         if (result.timedOut) result.error = "timed out: " + result.error;

@@ -29,6 +29,8 @@ struct WebRequestInfo {
     // Seconds for the whole request; 0 takes the component's time-out.
     float timeoutSeconds = 0.0f;
     int priority = 0;
+    // An answer longer than this many bytes is cut off as a failure (tooLarge); 0: no limit.
+    size_t maxBodyBytes = 0;
 };
 
 struct WebRequestResult {
@@ -40,6 +42,7 @@ struct WebRequestResult {
     std::vector<std::pair<std::string, std::string>> headers;  // response headers, in order
     std::string error;                                         // empty on success
     bool timedOut = false;
+    bool tooLarge = false;  // cut off at the request's maxBodyBytes
 };
 
 class WebRequestComponent : public FrameworkComponent {

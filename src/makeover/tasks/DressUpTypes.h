@@ -46,8 +46,37 @@ enum class DinnerRestaurantType : int32_t {
 // design names
 enum class DressUpTaskType : int32_t { DressUpTaskTypeTask = 0, DressUpTaskTypeAd = 1 };
 
-// The bag task of the click-target scenes (its other types come with those scenes).
+// The steps of the book-dinner scene; 5 sets the rose and the candle with one choice.
+enum class DinnerProcessType : int32_t {
+    // design names
+    DinnerProcessTypeDinner = 1,
+    DinnerProcessTypeRose = 2,
+    DinnerProcessTypeWine = 3,
+    DinnerProcessTypeCandle = 4,
+    DinnerProcessTypeRoseMixCandle = 5,
+};
+
+// The steps of the special task scenes (a task row's Type).
+enum class SpecialTaskSkinType : int32_t {
+    // design names
+    SpecialTaskSkinTypeDIYMask = 1,
+    SpecialTaskSkinTypeMaskLiquid = 2,
+    SpecialTaskSkinTypeTakeOutMask = 3,
+    SpecialTaskSKinTypeStoneSpa = 4,
+};
+
+// The task of the click-target scenes (a task row's Type).
 enum class SpecialClickTaskType : int32_t { SpecialClickTaskBag = 1 };  // design name
+
+// The kind of item tapped in a click-target scene.
+enum class SpecialClickTaskSubType : int32_t {
+    // design names
+    Glof = 1,
+    Phone = 2,
+    FirstAid = 3,
+    SunscreenSpray = 4,
+    Handkerchief = 5,
+};
 
 // There is no value 10.
 enum class DressUpType : int32_t {

@@ -112,7 +112,9 @@ void LiveCurrentCell::OnDisable() {
 }
 
 void LiveCurrentCell::OnLiveCountChanged(const EventArgs&) {
-    if (!m_LiveText || !m_LiveText->gameObject()->activeInHierarchy()) return;
+    // The count's own switch: while the cell itself wakes, its children are not yet counted as
+    // active in the hierarchy, and the count must be written then too.
+    if (!m_LiveText || !m_LiveText->gameObject()->activeSelf()) return;
     m_LiveText->SetText(std::to_string(LiveCount()));
     StartCoroutine(RebuildParentLayouts());
 }

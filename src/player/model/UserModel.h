@@ -127,6 +127,13 @@ struct UserModel {
     std::vector<int32_t> StoryLineConfig;   // design name
     int32_t StoryLineID = 0;                // design name
     int32_t AddStepCount = 0;               // design name
+    // The place in the story part being read, saved with the coins a choice there cost (one
+    // write), so a kill loses no paid choice and charges none twice: the chapter (0 for none),
+    // the scene entry and the talk shown last, and the choices paid in the part.
+    int32_t storyPlaceChapterId = 0;
+    int32_t storyPlaceSceneIndex = 0;
+    std::string storyPlaceTalkId;
+    std::vector<std::string> storyPaidChoices;
 
     // The lives cap: 5 plus the extra lives of the player's active VIP levels. Not stored; read
     // afresh at every use.
@@ -178,6 +185,10 @@ void UserModel::PlainFields(Self& m, V&& v) {
     v("StoryLineConfig", m.StoryLineConfig);
     v("StoryLineID", m.StoryLineID);
     v("AddStepCount", m.AddStepCount);
+    v("storyPlaceChapterId", m.storyPlaceChapterId);
+    v("storyPlaceSceneIndex", m.storyPlaceSceneIndex);
+    v("storyPlaceTalkId", m.storyPlaceTalkId);
+    v("storyPaidChoices", m.storyPaidChoices);
 }
 
 void to_json(nlohmann::json& j, const UserModel& m);

@@ -63,6 +63,15 @@ class UserProxy : public BaseProxy {
     void AddStoryLineConfig(int32_t line);
     void ClearStoryLineConfig();
     void SetStoryLineId(int32_t id);
+    // The place in the story part being read (the talk shown last); a place in another chapter
+    // forgets the choices paid there. One save.
+    void SetStoryPlace(int32_t chapterId, int32_t sceneIndex, const std::string& talkId);
+    // Takes the coins of a paid choice and records the choice and the place with them, in one
+    // save, so a kill right after charges nothing twice. False (nothing taken) when the player
+    // has fewer coins.
+    bool PayStoryChoice(int32_t cost, int32_t chapterId, int32_t sceneIndex, const std::string& talkId,
+                        const std::string& choiceKey);
+    void ClearStoryPlace();
 
     // Guide groups: the step of a group is (status mod next) div cur x cur.
     bool CheckNewUserGuideStatus(NewPlayerGuideStep status, NewPlayerGuideStep currrentDimen,

@@ -134,6 +134,41 @@ void UserProxy::RemoveShownTask(const std::string& id) {
     Save();
 }
 
+void UserProxy::SetStoryPlace(int32_t chapterId, int32_t sceneIndex, const std::string& talkId) {
+    UserModel& m = Model();
+    if (m.storyPlaceChapterId != chapterId) m.storyPaidChoices.clear();
+    m.storyPlaceChapterId = chapterId;
+    m.storyPlaceSceneIndex = sceneIndex;
+    m.storyPlaceTalkId = talkId;
+    Save();
+}
+
+bool UserProxy::PayStoryChoice(int32_t cost, int32_t chapterId, int32_t sceneIndex, const std::string& talkId,
+                               const std::string& choiceKey) {
+    UserModel& m = Model();
+    if (cost < 0 || m.CoinCount < cost) return false;
+    m.CoinCount -= cost;
+    if (m.storyPlaceChapterId != chapterId) m.storyPaidChoices.clear();
+    m.storyPlaceChapterId = chapterId;
+    m.storyPlaceSceneIndex = sceneIndex;
+    m.storyPlaceTalkId = talkId;
+    m.storyPaidChoices.push_back(choiceKey);
+    Save();
+    EventManager::Instance().NotifyEvent(Constant::Event::UserDataCoinChangeNotify, {});
+    BoundedCommandLog::AppendMessage("金币变化：" + std::to_string(-cost));
+    return true;
+}
+
+void UserProxy::ClearStoryPlace() {
+    UserModel& m = Model();
+    if (m.storyPlaceChapterId == 0 && m.storyPaidChoices.empty()) return;
+    m.storyPlaceChapterId = 0;
+    m.storyPlaceSceneIndex = 0;
+    m.storyPlaceTalkId.clear();
+    m.storyPaidChoices.clear();
+    Save();
+}
+
 void UserProxy::SetSceneStatus(UserModel::Status status) {
     Model().status = status;
     Save();

@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "foundations/asset/AssetUtility.h"
 #include "foundations/constant/Constant.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "framework/resource/ResourceComponent.h"
 #include "player/tables/DRStoryTaskDB.h"
 #include "shell/transition/ISceneSwitcher.h"
 #include "story/StoryLineManager.h"
@@ -88,7 +90,10 @@ bool StoryDebugCommands::Handle(const std::string& command, std::string& reply) 
     if (command.rfind("chapter ", 0) != 0) return false;
     const int chapter = std::atoi(command.c_str() + 8);
     const DRStoryTaskDB* part = StoryLineManager::GetStoryPart(chapter);
-    if (!part || part->StoryAssetsPath().empty() || part->StoryAssetsPath() == kNoStoryAsset) {
+    auto* resources = Framework::Components::Get<Framework::ResourceComponent>();
+    if (!part || part->StoryAssetsPath().empty() || part->StoryAssetsPath() == kNoStoryAsset || !resources ||
+        resources->HasAsset(AssetUtility::GetAsset(part->StoryAssetsPath())) ==
+            Framework::HasAssetResult::NotExist) {
         reply = "error: chapter " + std::to_string(chapter) + " has no story file";
         return true;
     }
