@@ -21,9 +21,10 @@
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
 #include "shop/StandInStore.h"
-#include "story/directory/StoryDirectoryDebugCommands.h"
 #include "story/phone/StoryDebugCommands.h"
 #include "themes/ThemeDebugCommands.h"
+
+#include "story/directory/StoryDirectoryDebugCommands.h"
 
 namespace DrelkGame {
 namespace {
@@ -63,8 +64,8 @@ void InstallDriverHooks() {
         }
         if (MakeoverDebugCommands::Handle(command, reply)) return true;
         if (StoryDebugCommands::Handle(command, reply)) return true;
+        if (StoryDirectoryDebugCommands::Handle(command, reply)) return true;
         return TileBoardDebugCommands::Handle(command, reply) || ThemeDebugCommands::Handle(command, reply) ||
-               StoryDirectoryDebugCommands::Handle(command, reply) ||
                StandInStore::HandleDebug(command, reply);
     };
     hooks.openForms = [] {

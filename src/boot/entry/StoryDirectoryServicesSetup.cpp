@@ -9,7 +9,11 @@
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRTasks.h"
 #include "shell/proxy/ProxyManager.h"
+#include "shell/ui/UIFormType.h"
+#include "story/directory/StoryDirOpenParams.h"
 #include "story/directory/StoryDirectoryServices.h"
+#include "themes/ThemeUi.h"
+#include "themes/TileThemeServices.h"
 
 namespace DrelkGame {
 
@@ -48,6 +52,12 @@ void ConnectStoryDirectoryServices() {
                 task->task->TaskType() == static_cast<int32_t>(TaskType::TaskTypeNewStory))
                 return task;
         return nullptr;
+    };
+    // A locked background of the theme dialog opens the directory with its open parameters.
+    TileThemeServices::Get().openStoryDirectory = [](int sourceType) {
+        StoryDirOpenParams params;
+        params.sourceType = sourceType;
+        ThemeUi::OpenForm(ToFormId(UIFormType::StoryCharacterDirSystemUI), params);
     };
 }
 

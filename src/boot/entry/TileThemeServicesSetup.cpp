@@ -6,8 +6,7 @@
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/StandInStore.h"
-#include "story/directory/StoryCharacterCatalog.h"
-#include "story/directory/StoryDirOpenParams.h"
+#include "story/StoryCharacterCatalog.h"
 #include "themes/ThemeUi.h"
 #include "themes/TileThemeServices.h"
 
@@ -34,11 +33,9 @@ void ConnectTileThemeServices() {
     };
     s.recordPurchase = [](int id) { IAPShopListDataManager::Instance().RecordPurchase(id); };
     s.currentLevel = [] { return PuzzleMatchManager::CurrentLevel(); };
-    s.openStoryDirectory = [](int sourceType) {
-        StoryDirOpenParams params;
-        params.sourceType = sourceType;
-        ThemeUi::OpenForm(ToFormId(UIFormType::StoryCharacterDirSystemUI), params);
-    };
+    // The directory's open parameters come with the directory itself; until then the form opens
+    // plainly (or says it is not open yet).
+    s.openStoryDirectory = [](int) { ThemeUi::OpenForm(ToFormId(UIFormType::StoryCharacterDirSystemUI)); };
     StandInStore::Install();
 }
 
