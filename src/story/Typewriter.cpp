@@ -10,13 +10,6 @@ namespace DrelkGame {
 namespace {
 const std::u16string kOpen = u"<color=#";
 const std::u16string kClose = u"</color>";
-const std::u16string kClear = u"#00000000";
-
-void ReplaceAll(std::u16string& s, const std::u16string& from, const std::u16string& to) {
-    if (from.empty()) return;
-    for (size_t at = s.find(from); at != std::u16string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
-}
 }  // namespace
 
 void Typewriter::Awake() {
@@ -30,6 +23,12 @@ void Typewriter::SetText(const std::u16string& text) {
 void Typewriter::SetText(const std::string& text) {
     if (!m_Text) m_Text = GetComponent<Engine::Text>();
     if (m_Text) m_Text->SetText(text);
+    SetVisibleUnits(-1);
+}
+
+void Typewriter::SetVisibleUnits(int count) {
+    if (!m_Text) m_Text = GetComponent<Engine::Text>();
+    if (m_Text) m_Text->SetVisibleUnits(count);
 }
 
 void Typewriter::ShowText(const std::string& text, std::function<void()> endAction, bool animation) {
@@ -52,57 +51,42 @@ void Typewriter::ShowText(const std::string& text, std::function<void()> endActi
     if (animation) {
         m_FullText = text;
         m_EndAction = endAction;
-        StartCoroutine(Typing(std::move(line), std::move(endAction)));
+        SetText(text);
+        StartCoroutine(Typing(static_cast<int>(line.size()), std::move(endAction)));
     } else {
         SetText(text);
         if (endAction) endAction();
     }
 }
 
-Engine::Coroutine Typewriter::Typing(std::u16string line, std::function<void()> endAction) {
-    SetText(std::string());
+// The whole line is laid out once; each step only draws more of it, so a step's cost does not
+// grow with the line.
+Engine::Coroutine Typewriter::Typing(int length, std::function<void()> endAction) {
+    SetVisibleUnits(0);
     co_await Engine::WaitForSeconds(TypeInterval);
-    const int length = static_cast<int>(line.size());
     int position = 1;
     size_t span = 0;
     while (true) {
-        std::u16string shown;
-        if (position > length) {
-            shown = line + u"<color=#00000000></color>";
-        } else {
-            std::u16string head = line.substr(0, static_cast<size_t>(position));
-            std::u16string tail = line.substr(static_cast<size_t>(position));
-            if (span < m_ColorSpans.size() &&
-                m_ColorSpans[span].colorBeginIndex != m_ColorSpans[span].colorEndIndex) {
-                const TypewriterColorSpan& s = m_ColorSpans[span];
-                const int colourLength = static_cast<int>(s.color.size());
-                auto cut = [&] {
-                    position = std::min(position, length);
-                    head = line.substr(0, static_cast<size_t>(position));
-                    tail = line.substr(static_cast<size_t>(position));
-                };
-                if (s.colorBeginIndex <= position && position <= s.colorBeginIndex + colourLength + 8) {
-                    position = s.colorBeginIndex + colourLength + 9;
-                    cut();
-                }
-                if (s.colorBeginIndex < position && position < s.colorEndIndex) {
-                    head += kClose;
-                    tail = line.substr(static_cast<size_t>(position),
-                                       static_cast<size_t>(s.colorEndIndex - position)) +
-                           line.substr(std::min(line.size(), static_cast<size_t>(s.colorEndIndex) + 8));
-                }
-                if (s.colorEndIndex <= position && position < s.colorEndIndex + 8) {
-                    position += 8;
-                    cut();
-                    ++span;
-                }
+        // A colour span's opening tag comes in one step with its first letter, its closing tag in
+        // one step with the letter before it.
+        while (span < m_ColorSpans.size() &&
+               m_ColorSpans[span].colorBeginIndex == m_ColorSpans[span].colorEndIndex)
+            ++span;
+        if (position < length && span < m_ColorSpans.size()) {
+            const TypewriterColorSpan& s = m_ColorSpans[span];
+            const int openLength = static_cast<int>(s.color.size()) + 8;
+            if (s.colorBeginIndex <= position && position <= s.colorBeginIndex + openLength)
+                position = s.colorBeginIndex + openLength + 1;
+            if (s.colorEndIndex <= position && position < s.colorEndIndex + 8) {
+                position += 8;
+                ++span;
             }
-            for (const TypewriterColorSpan& s : m_ColorSpans) ReplaceAll(tail, s.color, kClear);
-            shown = head + u"<color=#00000000>" + tail + kClose;
+            position = std::min(position, length);
         }
-        SetText(shown);
+        SetVisibleUnits(std::min(position, length));
         co_await Engine::WaitForSeconds(TypeInterval);
         if (position >= length) {
+            SetVisibleUnits(-1);
             if (endAction) endAction();
             co_return;
         }

@@ -1,8 +1,8 @@
 #pragma once
-// Reveals a line on its text one step a frame, as if typed, or shows it at once. Colour tags
-// ("<color=#...>" ... "</color>") keep working while it types, and the whole line is always set,
-// the part not yet shown made transparent, so the line's layout is that of the finished line from
-// the first step. Positions count 16-bit text units.
+// Reveals a line on its text one step a frame, as if typed, or shows it at once. The whole line is
+// set and laid out once and each step draws more of it (the text's visible units), so the layout
+// is that of the finished line from the first step, colour tags keep working while it types, and a
+// step costs the same on a long line as on a short one. Positions count 16-bit text units.
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,9 +42,10 @@ class Typewriter : public Engine::MonoBehaviour {
     Engine::Text* textComponent() const { return m_Text; }
 
   private:
-    Engine::Coroutine Typing(std::u16string line, std::function<void()> endAction);
+    Engine::Coroutine Typing(int length, std::function<void()> endAction);
     void SetText(const std::u16string& text);
     void SetText(const std::string& text);
+    void SetVisibleUnits(int count);
 
     Engine::Text* m_Text = nullptr;
     std::string m_FullText;

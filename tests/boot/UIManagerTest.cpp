@@ -10,6 +10,7 @@
 
 #include "boot/entry/AreaHooks.h"
 #include "boot/launch/SaveProblemNotice.h"
+#include "engine/core/RectTransform.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -192,6 +193,9 @@ TEST_F(UIManagerTest, CommonDialogShowsItsButtonsAndRunsThem) {
         if (c.withCancel) {
             EXPECT_EQ(dialog->CancelText()->text(), "No");
         }
+        // Beside the cancel button, or alone in the middle.
+        const float confirmX = dialog->ConfirmGo()->rectTransform()->anchoredPosition().x;
+        EXPECT_EQ(confirmX == 0, !c.withCancel) << confirmX;
 
         Engine::GameObject* button = c.pressConfirm ? dialog->ConfirmGo() : dialog->CancelGo();
         button->GetComponent<Engine::Button>()->onClick().Invoke();

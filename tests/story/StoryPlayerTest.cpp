@@ -279,6 +279,8 @@ TEST_F(StoryPlayerTest, TheSkipButtonShowsFromTheSeventhChapterOfTheLine) {
     EXPECT_EQ(shown, 1);
 }
 
+// The line is set whole at once and each step draws more of it: its layout is never redone while
+// it types, so a long line costs a step no more than a short one.
 TEST_F(StoryTest, TheTypewriterRevealsOneStepAFrameAndColouredWordsNeverShowTheirTags) {
     Engine::GameObject* go = Engine::GameObject::CreateUI("Line");
     auto* text = go->AddComponent<Engine::Text>();
@@ -286,23 +288,35 @@ TEST_F(StoryTest, TheTypewriterRevealsOneStepAFrameAndColouredWordsNeverShowThei
     int ends = 0;
     typewriter->ShowText(
         "abc", [&ends] { ++ends; }, true);
-    std::vector<std::string> steps{text->text()};
+    std::vector<int> steps{text->visibleUnits()};
     for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(text->text(), "abc");
         Frames(1);
-        if (steps.back() != text->text()) steps.push_back(text->text());
+        if (steps.back() != text->visibleUnits()) steps.push_back(text->visibleUnits());
     }
-    EXPECT_EQ(steps,
-              (std::vector<std::string>{"", "a<color=#00000000>bc</color>", "ab<color=#00000000>c</color>",
-                                        "abc<color=#00000000></color>"}));
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, -1}));
     EXPECT_EQ(ends, 1);
 
     // A coloured span: its opening tag and first letter come in one step.
-    typewriter->ShowText("Ab <color=#FF0000>Red</color> end", nullptr, true);
+    const std::string coloured = "Ab <color=#FF0000>Red</color> end";
+    typewriter->ShowText(coloured, nullptr, true);
     ASSERT_EQ(typewriter->colorSpans().size(), 1u);
     EXPECT_EQ(typewriter->colorSpans()[0].colorBeginIndex, 3);
     EXPECT_EQ(typewriter->colorSpans()[0].colorEndIndex, 21);
     Frames(3);
-    EXPECT_EQ(text->text(), "Ab <color=#FF0000>R</color><color=#00000000>ed end</color>");
+    EXPECT_EQ(text->text(), coloured);
+    EXPECT_EQ(text->visibleUnits(), 19) << "\"Ab \", the tag and \"R\"";
+    text->Rebuild();
+    EXPECT_EQ(text->mesh().currentVertCount(), 19 * 4) << "only what is shown is drawn";
+
+    // A long line: the same text through every step, one unit more each frame.
+    const std::string line(2000, 'x');
+    typewriter->ShowText(line, nullptr, true);
+    Frames(1);
+    const int before = text->visibleUnits();
+    Frames(10);
+    EXPECT_EQ(text->visibleUnits(), before + 10);
+    EXPECT_EQ(text->text(), line);
 
     // Shown at once during typing: the abandoned line's end action never runs.
     int first = 0, second = 0;

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -74,7 +76,15 @@ void Text::MarkTextDirty(bool layoutToo) {
 void Text::SetText(const std::string& t) {
     if (t == m_Text) return;
     m_Text = t;
+    m_VisibleUnits = -1;
     MarkTextDirty();
+}
+
+void Text::SetVisibleUnits(int count) {
+    count = std::max(count, -1);
+    if (count == m_VisibleUnits) return;
+    m_VisibleUnits = count;
+    SetVerticesDirty();
 }
 
 std::shared_ptr<Font> Text::font() const {
@@ -179,8 +189,10 @@ void Text::PopulateMeshFor(const std::string& text, VertexHelper& vh) {
     m_DisableFontTextureRebuiltCallback = guard;
     float inv = 1.0f / pixelsPerUnit();
     const auto& verts = m_Generator.verts();
+    // Four vertices per unit, in unit order.
+    const size_t end = m_VisibleUnits < 0 ? verts.size() : std::min(verts.size(), size_t(m_VisibleUnits) * 4);
     UIVertex quad[4];
-    for (size_t i = 0; i + 3 < verts.size(); i += 4) {
+    for (size_t i = 0; i + 3 < end; i += 4) {
         for (int k = 0; k < 4; ++k) {
             quad[k] = verts[i + size_t(k)];
             quad[k].position = quad[k].position * inv;

@@ -37,7 +37,13 @@ class Text : public MaskableGraphic, public ILayoutElement, public ITextDisplay 
     void OnDisable() override;
 
     const std::string& text() const { return m_Text; }
+    // A new text shows whole (any visible-units limit is dropped).
     virtual void SetText(const std::string& t);
+    // Draws only the first `count` UTF-16 units of the laid-out text (markup counts); -1 draws all.
+    // The layout stays that of the whole text and is not redone, so revealing a long line step by
+    // step costs the quads shown, not a new layout each step.
+    void SetVisibleUnits(int count);
+    int visibleUnits() const { return m_VisibleUnits; }
 
     // The font by its name in the font list; an unknown name draws with the default font.
     std::shared_ptr<Font> font() const;
@@ -128,6 +134,7 @@ class Text : public MaskableGraphic, public ILayoutElement, public ITextDisplay 
     VerticalWrapMode m_VerticalOverflow = VerticalWrapMode::Truncate;
     bool m_BestFit = false;
     int m_MinSize = 10, m_MaxSize = 40;
+    int m_VisibleUnits = -1;
 
     TextGenerator m_Generator;
     mutable TextGenerator m_LayoutGenerator;

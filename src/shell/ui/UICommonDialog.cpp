@@ -30,6 +30,8 @@ void UICommonDialog::Awake() {
     m_CancelGo = find(m_CancelPath);
     m_ConfirmText = m_ConfirmGo ? m_ConfirmGo->GetComponentInChildren<Engine::Text>(true) : nullptr;
     m_CancelText = m_CancelGo ? m_CancelGo->GetComponentInChildren<Engine::Text>(true) : nullptr;
+    if (auto* rect = m_ConfirmGo ? m_ConfirmGo->rectTransform() : nullptr)
+        m_ConfirmPos = rect->anchoredPosition();
 
     Engine::Ref<UICommonDialog> self(this);
     if (auto* button = m_ConfirmGo ? m_ConfirmGo->GetComponent<Engine::Button>() : nullptr)
@@ -56,6 +58,9 @@ void UICommonDialog::OnOpen(const std::any& userData) {
     if (m_ConfirmText) m_ConfirmText->SetText(m_DialogData->Confirm());
     const bool hasCancel = static_cast<bool>(m_DialogData->CancelEvent());
     if (m_CancelGo) m_CancelGo->SetActive(hasCancel);
+    // A lone confirm button sits in the middle, not beside a missing cancel.
+    if (auto* rect = m_ConfirmGo ? m_ConfirmGo->rectTransform() : nullptr)
+        rect->SetAnchoredPosition(hasCancel ? m_ConfirmPos : Engine::Vector2{0, m_ConfirmPos.y});
     if (hasCancel && m_CancelText) m_CancelText->SetText(m_DialogData->Cancel());
 }
 

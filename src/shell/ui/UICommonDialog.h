@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/math/Vector.h"
 #include "shell/ui/UGuiForm.h"
 
 namespace Engine {
@@ -48,6 +49,7 @@ class UICommonDialog : public UGuiForm {
     Engine::Ref<Engine::GameObject> m_ConfirmGo;
     Engine::Ref<Engine::GameObject> m_CancelGo;
     CommonDialogData* m_DialogData = nullptr;
+    Engine::Vector2 m_ConfirmPos;  // the template's, beside the cancel button
 };
 
 }  // namespace DrelkGame
