@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 const std::string kData = DRELK_DATA;
 const std::string kBinary = (fs::path(kData).parent_path() / "drelk").string();
-const char* kToHome = "until-text \"Main Page\" 120\nscene\n";
+const char* kToHome = "until-text \"Tasks\" 120\nscene\n";
 
 // The demo script's first wait: the first story line a new player sees.
 std::string FirstStoryWait() {

@@ -56,7 +56,7 @@
 #include "framework/resource/ResourceComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
-#include "home/MainPageUI.h"
+#include "home/page/MainPageUI.h"
 #include "makeover/DressUpDataLoader.h"
 #include "makeover/DressUpManager.h"
 #include "net/NetworkErrorUI.h"

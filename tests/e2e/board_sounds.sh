@@ -34,7 +34,7 @@ def board():
         if '"debug":"board"' in line:
             return json.loads(line)["reply"]
     stop("the game ended before its board report")
-send('until-text "Main Page" 90', "seconds 2", "tap-text Play")
+send('until-text "Tasks" 90', "seconds 2", "tap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn")
 for _ in range(60):
     send("seconds 0.5")
     b = board()

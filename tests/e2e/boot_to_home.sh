@@ -45,7 +45,7 @@ grep -q "procedure: ProcedureStory" "$log" || fail "a new player did not start i
 grep -q "procedure: ProcedurePreload" "$log" || fail "no preload in the log"
 
 # The returning player: no tap, no story, straight home.
-printf 'until-text "Main Page" 60\nscene\n' >"$tmp/again.txt"
+printf 'until-text "Tasks" 60\nscene\n' >"$tmp/again.txt"
 "$bin" --headless --data "$tmp/data" --save "$tmp/save" --script "$tmp/again.txt" >"$tmp/out2" 2>/dev/null
 code=$?
 [ $code -eq 0 ] || fail "returning launch exit $code: $(cat "$tmp/out2")"

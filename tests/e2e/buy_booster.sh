@@ -21,7 +21,7 @@ for store in json.load(sys.stdin).values():
 print(prefs.get("num_tile_boosters_0", 0), user["DiamondCount"])
 '
 }
-{ printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap-text Play\nseconds 6\n' "$prefix"
+{ printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\n' "$prefix"
   printf 'debug booster 0 0\ndebug diamonds 1000\ntap %s\nuntil %s/Panel/BtnDiamond 3\nseconds 1\n' "$gloves" "$buy"
   printf 'scene\nscreenshot %s\ntap %s/Panel/BtnDiamond\nseconds 3\nscene\ndump-save\n' "$tmp/buy.png" "$buy"
   printf 'debug booster 0 0\ntap %s\nuntil %s/Panel/BtnDiamond 3\nseconds 1\ntap %s/Panel/BtnDiamond\nseconds 1\n' "$gloves" "$buy" "$buy"

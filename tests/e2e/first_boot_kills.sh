@@ -22,7 +22,7 @@ done < <("$bin" --data "$data" --save "$tmp/whole" --headless --script "$tmp/cal
 boot_ms=$((($(date +%s%N) - start) / 1000000))
 [ "$agreed_ms" -gt 0 ] || fail "a first boot without kills never stored the agreement"
 rm -rf "$tmp/whole"
-printf 'until-text "Main Page" 90\nquit\n' >"$tmp/boot.txt"
+printf 'until-text "Tasks" 90\nquit\n' >"$tmp/boot.txt"
 printf 'dump-save\nquit\n' >"$tmp/check.txt"
 
 registered=0

@@ -6,7 +6,7 @@
 # A new player reads the first story chapter on the way home, as the demo does; the same save
 # then comes back as a returning player, straight home.
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
-again='until-text "Main Page" 90'
+again='until-text "Tasks" 90'
 dialog='Framework/UIRoot/Dialog-0/LevelSuccessDialogExp(Clone)'
 
 printf '%s\ndebug level 1\nseconds 6\ndebug board\n' "$prefix" >"$tmp/read.txt"

@@ -4,7 +4,7 @@
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
-{ printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap-text Play\n' "$prefix"
+{ printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\n' "$prefix"
   printf 'seconds 0.5\nscreenshot %s\nseconds 0.5\nscreenshot %s\nseconds 6\nscene\n' "$tmp/cover1.png" "$tmp/cover2.png"; } >"$tmp/go.txt"
 run "$tmp/go.txt" "$tmp/save" "$tmp/out" || fail "going to level 1: $(tail -2 "$tmp/out")"
 grep '"procedure"' "$tmp/out" | tail -1 | grep -q '"procedure":"ProcedureDozevScene"' || fail "the level did not start"

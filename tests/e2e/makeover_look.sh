@@ -18,7 +18,7 @@ for part in Mia:body Mia:hair1-01_front Mia:hair1-01_back Mia:dress1-01 Mia:shoe
 done
 grep -q 'hair/hair2-02' "$tmp/out1" || fail "the trial did not put the ponytail on: $(cat "$tmp/out1")"
 
-{ printf 'until-text "Main Page" 60\nseconds 1\ndebug "makeover look"\nscreenshot %s\n' "$tmp/mia_kept.png"
+{ printf 'until-text "Tasks" 60\nseconds 1\ndebug "makeover look"\nscreenshot %s\n' "$tmp/mia_kept.png"
   printf 'debug "makeover chapter 2"\nseconds 1\nscreenshot %s\n' "$tmp/ethan.png"; } >"$tmp/second.txt"
 "$bin" --headless --data "$data" --save "$tmp/save" --script "$tmp/second.txt" >"$tmp/out2" 2>/dev/null
 code=$?

@@ -41,12 +41,12 @@ print("<none>")
 
 start_server
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
-home='until-text "Main Page" 90'
+home='until-text "Tasks" 90'
 dialog='Framework/UIRoot/Dialog-0/LevelSuccessDialogExp(Clone)'
 
 # Phone A: signs in on the launch page, reads the first chapter, starts level 1.
 { printf 'until-text "Account Sign-In" 30\ntap-text "Account Sign-In"\nseconds 1\nnet-idle 20\n'; echo "$prefix"
-  printf 'until-text "Level 1" 5\nseconds 2\ntap-text Play\nseconds 6\ndebug board\ndump-save\n'; } >"$tmp/a1.txt"
+  printf 'until-text "Level 1" 5\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\ndebug board\ndump-save\n'; } >"$tmp/a1.txt"
 online "$tmp/a1.txt" "$tmp/a" "$tmp/a1" || fail "phone A to level 1: $(tail -2 "$tmp/a1")"
 account=$(saved "$tmp/a1" loginUserID)
 [ -n "$account" ] && [ "$account" != "<none>" ] || fail "phone A did not sign in"
@@ -56,7 +56,7 @@ board "$tmp/a1" >"$tmp/board1.json"
 solve "$tmp/board1.json" >"$tmp/win.taps" || fail "no winning order for level 1"
 
 # Win level 1, go home, pause: the upload carries the win.
-{ printf '%s\nseconds 2\ntap-text Play\nseconds 6\n' "$home"; cat "$tmp/win.taps"
+{ printf '%s\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\n' "$home"; cat "$tmp/win.taps"
   printf 'until %s 10\nseconds 4\ntap %s/Panel/SpinArea/BtnDouble\nseconds 1\n' "$dialog" "$dialog"
   printf 'tap %s/Panel/ContinueArea/BtnBack\n%s\nseconds 2\npause\nnet-idle 20\ndump-save\n' "$dialog" "$home"; } >"$tmp/a2.txt"
 online "$tmp/a2.txt" "$tmp/a" "$tmp/a2" || fail "phone A winning level 1: $(tail -2 "$tmp/a2")"

@@ -14,9 +14,9 @@ run() {  # script file, save folder, output file
   "$bin" --headless --window 450x975 --data "$data" --save "$2" --script "$1" >"$3" 2>/dev/null
 }
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
-home='until-text "Main Page" 90'
+home='until-text "Tasks" 90'
 
-printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap-text Play\nseconds 8\ndebug board\n' "$prefix" >"$tmp/read.txt"
+printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 8\ndebug board\n' "$prefix" >"$tmp/read.txt"
 run "$tmp/read.txt" "$tmp/save" "$tmp/out1" || fail "starting level 1 from home: $(tail -2 "$tmp/out1")"
 # Two free tiles of different faces.
 grep '"debug":"board"' "$tmp/out1" | tail -1 | python3 -c '
@@ -31,7 +31,7 @@ for t in (first, second):
 ' >"$tmp/two.taps" || fail "level 1 has no two free faces"
 
 hud=Canvas/TileHud
-{ printf '%s\nseconds 2\ntap-text Play\nseconds 8\n' "$home"
+{ printf '%s\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 8\n' "$home"
   for type in 0 1 2 3 4; do printf 'debug booster %s 1\n' "$type"; done
   printf 'tap %s/BottomBtns/Booster0\nuntil-text "Nothing to take back!" 2\n' "$hud"
   printf 'tap %s/BottomBtns/Booster1\nuntil-text "The bar is empty!" 2\nseconds 2\n' "$hud"

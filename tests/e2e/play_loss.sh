@@ -8,10 +8,10 @@
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
-home='until-text "Main Page" 90'
+home='until-text "Tasks" 90'
 success='Framework/UIRoot/Dialog-0/LevelSuccessDialogExp(Clone)'
 relive='Framework/UIRoot/Dialog-0/MatchGameAddStepDialog(Clone)'
-play() { printf '%s\nuntil-text "Level %s" 5\nseconds 2\ntap-text Play\nseconds 6\n' "$1" "$2"; }
+play() { printf '%s\nuntil-text "Level %s" 5\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\n' "$1" "$2"; }
 
 # Level 1 is won and the player goes home.
 { play "$prefix" 1; printf 'debug board\n'; } >"$tmp/read1.txt"
@@ -21,7 +21,7 @@ solve "$tmp/board1.json" >"$tmp/win1.taps" || fail "no winning order for level 1
 { play "$home" 1; cat "$tmp/win1.taps"
   printf 'until %s 10\nseconds 4\ntap %s/Panel/SpinArea/BtnDouble\nseconds 1\n' "$success" "$success"
   printf 'tap %s/Panel/ContinueArea/BtnBack\n' "$success"
-  printf '%s\nuntil-text "Level 2" 5\nseconds 2\ntap-text Play\nseconds 6\ndebug board\n' "$home"; } >"$tmp/win1.txt"
+  printf '%s\nuntil-text "Level 2" 5\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\ndebug board\n' "$home"; } >"$tmp/win1.txt"
 run "$tmp/win1.txt" "$tmp/save" "$tmp/out2" || fail "winning level 1: $(tail -2 "$tmp/out2")"
 board "$tmp/out2" >"$tmp/board2.json"
 

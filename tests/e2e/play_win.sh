@@ -20,11 +20,11 @@ for store in save.values():
 }
 
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
-home='until-text "Main Page" 90'
+home='until-text "Tasks" 90'
 dialog='Framework/UIRoot/Dialog-0/LevelSuccessDialogExp(Clone)'
 
 # A new player reads the first chapter, lands home and presses Play: level 1 plays.
-printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap-text Play\nseconds 6\nscene\ndebug board\n' "$prefix" >"$tmp/read.txt"
+printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\nscene\ndebug board\n' "$prefix" >"$tmp/read.txt"
 run "$tmp/read.txt" "$tmp/first" "$tmp/out1" || fail "starting level 1 from home: $(tail -2 "$tmp/out1")"
 grep '"procedure"' "$tmp/out1" | tail -1 | grep -q '"procedure":"ProcedureDozevScene"' || fail "Play did not start a level"
 board "$tmp/out1" >"$tmp/board1.json"
@@ -40,11 +40,11 @@ read -r coins0 diamonds0 <<<"$(purse "$tmp/out2")"
 cp -a "$tmp/first" "$tmp/base"
 
 # Win, take the multiplied diamonds, go home, and press Play for level 2.
-{ printf '%s\nseconds 2\ntap-text Play\nseconds 6\n' "$home"; cat "$tmp/win.taps"
+{ printf '%s\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\n' "$home"; cat "$tmp/win.taps"
   printf 'until %s 10\nseconds 4\nscene\nscreenshot %s\n' "$dialog" "$tmp/success.png"
   printf 'tap %s/Panel/SpinArea/BtnDouble\nscene\nseconds 1\n' "$dialog"
   printf 'tap %s/Panel/ContinueArea/BtnBack\n%s\nuntil-text "Level 2" 5\nseconds 2\ndump-save\n' "$dialog" "$home"
-  printf 'screenshot %s\ntap-text Play\nseconds 6\nscene\ndebug board\n' "$tmp/home2.png"; } >"$tmp/win.txt"
+  printf 'screenshot %s\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\nscene\ndebug board\n' "$tmp/home2.png"; } >"$tmp/win.txt"
 run "$tmp/win.txt" "$tmp/first" "$tmp/out3" || fail "winning level 1: $(tail -2 "$tmp/out3")"
 grep '"forms"' "$tmp/out3" | grep -q '"id":10087' || fail "no success dialog over the won board"
 read -r coins1 diamonds1 <<<"$(purse "$tmp/out3")"
@@ -53,9 +53,10 @@ read -r coins1 diamonds1 <<<"$(purse "$tmp/out3")"
 board "$tmp/out3" | python3 -c 'import json,sys; b=json.load(sys.stdin); assert b["level"] == 2 and b["state"] == "playing", b' \
   || fail "Play did not start level 2: $(board "$tmp/out3" | head -c 300)"
 [ -s "$tmp/success.png" ] && [ -s "$tmp/home2.png" ] || fail "missing screenshots"
+[ -z "${DRELK_KEEP_SHOTS:-}" ] || cp "$tmp/success.png" "$tmp/home2.png" "$DRELK_KEEP_SHOTS"/
 
 # kill -9 after the choice to go home, at several moments: started again, the purse is the unkilled one.
-{ printf '%s\nseconds 2\ntap-text Play\nseconds 6\n' "$home"; cat "$tmp/win.taps"
+{ printf '%s\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\n' "$home"; cat "$tmp/win.taps"
   printf 'until %s 10\nseconds 4\n' "$dialog"
   printf 'tap %s/Panel/SpinArea/BtnDouble\nseconds 1\n' "$dialog"
   printf 'tap %s/Panel/ContinueArea/BtnBack\nscene\nseconds 20\n' "$dialog"; } >"$tmp/kill.txt"

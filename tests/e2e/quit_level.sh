@@ -15,7 +15,7 @@ for store in json.load(sys.stdin).values():
         print((json.loads(u) if isinstance(u, str) else u)["LiveCount"])
 '
 }
-printf '%s\nuntil-text "Level 1" 5\ndump-save\nseconds 2\ntap-text Play\nseconds 6\n' "$prefix" >"$tmp/quit.txt"
+printf '%s\nuntil-text "Level 1" 5\ndump-save\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\n' "$prefix" >"$tmp/quit.txt"
 cat >>"$tmp/quit.txt" <<EOS
 tap MatchGameTopCanvas/settingBtn
 until MatchGameTopCanvas/settingPage/quit 2
@@ -34,7 +34,7 @@ tap MatchGameTopCanvas/settingPage/quit
 until $exit_dialog/Panel/BtnConfirm 3
 seconds 1
 tap $exit_dialog/Panel/BtnConfirm
-until-text "Main Page" 30
+until-text "Tasks" 30
 seconds 1
 scene
 dump-save

@@ -14,7 +14,7 @@ rm "$tmp/data/Story/Chapter1.json"
 cp "$(dirname "$0")/../fixtures/story/hostile/loop.json" "$tmp/data/Story/Chapter1.json"
 run_data=$tmp/data
 
-printf 'until-text "Main Page" 120\nscene\ndump-save\n' >"$tmp/home.txt"
+printf 'until-text "Tasks" 120\nscene\ndump-save\n' >"$tmp/home.txt"
 for launch in 1 2; do
   run "$tmp/home.txt" "$tmp/save" "$tmp/out$launch" || fail "launch $launch: $(tail -3 "$tmp/out$launch")"
   grep -q '"procedure":"ProcedureDressUpScene"' "$tmp/out$launch" || fail "launch $launch not home: $(tail -2 "$tmp/out$launch")"

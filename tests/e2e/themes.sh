@@ -6,7 +6,7 @@
 # and the offer is gone. $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
-again='until-text "Main Page" 90'
+again='until-text "Tasks" 90'
 dialog='Framework/UIRoot/Dialog-0/TileThemeDialog(Clone)'
 pack='Framework/UIRoot/Dialog-0/BackgroundPackDialog(Clone)'
 content="$dialog/Panel/Scroll/Viewport/Content"

@@ -8,7 +8,7 @@
 # A new player reads the first story chapter on the way home, as the demo does.
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
 # A returning player (the same save again) goes straight home.
-again='until-text "Main Page" 90'
+again='until-text "Tasks" 90'
 
 # Level 1: read the board once it plays.
 printf '%s\ndebug level 1\nseconds 6\ndebug board\n' "$prefix" >"$tmp/read.txt"

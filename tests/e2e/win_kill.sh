@@ -6,7 +6,7 @@
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
-home='until-text "Main Page" 90'
+home='until-text "Tasks" 90'
 dialog='Framework/UIRoot/Dialog-0/LevelSuccessDialogExp(Clone)'
 # "next_level" and the coins of the last dump-save of an output file.
 progress() {
@@ -24,7 +24,7 @@ print(prefs.get("next_level", 1), user["CoinCount"])
 '
 }
 
-printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap-text Play\nseconds 6\ndebug board\n' "$prefix" >"$tmp/read.txt"
+printf '%s\nuntil-text "Level 1" 5\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\ndebug board\n' "$prefix" >"$tmp/read.txt"
 run "$tmp/read.txt" "$tmp/base" "$tmp/out1" || fail "starting level 1: $(tail -2 "$tmp/out1")"
 board "$tmp/out1" >"$tmp/board.json"
 solve "$tmp/board.json" >"$tmp/win.taps" || fail "no winning order for level 1"
@@ -36,7 +36,7 @@ read -r level0 coins0 <<<"$(progress "$tmp/out0")"
 # moment: the driver lines after the last tap, then a "scene" report that marks the kill.
 for moment in 'seconds 0.5' "until $dialog 10"; do
   rm -rf "$tmp/k" && cp -a "$tmp/base" "$tmp/k"
-  { printf '%s\nseconds 2\ntap-text Play\nseconds 6\n' "$home"; cat "$tmp/win.taps"
+  { printf '%s\nseconds 2\ntap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\nseconds 6\n' "$home"; cat "$tmp/win.taps"
     printf '%s\nscene\n' "$moment"; } >"$tmp/kill.txt"
   rm -f "$tmp/in" && mkfifo "$tmp/in"
   "$bin" --headless --window 450x975 --data "$data" --save "$tmp/k" --script - <"$tmp/in" >"$tmp/kout" 2>/dev/null &

@@ -12,6 +12,7 @@
 #include "player/proxy/WardrobeOneProxy.h"
 #include "player/proxy/WardrobeProxy.h"
 #include "shell/transition/SceneTransition.h"
+#include "tracking/ABExperimentManager.h"
 
 using namespace DrelkGame;
 
@@ -299,6 +300,26 @@ TEST_F(WardrobeRulesTest, ChaptersReachedUnlockTheirCharacters) {
     EXPECT_EQ(Engine::Preferences::GetInt(WardrobeNewPlayerManager::kHavsCheckedNewPlayer), 1);
     EXPECT_FALSE(Engine::Preferences::HasKey(WardrobeNewPlayerManager::kClearOldUserNotInExp1Data))
         << "the reference group never clears";
+}
+
+TEST_F(WardrobeRulesTest, TheExperimentGroupClearsOldUnlocksOnlyWhenNoPassedChapterUnlocks) {
+    ABExperimentManager::SetWardrobeSwitches(true, ABExperimentGroup::Exp_1);
+    WardrobeProxy& wardrobe = *ProxyManager::WardrobeProxy();
+    wardrobe.Model().unlockCharactersList = {2003, 2001};
+    At(6, 46);
+    WardrobeNewPlayerManager::Instance().CheckIsNewPlayer();
+    EXPECT_EQ(wardrobe.Model().unlockCharactersList.size(), 2u) << "passed chapters 1 and 2 unlock";
+    EXPECT_FALSE(Engine::Preferences::HasKey(WardrobeNewPlayerManager::kClearOldUserNotInExp1Data))
+        << "asked again at the next start";
+
+    Model().StoryLineConfig = {3, 4, 5, 7, 8, 6};
+    WardrobeNewPlayerManager::Instance().CheckIsNewPlayer();
+    EXPECT_TRUE(wardrobe.Model().unlockCharactersList.empty());
+    EXPECT_EQ(Engine::Preferences::GetInt(WardrobeNewPlayerManager::kClearOldUserNotInExp1Data), 1);
+    wardrobe.Model().unlockCharactersList = {2001};
+    WardrobeNewPlayerManager::Instance().CheckIsNewPlayer();
+    EXPECT_EQ(wardrobe.Model().unlockCharactersList, (std::vector<int32_t>{2001})) << "cleared once";
+    ABExperimentManager::SetWardrobeSwitches(true, ABExperimentGroup::Ref);
 }
 
 }  // namespace

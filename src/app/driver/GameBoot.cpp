@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/driver/DriverHooks.h"
+#include "app/driver/FrameTimeCommand.h"
 #include "boot/entry/GameStartUp.h"
 #include "engine/core/ComponentRegistry.h"
 #include "framework/core/Components.h"
@@ -11,6 +12,7 @@
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
+#include "home/HomeDebugCommands.h"
 #include "makeover/MakeoverDebugCommands.h"
 #include "match/MatchComponents.h"
 #include "match/board/MatchBoardComponents.h"
@@ -63,6 +65,8 @@ void InstallDriverHooks() {
             return true;
         }
         if (MakeoverDebugCommands::Handle(command, reply)) return true;
+        if (HomeDebugCommands::Handle(command, reply)) return true;
+        if (FrameTimeCommand::Handle(command, reply)) return true;
         if (StoryDebugCommands::Handle(command, reply)) return true;
         if (StoryDirectoryDebugCommands::Handle(command, reply)) return true;
         return TileBoardDebugCommands::Handle(command, reply) || ThemeDebugCommands::Handle(command, reply) ||

@@ -8,10 +8,18 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
-#include "home/MainPageUI.h"
 #include "home/RewardItemCellV1.h"
 #include "home/SimpleValueAreaUI.h"
 #include "home/UIHomePageMain.h"
+#include "home/page/HomeTabBarBtn.h"
+#include "home/page/HomeTaskCell.h"
+#include "home/page/HomeTaskSkinCell.h"
+#include "home/page/MainPageUI.h"
+#include "home/tasks/ClickMatchButton.h"
+#include "home/tasks/TaskCell.h"
+#include "home/tasks/TaskDialog.h"
+#include "home/tasks/TaskFeedback.h"
+#include "home/tasks/TaskProgressBase.h"
 #include "makeover/MakeoverComponents.h"
 #include "makeover/UIDressMain.h"
 #include "net/NetworkErrorUI.h"
@@ -58,6 +66,15 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<DownloadBundleUI>("DownloadBundleUI");
     Engine::ComponentRegistry::Register<NetworkErrorUI>("NetworkErrorUI");
     Engine::ComponentRegistry::Register<MainPageUI>("MainPageUI");
+    Engine::ComponentRegistry::Register<ClickMatchButton>("ClickMatchButton");
+    Engine::ComponentRegistry::Register<HomeTaskSkinCell>("HomeTaskSkinCell");
+    Engine::ComponentRegistry::Register<HomeTaskCell>("HomeTaskCell");
+    Engine::ComponentRegistry::Register<HomeTabBarBtn>("HomeTabBarBtn");
+    Engine::ComponentRegistry::Register<TaskCell>("TaskCell");
+    Engine::ComponentRegistry::Register<TaskDialog>("TaskDialog");
+    Engine::ComponentRegistry::Register<TaskProgress>("TaskProgress");
+    Engine::ComponentRegistry::Register<TaskProgressSmall>("TaskProgressSmall");
+    Engine::ComponentRegistry::Register<TaskFeedback>("TaskFeedback");
     Engine::ComponentRegistry::Register<SimpleValueAreaUI>("SimpleValueAreaUI");
     Engine::ComponentRegistry::Register<RewardItemCellV1>("RewardItemCellV1");
     Engine::ComponentRegistry::Register<UIDressMain>("UIDressMain");

@@ -3,7 +3,7 @@
 #include "boot/entry/GameEntry.h"
 #include "events/LuckySpinDialog.h"
 #include "framework/ui/UIForm.h"
-#include "home/MainPageUI.h"
+#include "home/page/MainPageUI.h"
 #include "makeover/CameraManager.h"
 #include "makeover/PrefabPoolManager.h"
 #include "makeover/skin/MixAndMatchSkinBaseManager.h"

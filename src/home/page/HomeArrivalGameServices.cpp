@@ -1,0 +1,96 @@
+// The arrival popups' questions answered by the running game. Features whose code is not written
+// yet answer "off" through the defaults of HomeArrivalServices; a popup whose form does not ship
+// yet is skipped with a log line rather than queued for ever.
+#include "engine/log/Log.h"
+#include "framework/config/ConfigComponent.h"
+#include "framework/core/Components.h"
+#include "framework/resource/ResourceComponent.h"
+#include "framework/setting/SettingComponent.h"
+#include "home/page/HomeArrivalPopups.h"
+#include "makeover/wardrobe/WardrobeManager.h"
+#include "makeover/wardrobe/WardrobeNewPlayerManager.h"
+#include "match/PuzzleMatchManager.h"
+#include "player/proxy/UserProxy.h"
+#include "shell/constant/Constant.h"
+#include "shell/proxy/ProxyManager.h"
+#include "shell/ui/UIExtension.h"
+#include "shop/GlobalVipDataManager.h"
+#include "story/StoryLineManager.h"
+
+namespace DrelkGame {
+
+namespace {
+
+int32_t SceneId(const char* key, int32_t fallback) {
+    auto* config = Framework::Components::Get<Framework::ConfigComponent>();
+    return config && config->HasConfig(key) ? config->GetInt(key) : fallback;
+}
+
+// The scene ids the scene table gives the tile game and the home scene.
+constexpr int32_t kTileGameScene = 2;
+constexpr int32_t kHomeScene = 3;
+
+class GameArrivalServices : public HomeArrivalServices {
+  public:
+    explicit GameArrivalServices(int32_t lastSceneId) : m_LastSceneId(lastSceneId) {}
+
+    int32_t CurrentLevel() override { return PuzzleMatchManager::CurrentLevel(); }
+    bool FromTileGame() override {
+        return m_LastSceneId == SceneId(Constant::Config::DozevScene, kTileGameScene);
+    }
+    bool FromHomeScene() override {
+        return m_LastSceneId == SceneId(Constant::Config::DressUpScene, kHomeScene);
+    }
+    bool GetSetting(const std::string& key) override {
+        auto* settings = Framework::Components::Get<Framework::SettingComponent>();
+        return settings && settings->GetBool(key, false);
+    }
+    void SetSetting(const std::string& key) override {
+        if (auto* settings = Framework::Components::Get<Framework::SettingComponent>()) {
+            settings->SetBool(key, true);
+            settings->Save();
+        }
+    }
+    void Open(int32_t formId, std::any data) override {
+        auto path = UIExtension::GetAssetPath(formId);
+        auto* resource = Framework::Components::Get<Framework::ResourceComponent>();
+        if (!path || !resource || resource->HasAsset(*path) == Framework::HasAssetResult::NotExist) {
+            Engine::Log::Info(Engine::Str("HomeArrivalPopups: form ", formId, " is not open yet; skipped"));
+            return;
+        }
+        UIExtension::OpenUIForm(UIExtension::UI(), formId, std::move(data), true, false);
+    }
+
+    void UnlockCharactersOfPassedChapters() override {
+        WardrobeNewPlayerManager::Instance().UnlockCharactersOfPassedChapters();
+    }
+    bool TryShowWardrobeTrial() override {
+        return WardrobeNewPlayerManager::Instance().TryShowWardrobeTrial();
+    }
+    bool TakeNewUnlockedCharacter(int32_t& id) override {
+        auto user = ProxyManager::userProxy();
+        WardrobeNewPlayerManager& wardrobe = WardrobeNewPlayerManager::Instance();
+        if (!user || StoryLineManager::GetChapterIndex(user->Model().ChapterID) % 2 == 0 ||
+            !wardrobe.HasNewUnlockedCharacter)
+            return false;
+        wardrobe.HasNewUnlockedCharacter = false;
+        id = wardrobe.NewUnlockedCharacterId;
+        return true;
+    }
+    bool FromWardrobe() override { return WardrobeManager::Instance().fromWardrobe; }
+    void ClearFromWardrobe() override { WardrobeManager::Instance().fromWardrobe = false; }
+
+    bool VipEnabled() override { return GlobalVipDataManager::Instance().Enable; }
+    bool HasOldVip() override { return GlobalVipDataManager::Instance().HasOldVip(); }
+
+  private:
+    int32_t m_LastSceneId;
+};
+
+}  // namespace
+
+std::unique_ptr<HomeArrivalServices> HomeArrivalServices::Game(int32_t lastSceneId) {
+    return std::make_unique<GameArrivalServices>(lastSceneId);
+}
+
+}  // namespace DrelkGame

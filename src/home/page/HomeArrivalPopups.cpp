@@ -1,0 +1,123 @@
+#include "home/page/HomeArrivalPopups.h"
+
+#include <string>
+
+#include "engine/log/Log.h"
+
+namespace DrelkGame {
+
+const std::vector<std::pair<BoosterType, int32_t>> HomeArrivalPopups::kBoosterIntroduceLevels = {
+    {BoosterType::Gloves, 4}, {BoosterType::Rollback, 8}, {BoosterType::Fan, 9}, {BoosterType::Magnet, 10}};
+
+HomeArrivalPopups::HomeArrivalPopups(std::unique_ptr<HomeArrivalServices> services)
+    : m_Services(std::move(services)) {}
+
+void HomeArrivalPopups::OnArrival() {
+    if (!m_Services) return;
+    HomeArrivalServices& s = *m_Services;
+    if (s.OopsPending()) {
+        s.ResetOopsKey();
+        if (s.OopsDialogGroup()) {
+            // The rest of the list shows again once the oops dialog is gone.
+            std::shared_ptr<HomeArrivalServices> keep = m_Services;
+            s.OpenOopsReward([keep] { HomeArrivalPopups(nullptr).RunWith(keep); });
+        }
+        if (const int32_t coins = s.TakeOopsRewardCount(); coins != 0) s.AddCoins(coins);
+    }
+    HandleDialogShow();
+}
+
+void HomeArrivalPopups::RunWith(std::shared_ptr<HomeArrivalServices> services) {
+    m_Services = std::move(services);
+    HandleDialogShow();
+}
+
+void HomeArrivalPopups::HandleDialogShow() {
+    if (!m_Services) return;
+    HomeArrivalServices& s = *m_Services;
+    s.ShowHomeGuides();
+    s.ShowInterAdGuide();
+    s.UnlockCharactersOfPassedChapters();
+    if (s.TryShowWardrobeTrial()) return;
+    if (int32_t id = 0; s.TakeNewUnlockedCharacter(id))
+        s.Open(kWardrobeCharacterUnlockDialog, std::any(id - 2000));
+
+    const int32_t level = s.CurrentLevel();
+    for (const auto& [booster, at] : kBoosterIntroduceLevels) {
+        const std::string key = "Introduce" + std::to_string(at);
+        if (at != level || s.GetSetting(key)) continue;
+        s.SetSetting(key);
+        s.Open(kIntroduceDialog, std::any(booster));
+    }
+
+    if (s.VipEnabled() && s.FromTileGame() && s.CanActivateSilverVip())
+        s.Open(kGlobalVIPClubDialog, std::any(std::string("can_activite_sliver")));
+
+    if (s.PiggyBankEnabled() && !s.FromWardrobe()) {
+        if (!s.PiggyPopupShown() && level == 15) {
+            s.Open(kPiggyBankDialog, {});
+            s.SetPiggyPopupShown();
+        } else if (s.FromTileGame() && s.TakePiggyAfterFull()) {
+            s.Open(kPiggyBankDialog, {});
+        } else if ((s.FromHomeScene() || s.FromTileGame()) && s.PiggyLastBuyTips()) {
+            s.Open(kPiggyBankDialog, std::any(std::string("lastBuyTips")));
+        } else if (s.FromHomeScene() && s.PiggyCanAutoPopup()) {
+            s.Open(kPiggyBankDialog, {});
+        }
+    }
+
+    if (level > 18 && (!s.DiscountStoreShown() || (s.FromHomeScene() && !s.FromWardrobe()))) {
+        s.Open(s.VibeThemeRunning() ? kVibeThemePackDialog : kDiscountStoreDialog, std::any(5));
+        s.SetDiscountStoreShown();
+    }
+
+    if (level > 6) {
+        if (!s.NewPlayerGiftEntranceShown())
+            s.ShowNewPlayerGiftAndStartCountDown();
+        else if (s.FromHomeScene() && s.NewPlayerGiftCd() > 0 && !s.FromWardrobe())
+            s.ShowNewPlayerGiftPopup(2);
+    }
+
+    if (s.VipEnabled() && !s.HasNewVip() && level > 24 && !s.HasOldVip() && s.FromHomeScene() &&
+        s.TodayAutoVipPopups() <= 2 && !s.FromWardrobe()) {
+        s.Open(kGoldVIPGuideDialog, {});
+        s.AddTodayAutoVipPopup();
+    }
+    s.CheckShowCrystalGift();
+    s.CheckSeasonAlert();
+
+    if (s.EndlessTreasureDayFirstOpen()) {
+        s.Open(kEndlessTreasureDialog, {});
+        s.StopNewPlayerGiftCountDown();
+    }
+    if (s.FromTileGame() && s.EndlessTreasureFreeRewardAfterLevel()) s.Open(kEndlessTreasureDialog, {});
+
+    if (!s.HasOldVip() && !s.RemoveAdsBought()) s.ResumeTileTheme();
+    s.CheckShowRemoveAdsOffer();
+
+    if (s.TakeTileCollectNewPhase()) {
+        if (s.TileCollectOver()) {
+            s.TileOverState(1);
+            s.Open(kLuckyGatheringOverDialog, std::any(kLuckyGatheringDialog));
+        } else {
+            s.Open(kLuckyGatheringDialog, {});
+        }
+    }
+    if (s.TileCollectOver()) {
+        s.TileOverState(0);
+        s.Open(kLuckyGatheringOverDialog, {});
+    }
+
+    s.StreakWinCheckShowPreview();
+    if (s.StreakWinHasReward())
+        s.Open(kStreakWinDialog, {});
+    else if (s.StreakWinAfterFail())
+        s.StreakWinRetry();
+    else
+        s.StreakWinCheckEndAndStart();
+
+    if (!s.FromWardrobe()) s.CoinRushCheckShowStart();
+    s.ClearFromWardrobe();
+}
+
+}  // namespace DrelkGame

@@ -1,0 +1,112 @@
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Preferences.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "home/page/HomeArrivalPopups.h"
+#include "home/page/MainPageUI.h"
+#include "player/reddot/RedDotManager.h"
+#include "player/tables/DRShop.h"
+#include "shop/IAPShopListDataManager.h"
+#include "themes/ThemeHomeEntries.h"
+#include "themes/vibe/VibeThemeManager.h"
+#include "themes/vibe/VibeThemePackDialog.h"
+#include "tracking/TestModeFlag.h"
+
+namespace DrelkGame {
+
+void MainPageUI::RefreshSalesEntrances() {
+    if (!vibeTimer.IsRunning())
+        vibeTimer = Engine::Timer::Start(1.0f, [this] { UpdateVibeLeftTime(); },
+                                         {.looped = true, .realTime = true, .owner = this});
+    Engine::Transform* cell = transform()->Find(kVibeCell);
+    if (!cell) return;
+    const bool shown = ThemeHomeEntries::VibeEntryShown();
+    cell->gameObject()->SetActive(shown);
+    if (!shown) return;
+    VibeThemeManager& vibe = VibeThemeManager::Instance();
+    if (auto* image = cell->gameObject()->GetComponent<Engine::Image>())
+        if (auto sprite =
+                Engine::SpriteAtlas::GetSprite(kHomeAtlas, "ent_vibe_" + std::to_string(vibe.GetPos())))
+            image->SetSprite(std::move(sprite));
+    const DRShop* row = IAPShopListDataManager::Instance().GetShopRowById(vibe.GetId());
+    const std::string off =
+        row ? VibeThemePackDialog::LineBreaks(row->DiscountStringEntrance()) : std::string();
+    SetActiveAt(kVibeOff, !off.empty());
+    if (Engine::Text* text = TextAt(std::string(kVibeOff) + "/Text")) text->SetText(off);
+    UpdateVibeLeftTime();
+}
+
+void MainPageUI::UpdateVibeLeftTime() {
+    Engine::Transform* cell = transform()->Find(kVibeCell);
+    if (!cell || !cell->gameObject()->activeSelf()) return;
+    // The offer's block may end on this tick: the entrance goes with it.
+    if (!ThemeHomeEntries::VibeEntryShown()) {
+        cell->gameObject()->SetActive(false);
+        return;
+    }
+    if (Engine::Text* text = TextAt(kVibeLeftTime)) text->SetText(ThemeHomeEntries::VibeLeftTime());
+}
+
+void MainPageUI::ShowVibeThemeDialog() {
+    if (!ThemeHomeEntries::OpenVibePack()) RefreshSalesEntrances();
+}
+
+void MainPageUI::SetBottomIconPressed(const char* path, bool pressed) {
+    Engine::Transform* t = transform()->Find(path);
+    auto* image = t ? t->gameObject()->GetComponent<Engine::Image>() : nullptr;
+    if (!image) return;
+    Engine::Color c = image->color();
+    c.a = pressed ? 1.0f : 0.0f;
+    image->SetColor(c);
+}
+
+void MainPageUI::PlayBottomIconPress(const char* path, std::function<void()> action) {
+    SetBottomIconPressed(path, true);
+    // A second tap restarts the press; the first one's action is dropped with it.
+    bottomIconTimer.Cancel();
+    bottomIconTimer = Engine::Timer::Start(0.1f,
+                                           [this, action = std::move(action)]() mutable {
+                                               for (const char* icon : kBottomIcons)
+                                                   SetBottomIconPressed(icon, false);
+                                               bottomIconTimer =
+                                                   Engine::Timer::Start(0.1f,
+                                                                        [action = std::move(action)] {
+                                                                            if (action) action();
+                                                                        },
+                                                                        {.realTime = true, .owner = this});
+                                           },
+                                           {.realTime = true, .owner = this});
+}
+
+void MainPageUI::OnClickStoryIconBtn() {
+    // The tap marks the stories seen, whether or not their directory can open yet.
+    Engine::Preferences::SetInt(RedDotManager::kStoriesRedPoint, 1);
+    PlayBottomIconPress(kStoryIcon, [] { ShowNotOpenYet(); });
+}
+
+void MainPageUI::OnClickDressIconBtn() {
+    PlayBottomIconPress(kDressIcon, [this] { ClickClothReselectBtn(); });
+}
+
+void MainPageUI::OnClickWardrobeIcomBtn() {
+    // Neither the wardrobe nor its unlock tips are open yet.
+    PlayBottomIconPress(kWardrobeIcon, [] { ShowNotOpenYet(); });
+}
+
+void MainPageUI::TryShowTestButton() {
+    SetActiveAt("TestButton", TestModeFlag::IsTestMode());
+}
+
+bool MainPageUI::FromDozevGameScene() const {
+    return HomeArrivalServices::Game(lastSceneId)->FromTileGame();
+}
+
+bool MainPageUI::FromDressUpScene() const {
+    return HomeArrivalServices::Game(lastSceneId)->FromHomeScene();
+}
+
+}  // namespace DrelkGame

@@ -1,0 +1,303 @@
+// The home page's skin view and the routing of a paid task: the task's looks in a strip the player
+// tries on and confirms; one-time tasks the character wears at once; the chapter's progress moves
+// on when the look is kept.
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "framework/core/Components.h"
+#include "framework/datatable/DataTableComponent.h"
+#include "home/page/HomeCharacter.h"
+#include "home/page/HomeTaskSkinCell.h"
+#include "home/page/MainPageUI.h"
+#include "makeover/CameraManager.h"
+#include "makeover/skin/MixAndMatchSkinBaseManager.h"
+#include "makeover/tasks/DressUpDataLoader.h"
+#include "makeover/tasks/DressUpManager.h"
+#include "player/proxy/UserProxy.h"
+#include "player/tables/DRCharacters.h"
+#include "player/tables/DRSkins.h"
+#include "player/tables/DRTasks.h"
+#include "shell/proxy/ProxyManager.h"
+#include "shell/ui/FormDelay.h"
+#include "tracking/GameEventTracker.h"
+
+namespace DrelkGame {
+
+std::vector<HomeTaskSkinCell*> MainPageUI::SkinCells() const {
+    std::vector<HomeTaskSkinCell*> cells;
+    Engine::Transform* parent = transform()->Find(kSkinCells);
+    if (!parent) return cells;
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (auto* cell = parent->GetChild(i)->gameObject()->GetComponent<HomeTaskSkinCell>())
+            cells.push_back(cell);
+    return cells;
+}
+
+void MainPageUI::SetActiveAt(const char* path, bool active) {
+    if (Engine::Transform* t = transform()->Find(path)) t->gameObject()->SetActive(active);
+}
+
+void MainPageUI::ShowSkinView(bool show) {
+    SetActiveAt(kSkinView, show);
+}
+
+void MainPageUI::ClickRightBar(const DressUpTaskRef& model, bool shouldShowCancelBtn, bool showOnNextFrame,
+                               bool showTaskFeedBack, bool showSkinViewFromRightBar) {
+    if (!model || !model->task) return;
+    ShowCurrentModeUI(false);
+    if (showOnNextFrame) {
+        FormDelay::DelayFrames(this, 1, [this, model, shouldShowCancelBtn] {
+            ShowSkinView(true);
+            RefreshSkinView(model, shouldShowCancelBtn);
+        });
+    } else {
+        RefreshSkinView(model, shouldShowCancelBtn);
+        ShowSkinView(true);
+    }
+    showTaskFeedback = showTaskFeedBack;
+    skinViewFromRightBar = showSkinViewFromRightBar;
+}
+
+void MainPageUI::RouteToSkinView(const DressUpTaskRef& model) {
+    if (!model || !model->task) return;
+    const DRTasks& task = *model->task;
+    const bool human = IsHumanCharacter();
+    switch (static_cast<TaskType>(task.TaskType())) {
+        case TaskType::TaskTypeNormal:
+            MoveCamera(!human                  ? kViewRoom
+                       : task.SceneType() != 0 ? kViewMakeUp
+                                               : kViewDressUp,
+                       task.TaskCameraPos());
+            ClickRightBar(model, false, true, true, false);
+            break;
+        case TaskType::TaskTypeOneTime:
+            if (task.SceneType() == static_cast<int32_t>(ChangeSectionType::ChangeSectionTypeMakeUp)) {
+                if (const int view = MakeUpOneTimeView(task.Type()); view >= 0)
+                    MoveCamera(view, task.TaskCameraPos());
+                currentTask = model;
+                AutoPlayCharacterAnim();
+            } else {
+                MoveCamera(kViewDressUp, {0, 0, 0});
+                OneTimeSteps(model);
+            }
+            break;
+        case TaskType::TaskTypeRoomFinish:
+        case TaskType::TaskTypeHangFinish:
+            currentTask = model;
+            AutoPlayCharacterAnim();
+            RefreshTaskProgress();
+            break;
+        case TaskType::TaskTypeDinner:
+        case TaskType::TaskTypeNailArt:
+        case TaskType::TaskTypePumpkin:
+        case TaskType::TaskTypeSpecialTask:
+        case TaskType::TaskTypeSpecialClickTask:
+            currentTask = model;
+            FinishWithoutDialog();
+            break;
+        default:
+            // Finish-chapter and new-story tasks have no view; unknown kinds have no route.
+            break;
+    }
+}
+
+int MainPageUI::MakeUpOneTimeView(int32_t type) {
+    switch (type) {
+        case 12:
+        case 13:
+        case 15:
+        case 58:
+        case 59:
+            return -1;
+        case 36:
+        case 39:
+        case 57:
+            return kViewFaceCloseUp;
+        case 38:
+            return kViewNoseHair;
+        case 53:
+            return kViewSunblock;
+        default:
+            return kViewMakeUp;
+    }
+}
+
+void MainPageUI::OneTimeSteps(const DressUpTaskRef& model) {
+    currentTask = model;
+    MixAndMatchSkinBaseManager* composer = HomeCharacter::Composer();
+    ShowCurrentModeUI(false);
+    const DRTasks& task = *model->task;
+    const DRSkins* first = model->skins.empty() ? nullptr : model->skins.front();
+    if (task.Type() < 3 || task.Type() == 11) {
+        if (composer && first) {
+            if (task.Type() == 11)
+                composer->ChangeSkin(static_cast<ChangeSectionType>(task.SceneType()), task.Type(),
+                                     {first->SkinPath()}, nullptr, &task, "", false, nullptr);
+            else
+                composer->SingleChangeSkin(*first, nullptr, &task, "");
+            composer->ConfirmSkin(HomeCharacter::CurrentCharacterId());
+        } else if (!first) {
+            Engine::Log::Warning(Engine::Str("MainPageUI: task ", task.Id(), " has no look to put on"));
+        }
+        PlayUISound(kSoundConfirm);
+        ShowCurrentModeUI(true);
+        ReportTaskFinished(0);
+        // The chapter's bar moves on with the task, even without a flight.
+        if (task.Type() == 11)
+            FlyTaskProgressParticle();
+        else
+            RefreshTaskProgress();
+        return;
+    }
+    AutoPlayCharacterAnim();
+}
+
+void MainPageUI::FinishWithoutDialog() {
+    ShowNotOpenYet();
+    ShowCurrentModeUI(true);
+    ReportTaskFinished(0);
+    RefreshTaskProgress();
+    DressUpManager::Instance().CheckNeedSwitchTaskList(true, true);
+}
+
+bool MainPageUI::IsHumanCharacter() {
+    auto user = ProxyManager::userProxy();
+    const DRCharacters* row = user ? user->GetCurrentDRCharacter() : nullptr;
+    return !row || row->IsHuman() == 1;
+}
+
+void MainPageUI::MoveCamera(int view, Engine::Vector3 position) {
+    if (CameraManager* camera = CameraManager::Instance())
+        camera->ChangeViewPortType(static_cast<CameraViewPortType>(view), nullptr, position, kCameraSeconds);
+}
+
+std::vector<const DRSkins*> MainPageUI::SkinChoices(const DressUpTaskInfo& task,
+                                                    const std::function<bool(const std::string&)>& wears) {
+    std::vector<const DRSkins*> choices;
+    for (const DRSkins* skin : task.skins)
+        if (skin && (skin->RelySkinPath() == "-1.0" || (wears && wears(skin->RelySkinPath()))))
+            choices.push_back(skin);
+    return choices;
+}
+
+void MainPageUI::RefreshSkinView(const DressUpTaskRef& cellData, bool shouldShowCancelBtn) {
+    currentTask = cellData;
+    MixAndMatchSkinBaseManager* composer = HomeCharacter::Composer();
+    std::vector<const DRSkins*> choices = SkinChoices(
+        *cellData, [composer](const std::string& path) { return composer && composer->HasSkinPath(path); });
+    if (composer && cellData->task->SceneType() == 0) {
+        std::vector<const DRSkins*> mixed = composer->GetMixResultDressSkin(*cellData->task);
+        if (!mixed.empty()) choices = mixed;
+    }
+    selectedSkin = nullptr;
+    SetActiveAt(kSkinConfirm, false);
+    auto user = ProxyManager::userProxy();
+    const int32_t characterId = HomeCharacter::CurrentCharacterId();
+    auto worn = [&](const DRSkins& row) {
+        return user && user->GetSkinPath(characterId, static_cast<ChangeSectionType>(row.SceneType()),
+                                         row.Type()) == row.SkinPath();
+    };
+    std::vector<HomeTaskSkinCell*> cells = SkinCells();
+    if (choices.size() > cells.size())
+        Engine::Log::Warning(Engine::Str("MainPageUI: task ", cellData->task->Id(), " offers ",
+                                         choices.size(), " looks; the view shows ", cells.size()));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const bool shown = i < choices.size();
+        cells[i]->gameObject()->SetActive(shown);
+        if (!shown) continue;
+        const DRSkins* row = choices[i];
+        bool selected = false;
+        if (row->IsMultiSkin()) {
+            selected = !row->MultiSkins().empty();
+            for (int32_t id : row->MultiSkins()) {
+                const DRSkins* part = HomeCharacter::SkinRow(id);
+                if (!part || !worn(*part)) selected = false;
+            }
+        } else if (worn(*row)) {
+            selected = true;
+            selectedSkin = row;
+            SetActiveAt(kSkinConfirm, true);
+            if (composer) composer->SingleChangeSkin(*row, nullptr, cellData->task, "");
+        }
+        cells[i]->RefreshUI(row, selected, cellData->task);
+        cells[i]->ShowFinger(!shouldShowCancelBtn && cellData->task->Id() == kFirstStoryTaskId && i == 0);
+        cells[i]->ClickAction = [this, cell = cells[i]](const DRSkins* skin) { OnSkinCellClick(skin, cell); };
+    }
+    SetActiveAt(kSkinCancel, shouldShowCancelBtn);
+    SetValueAreaState(true, true);
+}
+
+void MainPageUI::OnSkinCellClick(const DRSkins* data, HomeTaskSkinCell* cell) {
+    if (!data || !currentTask) return;
+    if (MixAndMatchSkinBaseManager* composer = HomeCharacter::Composer()) {
+        if (data->IsMultiSkin())
+            composer->MultiChangeSkin(*data, currentTask->task);
+        else
+            composer->SingleChangeSkin(*data, nullptr, currentTask->task, "");
+    }
+    for (HomeTaskSkinCell* other : SkinCells()) {
+        other->CleanFinger();
+        if (other != cell) other->SetSelect(false);
+    }
+    cell->SetSelect(true);
+    selectedSkin = data;
+    PlayUISound(kSoundChoose);
+    SetActiveAt(kSkinConfirm, true);
+}
+
+void MainPageUI::ConfirmChangeSkinView() {
+    if (!selectedSkin || !currentTask) return;
+    ShowSkinView(false);
+    if (MixAndMatchSkinBaseManager* composer = HomeCharacter::Composer()) {
+        if (!selectedSkin->ConfirmSkinAfterAnimation())
+            composer->ConfirmSkin(HomeCharacter::CurrentCharacterId());
+        if (composer->ShouldPlayMakeUpAnimation()) {
+            composer->ResetLastSkins();
+            const DRSkins* chosen = selectedSkin;
+            composer->PlayMakeUpAnimation([this, chosen] {
+                if (MixAndMatchSkinBaseManager* c = HomeCharacter::Composer();
+                    c && chosen->ConfirmSkinAfterAnimation()) {
+                    c->ConfirmSkin(HomeCharacter::CurrentCharacterId());
+                    c->ResetLastSkins();
+                }
+                ShowTaskFeedback();
+            });
+        } else {
+            composer->ConfirmSkin(HomeCharacter::CurrentCharacterId());
+            ShowTaskFeedback();
+        }
+    } else {
+        ShowTaskFeedback();
+    }
+    ReportTaskFinished(0);
+    PlayUISound(kSoundConfirm);
+    if (viewMode == MainPageViewMode::DressUp) SetValueAreaState(false, true);
+}
+
+void MainPageUI::CloseSkinView() {
+    ShowCurrentModeUI(true);
+    ShowSkinView(false);
+    if (MixAndMatchSkinBaseManager* composer = HomeCharacter::Composer()) composer->ResetLastSkins();
+    if (viewMode == MainPageViewMode::DressUp) SetValueAreaState(false, true);
+}
+
+void MainPageUI::SetValueAreaState(bool showDiamond, bool hideOtherCell) {
+    SetActiveAt(kValueArea, showDiamond);
+    SetActiveAt(kLifeCell, !hideOtherCell);
+    SetActiveAt(kCoinCell, !hideOtherCell);
+}
+
+void MainPageUI::BindSkinView() {
+    if (Engine::Transform* t = transform()->Find(kSkinConfirm))
+        if (auto* button = t->gameObject()->GetComponent<Engine::Button>())
+            button->onClick().Add([this] { ConfirmChangeSkinView(); });
+    if (Engine::Transform* t = transform()->Find(kSkinCancel))
+        if (auto* button = t->gameObject()->GetComponent<Engine::Button>())
+            button->onClick().Add([this] { CloseSkinView(); });
+    ShowSkinView(false);
+}
+
+}  // namespace DrelkGame

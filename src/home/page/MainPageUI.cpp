@@ -1,0 +1,322 @@
+#include "home/page/MainPageUI.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/core/Components.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "home/page/HomeArrivalPopups.h"
+#include "home/tasks/ChapterTaskProgress.h"
+#include "home/tasks/ClickMatchButton.h"
+#include "makeover/tasks/DressUpManager.h"
+#include "match/LevelFlow.h"
+#include "match/PuzzleMatchManager.h"
+#include "match/dialogs/LevelGoalDialogData.h"
+#include "player/lives/EnergyCDManager.h"
+#include "player/lives/GetLifeDialog.h"
+#include "player/lives/LiveCurrentCell.h"
+#include "player/proxy/UserProxy.h"
+#include "shell/constant/Constant.h"
+#include "shell/event/EventManager.h"
+#include "shell/proxy/ProxyManager.h"
+#include "shell/ui/UIExtension.h"
+#include "story/StoryLineManager.h"
+#include "themes/ThemeHomeEntries.h"
+#include "tracking/GameEventTracker.h"
+#include "ui/UIManager.h"
+
+namespace DrelkGame {
+
+namespace {
+
+constexpr float kProgressFillSeconds = 0.6f;
+
+std::string Localized(const std::string& key) {
+    auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
+    return localization ? localization->GetString(key) : key;
+}
+
+bool HasLifeOrNoCost() {
+    auto user = ProxyManager::userProxy();
+    return (user && user->Model().LiveCount > 0) || EnergyCDManager::Instance().IsInNoConsumeStatus();
+}
+
+void OpenLivesDialog(std::function<void()> play) {
+    auto data = std::make_shared<GetLifeDialog::Data>();
+    data->source_type = 3;
+    data->playAfterWatchAd = true;
+    data->PlayAction = std::move(play);
+    data->CloseAction = [] {};
+    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::RefillLiveDialog, data, true, false);
+}
+
+// Labels of the layout and their dictionary keys.
+constexpr std::pair<const char*, const char*> kLabels[] = {
+    {"BottomMainPanel/TaskBtn/Label", "10260"},   {"IAPArea/BtnShop/Label", "10261"},
+    {"RightArea/TileThemeBtn/Label", "10262"},    {"RightArea/benefitBtn/Label", "10263"},
+    {"RightArea/btnWinStreak/Label", "10264"},    {"BottomBar/storyIconBtn/Title", "10265"},
+    {"BottomBar/homeIconBtn/Title", "10266"},     {"BottomBar/dressIconBtn/Title", "10267"},
+    {"BottomBar/wardrobeIcomBtn/Title", "10268"}, {"ChangeSkinView/BtnConfirm/Text", "10271"}};
+
+}  // namespace
+
+std::string MainPageUI::FormatGiftCountdown(double cd) {
+    const long long s = static_cast<long long>(cd);
+    char buffer[48];
+    if (s > 86400)
+        std::snprintf(buffer, sizeof buffer, "%lldd %lldh", s / 86400, (s % 86400) / 3600);
+    else
+        std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", s / 3600, (s % 3600) / 60, s % 60);
+    return buffer;
+}
+
+void MainPageUI::ShowNotOpenYet(const char* key) {
+    UIManager::Toast(Localized(key));
+}
+
+Engine::Text* MainPageUI::TextAt(const std::string& path) const {
+    Engine::Transform* t = transform()->Find(path);
+    return t ? t->gameObject()->GetComponent<Engine::Text>() : nullptr;
+}
+
+Engine::GameObject* MainPageUI::TopBarCell(int itemIndex) const {
+    const char* path = itemIndex == kLifeItem      ? kLifeCell
+                       : itemIndex == kDiamondItem ? kDiamondCell
+                       : itemIndex == kCoinItem    ? kCoinCell
+                                                   : nullptr;
+    Engine::Transform* t = path ? transform()->Find(path) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+void MainPageUI::HighlightTopBarItem(int sortingOrder, int itemIndex) {
+    Engine::GameObject* cell = TopBarCell(itemIndex);
+    if (!cell) return;
+    auto* canvas = cell->GetComponent<Engine::Canvas>();
+    if (!canvas) canvas = cell->AddComponent<Engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(sortingOrder);
+    m_Lifted[itemIndex] = sortingOrder;
+}
+
+void MainPageUI::RemoveHighlightTopBarItem(int index) {
+    Engine::GameObject* cell = TopBarCell(index);
+    if (!cell) return;
+    if (auto* canvas = cell->GetComponent<Engine::Canvas>()) Engine::Object::Destroy(canvas);
+    m_Lifted.erase(index);
+}
+
+void MainPageUI::HighlightLiveAndDiamondBar(int sortingOrder) {
+    HighlightTopBarItem(sortingOrder, kLifeItem);
+    HighlightTopBarItem(sortingOrder, kDiamondItem);
+}
+
+void MainPageUI::RemoveHighlightOfLiveAndDiamondBar() {
+    RemoveHighlightTopBarItem(kLifeItem);
+    RemoveHighlightTopBarItem(kDiamondItem);
+}
+
+int MainPageUI::LiftedTo(int itemIndex) const {
+    auto it = m_Lifted.find(itemIndex);
+    return it == m_Lifted.end() ? 0 : it->second;
+}
+
+std::string MainPageUI::GetPageSource() const {
+    if (viewMode == MainPageViewMode::Home) return "home_page";
+    return m_TabBarSelectIndex != 0 ? "makeup_page" : "clothing_page";
+}
+
+void MainPageUI::CheckTaskArrow() {
+    Engine::Transform* button = transform()->Find(kTaskButton);
+    if (viewMode != MainPageViewMode::Home || !button || !button->gameObject()->activeInHierarchy()) return;
+    // Until the guides are written the arrow stands in for the task guide of the first chapter.
+    const StoryLineManager& line = StoryLineManager::Instance();
+    if (Engine::Transform* arrow = transform()->Find("BottomMainPanel/TaskArrow"))
+        arrow->gameObject()->SetActive(line.IsFirstChapter() || line.showTaskArrow);
+}
+
+void MainPageUI::HideTaskArrow() {
+    if (Engine::Transform* arrow = transform()->Find("BottomMainPanel/TaskArrow"))
+        arrow->gameObject()->SetActive(false);
+}
+
+void MainPageUI::ShowTaskDialog() {
+    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::TaskDialog, std::any(GetPageSource()), true,
+                            false);
+}
+
+void MainPageUI::ClickTaskBtn() {
+    StoryLineManager::Instance().showTaskArrow = false;
+    HideTaskArrow();
+    ShowTaskDialog();
+}
+
+void MainPageUI::StartLevel(const std::string& source) {
+    const int level = PuzzleMatchManager::CurrentLevel();
+    if (PuzzleMatchManager* progress = PuzzleMatchManager::EnsureInstance())
+        progress->lastSelectedLevel = level;
+    LevelGoalDialogData request;
+    request.levelNum = level;
+    request.source = source;
+    request.playAction = &LiveCurrentCell::OnGoalDialogPlayClick;
+    request.closeAction = [] {};
+    LevelFlow::StartLevelWithGoalData(level, request);
+}
+
+void MainPageUI::StartPlayFlow() {
+    const std::string source = GetPageSource();
+    if (HasLifeOrNoCost()) {
+        StartLevel(source);
+        return;
+    }
+    OpenLivesDialog([source] { StartLevel(source); });
+}
+
+void MainPageUI::ClickThreeMatchBtn() {
+    if (HasLifeOrNoCost())
+        StartPlayFlow();
+    else
+        OpenLivesDialog([this] { StartPlayFlow(); });
+    GameEventTracker::Track("level_entrance",
+                            {{"current_level", PuzzleMatchManager::CurrentLevel()}, {"action", "click"}});
+    EventManager::Instance().NotifyEvent(Constant::Event::UIMainButtonRefresh, {});
+}
+
+void MainPageUI::ClickTileThemeBtn() {
+    ThemeHomeEntries::OpenThemeDialog();
+    SetActiveAt(kThemeRedDot, false);
+}
+
+void MainPageUI::RefreshPlayButton() {
+    if (Engine::Transform* t = transform()->Find(kPlayButton))
+        if (auto* button = t->gameObject()->GetComponent<ClickMatchButton>())
+            button->UpdateUI(PuzzleMatchManager::CurrentLevel());
+}
+
+void MainPageUI::SetTaskProgressNow() {
+    const float progress = ChapterTaskProgress::GetChapterProgress();
+    if (Engine::Text* text = TextAt(kTaskProgressText))
+        text->SetText(ChapterTaskProgress::PercentText(progress));
+    if (Engine::Transform* t = transform()->Find(kTaskProgressFill))
+        if (auto* image = t->gameObject()->GetComponent<Engine::Image>()) image->SetFillAmount(progress);
+}
+
+void MainPageUI::RefreshTaskProgress() {
+    DressUpManager::Instance().CheckNeedSwitchTaskList(false, true);
+    const float progress = ChapterTaskProgress::GetChapterProgress();
+    if (Engine::Text* text = TextAt(kTaskProgressText))
+        text->SetText(ChapterTaskProgress::PercentText(progress));
+    Engine::Transform* t = transform()->Find(kTaskProgressFill);
+    auto* image = t ? t->gameObject()->GetComponent<Engine::Image>() : nullptr;
+    if (!image) return;
+    Engine::Ref<Engine::Image> fill(image);
+    Engine::Tween::To([fill] { return fill ? fill->fillAmount() : 0.0f; },
+                      [fill](float v) {
+                          if (fill) fill->SetFillAmount(v);
+                      },
+                      progress, kProgressFillSeconds)
+        .SetTarget(image);
+}
+
+void MainPageUI::RefreshCurrencies() {
+    auto user = ProxyManager::userProxy();
+    if (!user) return;
+    if (Engine::Text* coins = TextAt(std::string(kCoinCell) + "/Count"))
+        coins->SetText(std::to_string(user->Model().CoinCount));
+    if (Engine::Text* diamonds = TextAt(std::string(kDiamondCell) + "/Count"))
+        diamonds->SetText(std::to_string(user->Model().DiamondCount));
+}
+
+void MainPageUI::BindButtons() {
+    auto bind = [this](const char* path, std::function<void()> action) {
+        Engine::Transform* t = transform()->Find(path);
+        auto* button = t ? t->gameObject()->GetComponent<Engine::Button>() : nullptr;
+        if (!button) {
+            Engine::Log::Warning(Engine::Str("MainPageUI: no button '", path, "'"));
+            return;
+        }
+        button->onClick().Add(std::move(action));
+    };
+    bind(kTaskButton, [this] { ClickTaskBtn(); });
+    bind(kPlayButton, [this] { ClickThreeMatchBtn(); });
+    bind(kStoryIcon, [this] { OnClickStoryIconBtn(); });
+    bind(kDressIcon, [this] { OnClickDressIconBtn(); });
+    bind(kWardrobeIcon, [this] { OnClickWardrobeIcomBtn(); });
+    bind("RightArea/TileThemeBtn", [this] { ClickTileThemeBtn(); });
+    bind(kVibeCell, [this] { ShowVibeThemeDialog(); });
+    // The areas behind these entrances are not open yet.
+    for (const char* path : {"SettingBtn", "IAPArea/BtnShop", "IAPArea/newPlayerGiftEntrance",
+                             "RightArea/benefitBtn", "RightArea/btnWinStreak",
+                             "ValueArea/DiamondCurrentCell/BtnAdd", "ValueArea/CoinCurrentCell/BtnAdd"})
+        bind(path, [] { ShowNotOpenYet(); });
+}
+
+void MainPageUI::LocalizeLabels() {
+    for (const auto& [path, key] : kLabels)
+        if (Engine::Text* text = TextAt(path)) text->SetText(Localized(key));
+}
+
+void MainPageUI::OnInit(const std::any& userData) {
+    UGuiForm::OnInit(userData);
+    BindButtons();
+    BindSkinView();
+    BindDressUp();
+    LocalizeLabels();
+    // The new player gift has no countdown until its area opens.
+    if (Engine::Transform* gift = transform()->Find("IAPArea/newPlayerGiftEntrance"))
+        gift->gameObject()->SetActive(false);
+}
+
+void MainPageUI::OnCurrencyChanged(const EventArgs&) {
+    RefreshCurrencies();
+}
+void MainPageUI::OnTaskProgressChanged(const EventArgs&) {
+    RefreshTaskProgress();
+}
+void MainPageUI::OnSalesChanged(const EventArgs&) {
+    RefreshSalesEntrances();
+}
+void MainPageUI::OnLevelChanged(const EventArgs&) {
+    RefreshPlayButton();
+}
+
+void MainPageUI::OnOpen(const std::any& userData) {
+    UGuiForm::OnOpen(userData);
+    if (auto* p = std::any_cast<ISceneSwitcher*>(&userData); p && *p) lastSceneId = (*p)->PreviousSceneId();
+    AddEventListener(Constant::Event::UserDataCoinChangeNotify,
+                     EventDelegate(this, &MainPageUI::OnCurrencyChanged), "");
+    AddEventListener(Constant::Event::UserDataDiamondChangeNotify,
+                     EventDelegate(this, &MainPageUI::OnCurrencyChanged), "");
+    AddEventListener(Constant::Event::UpdateHomeTaskProgress,
+                     EventDelegate(this, &MainPageUI::OnTaskProgressChanged), "");
+    AddEventListener(Constant::Event::LevelConfigUpdate, EventDelegate(this, &MainPageUI::OnLevelChanged),
+                     "");
+    viewMode = MainPageViewMode::Home;
+    KillPanelSequence();
+    AddEventListener(Constant::Event::SalesDialogPurchased, EventDelegate(this, &MainPageUI::OnSalesChanged),
+                     "");
+    RefreshSalesEntrances();
+    TryShowTestButton();
+    SetActiveAt(kThemeRedDot, ThemeHomeEntries::ThemeRedDot());
+    ShowMainUI(true);
+    ShowDressUpUI(false);
+    ShowSkinView(false);
+    RefreshPlayButton();
+    RefreshCurrencies();
+    SetTaskProgressNow();
+    HomeArrivalPopups(HomeArrivalServices::Game(lastSceneId)).OnArrival();
+    GameEventTracker::Track("main_page_enter");
+}
+
+void MainPageUI::OnClose(bool isShutdown, const std::any& userData) {
+    UGuiForm::OnClose(isShutdown, userData);
+}
+
+}  // namespace DrelkGame

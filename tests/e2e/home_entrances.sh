@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The home page's own entrances: the story icon marks the stories seen (its directory is not open
+# yet), the vibe offer's entrance shows once its phase opens and leads to its pack, and the dress-up
+# icon leads into the dress-up mode after its pressed look.
+# $1: the drelk binary, $2: the data folder.
+. "$(dirname "$0")/../support/e2e.sh" "$@"
+page='Framework/UIRoot/Default-0/MainPageUI(Clone)'
+{ grep -v '^scene$' "$data/scripts/demo.txt"
+  printf 'seconds 1\ntap %s/BottomBar/storyIconBtn\nseconds 0.5\ndump-save\n' "$page"
+  printf 'debug "vibe level 30"\ndebug "vibe day 21"\nseconds 1.5\nuntil %s/RightArea/vibeCell 3\nscreenshot %s\n' "$page" "$tmp/vibe.png"
+  printf 'tap %s/RightArea/vibeCell\nuntil Framework/UIRoot/Dialog-0/VibeThemePackDialog(Clone) 3\nseconds 1\n' "$page"
+  printf 'screenshot %s\nquit\n' "$tmp/pack.png"; } >"$tmp/run.txt"
+run "$tmp/run.txt" "$tmp/save" "$tmp/out" || fail "the entrances run: $(tail -1 "$tmp/out")"
+seen=$(grep '"preferences"' "$tmp/out" | tail -1 | python3 -c 'import json,sys; print(json.load(sys.stdin)["preferences"].get("storiesRedPoint"))')
+[ "$seen" = "1" ] || fail "the story icon did not mark the stories seen: $seen"
+
+{ printf 'until-text "Tasks" 60\nseconds 1\ntap %s/BottomBar/dressIconBtn\nuntil %s/BackToMainBtn 3\n' "$page" "$page"
+  printf 'seconds 1\nscreenshot %s\nquit\n' "$tmp/dress.png"; } >"$tmp/dress.txt"
+run "$tmp/dress.txt" "$tmp/save" "$tmp/out2" || fail "the dress-up icon: $(tail -1 "$tmp/out2")"
+for shot in vibe pack dress; do [ -s "$tmp/$shot.png" ] || fail "no screenshot $shot"; done
+[ -z "${DRELK_KEEP_SHOTS:-}" ] || cp "$tmp"/*.png "$DRELK_KEEP_SHOTS"/
+exit 0
