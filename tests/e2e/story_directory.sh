@@ -7,7 +7,7 @@
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
 form='Framework/UIRoot/Dialog-0/StoryCharacterDirSystemUI(Clone)'
-again='until-text "Main Page" 90'
+again='until-text "Tasks" 90'
 
 { printf '%s\ndebug makeover chapter 2\nseconds 1\ndebug directory 1\nuntil %s 10\nseconds 1\nscreenshot %s\ndebug directory\n' "$prefix" "$form" "$tmp/directory.png"
   printf 'tap %s/Panel/Window/ChapterScroll/Viewport/Content/Chapter1/CompleteArea/BtnReplay\nseconds 4\n' "$form"
