@@ -22,6 +22,10 @@
 #include "story/Typewriter.h"
 #include "story/dialogs/BuyNewStoryDialog.h"
 #include "story/dialogs/NewStoryUnlockDialog.h"
+#include "story/directory/ChapterTaskBar.h"
+#include "story/directory/StoryChapterCell.h"
+#include "story/directory/StoryCharacterCell.h"
+#include "story/directory/StoryDirSystemUI.h"
 #include "story/phone/StoryPhoneComponents.h"
 
 namespace DrelkGame {
@@ -29,6 +33,10 @@ namespace DrelkGame {
 void RegisterStoryComponents() {
     using Engine::ComponentRegistry;
     ComponentRegistry::Register<StoryManager>("StoryManager");
+    ComponentRegistry::Register<StoryDirSystemUI>("StoryDirSystemUI");
+    ComponentRegistry::Register<StoryChapterCell>("StoryChapterCell");
+    ComponentRegistry::Register<StoryCharacterCell>("StoryCharacterCell");
+    ComponentRegistry::Register<ChapterTaskBar>("ChapterTaskBar");
     ComponentRegistry::Register<StoryPartUI>("StoryPartUI");
     ComponentRegistry::Register<StorySceneUI>("StorySceneUI");
     ComponentRegistry::Register<StoryTalkUI>("StoryTalkUI");

@@ -101,6 +101,15 @@ class GameEventTracker {
         Track("coin_use", std::move(p));
     }
 
+    // The story directory: built, not sent. `action`: "exit", "bar_click", "bar_slide",
+    // "catalog_slide_locked" or "catalog_click_play"; `duration`: whole seconds it was open.
+    static nlohmann::json TrackStoryDirectory(int sourceType, const std::string& action) {
+        return {{"source_type", sourceType}, {"action", action}};
+    }
+    static nlohmann::json TrackStoryDirectoryDuration(int sourceType, int duration) {
+        return {{"source_type", sourceType}, {"duration", duration}};
+    }
+
     static void TrackFormClose(UGuiForm* /*form*/) {}
 
     // A new run (tests).

@@ -9,6 +9,7 @@
 #include "ui/effects/GrassApper.h"
 #include "ui/effects/GrassJump.h"
 #include "ui/effects/MaskFadeIn.h"
+#include "ui/effects/Outline8.h"
 #include "ui/effects/PostProcessingBlur.h"
 #include "ui/effects/RB_Uv_Aniamtion.h"
 #include "ui/effects/RedPackShake.h"
@@ -67,6 +68,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<TrailPlayUI>("TrailPlayUI");
     ComponentRegistry::Register<AddSliverCoinAnim>("AddSliverCoinAnim");
     ComponentRegistry::Register<UIDepth>("UIDepth");
+    ComponentRegistry::Register<Outline8>("Outline8");
     ComponentRegistry::Register<PostProcessingBlur>("PostProcessingBlur");
     ComponentRegistry::Register<GlobalToast>("GlobalToast");
     ComponentRegistry::Register<MessageHandler>("MessageHandler");

@@ -284,6 +284,7 @@ TEST_F(ThemeDialogsTest, TheVibePackShowsItsLookRewardsAndCountdown) {
         auto* v = Open<VibeThemePackDialog>(kVibe, data);
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(v->closeImg->sprite()->name(), v->closeSprite[pos]);
+        EXPECT_EQ(v->offTxt->text(), "50%\nOFF");         // the row's discount, broken in two
         EXPECT_EQ(v->listTrans->childCount(), 3) << pos;  // 3:4000,1003:2,2:30; the last opening's only
         v->Close(true);
         Seconds(0.5);

@@ -26,6 +26,8 @@
 #include "story/phone/StoryDebugCommands.h"
 #include "themes/ThemeDebugCommands.h"
 
+#include "story/directory/StoryDirectoryDebugCommands.h"
+
 namespace DrelkGame {
 namespace {
 void InstallDriverHooks() {
@@ -66,6 +68,7 @@ void InstallDriverHooks() {
         if (HomeDebugCommands::Handle(command, reply)) return true;
         if (FrameTimeCommand::Handle(command, reply)) return true;
         if (StoryDebugCommands::Handle(command, reply)) return true;
+        if (StoryDirectoryDebugCommands::Handle(command, reply)) return true;
         return TileBoardDebugCommands::Handle(command, reply) || ThemeDebugCommands::Handle(command, reply) ||
                StoreDebugCommands::Handle(command, reply);
     };

@@ -15,6 +15,7 @@
 #include "boot/entry/MainController.h"
 #include "boot/entry/ShellEntryComponents.h"
 #include "boot/entry/SplashLogoSkipper.h"
+#include "boot/entry/StoryDirectoryServicesSetup.h"
 #include "boot/entry/TileThemeServicesSetup.h"
 #include "boot/launch/ShellLaunchComponents.h"
 #include "boot/offline/GameOfflineManager.h"
@@ -177,6 +178,7 @@ Engine::GameObject* GameStartUp::Start() {
     RegisterGameComponents();
     ConnectLevelDialogServices();
     ConnectTileThemeServices();
+    ConnectStoryDirectoryServices();
     Framework::InstallLoaderComponents();
     Engine::GameObject* root = Framework::FrameworkBuilder::Build();
     auto* procedures = Framework::Components::Get<Framework::ProcedureComponent>();
