@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The home page's own entrances: the story icon marks the stories seen (its directory is not open
-# yet), the vibe offer's entrance shows once its phase opens and leads to its pack, and the dress-up
-# icon leads into the dress-up mode after its pressed look.
+# The home page's own entrances: the story icon marks the stories seen and opens the story
+# directory, the vibe offer's entrance shows once its phase opens and leads to its pack, and the
+# dress-up icon leads into the dress-up mode after its pressed look.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 page='Framework/UIRoot/Default-0/MainPageUI(Clone)'
+dir='Framework/UIRoot/Dialog-0/StoryCharacterDirSystemUI(Clone)'
 { grep -v '^scene$' "$data/scripts/demo.txt"
-  printf 'seconds 1\ntap %s/BottomBar/storyIconBtn\nseconds 0.5\ndump-save\n' "$page"
+  printf 'seconds 1\ntap %s/BottomBar/storyIconBtn\nuntil %s 3\nseconds 1\nscreenshot %s\ndump-save\n' "$page" "$dir" "$tmp/directory.png"
+  printf 'tap %s/Panel/Window/BtnClose\nseconds 1\n' "$dir"
   printf 'debug "vibe level 30"\ndebug "vibe day 21"\nseconds 1.5\nuntil %s/RightArea/vibeCell 3\nscreenshot %s\n' "$page" "$tmp/vibe.png"
   printf 'tap %s/RightArea/vibeCell\nuntil Framework/UIRoot/Dialog-0/VibeThemePackDialog(Clone) 3\nseconds 1\n' "$page"
   printf 'screenshot %s\nquit\n' "$tmp/pack.png"; } >"$tmp/run.txt"
@@ -17,6 +19,6 @@ seen=$(grep '"preferences"' "$tmp/out" | tail -1 | python3 -c 'import json,sys; 
 { printf 'until-text "Tasks" 60\nseconds 1\ntap %s/BottomBar/dressIconBtn\nuntil %s/BackToMainBtn 3\n' "$page" "$page"
   printf 'seconds 1\nscreenshot %s\nquit\n' "$tmp/dress.png"; } >"$tmp/dress.txt"
 run "$tmp/dress.txt" "$tmp/save" "$tmp/out2" || fail "the dress-up icon: $(tail -1 "$tmp/out2")"
-for shot in vibe pack dress; do [ -s "$tmp/$shot.png" ] || fail "no screenshot $shot"; done
+for shot in directory vibe pack dress; do [ -s "$tmp/$shot.png" ] || fail "no screenshot $shot"; done
 [ -z "${DRELK_KEEP_SHOTS:-}" ] || cp "$tmp"/*.png "$DRELK_KEEP_SHOTS"/
 exit 0

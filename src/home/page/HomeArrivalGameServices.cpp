@@ -29,6 +29,7 @@ int32_t SceneId(const char* key, int32_t fallback) {
 // The scene ids the scene table gives the tile game and the home scene.
 constexpr int32_t kTileGameScene = 2;
 constexpr int32_t kHomeScene = 3;
+constexpr int32_t kStoryScene = 5;
 
 class GameArrivalServices : public HomeArrivalServices {
   public:
@@ -40,6 +41,9 @@ class GameArrivalServices : public HomeArrivalServices {
     }
     bool FromHomeScene() override {
         return m_LastSceneId == SceneId(Constant::Config::DressUpScene, kHomeScene);
+    }
+    bool FromStoryScene() override {
+        return m_LastSceneId == SceneId(Constant::Config::StoryScene, kStoryScene);
     }
     bool GetSetting(const std::string& key) override {
         auto* settings = Framework::Components::Get<Framework::SettingComponent>();

@@ -28,6 +28,7 @@ class HomeArrivalServices {
     virtual int32_t CurrentLevel() = 0;
     virtual bool FromTileGame() = 0;
     virtual bool FromHomeScene() = 0;
+    virtual bool FromStoryScene() { return false; }
     // Saved yes/no settings ("Introduce4", ...).
     virtual bool GetSetting(const std::string& key) = 0;
     virtual void SetSetting(const std::string& key) = 0;

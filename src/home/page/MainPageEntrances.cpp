@@ -10,7 +10,9 @@
 #include "home/page/MainPageUI.h"
 #include "player/reddot/RedDotManager.h"
 #include "player/tables/DRShop.h"
+#include "shell/ui/UIExtension.h"
 #include "shop/IAPShopListDataManager.h"
+#include "story/directory/StoryDirOpenParams.h"
 #include "themes/ThemeHomeEntries.h"
 #include "themes/vibe/VibeThemeManager.h"
 #include "themes/vibe/VibeThemePackDialog.h"
@@ -83,9 +85,12 @@ void MainPageUI::PlayBottomIconPress(const char* path, std::function<void()> act
 }
 
 void MainPageUI::OnClickStoryIconBtn() {
-    // The tap marks the stories seen, whether or not their directory can open yet.
     Engine::Preferences::SetInt(RedDotManager::kStoriesRedPoint, 1);
-    PlayBottomIconPress(kStoryIcon, [] { ShowNotOpenYet(); });
+    StoryDirOpenParams params;
+    params.sourceType = 1;
+    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::StoryCharacterDirSystemUI, std::any(params), true,
+                            false);
+    PlayBottomIconPress(kStoryIcon, nullptr);
 }
 
 void MainPageUI::OnClickDressIconBtn() {

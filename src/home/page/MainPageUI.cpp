@@ -29,6 +29,7 @@
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "story/StoryLineManager.h"
+#include "story/directory/StoryCharacterCatalog.h"
 #include "themes/ThemeHomeEntries.h"
 #include "tracking/GameEventTracker.h"
 #include "ui/UIManager.h"
@@ -311,6 +312,9 @@ void MainPageUI::OnOpen(const std::any& userData) {
     RefreshPlayButton();
     RefreshCurrencies();
     SetTaskProgressNow();
+    // Back from a story: the characters met there unlock their tile backgrounds, with their rewards.
+    if (HomeArrivalServices::Game(lastSceneId)->FromStoryScene())
+        StoryCharacterCatalog::UnlockCharacter(true);
     HomeArrivalPopups(HomeArrivalServices::Game(lastSceneId)).OnArrival();
     GameEventTracker::Track("main_page_enter");
 }
