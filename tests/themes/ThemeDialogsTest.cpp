@@ -308,7 +308,8 @@ TEST_F(ThemeDialogsTest, TheVibePackShowsItsLookRewardsAndCountdown) {
     v = Open<VibeThemePackDialog>(kVibe, data);
     VibeThemeManager::Instance().themeEndTime = TimeUtility::GetUnixNow(true) + 1;
     Seconds(1.1);
-    EXPECT_NE(v->endlineTxt->text().find("00:00:0"), std::string::npos);
+    // The label and the time stand apart.
+    EXPECT_NE(v->endlineTxt->text().find(" 00:00:0"), std::string::npos);
     Seconds(2.2);
     EXPECT_NE(v->endlineTxt->text().find("d "), std::string::npos);
 }

@@ -107,8 +107,9 @@ void VibeThemePackDialog::OnOpen(const std::any& userData) {
 }
 
 void VibeThemePackDialog::ShowCountdown() {
+    // The dictionary trims its values, so the label's trailing space is put back here.
     if (endlineTxt)
-        endlineTxt->SetText(ThemeUi::Localized("30632") + VibeThemeManager::Instance().leftTime());
+        endlineTxt->SetText(ThemeUi::Localized("30632") + " " + VibeThemeManager::Instance().leftTime());
 }
 
 void VibeThemePackDialog::OnUpdate(float elapseSeconds, float realElapseSeconds) {
