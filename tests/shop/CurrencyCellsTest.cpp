@@ -18,6 +18,7 @@
 #include "shop/ShopComponents.h"
 #include "shop/ShopOpenParams.h"
 #include "support/PlayerUiFixture.h"
+#include "support/UtcZone.h"
 
 using namespace DrelkGame;
 
@@ -151,11 +152,6 @@ class IAPHomeEntranceTest : public PlayerUiTest {
     static constexpr int64_t kLate = 1772495700;
 
     void SetUp() override {
-        const char* tz = std::getenv("TZ");
-        m_Tz = tz ? tz : "";
-        m_HadTz = tz != nullptr;
-        setenv("TZ", "UTC", 1);
-        tzset();
         PlayerUiTest::SetUp();
         RegisterShopComponents();
         IAPShopListDataManager::DestroyInstance();
@@ -173,11 +169,6 @@ class IAPHomeEntranceTest : public PlayerUiTest {
     void TearDown() override {
         IAPShopListDataManager::DestroyInstance();
         PlayerUiTest::TearDown();
-        if (m_HadTz)
-            setenv("TZ", m_Tz.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
     }
     void At(int64_t unixSeconds) { clock->SetUtcMicros(unixSeconds * 1000000); }
     void Reenable() {
@@ -189,8 +180,8 @@ class IAPHomeEntranceTest : public PlayerUiTest {
     IAPHomeEntrance* entrance = nullptr;
 
   private:
-    std::string m_Tz;
-    bool m_HadTz = false;
+    // UTC from before the set-up until after the tear-down.
+    UtcZone m_Zone;
 };
 
 TEST_F(IAPHomeEntranceTest, TheDotShowsUntilTodaysFreeClaimByTheClaimsDay) {

@@ -16,6 +16,7 @@
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "support/PlayerTestFixture.h"
+#include "support/UtcZone.h"
 
 class ShopTest : public PlayerTest {
   protected:
@@ -23,11 +24,6 @@ class ShopTest : public PlayerTest {
     static constexpr int64_t kNoon = 1772452800;
 
     void SetUp() override {
-        const char* tz = std::getenv("TZ");
-        m_Tz = tz ? tz : "";
-        m_HadTz = tz != nullptr;
-        setenv("TZ", "UTC", 1);
-        tzset();
         PlayerTest::SetUp();
         clock->SetUtcMicros(kNoon * 1000000);
         Services::ServiceSettings::SetSection(
@@ -38,11 +34,6 @@ class ShopTest : public PlayerTest {
         StopShop();
         Services::ServiceSettings::Reset();
         PlayerTest::TearDown();
-        if (m_HadTz)
-            setenv("TZ", m_Tz.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
     }
 
     void LoadShopTable(const std::string& path) { LoadShopText(TestSupport::ReadText(path)); }
@@ -85,6 +76,6 @@ class ShopTest : public PlayerTest {
     std::shared_ptr<Services::LocalInAppStore> store;
 
   private:
-    std::string m_Tz;
-    bool m_HadTz = false;
+    // UTC from before the set-up until after the tear-down.
+    UtcZone m_Zone;
 };
