@@ -15,6 +15,9 @@
 #include "home/page/HomeTaskCell.h"
 #include "home/page/HomeTaskSkinCell.h"
 #include "home/page/MainPageUI.h"
+#include "home/rewards/CommonRewardDialog.h"
+#include "home/rewards/ItemCells.h"
+#include "home/rewards/RewardItemCell.h"
 #include "home/tasks/ClickMatchButton.h"
 #include "home/tasks/TaskCell.h"
 #include "home/tasks/TaskDialog.h"
@@ -77,6 +80,9 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<TaskFeedback>("TaskFeedback");
     Engine::ComponentRegistry::Register<SimpleValueAreaUI>("SimpleValueAreaUI");
     Engine::ComponentRegistry::Register<RewardItemCellV1>("RewardItemCellV1");
+    Engine::ComponentRegistry::Register<RewardItemCell>("RewardItemCell");
+    Engine::ComponentRegistry::Register<ItemCells>("ItemCells");
+    Engine::ComponentRegistry::Register<CommonRewardDialog>("CommonRewardDialog");
     Engine::ComponentRegistry::Register<UIDressMain>("UIDressMain");
     RegisterMakeoverComponents();
     Engine::ComponentRegistry::Register<UIHomePageMain>("UIHomePageMain");

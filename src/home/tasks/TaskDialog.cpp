@@ -18,6 +18,7 @@
 #include "foundations/time/TimeUtility.h"
 #include "framework/ui/UIComponent.h"
 #include "home/page/MainPageUI.h"
+#include "home/rewards/CommonRewardDialog.h"
 #include "home/tasks/ChapterTaskProgress.h"
 #include "home/tasks/HomeText.h"
 #include "home/tasks/TaskCell.h"
@@ -331,10 +332,8 @@ void TaskDialog::ClickAdCell(const DressUpTaskRef& cellData, TaskCell*) {
     AdManager::Instance().ShowRewardedAD(kAdPlacement, [self, coins] {
         if (!self) return;
         AdCoinManager::Instance().AddTaskCoinAdWatchTimes();
-        // The coins are the player's (and saved) before anything flies, so closing the game at
-        // once loses nothing.
-        if (auto user = ProxyManager::userProxy()) user->AddCoin(coins, true);
-        UIManager::Toast("+" + std::to_string(coins));
+        // The reward dialog pays and saves the coins at once, before anything flies.
+        CommonRewardDialog::ShowDialog(0, coins, "task_list");
         self->RefreshUI(false);
     });
 }
