@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in until the home page code brings the common rewards dialog (form 10084): its open data.
+// The open data of the reward list dialog (form 10084).
 #include <any>
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
+#include "home/CommonRewardsData.h"
 #include "home/rewards/CommonRewardDialog.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
@@ -21,6 +23,27 @@ bool HomeDebugCommands::Handle(const std::string& command, std::string& reply) {
         const long coinCount = std::strtol(end, nullptr, 10);
         CommonRewardDialog::ShowDialog(static_cast<int32_t>(std::clamp(diamonds, 0L, 100000L)),
                                        static_cast<int32_t>(std::clamp(coinCount, 0L, 100000L)), "debug");
+        reply = "ok";
+        return true;
+    }
+    static const std::string rewards = "home rewards ";
+    if (command.rfind(rewards, 0) == 0) {
+        // "home rewards COUNT OPTIONS": the reward list dialog with the first COUNT sample rewards;
+        // it only shows them (its callers pay).
+        static const std::vector<RewardItem> sample = {{3, "coin", 100},
+                                                       {2, "diamond", 10},
+                                                       {101, "live_limit", 1800},
+                                                       {1001, "booster_gloves", 1},
+                                                       {1002, "booster_rollback", 2},
+                                                       {1003, "booster_fan", 1},
+                                                       {1004, "booster_magnet", 1}};
+        char* end = nullptr;
+        const long count = std::clamp(std::strtol(command.c_str() + rewards.size(), &end, 10), 0L,
+                                      static_cast<long>(sample.size()));
+        UIManager::CommonRewardsRequest request;
+        request.items.assign(sample.begin(), sample.begin() + count);
+        request.options = static_cast<int32_t>(std::strtol(end, nullptr, 10));
+        CommonRewardsData::Open(std::move(request));
         reply = "ok";
         return true;
     }

@@ -16,6 +16,7 @@
 #include "home/page/HomeTaskSkinCell.h"
 #include "home/page/MainPageUI.h"
 #include "home/rewards/CommonRewardDialog.h"
+#include "home/rewards/CommonRewardsDialog.h"
 #include "home/rewards/ItemCells.h"
 #include "home/rewards/RewardItemCell.h"
 #include "home/tasks/ClickMatchButton.h"
@@ -83,6 +84,7 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<RewardItemCell>("RewardItemCell");
     Engine::ComponentRegistry::Register<ItemCells>("ItemCells");
     Engine::ComponentRegistry::Register<CommonRewardDialog>("CommonRewardDialog");
+    Engine::ComponentRegistry::Register<CommonRewardsDialog>("CommonRewardsDialog");
     Engine::ComponentRegistry::Register<UIDressMain>("UIDressMain");
     RegisterMakeoverComponents();
     Engine::ComponentRegistry::Register<UIHomePageMain>("UIHomePageMain");

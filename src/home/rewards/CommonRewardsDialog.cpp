@@ -50,6 +50,7 @@ void CommonRewardsDialog::Awake() {
         Engine::Log::Error("CommonRewardsDialog: the reward grid is missing");
     if (auto* button = Obj(getButton))
         if (auto* b = button->GetComponent<Engine::Button>()) b->onClick().Add([this] { OnGetClick(); });
+    SetText(Obj(getButton + "/Label"), HomeText::Localized("30056"));
 }
 
 void CommonRewardsDialog::OnOpen(const std::any& userData) {
