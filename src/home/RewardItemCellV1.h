@@ -3,6 +3,7 @@
 // rewards without end, an infinite mark. Template fields are paths below the cell.
 #include <string>
 
+#include "player/item/OldItemData.h"
 #include "player/item/RewardItem.h"
 #include "ui/input/RewardItemCellBase.h"
 
@@ -21,10 +22,18 @@ class RewardItemCellV1 : public RewardItemCellBase {
     void Reflect(Engine::FieldVisitor& v) override;
     bool WantsUpdates() const override { return false; }
     void Refresh(const RewardItem* itemData, bool hasGlow) override;
-    const RewardItem& itemData() const { return m_Item; }  // design name
+    // A server item: the amount by the number style, and the infinite mark on timed items other
+    // than unlimited lives.
+    void Refresh(const OldItemData* itemData, bool hasGlow);
+    const RewardItem& itemData() const { return m_Item; }               // design name
+    const OldItemData& ServerItemData() const { return m_ServerItem; }  // design name
 
   private:
+    // The icon's sprite at `path`; a path without one keeps the old sprite and says so.
+    void SetIcon(const std::string& path, int32_t id);
+
     RewardItem m_Item;
+    OldItemData m_ServerItem;
 };
 
 }  // namespace DrelkGame

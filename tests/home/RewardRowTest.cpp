@@ -98,3 +98,28 @@ TEST_F(RewardRowTest, AnIconThatCannotLoadKeepsTheOldOneAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RewardRowTest, AServerItemShowsItsAmountByStyleAndMarksTimedItemsInfinite) {
+    auto* cell = dynamic_cast<RewardItemCellV1*>(style.temp);
+    auto* num = cell->transform()->Find("Num")->GetComponent<Engine::Text>();
+    auto infinite = [&] { return cell->transform()->Find("Infinite")->gameObject()->activeSelf(); };
+    cell->Refresh(static_cast<const OldItemData*>(nullptr), false);  // nothing changes
+    EXPECT_EQ(num->text(), "");
+
+    const OldItemData coins(3, 100), slot(1006, 3600), lives(101, 3600);
+    cell->Refresh(&coins, false);
+    EXPECT_EQ(num->text(), "+100");
+    EXPECT_FALSE(infinite());
+    cell->m_numStyle = RewardItemCellV1::NumStyle::BannerStyle;
+    cell->Refresh(&coins, false);
+    EXPECT_EQ(num->text(), "100");
+    EXPECT_EQ(cell->ServerItemData().id, 3);
+    cell->Refresh(&slot, false);  // a timed booster
+    EXPECT_TRUE(infinite());
+    cell->Refresh(&lives, false);  // unlimited lives show their own clock
+    EXPECT_FALSE(infinite());
+}
+
+}  // namespace
