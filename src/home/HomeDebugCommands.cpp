@@ -6,6 +6,7 @@
 
 #include "home/CommonRewardsData.h"
 #include "home/rewards/CommonRewardDialog.h"
+#include "home/rewards/NextStoryTipsDialog.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
@@ -44,6 +45,11 @@ bool HomeDebugCommands::Handle(const std::string& command, std::string& reply) {
         request.items.assign(sample.begin(), sample.begin() + count);
         request.options = static_cast<int32_t>(std::strtol(end, nullptr, 10));
         CommonRewardsData::Open(std::move(request));
+        reply = "ok";
+        return true;
+    }
+    if (command == "home comingsoon") {
+        NextStoryTipsDialog::ShowComingSoon();
         reply = "ok";
         return true;
     }

@@ -18,6 +18,7 @@
 #include "home/rewards/CommonRewardDialog.h"
 #include "home/rewards/CommonRewardsDialog.h"
 #include "home/rewards/ItemCells.h"
+#include "home/rewards/NextStoryTipsDialog.h"
 #include "home/rewards/RewardItemCell.h"
 #include "home/tasks/ClickMatchButton.h"
 #include "home/tasks/TaskCell.h"
@@ -83,6 +84,7 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<RewardItemCellV1>("RewardItemCellV1");
     Engine::ComponentRegistry::Register<RewardItemCell>("RewardItemCell");
     Engine::ComponentRegistry::Register<ItemCells>("ItemCells");
+    Engine::ComponentRegistry::Register<NextStoryTipsDialog>("NextStoryTipsDialog");
     Engine::ComponentRegistry::Register<CommonRewardDialog>("CommonRewardDialog");
     Engine::ComponentRegistry::Register<CommonRewardsDialog>("CommonRewardsDialog");
     Engine::ComponentRegistry::Register<UIDressMain>("UIDressMain");

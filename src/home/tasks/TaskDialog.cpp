@@ -19,6 +19,7 @@
 #include "framework/ui/UIComponent.h"
 #include "home/page/MainPageUI.h"
 #include "home/rewards/CommonRewardDialog.h"
+#include "home/rewards/NextStoryTipsDialog.h"
 #include "home/tasks/ChapterTaskProgress.h"
 #include "home/tasks/HomeText.h"
 #include "home/tasks/TaskCell.h"
@@ -410,7 +411,7 @@ void TaskDialog::OpenLevelGoalDialog() {
 }
 
 void TaskDialog::ShowComingSoon() {
-    UIManager::Toast(HomeText::Localized("10255"));
+    NextStoryTipsDialog::ShowComingSoon();
     GameEventTracker::Track("chapter_comingsoon");
 }
 
