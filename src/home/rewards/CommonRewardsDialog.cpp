@@ -79,7 +79,10 @@ void CommonRewardsDialog::OnOpen(const std::any& userData) {
 
 Engine::Coroutine CommonRewardsDialog::ShowParticleBgs() {
     Engine::Ref<CommonRewardsDialog> self(this);
-    co_await Engine::WaitUntil([self] { return !self || self->AnimationFinish; });
+    // A named predicate: g++ 12 may destroy a co_await expression's temporaries twice, and a
+    // temporary lambda would release its reference twice.
+    const auto settled = [self] { return !self || self->AnimationFinish; };
+    co_await Engine::WaitUntil(settled);
     if (!self || !self->m_Data || !self->m_Cells) co_return;
     if (!Has(*self->m_Data, CommonRewardsOptions::ParticalBg) || self->m_Data->ItemDatas.size() > 2)
         co_return;
