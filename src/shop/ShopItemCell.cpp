@@ -115,8 +115,9 @@ void ShopItemCell::RefreshUI(const DRShop* row) {
     const std::vector<RewardItem> rewards =
         IAPShopListDataManager::ParseRewardString(row->Reward()).value_or(std::vector<RewardItem>{});
     SetText(Find(titleTxt), Localized(row->Name()));
-    SetText(Find(currentPriceTxt),
-            IAPManager::Instance().GetLocalPriceInfo(row->PurchaseId(), row->Price(), row->OriginPrice()).price_string);
+    SetText(Find(currentPriceTxt), IAPManager::Instance()
+                                       .GetLocalPriceInfo(row->PurchaseId(), row->Price(), row->OriginPrice())
+                                       .price_string);
 
     Engine::GameObject* diamondPack = Find(DiamondPackObj);
     Engine::GameObject* coinPack = Find(CoinPackObj);

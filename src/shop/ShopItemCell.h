@@ -67,7 +67,7 @@ class ShopItemCell : public Engine::MonoBehaviour {
     Engine::GameObject* Find(const std::string& path) const;
     void SetImageSprite(const std::string& path, const std::vector<std::string>& sprites, int k) const;
 
-    std::shared_ptr<const DRShop> data;                // design name
+    std::shared_ptr<const DRShop> data;               // design name
     std::vector<RewardItemCellBase*> rewardCellPool;  // design name
 };
 

@@ -109,7 +109,8 @@ TEST_F(ShopItemCellTest, TheRowPicksOneBackgroundIndexForTheCellAndAllThreeFrame
         cell->RefreshUI(&Row(id));
         const std::string n = std::to_string(k);
         EXPECT_EQ(SpriteOf(""), "bg_" + n);
-        for (const char* frame : {"Reward1", "Reward2", "Reward3"}) EXPECT_EQ(SpriteOf(frame), "frame_" + n) << frame;
+        for (const char* frame : {"Reward1", "Reward2", "Reward3"})
+            EXPECT_EQ(SpriteOf(frame), "frame_" + n) << frame;
     }
 }
 
