@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "RewardCellStandIn.h"
 #include "ShopFixture.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -23,14 +24,6 @@
 using namespace DrelkGame;
 
 namespace {
-
-// The home page's reward cell stands above the shop; this one keeps what it was asked to show.
-class RecordingRewardCell : public RewardItemCellBase {
-  public:
-    bool WantsUpdates() const override { return false; }
-    void Refresh(const RewardItem* item, bool) override { shown = item ? item->RewardString() : "?"; }
-    std::string shown;
-};
 
 // A cell with every part the Part names: packs, three frames, badges, the lives view with two
 // slots and an inactive reward cell template.
@@ -67,7 +60,7 @@ class ShopItemCellTest : public ShopTest {
         ShopTest::SetUp();
         Engine::RegisterUIComponents();
         RegisterShopComponents();
-        Engine::ComponentRegistry::Register<RecordingRewardCell>("RecordingRewardCell");
+        RecordingRewardCell::Register();
         auto tpl = Engine::Template::Parse(kCell, "cell");
         ASSERT_NE(tpl, nullptr);
         go = Engine::Instantiate(*tpl);
@@ -121,9 +114,9 @@ TEST_F(ShopItemCellTest, PacksAmountsAndRewardCellsFollowTheRewardString) {
     EXPECT_TRUE(Shown("DiamondPack"));
     EXPECT_EQ(TextOf("Amount"), "100");
     EXPECT_EQ(ShownCells(), (std::vector<std::string>{"2:x3", "3:1h"}));
-    EXPECT_FALSE(Shown("LeftIcon"));
-    EXPECT_TRUE(Shown("RightIcon"));
-    EXPECT_EQ(TextOf("RightIcon/Text"), "x2");
+    EXPECT_TRUE(Shown("LeftIcon"));
+    EXPECT_EQ(TextOf("LeftIcon/Text"), "x2");
+    EXPECT_FALSE(Shown("RightIcon"));
 
     // Five rewards, three ordinary: the pool grows to three.
     cell->RefreshUI(&Row(15));
@@ -139,12 +132,24 @@ TEST_F(ShopItemCellTest, PacksAmountsAndRewardCellsFollowTheRewardString) {
     EXPECT_EQ(ShownCells(), (std::vector<std::string>{"2:x3"}));
     EXPECT_EQ(cell->RewardCellPool().size(), 3u) << "kept for later rows";
 
-    // Coins only; the discount string breaks at its "\n" when the key is empty.
-    cell->RefreshUI(&Row(38));
+    // Coins only; a set badge key wins over the discount string, which still shows the badge.
+    cell->RefreshUI(&Row(4));
     EXPECT_TRUE(Shown("CoinPack"));
-    EXPECT_EQ(TextOf("Amount"), "1000");
-    EXPECT_EQ(TextOf("RightIcon/Text"), "50%\nOFF");
-    EXPECT_EQ(ShownCells(), (std::vector<std::string>{"2:x1"}));
+    EXPECT_EQ(TextOf("Amount"), "6000");
+    EXPECT_FALSE(Shown("LeftIcon"));
+    EXPECT_TRUE(Shown("RightIcon"));
+    EXPECT_EQ(TextOf("RightIcon/Text"), ShopItemCell::BadgeText("40141", "ignored"));
+    EXPECT_NE(TextOf("RightIcon/Text"), "Best\\nValue");
+    EXPECT_TRUE(ShownCells().empty());
+}
+
+TEST_F(ShopItemCellTest, ABadgeTextBreaksAtEveryBackslashN) {
+    for (auto [discount, shown] : {std::pair{"50%\\nOFF", "50%\nOFF"},
+                                   {"a\\nb\\nc", "a\nb\nc"},
+                                   {"x2", "x2"},
+                                   {"end\\", "end\\"},
+                                   {"", ""}})
+        EXPECT_EQ(ShopItemCell::BadgeText("", discount), shown) << discount;
 }
 
 TEST_F(ShopItemCellTest, TheLivesRowShowsOnlyItsOwnViewAndAnEmptyAmount) {
