@@ -12,7 +12,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIComponents.h"
 #include "player/item/RewardItem.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
@@ -58,7 +57,7 @@ class ShopItemCellTest : public ShopTest {
   protected:
     void SetUp() override {
         ShopTest::SetUp();
-        Engine::RegisterUIComponents();
+        Engine::RegisterEngineComponents();
         RegisterShopComponents();
         RecordingRewardCell::Register();
         auto tpl = Engine::Template::Parse(kCell, "cell");
