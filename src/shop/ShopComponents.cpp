@@ -3,8 +3,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "shop/CurrencyCells.h"
 #include "shop/IAPHomeEntrance.h"
+#include "shop/LiveReward.h"
 #include "shop/PurchaseFailedDialog.h"
 #include "shop/PurchaseSuccessCell.h"
+#include "shop/ShopItemCell.h"
 
 namespace DrelkGame {
 
@@ -12,6 +14,8 @@ void RegisterShopComponents() {
     Engine::ComponentRegistry::Register<PurchaseFailedDialog>("PurchaseFailedDialog");
     Engine::ComponentRegistry::Register<IAPHomeEntrance>("IAPHomeEntrance");
     Engine::ComponentRegistry::Register<PurchaseSuccessCell>("PurchaseSuccessCell");
+    Engine::ComponentRegistry::Register<ShopItemCell>("ShopItemCell");
+    Engine::ComponentRegistry::Register<LiveReward>("LiveReward");
     RegisterCurrencyCells();
 }
 

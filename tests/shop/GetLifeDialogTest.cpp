@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "RewardCellStandIn.h"
 #include "engine/core/RectTransform.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/Screen.h"
@@ -18,6 +19,7 @@
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "shop/GlobalVipDataManager.h"
+#include "shop/ShopComponents.h"
 #include "shop/ShopItemCell.h"
 #include "shop/ShopOpenParams.h"
 #include "shop/ShopState.h"
@@ -32,6 +34,8 @@ class GetLifeDialogTest : public PlayerUiTest {
     void SetUp() override {
         GlobalVipDataManager::DestroyInstance();
         PlayerUiTest::SetUp();
+        RegisterShopComponents();
+        RecordingRewardCell::Register();
         ShopState::Register();
     }
     void TearDown() override {
