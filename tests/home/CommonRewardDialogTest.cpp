@@ -5,33 +5,21 @@
 #include <algorithm>
 
 #include "engine/core/RectTransform.h"
-#include "engine/io/Application.h"
+#include "home/ShippedDialogFixture.h"
 #include "home/rewards/CommonRewardDialog.h"
-#include "support/PlayerUiFixture.h"
 
 using namespace DrelkGame;
 
 namespace {
 
-class CommonRewardDialogTest : public PlayerUiTest {
+class CommonRewardDialogTest : public ShippedDialogTest {
   protected:
     static constexpr int kId = 10059;
 
+    CommonRewardDialogTest() : ShippedDialogTest(kId, "CommonRewardDialog") {}
     void SetUp() override {
-        PlayerUiTest::SetUp();
-        oldData = Engine::Application::dataPath();
-        Engine::Application::SetDataPath(DRELK_DATA);
+        ShippedDialogTest::SetUp();
         Engine::ComponentRegistry::Register<CommonRewardDialog>("CommonRewardDialog");
-    }
-    void TearDown() override {
-        PlayerUiTest::TearDown();
-        Engine::Application::SetDataPath(oldData);
-    }
-    void AfterStart() override {
-        PlayerUiTest::AfterStart();
-        Framework::Components::Get<Framework::DataTableComponent>()->Manager().DestroyDataTable<DRUIForm>();
-        LoadShippedTable<DRUIForm>("UIForm");
-        provider->Add(kId, "ui", "CommonRewardDialog");
     }
     CommonRewardDialog* Dialog() const { return dynamic_cast<CommonRewardDialog*>(Form(kId)); }
     bool Shown(const std::string& path) const {
@@ -45,7 +33,6 @@ class CommonRewardDialogTest : public PlayerUiTest {
         return static_cast<int>(std::count_if(analytics->events.begin(), analytics->events.end(),
                                               [&](const auto& e) { return e.first == name; }));
     }
-    std::string oldData;
 };
 
 TEST_F(CommonRewardDialogTest, PaysAndSavesAtTheAskAndTheTapOnlyMovesTheCounters) {

@@ -2,41 +2,29 @@
 // which closes at once unless the rewards fly, and never grants.
 #include <gtest/gtest.h>
 
-#include "engine/io/Application.h"
 #include "engine/ui/Text.h"
 #include "home/CommonRewardsData.h"
 #include "home/RewardItemCellV1.h"
+#include "home/ShippedDialogFixture.h"
 #include "home/rewards/CommonRewardsDialog.h"
 #include "home/rewards/ItemCells.h"
-#include "support/PlayerUiFixture.h"
 #include "ui/input/HorizontalCell.h"
 
 using namespace DrelkGame;
 
 namespace {
 
-class CommonRewardsDialogTest : public PlayerUiTest {
+class CommonRewardsDialogTest : public ShippedDialogTest {
   protected:
     static constexpr int kId = 10084;
 
+    CommonRewardsDialogTest() : ShippedDialogTest(kId, "CommonRewardsDialog") {}
     void SetUp() override {
-        PlayerUiTest::SetUp();
-        oldData = Engine::Application::dataPath();
-        Engine::Application::SetDataPath(DRELK_DATA);
+        ShippedDialogTest::SetUp();
         Engine::ComponentRegistry::Register<CommonRewardsDialog>("CommonRewardsDialog");
         Engine::ComponentRegistry::Register<ItemCells>("ItemCells");
         Engine::ComponentRegistry::Register<HorizontalCell>("HorizontalCell");
         Engine::ComponentRegistry::Register<RewardItemCellV1>("RewardItemCellV1");
-    }
-    void TearDown() override {
-        PlayerUiTest::TearDown();
-        Engine::Application::SetDataPath(oldData);
-    }
-    void AfterStart() override {
-        PlayerUiTest::AfterStart();
-        Framework::Components::Get<Framework::DataTableComponent>()->Manager().DestroyDataTable<DRUIForm>();
-        LoadShippedTable<DRUIForm>("UIForm");
-        provider->Add(kId, "ui", "CommonRewardsDialog");
     }
     CommonRewardsDialog* Open(std::vector<RewardItem> items, int options, std::string title = {}) {
         UIManager::CommonRewardsRequest request;
@@ -53,7 +41,6 @@ class CommonRewardsDialogTest : public PlayerUiTest {
         return d->transform()->Find(path)->GetComponent<Engine::Text>()->text();
     }
     int closed = 0;
-    std::string oldData;
 };
 
 TEST_F(CommonRewardsDialogTest, ShowsItsTitlesAndRowsAndClaimClosesWithoutGranting) {

@@ -3,35 +3,23 @@
 // action once, after the dialog has closed.
 #include <gtest/gtest.h>
 
-#include "engine/io/Application.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "home/ShippedDialogFixture.h"
 #include "home/rewards/NextStoryTipsDialog.h"
-#include "support/PlayerUiFixture.h"
 
 using namespace DrelkGame;
 
 namespace {
 
-class NextStoryTipsDialogTest : public PlayerUiTest {
+class NextStoryTipsDialogTest : public ShippedDialogTest {
   protected:
     static constexpr int kId = 10047;
 
+    NextStoryTipsDialogTest() : ShippedDialogTest(kId, "ToBeContinueDialog") {}
     void SetUp() override {
-        PlayerUiTest::SetUp();
-        oldData = Engine::Application::dataPath();
-        Engine::Application::SetDataPath(DRELK_DATA);
+        ShippedDialogTest::SetUp();
         Engine::ComponentRegistry::Register<NextStoryTipsDialog>("NextStoryTipsDialog");
-    }
-    void TearDown() override {
-        PlayerUiTest::TearDown();
-        Engine::Application::SetDataPath(oldData);
-    }
-    void AfterStart() override {
-        PlayerUiTest::AfterStart();
-        Framework::Components::Get<Framework::DataTableComponent>()->Manager().DestroyDataTable<DRUIForm>();
-        LoadShippedTable<DRUIForm>("UIForm");
-        provider->Add(kId, "ui", "ToBeContinueDialog");
     }
     NextStoryTipsDialog* Open(MessageDialogData data) {
         data.ConfirmAction = [this] { ++confirmed; };
@@ -44,7 +32,6 @@ class NextStoryTipsDialogTest : public PlayerUiTest {
         return d->transform()->Find(path)->gameObject()->activeSelf();
     }
     int confirmed = 0, closed = 0;
-    std::string oldData;
 };
 
 TEST_F(NextStoryTipsDialogTest, ShowsWhatItsOpenerGives) {
