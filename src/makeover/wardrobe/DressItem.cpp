@@ -60,6 +60,7 @@ void DressItem::Reflect(Engine::FieldVisitor& v) {
     v.Field("OwnedImage", OwnedImage);
     v.Field("BuyButton", BuyButton);
     v.Field("ItemPriceText", ItemPriceText);
+    v.Field("ItemPriceImage", ItemPriceImage);
     v.Field("stars", stars);
     v.Field("star", star);
     v.Field("coinImg", coinImg);
@@ -102,6 +103,7 @@ void DressItem::SetCellSprite(const std::string& key) const {
 void DressItem::ShowPrice(int32_t priceType, int32_t price) {
     SetActive(OwnedImage, unlockState == 1);
     const bool forSale = unlockState == 0;
+    if (ItemPriceImage != ItemPriceText) SetActive(ItemPriceImage, forSale);
     SetActive(coinImg, forSale && priceType == 2);
     SetActive(diamondImg, forSale && priceType == 1);
     SetActive(moneyImg, forSale && priceType == 3);

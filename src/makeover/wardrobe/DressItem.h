@@ -33,6 +33,8 @@ class DressItem : public Engine::MonoBehaviour {
     std::string OwnedImage = "OwnedImage";
     std::string BuyButton = "BuyButton";
     std::string ItemPriceText = "Price/PriceText";
+    // The price plate, shown with the price.
+    std::string ItemPriceImage = "Price";
     std::string stars = "Stars";
     std::string star = "Stars/Star";
     std::string coinImg = "Price/Coin";

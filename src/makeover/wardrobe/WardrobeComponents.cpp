@@ -3,12 +3,22 @@
 #include "engine/core/ComponentRegistry.h"
 #include "makeover/wardrobe/CharmRewardSubject.h"
 #include "makeover/wardrobe/DressItem.h"
+#include "makeover/wardrobe/WardrobeCharmResult.h"
+#include "makeover/wardrobe/WardrobeDialog.h"
+#include "makeover/wardrobe/WardrobeTabItem.h"
+#include "makeover/wardrobe/WardrobeTipsDialogs.h"
 
 namespace DrelkGame {
 
 void RegisterWardrobeComponents() {
     Engine::ComponentRegistry::Register<DressItem>("DressItem");
     Engine::ComponentRegistry::Register<CharmRewardSubject>("CharmRewardSubject");
+    Engine::ComponentRegistry::Register<WardrobeCharmResult>("WardrobeCharmResult");
+    Engine::ComponentRegistry::Register<WardrobeDialog>("WardrobeDialog");
+    Engine::ComponentRegistry::Register<WardrobeTabItem>("WardrobeTabItem");
+    Engine::ComponentRegistry::Register<WardrobeMoneyTipsDialog>("WardrobeMoneyTipsDialog");
+    Engine::ComponentRegistry::Register<WardrobeUnlockTipsDialog>("WardrobeUnlockTipsDialog");
+    Engine::ComponentRegistry::Register<WardrobeCharacterUnlockDialog>("WardrobeCharacterUnlockDialog");
 }
 
 }  // namespace DrelkGame
