@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Application.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "makeover/decoration/CharmDialogs.h"
 #include "makeover/skin/RoleSkinManager.h"
 #include "makeover/wardrobe/DressItem.h"
 #include "makeover/wardrobe/WardrobeComponents.h"
@@ -17,6 +18,7 @@
 #include "makeover/wardrobe/WardrobeManager.h"
 #include "player/proxy/WardrobeProxy.h"
 #include "player/tables/DRCharacters.h"
+#include "player/tables/DRCharmReward.h"
 #include "player/tables/DRWardrobe.h"
 #include "player/tables/DRWardrobeBackground.h"
 #include "shell/constant/Constant.h"
@@ -241,6 +243,60 @@ TEST_F(WardrobeTryOnTest, AnItemNotOwnedIsOnlyTriedAndHidingThePanelDropsIt) {
     d->ShowBottom(false, nullptr);
     Seconds(0.5);
     EXPECT_EQ(mia->dressSkin, "101/i10") << "the worn dress is back";
+}
+
+}  // namespace
+
+namespace {
+
+class CharmDialogTest : public WardrobeDialogTest {
+  protected:
+    void AfterStart() override {
+        WardrobeDialogTest::AfterStart();
+        LoadShippedTable<DRCharmReward>("CharmReward");
+        provider->Add(CharacterCharmDialog::FormId, "ui", "CharacterCharmDialog");
+        provider->Add(CharacterCharmDialog::RewardDialog, "ui", "CharmRewardDialog");
+    }
+    CharacterCharmDialog* OpenCharm(int key) {
+        Data().unlockCharactersList = {2003};
+        UIExtension::OpenUIForm(ui, CharacterCharmDialog::FormId, std::any(CharacterCharmDialogData{key, 1}),
+                                false, false);
+        Frames(3);
+        return dynamic_cast<CharacterCharmDialog*>(Form(CharacterCharmDialog::FormId));
+    }
+    static CharmRewardCell* Tier(CharacterCharmDialog* d, int level) {
+        for (auto& cell : d->cells)
+            if (cell && cell->rewardData && cell->rewardData->Level() == level) return cell.get();
+        return nullptr;
+    }
+};
+
+TEST_F(CharmDialogTest, OnlyAReachedTierClaimsAndOnlyOnce) {
+    Manager().InitCharmData();
+    Manager().AddTempCharm(2003, 40);  // exactly the shipped second tier of Mia
+    CharacterCharmDialog* d = OpenCharm(2003);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->charmData.level, 1);
+    ASSERT_NE(Tier(d, 1), nullptr);
+    ASSERT_NE(Tier(d, 2), nullptr);
+    EXPECT_TRUE(Tier(d, 1)->Claimable());
+    EXPECT_FALSE(Tier(d, 2)->Claimable());
+    EXPECT_FALSE(Tier(d, 0)->Claimable()) << "the start gives nothing";
+
+    const int coins = Model().CoinCount, diamonds = Model().DiamondCount;
+    Tier(d, 2)->claimReward();
+    EXPECT_EQ(Model().CoinCount, coins) << "not reached";
+    Tier(d, 1)->claimReward();
+    Tier(d, 1)->claimReward();
+    EXPECT_EQ(Model().CoinCount, coins + 100);
+    EXPECT_EQ(Model().DiamondCount, diamonds + 5);
+    EXPECT_TRUE(Manager().CheckCharmRewardIsHaveGot(2003, 1));
+    EXPECT_FALSE(Tier(d, 1)->Claimable());
+    EXPECT_EQ(SavedUserRecord()["CoinCount"], coins + 100) << "stored at the tap";
+    int gains = 0;
+    for (const auto& [name, p] : analytics->events)
+        if (name == "coin_gain") gains += p["source_type"] == "character_charm_reward";
+    EXPECT_EQ(gains, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "makeover/wardrobe/WardrobeManager.h"
+#include "player/proxy/UserProxy.h"
 #include "player/proxy/WardrobeProxy.h"
 #include "player/tables/DRWardrobe.h"
 #include "shell/proxy/ProxyManager.h"
@@ -46,13 +47,19 @@ bool WardrobeDebugCommands::Handle(const std::string& command, std::string& repl
         manager.UnlockPart(sale, UnlockPartState::None);
         manager.UnlockPart(won, UnlockPartState::Own);
         reply = std::to_string(sale.size() + won.size()) + " items";
+    } else if (verb == "coins") {
+        if (auto user = ProxyManager::userProxy()) user->AddCoin(id - user->Model().CoinCount, true);
+        reply = std::to_string(id);
     } else if (verb == "state") {
         const CharacterCharmData charm = manager.CharmLevel(manager.ShowCharcterId);
         nlohmann::json owned = nlohmann::json::array();
         if (auto proxy = ProxyManager::WardrobeProxy())
             for (const auto& item : proxy->Model().unlockWardrobeList)
                 if (item.State == 1) owned.push_back(item.Id);
+        auto user = ProxyManager::userProxy();
         reply = nlohmann::json{{"character", manager.ShowCharcterId},
+                               {"coins", user ? user->Model().CoinCount : 0},
+                               {"claimed", manager.CheckCharmRewardIsHaveGot(manager.ShowCharcterId, 1)},
                                {"tab", manager.ShowTabId},
                                {"charm", charm.nowValue},
                                {"charmLevel", charm.level},
