@@ -2,6 +2,9 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "makeover/DryMachine.h"
+#include "makeover/effects/ChapterFinishSkinManager.h"
+#include "makeover/effects/HouseParticleManager.h"
+#include "makeover/effects/ParticlesManager.h"
 #include "makeover/skin/EmmaSkinManager.h"
 #include "makeover/skin/RoleSkinManager.h"
 #include "makeover/skin/StorySkinDresser.h"
@@ -12,6 +15,9 @@ void RegisterMakeoverComponents() {
     Engine::ComponentRegistry::Register<RoleSkinManager>("RoleSkinManager");
     Engine::ComponentRegistry::Register<EmmaSkinManager>("EmmaSkinManager");
     Engine::ComponentRegistry::Register<DryMachine>("DryMachine");
+    Engine::ComponentRegistry::Register<ParticlesManager>("ParticlesManager");
+    Engine::ComponentRegistry::Register<HouseParticleManager>("HouseParticleManager");
+    Engine::ComponentRegistry::Register<ChapterFinishSkinManager>("ChapterFinishSkinManager");
     StorySkinDresser::Register();
 }
 

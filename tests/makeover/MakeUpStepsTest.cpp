@@ -14,6 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "makeover/MakeoverFixture.h"
+#include "makeover/effects/HouseParticleManager.h"
+#include "makeover/effects/ParticlesManager.h"
 #include "makeover/skin/MakeUpSteps.h"
 #include "makeover/skin/RoleSkinManager.h"
 #include "player/proxy/UserProxy.h"
@@ -58,7 +60,7 @@ class MakeUpStepsTest : public MakeoverTest {
     void SetUp() override {
         Rows("Characters", Character(1) + Character(2));
         Rows("Tasks", Task(21, 1, 21, "dye") + Task(85, 1, 85, "wash") + Task(15, 1, 15, "wash") +
-                          Task(90, 2, 0, "change"));
+                          Task(90, 2, 0, "change") + Task(7, 1, 7, "-1.0"));
         MakeoverTest::SetUp();
         data = Engine::SkeletonData::Parse(kFigure, "figure");
         ASSERT_TRUE(data);
@@ -203,12 +205,64 @@ TEST_F(MakeUpStepsTest, EventsStartAndStopTheNamedParticles) {
 
 TEST_F(MakeUpStepsTest, ARoomsChangeMovesTheTaskListOnLater) {
     MixAndMatchSkinBaseManager* c = Spawn(1);
+    Engine::GameObject* end = Engine::GameObject::Create("EndParticle", c->transform());
+    auto* endParticle = end->AddComponent<Engine::ParticleSystem>();
+    endParticle->SetPlayOnAwake(false);
+    endParticle->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    c->gameObject()->AddComponent<HouseParticleManager>();
     c->ChangeSkin(Section::ChangeSectionTypeRoom, 0, {"wall/blue"}, nullptr, TaskRow(90), {}, false, nullptr);
     c->OneTimeAnimationAction(TaskRow(90), false, false, false);
     Frames(50);
     EXPECT_EQ(backHome, 0);
+    EXPECT_TRUE(endParticle->isPlaying()) << "the room's end effect";
     Frames(45 * 3);
     EXPECT_EQ(backHome, 1);
+}
+
+// The effect player with the wash, standing beside the character.
+ParticlesManager* WashEffects() {
+    Engine::GameObject* host = Engine::GameObject::Create("Effects");
+    host->SetActive(false);
+    auto* wash = Engine::GameObject::Create("WashAnimation", host->transform())
+                     ->AddComponent<Engine::ParticleSystem>();
+    wash->SetPlayOnAwake(false);
+    wash->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    auto* fx = host->AddComponent<ParticlesManager>();
+    host->SetActive(true);
+    return fx;
+}
+
+TEST_F(MakeUpStepsTest, TheWashPlaysAtTheFaceAndEndsTheTrialOnceWithTheExtraSkinGone) {
+    ParticlesManager* fx = WashEffects();
+    MixAndMatchSkinBaseManager* c = Spawn(1);
+    Engine::GameObject* face = Engine::GameObject::Create("WashFaceParticleTransform", c->transform());
+    face->transform()->SetLocalPosition({0, 5.8f, 0});
+    c->extraFaceSkins = {"hair/wet"};
+    Try(c, 7, {"hair/wet"}, TaskRow(7));
+    EXPECT_TRUE(fx->WashAnimation->isPlaying());
+    EXPECT_EQ(fx->WashAnimation->transform()->position(), face->transform()->position());
+    Seconds(4.4);
+    EXPECT_EQ(completions, 0);
+    Seconds(0.2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(c->needToRemoveFaceExtraSkin, std::vector<std::string>{"hair/wet"}) << "washed off";
+    Seconds(5);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(MakeUpStepsTest, AWashOfAnEarlierTrialEndsWithoutTouchingTheNewOne) {
+    WashEffects();
+    MixAndMatchSkinBaseManager* c = Spawn(1);
+    c->extraFaceSkins = {"hair/wet"};
+    Try(c, 7, {"hair/wet"}, TaskRow(7));
+    Seconds(1);
+    int lashes = 0;
+    c->ChangeSkin(
+        Section::ChangeSectionTypeMakeUp, 33, {"lash/long"}, [&] { ++lashes; }, nullptr, {}, false, nullptr);
+    Seconds(5);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(lashes, 0) << "the lashes were never confirmed";
+    EXPECT_TRUE(c->needToRemoveFaceExtraSkin.empty());
 }
 
 }  // namespace
