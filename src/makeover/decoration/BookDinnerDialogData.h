@@ -1,6 +1,6 @@
 #pragma once
 // What opens the book dinner dialog: the step whose choices it lists and what runs once it has
-// closed itself after the player confirmed.
+// closed itself after the player confirmed. Openers hand it over as a shared pointer.
 #include <functional>
 
 #include "makeover/tasks/DressUpTypes.h"

@@ -1,6 +1,7 @@
 #include "makeover/skin/MakeUpSteps.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/ParticleSystem.h"
@@ -333,12 +334,12 @@ Engine::Coroutine MakeUpSteps::PlayLegHairPartycles(Composer* c) {
 }
 
 void MakeUpSteps::OpenBookDinner(Composer& c) {
-    BookDinnerDialogData data;
+    auto data = std::make_shared<BookDinnerDialogData>();
     // The restaurant comes first; the dialog lists nothing for a step it does not know.
-    data.dinnerProcessType = DinnerProcessType::DinnerProcessTypeDinner;
+    data->dinnerProcessType = DinnerProcessType::DinnerProcessTypeDinner;
     Engine::Ref<Composer> alive(&c);
     const uint64_t trial = c.trialSerial;
-    data.ConfirmBlock = [alive, trial] {
+    data->ConfirmBlock = [alive, trial] {
         Composer* composer = alive.get();
         if (!composer || composer->trialSerial != trial) return;
         if (auto done = std::move(composer->animationCompletion)) {
@@ -347,8 +348,8 @@ void MakeUpSteps::OpenBookDinner(Composer& c) {
         }
     };
     auto* ui = Framework::Components::Get<Framework::UIComponent>();
-    if (!ui || !UIExtension::OpenUIForm(ui, UIFormType::BookDinnerDialog, std::any(std::move(data)), true)) {
-        Log::Error("MakeUpSteps: the dinner booking did not open; the trial waits for nothing");
+    if (!ui || !UIExtension::OpenUIForm(ui, UIFormType::BookDinnerDialog, std::any(data), true)) {
+        Log::Error("MakeUpSteps: the dinner booking did not open; the trial ends without it");
         // Without the dialog the step would never end.
         if (auto done = std::move(c.animationCompletion)) {
             c.animationCompletion = nullptr;
