@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "makeover/DryMachine.h"
+#include "makeover/effects/ChapterFinishSkinItem.h"
 #include "makeover/effects/ChapterFinishSkinManager.h"
 #include "makeover/effects/HouseParticleManager.h"
 #include "makeover/effects/ParticlesManager.h"
@@ -18,6 +19,7 @@ void RegisterMakeoverComponents() {
     Engine::ComponentRegistry::Register<ParticlesManager>("ParticlesManager");
     Engine::ComponentRegistry::Register<HouseParticleManager>("HouseParticleManager");
     Engine::ComponentRegistry::Register<ChapterFinishSkinManager>("ChapterFinishSkinManager");
+    Engine::ComponentRegistry::Register<ChapterFinishSkinItem>("ChapterFinishSkinItem");
     StorySkinDresser::Register();
 }
 
