@@ -129,17 +129,22 @@ TEST_F(ChapterFinishSceneTest, TheOutfitSwitchesOnceATurnHoweverLongTheAngleStay
 }
 
 TEST_F(ChapterFinishSceneTest, AReplayWearsTheStoredLookAndHandsOverToTheNextChapter) {
-    auto stored = std::make_shared<CharacterModel>(User().GetCharacter(1)->Clone());
-    stored->hairSkinPath = "hair/dry";
-    User().AddCharacterInChapter(1, stored);
-    StoryCharacterCatalog::ReplayChapterId = 1;
-    ChapterFinishSkinManager* m = Open();
-    ASSERT_TRUE(m->characterSkinManager)
-        << "the current chapter's character when the replay has no task data";
-    Seconds(3);
-    EXPECT_EQ(m->characterSkinManager->hairSkin, "hair/dry");
-    Seconds(5.2);
-    EXPECT_EQ(StoryCharacterCatalog::ReplayChapterId, 2) << "moved on at once";
+    // Chapter 2 is the story line's last: nothing follows it.
+    for (auto [replayed, next] : {std::pair{1, 2}, std::pair{2, -1}}) {
+        SCOPED_TRACE(replayed);
+        auto stored = std::make_shared<CharacterModel>(User().GetCharacter(1)->Clone());
+        stored->hairSkinPath = "hair/dry";
+        User().AddCharacterInChapter(replayed, stored);
+        StoryCharacterCatalog::ReplayChapterId = replayed;
+        ChapterFinishSkinManager* m = Open();
+        ASSERT_TRUE(m->characterSkinManager)
+            << "the current chapter's character when the replay has no task data";
+        Seconds(3);
+        EXPECT_EQ(m->characterSkinManager->hairSkin, "hair/dry");
+        Seconds(5.2);
+        EXPECT_EQ(StoryCharacterCatalog::ReplayChapterId, next) << "moved on at once";
+        Engine::Object::DestroyImmediate(m->gameObject());
+    }
 
     // The story callback goes to the scene it is given, also after the last chapter.
     Switcher switcher;
