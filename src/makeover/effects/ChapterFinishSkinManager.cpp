@@ -178,11 +178,13 @@ void ChapterFinishSkinManager::HomeChangeScene(const std::string&) {
 
 void ChapterFinishSkinManager::StoryChangeScene(ISceneSwitcher* state, int32_t nextChapter,
                                                 const std::string& sceneKey) {
-    if (!state) {
-        Log::Error("ChapterFinishSkinManager: the procedure of the replay is gone; no story follows");
+    // Without the procedure the replay began in, the one current now goes on: the scene never stays.
+    ISceneSwitcher* on = state ? state : ISceneSwitcher::Current();
+    if (!on) {
+        Log::Error("ChapterFinishSkinManager: no procedure to go on to the story");
         return;
     }
-    state->SwitchScene(sceneKey, true, false, false, Constant::Config::DressUpScene, nextChapter);
+    on->SwitchScene(sceneKey, true, false, false, Constant::Config::DressUpScene, nextChapter);
 }
 
 }  // namespace DrelkGame
