@@ -126,6 +126,7 @@ void DifferClickTaskDialog::CreateClickSpine() {
     if (!data->task || !tpl) return;
     bool first = true;
     for (int32_t id : data->task->SkinsArr()) {
+        if (id <= 0) continue;  // 0 is how the table writes "none"
         const DRSpecialClickTaskSkin* row = RowOf<DRSpecialClickTaskSkin>(id);
         if (!row) {
             Log::Error(Str("DifferClickTaskDialog: task ", data->task->Id(), " names no click row ", id));
