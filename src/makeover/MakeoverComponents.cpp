@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "makeover/DryMachine.h"
 #include "makeover/decoration/DecorationComponents.h"
+#include "makeover/effects/ChapterFinishSkinItem.h"
 #include "makeover/skin/EmmaSkinManager.h"
 #include "makeover/skin/RoleSkinManager.h"
 #include "makeover/skin/StorySkinDresser.h"
@@ -13,6 +14,7 @@ void RegisterMakeoverComponents() {
     Engine::ComponentRegistry::Register<RoleSkinManager>("RoleSkinManager");
     Engine::ComponentRegistry::Register<EmmaSkinManager>("EmmaSkinManager");
     Engine::ComponentRegistry::Register<DryMachine>("DryMachine");
+    Engine::ComponentRegistry::Register<ChapterFinishSkinItem>("ChapterFinishSkinItem");
     StorySkinDresser::Register();
     RegisterDecorationComponents();
 }
