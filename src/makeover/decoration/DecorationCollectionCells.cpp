@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAssetResolver.h"
+#include "foundations/asset/AssetUtility.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "player/tables/DRDinnerSkin.h"
@@ -77,7 +78,11 @@ void DinnerDialogCollectionCell::Click() {
 
 void NailArtDialogCollectionCell::RefreshUI(const DRSkins& row) {
     data = &row;
-    ShowIcon(DecorationIconKey("DressUp", row.SpriteName()));
+    if (Engine::Transform* t = transform()->Find(Icon))
+        if (auto* image = t->gameObject()->GetComponent<Engine::Image>()) {
+            image->SetSprite(AssetUtility::LoadSpriteSync("DressUp/" + row.SpriteName()));
+            image->SetPreserveAspect(true);
+        }
 }
 
 void NailArtDialogCollectionCell::Click() {

@@ -52,7 +52,7 @@ class NailArtDialogCollectionCell : public DecorationCellBase {
     const DRSkins* data = nullptr;
     std::function<void(const DRSkins&, NailArtDialogCollectionCell*)> clickBlock;
 
-    // Icon "DressUp/" + SpriteName.
+    // The picture "DressUp/" + SpriteName.
     void RefreshUI(const DRSkins& row);
     void Click() override;
 };
