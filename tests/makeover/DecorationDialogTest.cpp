@@ -307,3 +307,23 @@ TEST_F(EmptyClickTaskTest, ATaskWithoutTargetsStillPlaysAndCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PumpkinDialogTest, ABubbleThatCannotShowDoesNotKeepTheDialogOpen) {
+    PumpkinDialog* d = OpenTask(204);
+    ASSERT_NE(d, nullptr);
+    // The feedback form's row goes missing: nothing can open it.
+    std::istringstream rows(TestSupport::ReadText(std::string(DRELK_DATA) + "/tables/UIForm.txt"));
+    std::string kept;
+    for (std::string row; std::getline(rows, row);)
+        if (row.find("|10103|") == std::string::npos) kept += row + "\n";
+    Replace<DRUIForm>(kept);
+    d->ClickConfirm();
+    Seconds(2);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Form(kPumpkin), nullptr);
+    EXPECT_GE(CountLogs("the feedback form did not open"), 1);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/log/Log.h"
 #include "makeover/decoration/DecorationCollectionCells.h"
 #include "makeover/decoration/DecorationSkin.h"
 #include "player/tables/DRTasks.h"
@@ -37,8 +38,14 @@ void DecorationTaskFeedback::Show(const DRTasks& task, std::function<void()> end
     for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
         line->closeBlock = std::move(next);
         next = [data = *line]() mutable {
-            UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::TaskFeedBack, std::any(std::move(data)),
-                                    true, false);
+            auto onward = data.closeBlock;
+            if (!UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::TaskFeedBack,
+                                         std::any(std::move(data)), true, false)) {
+                // A bubble that cannot show must not keep the dialog from its end.
+                Engine::Log::Error(
+                    "DecorationTaskFeedback: the feedback form did not open; the task goes on");
+                if (onward) onward();
+            }
         };
     }
     next();
