@@ -3,7 +3,9 @@
 // special and click scenes leave out, add and play what their rows say.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/ParticleSystem.h"
@@ -32,21 +34,16 @@ namespace {
 std::string SkeletonJson(const std::vector<std::string>& slots,
                          const std::vector<std::pair<std::string, std::vector<std::string>>>& skins,
                          const std::string& animations = "[]") {
-    std::string s = R"({"version": 1, "name": "test", "slots": [)";
-    for (size_t i = 0; i < slots.size(); ++i)
-        s += (i ? "," : "") + std::string(R"({"name": ")") + slots[i] + R"(", "attachment": ")" + slots[i] +
-             R"("})";
-    s += R"(], "skins": [)";
-    for (size_t k = 0; k < skins.size(); ++k) {
-        s += (k ? "," : "") + std::string(R"({"name": ")") + skins[k].first + R"(", "attachments": {)";
-        for (size_t i = 0; i < skins[k].second.size(); ++i) {
-            const std::string& slot = skins[k].second[i];
-            s += (i ? "," : "") + std::string("\"") + slot + R"(": {")" + slot + R"(": {"image": ")" +
-                 skins[k].first + R"("}})";
-        }
-        s += "}}";
+    nlohmann::json j = {{"version", 1}, {"name", "test"}, {"slots", nlohmann::json::array()}};
+    for (const auto& slot : slots) j["slots"].push_back({{"name", slot}, {"attachment", slot}});
+    j["skins"] = nlohmann::json::array();
+    for (const auto& [name, drawn] : skins) {
+        nlohmann::json attachments = nlohmann::json::object();
+        for (const auto& slot : drawn) attachments[slot][slot] = {{"image", name}};
+        j["skins"].push_back({{"name", name}, {"attachments", attachments}});
     }
-    return s + R"(], "animations": )" + animations + "}";
+    j["animations"] = nlohmann::json::parse(animations);
+    return j.dump();
 }
 
 class DecorationSceneTest : public MakeoverTest {
