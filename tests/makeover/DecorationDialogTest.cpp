@@ -53,6 +53,7 @@ TEST_F(BookDinnerDialogTest, TheRestaurantStepListsEveryRestaurantAndStoresEachT
     BookDinnerDialog* d = OpenStep(1);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->CellList.Count(), 3) << "whatever the character's restaurant";
+    EXPECT_EQ(TextAt(d, d->Title), "Choose a restaurant");
     EXPECT_EQ(Current().RestaurantType, 1) << "the first is stored on opening";
     EXPECT_EQ(Current().DinnerScenesSkin, "scenes/scenes2-1");
     d->CellList.GetItem(1)->Click();

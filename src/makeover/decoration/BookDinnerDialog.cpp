@@ -71,7 +71,10 @@ void BookDinnerDialog::OnOpen(const std::any& userData) {
     CellList.Init(cell ? cell->GetComponent<DinnerDialogCollectionCell>() : nullptr,
                   container ? container->transform() : nullptr, false);
     if (Engine::GameObject* title = Obj(Title))
-        if (auto* text = title->GetComponent<Engine::Text>()) text->SetText(DecorationText(kTitleKey, ""));
+        if (auto* text = title->GetComponent<Engine::Text>()) {
+            const int step = static_cast<int>(data->dinnerProcessType);
+            text->SetText(DecorationText(step >= 1 && step <= 5 ? kTitleKeys[step - 1] : kTitleKey, ""));
+        }
     if (Engine::GameObject* label = Obj(ConfirmBtn + "/Label"))
         if (auto* text = label->GetComponent<Engine::Text>()) text->SetText(DecorationText(kConfirmKey, ""));
     for (const std::string* path : {&FirstAnimator, &MidAnimator, &ThirdAnimator, &BlingAnimator})

@@ -20,6 +20,8 @@ class DRDinnerSkin;
 class BookDinnerDialog : public UGuiForm {
   public:
     static constexpr float kCloseSeconds = 1.5f;
+    // Titles by step 1..5; other steps show the dinner's own.
+    static constexpr int kTitleKeys[5] = {36116, 36117, 36118, 36119, 36120};
     static constexpr int kTitleKey = 36101;
     static constexpr int kConfirmKey = 36102;
 
