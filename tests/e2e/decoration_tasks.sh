@@ -27,7 +27,7 @@ decorate() {
   pay "$1" "$2"
   printf 'until %s/%s 6\nseconds 0.8\n' "$forms" "$3"
   [ "$4" = - ] || printf 'tap %s/%s/%s\nseconds 0.5\n' "$forms" "$3" "$4"
-  printf 'screenshot %s\ntap %s/%s/%s\nseconds 2.5\n' "$tmp/$6.png" "$forms" "$3" "$5"
+  printf 'screenshot %s\ndump-tree %s/%s\ntap %s/%s/%s\nseconds 2.5\n' "$tmp/$6.png" "$forms" "$3" "$forms" "$3" "$5"
   # The dinner steps end with their celebration; the others with the task's feedback.
   case "$3" in BookDinnerDialog*) printf 'seconds 1.5\n' ;; *) bubble ;; esac
 }
@@ -60,6 +60,7 @@ mkdir -p "$tmp/save"
 { grep -v '^scene$' "$data/scripts/demo.txt"; printf 'seconds 1\n'; cat "$tmp/c2.txt" "$tmp/c3.txt"; } >"$tmp/run.txt"
 [ -n "${KEEP_SHOTS:-}" ] && cp "$tmp/run.txt" "$KEEP_SHOTS/"
 run "$tmp/run.txt" "$tmp/save" "$tmp/out" || fail "chapter 2's decoration tasks: $(tail -3 "$tmp/out")"
+! grep -q '<NoKey>' "$tmp/out" || fail "a dialog shows a text without its dictionary entry"
 state=$(grep '"UserProxy"' "$tmp/out" | tail -2 | head -1 | python3 -c '
 import json, sys
 save = json.load(sys.stdin)
