@@ -312,14 +312,14 @@ TEST_F(EmptyClickTaskTest, ATaskWithoutTargetsStillPlaysAndCloses) {
 namespace {
 
 TEST_F(PumpkinDialogTest, ABubbleThatCannotShowDoesNotKeepTheDialogOpen) {
-    PumpkinDialog* d = OpenTask(204);
-    ASSERT_NE(d, nullptr);
-    // The feedback form's row goes missing: nothing can open it.
+    // The feedback form's row is missing: nothing can open it.
     std::istringstream rows(TestSupport::ReadText(std::string(DRELK_DATA) + "/tables/UIForm.txt"));
     std::string kept;
     for (std::string row; std::getline(rows, row);)
         if (row.find("|10103|") == std::string::npos) kept += row + "\n";
     Replace<DRUIForm>(kept);
+    PumpkinDialog* d = OpenTask(204);
+    ASSERT_NE(d, nullptr);
     d->ClickConfirm();
     Seconds(2);
     EXPECT_EQ(closed, 1);
