@@ -9,9 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Preferences.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "framework/datatable/TextRowReader.h"
 #include "home/ShippedDialogFixture.h"
 #include "home/rewards/ChapterCompleteRewardDialog.h"
+#include "home/rewards/ChapterCompleteRewardDialogExp.h"
 #include "home/rewards/ChapterRewardProgress.h"
 #include "makeover/MakeoverComponents.h"
 #include "makeover/tasks/DressUpTypes.h"
@@ -32,6 +34,13 @@
 using namespace DrelkGame;
 
 namespace {
+
+int OwnedWardrobeItems(int32_t id) {
+    int n = 0;
+    for (const auto& item : ProxyManager::WardrobeProxy()->Model().unlockWardrobeList)
+        if (item.Id == id && item.State == static_cast<int32_t>(UnlockPartState::Own)) ++n;
+    return n;
+}
 
 class ChapterCompleteRewardDialogTest : public ShippedDialogTest {
   protected:
@@ -112,12 +121,7 @@ class ChapterCompleteRewardDialogTest : public ShippedDialogTest {
         Dialog()->OnTapToContinue();
         Seconds(after);
     }
-    int Owned(int32_t id) {
-        int n = 0;
-        for (const auto& item : ProxyManager::WardrobeProxy()->Model().unlockWardrobeList)
-            if (item.Id == id && item.State == static_cast<int32_t>(UnlockPartState::Own)) ++n;
-        return n;
-    }
+    static int Owned(int32_t id) { return OwnedWardrobeItems(id); }
     int Listed(int32_t id) {
         const auto& list = ProxyManager::WardrobeProxy()->Model().unlockWardrobeList;
         return static_cast<int>(
@@ -318,6 +322,78 @@ TEST(ChapterRewardProgressTest, AStepCountsOnlyForItsChapter) {
     EXPECT_EQ(ChapterRewardProgress::Read(1), 2);
     EXPECT_EQ(ChapterRewardProgress::Read(2), 0) << "the next chapter is not paid by this one's step";
     Engine::Preferences::DeleteAll();
+}
+
+}  // namespace
+
+namespace {
+
+class ChapterCompleteRewardDialogExpTest : public ShippedDialogTest {
+  protected:
+    static constexpr int kId = 10143;
+    ChapterCompleteRewardDialogExpTest() : ShippedDialogTest(kId, "ChapterFinishRewardDialogExp") {}
+    void SetUp() override {
+        ShippedDialogTest::SetUp();
+        Engine::ComponentRegistry::Register<ChapterCompleteRewardDialogExp>("ChapterCompleteRewardDialogExp");
+        RegisterUiComponents();
+        RegisterMakeoverComponents();
+    }
+    void AfterStart() override {
+        ShippedDialogTest::AfterStart();
+        WardrobeManager::DestroyInstance();
+        StoryLineManager::DestroyInstance();
+        LoadShippedTable<DRStoryTaskDB>("StoryTaskDB");
+        LoadShippedTable<DRStoryLine>("StoryLine");
+        LoadShippedTable<DRTasks>("Tasks");
+        LoadShippedTable<DRWardrobe>("Wardrobe");
+        StoryLineManager::Instance();
+    }
+    ChapterCompleteRewardDialogExp* Dialog() const {
+        return dynamic_cast<ChapterCompleteRewardDialogExp*>(Form(kId));
+    }
+};
+
+// Two taps: the grid of every reward (coins and lives always, large cells for three records or
+// fewer), then one grant and the way into chapter 2 when the coins land; further taps do nothing
+// and a second opening for the same chapter pays nothing more.
+TEST_F(ChapterCompleteRewardDialogExpTest, TwoTapsPayOnceAndLeaveWhenTheCoinsLand) {
+    User().SwitchCharacter(1);
+    Model().FinishTaskIDs = {101, 107};
+    User().SetSkinPath(1, ChangeSectionType::ChangeSectionTypeDressUp,
+                       static_cast<int>(DressUpType::DressUpTypeDress), "dress/dress2-02");
+    const int coins = Model().CoinCount;
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening == 0 ? "first opening" : "opened again for the same chapter");
+        Model().ChapterID = 1;
+        ChapterCompleteRewardDialogExp::Open(Engine::Vector3::zero());
+        Seconds(0.3);
+        ASSERT_NE(Dialog(), nullptr);
+        ASSERT_EQ(Dialog()->skins.list.size(), 2u) << "no home page Wardrobe child: coins and lives only";
+        EXPECT_EQ(Dialog()->skins.list[0].kind, ChapterRewardKind::Coin);
+        EXPECT_EQ(Dialog()->skins.list[0].amountText, "+300");
+        EXPECT_EQ(Dialog()->skins.list[1].kind, ChapterRewardKind::Energy);
+        EXPECT_EQ(Dialog()->skins.list[1].amountText, "+20min");
+        auto* grid =
+            Dialog()->transform()->Find(Dialog()->SkinCellParent)->GetComponent<Engine::GridLayoutGroup>();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->cellSize(), Dialog()->largeCell);
+        EXPECT_NE(Dialog()->FindCell(ChapterRewardKind::Energy), nullptr);
+        EXPECT_EQ(Dialog()->FindCell(ChapterRewardKind::Skin), nullptr);
+        Dialog()->OnTapToContinue();  // before the landing: nothing
+        EXPECT_EQ(Dialog()->m_State, 0);
+        Seconds(1.3);
+        Dialog()->OnTapToContinue();
+        EXPECT_EQ(Dialog()->m_State, 1);
+        Seconds(1.1);
+        Dialog()->OnTapToContinue();  // no home page: the coins land at once and the form leaves
+        EXPECT_EQ(Dialog()->m_State, 3);
+        Dialog()->OnTapToContinue();
+        EXPECT_EQ(Model().CoinCount, coins + 300);
+        EXPECT_EQ(OwnedWardrobeItems(10102), 1) << "the worn skin is the player's";
+        Seconds(1.1);
+        EXPECT_EQ(Form(kId), nullptr);
+        EXPECT_EQ(Model().ChapterID, 2);
+    }
 }
 
 }  // namespace
