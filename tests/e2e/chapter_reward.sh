@@ -82,6 +82,8 @@ for shot in box rewards skins skins_fly; do [ -s "$tmp/$shot.png" ] || fail "no 
 # the sanitized build).
 claim >"$tmp/claim2.txt"
 printf 'seconds 6\nscene\ndump-save\n' >"$tmp/look.txt"
+printf 'until-text "Tasks" 60\nseconds 1\ntap %s/BottomMainPanel/TaskBtn\nuntil %s/Panel/TxtTapToOpen 6\nseconds 0.5\ntap %s/Background\nseconds 4\nscene\ndump-save\n' \
+  "$page" "$reward" "$reward" >"$tmp/resume.txt"
 granted_runs=0 before_runs=0
 for delay in 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.0 1.2 1.5 2.0 3.0 5.0; do
   rm -rf "$tmp/k" && cp -r "$tmp/base" "$tmp/k"
@@ -93,8 +95,11 @@ for delay in 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.0 1.2 1.5 2.0 3.0 5.0; do
   run "$tmp/look.txt" "$tmp/k" "$tmp/outk" || fail "restart after a kill at $delay s: $(tail -3 "$tmp/outk")"
   killed=$(state "$tmp/outk")
   case "$killed" in 300*) granted_runs=$((granted_runs + 1)) ;; 0*) before_runs=$((before_runs + 1)) ;; esac
-  if grep -q '"procedure":"ProcedureDressUpScene"' "$tmp/outk"; then
-    run "$tmp/claim2.txt" "$tmp/k" "$tmp/outk" || fail "the reward after a kill at $delay s: $(tail -3 "$tmp/outk")"
+  # Still at home: the whole reward is owed, or (paid, not yet left) one tap leaves for the story.
+  again=
+  case "$killed" in "0 1 "*) again=$tmp/claim2.txt ;; "300 1 "*) again=$tmp/resume.txt ;; esac
+  if [ -n "$again" ]; then
+    run "$again" "$tmp/k" "$tmp/outk" || fail "the reward after a kill at $delay s: $(tail -3 "$tmp/outk")"
   fi
   left=$(state "$tmp/outk")
   [ -z "${DRELK_VERBOSE:-}" ] || echo "kill at $delay s: $killed -> $left"
