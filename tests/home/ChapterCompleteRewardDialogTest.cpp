@@ -56,7 +56,7 @@ class ChapterCompleteRewardDialogTest : public ShippedDialogTest {
     }
     void TearDown() override {
         ChapterCompleteRewardDialog::SetWardrobeActiveCheck(nullptr);
-        GlobalVipDataManager::Instance().Enable = false;
+        GlobalVipDataManager::chapterPosition = nullptr;
         ShippedDialogTest::TearDown();
     }
     void AfterStart() override {
@@ -173,7 +173,7 @@ TEST_F(ChapterCompleteRewardDialogTest, AKillAfterAnyStepPaysEachRewardOnce) {
         EnergyCDManager::Instance().ClearCountDownCD();
         StoryLineManager::DestroyInstance();
         StoryLineManager::Instance();
-        GlobalVipDataManager::Instance().Enable = true;
+        GlobalVipDataManager::chapterPosition = [] { return 4; };
         ChapterCompleteRewardDialog::SetWardrobeActiveCheck([] { return true; });
         FinishChapterOne(5);
         const int diamonds = Model().DiamondCount, silver = Model().SliverCoinCount;
@@ -185,7 +185,7 @@ TEST_F(ChapterCompleteRewardDialogTest, AKillAfterAnyStepPaysEachRewardOnce) {
             ++step;
         }
         KillAndRestart();
-        GlobalVipDataManager::Instance().Enable = true;
+        GlobalVipDataManager::chapterPosition = [] { return 4; };
         ChapterCompleteRewardDialog::SetWardrobeActiveCheck([] { return true; });
         if (Model().ChapterID == 1) {
             OpenLanded();
@@ -293,7 +293,7 @@ TEST_F(ChapterCompleteRewardDialogTest, AtMostEightSkinCellsShowAndFly) {
 }
 
 TEST_F(ChapterCompleteRewardDialogTest, SilverCoinsLandWithTheirOwnEvent) {
-    GlobalVipDataManager::Instance().Enable = true;
+    GlobalVipDataManager::chapterPosition = [] { return 4; };
     FinishChapterOne(0);
     UIExtension::OpenUIForm(ui, kHome, std::any(), false, false);
     Frames(2);

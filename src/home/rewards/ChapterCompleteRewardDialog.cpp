@@ -163,7 +163,7 @@ void ChapterCompleteRewardDialog::OpenBox() {
     Show(EnergyImage, true);
     PopIn(EnergyImage);
     Show(EnergyImageLight, true);
-    if (GlobalVipDataManager::Instance().Enable) {
+    if (GlobalVipDataManager::Instance().Enable()) {
         Show(SliverCoinImage, true);
         PopIn(SliverCoinImage);
     }
@@ -178,7 +178,7 @@ void ChapterCompleteRewardDialog::GrantAll(int32_t chapter) {
         Engine::Log::Error("ChapterCompleteRewardDialog: no player record; nothing granted");
         return;
     }
-    const bool vip = GlobalVipDataManager::Instance().Enable;
+    const bool vip = GlobalVipDataManager::Instance().Enable();
     Framework::SaveScope scope;
     ChapterRewardProgress::Write(ChapterRewardProgress::kGranted, chapter);
     PlayerEventTracker::TrackDiamondGain("chapter_finished", DiamondCount, LastLevel(),
@@ -210,7 +210,7 @@ void ChapterCompleteRewardDialog::Collect() {
         Raise(Constant::Event::UserDataDiamondChangeNotify);
         if (self) self->AfterDiamonds();
     });
-    if (GlobalVipDataManager::Instance().Enable) {
+    if (GlobalVipDataManager::Instance().Enable()) {
         Engine::GameObject* benefit = HomeChild({kHomeBenefit});
         TrailPlayUI* layer = TrailPlayUI::Instance();
         if (benefit && layer)
