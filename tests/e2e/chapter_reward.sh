@@ -50,6 +50,8 @@ claim() {
       "$reward" "$tmp" "$reward" "$tmp"
   fi
   printf 'seconds 4\nscene\ndump-save\n'
+  # Chapter 2's story opens.
+  [ "${1:-}" = skins ] && printf 'until-text "That night, Mia could not sleep." 30\nscreenshot %s/chapter2.png\n' "$tmp"
 }
 
 { grep -v '^scene$' "$data/scripts/demo.txt"; printf 'debug "home coins 5000"\nseconds 0.5\nquit\n'; } >"$tmp/boot.txt"
@@ -74,7 +76,7 @@ case "$paid" in
   *) fail "the reward was not paid once into chapter 2: $paid" ;;
 esac
 for id in ${worn//,/ }; do echo "$paid" | grep -q "$id" || fail "the worn skin $id is not in the wardrobe: $paid"; done
-for shot in box rewards skins skins_fly; do [ -s "$tmp/$shot.png" ] || fail "no screenshot $shot"; done
+for shot in box rewards skins skins_fly chapter2; do [ -s "$tmp/$shot.png" ] || fail "no screenshot $shot"; done
 [ -z "${DRELK_KEEP_SHOTS:-}" ] || cp "$tmp"/*.png "$DRELK_KEEP_SHOTS"/
 
 # Killed on the way, then started again: the reward, finished where it is still owed, pays once.
