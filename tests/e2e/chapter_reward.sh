@@ -80,14 +80,19 @@ for shot in box rewards skins skins_fly chapter2; do [ -s "$tmp/$shot.png" ] || 
 [ -z "${DRELK_KEEP_SHOTS:-}" ] || cp "$tmp"/*.png "$DRELK_KEEP_SHOTS"/
 
 # Killed on the way, then started again: the reward, finished where it is still owed, pays once.
-# The headless run goes faster than real time: the grant falls well under a second in (later in
-# the sanitized build).
+# The kills fall at shares of the time an uninterrupted reward run takes on this build (the
+# sanitized one is several times slower), so that they land before, around and after the grant.
 claim >"$tmp/claim2.txt"
 printf 'seconds 6\nscene\ndump-save\n' >"$tmp/look.txt"
 printf 'until-text "Tasks" 60\nseconds 1\ntap %s/BottomMainPanel/TaskBtn\nuntil %s/Panel/TxtTapToOpen 6\nseconds 0.5\ntap %s/Background\nseconds 4\nscene\ndump-save\n' \
   "$page" "$reward" "$reward" >"$tmp/resume.txt"
+rm -rf "$tmp/k" && cp -r "$tmp/base" "$tmp/k"
+started=$(date +%s.%N)
+run "$tmp/claim2.txt" "$tmp/k" "$tmp/outk" || fail "the timed reward run: $(tail -3 "$tmp/outk")"
+took=$(python3 -c "import sys; print(float(sys.argv[2]) - float(sys.argv[1]))" "$started" "$(date +%s.%N)")
+delays=$(python3 -c "import sys; t = float(sys.argv[1]); print(' '.join('%.2f' % (t * f) for f in (0.2, 0.3, 0.4, 0.5, 0.55, 0.6, 0.65, 0.7, 0.75, 0.8, 0.85, 0.9, 1.0, 1.3)))" "$took")
 granted_runs=0 before_runs=0
-for delay in 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.0 1.2 1.5 2.0 3.0 5.0; do
+for delay in $delays; do
   rm -rf "$tmp/k" && cp -r "$tmp/base" "$tmp/k"
   "$bin" --headless --window 450x975 --data "$data" --save "$tmp/k" --script "$tmp/claim2.txt" >/dev/null 2>&1 &
   pid=$!
