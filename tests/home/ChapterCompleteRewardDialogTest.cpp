@@ -233,8 +233,8 @@ TEST_F(ChapterCompleteRewardDialogTest, FewerThanTwoWornSkinsGoStraightToTheStor
         EXPECT_FALSE(Shown(Dialog()->Panel2));
         EXPECT_EQ(Model().ChapterID, 2);
         // The worn skins found are still the player's.
-        if (c.worn >= 1) EXPECT_EQ(Owned(10102), 1);
-        if (c.worn == 5) EXPECT_EQ(Owned(10601), 1);
+        EXPECT_EQ(Owned(10102), c.worn >= 1 ? 1 : 0);
+        EXPECT_EQ(Owned(10601), c.worn == 5 ? 1 : 0);
         Seconds(1.1);
         EXPECT_EQ(Form(kId), nullptr) << "closed 1 s after leaving";
     }
