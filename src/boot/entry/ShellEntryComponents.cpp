@@ -16,6 +16,8 @@
 #include "home/page/HomeTaskCell.h"
 #include "home/page/HomeTaskSkinCell.h"
 #include "home/page/MainPageUI.h"
+#include "home/rewards/ChapterCompleteRewardDialog.h"
+#include "home/rewards/ChapterCompleteRewardDialogExp.h"
 #include "home/rewards/CommonRewardDialog.h"
 #include "home/rewards/CommonRewardsDialog.h"
 #include "home/rewards/ItemCells.h"
@@ -91,6 +93,8 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<NextStoryTipsDialog>("NextStoryTipsDialog");
     Engine::ComponentRegistry::Register<CommonRewardDialog>("CommonRewardDialog");
     Engine::ComponentRegistry::Register<CommonRewardsDialog>("CommonRewardsDialog");
+    Engine::ComponentRegistry::Register<ChapterCompleteRewardDialog>("ChapterCompleteRewardDialog");
+    Engine::ComponentRegistry::Register<ChapterCompleteRewardDialogExp>("ChapterCompleteRewardDialogExp");
     Engine::ComponentRegistry::Register<UIDressMain>("UIDressMain");
     RegisterMakeoverComponents();
     Engine::ComponentRegistry::Register<UIHomePageMain>("UIHomePageMain");
