@@ -131,8 +131,8 @@ bool BottomPageSwitchPanel::MayShow(PageSwitchButton* button) {
     if (button->Type() != PageType::Wardrobe) return true;
     // The lock is more than a picture: a locked wardrobe does not open, and the player learns when
     // it will.
+    UpdateWardrobeLockState();
     if (!IsWardrobeActive || !IsWardrobeActive()) {
-        UpdateWardrobeLockState();
         PlayUISound(kUISound);
         UIManager::Toast(HomeText::Localized(kWardrobeLockKey));
         return false;
