@@ -43,7 +43,8 @@ const bool* FirstBool(const EventArgs& args) {
 // The character the home page shows: its skin composer names it.
 int32_t ShownCharacterId() {
     auto* page = dynamic_cast<MainPageUI*>(UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI));
-    auto* skin = page ? dynamic_cast<MixAndMatchSkinBaseManager*>(page->CurrentMixSkinManager.get()) : nullptr;
+    auto* skin =
+        page ? dynamic_cast<MixAndMatchSkinBaseManager*>(page->CurrentMixSkinManager.get()) : nullptr;
     return skin ? skin->characterID : 0;
 }
 
