@@ -13,7 +13,6 @@
 #include "foundations/asset/AssetUtility.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
-#include "home/page/MainPageUI.h"
 #include "makeover/skin/MixAndMatchSkinBaseManager.h"
 #include "makeover/tasks/DressUpDataLoader.h"
 #include "makeover/tasks/DressUpManager.h"
@@ -40,11 +39,9 @@ const bool* FirstBool(const EventArgs& args) {
     return args.empty() ? nullptr : std::any_cast<bool>(&args[0]);
 }
 
-// The character the home page shows: its skin composer names it.
+// The character the scene shows: its skin composer names it.
 int32_t ShownCharacterId() {
-    auto* page = dynamic_cast<MainPageUI*>(UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI));
-    auto* skin =
-        page ? dynamic_cast<MixAndMatchSkinBaseManager*>(page->CurrentMixSkinManager.get()) : nullptr;
+    MixAndMatchSkinBaseManager* skin = DressUpDataLoader::CurrentSkinManager();
     return skin ? skin->characterID : 0;
 }
 
