@@ -119,6 +119,18 @@ TEST_F(BottomPageSwitchPanelTest, EachTabShowsItsPageAndHidesTheOthers) {
     EXPECT_EQ(logs.Count("UIMainForm打开"), 1);
 }
 
+TEST_F(BottomPageSwitchPanelTest, OpenedAgainItShowsTheHomePage) {
+    BottomPageSwitchPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    TapTab(panel, PageType::Story);
+    UIExtension::CloseUIForm(ui, kId);  // the scene goes, the story page still marked
+    Frames(30);
+    panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Shown(panel), (std::vector<bool>{false, true, false}));
+    EXPECT_TRUE(panel->IsDefaultPage());
+}
+
 TEST_F(BottomPageSwitchPanelTest, ALockedWardrobeRefusesItsTab) {
     wardrobeActive = false;
     BottomPageSwitchPanel* panel = Open();

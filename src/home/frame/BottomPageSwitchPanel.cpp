@@ -259,6 +259,10 @@ void BottomPageSwitchPanel::OnOpen(const std::any& userData) {
     AddEventListener(Constant::Event::UGUIFormClose,
                      EventDelegate(this, &BottomPageSwitchPanel::OnFormClosed), "");
     SetHidePagePanel(false);
+    // A form used again keeps its tabs: the home scene always comes back on its home page, so a
+    // page left shown when the scene went (the story directory's play button) is not marked shown.
+    if (defaultPageButton && curPageButton != defaultPageButton)
+        ChangePageToShowStatusWithoutEvent(defaultPageButton->Type());
     for (PageSwitchButton* b : pageButtons) b->UpdateText();
     UpdateWardrobeLockState();
 }
