@@ -32,8 +32,13 @@ class FakeHost : public PageFormHost {
         log.push_back("open " + std::to_string(formId) +
                       (params ? " source " + std::to_string(params->sourceType) : ""));
     }
-    void Close(int formId) override { log.push_back("close " + std::to_string(formId)); }
-    void CloseNow(int formId) override { log.push_back("close now " + std::to_string(formId)); }
+    // Closing tells of the close at once, as a form closed without its fade does.
+    void Close(int formId) override { Closed("close ", formId); }
+    void CloseNow(int formId) override { Closed("close now ", formId); }
+    void Closed(const char* how, int formId) {
+        log.push_back(how + std::to_string(formId));
+        EventManager::Instance().NotifyEvent(Constant::Event::UGUIFormClose, {std::any(formId)});
+    }
     bool IsOpen(int) override { return true; }
     Engine::Canvas* FormCanvas(int) override { return nullptr; }
     std::vector<std::string> Take() { return std::exchange(log, {}); }

@@ -151,8 +151,11 @@ void BottomPageSwitchPanel::OnButtonClick(PageSwitchButton* button) {
 
 void BottomPageSwitchPanel::OnButtonShowOrHide(PageSwitchButton* button, bool show) {
     if (!show) return;
+    // The old page's forms close during the switch; their close is not a page closing by itself.
+    m_Switching = true;
     for (PageSwitchButton* other : std::vector<PageSwitchButton*>(pageButtons))
         if (other != button) other->HidePage(PageUserDatas(tempUserData));
+    m_Switching = false;
     for (PageSwitchButton* b : pageButtons) b->DoSelectedEffect();
     curPageButton = button;
     tempUserData.clear();
@@ -248,7 +251,7 @@ Engine::Coroutine BottomPageSwitchPanel::StoryOpenSequence() {
 
 void BottomPageSwitchPanel::OnFormClosed(const EventArgs& args) {
     const int* formId = args.empty() ? nullptr : std::any_cast<int>(&args[0]);
-    if (!formId || !curPageButton || !curPageButton->IsShow() || IsDefaultPage()) return;
+    if (m_Switching || !formId || !curPageButton || !curPageButton->IsShow() || IsDefaultPage()) return;
     const std::vector<int>& forms = curPageButton->PageUI;
     if (std::find(forms.begin(), forms.end(), *formId) == forms.end()) return;
     TryShowDefaultPage({});

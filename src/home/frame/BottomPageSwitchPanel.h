@@ -127,6 +127,7 @@ class BottomPageSwitchPanel : public UGuiForm {
     PageUserDatas tempUserData;
     std::unique_ptr<PageButtonAccessor> buttonAccessor;
     bool hidePagePanel = false;
+    bool m_Switching = false;
     float m_PanelY = 0, m_FollowY = 0;
     bool m_HasFollowY = false;
     static PageType curPageType;
