@@ -6,6 +6,7 @@
 #include "home/ShippedDialogFixture.h"
 #include "home/SimpleValueAreaUI.h"
 #include "shell/ui/ValueAreaParams.h"
+#include "shop/CurrencyCells.h"
 
 using namespace DrelkGame;
 
@@ -18,6 +19,7 @@ class SimpleValueAreaUITest : public ShippedDialogTest {
     void SetUp() override {
         ShippedDialogTest::SetUp();
         Engine::ComponentRegistry::Register<SimpleValueAreaUI>("SimpleValueAreaUI");
+        RegisterCurrencyCells();  // the bar's cells
     }
     bool Shown(const char* path) { return Form(kId)->transform()->Find(path)->gameObject()->activeSelf(); }
 };
