@@ -11,6 +11,7 @@
 #include "home/RewardItemCellV1.h"
 #include "home/SimpleValueAreaUI.h"
 #include "home/UIHomePageMain.h"
+#include "home/frame/HomeFrameComponents.h"
 #include "home/frame/TopbarScale.h"
 #include "home/page/HomeTabBarBtn.h"
 #include "home/page/HomeTaskCell.h"
@@ -90,6 +91,7 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<RewardItemCell>("RewardItemCell");
     Engine::ComponentRegistry::Register<ItemCells>("ItemCells");
     Engine::ComponentRegistry::Register<TopbarScale>("TopbarScale");
+    RegisterHomeFrameComponents();
     Engine::ComponentRegistry::Register<NextStoryTipsDialog>("NextStoryTipsDialog");
     Engine::ComponentRegistry::Register<CommonRewardDialog>("CommonRewardDialog");
     Engine::ComponentRegistry::Register<CommonRewardsDialog>("CommonRewardsDialog");
