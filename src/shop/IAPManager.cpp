@@ -25,6 +25,7 @@
 #include "shell/ui/UIFormType.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/PurchaseHandlers.h"
+#include "shop/gifts/NewPlayerGiftManager.h"
 #include "tracking/GameEventTracker.h"
 #include "ui/UIManager.h"
 
@@ -394,8 +395,14 @@ bool IAPManager::ProcessPurchaseDelegated(const CompletedPurchase& purchase, con
         Framework::SaveScope scope;
         granted = handler->second->ProcessPurchaseDelegated(*this, purchase, product);
         if (!granted) return false;
-        if (const DRShop* row = IAPShopListDataManager::Instance().GetShopRowByPurchaseId(purchase.productId))
+        if (const DRShop* row =
+                IAPShopListDataManager::Instance().GetShopRowByPurchaseId(purchase.productId)) {
             IAPShopListDataManager::Instance().RecordPurchase(row->Id());
+            // The new player gift ends with the grant that records it, also for a delivery at start.
+            if (row->Type() == 8)
+                if (NewPlayerGiftManager* gift = NewPlayerGiftManager::Instance())
+                    gift->OnPurchaseNewPlayerGift();
+        }
         AddToLedger(purchase);
         MaybeKill(KillPoint::Granted, "after the grant in memory, before its save");
         if (!scope.Commit()) {

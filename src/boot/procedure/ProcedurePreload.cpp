@@ -38,8 +38,8 @@
 #include "shop/GlobalVipDataManager.h"
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
-#include "shop/NewPlayerGiftManager.h"
-#include "shop/StoryGiftManager.h"
+#include "shop/gifts/NewPlayerGiftManager.h"
+#include "shop/gifts/StoryGiftManager.h"
 #include "story/StoryLineManager.h"
 #include "themes/TileThemeManager.h"
 #include "themes/vibe/VibeThemeManager.h"
@@ -109,7 +109,7 @@ void ProcedurePreload::OnEnter(Framework::ProcedureOwner& owner) {
         AdManager::Instance().Init();
     }
     FBRemoteConfigManager::Instance()->Init();
-    NewPlayerGiftManager::Instance().Init();
+    NewPlayerGiftManager::Instance()->Init();
     if (Framework::BaseComponent* base = GameEntry::Base()) base->SetFrameRate(45);
     ATTManager::Instance().Init();
 }
@@ -150,7 +150,7 @@ const std::vector<std::pair<const char*, void (*)()>>& ProcedurePreload::Feature
         {"PiggyBankManager.Init", [] { PiggyBankManager::Instance().Init(); }},
         {"TileThemeManager.Init", [] { TileThemeManager::Instance().Init(); }},
         {"LuckySpinManager.Init", [] { LuckySpinManager::Instance().Init(); }},
-        {"StoryGiftManager.Init", [] { StoryGiftManager::Instance().Init(); }},
+        {"StoryGiftManager.Init", [] { StoryGiftManager::Instance()->Init(); }},
         {"FailedReportStore.Load", [] { FailedReportStore::Load(); }},
         {"TileCollectManager.Init", [] { TileCollectManager::Instance().Init(); }},
         {"VibeThemeManager.Init", [] { VibeThemeManager::Instance().Init(); }},
