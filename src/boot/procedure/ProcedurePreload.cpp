@@ -39,6 +39,7 @@
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/gifts/NewPlayerGiftManager.h"
+#include "shop/gifts/SpecialGiftManager.h"
 #include "shop/gifts/StoryGiftManager.h"
 #include "story/StoryLineManager.h"
 #include "themes/TileThemeManager.h"
@@ -151,6 +152,8 @@ const std::vector<std::pair<const char*, void (*)()>>& ProcedurePreload::Feature
         {"TileThemeManager.Init", [] { TileThemeManager::Instance().Init(); }},
         {"LuckySpinManager.Init", [] { LuckySpinManager::Instance().Init(); }},
         {"StoryGiftManager.Init", [] { StoryGiftManager::Instance()->Init(); }},
+        // Its saved offer is on sale from the start, as the story gift's is.
+        {"SpecialGiftManager", [] { SpecialGiftManager::Instance(); }},
         {"FailedReportStore.Load", [] { FailedReportStore::Load(); }},
         {"TileCollectManager.Init", [] { TileCollectManager::Instance().Init(); }},
         {"VibeThemeManager.Init", [] { VibeThemeManager::Instance().Init(); }},

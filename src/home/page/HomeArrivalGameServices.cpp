@@ -15,6 +15,7 @@
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
+#include "shop/gifts/NewPlayerGiftManager.h"
 #include "story/StoryLineManager.h"
 
 namespace DrelkGame {
@@ -83,6 +84,23 @@ class GameArrivalServices : public HomeArrivalServices {
     }
     bool FromWardrobe() override { return WardrobeManager::Instance().fromWardrobe; }
     void ClearFromWardrobe() override { WardrobeManager::Instance().fromWardrobe = false; }
+
+    bool NewPlayerGiftEntranceShown() override {
+        return NewPlayerGiftManager::HasShownNewPlayerGiftEntrance();
+    }
+    void ShowNewPlayerGiftAndStartCountDown() override {
+        if (NewPlayerGiftManager* gift = NewPlayerGiftManager::Instance()) gift->ShowPopupAndStartCountDown();
+    }
+    double NewPlayerGiftCd() override {
+        NewPlayerGiftManager* gift = NewPlayerGiftManager::Instance();
+        return gift ? gift->CurrentCd() : 0;
+    }
+    void ShowNewPlayerGiftPopup(int32_t source) override {
+        if (NewPlayerGiftManager* gift = NewPlayerGiftManager::Instance()) gift->ShowPopup(source);
+    }
+    void StopNewPlayerGiftCountDown() override {
+        if (NewPlayerGiftManager* gift = NewPlayerGiftManager::Instance()) gift->Kill();
+    }
 
     bool VipEnabled() override { return GlobalVipDataManager::Instance().Enable; }
     bool HasOldVip() override { return GlobalVipDataManager::Instance().HasOldVip(); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/coroutine/Coroutine.h"
 #include "engine/log/Log.h"
 #include "foundations/counter/PersistentCountdown.h"
 #include "foundations/time/TimeUtility.h"
@@ -19,12 +18,6 @@ namespace {
 
 Framework::SettingComponent* Settings() {
     return Framework::Components::Get<Framework::SettingComponent>();
-}
-
-Engine::Coroutine RegisterWhenReady() {
-    const auto ready = [] { return IAPManager::Instance().IsInitialized(); };
-    co_await Engine::WaitUntil(ready);
-    if (SpecialGiftManager* manager = SpecialGiftManager::Instance()) manager->AddProductToIap();
 }
 
 }  // namespace
@@ -98,8 +91,9 @@ std::string SpecialGiftManager::CurrentCDFormat() const {
     return GiftCountdownText(CurrentCD());
 }
 
+// Known to the purchase manager at once; it tells the store when the store is ready.
 void SpecialGiftManager::StartProductRegistration() {
-    StartCoroutine(RegisterWhenReady());
+    AddProductToIap();
 }
 
 void SpecialGiftManager::AddProductToIap() {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/coroutine/Coroutine.h"
 #include "engine/log/Log.h"
 #include "foundations/counter/PersistentCountdown.h"
 #include "foundations/time/ServerClock.h"
@@ -56,12 +55,6 @@ void SetSetting(const char* key, const T& value) {
 
 void RaiseRefresh() {
     EventManager::Instance().NotifyEvent(Constant::Event::UIMainButtonRefresh, {});
-}
-
-Engine::Coroutine RegisterWhenReady(std::vector<IAPOrderModel> orders) {
-    const auto ready = [] { return IAPManager::Instance().IsInitialized(); };
-    co_await Engine::WaitUntil(ready);
-    if (!orders.empty()) IAPManager::Instance().AddProducts(orders, IAPPurchaseHandleCode::StoryGift);
 }
 
 }  // namespace
@@ -181,7 +174,8 @@ void StoryGiftManager::StartProductRegistration() {
         order.rewards = gift.prizes;
         orders.push_back(std::move(order));
     }
-    StartCoroutine(RegisterWhenReady(std::move(orders)));
+    // Known to the purchase manager at once; it tells the store when the store is ready.
+    if (!orders.empty()) IAPManager::Instance().AddProducts(orders, IAPPurchaseHandleCode::StoryGift);
 }
 
 bool StoryGiftManager::HasEntry() const {

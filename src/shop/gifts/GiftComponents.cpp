@@ -1,0 +1,18 @@
+#include "shop/gifts/GiftComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "shop/gifts/GiftEntrances.h"
+#include "shop/gifts/NewPlayerGiftDialog.h"
+#include "shop/gifts/NewPlayerGiftDlgPanel.h"
+
+namespace DrelkGame {
+
+void RegisterGiftComponents() {
+    Engine::ComponentRegistry::Register<NewPlayerGiftDialog>("NewPlayerGiftDialog");
+    Engine::ComponentRegistry::Register<NewPlayerGiftDlgPanel>("NewPlayerGiftDlgPanel");
+    Engine::ComponentRegistry::Register<NewPlayerGiftEntrance>("NewPlayerGiftEntrance");
+    Engine::ComponentRegistry::Register<SpecialGiftEntry>("SpecialGiftEntry");
+    Engine::ComponentRegistry::Register<StoryGfitEntry>("StoryGfitEntry");
+}
+
+}  // namespace DrelkGame
