@@ -1,6 +1,7 @@
 #include "shop/gifts/GiftComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "shop/gifts/CustomGiftDialog.h"
 #include "shop/gifts/GiftEntrances.h"
 #include "shop/gifts/NewPlayerGiftDialog.h"
 #include "shop/gifts/NewPlayerGiftDlgPanel.h"
@@ -8,6 +9,7 @@
 namespace DrelkGame {
 
 void RegisterGiftComponents() {
+    Engine::ComponentRegistry::Register<CustomGiftDialog>("CustomGiftDialog");
     Engine::ComponentRegistry::Register<NewPlayerGiftDialog>("NewPlayerGiftDialog");
     Engine::ComponentRegistry::Register<NewPlayerGiftDlgPanel>("NewPlayerGiftDlgPanel");
     Engine::ComponentRegistry::Register<NewPlayerGiftEntrance>("NewPlayerGiftEntrance");
