@@ -15,6 +15,7 @@
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
+#include "shop/gifts/DiscountStoreDialog.h"
 #include "shop/gifts/NewPlayerGiftManager.h"
 #include "story/StoryLineManager.h"
 
@@ -85,6 +86,9 @@ class GameArrivalServices : public HomeArrivalServices {
     bool FromWardrobe() override { return WardrobeManager::Instance().fromWardrobe; }
     void ClearFromWardrobe() override { WardrobeManager::Instance().fromWardrobe = false; }
 
+    bool DiscountStoreShown() override { return DiscountStoreDialog::HasShown(); }
+    void SetDiscountStoreShown() override { DiscountStoreDialog::SetHasShown(true); }
+
     bool NewPlayerGiftEntranceShown() override {
         return NewPlayerGiftManager::HasShownNewPlayerGiftEntrance();
     }
@@ -102,8 +106,13 @@ class GameArrivalServices : public HomeArrivalServices {
         if (NewPlayerGiftManager* gift = NewPlayerGiftManager::Instance()) gift->Kill();
     }
 
-    bool VipEnabled() override { return GlobalVipDataManager::Instance().Enable; }
+    bool VipEnabled() override { return GlobalVipDataManager::Instance().Enable(); }
+    bool CanActivateSilverVip() override { return GlobalVipDataManager::Instance().CanActiviteSliver(); }
+    bool HasNewVip() override { return GlobalVipDataManager::Instance().hasNewVip; }
     bool HasOldVip() override { return GlobalVipDataManager::Instance().HasOldVip(); }
+    int32_t TodayAutoVipPopups() override { return GlobalVipDataManager::Instance().GetTodayAutoPopupTime(); }
+    void AddTodayAutoVipPopup() override { GlobalVipDataManager::Instance().AddTodayAutoPopupTime(); }
+    void CheckShowCrystalGift() override { GlobalVipDataManager::Instance().CheckShowCrystalGift(true); }
 
   private:
     int32_t m_LastSceneId;

@@ -66,11 +66,16 @@ void CustomGiftDialog::OnOpen(const std::any& userData) {
     }
     const StoryGiftConfig& gift = *m_proxy->Model().gift;
     m_timer.Cancel();
-    m_timer = Engine::Timer::Start(1.0f, [] {}, {.looped = true, .realTime = true, .owner = this,
-                                               .onUpdate = [this](float e) { RefreshCountDown(e); }});
+    m_timer = Engine::Timer::Start(
+        1.0f, [] {}, {.looped = true, .realTime = true, .owner = this, .onUpdate = [this](float e) {
+                          RefreshCountDown(e);
+                      }});
     RefreshCountDown();
-    GiftPanelContent::SetText(Obj(m_title), CompositeFormat::Format(GiftPanelContent::Localized("30265"),
-                                                                    {std::to_string(gift.discount)}));
+    // A dictionary without the title's pattern still shows the discount.
+    std::string pattern = GiftPanelContent::Localized("30265");
+    if (pattern.find("{0}") == std::string::npos) pattern = "{0}% OFF";
+    GiftPanelContent::SetText(Obj(m_title),
+                              CompositeFormat::Format(pattern, {std::to_string(gift.discount)}));
     // The price the player pays is the store's, in the player's currency.
     const LocalPriceData price =
         IAPManager::Instance().GetLocalPriceInfo(gift.purchase_id, gift.real_price, gift.original_price);
@@ -133,12 +138,11 @@ void CustomGiftDialog::OnClickBuy() {
         return;
     }
     Engine::Ref<CustomGiftDialog> self(this);
-    IAPManager::Instance().BuyProductID(
-        product,
-        [self](const std::string&) {
-            if (self) self->Close(true);
-        },
-        SourceType, {}, {}, true, {});
+    IAPManager::Instance().BuyProductID(product,
+                                        [self](const std::string&) {
+                                            if (self) self->Close(true);
+                                        },
+                                        SourceType, {}, {}, true, {});
 }
 
 void CustomGiftDialog::OnClose(bool isShutdown, const std::any& userData) {

@@ -49,7 +49,7 @@ class CustomGiftDialog : public BaseDialog {
     Engine::GameObject* Obj(const std::string& path) const;
     void ShowPrizes();
 
-    Engine::Timer m_timer;                   // design name
+    Engine::Timer m_timer;                    // design name
     std::shared_ptr<StoryGiftProxy> m_proxy;  // design name
     std::shared_ptr<CustomGiftData> m_Data;   // design name
 };

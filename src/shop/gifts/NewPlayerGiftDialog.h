@@ -21,8 +21,8 @@ class NewPlayerGiftDialog : public BaseDialog {
     static constexpr int SourceType = 10;
 
     // design names
-    std::string dog = "Dog";
-    std::string bubbleTips = "BubbleTips";
+    std::string dog = "Mascot/Dog";
+    std::string bubbleTips = "Mascot/BubbleTips";
     std::string panelRoot = "PanelRoot";
     std::string closeButton = "BtnClose";
 
