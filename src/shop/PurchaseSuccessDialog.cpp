@@ -380,7 +380,7 @@ void PurchaseSuccessDialog::OnClose(bool isShutdown, const std::any& userData) {
     BaseDialog::OnClose(isShutdown, userData);
     openParams.reset();
     shopData = nullptr;
-    GlobalVipDataManager::Instance().CheckShowCrystalGift(true);
+    if (!isShutdown) GlobalVipDataManager::Instance().CheckShowCrystalGift(true);
 }
 
 }  // namespace DrelkGame

@@ -21,8 +21,7 @@ for offer in newplayer story; do
       paid=3000
     else
       seed='debug "gift story-offer default"
-seconds 1
-key escape'
+seconds 1'
       buy='debug "gift buy story"'
       paid=2000
     fi

@@ -149,7 +149,8 @@ void CustomGiftDialog::OnClose(bool isShutdown, const std::any& userData) {
     BaseDialog::OnClose(isShutdown, userData);
     m_timer.Cancel();
     std::shared_ptr<CustomGiftData> data = std::move(m_Data);
-    if (data && data->OnCloseCallBack) data->OnCloseCallBack();
+    // At the end of the run the opener's step has nothing left to refresh.
+    if (!isShutdown && data && data->OnCloseCallBack) data->OnCloseCallBack();
 }
 
 }  // namespace DrelkGame

@@ -130,7 +130,7 @@ void DiscountStoreDialog::OnClose(bool isShutdown, const std::any& userData) {
     m_Mascot.Kill();
     std::function<void()> onClose = std::move(params.onClose);
     params.onClose = nullptr;
-    if (onClose) onClose();
+    if (onClose && !isShutdown) onClose();
 }
 
 }  // namespace DrelkGame
