@@ -96,7 +96,10 @@ bool StoryGiftManager::ShouldRequest() const {
 }
 
 void StoryGiftManager::CheckOpenStoryGift() {
-    if (ShouldRequest()) ReqNewStoryGift();
+    if (ShouldRequest())
+        ReqNewStoryGift();
+    else
+        Engine::Log::Info("StoryGiftManager: no story gift asked for at this chapter's end");
 }
 
 void StoryGiftManager::ReqNewStoryGift() {
