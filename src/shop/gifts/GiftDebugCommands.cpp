@@ -8,6 +8,8 @@
 
 #include "player/proxy/LockTaskDiamondProxy.h"
 #include "player/proxy/StoryGiftProxy.h"
+#include "shell/constant/Constant.h"
+#include "shell/event/EventManager.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shop/IAPManager.h"
 #include "shop/gifts/NewPlayerGiftManager.h"
@@ -120,6 +122,7 @@ bool GiftDebugCommands::Handle(const std::string& command, std::string& reply) {
         if (w[1] == "special" && w.size() == 3) {
             if (!Config(w[2], kSpecial, config, reply)) return true;
             SpecialGiftManager::Instance()->SetModel(config.get<SpecialGiftData>());
+            EventManager::Instance().NotifyEvent(Constant::Event::GetCommonBootServerData, {});
         } else if (w[1] == "story-trigger" && w.size() == 5) {
             auto proxy = ProxyManager::StoryGift();
             if (!proxy) {

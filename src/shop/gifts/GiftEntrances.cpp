@@ -97,11 +97,18 @@ void SpecialGiftEntry::Awake() {
     BindClick(this, button, [](SpecialGiftEntry* self) { self->OnClick(); });
 }
 
+// A new configuration is announced by the boot data event.
 void SpecialGiftEntry::OnEnable() {
+    EventManager::Instance().AddEventListener(
+        Constant::Event::GetCommonBootServerData,
+        EventDelegate(this, "SpecialGiftEntry.Refresh", [this](const EventArgs&) { Refresh(); }));
     Refresh();
 }
 
 void SpecialGiftEntry::OnDisable() {
+    EventManager::Instance().RemoveEventListener(
+        Constant::Event::GetCommonBootServerData,
+        EventDelegate(this, "SpecialGiftEntry.Refresh", [](const EventArgs&) {}));
     m_Timer.Cancel();
 }
 
