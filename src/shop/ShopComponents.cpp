@@ -9,6 +9,7 @@
 #include "shop/PurchaseSuccessCell.h"
 #include "shop/PurchaseSuccessDialog.h"
 #include "shop/ShopItemCell.h"
+#include "shop/gifts/GiftComponents.h"
 
 namespace DrelkGame {
 
@@ -21,6 +22,7 @@ void RegisterShopComponents() {
     Engine::ComponentRegistry::Register<ShopItemCell>("ShopItemCell");
     Engine::ComponentRegistry::Register<LiveReward>("LiveReward");
     RegisterCurrencyCells();
+    RegisterGiftComponents();
 }
 
 }  // namespace DrelkGame

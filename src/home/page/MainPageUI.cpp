@@ -253,9 +253,9 @@ void MainPageUI::BindButtons() {
     bind("RightArea/TileThemeBtn", [this] { ClickTileThemeBtn(); });
     bind(kVibeCell, [this] { ShowVibeThemeDialog(); });
     // The areas behind these entrances are not open yet.
-    for (const char* path : {"SettingBtn", "IAPArea/BtnShop", "IAPArea/newPlayerGiftEntrance",
-                             "RightArea/benefitBtn", "RightArea/btnWinStreak",
-                             "ValueArea/DiamondCurrentCell/BtnAdd", "ValueArea/CoinCurrentCell/BtnAdd"})
+    for (const char* path :
+         {"SettingBtn", "IAPArea/BtnShop", "RightArea/benefitBtn", "RightArea/btnWinStreak",
+          "ValueArea/DiamondCurrentCell/BtnAdd", "ValueArea/CoinCurrentCell/BtnAdd"})
         bind(path, [] { ShowNotOpenYet(); });
 }
 
@@ -270,9 +270,6 @@ void MainPageUI::OnInit(const std::any& userData) {
     BindSkinView();
     BindDressUp();
     LocalizeLabels();
-    // The new player gift has no countdown until its area opens.
-    if (Engine::Transform* gift = transform()->Find("IAPArea/newPlayerGiftEntrance"))
-        gift->gameObject()->SetActive(false);
 }
 
 void MainPageUI::OnCurrencyChanged(const EventArgs&) {
