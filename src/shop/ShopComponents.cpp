@@ -7,6 +7,7 @@
 #include "shop/PurchaseFailedDialog.h"
 #include "shop/PurchaseSuccessCell.h"
 #include "shop/ShopItemCell.h"
+#include "shop/vip/VipComponents.h"
 
 namespace DrelkGame {
 
@@ -17,6 +18,7 @@ void RegisterShopComponents() {
     Engine::ComponentRegistry::Register<ShopItemCell>("ShopItemCell");
     Engine::ComponentRegistry::Register<LiveReward>("LiveReward");
     RegisterCurrencyCells();
+    RegisterVipComponents();
 }
 
 }  // namespace DrelkGame

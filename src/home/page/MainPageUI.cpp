@@ -14,6 +14,7 @@
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "home/page/HomeArrivalPopups.h"
+#include "home/page/HomeVipEntrance.h"
 #include "home/tasks/ChapterTaskProgress.h"
 #include "home/tasks/ClickMatchButton.h"
 #include "makeover/tasks/DressUpManager.h"
@@ -253,9 +254,10 @@ void MainPageUI::BindButtons() {
     bind("RightArea/TileThemeBtn", [this] { ClickTileThemeBtn(); });
     bind(kVibeCell, [this] { ShowVibeThemeDialog(); });
     // The areas behind these entrances are not open yet.
-    for (const char* path : {"SettingBtn", "IAPArea/BtnShop", "IAPArea/newPlayerGiftEntrance",
-                             "RightArea/benefitBtn", "RightArea/btnWinStreak",
-                             "ValueArea/DiamondCurrentCell/BtnAdd", "ValueArea/CoinCurrentCell/BtnAdd"})
+    HomeVipEntrance::Bind(this);
+    for (const char* path :
+         {"SettingBtn", "IAPArea/BtnShop", "IAPArea/newPlayerGiftEntrance", "RightArea/btnWinStreak",
+          "ValueArea/DiamondCurrentCell/BtnAdd", "ValueArea/CoinCurrentCell/BtnAdd"})
         bind(path, [] { ShowNotOpenYet(); });
 }
 
@@ -315,6 +317,7 @@ void MainPageUI::OnOpen(const std::any& userData) {
     // Back from a story: the characters met there unlock their tile backgrounds, with their rewards.
     if (HomeArrivalServices::Game(lastSceneId)->FromStoryScene())
         StoryCharacterCatalog::UnlockCharacter(true);
+    HomeVipEntrance::OnOpen(this, HomeArrivalServices::Game(lastSceneId)->FromStoryScene());
     HomeArrivalPopups(HomeArrivalServices::Game(lastSceneId)).OnArrival();
     GameEventTracker::Track("main_page_enter");
 }
