@@ -27,7 +27,7 @@ using namespace DrelkGame;
 namespace {
 
 constexpr int kClub = 10155, kSuccess = 10156, kSliverHelp = 10157, kGoldGuide = 10167, kCrystalHelp = 10168,
-              kUnlock = 10048;
+              kUnlock = 10048, kCrownGuide = 10158;
 
 TEST(VipClubPanelRules, ThePageTheClubOpensOn) {
     struct Case {
@@ -98,7 +98,8 @@ class VipDialogsTest : public PlayerUiTest {
                                 {kSliverHelp, "HowToGetSliverCoinDialog"},
                                 {kGoldGuide, "GoldBenefitsGuideDialog"},
                                 {kCrystalHelp, "HowToGetCrystalDialog"},
-                                {kUnlock, "IAPTaskUnlockDialogExp3"}})
+                                {kUnlock, "IAPTaskUnlockDialogExp3"},
+                                {kCrownGuide, "GoldVIPGuideDialog"}})
             provider->Add(id, "ui", name);
     }
     // The end of a preload: the club, the shop data, the purchase manager and its store.
@@ -250,6 +251,19 @@ TEST_F(VipDialogsTest, TheCrystalGiftShowsToAPayingPlayerOnce) {
     vip.CheckShowCrystalGift(false);
     Seconds(0.5);
     EXPECT_EQ(Form(kGoldGuide), nullptr) << "once per install";
+}
+
+TEST_F(VipDialogsTest, TheCrownGuidePicksOneOfItsTwoLooksAtEachOpening) {
+    for (auto [roll, woman] : {std::pair{0.2f, true}, {0.8f, false}}) {
+        DiamondVipGuidePanel::random01 = [roll] { return roll; };
+        UGuiForm* guide = Open(kCrownGuide);
+        ASSERT_NE(guide, nullptr);
+        EXPECT_EQ(Shown(guide, "Panel/Woman"), woman);
+        EXPECT_EQ(Shown(guide, "Panel/Man"), !woman);
+        EXPECT_EQ(Text(guide, std::string("Panel/") + DiamondVipGuidePanel::txtPrice), "$29.99");
+        UIExtension::CloseUIForm(ui, kCrownGuide);
+        Seconds(0.5);
+    }
 }
 
 TEST_F(VipDialogsTest, TheSuccessDialogShowsEachTiersPrivileges) {
