@@ -234,6 +234,17 @@ TEST_F(VipDialogsTest, TheGoldGuideGivesItsCrystalOncePerInstall) {
     EXPECT_EQ(Model().CrystalCount, 1);
 }
 
+TEST_F(VipDialogsTest, TheSilverGuidePaysItsCoinsAtTheTap) {
+    provider->Add(10159, "ui", "SliverVipGuideDialog");
+    UGuiForm* guide = Open(10159);
+    ASSERT_NE(guide, nullptr);
+    guide->gameObject()->GetComponentInChildren<SliverVipGuidePanel>()->ClickPlay();
+    EXPECT_EQ(Model().SliverCoinCount, 40);
+    EXPECT_EQ(SavedUserRecord()["SliverCoinCount"].get<int>(), 40);
+    Seconds(0.5);
+    EXPECT_EQ(Form(10159), nullptr);
+}
+
 TEST_F(VipDialogsTest, TheCrystalGiftShowsToAPayingPlayerOnce) {
     GlobalVipDataManager& vip = GlobalVipDataManager::Instance();
     vip.CheckShowCrystalGift(false);

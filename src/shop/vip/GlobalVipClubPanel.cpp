@@ -200,6 +200,9 @@ void GlobalVipClubPanel::Open(const std::any& userData) {
     vip.EnterVipPage();
     const auto* data = std::any_cast<std::shared_ptr<VipClubOpenData>>(&userData);
     openData = data ? *data : nullptr;
+    // The home page names its source as a bare text.
+    if (const auto* source = std::any_cast<std::string>(&userData))
+        openData = std::make_shared<VipClubOpenData>(VipClubOpenData{*source});
     VipUi::SetText(root, txtVipSubsDesc, VipUi::Localized("30383"));
     VipUi::SetText(root, txtVipJoinNum, VipUi::LocalizedFormat("30372", std::to_string(vip.GetJoinNum())));
     VipUi::SetText(root, txtSliverTips, VipUi::Localized("30468"));
