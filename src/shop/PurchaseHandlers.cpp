@@ -123,7 +123,8 @@ bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) 
     std::vector<RewardItem> rewards;
     if (auto parsed = IAPShopListDataManager::ParseRewardString(row.Reward())) rewards = *parsed;
     // The first-purchase bonus is read before this purchase is recorded.
-    if (row.Type() == 5 && IAPShopListDataManager::Instance().IsRewardDoubled(row.Id()))
+    const bool doubled = row.Type() == 5 && IAPShopListDataManager::Instance().IsRewardDoubled(row.Id());
+    if (doubled)
         for (RewardItem& r : rewards)
             if (r.rewardID == kDiamond) r.rewardNum += row.FirstGift();
     bool coinsOrDiamonds = false;
@@ -144,6 +145,7 @@ bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) 
         auto data = std::make_shared<PurchaseSuccessParams>();
         data->ShopData = &row;
         data->Rewards = rewards;
+        data->RewardDoubled = doubled;
         data->CloseAction = m.PurchaseSuccessDialogCloseAction;
         data->Mode = PurchaseSuccessMode::PurchassSuccess;
         data->ShowFlyEffects = !ProcedureIs("ProcedureStory");

@@ -4,8 +4,10 @@
 #include "shop/CurrencyCells.h"
 #include "shop/IAPHomeEntrance.h"
 #include "shop/LiveReward.h"
+#include "shop/PurchaseAddCrystalView.h"
 #include "shop/PurchaseFailedDialog.h"
 #include "shop/PurchaseSuccessCell.h"
+#include "shop/PurchaseSuccessDialog.h"
 #include "shop/ShopItemCell.h"
 #include "shop/vip/VipComponents.h"
 
@@ -15,6 +17,8 @@ void RegisterShopComponents() {
     Engine::ComponentRegistry::Register<PurchaseFailedDialog>("PurchaseFailedDialog");
     Engine::ComponentRegistry::Register<IAPHomeEntrance>("IAPHomeEntrance");
     Engine::ComponentRegistry::Register<PurchaseSuccessCell>("PurchaseSuccessCell");
+    Engine::ComponentRegistry::Register<PurchaseSuccessDialog>("PurchaseSuccessDialog");
+    Engine::ComponentRegistry::Register<PurchaseAddCrystalView>("PurchaseAddCrystalView");
     Engine::ComponentRegistry::Register<ShopItemCell>("ShopItemCell");
     Engine::ComponentRegistry::Register<LiveReward>("LiveReward");
     RegisterCurrencyCells();
