@@ -19,7 +19,7 @@ for store in json.load(sys.stdin).values():
   printf 'debug "vip chapter 5"\ndebug "vip silver 100"\nseconds 0.5\ndump-save\n'
   printf 'tap Framework/UIRoot/Default-0/MainPageUI(Clone)/RightArea/benefitBtn\nseconds 1.5\n'
   printf 'screenshot %s\ntap-text "Activate"\nseconds 3\ntap-text "Continue"\nseconds 2\ntap-text "Great!"\nseconds 2\n' "$tmp/club.png"
-  printf 'debug "vip"\ntap-text "Claim"\nseconds 2\ndump-save\n'
+  printf 'debug "vip"\ntap-text "Claim"\nseconds 2\ndump-save\nuntil-text "Collect" 5\ntap-text "Collect"\nseconds 3\n'
   printf 'tap %s/Tabs/Tab1\nseconds 1\ntap-text "$29.99"\nseconds 4\nscreenshot %s\ndebug "vip"\nscene\ndump-save\n' "$club" "$tmp/bought.png"
 } >"$tmp/flow.txt"
 run "$tmp/flow.txt" "$tmp/save" "$tmp/out" || fail "the club run: $(tail -3 "$tmp/out")"
@@ -37,6 +37,7 @@ assert s["crown"] and not s["sliverClaim"], s
 before=$(field "$tmp/out" 1 CoinCount)
 claimed=$(field "$tmp/out" 2 CoinCount)
 [ "$claimed" = $((before + 100)) ] || fail "the silver reward paid $((claimed - before)) coins, not 100"
+[ "$(field "$tmp/out" 3 CoinCount)" = "$claimed" ] || fail "collecting the shown reward paid it again"
 grep -q 'VipSubscribeSuccessDialog' "$tmp/out" || fail "no success dialog after the crown purchase"
 for shot in club bought; do [ -s "$tmp/$shot.png" ] || fail "no screenshot $shot"; done
 exit 0
