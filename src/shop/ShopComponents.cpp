@@ -9,11 +9,11 @@
 #include "shop/PurchaseSuccessCell.h"
 #include "shop/PurchaseSuccessDialog.h"
 #include "shop/ShopItemCell.h"
-#include "shop/vip/VipComponents.h"
 
 namespace DrelkGame {
 
 void RegisterShopComponents() {
+    RegisterVipComponents();
     Engine::ComponentRegistry::Register<PurchaseFailedDialog>("PurchaseFailedDialog");
     Engine::ComponentRegistry::Register<IAPHomeEntrance>("IAPHomeEntrance");
     Engine::ComponentRegistry::Register<PurchaseSuccessCell>("PurchaseSuccessCell");
@@ -22,7 +22,6 @@ void RegisterShopComponents() {
     Engine::ComponentRegistry::Register<ShopItemCell>("ShopItemCell");
     Engine::ComponentRegistry::Register<LiveReward>("LiveReward");
     RegisterCurrencyCells();
-    RegisterVipComponents();
 }
 
 }  // namespace DrelkGame

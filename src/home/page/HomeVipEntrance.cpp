@@ -26,6 +26,8 @@ void HomeVipEntrance::Bind(UGuiForm* page) {
     Engine::GameObject* button = At(page, kButton);
     auto* b = button ? button->GetComponent<Engine::Button>() : nullptr;
     if (!b) return;
+    // The page binds its closed entrances to a "not open yet" notice; the club is open.
+    b->onClick().Clear();
     Engine::Ref<UGuiForm> self(page);
     b->onClick().Add([self] {
         GlobalVipDataManager::Instance().EnterVipPage();

@@ -7,26 +7,22 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
-#include "foundations/asset/AssetUtility.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "home/page/HomeCharacter.h"
+#include "home/page/HomeSkinUnlock.h"
 #include "home/page/HomeTaskSkinCell.h"
 #include "home/page/MainPageUI.h"
 #include "makeover/CameraManager.h"
 #include "makeover/skin/MixAndMatchSkinBaseManager.h"
 #include "makeover/tasks/DressUpDataLoader.h"
 #include "makeover/tasks/DressUpManager.h"
-#include "player/proxy/ConfigGroupKeys.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRCharacters.h"
 #include "player/tables/DRSkins.h"
 #include "player/tables/DRTasks.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/FormDelay.h"
-#include "shell/ui/UIExtension.h"
-#include "shell/ui/UIFormType.h"
-#include "shop/vip/IAPTaskUnlockDialog.h"
 #include "tracking/GameEventTracker.h"
 
 namespace DrelkGame {
@@ -255,19 +251,11 @@ void MainPageUI::OnSkinCellClick(const DRSkins* data, HomeTaskSkinCell* cell) {
 
 void MainPageUI::ConfirmChangeSkinView() {
     if (!selectedSkin || !currentTask) return;
-    // A look locked behind a price is unlocked first (diamonds or an ad); then it is worn.
-    if (ConfigGroupKeys::IsIAPLockedItem(selectedSkin->Id())) {
-        auto data = std::make_shared<IAPTaskUnlockDlgData>();
-        data->SkinId = selectedSkin->Id();
-        data->Sprite = AssetUtility::LoadSpriteSync("DressUp/" + selectedSkin->SpriteName());
-        Engine::Ref<MainPageUI> self(this);
-        data->CloseAction = [self](bool) {
+    Engine::Ref<MainPageUI> self(this);
+    if (HomeSkinUnlock::OpenIfLocked(*selectedSkin, [self] {
             if (self) self->ConfirmChangeSkinView();
-        };
-        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::IAPTaskUnlockDialogExp3, std::any(data), true,
-                                false);
+        }))
         return;
-    }
     ShowSkinView(false);
     if (MixAndMatchSkinBaseManager* composer = HomeCharacter::Composer()) {
         if (!selectedSkin->ConfirmSkinAfterAnimation())

@@ -254,10 +254,9 @@ void MainPageUI::BindButtons() {
     bind("RightArea/TileThemeBtn", [this] { ClickTileThemeBtn(); });
     bind(kVibeCell, [this] { ShowVibeThemeDialog(); });
     // The areas behind these entrances are not open yet.
-    HomeVipEntrance::Bind(this);
-    for (const char* path :
-         {"SettingBtn", "IAPArea/BtnShop", "IAPArea/newPlayerGiftEntrance", "RightArea/btnWinStreak",
-          "ValueArea/DiamondCurrentCell/BtnAdd", "ValueArea/CoinCurrentCell/BtnAdd"})
+    for (const char* path : {"SettingBtn", "IAPArea/BtnShop", "IAPArea/newPlayerGiftEntrance",
+                             "RightArea/benefitBtn", "RightArea/btnWinStreak",
+                             "ValueArea/DiamondCurrentCell/BtnAdd", "ValueArea/CoinCurrentCell/BtnAdd"})
         bind(path, [] { ShowNotOpenYet(); });
 }
 
@@ -269,6 +268,7 @@ void MainPageUI::LocalizeLabels() {
 void MainPageUI::OnInit(const std::any& userData) {
     UGuiForm::OnInit(userData);
     BindButtons();
+    HomeVipEntrance::Bind(this);
     BindSkinView();
     BindDressUp();
     LocalizeLabels();

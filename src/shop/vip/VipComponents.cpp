@@ -1,4 +1,4 @@
-#include "shop/vip/VipComponents.h"
+#include "shop/ShopComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
 #include "shop/vip/CurrencyHelpDialogs.h"
