@@ -7,6 +7,7 @@
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "makeover/wardrobe/WardrobeManager.h"
+#include "match/PuzzleMatchManager.h"
 #include "player/proxy/UserProxy.h"
 #include "player/proxy/WardrobeProxy.h"
 #include "player/tables/DRWardrobe.h"
@@ -47,6 +48,10 @@ bool WardrobeDebugCommands::Handle(const std::string& command, std::string& repl
         manager.UnlockPart(sale, UnlockPartState::None);
         manager.UnlockPart(won, UnlockPartState::Own);
         reply = std::to_string(sale.size() + won.size()) + " items";
+    } else if (verb == "level") {
+        // The player's level without playing up to it (the wardrobe opens from level 46).
+        PuzzleMatchManager::SetCurrentLevel(id);
+        reply = std::to_string(PuzzleMatchManager::CurrentLevel());
     } else if (verb == "coins") {
         if (auto user = ProxyManager::userProxy()) user->AddCoin(id - user->Model().CoinCount, true);
         reply = std::to_string(id);

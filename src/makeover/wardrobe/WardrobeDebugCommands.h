@@ -7,6 +7,7 @@ namespace DrelkGame {
 //   "charm KEY N"            adds N extra charm to charm key KEY (0 all characters)
 //   "wardrobe open ID"       opens the wardrobe on character ID (unlocked first when it is not)
 //   "wardrobe list ID"       lists every item of character ID in its wardrobe (not owned)
+//   "wardrobe level N"       sets the player's level to N
 //   "wardrobe coins N"       sets the player's coins to N
 //   "wardrobe state"         the shown character, its charm level and the open forms' wardrobe state
 class WardrobeDebugCommands {

@@ -414,9 +414,10 @@ void WardrobeDialog::UpdateCharmInfo() {
 }
 
 void WardrobeDialog::OpenCharmDialog(int source) {
+    // At once, not queued: the player asked for it, and a purchase's speech bubble may hold the queue.
     UIExtension::OpenUIForm(UIExtension::UI(), CharacterCharmDialog,
                             std::any(std::pair<int, int>{WardrobeManager::Instance().ShowCharcterId, source}),
-                            true, false);
+                            false, false);
 }
 
 void WardrobeDialog::PlayButtonClickSound() {
