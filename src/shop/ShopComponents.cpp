@@ -2,10 +2,12 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "shop/CurrencyCells.h"
+#include "shop/GemCell.h"
 #include "shop/IAPHomeEntrance.h"
 #include "shop/LiveReward.h"
 #include "shop/PurchaseFailedDialog.h"
 #include "shop/PurchaseSuccessCell.h"
+#include "shop/ShopDialog.h"
 #include "shop/ShopItemCell.h"
 
 namespace DrelkGame {
@@ -16,6 +18,8 @@ void RegisterShopComponents() {
     Engine::ComponentRegistry::Register<PurchaseSuccessCell>("PurchaseSuccessCell");
     Engine::ComponentRegistry::Register<ShopItemCell>("ShopItemCell");
     Engine::ComponentRegistry::Register<LiveReward>("LiveReward");
+    Engine::ComponentRegistry::Register<ShopDialog>("ShopDialog");
+    Engine::ComponentRegistry::Register<GemCell>("GemCell");
     RegisterCurrencyCells();
 }
 

@@ -253,9 +253,9 @@ void MainPageUI::BindButtons() {
     bind("RightArea/TileThemeBtn", [this] { ClickTileThemeBtn(); });
     bind(kVibeCell, [this] { ShowVibeThemeDialog(); });
     // The areas behind these entrances are not open yet.
-    for (const char* path : {"SettingBtn", "IAPArea/BtnShop", "IAPArea/newPlayerGiftEntrance",
-                             "RightArea/benefitBtn", "RightArea/btnWinStreak",
-                             "ValueArea/DiamondCurrentCell/BtnAdd", "ValueArea/CoinCurrentCell/BtnAdd"})
+    for (const char* path :
+         {"SettingBtn", "IAPArea/newPlayerGiftEntrance", "RightArea/benefitBtn", "RightArea/btnWinStreak",
+          "ValueArea/DiamondCurrentCell/BtnAdd", "ValueArea/CoinCurrentCell/BtnAdd"})
         bind(path, [] { ShowNotOpenYet(); });
 }
 
