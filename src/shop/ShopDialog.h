@@ -13,6 +13,7 @@
 
 #include "engine/coroutine/Coroutine.h"
 #include "shell/ui/BaseDialog.h"
+#include "shop/ShopFreeDiamonds.h"
 #include "shop/ShopOpenParams.h"
 
 namespace Engine {
@@ -32,9 +33,10 @@ class ShopDialog : public BaseDialog {
     using ShopOpenParams = DrelkGame::ShopOpenParams;
 
     static constexpr int FormId = 10154;
-    static inline int DailyAdCount = 10;        // design name
-    static constexpr int FreeAdCooldown = 600;  // design name
-    static constexpr int kFreeDiamonds = 100;
+    // The free claims' rules are the claim's own: the dialog only shows them.
+    static constexpr int DailyAdCount = ShopFreeDiamonds::DailyAdCount;      // design name
+    static constexpr int FreeAdCooldown = ShopFreeDiamonds::FreeAdCooldown;  // design name
+    static constexpr int kFreeDiamonds = ShopFreeDiamonds::kDiamonds;
     static constexpr const char* kAdPlacement = "KZ_shop_free_ads";
 
     // Shows the free claim's diamonds, already granted and saved, and runs `closed` when that
