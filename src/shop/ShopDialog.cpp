@@ -134,8 +134,9 @@ void ShopDialog::Awake() {
 }
 
 void ShopDialog::OnDestroy() {
-    EventManager::Instance().RemoveEventListener(Constant::Event::UpdateShopInfo,
-                                                 ShopInfoHandler(this, [](const EventArgs&) {}));
+    if (EventManager::HasInstance())
+        EventManager::Instance().RemoveEventListener(Constant::Event::UpdateShopInfo,
+                                                     ShopInfoHandler(this, [](const EventArgs&) {}));
     BaseDialog::OnDestroy();
 }
 
