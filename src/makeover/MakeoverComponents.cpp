@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "makeover/DryMachine.h"
+#include "makeover/effects/ChapterFinishSkinItem.h"
 #include "makeover/skin/EmmaSkinManager.h"
 #include "makeover/skin/RoleSkinManager.h"
 #include "makeover/skin/StorySkinDresser.h"
@@ -12,6 +13,7 @@ void RegisterMakeoverComponents() {
     Engine::ComponentRegistry::Register<RoleSkinManager>("RoleSkinManager");
     Engine::ComponentRegistry::Register<EmmaSkinManager>("EmmaSkinManager");
     Engine::ComponentRegistry::Register<DryMachine>("DryMachine");
+    Engine::ComponentRegistry::Register<ChapterFinishSkinItem>("ChapterFinishSkinItem");
     StorySkinDresser::Register();
 }
 

@@ -68,6 +68,15 @@ class VipSubscribeDelegate final : public Handler {
             return false;
         }
         auto user = ProxyManager::userProxy();
+        GlobalVipDataManager& vip = GlobalVipDataManager::Instance();
+        // The tier starts (or runs longer) with the grant, in its save, whoever asked for it.
+        if (row->Id() == GlobalVipDataManager::VIP_SHOP_ID) vip.StartNewVip();
+        if (const VipRewardEntry* entry = vip.GetVipLevelDataByPurchaseId(p.productId)) {
+            if (vip.Enable() && !ProcedureIs("ProcedurePreload"))
+                UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::VipSubscribeSuccessDialog,
+                                        std::any(std::make_shared<VipRewardEntry>(*entry)), true, false);
+            if (entry->purchaseDiamonds > 0 && user) user->AddDiamond(entry->purchaseDiamonds, false);
+        }
         if (row->Crystal() > 0 && user) user->AddCrystal(row->Crystal(), true);
         if (m.rewardedAction) m.rewardedAction(p.productId);
         m.RecordStorePaymentWhenSucceed(p);
@@ -114,7 +123,8 @@ bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) 
     std::vector<RewardItem> rewards;
     if (auto parsed = IAPShopListDataManager::ParseRewardString(row.Reward())) rewards = *parsed;
     // The first-purchase bonus is read before this purchase is recorded.
-    if (row.Type() == 5 && IAPShopListDataManager::Instance().IsRewardDoubled(row.Id()))
+    const bool doubled = row.Type() == 5 && IAPShopListDataManager::Instance().IsRewardDoubled(row.Id());
+    if (doubled)
         for (RewardItem& r : rewards)
             if (r.rewardID == kDiamond) r.rewardNum += row.FirstGift();
     bool coinsOrDiamonds = false;
@@ -124,7 +134,7 @@ bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) 
     }
     // The VIP crystals are part of the grant, so a dialog that never opens still pays them.
     GlobalVipDataManager& vip = GlobalVipDataManager::Instance();
-    if (row.Type() != 7 && vip.Enable && row.Crystal() > 0) {
+    if (row.Type() != 7 && vip.Enable() && row.Crystal() > 0) {
         if (auto user = ProxyManager::userProxy()) user->AddCrystal(row.Crystal(), false);
         rewards.emplace_back(kCrystal, std::string(), row.Crystal());
     }
@@ -135,6 +145,7 @@ bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) 
         auto data = std::make_shared<PurchaseSuccessParams>();
         data->ShopData = &row;
         data->Rewards = rewards;
+        data->RewardDoubled = doubled;
         data->CloseAction = m.PurchaseSuccessDialogCloseAction;
         data->Mode = PurchaseSuccessMode::PurchassSuccess;
         data->ShowFlyEffects = !ProcedureIs("ProcedureStory");

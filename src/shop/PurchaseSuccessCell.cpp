@@ -64,6 +64,7 @@ void PurchaseSuccessCell::Reflect(Engine::FieldVisitor& v) {
     v.Field("Txt", Txt);
     v.Field("CellRTOut", CellRTOut);
     v.Field("CellRTImg", CellRTImg);
+    v.Field("Glow", Glow);
 }
 
 void PurchaseSuccessCell::RefreshUI(const PurchaseRewardItemData& d) {
@@ -78,6 +79,8 @@ void PurchaseSuccessCell::RefreshUI(const PurchaseRewardItemData& d) {
     Engine::GameObject* textObject = find(Txt);
     auto* text = textObject ? textObject->GetComponent<Engine::Text>() : nullptr;
     if (text) text->SetText(data.content);
+    if (Engine::Transform* glow = Glow.empty() ? nullptr : transform()->Find(Glow))
+        glow->gameObject()->SetActive(data.showEffect);
     float side = 0;
     int fontSize = 0;
     if (!SizeFor(data.cellSize, side, fontSize)) return;

@@ -2,7 +2,8 @@
 // One reward cell of the purchase success dialog: its icon and text, sized by the number of
 // rewards shown. The kind picks the flight the dialog plays when the player collects.
 //
-// Template fields: Iv, Txt, CellRTOut and CellRTImg are paths below the cell (empty: the cell).
+// Template fields: Iv, Txt, CellRTOut, CellRTImg and Glow are paths below the cell (empty: the
+// cell; none for Glow).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +48,8 @@ class PurchaseSuccessCell : public Engine::MonoBehaviour {
     std::string Txt = "Text";        // design name
     std::string CellRTOut;           // design name
     std::string CellRTImg = "Icon";  // design name
+    // The glow behind the icon, shown for a cell that asks for it (empty: none).
+    std::string Glow = "Glow";
 
     bool WantsUpdates() const override { return false; }
     void Reflect(Engine::FieldVisitor& v) override;

@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in until the purchase code brings the purchase success dialog (form 10073): its open data.
+// The open data of the purchase success dialog (form 10073).
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -25,8 +25,11 @@ enum class PurchaseSuccessMode : int32_t {
 class PurchaseSuccessParams {
   public:
     // design names
+    // For a bought row: what its grant paid, bonus and VIP crystals included.
     std::vector<RewardItem> Rewards;
     const DRShop* ShopData = nullptr;
+    // The grant added the first-purchase bonus: the diamonds read as plain numbers.
+    bool RewardDoubled = false;
     std::any ItemModel;
     std::function<void()> CloseAction;
     PurchaseSuccessMode Mode = PurchaseSuccessMode::PurchassSuccess;

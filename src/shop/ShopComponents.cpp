@@ -5,8 +5,10 @@
 #include "shop/GemCell.h"
 #include "shop/IAPHomeEntrance.h"
 #include "shop/LiveReward.h"
+#include "shop/PurchaseAddCrystalView.h"
 #include "shop/PurchaseFailedDialog.h"
 #include "shop/PurchaseSuccessCell.h"
+#include "shop/PurchaseSuccessDialog.h"
 #include "shop/ShopDialog.h"
 #include "shop/ShopItemCell.h"
 
@@ -16,6 +18,8 @@ void RegisterShopComponents() {
     Engine::ComponentRegistry::Register<PurchaseFailedDialog>("PurchaseFailedDialog");
     Engine::ComponentRegistry::Register<IAPHomeEntrance>("IAPHomeEntrance");
     Engine::ComponentRegistry::Register<PurchaseSuccessCell>("PurchaseSuccessCell");
+    Engine::ComponentRegistry::Register<PurchaseSuccessDialog>("PurchaseSuccessDialog");
+    Engine::ComponentRegistry::Register<PurchaseAddCrystalView>("PurchaseAddCrystalView");
     Engine::ComponentRegistry::Register<ShopItemCell>("ShopItemCell");
     Engine::ComponentRegistry::Register<LiveReward>("LiveReward");
     Engine::ComponentRegistry::Register<ShopDialog>("ShopDialog");

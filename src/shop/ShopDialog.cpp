@@ -19,6 +19,7 @@
 #include "shell/event/EventManager.h"
 #include "shell/ui/UIExtension.h"
 #include "shop/GemCell.h"
+#include "shop/GlobalVipDataManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/ShopItemCell.h"
 #include "themes/vibe/VibeThemePackCell.h"
@@ -166,7 +167,7 @@ void ShopDialog::OnClose(bool isShutdown, const std::any& userData) {
         m_CloseAction = nullptr;
         action();
     }
-    // The VIP club's gold benefits guide is offered here once the club can say so.
+    GlobalVipDataManager::Instance().CheckShowCrystalGift(true);
 }
 
 void ShopDialog::OnClickCloseBtn() {

@@ -35,9 +35,10 @@ assert s["unconfirmed"] == [], s
 ' || fail "$point: the store after the restart: $(store_state "$tmp/after_$point")"
 done
 
-# Replayed and forged deliveries grant nothing; a cancel shows the failed notice.
+# The bought pack shows what was granted; replayed and forged deliveries grant nothing; a cancel
+# shows the failed notice.
 save=$tmp/save_saved
-{ printf '%s\ndump-save\ndebug "shop buy 6"\nseconds 4\ndebug "store replay last"\ndebug "store forge com.drelk.tiles.gems_l"\n' "$again"
+{ printf '%s\ndump-save\ndebug "shop buy 6"\nuntil-text "660" 6\ntap-text "Collect"\nseconds 2\ndebug "store replay last"\ndebug "store forge com.drelk.tiles.gems_l"\n' "$again"
   printf 'seconds 2\ndebug "store"\ndump-save\ndebug "store cancel"\ndebug "shop buy 6"\nseconds 4\n'
   printf 'screenshot %s\ndump-tree Framework/UIRoot\n' "$tmp/cancel.png"; } >"$tmp/more.txt"
 run "$tmp/more.txt" "$save" "$tmp/more" || fail "replay and forge: $(tail -2 "$tmp/more")"

@@ -21,8 +21,8 @@
 #include "net/NetConstant.h"
 #include "net/NetworkErrorUI.h"
 #include "shell/ui/UIExtension.h"
-#include "shop/GlobalVipDataManager.h"
 #include "shop/StoreDebugCommands.h"
+#include "shop/vip/VipDebugCommands.h"
 #include "story/phone/StoryDebugCommands.h"
 #include "themes/ThemeDebugCommands.h"
 
@@ -50,12 +50,7 @@ void InstallDriverHooks() {
             reply = serial ? std::to_string(*serial) : "not opened";
             return true;
         }
-        // "vip on" / "vip off" switches the VIP club's features, as a club member would have them.
-        if (command == "vip on" || command == "vip off") {
-            GlobalVipDataManager::Instance().Enable = command == "vip on";
-            reply = command;
-            return true;
-        }
+        if (VipDebugCommands::Handle(command, reply)) return true;
         // "net-error show" / "net-error hide": the start-up scene's download error panel.
         if (command == "net-error show" || command == "net-error hide") {
             NetworkErrorUI* panel = NetworkErrorUI::Instance();

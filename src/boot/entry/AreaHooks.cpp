@@ -140,6 +140,13 @@ void RegisterAreaHooks() {
                                                });
     };
     LevelStrategyManager::Services& strategy = LevelStrategyManager::Seam();
+    TileBoardHooks& board = TileBoardHooks::Get();
+    board.vipEnabled = [] { return GlobalVipDataManager::Instance().Enable(); };
+    board.hasSliverVip = [] { return GlobalVipDataManager::Instance().hasSliverVip; };
+    board.vipFreeSlotsLeft = [](bool sliver) {
+        return GlobalVipDataManager::Instance().GetTodayFreeSlotRemainCount(sliver);
+    };
+    board.useVipFreeSlot = [] { GlobalVipDataManager::Instance().AddTodayFreeSlotUseCount(); };
     strategy.hasOldVip = [] { return GlobalVipDataManager::Instance().HasOldVip(); };
     strategy.hasActiveGoldVip = [] { return GlobalVipDataManager::Instance().HasActiveGoldVip(); };
     MixAndMatchSkinBaseManager::SetMakeUpSteps(&MakeUpSteps::Get());

@@ -23,7 +23,7 @@ namespace DrelkGame {
 void ConnectLevelDialogServices() {
     LevelDialogServices& s = LevelDialogServices::Get();
     auto vip = []() -> GlobalVipDataManager& { return GlobalVipDataManager::Instance(); };
-    s.vipEnabled = [vip] { return vip().Enable; };
+    s.vipEnabled = [vip] { return vip().Enable(); };
     s.hasDiamondVip = [vip] { return vip().HasDiamondVip(); };
     s.hasOldVip = [vip] { return vip().HasOldVip(); };
     s.showAdRewardSliverTip = [vip] { return vip().ShowAdRewardSliverTip(); };

@@ -42,6 +42,10 @@ class SettingComponent : public FrameworkComponent {
         return m_Store.GetInt(name, defaultValue);
     }
     void SetInt(const std::string& name, int value) { m_Store.SetInt(name, value); }
+    int64_t GetInt64(const std::string& name, int64_t defaultValue = 0) const {
+        return m_Store.GetInt64(name, defaultValue);
+    }
+    void SetInt64(const std::string& name, int64_t value) { m_Store.SetInt64(name, value); }
     float GetFloat(const std::string& name, float defaultValue = 0.0f) const {
         return m_Store.GetFloat(name, defaultValue);
     }

@@ -85,6 +85,13 @@ int SettingStore::GetInt(const std::string& name, int defaultValue) const {
 void SettingStore::SetInt(const std::string& name, int value) {
     m_Table.Set(name, int64_t(value));
 }
+int64_t SettingStore::GetInt64(const std::string& name, int64_t defaultValue) const {
+    const int64_t* v = m_Table.Get<int64_t>(name);
+    return v ? *v : defaultValue;
+}
+void SettingStore::SetInt64(const std::string& name, int64_t value) {
+    m_Table.Set(name, value);
+}
 
 float SettingStore::GetFloat(const std::string& name, float defaultValue) const {
     const double* v = m_Table.Get<double>(name);

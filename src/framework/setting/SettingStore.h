@@ -4,6 +4,7 @@
 // apply in memory at once and are written by Save as one transaction. A value that cannot be read
 // back as asked (wrong type, bad JSON, a shape from_json rejects) gives the default and a log line;
 // the other settings are unaffected.
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -49,6 +50,9 @@ class SettingStore {
     void SetBool(const std::string& name, bool value);
     int GetInt(const std::string& name, int defaultValue = 0) const;
     void SetInt(const std::string& name, int value);
+    // The whole stored integer (GetInt refuses values beyond 32 bits).
+    int64_t GetInt64(const std::string& name, int64_t defaultValue = 0) const;
+    void SetInt64(const std::string& name, int64_t value);
     float GetFloat(const std::string& name, float defaultValue = 0.0f) const;
     void SetFloat(const std::string& name, float value);
     std::string GetString(const std::string& name, const std::string& defaultValue = "") const;

@@ -84,8 +84,13 @@ class GameArrivalServices : public HomeArrivalServices {
     bool FromWardrobe() override { return WardrobeManager::Instance().fromWardrobe; }
     void ClearFromWardrobe() override { WardrobeManager::Instance().fromWardrobe = false; }
 
-    bool VipEnabled() override { return GlobalVipDataManager::Instance().Enable; }
+    bool VipEnabled() override { return GlobalVipDataManager::Instance().Enable(); }
+    bool CanActivateSilverVip() override { return GlobalVipDataManager::Instance().CanActiviteSliver(); }
+    bool HasNewVip() override { return GlobalVipDataManager::Instance().hasNewVip; }
     bool HasOldVip() override { return GlobalVipDataManager::Instance().HasOldVip(); }
+    int32_t TodayAutoVipPopups() override { return GlobalVipDataManager::Instance().GetTodayAutoPopupTime(); }
+    void AddTodayAutoVipPopup() override { GlobalVipDataManager::Instance().AddTodayAutoPopupTime(); }
+    void CheckShowCrystalGift() override { GlobalVipDataManager::Instance().CheckShowCrystalGift(true); }
 
   private:
     int32_t m_LastSceneId;
