@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The shop from the home page, as a player uses it: the free diamonds of the day (100, no ad the
 # first time, then a pause on the grey button), the smallest diamond pack bought at its local price
-# (60 and the first-purchase 60, shown by the success dialog, its bonus badge gone after), a cancelled purchase that shows the
-# failed notice and grants nothing, and the close. $1: the drelk binary, $2: the data folder.
+# (60 and the first-purchase 60, shown by the success dialog; its bonus badge gone after), a
+# cancelled purchase that shows the failed notice and grants nothing, the close, and the top bar's
+# add buttons, which open it again. $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 page='Framework/UIRoot/Default-0/MainPageUI(Clone)'
 shop='Framework/UIRoot/Dialog-0/ShopDialog(Clone)'
@@ -18,7 +19,12 @@ diamonds() { grep '"preferences"' "$1" | sed -n "$2p" | grep -o 'DiamondCount[^0
   printf 'tap %s/Gem0/BtnBuy\nuntil-text "Collect" 8\nseconds 1\nscreenshot %s\ntap-text "Collect"\nseconds 3\n' "$gems" "$tmp/bought.png"
   printf 'dump-save\ndump-tree %s/Gem0/Give\nscreenshot %s\n' "$gems" "$tmp/collected.png"
   printf 'debug "store cancel"\ntap %s/Gem0/BtnBuy\nseconds 4\nscene\nscreenshot %s\ndump-save\n' "$gems" "$tmp/cancel.png"
-  printf 'tap %s/Panel/BtnOk\nseconds 1\ntap %s/Top/BtnClose\nseconds 1\nscene\nquit\n' "$failed" "$shop"; } >"$tmp/run.txt"
+  printf 'tap %s/Panel/BtnOk\nseconds 1\ntap %s/Top/BtnClose\nseconds 1\nscene\n' "$failed" "$shop"
+  # The top bar's add buttons lead there too.
+  for cell in DiamondCurrentCell CoinCurrentCell; do
+    printf 'tap %s/ValueArea/%s/BtnAdd\nuntil %s 3\nseconds 1\ntap %s/Top/BtnClose\nseconds 1\n' "$page" "$cell" "$shop" "$shop"
+  done
+  printf 'screenshot %s\nquit\n' "$tmp/home.png"; } >"$tmp/run.txt"
 run "$tmp/run.txt" "$tmp/save" "$tmp/out" || fail "the shop run: $(tail -2 "$tmp/out")"
 
 start=$(diamonds "$tmp/out" 1)
@@ -32,6 +38,6 @@ grep '"tree"' "$tmp/out" | sed -n 2p | grep -q '"tree":{}' || fail "the bonus ba
 grep '"forms"' "$tmp/out" | sed -n 1p | grep -q '"id":10160' || fail "a cancel showed no notice: $(grep '"forms"' "$tmp/out" | sed -n 1p)"
 [ "$(diamonds "$tmp/out" 4)" = $((start + 220)) ] || fail "a cancel granted something"
 grep '"forms"' "$tmp/out" | sed -n 2p | grep -q '"id":10154' && fail "the shop did not close"
-for shot in shop claimed bought collected cancel; do [ -s "$tmp/$shot.png" ] || fail "no screenshot $shot"; done
+for shot in shop claimed bought collected cancel home; do [ -s "$tmp/$shot.png" ] || fail "no screenshot $shot"; done
 [ -z "${DRELK_KEEP_SHOTS:-}" ] || cp "$tmp"/*.png "$DRELK_KEEP_SHOTS"/
 exit 0

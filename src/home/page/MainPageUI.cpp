@@ -254,8 +254,7 @@ void MainPageUI::BindButtons() {
     bind(kVibeCell, [this] { ShowVibeThemeDialog(); });
     // The areas behind these entrances are not open yet.
     for (const char* path :
-         {"SettingBtn", "IAPArea/newPlayerGiftEntrance", "RightArea/benefitBtn", "RightArea/btnWinStreak",
-          "ValueArea/DiamondCurrentCell/BtnAdd", "ValueArea/CoinCurrentCell/BtnAdd"})
+         {"SettingBtn", "IAPArea/newPlayerGiftEntrance", "RightArea/benefitBtn", "RightArea/btnWinStreak"})
         bind(path, [] { ShowNotOpenYet(); });
 }
 
