@@ -108,8 +108,10 @@ class DrelkServerProcess {
   private:
     void Signal(int sig) {
         if (m_Pid > 0) {
-            kill(m_Pid, SIGCONT);
+            // A stopped process dies of SIGKILL as it stands; continuing it first would let it
+            // finish the request a kill is meant to cut off. SIGTERM waits for the continue.
             kill(m_Pid, sig);
+            if (sig != SIGKILL) kill(m_Pid, SIGCONT);
             int status = 0;
             waitpid(m_Pid, &status, 0);
         }
