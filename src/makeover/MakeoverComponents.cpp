@@ -6,10 +6,12 @@
 #include "makeover/skin/EmmaSkinManager.h"
 #include "makeover/skin/RoleSkinManager.h"
 #include "makeover/skin/StorySkinDresser.h"
+#include "makeover/wardrobe/WardrobeComponents.h"
 
 namespace DrelkGame {
 
 void RegisterMakeoverComponents() {
+    RegisterWardrobeComponents();
     Engine::ComponentRegistry::Register<RoleSkinManager>("RoleSkinManager");
     Engine::ComponentRegistry::Register<EmmaSkinManager>("EmmaSkinManager");
     Engine::ComponentRegistry::Register<DryMachine>("DryMachine");

@@ -10,6 +10,7 @@
 #include "makeover/skin/MixAndMatchSkinSlots.h"
 #include "makeover/tasks/DressUpDataLoader.h"
 #include "makeover/tasks/DressUpManager.h"
+#include "makeover/wardrobe/WardrobeDebugCommands.h"
 #include "player/tables/DRSkins.h"
 #include "story/StoryLineManager.h"
 
@@ -32,6 +33,7 @@ std::string Look(MixAndMatchSkinBaseManager& c) {
 }  // namespace
 
 bool MakeoverDebugCommands::Handle(const std::string& command, std::string& reply) {
+    if (WardrobeDebugCommands::Handle(command, reply)) return true;
     const std::string prefix = "makeover ";
     if (command.rfind(prefix, 0) != 0) return false;
     const std::string rest = command.substr(prefix.size());

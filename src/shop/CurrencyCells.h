@@ -13,6 +13,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 #include "shell/event/EventDelegate.h"
+#include "shell/ui/WardrobeMoneyTipsData.h"
 
 namespace Engine {
 class Text;
@@ -89,12 +90,6 @@ class CrystalCurrentCell : public CurrencyCell {
     int32_t Amount(const UserModel& model) const override;
     const char* Name() const override { return "CrystalCurrentCell"; }
     const char* TextField() const override { return "TextLab"; }
-};
-
-// The open data of the money tips dialog (form 10186): `action` runs just before it sends the
-// player to a level.
-struct WardrobeMoneyTipsData {
-    std::function<void()> action;
 };
 
 class MoneyCurrentCell : public CurrencyCell {

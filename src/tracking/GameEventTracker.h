@@ -101,6 +101,19 @@ class GameEventTracker {
         Track("coin_use", std::move(p));
     }
 
+    // "cash_use": money spent on a wardrobe item.
+    static void TrackCashUse(int num, int characterId, int itemId) {
+        Track("cash_use", {{"num_int", std::to_string(num)},
+                           {"current_level", std::to_string(ILevelProgress::Level())},
+                           {"current_chapter", std::to_string(ILevelProgress::Chapter())},
+                           {"character_id", std::to_string(characterId)},
+                           {"item_id", std::to_string(itemId)}});
+    }
+    // "wardrobe_show": the wardrobe or one of its tips opened.
+    static void TrackWardrobeShow(int sourceType) {
+        Track("wardrobe_show", {{"source_type", std::to_string(sourceType)}});
+    }
+
     // The story directory: built, not sent. `action`: "exit", "bar_click", "bar_slide",
     // "catalog_slide_locked" or "catalog_click_play"; `duration`: whole seconds it was open.
     static nlohmann::json TrackStoryDirectory(int sourceType, const std::string& action) {

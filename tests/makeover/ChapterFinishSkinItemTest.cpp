@@ -49,8 +49,10 @@ TEST_F(ChapterFinishSkinItemTest, ShowsTheRewardsPicture) {
     const auto hair = Engine::SpriteAtlas::GetSprite("atlas/Characters/Mia", "hair2-02_front");
     ASSERT_TRUE(dress && hair);
     for (const Case& c :
-         {Case{"Mia/dress2-02", dress, true}, Case{"Mia/hair2-02", hair, true}, Case{"coin", nullptr, true},
-          Case{"energy", nullptr, true}, Case{"Mia/no-such-skin", nullptr, false}, Case{"", nullptr, false},
+         // The wardrobe ships these two item pictures; a picture of its own is shown first.
+         {Case{"Mia/dress2-02", nullptr, true}, Case{"Mia/hair2-02", nullptr, true},
+          Case{"coin", nullptr, true}, Case{"energy", nullptr, true},
+          Case{"Mia/no-such-skin", nullptr, false}, Case{"", nullptr, false},
           Case{"../Mia/dress2-02", nullptr, false}}) {
         SCOPED_TRACE(c.imageName);
         ChapterSkinRewardData record;

@@ -16,6 +16,7 @@
 #include "player/tables/DRCharacterDirSys.h"
 #include "player/tables/DRCharacters.h"
 #include "player/tables/DRCharactersBubble.h"
+#include "player/tables/DRCharmReward.h"
 #include "player/tables/DRSkins.h"
 #include "player/tables/DRStoryLine.h"
 #include "player/tables/DRStoryTaskDB.h"
@@ -54,6 +55,7 @@ class MakeoverTest : public PlayerTest {
         Load<DrelkGame::DRWardrobe>(tables, "Wardrobe");
         Load<DrelkGame::DRWardrobeBackground>(tables, "WardrobeBackground");
         Load<DrelkGame::DRCharactersBubble>(tables, "CharactersBubble");
+        Load<DrelkGame::DRCharmReward>(tables, "CharmReward");
     }
     // The rows of a table (its text form without the header), loaded at every start from now on.
     void Rows(const std::string& table, const std::string& rows) { m_Tables[table] = rows; }

@@ -14,6 +14,7 @@
 #include "player/proxy/WardrobeProxy.h"
 #include "player/reddot/RedDotManager.h"
 #include "player/tables/DRCharacters.h"
+#include "player/tables/DRCharmReward.h"
 #include "player/tables/DRWardrobeBackground.h"
 #include "support/PlayerTestFixture.h"
 
@@ -97,7 +98,11 @@ TEST_F(RedDotManagerTest, ConditionsReadTheWardrobeState) {
     EXPECT_FALSE(DotShown(any));
 
     // A charm reward counts only for an unlocked character.
-    wardrobe.charmRewardReady = {3};
+    auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
+    ASSERT_TRUE(static_cast<bool>(tables->CreateDataTable<DRCharmReward>()->ParseData(
+        "#|CharmReward\n#|Id|Charm|Type|Level|Coin|Diamond|SpriteName|Skin\n"
+        "#|int|int|int|int|int|int|string|int[]\n|1|0|3|0|10|0||0\n",
+        "CharmReward.txt")));
     Refresh();
     EXPECT_FALSE(DotShown(character));
     Wardrobe().unlockCharactersList = {3};

@@ -26,9 +26,11 @@
 #include "home/tasks/TaskProgressBase.h"
 #include "makeover/MakeoverComponents.h"
 #include "makeover/UIDressMain.h"
+#include "makeover/wardrobe/DressItem.h"
 #include "net/NetworkErrorUI.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIFormType.h"
+#include "shell/ui/WardrobeMoneyTipsData.h"
 #include "shop/BuyBoosterDialog.h"
 #include "shop/ShopDialog.h"
 #include "shop/ShopOpenParams.h"
@@ -74,6 +76,17 @@ void RegisterShellEntryComponents() {
     };
     ShopDialog::showClaimedDiamonds = [](int diamonds, std::function<void()> closed) {
         CommonRewardDialog::ShowGranted(diamonds, 0, "shop", std::move(closed));
+    };
+    DressItem::OpenShop = [](int source, std::function<void()> retry) {
+        ShopOpenParams params;
+        params.source = source;
+        params.purchaseSuccessDialogEnQueue = false;
+        params.closeAction = std::move(retry);
+        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
+    };
+    DressItem::OpenMoneyTips = [](std::function<void()> action) {
+        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::WardrobeMoneyTipsDialog,
+                                WardrobeMoneyTipsData{std::move(action)}, true, false);
     };
     BuyNewStoryDialog::OpenShop = [](int source, bool successDialogEnQueue, std::function<void()> closed) {
         ShopOpenParams params;

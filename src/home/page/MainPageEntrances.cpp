@@ -8,9 +8,15 @@
 #include "engine/ui/Text.h"
 #include "home/page/HomeArrivalPopups.h"
 #include "home/page/MainPageUI.h"
+#include "makeover/wardrobe/WardrobeManager.h"
+#include "makeover/wardrobe/WardrobeNewPlayerManager.h"
+#include "player/proxy/WardrobeOneProxy.h"
 #include "player/reddot/RedDotManager.h"
 #include "player/tables/DRShop.h"
+#include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
+#include "shell/ui/UIFormType.h"
+#include "shell/ui/UISound.h"
 #include "shop/IAPShopListDataManager.h"
 #include "story/directory/StoryDirOpenParams.h"
 #include "themes/ThemeHomeEntries.h"
@@ -98,8 +104,17 @@ void MainPageUI::OnClickDressIconBtn() {
 }
 
 void MainPageUI::OnClickWardrobeIcomBtn() {
-    // Neither the wardrobe nor its unlock tips are open yet.
-    PlayBottomIconPress(kWardrobeIcon, [] { ShowNotOpenYet(); });
+    PlayBottomIconPress(kWardrobeIcon, [] {
+        if (!WardrobeNewPlayerManager::IsWardrobeActive()) {
+            UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::WardrobeUnlockTipsDialog, {}, true, false);
+            return;
+        }
+        UISound::Play(2003);
+        if (auto one = ProxyManager::WardrobeOneProxy(); one && !one->IsGuideFinish()) one->GuideStart();
+        const int id = Engine::Preferences::GetInt("ShowCharcterId", 2003);
+        WardrobeManager::Instance().ShowCharcterId = id;
+        WardrobeManager::Instance().OpenDialogAfterLoadAsset(id);
+    });
 }
 
 void MainPageUI::TryShowTestButton() {

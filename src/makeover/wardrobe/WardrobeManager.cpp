@@ -373,9 +373,4 @@ bool WardrobeManager::GetRedDotWardrobePart(int32_t id, int32_t part) const {
                                });
 }
 
-bool WardrobeManager::CheckHaveAnyCharmRewardCanGet(int characterId) const {
-    if (characterId != 0 && !IsUnlockCharacters(characterId)) return false;
-    return charmRewardReady.count(characterId) != 0;
-}
-
 }  // namespace DrelkGame

@@ -22,6 +22,24 @@ class DRWardrobe;
 class DRWardrobeBackground;
 class MixAndMatchSkinBaseManager;
 
+// The charm reached by one charm key: the level, the charm of the next level (the last level's
+// once all are reached) and the charm now.
+struct CharacterCharmData {
+    int32_t id = 0;
+    int32_t level = 0;
+    int32_t value = 0;
+    int32_t nowValue = 0;
+};
+
+// The purchase a wardrobe cell makes: the row id, its currency (1 diamonds, 2 coins, 3 money) and
+// price, and whether it is a background.
+struct DressItemData {
+    int32_t id = 0;
+    int32_t priceType = 0;
+    int32_t price = 0;
+    bool isBg = false;
+};
+
 class WardrobeManager : public Singleton<WardrobeManager> {
   public:
     static constexpr int32_t kWardrobeDialog = 10142;
@@ -94,9 +112,29 @@ class WardrobeManager : public Singleton<WardrobeManager> {
 
     void Int() {}  // design name
 
-    // Charm answers the red dots read, until the charm rewards are built.
-    std::set<int> charmRewardReady;
-    bool CheckHaveAnyCharmRewardCanGet(int characterId) const;
+    // --- charm (key 0 is all characters together)
+    void InitCharmData();
+    CharmData* GetCharmDatas(int32_t characterId);
+    int32_t GetCharacterCharm(int32_t characterId);
+    CharacterCharmData CharmLevel(int32_t characterId);
+    void RecordCharmReward(int32_t characterId, int32_t level);
+    bool CheckCharmRewardIsHaveGot(int32_t characterId, int32_t level);
+    bool CheckHaveAnyCharmRewardCanGet(int characterId);
+    void AddTempCharm(int32_t id, int32_t charm);
+    // True when the level is reached and not yet claimed (for an unlocked character).
+    bool CanClaimCharmReward(int32_t characterId, int32_t level);
+    // Claims a reached, unclaimed level: the claim and `grant`'s changes are stored together.
+    // False (nothing changed) otherwise.
+    bool ClaimCharmReward(int32_t characterId, int32_t level, const std::function<void()>& grant);
+
+    // --- the purchase in progress (one at a time)
+    DressItemData dressItemData;
+    bool purchaseInFlight = false;
+    bool IsOwned(const DressItemData& d) const;
+    // Takes the price of `d` and grants it (owned; an item is also worn and redrawn), stored in one
+    // write. False, taking nothing, when it is owned already or the balance is short.
+    bool PayDressItem(const DressItemData& d);
+    const WardrobeData* Saved() const { return Data(); }
 
   private:
     WardrobeData* Data() const;
@@ -108,6 +146,7 @@ class WardrobeManager : public Singleton<WardrobeManager> {
     std::vector<int32_t> SaleItemsOf(int32_t characterId) const;
 
     bool m_BackgroundsMerged = false;
+    bool m_CharmMerged = false;
 };
 
 }  // namespace DrelkGame

@@ -23,6 +23,8 @@ class WardrobeNewPlayerManager : public Singleton<WardrobeNewPlayerManager> {
 
     // Story-line index of the current chapter at least 5 and match level at least 46.
     static bool IsWardrobeActive();
+    // The current chapter's story-line index (the chapters before it).
+    static size_t ChaptersBefore() { return ChaptersUpTo(false).size(); }
     void CheckIsNewPlayer();
     void DecideNewPlayer();
     void CheckHave(const std::vector<int32_t>& chapterIds);

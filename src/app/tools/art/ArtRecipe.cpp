@@ -142,9 +142,39 @@ class SpritePainter {
         const std::string path = SourcePath(m_Folder, layer["file"], "file").string();
         const int w = static_cast<int>(std::lround(rect[2])), h = static_cast<int>(std::lround(rect[3]));
         std::string error;
+        if (layer.value("content", false)) return SvgContent(layer, out, rect);
         const ArtImage drawn = SvgSource::RenderFile(path, w, h, &error);
         if (drawn.empty()) Fail(error);
         out.Composite(drawn, static_cast<int>(std::lround(rect[0])), static_cast<int>(std::lround(rect[1])));
+    }
+
+    // "content": true draws "file" (and the files of "with", stacked over it) at the "canvas" size,
+    // cuts the result to what it draws and fits that into the rect, centred: an icon of one part
+    // of a layered figure.
+    void SvgContent(const Json& layer, ArtImage& out, const std::vector<float>& rect) {
+        const auto canvasSize = Numbers(layer, "canvas", 2, {512, 512});
+        const int cw = static_cast<int>(std::lround(canvasSize[0])),
+                  ch = static_cast<int>(std::lround(canvasSize[1]));
+        std::vector<Json> files{layer["file"]};
+        if (layer.contains("with"))
+            for (const Json& f : layer["with"]) files.push_back(f);
+        ArtImage whole(cw, ch);
+        for (const Json& f : files) {
+            std::string error;
+            const ArtImage part =
+                SvgSource::RenderFile(SourcePath(m_Folder, f, "with").string(), cw, ch, &error);
+            if (part.empty()) Fail(error);
+            whole.Composite(part, 0, 0);
+        }
+        int x = 0, y = 0, w = 0, h = 0;
+        whole.OpaqueBounds(x, y, w, h);
+        if (w <= 0 || h <= 0) Fail("\"content\": the drawing draws nothing");
+        const ArtImage cut = whole.Cropped(x, y, w, h);
+        const float scale = std::min(rect[2] / w, rect[3] / h);
+        const int fw = std::max(1, static_cast<int>(std::lround(w * scale)));
+        const int fh = std::max(1, static_cast<int>(std::lround(h * scale)));
+        out.Composite(cut.Resized(fw, fh), static_cast<int>(std::lround(rect[0] + (rect[2] - fw) / 2)),
+                      static_cast<int>(std::lround(rect[1] + (rect[3] - fh) / 2)));
     }
 
     void Emoji(const Json& layer, ArtImage& out, int width, int height) {
