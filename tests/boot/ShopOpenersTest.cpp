@@ -6,6 +6,7 @@
 
 #include "boot/entry/LevelDialogServicesSetup.h"
 #include "boot/entry/ShellEntryComponents.h"
+#include "makeover/wardrobe/DressItem.h"
 #include "match/dialogs/LevelDialogServices.h"
 #include "player/model/IShopState.h"
 #include "shop/ShopOpenParams.h"
@@ -23,6 +24,7 @@ class ShopOpenersTest : public PlayerUiTest {
     void TearDown() override {
         StorySelectionUI::OpenShop = nullptr;
         BuyNewStoryDialog::OpenShop = nullptr;
+        DressItem::OpenShop = nullptr;
         LevelDialogServices::Get() = {};
         IShopState::Register(nullptr);
         PlayerUiTest::TearDown();
@@ -50,6 +52,7 @@ TEST_F(ShopOpenersTest, EveryWiredOpenerReachesTheShopWithItsValues) {
          true, false},
         {"add steps", [&] { LevelDialogServices::Get().openShop(7, false, step); }, 7, true, false},
         {"lives dialog", [] { IShopState::Current()->OpenShop(2); }, 2, false, true},
+        {"wardrobe item", [&] { DressItem::OpenShop(DressItem::kShopSource, step); }, 110, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opener);

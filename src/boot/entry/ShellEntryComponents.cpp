@@ -79,8 +79,8 @@ void RegisterShellEntryComponents() {
     };
     DressItem::OpenShop = [](int source, std::function<void()> retry) {
         ShopOpenParams params;
-        params.source = source;
-        params.purchaseSuccessDialogEnQueue = false;
+        params.source_type = source;
+        params.PurchaseSuccessDialogEnterMutexQueue = false;
         params.closeAction = std::move(retry);
         UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
     };
