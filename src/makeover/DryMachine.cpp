@@ -23,6 +23,14 @@ void DryMachine::OnDestroy() {
     Unsubscribe();
 }
 
+void DryMachine::OnSpawn(PrefabPoolManager* ppm) {
+    ActivatablePoolPrefabBase::OnSpawn(ppm);
+    Subscribe();
+    Engine::SkeletonAnimation* view = skeletonAnimation();
+    if (view && view->skeleton() && view->skeleton()->data()->FindAnimation(kDryerHair))
+        view->state()->SetAnimation(0, kDryerHair, false);
+}
+
 void DryMachine::Subscribe() {
     Engine::SkeletonAnimation* view = skeletonAnimation();
     Engine::AnimationState* state = view ? view->state() : nullptr;

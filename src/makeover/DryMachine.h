@@ -25,6 +25,8 @@ class DryMachine : public ActivatablePoolPrefabBase {
     bool WantsUpdates() const override { return false; }
     void OnEnable() override;
     void OnDestroy() override;
+    // Each hand-out starts "dryerhair" afresh: a reused machine plays it again.
+    void OnSpawn(PrefabPoolManager* ppm) override;
 
     // design names
     std::function<void()> AnimationCompletion;

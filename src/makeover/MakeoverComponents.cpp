@@ -3,6 +3,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "makeover/DryMachine.h"
 #include "makeover/effects/ChapterFinishSkinItem.h"
+#include "makeover/effects/ChapterFinishSkinManager.h"
+#include "makeover/effects/HouseParticleManager.h"
+#include "makeover/effects/ParticlesManager.h"
 #include "makeover/skin/EmmaSkinManager.h"
 #include "makeover/skin/RoleSkinManager.h"
 #include "makeover/skin/StorySkinDresser.h"
@@ -15,6 +18,9 @@ void RegisterMakeoverComponents() {
     Engine::ComponentRegistry::Register<RoleSkinManager>("RoleSkinManager");
     Engine::ComponentRegistry::Register<EmmaSkinManager>("EmmaSkinManager");
     Engine::ComponentRegistry::Register<DryMachine>("DryMachine");
+    Engine::ComponentRegistry::Register<ParticlesManager>("ParticlesManager");
+    Engine::ComponentRegistry::Register<HouseParticleManager>("HouseParticleManager");
+    Engine::ComponentRegistry::Register<ChapterFinishSkinManager>("ChapterFinishSkinManager");
     Engine::ComponentRegistry::Register<ChapterFinishSkinItem>("ChapterFinishSkinItem");
     StorySkinDresser::Register();
 }

@@ -1,5 +1,8 @@
-// The dry machine: its skin by name, and the end of its own "dryerhair" animation.
+// The dry machine: its skin by name, the end of its own "dryerhair" animation, and the shipped
+// machines drying again at every hand-out.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
@@ -44,6 +47,34 @@ TEST_F(DryMachineTest, WearsAKnownSkinAndEndsTheStepOnceWithItsOwnAnimation) {
     view->state()->SetAnimation(0, "dryerhair", false);
     Frames(40);
     EXPECT_EQ(done, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DryMachineTest, TheShippedMachinesStartDryingWheneverTheyAreHandedOut) {
+    auto data = Engine::SkeletonData::Load(std::string(DRELK_DATA) + "/Characters/Skeletons/DryMachine.json");
+    ASSERT_TRUE(data);
+    ASSERT_TRUE(data->FindAnimation(DryMachine::kDryerHair));
+    for (const char* skin : {"machine/pink", "machine/blue"}) EXPECT_TRUE(data->FindSkin(skin)) << skin;
+
+    Engine::GameObject* go = Engine::GameObject::Create("DryMachine");
+    auto* view = go->AddComponent<Engine::SkeletonAnimation>();
+    view->SetSkeletonData(data);
+    auto* machine = go->AddComponent<DryMachine>();
+    int done = 0;
+    machine->AnimationCompletion = [&] { ++done; };
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        go->SetActive(true);
+        machine->OnSpawn(nullptr);
+        auto playing = view->state()->GetCurrent(0);
+        ASSERT_TRUE(playing);
+        EXPECT_EQ(playing->animationName(), DryMachine::kDryerHair);
+        Frames(45 * 3 + 10);
+        EXPECT_EQ(done, round) << "a reused machine dries again";
+    }
 }
 
 }  // namespace

@@ -14,9 +14,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "makeover/MakeoverFixture.h"
+#include "makeover/effects/HouseParticleManager.h"
+#include "makeover/effects/ParticlesManager.h"
 #include "makeover/skin/MakeUpSteps.h"
 #include "makeover/skin/RoleSkinManager.h"
 #include "player/proxy/UserProxy.h"
+#include "player/tables/DRSkins.h"
 #include "player/tables/DRTasks.h"
 
 using namespace DrelkGame;
@@ -57,8 +60,16 @@ class MakeUpStepsTest : public MakeoverTest {
   protected:
     void SetUp() override {
         Rows("Characters", Character(1) + Character(2));
+        auto skin = [](int id, const std::string& path, int type, bool multi, const std::string& parts) {
+            return "|" + std::to_string(id) + "|1|" + path + "|s|-1.0|-1.0|1|" + std::to_string(type) + "|" +
+                   (multi ? "true" : "false") + "|" + parts + "|" + (multi ? "-1.0" : "dye") +
+                   "|-1.0|-1.0|false|0|0|0|-1.0\n";
+        };
+        Rows("Skins", skin(500, "set", 0, true, "501,502,503") + skin(501, "hair/pink", 0, false, "0") +
+                          skin(502, "lash/long", 33, false, "0") +
+                          skin(503, "eyeShadow/blue", 4, false, "0"));
         Rows("Tasks", Task(21, 1, 21, "dye") + Task(85, 1, 85, "wash") + Task(15, 1, 15, "wash") +
-                          Task(90, 2, 0, "change"));
+                          Task(90, 2, 0, "change") + Task(7, 1, 7, "-1.0"));
         MakeoverTest::SetUp();
         data = Engine::SkeletonData::Parse(kFigure, "figure");
         ASSERT_TRUE(data);
@@ -203,12 +214,114 @@ TEST_F(MakeUpStepsTest, EventsStartAndStopTheNamedParticles) {
 
 TEST_F(MakeUpStepsTest, ARoomsChangeMovesTheTaskListOnLater) {
     MixAndMatchSkinBaseManager* c = Spawn(1);
+    Engine::GameObject* end = Engine::GameObject::Create("EndParticle", c->transform());
+    auto* endParticle = end->AddComponent<Engine::ParticleSystem>();
+    endParticle->SetPlayOnAwake(false);
+    endParticle->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    c->gameObject()->AddComponent<HouseParticleManager>();
     c->ChangeSkin(Section::ChangeSectionTypeRoom, 0, {"wall/blue"}, nullptr, TaskRow(90), {}, false, nullptr);
     c->OneTimeAnimationAction(TaskRow(90), false, false, false);
     Frames(50);
     EXPECT_EQ(backHome, 0);
+    EXPECT_TRUE(endParticle->isPlaying()) << "the room's end effect";
     Frames(45 * 3);
     EXPECT_EQ(backHome, 1);
+}
+
+// The effect player with the wash, standing beside the character.
+ParticlesManager* WashEffects() {
+    Engine::GameObject* host = Engine::GameObject::Create("Effects");
+    host->SetActive(false);
+    auto* wash = Engine::GameObject::Create("WashAnimation", host->transform())
+                     ->AddComponent<Engine::ParticleSystem>();
+    wash->SetPlayOnAwake(false);
+    wash->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    auto* fx = host->AddComponent<ParticlesManager>();
+    host->SetActive(true);
+    return fx;
+}
+
+TEST_F(MakeUpStepsTest, TheWashPlaysAtTheFaceAndEndsTheTrialOnceWithTheExtraSkinGone) {
+    ParticlesManager* fx = WashEffects();
+    MixAndMatchSkinBaseManager* c = Spawn(1);
+    Engine::GameObject* face = Engine::GameObject::Create("WashFaceParticleTransform", c->transform());
+    face->transform()->SetLocalPosition({0, 5.8f, 0});
+    c->extraFaceSkins = {"hair/wet"};
+    Try(c, 7, {"hair/wet"}, TaskRow(7));
+    EXPECT_TRUE(fx->WashAnimation->isPlaying());
+    EXPECT_EQ(fx->WashAnimation->transform()->position(), face->transform()->position());
+    Seconds(4.4);
+    EXPECT_EQ(completions, 0);
+    Seconds(0.2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(c->needToRemoveFaceExtraSkin, std::vector<std::string>{"hair/wet"}) << "washed off";
+    Seconds(5);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(MakeUpStepsTest, AWashOfAnEarlierTrialEndsWithoutTouchingTheNewOne) {
+    WashEffects();
+    MixAndMatchSkinBaseManager* c = Spawn(1);
+    c->extraFaceSkins = {"hair/wet"};
+    Try(c, 7, {"hair/wet"}, TaskRow(7));
+    Seconds(1);
+    int lashes = 0;
+    c->ChangeSkin(
+        Section::ChangeSectionTypeMakeUp, 33, {"lash/long"}, [&] { ++lashes; }, nullptr, {}, false, nullptr);
+    Seconds(5);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(lashes, 0) << "the lashes were never confirmed";
+    EXPECT_TRUE(c->needToRemoveFaceExtraSkin.empty());
+}
+
+TEST_F(MakeUpStepsTest, TheEyesAreClosedOnlyStrictlyInsideTheWinkWindows) {
+    MixAndMatchSkinBaseManager* c = Spawn(1);
+    const std::pair<float, bool> frames[] = {{13, false}, {14, false}, {15, true},  {19.5f, true},
+                                             {20, false}, {47, false}, {50, true},  {53, false},
+                                             {61, true},  {66, false}, {74, true},  {77, false},
+                                             {91, true},  {97, false}, {120, false}};
+    for (auto [frame, closed] : frames) {
+        c->winkCurrentFrame = frame;
+        EXPECT_EQ(c->IsEyeClose(), closed) << frame;
+    }
+}
+
+TEST_F(MakeUpStepsTest, AStepThatNeedsOpenEyesWaitsForTheWinkToOpenThem) {
+    MixAndMatchSkinBaseManager* c = Spawn(1);
+    c->winkCurrentFrame = 15;
+    c->OneTimeAnimationAction(TaskRow(21), false, false, true);
+    Frames(3);
+    EXPECT_EQ(Playing(), "wink") << "frame 18: still shut";
+    Frames(4);
+    EXPECT_EQ(Playing(), "dye");
+}
+
+TEST_F(MakeUpStepsTest, AThreeSkinConfirmationPlaysEachInTurnAndCallsBackOnce) {
+    MixAndMatchSkinBaseManager* c = Spawn(1);
+    int done = 0;
+    c->PlayMakeUpAnimation([&] { ++done; });
+    Frames(2);
+    EXPECT_EQ(done, 0) << "nothing animated: never called";
+
+    const DRSkins* set =
+        Framework::Components::Get<Framework::DataTableComponent>()->GetDataTable<DRSkins>()->GetDataRow(500);
+    ASSERT_TRUE(set);
+    c->MultiChangeSkin(*set, nullptr);
+    c->ConfirmSkin(1);
+    ASSERT_TRUE(c->ShouldPlayMakeUpAnimation());
+    c->PlayMakeUpAnimation([&] { ++done; });
+    auto alpha = [&](const char* slot) { return view->skeleton()->FindSlot(slot)->color().a; };
+    int queued = 0;  // frames with a queued animation playing: three one-second animations in turn
+    for (int i = 0; i < 45 * 5; ++i) {
+        if (!c->PlayingQueueAnimationName.empty()) ++queued;
+        if (i == 1) EXPECT_EQ(alpha("lash"), 0) << "shown only when its animation does";
+        Frames(1);
+    }
+    EXPECT_NEAR(queued, 3 * 45, 4);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(alpha("hair"), 1);
+    EXPECT_EQ(alpha("lash"), 1);
+    EXPECT_EQ(Playing(), "wink");
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "makeover/PrefabPoolManager.h"
+#include "makeover/effects/ParticlesManager.h"
 #include "match/MatchComponents.h"
 #include "match/board/MatchBoardComponents.h"
 #include "net/NetConstant.h"
@@ -147,6 +148,8 @@ void BuildFirstScene() {
     Engine::GameObject* pools = Engine::GameObject::Create("PrefabPoolManager");
     Engine::Object::DontDestroyOnLoad(pools);
     pools->AddComponent<PrefabPoolManager>();
+    // The makeover's effects, one object for every dress-up scene of the run.
+    ParticlesManager::Ensure();
     Engine::GameObject* offline = Engine::GameObject::Create("GameOfflineManager");
     Engine::Object::DontDestroyOnLoad(offline);
     offline->AddComponent<GameOfflineManager>();

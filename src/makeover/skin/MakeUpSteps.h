@@ -47,6 +47,10 @@ class MakeUpSteps : public IMakeUpSteps {
     static void MaskingStep(MixAndMatchSkinBaseManager& composer);
     static Engine::Coroutine AfterWashFace(MixAndMatchSkinBaseManager* composer);
     static Engine::Coroutine AfterWashHair(MixAndMatchSkinBaseManager* composer);
+    static Engine::Coroutine PlayArmHairPartycle(MixAndMatchSkinBaseManager* composer);
+    static Engine::Coroutine PlayLegHairPartycles(MixAndMatchSkinBaseManager* composer);
+    // Make-up type 17: the dinner dialog, whose confirmation ends the trial.
+    static void OpenBookDinner(MixAndMatchSkinBaseManager& composer);
 };
 
 }  // namespace DrelkGame
