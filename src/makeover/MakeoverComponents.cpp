@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "makeover/DryMachine.h"
+#include "makeover/decoration/DecorationComponents.h"
 #include "makeover/effects/ChapterFinishSkinItem.h"
 #include "makeover/effects/ChapterFinishSkinManager.h"
 #include "makeover/effects/HouseParticleManager.h"
@@ -23,6 +24,7 @@ void RegisterMakeoverComponents() {
     Engine::ComponentRegistry::Register<ChapterFinishSkinManager>("ChapterFinishSkinManager");
     Engine::ComponentRegistry::Register<ChapterFinishSkinItem>("ChapterFinishSkinItem");
     StorySkinDresser::Register();
+    RegisterDecorationComponents();
 }
 
 }  // namespace DrelkGame

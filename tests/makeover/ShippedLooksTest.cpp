@@ -9,6 +9,7 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "makeover/MakeoverFixture.h"
+#include "makeover/tasks/DressUpTypes.h"
 #include "support/TextFile.h"
 
 using namespace DrelkGame;
@@ -22,7 +23,7 @@ std::string DataFile(const std::string& relPath) {
 class ShippedLooksTest : public MakeoverTest {
   protected:
     void SetUp() override {
-        for (const char* table : {"Characters", "Skins", "Wardrobe"}) Shipped(table);
+        for (const char* table : {"Characters", "Skins", "Wardrobe", "Tasks"}) Shipped(table);
         MakeoverTest::SetUp();
     }
     template <class Row>
@@ -71,8 +72,25 @@ TEST_F(ShippedLooksTest, EverySkinTheTablesNameIsDrawn) {
         if (Table<DRCharacters>().GetDataRow(item.StoryCharacterID()))
             ExpectSkin(item.StoryCharacterID(), item.SkinPathStory(), what + " in the story");
     }
+    // The skins of a nail art or pumpkin task are drawn by that task's own scene.
+    std::map<int32_t, std::string> sceneOf;
+    for (const DRTasks& task : Table<DRTasks>())
+        for (int32_t id : task.SkinsArr()) {
+            if (task.TaskType() == static_cast<int32_t>(TaskType::TaskTypeNailArt))
+                sceneOf[id] = "Spine/Hand";
+            if (task.TaskType() == static_cast<int32_t>(TaskType::TaskTypePumpkin))
+                sceneOf[id] = "Spine/Pumpkin";
+        }
+    for (const auto& [id, scene] : sceneOf) {
+        const DRSkins* skin = Table<DRSkins>().GetDataRow(id);
+        ASSERT_NE(skin, nullptr) << "a decoration task names no skin row " << id;
+        auto data = Engine::SkeletonData::Parse(DataFile(scene + ".json"), scene);
+        ASSERT_TRUE(data) << scene;
+        EXPECT_TRUE(data->FindSkin(skin->SkinPath())) << scene << " has no skin '" << skin->SkinPath() << "'";
+    }
     // A task's skin is worn by its chapter's character; one of no chapter by its wardrobe item's.
     for (const DRSkins& skin : Table<DRSkins>()) {
+        if (sceneOf.contains(skin.Id())) continue;
         int character = 0;
         const auto chapter = nlohmann::json::parse(
             DataFile("tables/TaskData/Chapter" + std::to_string(skin.ChapterID()) + ".json"), nullptr, false);

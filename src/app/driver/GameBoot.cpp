@@ -14,6 +14,7 @@
 #include "framework/ui/UIForm.h"
 #include "home/HomeDebugCommands.h"
 #include "makeover/MakeoverDebugCommands.h"
+#include "makeover/decoration/DecorationDebugCommands.h"
 #include "match/MatchComponents.h"
 #include "match/board/MatchBoardComponents.h"
 #include "match/board/TileBoardDebugCommands.h"
@@ -60,6 +61,7 @@ void InstallDriverHooks() {
             return true;
         }
         if (MakeoverDebugCommands::Handle(command, reply)) return true;
+        if (DecorationDebugCommands::Handle(command, reply)) return true;
         if (HomeDebugCommands::Handle(command, reply)) return true;
         if (FrameTimeCommand::Handle(command, reply)) return true;
         if (StoryDebugCommands::Handle(command, reply)) return true;

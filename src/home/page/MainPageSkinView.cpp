@@ -13,6 +13,7 @@
 #include "home/page/HomeTaskSkinCell.h"
 #include "home/page/MainPageUI.h"
 #include "makeover/CameraManager.h"
+#include "makeover/decoration/DecorationDialogData.h"
 #include "makeover/skin/MixAndMatchSkinBaseManager.h"
 #include "makeover/tasks/DressUpDataLoader.h"
 #include "makeover/tasks/DressUpManager.h"
@@ -22,6 +23,8 @@
 #include "player/tables/DRTasks.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/FormDelay.h"
+#include "shell/ui/UIExtension.h"
+#include "shell/ui/UIFormType.h"
 #include "tracking/GameEventTracker.h"
 
 namespace DrelkGame {
@@ -96,7 +99,7 @@ void MainPageUI::RouteToSkinView(const DressUpTaskRef& model) {
         case TaskType::TaskTypeSpecialTask:
         case TaskType::TaskTypeSpecialClickTask:
             currentTask = model;
-            FinishWithoutDialog();
+            OpenDecorationDialog(model);
             break;
         default:
             // Finish-chapter and new-story tasks have no view; unknown kinds have no route.
@@ -155,12 +158,73 @@ void MainPageUI::OneTimeSteps(const DressUpTaskRef& model) {
     AutoPlayCharacterAnim();
 }
 
-void MainPageUI::FinishWithoutDialog() {
-    ShowNotOpenYet();
-    ShowCurrentModeUI(true);
+void MainPageUI::OpenDecorationDialog(const DressUpTaskRef& model) {
+    const DRTasks& task = *model->task;
     ReportTaskFinished(0);
-    RefreshTaskProgress();
-    DressUpManager::Instance().CheckNeedSwitchTaskList(true, true);
+    Engine::Ref<MainPageUI> page(this);
+    auto refresh = [page] {
+        if (page) page->RefreshTaskProgress();
+    };
+    auto showMode = [page] {
+        if (page) page->ShowCurrentModeUI(true);
+    };
+    auto* ui = UIExtension::UI();
+    switch (static_cast<TaskType>(task.TaskType())) {
+        case TaskType::TaskTypeDinner: {
+            auto data = std::make_shared<BookDinnerDialogData>();
+            data->dinnerProcessType = static_cast<DinnerProcessType>(task.Type());
+            data->ConfirmBlock = [showMode, refresh] {
+                showMode();
+                refresh();
+            };
+            UIExtension::OpenUIForm(ui, UIFormType::BookDinnerDialog, std::any(data), true, false);
+            break;
+        }
+        case TaskType::TaskTypeNailArt: {
+            auto data = std::make_shared<NailArtDlgData>();
+            data->task = model;
+            data->ConfirmBlock = [refresh] {
+                if (MixAndMatchSkinBaseManager* composer = HomeCharacter::Composer())
+                    composer->ResetLastSkins();
+                refresh();
+            };
+            UIExtension::OpenUIForm(ui, UIFormType::NailArtDialog, std::any(data), true, false);
+            break;
+        }
+        case TaskType::TaskTypePumpkin: {
+            auto data = std::make_shared<PumpkinDialogData>();
+            data->task = model;
+            data->ConfirmBlock = showMode;
+            data->closeAction = refresh;
+            UIExtension::OpenUIForm(ui, UIFormType::PumpkinDialogDialog, std::any(data), true, false);
+            break;
+        }
+        case TaskType::TaskTypeSpecialTask: {
+            auto data = std::make_shared<SpecialTaskCommonDlgData>();
+            data->task = &task;
+            data->ConfirmBlock = [model] {
+                if (MixAndMatchSkinBaseManager* composer = HomeCharacter::Composer())
+                    composer->AfterSpecialSpineAction(*model);
+            };
+            data->closeAction = refresh;
+            UIExtension::OpenUIForm(ui, UIFormType::SpecialTaskCommonDialog, std::any(data), true, false);
+            break;
+        }
+        case TaskType::TaskTypeSpecialClickTask: {
+            auto data = std::make_shared<DifferClickTaskCommonDialogData>();
+            data->task = &task;
+            data->SpineId = task.SpecialSpineId();
+            data->ConfirmBlock = [row = &task] {
+                if (MixAndMatchSkinBaseManager* composer = HomeCharacter::Composer())
+                    composer->UnderTakeSpecialClickTask(*row);
+            };
+            data->closeAction = refresh;
+            UIExtension::OpenUIForm(ui, UIFormType::SpecialClickTaskDialog, std::any(data), true, false);
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 bool MainPageUI::IsHumanCharacter() {

@@ -219,8 +219,8 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     void SetActiveAt(const char* path, bool active);
     void RefreshSkinView(const DressUpTaskRef& cellData, bool shouldShowCancelBtn);
     void OneTimeSteps(const DressUpTaskRef& model);
-    // The stand-in of a task whose dialog is not open yet: it counts as done at once.
-    void FinishWithoutDialog();
+    // Opens the decoration dialog of a paid dinner, nail art, pumpkin, special or click task.
+    void OpenDecorationDialog(const DressUpTaskRef& model);
     static bool IsHumanCharacter();
     static void MoveCamera(int view, Engine::Vector3 position);
     void BindSkinView();

@@ -1,0 +1,7 @@
+#pragma once
+// Registers the decoration task dialogs, cells and scene managers by their template names.
+namespace DrelkGame {
+
+void RegisterDecorationComponents();
+
+}  // namespace DrelkGame

@@ -1,0 +1,113 @@
+#include "makeover/decoration/DifferClickTaskSpineManager.h"
+
+#include <vector>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/Skin.h"
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "makeover/decoration/DecorationSkin.h"
+#include "makeover/decoration/DecorationView.h"
+#include "player/model/CharacterModel.h"
+#include "player/model/UserModel.h"
+#include "player/proxy/UserProxy.h"
+#include "shell/proxy/ProxyManager.h"
+
+namespace DrelkGame {
+
+void DifferClickTaskSpineManager::Reflect(Engine::FieldVisitor& v) {
+    MonoBehaviour::Reflect(v);
+    v.Field("golfParticlePath", golfParticlePath);
+    v.Field("phoneParticlePath", phoneParticlePath);
+    v.Field("firstAidParticlePath", firstAidParticlePath);
+    v.Field("sunscreenSprayParticlePath", sunscreenSprayParticlePath);
+    v.Field("handkerchiefParticlePath", handkerchiefParticlePath);
+    v.Field("skeletonPath", skeletonPath);
+    v.Field("defaultSkinName", defaultSkinName);
+}
+
+void DifferClickTaskSpineManager::Awake() {
+    m_View = Engine::Ref<Engine::SkeletonGraphic>(FindDecorationView(gameObject(), skeletonPath));
+}
+
+void DifferClickTaskSpineManager::Start() {
+    if (m_View && m_View->state() && m_CompleteHandle == 0)
+        m_CompleteHandle =
+            m_View->state()->onComplete().Add([this](Engine::TrackEntry*) { OnAnimationComplete(); });
+}
+
+void DifferClickTaskSpineManager::OnDestroy() {
+    if (m_View && m_View->state() && m_CompleteHandle) m_View->state()->onComplete().Remove(m_CompleteHandle);
+    m_CompleteHandle = 0;
+}
+
+void DifferClickTaskSpineManager::ShowSpineObj(bool show) {
+    if (m_View) m_View->gameObject()->SetActive(show);
+}
+
+void DifferClickTaskSpineManager::UpdateSkin(const std::string& skinPath, const std::string& animationSkin,
+                                             const std::string& animation) {
+    if (!m_View || !m_View->skeleton()) return;
+    combinedSkin = std::make_shared<Engine::Skin>(kCombinedName);
+    DecorationSkin::AddNamed(*combinedSkin, m_View.get(), defaultSkinName);
+    std::vector<std::string> working;
+    if (auto user = ProxyManager::userProxy())
+        for (const auto& s : user->Model().CurrentCharacter->cacheSpecialClickSpineSkinList)
+            if (!s.empty()) working.push_back(s);
+    if (!DecorationSkin::IsNone(skinPath)) working.push_back(skinPath);
+    for (const auto& name : working) DecorationSkin::AddNamed(*combinedSkin, m_View.get(), name);
+    if (!DecorationSkin::IsNone(animationSkin))
+        DecorationSkin::AddNamed(*combinedSkin, m_View.get(), animationSkin);
+    DecorationSkin::PlayOnce(m_View.get(), animation);
+    DecorationSkin::Apply(m_View.get(), combinedSkin);
+}
+
+void DifferClickTaskSpineManager::AddSkinPath(const std::string& skinPath) {
+    if (auto user = ProxyManager::userProxy()) user->AddSpecialClickSpineSkin(skinPath);
+    UpdateSkin();
+}
+
+void DifferClickTaskSpineManager::ChangeSkin(SpecialClickTaskType type, SpecialClickTaskSubType subType,
+                                             const std::string& skinPath, const std::string& animationSkin,
+                                             const std::string& animation) {
+    if (type == SpecialClickTaskType::SpecialClickTaskBag) UpdateSkin(skinPath, animationSkin, animation);
+    if (Engine::ParticleSystem* p = ParticleOf(subType)) {
+        p->gameObject()->SetActive(true);
+        p->Play();
+    }
+}
+
+void DifferClickTaskSpineManager::StartAnimation(const std::string& animation,
+                                                 const std::string& animationSkin) {
+    if (!m_View) return;
+    if (!combinedSkin) combinedSkin = std::make_shared<Engine::Skin>(kCombinedName);
+    if (!DecorationSkin::IsNone(animationSkin))
+        DecorationSkin::AddNamed(*combinedSkin, m_View.get(), animationSkin);
+    DecorationSkin::PlayOnce(m_View.get(), animation);
+    DecorationSkin::Apply(m_View.get(), combinedSkin);
+}
+
+Engine::ParticleSystem* DifferClickTaskSpineManager::ParticleOf(SpecialClickTaskSubType subType) const {
+    switch (subType) {
+        case SpecialClickTaskSubType::Glof:
+            return DecorationSkin::ParticleAt(transform(), golfParticlePath);
+        case SpecialClickTaskSubType::Phone:
+            return DecorationSkin::ParticleAt(transform(), phoneParticlePath);
+        case SpecialClickTaskSubType::FirstAid:
+            return DecorationSkin::ParticleAt(transform(), firstAidParticlePath);
+        case SpecialClickTaskSubType::SunscreenSpray:
+            return DecorationSkin::ParticleAt(transform(), sunscreenSprayParticlePath);
+        case SpecialClickTaskSubType::Handkerchief:
+            return DecorationSkin::ParticleAt(transform(), handkerchiefParticlePath);
+        default:
+            return nullptr;
+    }
+}
+
+void DifferClickTaskSpineManager::OnAnimationComplete() {
+    if (SpineAniamtionCompletionAction) SpineAniamtionCompletionAction();
+}
+
+}  // namespace DrelkGame

@@ -1,0 +1,65 @@
+#pragma once
+// One stage of the pumpkin task (clean, scoop, carve, light): the stage's choices on the pumpkin,
+// the first chosen on opening; confirming plays the stage's animation, after which the feedback
+// shows and the dialog closes itself.
+#include <any>
+#include <memory>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "foundations/pool/ChildItemPool.h"
+#include "makeover/decoration/DecorationCollectionCells.h"
+#include "makeover/decoration/DecorationDialogData.h"
+#include "player/model/ChangeSectionType.h"
+#include "shell/ui/UGuiForm.h"
+
+namespace DrelkGame {
+
+class PumpkinSpineManager;
+
+class PumpkinDialog : public UGuiForm {
+  public:
+    static constexpr int kFormId = 10056;
+    // Titles by stage 1..4.
+    static constexpr int kTitleKeys[4] = {36104, 36105, 36106, 36107};
+    static constexpr int kConfirmKey = 36102;
+    // A stage animation that never reports its end must not keep the dialog open.
+    static constexpr float kAnimationTimeoutSeconds = 8.0f;
+
+    // design names; paths below the dialog
+    std::string CollectionCell = "BottomeBar/Container/CollectionCell";
+    std::string Container = "BottomeBar/Container";
+    std::string BottomeBar = "BottomeBar";
+    std::string ConfrimBtn = "BottomeBar/ConfrimBtn";
+    std::string NailStart = "NailStart";
+    std::string NailEnd = "NailEnd";
+    std::string Title = "TitleFrame/Title";
+
+    std::shared_ptr<PumpkinDialogData> data;
+    ChildItemPool<NailArtDialogCollectionCell> CellList;
+
+    void Awake() override;
+    bool WantsUpdates() const override { return false; }
+
+    void RefreshUI();
+    void ClickCollectionCell(const DRSkins& row, NailArtDialogCollectionCell* cell);
+    void ClickConfirm();
+    void UpdateSpine();
+    void CloseView();
+    PumpkinSpineManager* SpineManager() const { return m_Spine.get(); }
+    PumkinProcessType Stage() const;
+
+  protected:
+    void OnOpen(const std::any& userData) override;
+
+  private:
+    void OnTap(const DRSkins& row, NailArtDialogCollectionCell* cell);
+    void OnAnimationCompleted();
+
+    Engine::Ref<PumpkinSpineManager> m_Spine;
+    int m_Opening = 0;
+    bool m_Confirmed = false;
+    bool m_Ended = false;
+};
+
+}  // namespace DrelkGame
