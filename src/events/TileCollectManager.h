@@ -11,6 +11,9 @@ class TileCollectManager : public Singleton<TileCollectManager> {
     bool running = false;
 
     void Init() {}
+    bool IsCollectEnable() const { return running; }
+    // Starts the event at its first tap and tells whether it did; with no event there is none.
+    bool FirstOpen() { return false; }
     // Whether levels (the previous level with `previousLevel`) carry collect tiles.
     bool HasCollect(bool /*previousLevel*/ = false) const { return running; }
     // Whether `collectNum` tiles of this attempt complete the current collection step.

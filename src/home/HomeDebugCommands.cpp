@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "home/CommonRewardsData.h"
+#include "home/rewards/ChapterCompleteRewardDialog.h"
 #include "home/rewards/CommonRewardDialog.h"
 #include "home/rewards/NextStoryTipsDialog.h"
 #include "player/proxy/UserProxy.h"
@@ -46,6 +47,14 @@ bool HomeDebugCommands::Handle(const std::string& command, std::string& reply) {
         request.options = static_cast<int32_t>(std::strtol(end, nullptr, 10));
         CommonRewardsData::Open(std::move(request));
         reply = "ok";
+        return true;
+    }
+    if (command == "home chapter-skins on" || command == "home chapter-skins off") {
+        // The chapter reward shows and flies the worn skins as if the wardrobe were open already.
+        const bool on = command == "home chapter-skins on";
+        ChapterCompleteRewardDialog::SetWardrobeActiveCheck(on ? std::function<bool()>([] { return true; })
+                                                               : std::function<bool()>());
+        reply = command.substr(5);
         return true;
     }
     if (command == "home comingsoon") {

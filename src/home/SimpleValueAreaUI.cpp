@@ -37,13 +37,34 @@ void SimpleValueAreaUI::OnOpen(const std::any& userData) {
         kind = params->valueKind;
     else
         Engine::Log::Warning("SimpleValueAreaUI: opened without its ValueAreaParams; nothing to show");
-    if (Engine::GameObject* coin = Child(coinCell)) coin->SetActive(kind == ValueAreaKind::Coin);
-    if (Engine::GameObject* diamond = Child(diamondCell)) diamond->SetActive(kind == ValueAreaKind::Diamond);
+    if (kind == ValueAreaKind::Coin)
+        ShowCoinCurrentCell();
+    else if (kind == ValueAreaKind::Diamond)
+        ShowDiamondCurrentCell();
+    else
+        HideAll();
     auto refresh = [this](const EventArgs&) { Refresh(); };
     AddEventListener(Constant::Event::UserDataCoinChangeNotify, EventDelegate(this, "Refresh", refresh), "");
     AddEventListener(Constant::Event::UserDataDiamondChangeNotify, EventDelegate(this, "Refresh", refresh),
                      "");
     Refresh();
+}
+
+void SimpleValueAreaUI::ShowCells(bool coin, bool diamond) const {
+    if (Engine::GameObject* go = Child(coinCell)) go->SetActive(coin);
+    if (Engine::GameObject* go = Child(diamondCell)) go->SetActive(diamond);
+}
+
+void SimpleValueAreaUI::ShowCoinCurrentCell() {
+    ShowCells(true, false);
+}
+
+void SimpleValueAreaUI::ShowDiamondCurrentCell() {
+    ShowCells(false, true);
+}
+
+void SimpleValueAreaUI::HideAll() {
+    ShowCells(false, false);
 }
 
 void SimpleValueAreaUI::Refresh() {

@@ -23,6 +23,10 @@ class SimpleValueAreaUI : public UGuiForm {
 
     void Reflect(Engine::FieldVisitor& v) override;
     void Refresh();
+    // One balance or none.
+    void ShowCoinCurrentCell();
+    void ShowDiamondCurrentCell();
+    void HideAll();
 
   protected:
     void OnOpen(const std::any& userData) override;
@@ -30,6 +34,7 @@ class SimpleValueAreaUI : public UGuiForm {
   private:
     Engine::GameObject* Child(const std::string& path) const;
     void SetCount(const std::string& path, int32_t count) const;
+    void ShowCells(bool coin, bool diamond) const;
 };
 
 }  // namespace DrelkGame

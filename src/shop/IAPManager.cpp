@@ -25,6 +25,7 @@
 #include "shell/ui/UIFormType.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/PurchaseHandlers.h"
+#include "shop/gifts/NewPlayerGiftManager.h"
 #include "tracking/GameEventTracker.h"
 #include "ui/UIManager.h"
 
@@ -164,8 +165,20 @@ void IAPManager::Initialize() {
                         product.productType == 1 ? Services::ProductType::Subscription
                                                  : Services::ProductType::Consumable,
                         product.orderModel.price});
+    m_PendingDefinitions.clear();  // the offers added so far are in this list
     Store().Initialize(defs, [](bool ok, const std::string& error) {
-        if (!ok) Engine::Log::Warning(Engine::Str("IAPManager: the store did not start: ", error));
+        if (!ok) {
+            Engine::Log::Warning(Engine::Str("IAPManager: the store did not start: ", error));
+            return;
+        }
+        // The manager may have gone first (a test's new run).
+        if (!HasInstance()) return;
+        std::vector<Services::ProductDefinition> pending;
+        pending.swap(Instance().m_PendingDefinitions);
+        if (pending.empty()) return;
+        Instance().Store().AddProducts(pending, [](bool added, const std::string& why) {
+            if (!added) Engine::Log::Warning(Engine::Str("IAPManager: offers not added to the store: ", why));
+        });
     });
 }
 
@@ -193,7 +206,6 @@ void IAPManager::AddShopProductSync() {
 
 void IAPManager::AddProducts(const std::vector<IAPOrderModel>& models, IAPPurchaseHandleCode handleCode) {
     Engine::Log::Info("IAPManager: AddProducts");
-    if (!Store().IsInitialized()) return;
     std::vector<Services::ProductDefinition> defs;
     for (const IAPOrderModel& model : models) {
         if (model.PurchaseId.empty() || ProductDict.count(model.PurchaseId)) continue;
@@ -205,10 +217,16 @@ void IAPManager::AddProducts(const std::vector<IAPOrderModel>& models, IAPPurcha
         ProductDict[product.productId] = product;
         defs.push_back({model.PurchaseId, Services::ProductType::Consumable, model.price});
     }
-    if (!defs.empty())
-        Store().AddProducts(defs, [](bool ok, const std::string& error) {
-            if (!ok) Engine::Log::Warning(Engine::Str("IAPManager: offers not added to the store: ", error));
-        });
+    // Known to the grant at once, so a payment the store delivers as it starts finds its offer;
+    // the store hears of it once it is ready.
+    if (defs.empty()) return;
+    if (!Store().IsInitialized()) {
+        m_PendingDefinitions.insert(m_PendingDefinitions.end(), defs.begin(), defs.end());
+        return;
+    }
+    Store().AddProducts(defs, [](bool ok, const std::string& error) {
+        if (!ok) Engine::Log::Warning(Engine::Str("IAPManager: offers not added to the store: ", error));
+    });
 }
 
 const IAPOrderModel* IAPManager::GetServerIAPModel(const std::string& purchaseID) const {
@@ -394,8 +412,14 @@ bool IAPManager::ProcessPurchaseDelegated(const CompletedPurchase& purchase, con
         Framework::SaveScope scope;
         granted = handler->second->ProcessPurchaseDelegated(*this, purchase, product);
         if (!granted) return false;
-        if (const DRShop* row = IAPShopListDataManager::Instance().GetShopRowByPurchaseId(purchase.productId))
+        if (const DRShop* row =
+                IAPShopListDataManager::Instance().GetShopRowByPurchaseId(purchase.productId)) {
             IAPShopListDataManager::Instance().RecordPurchase(row->Id());
+            // The new player gift ends with the grant that records it, also for a delivery at start.
+            if (row->Type() == 8)
+                if (NewPlayerGiftManager* gift = NewPlayerGiftManager::Instance())
+                    gift->OnPurchaseNewPlayerGift();
+        }
         AddToLedger(purchase);
         MaybeKill(KillPoint::Granted, "after the grant in memory, before its save");
         if (!scope.Commit()) {

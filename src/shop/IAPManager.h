@@ -15,10 +15,7 @@
 #include "player/tables/DRShop.h"
 #include "shop/IAPModels.h"
 
-namespace Services {
-class InAppStore;
-struct StorePurchase;
-}  // namespace Services
+#include "services/store/InAppStore.h"
 
 namespace DrelkGame {
 
@@ -121,6 +118,8 @@ class IAPManager : public Singleton<IAPManager> {
     std::weak_ptr<Services::InAppStore> m_ConnectedStore;
     int m_CompletedToken = 0, m_FailedToken = 0, m_DeferredToken = 0;
     KillPoint m_KillPoint = KillPoint::None;
+    // Offers added while the store was not ready, told to it when it is.
+    std::vector<Services::ProductDefinition> m_PendingDefinitions;
 };
 
 }  // namespace DrelkGame

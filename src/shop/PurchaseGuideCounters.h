@@ -1,7 +1,7 @@
 #pragma once
 // Counts, per day, the moments the game could guide the player towards a purchase: the discount
-// store shown as a purchase guide, and a return home from a failed tile level. Nothing reads the
-// counts yet; they wait in the preferences for the purchase guide.
+// store shown as a purchase guide, and a return home from a failed tile level. Nothing in the game
+// reads the counts; they wait in the preferences for the purchase guide.
 #include "foundations/counter/DailyCounter.h"
 #include "foundations/singleton/Singleton.h"
 
@@ -15,6 +15,7 @@ class PurchaseGuideCounters : public Singleton<PurchaseGuideCounters> {
     void RecordBackFromTileGame() { m_BackFromTileGame.Increase(); }
     void RecordGuideShow() { m_GuideShow.Increase(); }
     int BackFromTileGameCount() { return m_BackFromTileGame.GetCount(); }
+    int GuideShowCount() { return m_GuideShow.GetCount(); }
 
   private:
     DailyCounter m_GuideShow{kGuideShow, false, false};

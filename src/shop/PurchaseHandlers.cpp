@@ -15,6 +15,7 @@
 #include "shop/GlobalVipDataManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/PurchaseSuccessParams.h"
+#include "shop/gifts/GiftPurchaseHandlers.h"
 #include "ui/UIManager.h"
 
 namespace DrelkGame {
@@ -116,6 +117,7 @@ void RegisterPurchaseHandlers(std::map<IAPPurchaseHandleCode, std::unique_ptr<Ha
     for (auto code : {IAPPurchaseHandleCode::PriceTest, IAPPurchaseHandleCode::TaskAddCoin,
                       IAPPurchaseHandleCode::FantasyPassV2, IAPPurchaseHandleCode::ThirtyDaySignIn})
         dict[code] = std::make_unique<OrderOnlyDelegate>();
+    RegisterGiftPurchaseHandlers(dict);
 }
 
 bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) {

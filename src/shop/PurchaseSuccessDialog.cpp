@@ -21,6 +21,7 @@
 #include "shop/IAPModels.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/PurchaseSuccessParams.h"
+#include "shop/vip/GlobalVipDataManager.h"
 #include "ui/effects/EffectMoveManager.h"
 #include "ui/effects/TrailPlayUI.h"
 
@@ -379,6 +380,7 @@ void PurchaseSuccessDialog::OnClose(bool isShutdown, const std::any& userData) {
     BaseDialog::OnClose(isShutdown, userData);
     openParams.reset();
     shopData = nullptr;
+    if (!isShutdown) GlobalVipDataManager::Instance().CheckShowCrystalGift(true);
 }
 
 }  // namespace DrelkGame

@@ -11,6 +11,7 @@
 #include "shop/PurchaseSuccessDialog.h"
 #include "shop/ShopDialog.h"
 #include "shop/ShopItemCell.h"
+#include "shop/gifts/GiftComponents.h"
 
 namespace DrelkGame {
 
@@ -25,6 +26,7 @@ void RegisterShopComponents() {
     Engine::ComponentRegistry::Register<ShopDialog>("ShopDialog");
     Engine::ComponentRegistry::Register<GemCell>("GemCell");
     RegisterCurrencyCells();
+    RegisterGiftComponents();
 }
 
 }  // namespace DrelkGame

@@ -9,6 +9,7 @@
 #include "services/store/LocalInAppStore.h"
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
+#include "shop/gifts/GiftDebugCommands.h"
 
 namespace DrelkGame {
 
@@ -52,6 +53,7 @@ std::string State(Services::LocalInAppStore* local) {
 }  // namespace
 
 bool StoreDebugCommands::Handle(const std::string& command, std::string& reply) {
+    if (GiftDebugCommands::Handle(command, reply)) return true;
     const std::vector<std::string> w = Words(command);
     if (w.size() == 3 && w[0] == "shop" && w[1] == "buy") {
         // A shop row bought as its cell buys it.

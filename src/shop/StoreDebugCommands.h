@@ -9,6 +9,7 @@
 //   "store killpoint stored|granted|saved|none"  where the next grant kills the game (no close);
 //   "store kill"                     the same as "store killpoint saved"
 //   "shop buy <shop id>"             buys a shop row as its cell would
+// and the gift commands (GiftDebugCommands).
 #include <string>
 
 namespace DrelkGame {

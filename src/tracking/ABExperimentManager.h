@@ -14,6 +14,10 @@ class ABExperimentManager {
     static bool IsWardrobeEnabled() { return s_WardrobeEnabled; }
     static ABExperimentGroup GetWardrobeNewPlayerGroup() { return s_WardrobeNewPlayerGroup; }
 
+    // The home background's group for story line 1; above Ref shows that line's own picture.
+    static ABExperimentGroup GetStoryLineHomeBgGroup() { return s_StoryLineHomeBgGroup; }
+    static void SetStoryLineHomeBgGroup(ABExperimentGroup group) { s_StoryLineHomeBgGroup = group; }
+
     static bool IsStoryDirFreeScroll() { return true; }
     // "DirSystemShowStepByStep": above 0 on; a missing value is written as 0 (off).
     static bool IsDirSystemShowStepByStep() {
@@ -31,6 +35,7 @@ class ABExperimentManager {
   private:
     static inline bool s_WardrobeEnabled = true;
     static inline ABExperimentGroup s_WardrobeNewPlayerGroup = ABExperimentGroup::Ref;
+    static inline ABExperimentGroup s_StoryLineHomeBgGroup = ABExperimentGroup::Ref;
 };
 
 }  // namespace DrelkGame

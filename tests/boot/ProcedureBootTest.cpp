@@ -273,14 +273,15 @@ TEST_F(ProcedureBootTest, TheBootReportsItsProgressStartsTheManagersInOrderAndAR
     EXPECT_EQ(CountLogs("abc123xyz"), 0);
     ASSERT_TRUE(RunUntilHome()) << "stuck in " << Current();
     EXPECT_EQ(progress, ExpectedProgress());
-    EXPECT_EQ(started, (std::vector<std::string>{
-                           "GlobalVipDataManager.Init", "DressUpDataLoader.LoadTaskListConfig",
-                           "StoryLineManager.OnPreloadDone", "DressUpManager.Init",
-                           "IAPShopListDataManager.LoadShopInfo", "IAPManager.Initialize",
-                           "EnergyCDManager.CheckCountDownData", "EnergyCDManager.CheckThreeMatchGameFail",
-                           "LevelSuccessDialog.GrantPendingReward", "PiggyBankManager.Init",
-                           "TileThemeManager.Init", "LuckySpinManager.Init", "StoryGiftManager.Init",
-                           "FailedReportStore.Load", "TileCollectManager.Init", "VibeThemeManager.Init"}));
+    EXPECT_EQ(started,
+              (std::vector<std::string>{
+                  "GlobalVipDataManager.Init", "DressUpDataLoader.LoadTaskListConfig",
+                  "StoryLineManager.OnPreloadDone", "DressUpManager.Init",
+                  "IAPShopListDataManager.LoadShopInfo", "IAPManager.Initialize",
+                  "EnergyCDManager.CheckCountDownData", "EnergyCDManager.CheckThreeMatchGameFail",
+                  "LevelSuccessDialog.GrantPendingReward", "PiggyBankManager.Init", "TileThemeManager.Init",
+                  "LuckySpinManager.Init", "StoryGiftManager.Init", "SpecialGiftManager",
+                  "FailedReportStore.Load", "TileCollectManager.Init", "VibeThemeManager.Init"}));
     EXPECT_EQ(DressUpDataLoader::LastFileIndex(), 4) << "the shipped task list config";
     EXPECT_TRUE(GameOfflineManager::instance()) << "the offline time tracker runs on its scene object";
 

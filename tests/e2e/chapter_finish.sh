@@ -63,7 +63,8 @@ echo "$looks" | head -1 | grep -q 'Mia:bag' && fail "the base look already wore 
 echo "$looks" | tail -1 | grep -q 'Mia:bag' || fail "after the turn Mia does not wear the chapter's bag: $looks"
 last=$(grep '"procedure"' "$tmp/pay.out" | tail -1)
 echo "$last" | grep -q '"procedure":"ProcedureDressUpScene"' || fail "the finish scene did not go home: $last"
-echo "$last" | grep -q 'TaskDialog' || fail "home without the task dialog: $last"
+# The task dialog opens by itself (after the chapter's reward dialog when the chapter gives one).
+echo "$last" | grep -q 'TaskDialog\|ChapterFinishRewardDialog' || fail "home without the task dialog: $last"
 for shot in wash washed before_turn after_turn; do [ -s "$tmp/$shot.png" ] || fail "no screenshot $shot"; done
 cmp -s "$tmp/before_turn.png" "$tmp/after_turn.png" && fail "the turn changed nothing on screen"
 [ -z "${DRELK_KEEP_SHOTS:-}" ] || cp "$tmp"/*.png "$DRELK_KEEP_SHOTS"/

@@ -314,7 +314,9 @@ TEST_F(MakeUpStepsTest, AThreeSkinConfirmationPlaysEachInTurnAndCallsBackOnce) {
     int queued = 0;  // frames with a queued animation playing: three one-second animations in turn
     for (int i = 0; i < 45 * 5; ++i) {
         if (!c->PlayingQueueAnimationName.empty()) ++queued;
-        if (i == 1) EXPECT_EQ(alpha("lash"), 0) << "shown only when its animation does";
+        if (i == 1) {
+            EXPECT_EQ(alpha("lash"), 0) << "shown only when its animation does";
+        }
         Frames(1);
     }
     EXPECT_NEAR(queued, 3 * 45, 4);

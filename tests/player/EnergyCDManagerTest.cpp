@@ -192,7 +192,7 @@ TEST_F(EnergyCDManagerTest, UnlimitedLivesFreezeTheRefillAndThenResumeIt) {
     Lives().StartLifeNotConsumeCountDown(120);
     EXPECT_TRUE(Lives().IsInNoConsumeStatus());
     EXPECT_EQ(Lives().GetFullLiveSpan(), 0.0f);
-    EXPECT_EQ(Lives().GetNoConsumeTime(), 1800) << "stored value absent until the first save";
+    EXPECT_EQ(Lives().GetNoConsumeTime(), 120) << "stored at once, so a kill keeps the period";
     Frames(120);
     EXPECT_EQ(Lives().CountDownType(), EnergyCDManager::CD_TYPE_NO_FULL);
     EXPECT_NEAR(Lives().CountDownLeft(), 300.0f, 0.01) << "the refill went on from where it was frozen";

@@ -117,11 +117,11 @@ TEST_F(ShopItemCellTest, PacksAmountsAndRewardCellsFollowTheRewardString) {
     EXPECT_EQ(TextOf("LeftIcon/Text"), "x2");
     EXPECT_FALSE(Shown("RightIcon"));
 
-    // Five rewards, three ordinary: the pool grows to three.
+    // Eight rewards, six ordinary: the pool grows to six.
     cell->RefreshUI(&Row(15));
     EXPECT_EQ(TextOf("Amount"), "3000");
-    EXPECT_EQ(ShownCells(), (std::vector<std::string>{"2:x3", "2:x3", "3:1h"}));
-    ASSERT_EQ(cell->RewardCellPool().size(), 3u);
+    EXPECT_EQ(ShownCells(), (std::vector<std::string>{"2:x3", "2:x3", "2:x2", "2:x2", "3:1h", "3:30min"}));
+    ASSERT_EQ(cell->RewardCellPool().size(), 6u);
 
     // One extra slot pack: neither pack, the amount left as it was, only the first pooled cell.
     cell->RefreshUI(&Row(20));
@@ -129,7 +129,7 @@ TEST_F(ShopItemCellTest, PacksAmountsAndRewardCellsFollowTheRewardString) {
     EXPECT_FALSE(Shown("DiamondPack"));
     EXPECT_EQ(TextOf("Amount"), "3000");
     EXPECT_EQ(ShownCells(), (std::vector<std::string>{"2:x3"}));
-    EXPECT_EQ(cell->RewardCellPool().size(), 3u) << "kept for later rows";
+    EXPECT_EQ(cell->RewardCellPool().size(), 6u) << "kept for later rows";
 
     // Coins only; a set badge key wins over the discount string, which still shows the badge.
     cell->RefreshUI(&Row(4));

@@ -109,6 +109,25 @@ class PlayerTest : public EngineTest {
         StartRun();
     }
 
+    // Starts again from what is on disk now, as after a kill -9: nothing the run still holds in
+    // memory reaches the disk (the database files are put back as they were before the close).
+    void KillAndRestart() {
+        const std::filesystem::path snapshot = dir.string() + "-killed";
+        std::filesystem::remove_all(snapshot);
+        std::filesystem::create_directories(snapshot);
+        for (const char* name : {"save.db", "save.db-wal"})
+            if (std::filesystem::exists(dir / name)) std::filesystem::copy_file(dir / name, snapshot / name);
+        EndRun();
+        Engine::Preferences::Close();
+        for (const char* name : {"save.db", "save.db-wal", "save.db-shm"})
+            std::filesystem::remove(dir / name);
+        for (const auto& entry : std::filesystem::directory_iterator(snapshot))
+            std::filesystem::copy_file(entry.path(), dir / entry.path().filename());
+        std::filesystem::remove_all(snapshot);
+        ASSERT_TRUE(Engine::Preferences::Open(dir.string()));
+        StartRun();
+    }
+
     DrelkGame::UserProxy& User() { return *DrelkGame::ProxyManager::userProxy(); }
     DrelkGame::UserModel& Model() { return User().Model(); }
     Framework::SettingComponent& Settings() {

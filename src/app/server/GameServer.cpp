@@ -70,6 +70,7 @@ bool GameServer::Open(std::string& error) {
     });
     Route("/a/gb/open/app-resource/config",
           [this](const Json&, const httplib::Request&) { return BundleList(); });
+    Route("/a/gb/open/story-gift/get", [this](const Json&, const httplib::Request&) { return StoryGift(); });
     if (!m_Settings.filesDir.empty() && !m_Http.set_mount_point("/files", m_Settings.filesDir)) {
         error = "no folder " + m_Settings.filesDir;
         return false;
@@ -226,6 +227,22 @@ GameServer::Reply GameServer::BundleList() {
     if (!j.is_object()) {
         std::fprintf(stderr, "drelk-server: bundles.json is no JSON object; an empty list goes out\n");
         return Ok(list);
+    }
+    return Ok(j);
+}
+
+// The story gift on offer is the operator's file story_gift.json beside the bundles; without one
+// the answer carries no data.
+GameServer::Reply GameServer::StoryGift() {
+    if (m_Settings.filesDir.empty()) return Ok(nullptr);
+    std::ifstream in(m_Settings.filesDir + "/story_gift.json");
+    if (!in) return Ok(nullptr);
+    std::stringstream text;
+    text << in.rdbuf();
+    Json j = Json::parse(text.str(), nullptr, false);
+    if (!j.is_object()) {
+        std::fprintf(stderr, "drelk-server: story_gift.json is no JSON object; no story gift goes out\n");
+        return Ok(nullptr);
     }
     return Ok(j);
 }

@@ -66,6 +66,7 @@ class GameServer {
     Reply Logout(const httplib::Request& req, bool deleteAccount);
     Reply InfoUpdate(const Json& body, const httplib::Request& req);
     Reply BundleList();
+    Reply StoryGift();
     // The account of the request's session, or a refusal in `refusal`.
     int64_t SessionOf(const httplib::Request& req, Reply& refusal);
     std::string NewSession(int64_t account);

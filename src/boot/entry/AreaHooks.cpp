@@ -41,6 +41,7 @@
 #include "shop/PurchaseGuideCounters.h"
 #include "shop/PurchaseSuccessParams.h"
 #include "shop/ShopState.h"
+#include "shop/gifts/StoryGiftManager.h"
 #include "story/StoryLineManager.h"
 #include "tracking/GameEventTracker.h"
 #include "tracking/ILevelProgress.h"
@@ -155,6 +156,17 @@ void RegisterAreaHooks() {
                 dynamic_cast<MainPageUI*>(UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI)))
             main->ShowTaskDialog();
     };
+    StoryGiftManager::SetStoryPositionSource([] {
+        StoryGiftManager::StoryPosition at;
+        const auto& chapter = DressUpManager::Instance().LastConfigModel;
+        at.chapterHasFinishScene = chapter && chapter->hasChapterFinishScene;
+        if (const DRStoryTaskDB* part = StoryLineManager::Instance().CurrentPart()) {
+            at.hasPart = true;
+            at.lineId = part->LineID();
+            at.lineSequence = part->LineSequence();
+        }
+        return at;
+    });
     DressUpManager::SetGoldVipCheck([] { return GlobalVipDataManager::Instance().HasActiveGoldVip(); });
     UIManager::SetRewardDialogs(
         {&CommonRewardsData::Open, &PurchaseSuccessParams::Open, &VelmoraSeasonRewardDialog::Open});

@@ -9,11 +9,14 @@
 #include "home/RewardItemCellV1.h"
 #include "home/SimpleValueAreaUI.h"
 #include "home/UIHomePageMain.h"
+#include "home/frame/HomeFrameComponents.h"
 #include "home/frame/TopbarScale.h"
 #include "home/page/HomeTabBarBtn.h"
 #include "home/page/HomeTaskCell.h"
 #include "home/page/HomeTaskSkinCell.h"
 #include "home/page/MainPageUI.h"
+#include "home/rewards/ChapterCompleteRewardDialog.h"
+#include "home/rewards/ChapterCompleteRewardDialogExp.h"
 #include "home/rewards/CommonRewardDialog.h"
 #include "home/rewards/CommonRewardsDialog.h"
 #include "home/rewards/ItemCells.h"
@@ -60,9 +63,12 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<RewardItemCell>("RewardItemCell");
     Engine::ComponentRegistry::Register<ItemCells>("ItemCells");
     Engine::ComponentRegistry::Register<TopbarScale>("TopbarScale");
+    RegisterHomeFrameComponents();
     Engine::ComponentRegistry::Register<NextStoryTipsDialog>("NextStoryTipsDialog");
     Engine::ComponentRegistry::Register<CommonRewardDialog>("CommonRewardDialog");
     Engine::ComponentRegistry::Register<CommonRewardsDialog>("CommonRewardsDialog");
+    Engine::ComponentRegistry::Register<ChapterCompleteRewardDialog>("ChapterCompleteRewardDialog");
+    Engine::ComponentRegistry::Register<ChapterCompleteRewardDialogExp>("ChapterCompleteRewardDialogExp");
     Engine::ComponentRegistry::Register<UIDressMain>("UIDressMain");
     RegisterMakeoverComponents();
     Engine::ComponentRegistry::Register<UIHomePageMain>("UIHomePageMain");

@@ -53,12 +53,15 @@ void ProcedureDressUpScene::OnOpenUIFormSuccess(const Framework::OpenUIFormSucce
     } else if (formId == ToFormId(UIFormType::MainPageUI)) {
         if (auto* main = dynamic_cast<MainPageUI*>(UIExtension::GetUIForm(ui, UIFormType::MainPageUI)))
             main->CurrentMixSkinManager = character.get();
+        // The tab bar goes over the home page.
+        UIExtension::OpenUIForm(ui, UIFormType::BottomPageSwitchPanel, {}, true, false);
     }
 }
 
 void ProcedureDressUpScene::OnLeave(Framework::ProcedureOwner& owner, bool isShutdown) {
     UIExtension::CloseUIForm(GameEntry::UI(),
                              isHomePage ? UIFormType::UIHomePageMain : UIFormType::UIDressMain);
+    UIExtension::CloseUIForm(GameEntry::UI(), UIFormType::BottomPageSwitchPanel);
     ProcedureSceneBase::OnLeave(owner, isShutdown);
     if (character) {
         if (PrefabPoolManager* pool = PrefabPoolManager::Instance()) pool->Despawn(character.get());

@@ -38,8 +38,9 @@
 #include "shop/GlobalVipDataManager.h"
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
-#include "shop/NewPlayerGiftManager.h"
-#include "shop/StoryGiftManager.h"
+#include "shop/gifts/NewPlayerGiftManager.h"
+#include "shop/gifts/SpecialGiftManager.h"
+#include "shop/gifts/StoryGiftManager.h"
 #include "story/StoryLineManager.h"
 #include "themes/TileThemeManager.h"
 #include "themes/vibe/VibeThemeManager.h"
@@ -109,7 +110,7 @@ void ProcedurePreload::OnEnter(Framework::ProcedureOwner& owner) {
         AdManager::Instance().Init();
     }
     FBRemoteConfigManager::Instance()->Init();
-    NewPlayerGiftManager::Instance().Init();
+    NewPlayerGiftManager::Instance()->Init();
     if (Framework::BaseComponent* base = GameEntry::Base()) base->SetFrameRate(45);
     ATTManager::Instance().Init();
 }
@@ -150,7 +151,9 @@ const std::vector<std::pair<const char*, void (*)()>>& ProcedurePreload::Feature
         {"PiggyBankManager.Init", [] { PiggyBankManager::Instance().Init(); }},
         {"TileThemeManager.Init", [] { TileThemeManager::Instance().Init(); }},
         {"LuckySpinManager.Init", [] { LuckySpinManager::Instance().Init(); }},
-        {"StoryGiftManager.Init", [] { StoryGiftManager::Instance().Init(); }},
+        {"StoryGiftManager.Init", [] { StoryGiftManager::Instance()->Init(); }},
+        // Its saved offer is on sale from the start, as the story gift's is.
+        {"SpecialGiftManager", [] { SpecialGiftManager::Instance(); }},
         {"FailedReportStore.Load", [] { FailedReportStore::Load(); }},
         {"TileCollectManager.Init", [] { TileCollectManager::Instance().Init(); }},
         {"VibeThemeManager.Init", [] { VibeThemeManager::Instance().Init(); }},

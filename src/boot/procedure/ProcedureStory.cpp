@@ -23,7 +23,7 @@
 #include "shell/proxy/ProxyManager.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/UIExtension.h"
-#include "shop/StoryGiftManager.h"
+#include "shop/gifts/StoryGiftManager.h"
 #include "story/StoryCharacterCatalog.h"
 #include "story/StoryLineManager.h"
 #include "story/StoryManager.h"
@@ -41,7 +41,7 @@ SceneTransition::ChangeSceneBlock SwitchFrom(const char* sourceSceneKey, bool ch
         if (checkStoryGift) {
             auto user = ProxyManager::userProxy();
             if (user && !StoryCharacterCatalog::IsCharacterChapter(user->Model().ChapterID))
-                StoryGiftManager::Instance().CheckOpenStoryGift();
+                StoryGiftManager::Instance()->CheckOpenStoryGift();
         }
         if (ISceneSwitcher* switcher = ISceneSwitcher::Current())
             switcher->SwitchScene(sceneKey, true, false, false, sourceSceneKey, -1);

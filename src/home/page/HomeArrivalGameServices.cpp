@@ -15,6 +15,8 @@
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
+#include "shop/gifts/DiscountStoreDialog.h"
+#include "shop/gifts/NewPlayerGiftManager.h"
 #include "story/StoryLineManager.h"
 
 namespace DrelkGame {
@@ -83,6 +85,26 @@ class GameArrivalServices : public HomeArrivalServices {
     }
     bool FromWardrobe() override { return WardrobeManager::Instance().fromWardrobe; }
     void ClearFromWardrobe() override { WardrobeManager::Instance().fromWardrobe = false; }
+
+    bool DiscountStoreShown() override { return DiscountStoreDialog::HasShown(); }
+    void SetDiscountStoreShown() override { DiscountStoreDialog::SetHasShown(true); }
+
+    bool NewPlayerGiftEntranceShown() override {
+        return NewPlayerGiftManager::HasShownNewPlayerGiftEntrance();
+    }
+    void ShowNewPlayerGiftAndStartCountDown() override {
+        if (NewPlayerGiftManager* gift = NewPlayerGiftManager::Instance()) gift->ShowPopupAndStartCountDown();
+    }
+    double NewPlayerGiftCd() override {
+        NewPlayerGiftManager* gift = NewPlayerGiftManager::Instance();
+        return gift ? gift->CurrentCd() : 0;
+    }
+    void ShowNewPlayerGiftPopup(int32_t source) override {
+        if (NewPlayerGiftManager* gift = NewPlayerGiftManager::Instance()) gift->ShowPopup(source);
+    }
+    void StopNewPlayerGiftCountDown() override {
+        if (NewPlayerGiftManager* gift = NewPlayerGiftManager::Instance()) gift->Kill();
+    }
 
     bool VipEnabled() override { return GlobalVipDataManager::Instance().Enable(); }
     bool CanActivateSilverVip() override { return GlobalVipDataManager::Instance().CanActiviteSliver(); }

@@ -253,8 +253,7 @@ void MainPageUI::BindButtons() {
     bind("RightArea/TileThemeBtn", [this] { ClickTileThemeBtn(); });
     bind(kVibeCell, [this] { ShowVibeThemeDialog(); });
     // The areas behind these entrances are not open yet.
-    for (const char* path :
-         {"SettingBtn", "IAPArea/newPlayerGiftEntrance", "RightArea/benefitBtn", "RightArea/btnWinStreak"})
+    for (const char* path : {"SettingBtn", "RightArea/benefitBtn", "RightArea/btnWinStreak"})
         bind(path, [] { ShowNotOpenYet(); });
 }
 
@@ -269,9 +268,6 @@ void MainPageUI::OnInit(const std::any& userData) {
     BindSkinView();
     BindDressUp();
     LocalizeLabels();
-    // The new player gift has no countdown until its area opens.
-    if (Engine::Transform* gift = transform()->Find("IAPArea/newPlayerGiftEntrance"))
-        gift->gameObject()->SetActive(false);
 }
 
 void MainPageUI::OnCurrencyChanged(const EventArgs&) {

@@ -18,6 +18,7 @@
 #include "foundations/time/TimeUtility.h"
 #include "framework/ui/UIComponent.h"
 #include "home/page/MainPageUI.h"
+#include "home/rewards/ChapterCompleteRewardDialog.h"
 #include "home/rewards/CommonRewardDialog.h"
 #include "home/rewards/NextStoryTipsDialog.h"
 #include "home/tasks/ChapterTaskProgress.h"
@@ -177,9 +178,16 @@ void TaskDialog::RefreshProgress() {
     Engine::Transform* t = transform()->Find(kProgress);
     auto* bar = t ? t->gameObject()->GetComponent<TaskProgress>() : nullptr;
     if (!bar) return;
-    bar->RefreshUI(false, [](bool complete) {
-        // The chapter complete reward is a later step of the story flow; a full bar only says so here.
-        if (complete) Engine::Log::Info("TaskDialog: the chapter's tasks are all done");
+    Engine::Ref<TaskDialog> self(this);
+    bar->RefreshUI(false, [self](bool complete) {
+        if (!complete || !self) return;
+        // The chapter's tasks are all done: its reward box flies out of the bar's gift.
+        Engine::Transform* box = self->transform()->Find(kChapterBox);
+        ChapterCompleteRewardDialog::Open(box ? box->position() : Engine::Vector3::zero());
+        // No finish animation holds the dialog open: the chapter is over.
+        self->LaskClickFinishCell = nullptr;
+        self->IsPlayingAnimation = false;
+        self->OnClickCloseBtn();
     });
 }
 

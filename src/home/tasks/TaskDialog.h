@@ -32,6 +32,7 @@ class TaskDialog : public BaseDialog {
     static constexpr const char* kCellParent = "Panel/CellContain";
     static constexpr const char* kTitle = "Panel/Title";
     static constexpr const char* kProgress = "Panel/Progress";
+    static constexpr const char* kChapterBox = "Panel/Progress/Gift";
     static constexpr const char* kCloseButton = "Panel/BtnClose";
     static constexpr const char* kHint = "Panel/Hint";
     static constexpr const char* kAdPlacement = "KZ_task_list_coin";

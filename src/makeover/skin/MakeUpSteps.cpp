@@ -15,7 +15,7 @@
 #include "makeover/CameraManager.h"
 #include "makeover/DryMachine.h"
 #include "makeover/PrefabPoolManager.h"
-#include "makeover/decoration/BookDinnerDialogData.h"
+#include "makeover/decoration/DecorationDialogData.h"
 #include "makeover/effects/ParticlesManager.h"
 #include "makeover/skin/MakeUpStepHelpers.h"
 #include "makeover/skin/MixAndMatchSkinBaseManager.h"

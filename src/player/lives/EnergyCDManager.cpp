@@ -127,6 +127,8 @@ void EnergyCDManager::StartLifeNotConsumeCountDown(float maxSec) {
     else
         countDownLeft = maxSec;
     SetCountDownType(CD_TYPE_NO_CONSUME);
+    // The period goes with the next save (a reward's own), not 10 s later: a kill keeps it.
+    SaveOnPause();
     if (auto user = User()) user->SetReadyToMinusLive(false);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 // The server's configuration groups of the task screens, in the small form the player state needs
-// until the home page code reads them: only `story_task_prop` is typed; the other groups are
-// carried as received so nothing is lost on a save.
+// until the home page code reads them: `story_task_prop` and `back_gift` are typed; the other
+// groups are carried as received so nothing is lost on a save.
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "player/model/ComeBackGift.h"
 #include "player/model/Story_task_prop.h"
 #include "shell/proxy/ModelJson.h"
 
@@ -14,7 +15,7 @@ struct TasksDiamondConfigModel {
     nlohmann::json story_gift;                       // design name
     nlohmann::json coin_task;                        // design name
     std::optional<Story_task_prop> story_task_prop;  // design name
-    nlohmann::json back_gift;                        // design name
+    std::optional<ComeBackGift> back_gift;           // design name
     nlohmann::json special_gift;                     // design name
     nlohmann::json sign_in;                          // design name
     bool operator==(const TasksDiamondConfigModel&) const = default;
@@ -23,16 +24,17 @@ struct TasksDiamondConfigModel {
 inline void to_json(nlohmann::json& j, const TasksDiamondConfigModel& m) {
     j = nlohmann::json{{"story_gift", m.story_gift},
                        {"coin_task", m.coin_task},
-                       {"back_gift", m.back_gift},
                        {"special_gift", m.special_gift},
                        {"sign_in", m.sign_in}};
+    j["back_gift"] = m.back_gift ? nlohmann::json(*m.back_gift) : nlohmann::json();
     j["story_task_prop"] = m.story_task_prop ? nlohmann::json(*m.story_task_prop) : nlohmann::json();
 }
 inline void from_json(const nlohmann::json& j, TasksDiamondConfigModel& m) {
     ModelJson::RequireObject(j);
     ModelJson::Read(j, "story_gift", m.story_gift);
     ModelJson::Read(j, "coin_task", m.coin_task);
-    ModelJson::Read(j, "back_gift", m.back_gift);
+    if (auto back = j.find("back_gift"); back != j.end() && !back->is_null())
+        m.back_gift = back->get<ComeBackGift>();
     ModelJson::Read(j, "special_gift", m.special_gift);
     ModelJson::Read(j, "sign_in", m.sign_in);
     auto it = j.find("story_task_prop");

@@ -7,6 +7,11 @@ SpecialGiftProxy::SpecialGiftProxy(const std::string& proxyName, std::any data)
     RestoreModel<SpecialGiftData>();
 }
 
+void SpecialGiftProxy::UpdateConfig(const SpecialGiftData& data) {
+    Model() = data;
+    Save();
+}
+
 bool SpecialGiftProxy::Save() {
     return SaveModel<SpecialGiftData>();
 }

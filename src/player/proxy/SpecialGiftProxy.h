@@ -1,5 +1,5 @@
 #pragma once
-// Keeps the special gift's record, saved in the setting store under the proxy's name.
+// Keeps the special gift's configuration, saved in the setting store under the proxy's name.
 #include <any>
 #include <string>
 
@@ -14,6 +14,8 @@ class SpecialGiftProxy : public BaseProxy {
     explicit SpecialGiftProxy(const std::string& proxyName, std::any data = std::any());
 
     SpecialGiftData& Model() { return ModelAs<SpecialGiftData>(); }
+    // Keeps a copy of the configuration and saves it.
+    void UpdateConfig(const SpecialGiftData& data);
 
     void OnRegister() override {}
     bool Save() override;

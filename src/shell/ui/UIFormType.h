@@ -137,6 +137,7 @@ enum class UIFormType : int32_t {
     CoinRushWinDialog = 10193,
     StreakWinRetryDialog = 10194,
     EndlessTreasureDialog = 10195,
+    BottomPageSwitchPanel = 10196,  // the home scene's tab bar
     Max = 10999,
 };
 

@@ -1,0 +1,136 @@
+#include "shop/gifts/DiscountStoreDialog.h"
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "foundations/asset/AssetUtility.h"
+#include "framework/core/Components.h"
+#include "framework/setting/SettingComponent.h"
+#include "player/tables/DRShop.h"
+#include "shell/constant/Constant.h"
+#include "shell/event/EventManager.h"
+#include "shop/IAPManager.h"
+#include "shop/IAPShopListDataManager.h"
+#include "shop/PurchaseGuideCounters.h"
+#include "shop/gifts/DiscountStoreDlgPanel.h"
+#include "shop/gifts/GiftPanelContent.h"
+
+namespace DrelkGame {
+
+bool DiscountStoreDialog::HasShown() {
+    auto* settings = Framework::Components::Get<Framework::SettingComponent>();
+    return settings && settings->GetBool(kHasShown, false);
+}
+
+void DiscountStoreDialog::SetHasShown(bool) {
+    if (auto* settings = Framework::Components::Get<Framework::SettingComponent>()) {
+        settings->SetBool(kHasShown, true);
+        settings->Save();
+    }
+}
+
+Engine::GameObject* DiscountStoreDialog::Obj(const std::string& path) const {
+    Engine::Transform* t = path.empty() ? nullptr : transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+void DiscountStoreDialog::Reflect(Engine::FieldVisitor& v) {
+    v.Field("dog", dog);
+    v.Field("bubbleTips", bubbleTips);
+    v.Field("panelRoot", panelRoot);
+    v.Field("closeButton", closeButton);
+}
+
+void DiscountStoreDialog::Awake() {
+    BaseDialog::Awake();
+    Engine::GameObject* root = Obj(panelRoot);
+    if (!root) root = gameObject();
+    panel = root->GetComponentInChildren<DiscountStoreDlgPanel>(true);
+    if (!panel)
+        if (auto tpl = AssetUtility::LoadGameobjecSync(DiscountStoreDlgPanel::TemplatePath))
+            if (Engine::GameObject* copy = Engine::Instantiate(*tpl, root->transform(), false))
+                panel = copy->GetComponent<DiscountStoreDlgPanel>();
+    if (!panel) Engine::Log::Error("DiscountStoreDialog: no panel template; the dialog closes as it opens");
+    GiftPanelContent::SetText(Obj(bubbleTips + "/Text"), GiftPanelContent::Localized("30267"));
+    if (auto* go = Obj(closeButton))
+        if (auto* button = go->GetComponent<Engine::Button>()) {
+            Engine::Ref<DiscountStoreDialog> self(this);
+            button->onClick().Add([self] {
+                if (self) self->OnCloseClick();
+            });
+        }
+}
+
+void DiscountStoreDialog::OnOpen(const std::any& userData) {
+    BaseDialog::OnOpen(userData);
+    if (const auto* given = std::any_cast<DiscountStoreParams>(&userData))
+        params = *given;
+    else if (const auto* source = std::any_cast<int>(&userData))
+        params = DiscountStoreParams{*source, false, nullptr};
+    else
+        params = DiscountStoreParams{};
+    if (params.countGuideShow) PurchaseGuideCounters::Instance().RecordGuideShow();
+    const std::vector<const DRShop*> rows = IAPShopListDataManager::Instance().GetAvailableLimitedCoinRows();
+    if (rows.empty() || !panel) {
+        Close(true);
+        return;
+    }
+    shopRow = rows.front();
+    // The same row as at the last opening keeps the panel as it is.
+    if (shopRow->Id() != lastShownId) {
+        lastShownId = shopRow->Id();
+        Engine::Ref<DiscountStoreDialog> self(this);
+        panel->UpdateContent(shopRow, [self] {
+            if (self) self->OnPurchaseClick();
+        });
+    }
+    PlayMascot();
+}
+
+void DiscountStoreDialog::PlayMascot() {
+    Engine::GameObject* dogObj = Obj(dog);
+    Engine::GameObject* bubble = Obj(bubbleTips);
+    if (!dogObj || !bubble) return;
+    if (auto* rect = dogObj->rectTransform()) rect->SetAnchoredPosition({-140, 115});
+    bubble->transform()->SetLocalScale({0, 0, 0});
+    m_Mascot.Kill();
+    m_Mascot = Engine::Sequence::Create();
+    m_Mascot.AppendInterval(0.3f)
+        .Append(Engine::Tweens::LocalMoveY(dogObj->transform(), 190, 0.3f))
+        .Append(Engine::Tweens::Scale(bubble->transform(), 1.0f, 0.3f));
+}
+
+void DiscountStoreDialog::OnPurchaseClick() {
+    if (!shopRow) return;
+    Engine::Ref<DiscountStoreDialog> self(this);
+    IAPManager::Instance().BuyProductID(shopRow->PurchaseId(),
+                                        [self](const std::string& id) {
+                                            if (self) self->OnPurchaseSuccess(id);
+                                        },
+                                        params.source, {}, {}, true, {});
+}
+
+// The grant has recorded the row's purchase: this only closes and tells the sales entrances.
+void DiscountStoreDialog::OnPurchaseSuccess(const std::string&) {
+    Close(true);
+    EventManager::Instance().NotifyEvent(Constant::Event::SalesDialogPurchased, {});
+}
+
+void DiscountStoreDialog::OnCloseClick() {
+    Close(true);
+}
+
+void DiscountStoreDialog::OnClose(bool isShutdown, const std::any& userData) {
+    BaseDialog::OnClose(isShutdown, userData);
+    m_Mascot.Kill();
+    std::function<void()> onClose = std::move(params.onClose);
+    params.onClose = nullptr;
+    if (onClose && !isShutdown) onClose();
+}
+
+}  // namespace DrelkGame

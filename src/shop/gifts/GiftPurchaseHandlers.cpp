@@ -1,0 +1,118 @@
+#include "shop/gifts/GiftPurchaseHandlers.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "framework/core/Components.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "player/item/ItemManager.h"
+#include "player/proxy/StoryGiftProxy.h"
+#include "shell/proxy/ProxyManager.h"
+#include "shop/gifts/SpecialGiftManager.h"
+#include "ui/UIManager.h"
+
+namespace DrelkGame {
+
+namespace {
+
+using Handler = IAPManager::PurchaseHandleDelegate;
+
+// The rewards dialog's looks (CommonRewardsOptions).
+constexpr int kGlowEffect = 2, kParticalBg = 4, kTrailAnimation = 8;
+
+std::string Localized(const char* key) {
+    auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
+    return localization ? localization->GetString(key) : std::string(key);
+}
+
+struct RewardsLook {
+    std::string title;
+    int options = kGlowEffect;
+    bool isEnQueue = true;
+    bool jumpTheQueue = true;
+    const char* source = "";
+};
+
+// Grants the order's rewards in the purchase's save, then shows them; closing the dialog runs the
+// buyer's close action. A kill while the dialog shows loses nothing.
+void GrantAndShow(IAPManager& m, const IAPOrderModel& order, const RewardsLook& look) {
+    ItemManager::Instance().GetRewards(&order.rewards, look.source, true);
+    std::function<void()> close = m.PurchaseSuccessDialogCloseAction;
+    UIManager::PopRewards(
+        look.title, order.rewards,
+        [close] {
+            if (close) close();
+        },
+        std::string(), look.options, look.isEnQueue, look.jumpTheQueue);
+}
+
+class SpecialGiftDelegate final : public Handler {
+  public:
+    bool ProcessPurchaseDelegated(IAPManager& m, const CompletedPurchase& p, const IAPProductData&) override {
+        const IAPOrderModel* order = m.GetServerIAPModel(p.productId);
+        if (!order) {
+            m.ReportNotGranted(p, "no order for the product ", "OrderModelNofound");
+            return false;
+        }
+        RewardsLook look;
+        const SpecialGiftData& data = SpecialGiftManager::Instance()->GiftData();
+        look.title = data.gift ? data.gift->name : std::string();
+        look.source = "super_sale";
+        GrantAndShow(m, *order, look);
+        if (m.rewardedAction) m.rewardedAction(p.productId);
+        m.RecordStorePaymentWhenSucceed(p);
+        return true;
+    }
+};
+
+class StoryGiftDelegate final : public Handler {
+  public:
+    bool ProcessPurchaseDelegated(IAPManager& m, const CompletedPurchase& p, const IAPProductData&) override {
+        const IAPOrderModel* order = m.GetServerIAPModel(p.productId);
+        if (!order) {
+            m.ReportNotGranted(p, "no order for the product ", "OrderModelNofound");
+            return false;
+        }
+        RewardsLook look;
+        look.title = Localized("30022");
+        look.options = kGlowEffect | kParticalBg | kTrailAnimation;
+        look.isEnQueue = false;
+        look.jumpTheQueue = false;
+        look.source = "chapter_reward";
+        GrantAndShow(m, *order, look);
+        // Counted in the same save as the prizes: a purchase counts exactly once.
+        if (auto proxy = ProxyManager::StoryGift()) proxy->AddPurchaseNum();
+        if (m.rewardedAction) m.rewardedAction(p.productId);
+        m.RecordStorePaymentWhenSucceed(p);
+        return true;
+    }
+};
+
+class AddStepDelegate final : public Handler {
+  public:
+    bool ProcessPurchaseDelegated(IAPManager& m, const CompletedPurchase& p, const IAPProductData&) override {
+        const IAPOrderModel* order = m.GetServerIAPModel(p.productId);
+        if (!order || order->rewards.empty()) {
+            m.ReportNotGranted(p, "no order with rewards for the product ", "OrderModelNofound");
+            return false;
+        }
+        RewardsLook look;
+        look.title = Localized("30049");
+        look.source = "add_step_gift";
+        GrantAndShow(m, *order, look);
+        if (m.rewardedAction) m.rewardedAction(p.productId);
+        m.RecordStorePaymentWhenSucceed(p);
+        return true;
+    }
+};
+
+}  // namespace
+
+void RegisterGiftPurchaseHandlers(std::map<IAPPurchaseHandleCode, std::unique_ptr<Handler>>& dict) {
+    dict[IAPPurchaseHandleCode::SpecialGift] = std::make_unique<SpecialGiftDelegate>();
+    dict[IAPPurchaseHandleCode::StoryGift] = std::make_unique<StoryGiftDelegate>();
+    dict[IAPPurchaseHandleCode::AddStep] = std::make_unique<AddStepDelegate>();
+}
+
+}  // namespace DrelkGame
