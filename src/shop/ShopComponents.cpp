@@ -16,6 +16,7 @@
 namespace DrelkGame {
 
 void RegisterShopComponents() {
+    RegisterVipComponents();
     Engine::ComponentRegistry::Register<PurchaseFailedDialog>("PurchaseFailedDialog");
     Engine::ComponentRegistry::Register<IAPHomeEntrance>("IAPHomeEntrance");
     Engine::ComponentRegistry::Register<PurchaseSuccessCell>("PurchaseSuccessCell");

@@ -10,7 +10,7 @@
 page='Framework/UIRoot/Default-0/MainPageUI(Clone)'
 dialog='Framework/UIRoot/Dialog-0/TaskDialog(Clone)'
 feedback='Framework/UIRoot/Dialog-0/TaskFeedBack(Clone)'
-message='Framework/UIRoot/Dialog-0/UICommonDialog(Clone)'
+message='Framework/UIRoot/Dialog-0/NotEnoughCoinDialog(Clone)'
 # Coins, finished tasks and Mia's dress in the last dump-save of an output file.
 state() {
   grep '"UserProxy"' "$1" | tail -1 | python3 -c '
@@ -28,7 +28,7 @@ for store in save.values():
   printf 'seconds 1\nscreenshot %s\n' "$tmp/home_before.png"
   printf 'debug "home coins 399"\ntap %s/BottomMainPanel/TaskBtn\nseconds 1\n' "$page"
   printf 'until-text "Choose a dress for the opening" 5\ntap %s/Panel/CellContain/Cell0/Button\nseconds 1\ndump-save\n' "$dialog"
-  printf 'until-text "Not enough coins. Win a level to earn more!" 3\ntap %s/Panel/BtnCancel\nseconds 0.5\n' "$message"
+  printf 'until-text "Not enough coins" 3\ntap %s/Panel/BtnClose\nseconds 0.5\n' "$message"
   printf 'debug "home coins 400"\ntap %s/Panel/CellContain/Cell0/Button\nuntil %s/ChangeSkinView/CellContain/Cell1 6\nseconds 0.5\n' "$dialog" "$page"
   printf 'tap %s/ChangeSkinView/CellContain/Cell1\nseconds 1\nscreenshot %s\ntap %s/ChangeSkinView/BtnConfirm\n' \
     "$page" "$tmp/skin_view.png" "$page"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ads/AdManager.h"
+#include "ads/InterstitialAdPolicy.h"
 #include "events/CoinRushManager.h"
 #include "events/PiggyBankManager.h"
 #include "events/StreakWinManager.h"
@@ -148,6 +149,7 @@ void RegisterAreaHooks() {
         return GlobalVipDataManager::Instance().GetTodayFreeSlotRemainCount(sliver);
     };
     board.useVipFreeSlot = [] { GlobalVipDataManager::Instance().AddTodayFreeSlotUseCount(); };
+    InterstitialAdPolicy::noInterstitials = [] { return GlobalVipDataManager::Instance().NoAdEnable(); };
     strategy.hasOldVip = [] { return GlobalVipDataManager::Instance().HasOldVip(); };
     strategy.hasActiveGoldVip = [] { return GlobalVipDataManager::Instance().HasActiveGoldVip(); };
     MixAndMatchSkinBaseManager::SetMakeUpSteps(&MakeUpSteps::Get());

@@ -14,6 +14,7 @@
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "home/page/HomeArrivalPopups.h"
+#include "home/page/HomeVipEntrance.h"
 #include "home/tasks/ChapterTaskProgress.h"
 #include "home/tasks/ClickMatchButton.h"
 #include "makeover/tasks/DressUpManager.h"
@@ -265,6 +266,7 @@ void MainPageUI::LocalizeLabels() {
 void MainPageUI::OnInit(const std::any& userData) {
     UGuiForm::OnInit(userData);
     BindButtons();
+    HomeVipEntrance::Bind(this);
     BindSkinView();
     BindDressUp();
     LocalizeLabels();
@@ -310,6 +312,7 @@ void MainPageUI::OnOpen(const std::any& userData) {
     // Back from a story: the characters met there unlock their tile backgrounds, with their rewards.
     if (HomeArrivalServices::Game(lastSceneId)->FromStoryScene())
         StoryCharacterCatalog::UnlockCharacter(true);
+    HomeVipEntrance::OnOpen(this, HomeArrivalServices::Game(lastSceneId)->FromStoryScene());
     HomeArrivalPopups(HomeArrivalServices::Game(lastSceneId)).OnArrival();
     GameEventTracker::Track("main_page_enter");
 }

@@ -36,6 +36,7 @@
 #include "shell/ui/CommonDialogData.h"
 #include "shell/ui/FormDelay.h"
 #include "shell/ui/UIExtension.h"
+#include "shop/vip/CurrencyHelpDialogs.h"
 #include "story/StoryLineManager.h"
 #include "tracking/GameEventTracker.h"
 #include "ui/UIManager.h"
@@ -389,17 +390,14 @@ void TaskDialog::AddIAPLockItem(const DressUpTaskInfo& entry) {
 }
 
 void TaskDialog::ShowCoinNotEnough() {
-    // The coins shop is not open yet: the message offers the way to earn coins, a level.
+    // The coin help offers the ways to earn coins: a level, or the lucky spin while it runs.
     Engine::Ref<TaskDialog> self(this);
-    CommonDialogData* message = CommonDialogData::Create(
-        HomeText::Localized("10270"), HomeText::Localized("10278"),
-        [self] {
-            if (self) UIExtension::CloseUIForm(UIExtension::UI(), self.get());
-            JumpTosThreeMatch();
-        },
-        HomeText::Localized("10279"), [] {});
-    if (Framework::UIComponent* ui = UIExtension::UI())
-        ui->OpenUIForm(kCoinsShortDialog, kCoinsShortGroup, 0, false, std::any(message));
+    auto data = std::make_shared<NotEnoughCoinDlgData>();
+    data->OnClickStartBtn = [self] {
+        if (self) UIExtension::CloseUIForm(UIExtension::UI(), self.get());
+        JumpTosThreeMatch();
+    };
+    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::NotEnoughCoinDialog, std::any(data), true, false);
 }
 
 void TaskDialog::JumpTosThreeMatch() {

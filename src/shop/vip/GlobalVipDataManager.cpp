@@ -247,6 +247,8 @@ void GlobalVipDataManager::UpdateSliverGoldTimeState() {
 }
 
 void GlobalVipDataManager::Tick(float deltaTime) {
+    // Before Init there are no tiers to count down.
+    if (!initialized) return;
     if (secondAccumulator >= 1.0f) {
         secondAccumulator -= 1.0f;
         OnAppResumed();

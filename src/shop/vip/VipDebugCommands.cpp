@@ -2,9 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
 #include "framework/setting/SettingComponent.h"
+#include "player/proxy/UserProxy.h"
+#include "shell/proxy/ProxyManager.h"
 #include "shop/vip/GlobalVipDataManager.h"
 
 namespace DrelkGame {
@@ -21,7 +25,8 @@ std::string State() {
                           {"crownRemain", vip.newVipRemainTime},
                           {"maxLive", vip.GetMaxLive()},
                           {"redDot", vip.HasVipRedDot()},
-                          {"joinNum", vip.GetJoinNum()}}
+                          {"joinNum", vip.GetJoinNum()},
+                          {"sliverClaim", vip.CanGetGoldDailyReward(VipLevel::Sliver)}}
         .dump();
 }
 }  // namespace
@@ -42,6 +47,23 @@ bool VipDebugCommands::Handle(const std::string& command, std::string& reply) {
         if (vip.hasDiamondVip) GlobalVipDataManager::set_diamond_vip_end_time(now);
     } else if (command == "vip end crown") {
         if (vip.hasNewVip) GlobalVipDataManager::set_new_vip_end_time(now);
+    } else if (command.rfind("vip silver ", 0) == 0 || command.rfind("vip crystal ", 0) == 0 ||
+               command.rfind("vip chapter ", 0) == 0) {
+        // A seeded player: this many silver coins or crystals, or this chapter id as the current one.
+        const bool silver = command.rfind("vip silver ", 0) == 0;
+        const bool chapter = command.rfind("vip chapter ", 0) == 0;
+        const int value = std::atoi(command.c_str() + command.rfind(' ') + 1);
+        auto user = ProxyManager::userProxy();
+        if (!user || value < 0) {
+            reply = "error: no player";
+            return true;
+        }
+        if (chapter)
+            user->SetChapterID(value);
+        else if (silver)
+            user->AddSliverCoin(value - user->Model().SliverCoinCount, true);
+        else
+            user->AddCrystal(value - user->Model().CrystalCount, true);
     } else if (command != "vip") {
         reply = "unknown vip command";
         return true;
