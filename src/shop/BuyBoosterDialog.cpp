@@ -224,14 +224,13 @@ void BuyBoosterDialog::OnBuyButtonPressed() {
         HaveEnoughDiamondToBuy();
         return;
     }
-    if (shopAvailable && shopAvailable()) {
-        Engine::Ref<BuyBoosterDialog> self(this);
-        ShopOpenParams params;
-        params.closeAction = [self] {
-            if (self) self->CheckDiamondEnough();
-        };
-        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
-    }
+    Engine::Ref<BuyBoosterDialog> self(this);
+    ShopOpenParams params;
+    params.PurchaseSuccessDialogEnterMutexQueue = false;
+    params.closeAction = [self] {
+        if (self) self->CheckDiamondEnough();
+    };
+    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
     // The player is told at once what is missing; a shop visit cannot buy by itself.
     CheckDiamondEnough();
 }

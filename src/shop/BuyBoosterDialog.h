@@ -54,8 +54,6 @@ class BuyBoosterDialog : public BaseDialog {
                               std::function<void(const std::string&)> success);
     // The shop row of a booster: 16 + type for Rollback to AddSlot, else 16.
     static const DRShop* GetShopDataByBoosterType(BoosterType type);
-    // Whether the shop dialog can be opened yet (its form ships).
-    static inline std::function<bool()> shopAvailable;
 
     void OnAdButtonPressed();
     void OnBuyButtonPressed();

@@ -93,8 +93,8 @@ void OpenShopFromCurrencyCell(int sourceType, bool purchaseSuccessDialogEnterMut
         dynamic_cast<IHomePageTabs*>(UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI));
     if (home) home->CloseSkinView();
     ShopOpenParams params;
-    params.source = sourceType;
-    params.purchaseSuccessDialogEnQueue = purchaseSuccessDialogEnterMutexQueue;
+    params.source_type = sourceType;
+    params.PurchaseSuccessDialogEnterMutexQueue = purchaseSuccessDialogEnterMutexQueue;
     UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
 }
 

@@ -46,7 +46,7 @@ void IAPHomeEntrance::OnDisable() {
 
 void IAPHomeEntrance::ClickBtn() {
     ShopOpenParams params;
-    params.source = kShopSource;
+    params.source_type = kShopSource;
     UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
 }
 

@@ -51,7 +51,7 @@ void ShopState::RefreshOfferCell(Engine::GameObject& cell, const DRShop* row) {
 
 void ShopState::OpenShop(int source) {
     ShopOpenParams params;
-    params.source = source;
+    params.source_type = source;
     UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
 }
 

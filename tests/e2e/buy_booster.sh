@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A booster tapped at zero stock opens the buy-booster dialog: with enough diamonds one glove is
-# bought for 900 (paid and stocked in one save); short of diamonds the dialog says how many more;
+# bought for 900 (paid and stocked in one save); short of diamonds the dialog says how many more
+# and the shop opens over it;
 # its diamond cell follows the player's diamonds while it shows; the rollback's three-pack costs
 # 2400 and stocks three. Killed right after a purchase (nothing closed), the next start has the
 # booster and the diamonds paid for it.
@@ -8,6 +9,7 @@
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
 buy='Framework/UIRoot/Dialog-0/BuyBoosterDialog(Clone)'
+shop='Framework/UIRoot/Dialog-0/ShopDialog(Clone)'
 gloves='Canvas/TileHud/BottomBtns/Booster0'
 # The stock of booster $2 and the diamonds of the last dump-save.
 stock() {
@@ -29,6 +31,7 @@ print(prefs.get("num_tile_boosters_" + sys.argv[1], 0), user["DiamondCount"])
   printf 'debug booster 0 0\ntap %s\nuntil %s/Panel/BtnDiamond 3\nseconds 1\ntap %s/Panel/BtnDiamond\nseconds 1\n' "$gloves" "$buy" "$buy"
   printf 'dump-tree %s/Panel/NeedDiamond\n' "$buy"
   printf 'debug diamonds 950\ndump-tree %s/Panel/DiamondCurrentCell\n' "$buy"
+  printf 'until %s 3\nseconds 1\nscene\ntap %s/Top/BtnClose\nseconds 1\n' "$shop" "$shop"
   # The rollback's three-pack for its 2400 diamonds.
   printf 'tap %s/Panel/BtnClose\nseconds 1\ndebug booster 1 0\ndebug diamonds 2400\n' "$buy"
   printf 'tap Canvas/TileHud/BottomBtns/Booster1\nuntil %s/Panel/BtnDiamond3 3\nseconds 1\n' "$buy"
@@ -36,6 +39,7 @@ print(prefs.get("num_tile_boosters_" + sys.argv[1], 0), user["DiamondCount"])
 run "$tmp/buy.txt" "$tmp/save" "$tmp/out" || fail "buying a booster: $(tail -2 "$tmp/out")"
 grep '"forms"' "$tmp/out" | sed -n 1p | grep -q '"id":10005' || fail "no buy-booster dialog at zero stock"
 grep '"forms"' "$tmp/out" | sed -n 2p | grep -q '"id":10005' && fail "the dialog stayed open after the purchase"
+grep '"forms"' "$tmp/out" | sed -n 3p | grep -q '"id":10154' || fail "short of diamonds, no shop: $(grep '"forms"' "$tmp/out" | sed -n 3p)"
 read -r gloves_left diamonds <<<"$(stock <(grep '"preferences"' "$tmp/out" | sed -n 1p) 0)"
 [ "$gloves_left" = 1 ] && [ "$diamonds" = 100 ] || fail "bought: $gloves_left gloves, $diamonds diamonds"
 grep '"tree"' "$tmp/out" | sed -n 1p | grep -q '"text":"800 more"' || fail "short of diamonds, nothing said: $(grep '"tree"' "$tmp/out" | sed -n 1p)"

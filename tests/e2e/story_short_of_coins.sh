@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# A player short of coins taps the paid choice: the game says what the choice costs and what the
-# player has (the shop's dialog does not ship yet), charges nothing, and after OK the choice is
-# still open; the free choice then goes on. $1: the drelk binary, $2: the data folder.
+# A player short of coins taps the paid choice: the shop opens, nothing is charged, and once the
+# shop is closed the choice is still open; the free choice then goes on. $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 
 printf 'until-text "Good morning, sunshine! Today I open my very own café." 90\ndump-save\n' >"$tmp/first.txt"
@@ -20,10 +19,11 @@ sed -n '/^until-text "Good/,/^until-text "Rush up/p' "$data/scripts/demo.txt" >"
 cat >>"$tmp/second.txt" <<CMDS
 seconds 1
 tap-text "Treat Ethan to a latte"
-until-text "This choice costs 10 coins; you have 4." 5
+until "Framework/UIRoot/Dialog-0/ShopDialog(Clone)" 5
+seconds 1
 screenshot $tmp/short.png
 scene
-tap-text "OK"
+tap "Framework/UIRoot/Dialog-0/ShopDialog(Clone)/Top/BtnClose"
 seconds 1.5
 until-text "Treat Ethan to a latte" 1
 tap-text "Rush up to the rooftop party"
@@ -31,7 +31,7 @@ until-text "We did it. The lights, the music, everyone smiling..." 20
 dump-save
 CMDS
 run "$tmp/second.txt" "$tmp/save" "$tmp/out2" || fail "the second run: $(tail -3 "$tmp/out2")"
-grep '"forms"' "$tmp/out2" | tail -1 | grep -q 'UICommonDialog' || fail "no dialog told the player: $(grep '"forms"' "$tmp/out2" | tail -1)"
+grep '"forms"' "$tmp/out2" | tail -1 | grep -q 'ShopDialog' || fail "the shop did not open: $(grep '"forms"' "$tmp/out2" | tail -1)"
 tail -1 "$tmp/out2" | grep -q '\\"CoinCount\\":4[,}]' || fail "coins moved: $(tail -1 "$tmp/out2")"
 [ -z "${SHOTS:-}" ] || cp "$tmp/short.png" "$SHOTS/"
 exit 0

@@ -74,7 +74,6 @@ class MatchUiTest : public PlayerUiTest {
         };
         s.todayPurchaseCount = [this](int id) { return boughtToday[id]; };
         s.recordPurchase = [this](int id) { ++boughtToday[id]; };
-        s.shopAvailable = [this] { return shopShips; };
         s.openShop = [this](int source, bool enqueue, std::function<void()> closed) {
             shopSource = source;
             shopEnqueue = enqueue;
@@ -139,7 +138,6 @@ class MatchUiTest : public PlayerUiTest {
     int daysSincePurchase = 0, piggyStarted = 0;
     std::map<int, int> boughtToday;
     int shopSource = 0, chestCount = 0;
-    bool shopShips = true;
     bool shopEnqueue = true;
     std::function<void()> shopClosed, chestClosed;
     std::map<std::string, int> calls;

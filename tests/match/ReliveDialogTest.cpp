@@ -161,25 +161,6 @@ TEST_F(ReliveDialogTest, TooFewDiamondsOpenTheShopAndPayWhenItClosesWithEnough) 
     EXPECT_EQ(Model().DiamondCount, 200);
 }
 
-// Until the shop can open, too few diamonds say how many are missing; nothing is paid.
-TEST_F(ReliveDialogTest, TooFewDiamondsWithoutAShopSayWhatIsMissing) {
-    shopShips = false;
-    ASSERT_TRUE(ui->AddUIGroup("Top-0", 9));
-    provider->Add(10009, "test", "10009");  // the toast
-    User().AddDiamond(-Model().DiamondCount + 100, false);
-    auto* d = Open();
-    Click(d, MatchGameAddStepDialog::diamondButton);
-    Frames(2);
-    std::vector<std::string> toasts;
-    for (const auto& [id, data] : playerui::Opened())
-        if (id == 10009) toasts.push_back(std::any_cast<std::string>(data));
-    EXPECT_EQ(toasts, std::vector<std::string>{"800 more"});
-    EXPECT_FALSE(shopClosed);
-    EXPECT_EQ(calls["relive"], 0);
-    EXPECT_EQ(Model().DiamondCount, 100);
-    EXPECT_NE(Form(kRelive), nullptr);
-}
-
 TEST_F(ReliveDialogTest, AdRevivesUseTheRollbackAndStopAtTheLimit) {
     User().AddDiamond(-Model().DiamondCount, false);
     for (int n = 0; n < 3; ++n) {

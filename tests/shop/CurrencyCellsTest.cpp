@@ -100,8 +100,8 @@ TEST_F(CurrencyCellsTest, AddButtonsLeaveTheSkinViewAndOpenTheShopWithTheirSourc
     EXPECT_EQ(playerui::Home().skinViewsClosed, 1);
     ASSERT_EQ(OpenedIds().back(), kShop);
     auto params = std::any_cast<ShopOpenParams>(playerui::Opened().back().second);
-    EXPECT_EQ(params.source, 1);
-    EXPECT_FALSE(params.purchaseSuccessDialogEnQueue);
+    EXPECT_EQ(params.source_type, 1);
+    EXPECT_FALSE(params.PurchaseSuccessDialogEnterMutexQueue);
     EXPECT_FALSE(params.closeAction);
 
     UIExtension::CloseUIForm(ui, kShop);
@@ -112,8 +112,8 @@ TEST_F(CurrencyCellsTest, AddButtonsLeaveTheSkinViewAndOpenTheShopWithTheirSourc
     EXPECT_EQ(playerui::Home().skinViewsClosed, 1) << "no home page open: the shop opens directly";
     ASSERT_EQ(OpenedIds().back(), kShop);
     params = std::any_cast<ShopOpenParams>(playerui::Opened().back().second);
-    EXPECT_EQ(params.source, 106);
-    EXPECT_TRUE(params.purchaseSuccessDialogEnQueue);
+    EXPECT_EQ(params.source_type, 106);
+    EXPECT_TRUE(params.PurchaseSuccessDialogEnterMutexQueue);
 }
 
 TEST_F(CurrencyCellsTest, TheMoneyTipsActionRaisesTheCatStateOnceAndTheButtonsLineUpAdFirst) {
@@ -206,7 +206,7 @@ TEST_F(IAPHomeEntranceTest, TheDotShowsUntilTodaysFreeClaimByTheClaimsDay) {
     Frames(2);
     ASSERT_FALSE(OpenedIds().empty());
     EXPECT_EQ(OpenedIds().back(), kShop);
-    EXPECT_EQ(std::any_cast<ShopOpenParams>(playerui::Opened().back().second).source, 106);
+    EXPECT_EQ(std::any_cast<ShopOpenParams>(playerui::Opened().back().second).source_type, 106);
 }
 
 }  // namespace

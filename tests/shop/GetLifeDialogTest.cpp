@@ -137,7 +137,7 @@ TEST_F(GetLifeDialogTest, TooFewDiamondsOpenTheShopAndSpendNothing) {
     EXPECT_EQ(Model().DiamondCount, 400);
     EXPECT_EQ(Model().LiveCount, 2);
     ASSERT_EQ(OpenedIds(), std::vector<int>{kShop});
-    EXPECT_EQ(std::any_cast<ShopOpenParams>(playerui::Opened()[0].second).source, 2);
+    EXPECT_EQ(std::any_cast<ShopOpenParams>(playerui::Opened()[0].second).source_type, 2);
     EXPECT_EQ(Form(kLives), d);
 }
 

@@ -86,13 +86,6 @@ void ConnectContinuePages() {
     RetainContinuePanel::InstallInReliveDialog();
 }
 
-// Whether a form's template ships (the shop's does not yet).
-bool FormShips(UIFormType form) {
-    auto path = UIExtension::GetAssetPath(ToFormId(form));
-    auto* resource = Framework::Components::Get<Framework::ResourceComponent>();
-    return path && resource && resource->HasAsset(*path) != Framework::HasAssetResult::NotExist;
-}
-
 // A level's end reaches the result record, the interstitial counter and the timed events.
 void ConnectLevelResults() {
     TileBoardHooks& hooks = TileBoardHooks::Get();
@@ -148,7 +141,6 @@ void RegisterAreaHooks() {
                                                    if (game.updateBottomBooster) game.updateBottomBooster();
                                                });
     };
-    BuyBoosterDialog::shopAvailable = [] { return FormShips(UIFormType::ShopDialog); };
     LevelStrategyManager::Services& strategy = LevelStrategyManager::Seam();
     TileBoardHooks& board = TileBoardHooks::Get();
     board.vipEnabled = [] { return GlobalVipDataManager::Instance().Enable(); };

@@ -51,15 +51,10 @@ void ConnectLevelDialogServices() {
                                             },
                                             source, {}, std::move(successClosed), true, {});
     };
-    s.shopAvailable = [] {
-        auto path = UIExtension::GetAssetPath(ToFormId(UIFormType::ShopDialog));
-        auto* resource = Framework::Components::Get<Framework::ResourceComponent>();
-        return path && resource && resource->HasAsset(*path) != Framework::HasAssetResult::NotExist;
-    };
     s.openShop = [](int source, bool successDialogEnQueue, std::function<void()> closed) {
         ShopOpenParams params;
-        params.source = source;
-        params.purchaseSuccessDialogEnQueue = successDialogEnQueue;
+        params.source_type = source;
+        params.PurchaseSuccessDialogEnterMutexQueue = successDialogEnQueue;
         params.closeAction = std::move(closed);
         UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
     };

@@ -5,8 +5,6 @@
 #include "boot/procedure/DownloadBundleUI.h"
 #include "engine/core/ComponentRegistry.h"
 #include "framework/core/Components.h"
-#include "framework/localization/LocalizationComponent.h"
-#include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "home/RewardItemCellV1.h"
 #include "home/SimpleValueAreaUI.h"
@@ -33,43 +31,17 @@
 #include "makeover/UIDressMain.h"
 #include "makeover/wardrobe/DressItem.h"
 #include "net/NetworkErrorUI.h"
-#include "shell/ui/CommonDialogData.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIFormType.h"
 #include "shell/ui/WardrobeMoneyTipsData.h"
 #include "shop/BuyBoosterDialog.h"
+#include "shop/ShopDialog.h"
 #include "shop/ShopOpenParams.h"
 #include "story/StoryComponents.h"
 #include "story/StorySelectionUI.h"
 #include "story/dialogs/BuyNewStoryDialog.h"
 
 namespace DrelkGame {
-
-namespace {
-constexpr const char* kCommonDialogAsset = "ui/UICommonDialog.json";
-constexpr const char* kCommonDialogGroup = "Top-0";
-constexpr const char* kShortOfCoinsKey = "30670";
-constexpr const char* kOkKey = "30671";
-
-std::string Localized(const char* key, const char* fallback) {
-    auto* localization = GameEntry::Localization();
-    return localization ? localization->GetString(key) : std::string(fallback);
-}
-
-// "This choice costs {cost} coins; you have {coins}."
-std::string ShortOfCoinsText(int32_t cost, int32_t coins) {
-    std::string text = Localized(kShortOfCoinsKey, "This choice costs {cost} coins; you have {coins}.");
-    for (auto [from, to] : {std::pair<std::string, std::string>{"{cost}", std::to_string(cost)},
-                            std::pair<std::string, std::string>{"{coins}", std::to_string(coins)}})
-        if (auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
-bool ShopShips() {
-    auto path = UIExtension::GetAssetPath(ToFormId(UIFormType::ShopDialog));
-    auto* resource = Framework::Components::Get<Framework::ResourceComponent>();
-    return path && resource && resource->HasAsset(*path) != Framework::HasAssetResult::NotExist;
-}
-}  // namespace
 
 void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<GameEntry>("GameEntry");
@@ -102,24 +74,19 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<UIHomePageMain>("UIHomePageMain");
     Engine::ComponentRegistry::Register<BuyBoosterDialog>("BuyBoosterDialog");
     RegisterStoryComponents();
-    // A player short of coins for a choice goes to the shop, or is told so while its dialog does
-    // not ship.
-    StorySelectionUI::OpenShop = nullptr;
-    StorySelectionUI::ShortOfCoins = [](int32_t cost, int32_t coins) {
-        if (ShopShips()) {
-            ShopOpenParams params;
-            params.source = StorySelectionUI::kShopSource;
-            UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
-        } else if (Framework::UIComponent* ui = UIExtension::UI()) {
-            ui->OpenUIForm(kCommonDialogAsset, kCommonDialogGroup, 0, false,
-                           std::any(CommonDialogData::Create(
-                               ShortOfCoinsText(cost, coins), Localized(kOkKey, "OK"), [] {}, "", nullptr)));
-        }
+    // A player short of coins for a choice goes to the shop.
+    StorySelectionUI::OpenShop = [](int source) {
+        ShopOpenParams params;
+        params.source_type = source;
+        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
+    };
+    ShopDialog::showClaimedDiamonds = [](int diamonds, std::function<void()> closed) {
+        CommonRewardDialog::ShowGranted(diamonds, 0, "shop", std::move(closed));
     };
     DressItem::OpenShop = [](int source, std::function<void()> retry) {
         ShopOpenParams params;
-        params.source = source;
-        params.purchaseSuccessDialogEnQueue = false;
+        params.source_type = source;
+        params.PurchaseSuccessDialogEnterMutexQueue = false;
         params.closeAction = std::move(retry);
         UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
     };
@@ -129,8 +96,8 @@ void RegisterShellEntryComponents() {
     };
     BuyNewStoryDialog::OpenShop = [](int source, bool successDialogEnQueue, std::function<void()> closed) {
         ShopOpenParams params;
-        params.source = source;
-        params.purchaseSuccessDialogEnQueue = successDialogEnQueue;
+        params.source_type = source;
+        params.PurchaseSuccessDialogEnterMutexQueue = successDialogEnQueue;
         params.closeAction = std::move(closed);
         UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
     };

@@ -254,9 +254,7 @@ void MainPageUI::BindButtons() {
     bind("RightArea/TileThemeBtn", [this] { ClickTileThemeBtn(); });
     bind(kVibeCell, [this] { ShowVibeThemeDialog(); });
     // The areas behind these entrances are not open yet.
-    for (const char* path :
-         {"SettingBtn", "IAPArea/BtnShop", "RightArea/benefitBtn", "RightArea/btnWinStreak",
-          "ValueArea/DiamondCurrentCell/BtnAdd", "ValueArea/CoinCurrentCell/BtnAdd"})
+    for (const char* path : {"SettingBtn", "RightArea/benefitBtn", "RightArea/btnWinStreak"})
         bind(path, [] { ShowNotOpenYet(); });
 }
 

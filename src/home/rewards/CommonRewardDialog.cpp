@@ -69,6 +69,18 @@ void CommonRewardDialog::ShowDialog(int32_t diamondNum, int32_t coinNum, const s
                             jumpTheQueue);
 }
 
+void CommonRewardDialog::ShowGranted(int32_t diamondNum, int32_t coinNum, const std::string& source,
+                                     std::function<void()> closeAction, bool jumpTheQueue) {
+    auto open = std::make_shared<Data>();
+    open->diamondNum = diamondNum;
+    open->coinNum = coinNum;
+    open->source = source;
+    open->CloseAction = std::move(closeAction);
+    open->granted = true;
+    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::CommonRewardDialog, std::any(open), true,
+                            jumpTheQueue);
+}
+
 void CommonRewardDialog::Reflect(Engine::FieldVisitor& v) {
     BaseDialog::Reflect(v);
     v.Field("leftRayPos", leftRayPos);

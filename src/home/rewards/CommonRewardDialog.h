@@ -23,6 +23,7 @@ class CommonRewardDialog : public BaseDialog {
         int32_t coinNum = 0;
         std::function<void()> CloseAction;
         std::string source;
+        bool granted = false;  // paid by the caller already: the dialog only shows and flies it
     };
 
     static constexpr float kHideSeconds = 0.4f;
@@ -50,6 +51,10 @@ class CommonRewardDialog : public BaseDialog {
     // Queued behind a showing mutex dialog unless `jumpTheQueue`.
     static void ShowDialog(int32_t diamondNum, int32_t coinNum, const std::string& source,
                            std::function<void()> closeAction = {}, bool jumpTheQueue = false);
+    // The same for amounts the caller has granted and saved itself (in one save with what paid
+    // for them): nothing is added again.
+    static void ShowGranted(int32_t diamondNum, int32_t coinNum, const std::string& source,
+                            std::function<void()> closeAction = {}, bool jumpTheQueue = false);
 
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;

@@ -32,8 +32,6 @@ class LevelDialogServices {
         buyProduct;
     // Opens the shop (form 10154); `closed` runs when it closes.
     std::function<void(int source, bool successDialogEnQueue, std::function<void()> closed)> openShop;
-    // Whether the shop dialog can open yet.
-    std::function<bool()> shopAvailable;
     // Timed events of a won level.
     std::function<bool()> hasPiggyBank;
     std::function<void()> piggyBankAddWin;

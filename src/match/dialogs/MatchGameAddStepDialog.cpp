@@ -41,7 +41,6 @@
 #include "shell/ui/UIExtension.h"
 #include "tracking/LevelSessionTracker.h"
 #include "tracking/PlayerEventTracker.h"
-#include "ui/UIManager.h"
 #include "ui/input/PageView.h"
 
 namespace DrelkGame {
@@ -368,9 +367,8 @@ void MatchGameAddStepDialog::ClickDiamondGet() {
         return;
     }
     const auto& services = LevelDialogServices::Get();
-    if (!services.openShop || !LevelDialogServices::Ask(services.shopAvailable)) {
-        UIManager::Toast(MissingDiamondsFormat,
-                         std::to_string(diamondAddStepCount - user->Model().DiamondCount));
+    if (!services.openShop) {
+        Engine::Log::Warning("MatchGameAddStepDialog: no shop to send a player short of diamonds to");
         return;
     }
     Engine::Ref<MatchGameAddStepDialog> self(this);

@@ -30,7 +30,6 @@ class MatchGameAddStepDialog : public BaseDialog {
   public:
     static constexpr int FormId = 10151;
     static constexpr const char* AdPlacement = "KZ_level_get_step";
-    static constexpr const char* MissingDiamondsFormat = "{0} more";
     static constexpr const char* CloseWithoutAdKey = "AdAddStep_CloseWithoutAd";
     static constexpr const char* CloseWithoutAdDayKey = "Record_AdAddStep_CloseWithoutAd";
     static const std::vector<int> priceList;

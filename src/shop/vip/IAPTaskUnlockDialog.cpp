@@ -87,10 +87,13 @@ void IAPTaskUnlockDialog::ClickDiamondBtn() {
     if (user->Model().DiamondCount < price) {
         // The shop on top; this dialog stays for the next try.
         ShopOpenParams params;
-        params.source = kShopSource;
+        params.source_type = kShopSource;
         Engine::Ref<IAPTaskUnlockDialog> self(this);
+        // Tried again only once the diamonds suffice; else a shop closed without buying would
+        // open again at once and the player could never leave it.
         params.closeAction = [self] {
-            if (self) self->ClickDiamondBtn();
+            auto user = ProxyManager::userProxy();
+            if (self && user && user->Model().DiamondCount >= self->Price()) self->ClickDiamondBtn();
         };
         UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, std::any(params), true, false);
         return;
