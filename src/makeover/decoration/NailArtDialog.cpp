@@ -4,14 +4,12 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "makeover/decoration/DecorationTaskFeedback.h"
 #include "makeover/decoration/DecorationView.h"
 #include "makeover/decoration/ManicureSpineManager.h"
 #include "player/tables/DRSkins.h"
 #include "player/tables/DRTasks.h"
-#include "shell/ui/FormDelay.h"
 
 namespace DrelkGame {
 
@@ -34,19 +32,10 @@ void NailArtDialog::Awake() {
 
 void NailArtDialog::OnOpen(const std::any& userData) {
     UGuiForm::OnOpen(userData);
-    ++m_Opening;
-    m_Confirmed = m_Closed = false;
+    data = BeginOpening<NailArtDlgData>(userData, "NailArtDialog: opened without its data; lists nothing");
+    m_Confirmed = false;
     m_Spine = Engine::Ref<ManicureSpineManager>(gameObject()->GetComponent<ManicureSpineManager>());
-    if (const auto* given = std::any_cast<std::shared_ptr<NailArtDlgData>>(&userData); given && *given)
-        data = *given;
-    else {
-        Engine::Log::Error("NailArtDialog: opened without its data; lists nothing");
-        data = std::make_shared<NailArtDlgData>();
-    }
-    Engine::GameObject* cell = DecorationChild(gameObject(), CollectionCell);
-    Engine::GameObject* container = DecorationChild(gameObject(), Container);
-    CellList.Init(cell ? cell->GetComponent<NailArtDialogCollectionCell>() : nullptr,
-                  container ? container->transform() : nullptr, false);
+    InitCells(CellList, CollectionCell, Container);
     DecorationSetText(gameObject(), Title, DecorationText(kTitleKey, ""));
     if (m_Spine) m_Spine->ShowSpineObj(true);
     if (Engine::GameObject* btn = DecorationChild(gameObject(), ConfrimBtn)) btn->SetActive(false);
@@ -102,15 +91,13 @@ void NailArtDialog::ClickCollectionCell(const DRSkins& row, NailArtDialogCollect
 void NailArtDialog::ClickConfirm() {
     if (m_Confirmed) return;
     m_Confirmed = true;
-    const int opening = m_Opening;
-    StartCoroutine(FormDelay::DelaySeconds(this, kCloseSeconds, [this, opening] {
-        if (opening != m_Opening) return;
+    AfterSeconds(kCloseSeconds, [this] {
         if (Engine::GameObject* bar = DecorationChild(gameObject(), BottomeBar)) bar->SetActive(false);
         if (m_Spine) m_Spine->ShowSpineObj(false);
         auto task = data ? data->task : nullptr;
         CloseView();
         if (task && task->task) DecorationTaskFeedback::Show(*task->task, nullptr);
-    }));
+    });
     if (Engine::GameObject* start = DecorationChild(gameObject(), NailStart))
         if (auto* p = start->GetComponent<Engine::ParticleSystem>()) {
             p->Stop(true);
@@ -121,11 +108,7 @@ void NailArtDialog::ClickConfirm() {
 }
 
 void NailArtDialog::CloseView() {
-    if (m_Closed) return;
-    m_Closed = true;
-    auto confirm = data ? data->ConfirmBlock : nullptr;
-    Close(true);
-    if (confirm) confirm();
+    CloseOnce({}, data ? data->ConfirmBlock : nullptr);
 }
 
 void NailArtDialog::ShowFeedBack() {

@@ -9,13 +9,13 @@
 #include "foundations/pool/ChildItemPool.h"
 #include "makeover/decoration/DecorationCollectionCells.h"
 #include "makeover/decoration/DecorationDialogData.h"
-#include "shell/ui/UGuiForm.h"
+#include "makeover/decoration/DecorationTaskForm.h"
 
 namespace DrelkGame {
 
 class ManicureSpineManager;
 
-class NailArtDialog : public UGuiForm {
+class NailArtDialog : public DecorationTaskForm {
   public:
     static constexpr float kCloseSeconds = 1.0f;
     static constexpr int kTitleKey = 36103;
@@ -49,9 +49,7 @@ class NailArtDialog : public UGuiForm {
 
   private:
     Engine::Ref<ManicureSpineManager> m_Spine;
-    int m_Opening = 0;
     bool m_Confirmed = false;
-    bool m_Closed = false;
 };
 
 }  // namespace DrelkGame

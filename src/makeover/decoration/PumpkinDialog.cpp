@@ -15,7 +15,6 @@
 #include "player/tables/DRSkins.h"
 #include "player/tables/DRTasks.h"
 #include "shell/proxy/ProxyManager.h"
-#include "shell/ui/FormDelay.h"
 #include "shell/ui/UIExtension.h"
 
 namespace DrelkGame {
@@ -34,19 +33,10 @@ PumkinProcessType PumpkinDialog::Stage() const {
 
 void PumpkinDialog::OnOpen(const std::any& userData) {
     UGuiForm::OnOpen(userData);
-    ++m_Opening;
+    data = BeginOpening<PumpkinDialogData>(userData, "PumpkinDialog: opened without its data; lists nothing");
     m_Confirmed = m_Ended = false;
     m_Spine = Engine::Ref<PumpkinSpineManager>(gameObject()->GetComponent<PumpkinSpineManager>());
-    if (const auto* given = std::any_cast<std::shared_ptr<PumpkinDialogData>>(&userData); given && *given)
-        data = *given;
-    else {
-        Engine::Log::Error("PumpkinDialog: opened without its data; lists nothing");
-        data = std::make_shared<PumpkinDialogData>();
-    }
-    Engine::GameObject* cell = DecorationChild(gameObject(), CollectionCell);
-    Engine::GameObject* container = DecorationChild(gameObject(), Container);
-    CellList.Init(cell ? cell->GetComponent<NailArtDialogCollectionCell>() : nullptr,
-                  container ? container->transform() : nullptr, false);
+    InitCells(CellList, CollectionCell, Container);
     const int stage = static_cast<int>(Stage());
     DecorationSetText(gameObject(), Title,
                       stage >= 1 && stage <= 4 ? DecorationText(kTitleKeys[stage - 1], "") : "");
@@ -55,11 +45,7 @@ void PumpkinDialog::OnOpen(const std::any& userData) {
     if (Engine::GameObject* btn = DecorationChild(gameObject(), ConfrimBtn)) btn->SetActive(false);
     for (const std::string* path : {&NailStart, &NailEnd})
         if (Engine::GameObject* go = DecorationChild(gameObject(), *path)) go->SetActive(false);
-    const int opening = m_Opening;
-    if (m_Spine)
-        m_Spine->SpineAniamtionCompletionAction = [this, opening] {
-            if (opening == m_Opening) OnAnimationCompleted();
-        };
+    if (m_Spine) m_Spine->SpineAniamtionCompletionAction = InThisOpening([this] { OnAnimationCompleted(); });
     RefreshUI();
 }
 
@@ -134,12 +120,11 @@ void PumpkinDialog::ClickConfirm() {
     if (m_Spine) m_Spine->StartAnimation();
     PlayUISound(DecorationTaskFeedback::kSoundConfirm);
     if (Engine::GameObject* bar = DecorationChild(gameObject(), BottomeBar)) bar->SetActive(false);
-    const int opening = m_Opening;
-    StartCoroutine(FormDelay::DelaySeconds(this, kAnimationTimeoutSeconds, [this, opening] {
-        if (opening != m_Opening || m_Ended) return;
+    AfterSeconds(kAnimationTimeoutSeconds, [this] {
+        if (m_Ended) return;
         Engine::Log::Warning("PumpkinDialog: the stage animation did not end; the task goes on");
         OnAnimationCompleted();
-    }));
+    });
 }
 
 void PumpkinDialog::OnAnimationCompleted() {
@@ -147,11 +132,9 @@ void PumpkinDialog::OnAnimationCompleted() {
     if (!m_Confirmed || m_Ended) return;
     m_Ended = true;
     auto closeAction = data ? data->closeAction : nullptr;
-    const int opening = m_Opening;
-    auto closeSelf = [this, opening] {
-        if (opening != m_Opening) return;
+    auto closeSelf = InThisOpening([this] {
         if (UIExtension::GetUIForm(UIExtension::UI(), kFormId) == this) Close(true);
-    };
+    });
     if (data && data->task && data->task->task)
         DecorationTaskFeedback::Show(*data->task->task, closeSelf);
     else

@@ -10,14 +10,14 @@
 #include "foundations/pool/ChildItemPool.h"
 #include "makeover/decoration/DecorationCollectionCells.h"
 #include "makeover/decoration/DecorationDialogData.h"
+#include "makeover/decoration/DecorationTaskForm.h"
 #include "player/model/ChangeSectionType.h"
-#include "shell/ui/UGuiForm.h"
 
 namespace DrelkGame {
 
 class PumpkinSpineManager;
 
-class PumpkinDialog : public UGuiForm {
+class PumpkinDialog : public DecorationTaskForm {
   public:
     static constexpr int kFormId = 10056;
     // Titles by stage 1..4.
@@ -57,7 +57,6 @@ class PumpkinDialog : public UGuiForm {
     void OnAnimationCompleted();
 
     Engine::Ref<PumpkinSpineManager> m_Spine;
-    int m_Opening = 0;
     bool m_Confirmed = false;
     bool m_Ended = false;
 };
