@@ -4,7 +4,6 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "makeover/decoration/DecorationTaskFeedback.h"
 #include "makeover/decoration/DecorationView.h"
 #include "makeover/decoration/ManicureSpineManager.h"
@@ -13,34 +12,14 @@
 
 namespace DrelkGame {
 
-namespace {
-
-void PlayParticles(Engine::GameObject* go) {
-    if (!go) return;
-    go->SetActive(true);
-    if (auto* p = go->GetComponent<Engine::ParticleSystem>()) p->Play();
-}
-
-}  // namespace
-
-void NailArtDialog::Awake() {
-    UGuiForm::Awake();
-    if (Engine::GameObject* go = DecorationChild(gameObject(), ConfrimBtn))
-        if (auto* button = go->GetComponent<Engine::Button>())
-            button->onClick().Add([this] { ClickConfirm(); });
-}
-
 void NailArtDialog::OnOpen(const std::any& userData) {
     UGuiForm::OnOpen(userData);
     data = BeginOpening<NailArtDlgData>(userData, "NailArtDialog: opened without its data; lists nothing");
     m_Confirmed = false;
     m_Spine = Engine::Ref<ManicureSpineManager>(gameObject()->GetComponent<ManicureSpineManager>());
-    InitCells(CellList, CollectionCell, Container);
+    PreparePick();
     DecorationSetText(gameObject(), Title, DecorationText(kTitleKey, ""));
     if (m_Spine) m_Spine->ShowSpineObj(true);
-    if (Engine::GameObject* btn = DecorationChild(gameObject(), ConfrimBtn)) btn->SetActive(false);
-    for (const std::string* path : {&NailStart, &NailEnd})
-        if (Engine::GameObject* go = DecorationChild(gameObject(), *path)) go->SetActive(false);
     RefreshUI();
 }
 
@@ -50,15 +29,9 @@ void NailArtDialog::RefreshUI() {
         bar->SetActive(true);
     }
     const auto& rows = data->task ? data->task->skins : std::vector<const DRSkins*>{};
-    CellList.SetCount(static_cast<int32_t>(rows.size()));
-    for (int32_t i = 0; i < CellList.Count(); ++i) {
-        NailArtDialogCollectionCell* c = CellList.GetItem(i);
-        c->RefreshUI(*rows[static_cast<size_t>(i)]);
-        c->Selected(false);
-        c->clickBlock = [this](const DRSkins& row, NailArtDialogCollectionCell* tapped) {
-            ClickCollectionCell(row, tapped);
-        };
-    }
+    ShowCells(rows, [this](const DRSkins& row, NailArtDialogCollectionCell* tapped) {
+        ClickCollectionCell(row, tapped);
+    });
     if (Engine::GameObject* hand = DecorationChild(gameObject(), handSpine))
         if (auto* view = hand->GetComponent<Engine::SkeletonGraphic>(); view && view->skeleton())
             view->skeleton()->SetSkin(ManicureSpineManager::kHandSkin);
@@ -76,15 +49,12 @@ void NailArtDialog::UpdateSpine() {
 }
 
 void NailArtDialog::ClickCollectionCell(const DRSkins& row, NailArtDialogCollectionCell* cell) {
-    for (int32_t i = 0; i < CellList.Count(); ++i)
-        if (NailArtDialogCollectionCell* c = CellList.GetItem(i)) c->Selected(false);
-    if (cell) cell->Selected(true);
+    Pick(cell);
     if (m_Spine) m_Spine->UpdateSkin(row.SkinPath());
     if (Engine::GameObject* hand = DecorationChild(gameObject(), handSpine))
         if (auto* view = hand->GetComponent<Engine::SkeletonGraphic>(); view && view->skeleton())
             view->skeleton()->SetSlotsToSetupPose();
-    if (Engine::GameObject* btn = DecorationChild(gameObject(), ConfrimBtn)) btn->SetActive(true);
-    PlayParticles(DecorationChild(gameObject(), NailStart));
+    PlayParticles(NailStart);
     PlayUISound(DecorationTaskFeedback::kSoundPick);
 }
 
@@ -103,7 +73,7 @@ void NailArtDialog::ClickConfirm() {
             p->Stop(true);
             p->Clear(true);
         }
-    PlayParticles(DecorationChild(gameObject(), NailEnd));
+    PlayParticles(NailEnd);
     PlayUISound(DecorationTaskFeedback::kSoundConfirm);
 }
 

@@ -2,10 +2,8 @@
 
 #include <vector>
 
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/ui/Button.h"
 #include "makeover/decoration/DecorationTaskFeedback.h"
 #include "makeover/decoration/DecorationView.h"
 #include "makeover/decoration/PumpkinSpineManager.h"
@@ -19,13 +17,6 @@
 
 namespace DrelkGame {
 
-void PumpkinDialog::Awake() {
-    UGuiForm::Awake();
-    if (Engine::GameObject* go = DecorationChild(gameObject(), ConfrimBtn))
-        if (auto* button = go->GetComponent<Engine::Button>())
-            button->onClick().Add([this] { ClickConfirm(); });
-}
-
 PumkinProcessType PumpkinDialog::Stage() const {
     const DRTasks* task = data && data->task ? data->task->task : nullptr;
     return static_cast<PumkinProcessType>(task ? task->Type() : 0);
@@ -36,15 +27,12 @@ void PumpkinDialog::OnOpen(const std::any& userData) {
     data = BeginOpening<PumpkinDialogData>(userData, "PumpkinDialog: opened without its data; lists nothing");
     m_Confirmed = m_Ended = false;
     m_Spine = Engine::Ref<PumpkinSpineManager>(gameObject()->GetComponent<PumpkinSpineManager>());
-    InitCells(CellList, CollectionCell, Container);
+    PreparePick();
     const int stage = static_cast<int>(Stage());
     DecorationSetText(gameObject(), Title,
                       stage >= 1 && stage <= 4 ? DecorationText(kTitleKeys[stage - 1], "") : "");
     DecorationSetText(gameObject(), ConfrimBtn + "/Label", DecorationText(kConfirmKey, ""));
     if (m_Spine) m_Spine->ShowSpineObj(true);
-    if (Engine::GameObject* btn = DecorationChild(gameObject(), ConfrimBtn)) btn->SetActive(false);
-    for (const std::string* path : {&NailStart, &NailEnd})
-        if (Engine::GameObject* go = DecorationChild(gameObject(), *path)) go->SetActive(false);
     if (m_Spine) m_Spine->SpineAniamtionCompletionAction = InThisOpening([this] { OnAnimationCompleted(); });
     RefreshUI();
 }
@@ -70,15 +58,7 @@ void PumpkinDialog::RefreshUI() {
             break;
     }
     if (Engine::GameObject* bar = DecorationChild(gameObject(), BottomeBar)) bar->SetActive(true);
-    CellList.SetCount(static_cast<int32_t>(rows.size()));
-    for (int32_t i = 0; i < CellList.Count(); ++i) {
-        NailArtDialogCollectionCell* c = CellList.GetItem(i);
-        c->RefreshUI(*rows[static_cast<size_t>(i)]);
-        c->Selected(false);
-        c->clickBlock = [this](const DRSkins& row, NailArtDialogCollectionCell* tapped) {
-            OnTap(row, tapped);
-        };
-    }
+    ShowCells(rows, [this](const DRSkins& row, NailArtDialogCollectionCell* tapped) { OnTap(row, tapped); });
     if (!rows.empty()) {
         ClickCollectionCell(*rows.front(), CellList.GetItem(0));
         if (Stage() == PumkinProcessType::PumkinProcessTypeCarve)
@@ -92,20 +72,14 @@ void PumpkinDialog::OnTap(const DRSkins& row, NailArtDialogCollectionCell* cell)
     ClickCollectionCell(row, cell);
     if (Stage() == PumkinProcessType::PumkinProcessTypeCarve) {
         if (auto user = ProxyManager::userProxy()) user->SetPumkinShapeType(CellList.IndexOf(cell));
-        if (Engine::GameObject* go = DecorationChild(gameObject(), NailStart)) {
-            go->SetActive(true);
-            if (auto* p = go->GetComponent<Engine::ParticleSystem>()) p->Play();
-        }
+        PlayParticles(NailStart);
     }
     PlayUISound(DecorationTaskFeedback::kSoundPick);
 }
 
 void PumpkinDialog::ClickCollectionCell(const DRSkins& row, NailArtDialogCollectionCell* cell) {
-    for (int32_t i = 0; i < CellList.Count(); ++i)
-        if (NailArtDialogCollectionCell* c = CellList.GetItem(i)) c->Selected(false);
-    if (cell) cell->Selected(true);
+    Pick(cell);
     if (m_Spine && data->task && data->task->task) m_Spine->UpdateSkin(Stage(), row, *data->task->task);
-    if (Engine::GameObject* btn = DecorationChild(gameObject(), ConfrimBtn)) btn->SetActive(true);
 }
 
 void PumpkinDialog::UpdateSpine() {
