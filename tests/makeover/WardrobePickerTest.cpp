@@ -305,6 +305,24 @@ TEST_F(WardrobePickerTest, ALockedCardNamesTheStoryCharacterThatUnlocksIt) {
         << "none of the player's story lines: character 1; story line 7: its character 2";
 }
 
+TEST_F(WardrobePickerTest, ACardTappedOverTheOpenWardrobeChangesItsCharacter) {
+    Data().unlockCharactersList = {2003, 2001};
+    Manager().ShowCharcterId = 2003;
+    provider->Add(CharaShowItem::WardrobeDialog, "test", "10142");
+    UIExtension::OpenUIForm(ui, CharaShowItem::WardrobeDialog, {}, false, false);
+    Frames(2);
+    WardrobeOneForm* f = Open();
+    ASSERT_NE(f, nullptr);
+    const size_t opened = playerui::Opened().size();
+    Card(f, 2001)->OnBtnClick_OpenWardrobeTwoForm();
+    Seconds(1);
+    EXPECT_EQ(Manager().ShowCharcterId, 2001);
+    EXPECT_EQ(Engine::Preferences::GetInt("ShowCharcterId", 0), 2001);
+    EXPECT_EQ(Form(WardrobeOneForm::FormId), nullptr) << "the picker closes";
+    EXPECT_EQ(playerui::Opened().size(), opened) << "the wardrobe is not opened a second time";
+    EXPECT_TRUE(On(Role(f, 2001), "Select")) << "806 tells the icons";
+}
+
 TEST_F(WardrobePickerTest, TheTrialWithoutTheHomeButtonOpensTheWardrobeAtOnce) {
     Engine::Preferences::SetInt("ShowCharcterId", 2001);
     UIExtension::OpenUIForm(ui, WardrobeTrailer::FormId, {}, false, false);

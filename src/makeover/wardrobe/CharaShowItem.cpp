@@ -19,6 +19,7 @@
 #include "makeover/tasks/DressUpDataLoader.h"
 #include "makeover/wardrobe/WardrobeFeatureSwitch.h"
 #include "makeover/wardrobe/WardrobeManager.h"
+#include "makeover/wardrobe/WardrobeOneForm.h"
 #include "makeover/wardrobe/WardrobeRole.h"
 #include "player/proxy/UserProxy.h"
 #include "player/proxy/WardrobeOneProxy.h"
@@ -219,6 +220,12 @@ void CharaShowItem::OpenDialogAfterLoadAsset(int characterId) {
     WardrobeManager::Instance().ShowCharcterId = characterId;
     Engine::Preferences::SetInt(WardrobeRole::ShowCharacterKey, characterId);
     Engine::Preferences::Save();
+    if (WardrobeOneForm::WardrobeIsOpen()) {
+        // From the head button: the open wardrobe changes its character instead of opening again.
+        UIExtension::CloseUIForm(UIExtension::UI(), PickerFormId);
+        WardrobeOneForm::ShowInOpenWardrobe();
+        return;
+    }
     SceneTransition* transition = SceneTransition::Instance();
     const std::string asset = AssetUtility::GetAsset(row->PrefabPath() + ".json");
     auto load = [asset, characterId](const std::string&) {
@@ -232,7 +239,7 @@ void CharaShowItem::OpenDialogAfterLoadAsset(int characterId) {
                                           const std::any&) {
             EventManager::Instance().NotifyEvent(Constant::Event::UpdateCatState, {std::any(false)});
             UIExtension::OpenUIForm(UIExtension::UI(), WardrobeDialog, std::any(characterId), true, false);
-            UIExtension::CloseUIForm(UIExtension::UI(), WardrobeOneForm);
+            UIExtension::CloseUIForm(UIExtension::UI(), PickerFormId);
         };
         callbacks.failure = [characterId](const std::string& name, Framework::LoadResourceStatus,
                                           const std::string& message, const std::any&) {

@@ -23,7 +23,7 @@ namespace DrelkGame {
 class CharaShowItem : public Engine::MonoBehaviour {
   public:
     static constexpr int WardrobeDialog = 10142;
-    static constexpr int WardrobeOneForm = 10144;
+    static constexpr int PickerFormId = 10144;
     static constexpr float UnlockSeconds = 1.5f;
     static constexpr int OutlineBaseHeight = 290;
     static constexpr int HeroBaseHeight = 335;

@@ -149,10 +149,15 @@ void WardrobeOneForm::OnClickRole() {
     Close();
     WardrobeManager& manager = WardrobeManager::Instance();
     // From the tab bar there is no wardrobe to show the choice in: the choice opens it.
-    if (!UIExtension::GetUIForm(UIExtension::UI(), WardrobeDialogId)) {
+    if (!WardrobeIsOpen()) {
         manager.OpenDialogAfterLoadAsset(manager.ShowCharcterId);
         return;
     }
+    ShowInOpenWardrobe();
+}
+
+void WardrobeOneForm::ShowInOpenWardrobe() {
+    WardrobeManager& manager = WardrobeManager::Instance();
     manager.curCharacter =
         Engine::Ref<MixAndMatchSkinBaseManager>(DressUpDataLoader::SpawnCharacter(manager.ShowCharcterId));
     if (manager.curCharacter) manager.curCharacter->ResetLastSkins();
@@ -160,6 +165,10 @@ void WardrobeOneForm::OnClickRole() {
         camera->ChangeViewPortType(CameraViewPortType::CameraWardrobeViewDressUpType, nullptr, {}, 0.01f);
     EventManager::Instance().NotifyEvent(Constant::Event::ChangeWardrobeRole);
     EventManager::Instance().NotifyEvent(Constant::Event::RefreshRedDot);
+}
+
+bool WardrobeOneForm::WardrobeIsOpen() {
+    return UIExtension::GetUIForm(UIExtension::UI(), WardrobeDialogId) != nullptr;
 }
 
 void WardrobeOneForm::OnClickClose() {

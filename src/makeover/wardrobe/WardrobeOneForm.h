@@ -45,6 +45,9 @@ class WardrobeOneForm : public BaseDialog {
     void OnClickRole();
     void OnClickClose();
     void RefreshRoles();
+    // The wardrobe, open under the picker, shows ShowCharcterId: spawned, its tries dropped.
+    static void ShowInOpenWardrobe();
+    static bool WardrobeIsOpen();
     // The wardrobe characters as the cards show them: table order, 2003 first.
     static std::vector<const DRCharacters*> WardrobeCharacters();
 
