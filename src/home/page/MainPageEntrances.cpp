@@ -72,7 +72,8 @@ void MainPageUI::ClickPurchaseGuideEntrance() {
     DiscountStoreParams params;
     params.source = DiscountStoreParams::GuideEntrance;
     params.countGuideShow = false;
-    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::DiscountStoreDialog, std::any(params), false, false);
+    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::DiscountStoreDialog, std::any(params), false,
+                            false);
 }
 
 void MainPageUI::UpdateVibeLeftTime() {
