@@ -66,7 +66,8 @@ constexpr std::pair<const char*, const char*> kLabels[] = {
     {"RightArea/TileThemeBtn/Label", "10262"},    {"RightArea/benefitBtn/Label", "10263"},
     {"RightArea/btnWinStreak/Label", "10264"},    {"BottomBar/storyIconBtn/Title", "10265"},
     {"BottomBar/homeIconBtn/Title", "10266"},     {"BottomBar/dressIconBtn/Title", "10267"},
-    {"BottomBar/wardrobeIcomBtn/Title", "10268"}, {"ChangeSkinView/BtnConfirm/Text", "10271"}};
+    {"BottomBar/wardrobeIcomBtn/Title", "10268"}, {"ChangeSkinView/BtnConfirm/Text", "10271"},
+    {"RightArea/SalesCell/Label", "30268"}};
 
 }  // namespace
 
@@ -253,6 +254,7 @@ void MainPageUI::BindButtons() {
     bind(kWardrobeIcon, [this] { OnClickWardrobeIcomBtn(); });
     bind("RightArea/TileThemeBtn", [this] { ClickTileThemeBtn(); });
     bind(kVibeCell, [this] { ShowVibeThemeDialog(); });
+    bind(kSalesCell, [this] { ClickPurchaseGuideEntrance(); });
     // The areas behind these entrances are not open yet.
     for (const char* path : {"SettingBtn", "RightArea/benefitBtn", "RightArea/btnWinStreak"})
         bind(path, [] { ShowNotOpenYet(); });

@@ -67,6 +67,13 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     static constexpr const char* kVibeCell = "RightArea/vibeCell";
     static constexpr const char* kVibeLeftTime = "RightArea/vibeCell/vibeLeftTimeTxt";
     static constexpr const char* kVibeOff = "RightArea/vibeCell/vibeOffText";
+    // The limited coin packs' entrance, the purchase guide into the discount store; it stands in the
+    // vibe entrance's place, as the two never show together.
+    static constexpr const char* kSalesCell = "RightArea/SalesCell";
+    static constexpr const char* kSalesOff = "RightArea/SalesCell/OffTextContainer";
+    static constexpr const char* kSalesOffText = "RightArea/SalesCell/OffTextContainer/OffText";
+    static constexpr const char* kGiftAtlas = "atlas/GiftPack";
+    static constexpr int32_t kSalesLevel = 18;
     static constexpr const char* kThemeRedDot = "RightArea/TileThemeBtn/TileThemeRed";
     static constexpr const char* kStoryIcon = "BottomBar/storyIconBtn";
     static constexpr const char* kDressIcon = "BottomBar/dressIconBtn";
@@ -178,7 +185,10 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     void ClickTileThemeBtn();
     // The vibe pack's entrance shows while its phase's pack is open and not bought, with the
     // phase's look, its discount and a countdown ticking every second.
+    // The sales entrance shows above level 18 while a limited coin pack is left and no vibe pack
+    // runs, with the first pack's look and discount.
     void RefreshSalesEntrances();
+    void ClickPurchaseGuideEntrance();
     void UpdateVibeLeftTime();
     void ShowVibeThemeDialog();
     // The bottom bar's story, dress-up and wardrobe icons: the pressed look, 0.1 s, all three back

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -36,8 +37,10 @@
 #include "shell/ui/CommonDialogData.h"
 #include "shell/ui/FormDelay.h"
 #include "shell/ui/UIExtension.h"
+#include "shop/gifts/StoryGiftManager.h"
 #include "shop/vip/CurrencyHelpDialogs.h"
 #include "story/StoryLineManager.h"
+#include "story/directory/StoryDirOpenParams.h"
 #include "tracking/GameEventTracker.h"
 #include "ui/UIManager.h"
 #include "ui/effects/EffectMoveManager.h"
@@ -352,9 +355,23 @@ void TaskDialog::FinishTask(const DressUpTaskRef& cellData, TaskCell* cell) {
     DressUpManager& manager = DressUpManager::Instance();
     const auto type = static_cast<TaskType>(cellData->task->TaskType());
     if (type == TaskType::TaskTypeNewStory) {
-        // The next chapter unlocks through the story directory, which is not open yet.
+        // The directory unlocks the next chapter and finishes the task; its close may offer the
+        // story gift.
         OnClickCloseBtn();
-        MainPageUI::ShowNotOpenYet();
+        StoryDirOpenParams params;
+        params.sourceType = 2;
+        params.onClose = [] {
+            if (Engine::Application::quitRequested()) return;
+            if (StoryGiftManager* gift = StoryGiftManager::Instance()) gift->CheckOpenStoryGift();
+        };
+        params.taskFlag = true;
+        params.taskInfo = cellData;
+        Engine::Ref<TaskDialog> self(this);
+        params.onPlay = [self, cell] {
+            if (self) self->LaskClickFinishCell = cell;
+        };
+        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::StoryCharacterDirSystemUI, std::any(params),
+                                true, false);
         return;
     }
     if (static_cast<int>(type) > static_cast<int>(TaskType::TaskTypeHangFinish)) return;
