@@ -294,6 +294,20 @@ TEST_F(HeroPictureTest, AFinishedChapterPhotographsTheCharacterTheFrameAfter) {
     EXPECT_EQ(CountLogs("HeroPicture"), 0);
 }
 
+TEST_F(HeroPictureTest, TheWinkResetBeforeThePictureKeepsTheSavedLook) {
+    WriteCameraTemplate();
+    User().SetSkinPath(1, ChangeSectionType::ChangeSectionTypeDressUp, 3, "Dress/dress1-01");
+    User().SetSkinPath(1, ChangeSectionType::ChangeSectionTypeDressUp, 2, "Shoes/shoes1-01");
+    ASSERT_TRUE(Home());
+    Manager().PrepareHeroPicture(1);
+    Frames(2);
+    // The composer tried nothing: its empty trial is not confirmed over the worn dress.
+    EXPECT_EQ(User().GetSkinPath(1, ChangeSectionType::ChangeSectionTypeDressUp, 3), "Dress/dress1-01");
+    EXPECT_EQ(User().GetSkinPath(1, ChangeSectionType::ChangeSectionTypeDressUp, 2), "Shoes/shoes1-01");
+    KillAndRestart();
+    EXPECT_EQ(User().GetSkinPath(1, ChangeSectionType::ChangeSectionTypeDressUp, 3), "Dress/dress1-01");
+}
+
 TEST_F(HeroPictureTest, NoPictureForAnUnlockedOrUnknownCharacter) {
     WriteCameraTemplate();
     ASSERT_TRUE(Home());
