@@ -26,6 +26,7 @@
 #include "home/tasks/HomeText.h"
 #include "home/tasks/TaskCell.h"
 #include "home/tasks/TaskProgressBase.h"
+#include "makeover/pictures/HeroPictureManager.h"
 #include "makeover/tasks/DressUpManager.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
@@ -192,6 +193,8 @@ void TaskDialog::RefreshProgress() {
         self->LaskClickFinishCell = nullptr;
         self->IsPlayingAnimation = false;
         self->OnClickCloseBtn();
+        if (auto user = ProxyManager::userProxy(); user && user->Model().CurrentCharacter)
+            HeroPictureManager::Instance().PrepareHeroPicture(user->Model().CurrentCharacter->characID);
     });
 }
 
