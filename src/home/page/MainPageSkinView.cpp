@@ -11,6 +11,7 @@
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "home/page/HomeCharacter.h"
+#include "home/page/HomeSkinUnlock.h"
 #include "home/page/HomeTaskSkinCell.h"
 #include "home/page/MainPageUI.h"
 #include "makeover/CameraManager.h"
@@ -330,6 +331,11 @@ void MainPageUI::OnSkinCellClick(const DRSkins* data, HomeTaskSkinCell* cell) {
 
 void MainPageUI::ConfirmChangeSkinView() {
     if (!selectedSkin || !currentTask) return;
+    Engine::Ref<MainPageUI> self(this);
+    if (HomeSkinUnlock::OpenIfLocked(*selectedSkin, [self] {
+            if (self) self->ConfirmChangeSkinView();
+        }))
+        return;
     ShowSkinView(false);
     if (MixAndMatchSkinBaseManager* composer = HomeCharacter::Composer()) {
         if (!selectedSkin->ConfirmSkinAfterAnimation())
