@@ -4,7 +4,8 @@
 # button's picker switches to Ethan. Ethan buys a coin item (the coins fly, the item is worn, the
 # charm banner shows) and claims his first charm tier. The game is then killed (-9, the save never
 # closed); after a restart the item, the coins, the claim and the chosen character are kept.
-# The picker, the wardrobe, the flight and the bought item are screenshotted.
+# Mia's card shows her picture, taken before her wardrobe opened, Ethan's his outline. The picker,
+# the wardrobe, the flight, the bought item and the claim are screenshotted.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 
@@ -17,6 +18,10 @@ state() { grep '"wardrobe state"' "$1" | tail -1; }
   cat <<EOS
 seconds 1
 debug "makeover chapter 6"
+seconds 1
+# As a chapter's last task does while Mia's wardrobe is still closed: her card gets her picture.
+debug "wardrobe picture"
+seconds 1
 debug "wardrobe level 46"
 seconds 1
 debug "wardrobe list 2003"
@@ -71,6 +76,7 @@ scene
 EOS
 } >"$tmp/first.txt"
 run_killed "$tmp/first.txt" "$tmp/save" "$tmp/out1"
+[ -s "$tmp/save/HeroPicture/2003.png" ] || fail "no picture of Mia was stored"
 grep -q '"id":10142' "$tmp/out1" || fail "the card did not open the wardrobe: $(grep '"forms"' "$tmp/out1" | head -1)"
 switched=$(grep '"wardrobe state"' "$tmp/out1" | head -1)
 echo "$switched" | grep -q '"character":2001' || fail "the picker did not switch to Ethan: $switched"

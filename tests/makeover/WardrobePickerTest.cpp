@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -65,12 +67,14 @@ class WardrobePickerTest : public PlayerUiTest {
         m_OldData = Engine::Application::dataPath();
         Engine::Application::SetDataPath(DRELK_DATA);
         RegisterWardrobeComponents();
-        CharaShowItem::HeroTexture = nullptr;
-        CharaShowItem::ScreenAspectSize = nullptr;
+        // No hero pictures unless a test gives some.
+        m_Texture = std::exchange(CharaShowItem::HeroTexture, nullptr);
+        m_ScreenWidth = Engine::Screen::width();
+        m_ScreenHeight = Engine::Screen::height();
     }
     void TearDown() override {
-        CharaShowItem::HeroTexture = nullptr;
-        CharaShowItem::ScreenAspectSize = nullptr;
+        CharaShowItem::HeroTexture = m_Texture;
+        Engine::Screen::SetSize(m_ScreenWidth, m_ScreenHeight);
         PlayerUiTest::TearDown();
         for (const char* name :
              {"CoinCurrentCell", "DiamondCurrentCell", "MoneyCurrentCell", "WardrobeTransitionCanvas"})
@@ -148,6 +152,8 @@ class WardrobePickerTest : public PlayerUiTest {
     }
 
     std::string m_OldData;
+    CharaShowItem::TextureSource m_Texture;
+    int m_ScreenWidth = 0, m_ScreenHeight = 0;
 };
 
 TEST_F(WardrobePickerTest, ItListsTheWardrobeCharactersWith2003FirstAndKeepsThem) {
@@ -263,10 +269,8 @@ TEST_F(WardrobePickerTest, CardPicturesAreSizedByTheirKind) {
     ASSERT_NE(f, nullptr);
     CharaShowItem* card = Card(f, 2003);
     ASSERT_NE(card, nullptr);
-    // A 1080 x 1920 screen: the picture's height at most the base, its width by the screen.
-    CharaShowItem::ScreenAspectSize = [](int maxSize) {
-        return std::pair<int, int>{maxSize * 1080 / 1920, maxSize};
-    };
+    // A hero picture takes the screen's shape, the base its long side.
+    Engine::Screen::SetSize(1080, 1920);
     auto hero = std::make_shared<Engine::Texture2D>(576, 1024);
     auto outline = std::make_shared<Engine::Texture2D>(300, 600);
     bool giveOutline = false;

@@ -16,6 +16,8 @@
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/resource/ResourceComponent.h"
+#include "makeover/pictures/HeroPictureManager.h"
+#include "makeover/pictures/HeroPictureTextureUtil.h"
 #include "makeover/tasks/DressUpDataLoader.h"
 #include "makeover/wardrobe/WardrobeFeatureSwitch.h"
 #include "makeover/wardrobe/WardrobeManager.h"
@@ -35,8 +37,9 @@
 
 namespace DrelkGame {
 
-CharaShowItem::TextureSource CharaShowItem::HeroTexture;
-CharaShowItem::AspectSize CharaShowItem::ScreenAspectSize;
+CharaShowItem::TextureSource CharaShowItem::HeroTexture = [](int characterId, bool& outline) {
+    return HeroPictureManager::Instance().GetHeroTextureShared(characterId, outline);
+};
 
 namespace {
 
@@ -147,7 +150,7 @@ CharaShowItem::Placement CharaShowItem::PlacementFor(int textureWidth, int textu
         p.position = start;
     } else {
         const int base = HeightAdjust + HeroBaseHeight;
-        const auto [w, h] = ScreenAspectSize ? ScreenAspectSize(base) : std::pair<int, int>{0, base};
+        const auto [w, h] = HeroPictureTextureUtil::GetScreenAspectSize(base);
         p.width = widthAndHeightScale * static_cast<float>(w);
         p.height = widthAndHeightScale * static_cast<float>(h);
         p.position = start + PictureOffset;

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/MonoBehaviour.h"
@@ -42,11 +41,9 @@ class CharaShowItem : public Engine::MonoBehaviour {
     Engine::Vector3 startPicturePosition{0, 0, 0};
 
     // Where the pictures come from: the character's texture (null for none) with whether it is
-    // the outline picture, and the hero picture's size for a base height. Tests replace them.
+    // the outline picture. Tests replace it.
     using TextureSource = std::function<std::shared_ptr<Engine::Texture2D>(int characterId, bool& outline)>;
-    using AspectSize = std::function<std::pair<int, int>(int maxSize)>;
     static TextureSource HeroTexture;
-    static AspectSize ScreenAspectSize;
 
     bool WantsUpdates() const override { return false; }
     void Reflect(Engine::FieldVisitor& v) override;

@@ -6,6 +6,7 @@
 
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "makeover/pictures/HeroPictureManager.h"
 #include "makeover/wardrobe/WardrobeManager.h"
 #include "match/PuzzleMatchManager.h"
 #include "player/proxy/UserProxy.h"
@@ -55,6 +56,13 @@ bool WardrobeDebugCommands::Handle(const std::string& command, std::string& repl
     } else if (verb == "coins") {
         if (auto user = ProxyManager::userProxy()) user->AddCoin(id - user->Model().CoinCount, true);
         reply = std::to_string(id);
+    } else if (verb == "picture") {
+        // What a chapter's last task does: the shown story character is photographed for its
+        // wardrobe character's card (next frame), unless that wardrobe is open already.
+        auto user = ProxyManager::userProxy();
+        const int story = user && user->Model().CurrentCharacter ? user->Model().CurrentCharacter->characID : 0;
+        HeroPictureManager::Instance().PrepareHeroPicture(story);
+        reply = std::to_string(HeroPictureManager::Instance().GetWardrobeCharacterId(story));
     } else if (verb == "state") {
         const CharacterCharmData charm = manager.CharmLevel(manager.ShowCharcterId);
         nlohmann::json owned = nlohmann::json::array();
