@@ -60,7 +60,8 @@ bool WardrobeDebugCommands::Handle(const std::string& command, std::string& repl
         // What a chapter's last task does: the shown story character is photographed for its
         // wardrobe character's card (next frame), unless that wardrobe is open already.
         auto user = ProxyManager::userProxy();
-        const int story = user && user->Model().CurrentCharacter ? user->Model().CurrentCharacter->characID : 0;
+        const int story =
+            user && user->Model().CurrentCharacter ? user->Model().CurrentCharacter->characID : 0;
         HeroPictureManager::Instance().PrepareHeroPicture(story);
         reply = std::to_string(HeroPictureManager::Instance().GetWardrobeCharacterId(story));
     } else if (verb == "state") {
