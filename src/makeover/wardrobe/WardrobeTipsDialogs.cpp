@@ -12,6 +12,7 @@
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "makeover/wardrobe/WardrobeNewPlayerManager.h"
+#include "makeover/wardrobe/WardrobeTrailer.h"
 #include "match/PuzzleMatchManager.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
@@ -124,10 +125,7 @@ void WardrobeCharacterUnlockDialog::OnOpen(const std::any& userData) {
 }
 
 void WardrobeCharacterUnlockDialog::GotIt() {
-    Engine::GameObject* target = nullptr;
-    if (UGuiForm* home = UIExtension::GetUIForm(UIExtension::UI(), 10000))
-        if (Engine::Transform* t = home->transform()->Find("BottomMainArea/NewDressModeBar/wardrobeBtn"))
-            target = t->gameObject();
+    Engine::GameObject* target = WardrobeTrailer::HomeButton();
     Engine::GameObject* from = Find(btn);
     Close();
     if (target && from)

@@ -45,8 +45,10 @@ void WardrobeTrailer::OnOpen(const std::any& userData) {
 
 Engine::GameObject* WardrobeTrailer::HomeButton() {
     UGuiForm* home = UIExtension::GetUIForm(UIExtension::UI(), MainPageUI);
-    Engine::Transform* t = home ? home->transform()->Find(HomeWardrobeButton) : nullptr;
-    return t ? t->gameObject() : nullptr;
+    if (!home) return nullptr;
+    for (const char* path : {HomeWardrobeButton, HomeWardrobeIcon})
+        if (Engine::Transform* t = home->transform()->Find(path)) return t->gameObject();
+    return nullptr;
 }
 
 void WardrobeTrailer::ClickClose() {

@@ -18,8 +18,10 @@ class WardrobeTrailer : public BaseDialog {
     static constexpr int FormId = 10141;
     static constexpr int MainPageUI = 10000;
     static constexpr float TrailSeconds = 0.8f;
-    // The home page's wardrobe button, where the trail lands.
-    static constexpr const char* HomeWardrobeButton = "BottomBar/wardrobeIcomBtn";
+    // The home page's wardrobe button, where the trail lands: the design's path, else the place
+    // our home page's bottom bar has it (the character unlock notice flies there too).
+    static constexpr const char* HomeWardrobeButton = "BottomMainArea/NewDressModeBar/wardrobeBtn";
+    static constexpr const char* HomeWardrobeIcon = "BottomBar/wardrobeIcomBtn";
 
     // Layout paths (the first a design name).
     std::string WardrobeBtn = "Panel/BtnAccept";
@@ -29,6 +31,8 @@ class WardrobeTrailer : public BaseDialog {
     void ClickClose();
     void OnClickClose() { Close(); }
     void EnterWardrobe();
+    // The home page's wardrobe button when the home page is open.
+    static Engine::GameObject* HomeButton();
 
     Engine::GameObject* Find(const std::string& path) const;
     void Reflect(Engine::FieldVisitor& v) override;
@@ -38,7 +42,6 @@ class WardrobeTrailer : public BaseDialog {
     void OnOpen(const std::any& userData) override;
 
   private:
-    static Engine::GameObject* HomeButton();
     // Steps 2 to 4 of entering: the guide and the opening, after the dialog has gone.
     static void OpenWardrobe();
 };
