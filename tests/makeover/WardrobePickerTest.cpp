@@ -192,6 +192,7 @@ TEST_F(WardrobePickerTest, ALockedCharacterToastsKeepsTheChoiceAndLosesItsMark) 
     EXPECT_EQ(Manager().ShowCharcterId, 2003);
     EXPECT_EQ(Engine::Preferences::GetInt("ShowCharcterId", 0), 2003);
     EXPECT_TRUE(Data().redDotCharaList.empty());
+    EXPECT_FALSE(On(sofia, "RedDot"));
 }
 
 TEST_F(WardrobePickerTest, CancelRestoresTheCharacterAndAChoiceIsStored) {

@@ -109,6 +109,8 @@ void WardrobeRole::OnClick() {
     WardrobeManager& manager = WardrobeManager::Instance();
     manager.RemoveCharaRedData(roleId);
     if (!manager.IsUnlockCharacters(roleId)) {
+        // Its mark is gone from the record: the dot goes with it, not at the next refresh.
+        if (Engine::GameObject* dot = Child(redDot)) dot->SetActive(false);
         UIManager::Toast(LockedText(roleId));
         return;
     }
