@@ -18,6 +18,7 @@
 #include "framework/base/BaseComponent.h"
 #include "framework/resource/AssetKind.h"
 #include "framework/resource/ResourceComponent.h"
+#include "framework/setting/SaveScope.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
@@ -161,11 +162,15 @@ const std::vector<std::pair<const char*, void (*)()>>& ProcedurePreload::Feature
     return starts;
 }
 
+// Each start stores its own first state (a new player's shop offers one by one); one transaction
+// for all of them keeps the disk's sync waits out of the first scene's frame.
 void ProcedurePreload::StartFeatureManagers() {
+    Framework::SaveScope together;
     for (const auto& [name, start] : FeatureManagerStarts()) {
         if (s_FeatureStartHook) s_FeatureStartHook(name);
         start();
     }
+    together.Commit();
 }
 
 // Without the launch page nobody can ask the player; the game goes on as the page's own
@@ -188,7 +193,10 @@ void ProcedurePreload::LaunchFinish() {
 void ProcedurePreload::InitProxys() {
     if (m_IsInitProxy) return;
     m_IsInitProxy = true;
+    // A new player's proxies each store their first model: one transaction for them all.
+    Framework::SaveScope together;
     ProxyManager::Instance().InitProxy();
+    together.Commit();
     HttpResponseCache::PreRequest();
 }
 
