@@ -38,11 +38,16 @@ bool FirstSceneStill() {
     return !resource || resource->Manager().LoadingAssetCount() == 0;
 }
 
+void RunPiece(Piece piece, const char* when) {
+    Engine::Log::Info(Engine::Str("start-up: ", piece.name, " ", when));
+    if (piece.work) piece.work();
+}
+
 void RunFront() {
-    // Taken off first: a piece may add or flush.
+    // Taken off first: a piece may add another.
     Piece piece = std::move(S().pieces.front());
     S().pieces.pop_front();
-    if (piece.work) piece.work();
+    RunPiece(std::move(piece), "after the first scene");
 }
 
 }  // namespace
@@ -74,24 +79,14 @@ void StartUpDeferred::Run(const std::string& name) {
         if (it->name == name) {
             Piece piece = std::move(*it);
             pieces.erase(it);
-            if (piece.work) piece.work();
+            RunPiece(std::move(piece), "at once");
             return;
         }
-}
-
-void StartUpDeferred::Flush() {
-    while (!S().pieces.empty()) RunFront();
 }
 
 void StartUpDeferred::Clear() {
     S().pieces.clear();
     S().quietFrames = 0;
-}
-
-std::vector<std::string> StartUpDeferred::PendingNames() {
-    std::vector<std::string> names;
-    for (const Piece& p : S().pieces) names.push_back(p.name);
-    return names;
 }
 
 }  // namespace DrelkGame

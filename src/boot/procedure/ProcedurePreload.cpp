@@ -1,5 +1,8 @@
 #include "boot/procedure/ProcedurePreload.h"
 
+#include <optional>
+#include <string_view>
+
 #include "ads/ATTManager.h"
 #include "ads/AdManager.h"
 #include "boot/entry/GameEntry.h"
@@ -55,6 +58,7 @@ namespace {
 
 constexpr const char* kLogDeviceActive = "log_device_active";
 constexpr const char* kUserActiveDayDate = "user_active_day_date";
+constexpr const char* kStoreStart = "IAPManager.Initialize";
 
 float RealNow() {
     return Engine::Time::realtimeSinceStartup();
@@ -143,7 +147,7 @@ const std::vector<std::pair<const char*, void (*)()>>& ProcedurePreload::Feature
          }},
         {"DressUpManager.Init", [] { DressUpManager::Instance().Init(); }},
         {"IAPShopListDataManager.LoadShopInfo", [] { IAPShopListDataManager::Instance().LoadShopInfo(); }},
-        {"IAPManager.Initialize", [] { IAPManager::Instance().Initialize(); }},
+        {kStoreStart, [] { IAPManager::Instance().Initialize(); }},
         {"EnergyCDManager.CheckCountDownData", [] { EnergyCDManager::Instance().CheckCountDownData(); }},
         {"EnergyCDManager.CheckThreeMatchGameFail",
          [] { EnergyCDManager::Instance().CheckThreeMatchGameFail(); }},
@@ -162,15 +166,23 @@ const std::vector<std::pair<const char*, void (*)()>>& ProcedurePreload::Feature
     return starts;
 }
 
-// Each start stores its own first state (a new player's shop offers one by one); one transaction
-// for all of them keeps the disk's sync waits out of the first scene's frame.
+// Each start stores its own first state; the local ones share one transaction, which keeps the
+// disk's sync waits out of the first scene's frame. The store's start is not among them: a
+// purchase it delivers is confirmed to the store only once its grant is on the disk.
 void ProcedurePreload::StartFeatureManagers() {
-    Framework::SaveScope together;
+    std::optional<Framework::SaveScope> together;
     for (const auto& [name, start] : FeatureManagerStarts()) {
+        const bool alone = std::string_view(name) == kStoreStart;
+        if (alone && together) {
+            together->Commit();
+            together.reset();
+        } else if (!alone && !together) {
+            together.emplace();
+        }
         if (s_FeatureStartHook) s_FeatureStartHook(name);
         start();
     }
-    together.Commit();
+    if (together) together->Commit();
 }
 
 // Without the launch page nobody can ask the player; the game goes on as the page's own
