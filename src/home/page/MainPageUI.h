@@ -61,7 +61,10 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     static constexpr const char* kSkinCells = "ChangeSkinView/CellContain";
     static constexpr const char* kSkinConfirm = "ChangeSkinView/BtnConfirm";
     static constexpr const char* kSkinCancel = "ChangeSkinView/BtnCancel";
-    static constexpr const char* kFlyStar = "FlyStar";
+    // Where the dress-up effects draw while the page shows: above its panels, below later forms.
+    static constexpr const char* kParticleLayer = "ParticleLayer";
+    static constexpr int kParticleLayerOrder = 50;
+    static constexpr const char* kCrystalCount = "RightArea/benefitBtn/CrystalCount/txtCrystalCount";
     static constexpr const char* kHomeAtlas = "atlas/HomePage";
     // The vibe theme pack's entrance: its look follows the pack's phase.
     static constexpr const char* kVibeCell = "RightArea/vibeCell";
@@ -174,6 +177,8 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     bool HasTaskFeedback() const;
     void OnTaskFeedbackDone();
     void FlyTaskProgressParticle();
+    // The start (a look tried) or end (a look kept) sparkles of the current task on the character.
+    void PlayTaskParticle(bool isEnd);
     void ReportTaskFinished(int32_t diamondCost);
     // The task's feedback lines in order: texts other than "-1.0", localized when an id is given,
     // with the task's icon.
@@ -211,6 +216,7 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     // The same at once, without moving the task list.
     void SetTaskProgressNow();
     void RefreshCurrencies();
+    void RefreshCrystalCount();
     std::string GetPageSource() const;
     void HideTaskArrow();
 
@@ -241,6 +247,8 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     void OnCurrencyChanged(const EventArgs& args);
     void OnTaskProgressChanged(const EventArgs& args);
     void OnLevelChanged(const EventArgs& args);
+    void OnCrystalChanged(const EventArgs& args);
+    void MakeParticleLayer();
     Engine::GameObject* TopBarCell(int itemIndex) const;
     Engine::Text* TextAt(const std::string& path) const;
 

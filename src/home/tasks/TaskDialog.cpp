@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <random>
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
@@ -25,7 +24,9 @@
 #include "home/tasks/ChapterTaskProgress.h"
 #include "home/tasks/HomeText.h"
 #include "home/tasks/TaskCell.h"
+#include "home/tasks/TaskLockPick.h"
 #include "home/tasks/TaskProgressBase.h"
+#include "makeover/pictures/HeroPictureManager.h"
 #include "makeover/tasks/DressUpManager.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
@@ -192,6 +193,8 @@ void TaskDialog::RefreshProgress() {
         self->LaskClickFinishCell = nullptr;
         self->IsPlayingAnimation = false;
         self->OnClickCloseBtn();
+        if (auto user = ProxyManager::userProxy(); user && user->Model().CurrentCharacter)
+            HeroPictureManager::Instance().PrepareHeroPicture(user->Model().CurrentCharacter->characID);
     });
 }
 
@@ -399,9 +402,8 @@ void TaskDialog::AddIAPLockItem(const DressUpTaskInfo& entry) {
     if (lock >= 1) {
         user->AddIAPLockID(lock);
     } else if (lock == 0 && !entry.skins.empty()) {
-        static std::mt19937 random{std::random_device{}()};
-        const DRSkins* skin =
-            entry.skins[std::uniform_int_distribution<size_t>(0, entry.skins.size() - 1)(random)];
+        const int pick = TaskLockPick::Pick(static_cast<int>(entry.skins.size()));
+        const DRSkins* skin = pick >= 0 ? entry.skins[static_cast<size_t>(pick)] : nullptr;
         if (skin && skin->Id() > 0) user->AddIAPLockID(skin->Id());
     }
 }
