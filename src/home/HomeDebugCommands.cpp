@@ -8,6 +8,7 @@
 #include "home/rewards/ChapterCompleteRewardDialog.h"
 #include "home/rewards/CommonRewardDialog.h"
 #include "home/rewards/NextStoryTipsDialog.h"
+#include "home/tasks/TaskLockPick.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
@@ -55,6 +56,23 @@ bool HomeDebugCommands::Handle(const std::string& command, std::string& reply) {
         ChapterCompleteRewardDialog::SetWardrobeActiveCheck(on ? std::function<bool()>([] { return true; })
                                                                : std::function<bool()>());
         reply = command.substr(5);
+        return true;
+    }
+    static const std::string lockLook = "home lock-look ";
+    if (command.rfind(lockLook, 0) == 0) {
+        // "home lock-look INDEX|none|seed S": which look a finished task locks behind a price.
+        const std::string arg = command.substr(lockLook.size());
+        if (arg == "none") {
+            TaskLockPick::SetFixed(TaskLockPick::kNone);
+        } else if (arg.rfind("seed ", 0) == 0) {
+            TaskLockPick::Seed(static_cast<uint32_t>(std::strtoul(arg.c_str() + 5, nullptr, 10)));
+        } else if (!arg.empty() && arg.find_first_not_of("0123456789") == std::string::npos) {
+            TaskLockPick::SetFixed(std::atoi(arg.c_str()));
+        } else {
+            reply = "error: home lock-look INDEX|none|seed S";
+            return true;
+        }
+        reply = "lock-look " + arg;
         return true;
     }
     if (command == "home comingsoon") {

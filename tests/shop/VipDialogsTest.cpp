@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Application.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "player/proxy/ConfigGroupKeys.h"
 #include "services/core/ServiceSettings.h"
 #include "services/store/InAppStore.h"
@@ -19,8 +20,11 @@
 #include "shop/vip/IAPTaskUnlockDialog.h"
 #include "shop/vip/VipGuideDialogs.h"
 #include "shop/vip/VipSubscribeSuccessDialog.h"
+#include "shop/vip/VipUi.h"
 #include "support/PlayerUiFixture.h"
 #include "support/UtcZone.h"
+#include "ui/UiComponents.h"
+#include "ui/input/PageView.h"
 
 using namespace DrelkGame;
 
@@ -69,6 +73,7 @@ class VipDialogsTest : public PlayerUiTest {
   protected:
     void SetUp() override {
         RegisterShopComponents();
+        RegisterUiComponents();  // the crown guide's pager
         PlayerUiTest::SetUp();
         m_OldData = Engine::Application::dataPath();
         Engine::Application::SetDataPath(DRELK_DATA);
@@ -274,6 +279,43 @@ TEST_F(VipDialogsTest, TheCrownGuidePicksOneOfItsTwoLooksAtEachOpening) {
         EXPECT_EQ(Text(guide, std::string("Panel/") + DiamondVipGuidePanel::txtPrice), "$29.99");
         UIExtension::CloseUIForm(ui, kCrownGuide);
         Seconds(0.5);
+    }
+}
+
+TEST_F(VipDialogsTest, TheCrownGuidesPagesFollowItsTogglesAndResetOnClosePastTheFifthChapter) {
+    UGuiForm* guide = Open(kCrownGuide);
+    ASSERT_NE(guide, nullptr);
+    auto* panel = guide->gameObject()->GetComponentInChildren<DiamondVipGuidePanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->Pager(), nullptr);
+    const std::string root = "Panel/";
+    EXPECT_FALSE(Shown(guide, root + DiamondVipGuidePanel::monthTrans));
+    EXPECT_FALSE(Shown(guide, root + DiamondVipGuidePanel::pageToggleList));
+    EXPECT_EQ(Text(guide, root + DiamondVipGuidePanel::txtWeekTips), VipUi::Localized("30454"));
+    auto toggle = [&](const char* path) {
+        return guide->transform()->Find(root + path)->gameObject()->GetComponent<Engine::Toggle>();
+    };
+    toggle(DiamondVipGuidePanel::weekPageToggle)->SetIsOn(true);
+    EXPECT_EQ(panel->Pager()->GetPageIndex(), 1);
+    EXPECT_FALSE(toggle(DiamondVipGuidePanel::monthPageToggle)->isOn());
+    toggle(DiamondVipGuidePanel::monthPageToggle)->SetIsOn(true);
+    EXPECT_EQ(panel->Pager()->GetPageIndex(), 0);
+    EXPECT_FALSE(toggle(DiamondVipGuidePanel::weekPageToggle)->isOn());
+
+    for (auto [position, page] : {std::pair{5, 1}, {6, 0}}) {
+        SCOPED_TRACE(position);
+        GlobalVipDataManager::chapterPosition = [position] { return position; };
+        guide = Open(kCrownGuide);
+        panel = guide->gameObject()->GetComponentInChildren<DiamondVipGuidePanel>();
+        panel->Pager()->pageTo(0, true);
+        panel->DelayPageTo(1);
+        Seconds(0.05f);
+        EXPECT_EQ(panel->Pager()->GetPageIndex(), 0) << "not before 0.1 s";
+        Seconds(0.2f);
+        EXPECT_EQ(panel->Pager()->GetPageIndex(), 1);
+        UIExtension::CloseUIForm(ui, kCrownGuide);
+        Seconds(0.5);
+        EXPECT_EQ(panel->Pager()->GetPageIndex(), page);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
 #include "home/HomeDebugCommands.h"
+#include "home/tasks/TaskLockPick.h"
 #include "makeover/MakeoverDebugCommands.h"
 #include "makeover/decoration/DecorationDebugCommands.h"
 #include "match/MatchComponents.h"
@@ -97,6 +98,9 @@ bool GameBoot::Boot(const DriverOptions& options) {
         NetConstant::TEST_URL = options.serverUrl;
     }
     InstallDriverHooks();
+    // Driver runs lock no finished task's look unless a script asks ("home lock-look"), so a
+    // script that confirms a look never meets a lock by chance.
+    TaskLockPick::SetFixed(TaskLockPick::kNone);
     return true;
 }
 

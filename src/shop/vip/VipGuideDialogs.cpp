@@ -2,8 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/coroutine/Coroutine.h"
 #include "engine/math/Random.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Toggle.h"
 #include "framework/setting/SaveScope.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/proxy/ProxyManager.h"
@@ -18,12 +22,18 @@
 #include "story/StoryLineManager.h"
 #include "tracking/GameEventTracker.h"
 #include "ui/effects/TrailPlayUI.h"
+#include "ui/input/PageView.h"
 
 namespace DrelkGame {
 
 namespace {
 constexpr const char* kBenefitBtn = "RightArea/benefitBtn";
 constexpr int kPreviewLuxury = 1;
+
+int ChapterPosition() {
+    auto user = ProxyManager::userProxy();
+    return user ? StoryLineManager::GetChapterIndex(user->Model().ChapterID) : 0;
+}
 
 std::shared_ptr<VipGuideData> GuideData(const std::any& userData) {
     const auto* d = std::any_cast<std::shared_ptr<VipGuideData>>(&userData);
@@ -176,6 +186,7 @@ void DiamondVipGuidePanel::Awake() {
     bind("Bubble/BtnPreview", &DiamondVipGuidePanel::OnPreviewClick);
     bind("Bubble/AdQuestion", &DiamondVipGuidePanel::OnClickAdQuestion);
     bind(tipsMask, &DiamondVipGuidePanel::HideNoAdRewardTips);
+    BindPageToggles();
     VipUi::OnClick(
         root, "Bubble/Links/Terms", [] { VipLinks::Open(VipLinks::Page::TermsOfUse); },
         "DiamondVipGuidePanel");
@@ -209,13 +220,67 @@ void DiamondVipGuidePanel::Open(const std::any& userData) {
             price.original_price_string == price.price_string ? std::string() : price.original_price_string);
     }
     VipUi::SetText(root, txtVipSubsDesc, VipUi::Localized("30383"));
-    VipUi::SetText(root, txtWeekTips, VipUi::Localized("30454"));
     HideBubble(root, bubble);
     const float roll = random01 ? random01() : Engine::Random::Range(0.0f, 1.0f);
     m_Woman = roll < 0.5f;
     VipUi::Show(root, woman, m_Woman);
     VipUi::Show(root, man, !m_Woman);
     VipUi::SetSprite(root, imgBtnbg, m_Woman ? btnBgWoman : btnBgMan);
+    for (const char* path : {txtVipDay, txtPrice})
+        if (Engine::GameObject* g = VipUi::Obj(root, path))
+            if (auto* outline = g->GetComponent<Engine::Outline>())
+                outline->SetEffectColor(m_Woman ? colorZi : colorLan);
+    // One period is sold: the month option and the pager's own toggles stay hidden, and the
+    // pages turn only through the option's toggles.
+    VipUi::Show(root, monthTrans, false);
+    VipUi::Show(root, pageToggleList, false);
+    if (Engine::GameObject* pages = VipUi::Obj(root, pageView))
+        if (auto* scroll = pages->GetComponent<Engine::ScrollRect>()) scroll->SetEnabled(false);
+    VipUi::SetText(root, txtMonthTips, VipUi::Localized("30454"));
+    VipUi::SetText(root, txtWeekTips, VipUi::Localized("30454"));
+}
+
+PageView* DiamondVipGuidePanel::Pager() const {
+    Engine::GameObject* pages = VipUi::Obj(transform(), pageView);
+    return pages ? pages->GetComponent<PageView>() : nullptr;
+}
+
+void DiamondVipGuidePanel::BindPageToggles() {
+    Engine::Transform* root = transform();
+    auto toggleAt = [root](const char* path) -> Engine::Toggle* {
+        Engine::GameObject* g = VipUi::Obj(root, path);
+        return g ? g->GetComponent<Engine::Toggle>() : nullptr;
+    };
+    Engine::Toggle* month = toggleAt(monthPageToggle);
+    Engine::Toggle* week = toggleAt(weekPageToggle);
+    if (!month || !week) return;
+    Engine::Ref<DiamondVipGuidePanel> self(this);
+    Engine::Ref<Engine::Toggle> monthRef(month), weekRef(week);
+    month->onValueChanged().Add([self, weekRef](bool on) {
+        if (!on || !self) return;
+        if (PageView* pager = self->Pager()) pager->pageTo(0, false);
+        if (weekRef) weekRef->SetIsOn(false);
+    });
+    week->onValueChanged().Add([self, monthRef](bool on) {
+        if (!on || !self) return;
+        if (PageView* pager = self->Pager()) pager->pageTo(1, false);
+        if (monthRef) monthRef->SetIsOn(false);
+    });
+}
+
+void DiamondVipGuidePanel::ResetPageOnClose() {
+    const int position =
+        GlobalVipDataManager::chapterPosition ? GlobalVipDataManager::chapterPosition() : ChapterPosition();
+    if (position <= 5) return;
+    if (PageView* pager = Pager()) pager->pageTo(0, true);
+}
+
+void DiamondVipGuidePanel::DelayPageTo(int index) {
+    StartCoroutine([](Engine::Ref<DiamondVipGuidePanel> self, int page) -> Engine::Coroutine {
+        co_await Engine::WaitForSeconds(0.1f);
+        if (!self) co_return;
+        if (PageView* pager = self->Pager()) pager->pageTo(page, true);
+    }(Engine::Ref<DiamondVipGuidePanel>(this), index));
 }
 
 void DiamondVipGuidePanel::DoBubbleScale() {
@@ -301,6 +366,7 @@ void DiamondVipGuideDialog::OnOpen(const std::any& userData) {
 }
 void DiamondVipGuideDialog::OnClose(bool isShutdown, const std::any& userData) {
     BaseDialog::OnClose(isShutdown, userData);
+    if (panel) panel->ResetPageOnClose();
 }
 void DiamondVipGuideDialog::AfterScaleAnimation(const std::any&) {
     if (panel) panel->DoBubbleScale();

@@ -8,12 +8,14 @@
 #include <memory>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/math/Vector.h"
 #include "shell/ui/BaseDialog.h"
 #include "shop/vip/VipTypes.h"
 
 namespace DrelkGame {
 
 class DRShop;
+class PageView;
 
 class SliverVipGuidePanel : public Engine::MonoBehaviour {
   public:
@@ -65,13 +67,22 @@ class DiamondVipGuidePanel : public Engine::MonoBehaviour {
     static constexpr const char* btnBuy = "Bubble/BtnBuy";
     static constexpr const char* imgBtnbg = "Bubble/BtnBuy";
     static constexpr const char* txtVipSubsDesc = "Bubble/SubsDesc";
-    static constexpr const char* txtWeekTips = "Bubble/WeekTips";
+    static constexpr const char* pageView = "Bubble/Pages";
+    static constexpr const char* pageToggleList = "Bubble/Pages/Toggles";
+    static constexpr const char* txtMonthTips = "Bubble/Pages/Viewport/Content/Month";
+    static constexpr const char* txtWeekTips = "Bubble/Pages/Viewport/Content/Week";
+    static constexpr const char* monthTrans = "Bubble/MonthOption";
+    static constexpr const char* monthPageToggle = "Bubble/MonthOption/Month";
+    static constexpr const char* weekPageToggle = "Bubble/MonthOption/Week";
     static constexpr const char* woman = "Woman";
     static constexpr const char* man = "Man";
     static constexpr const char* tipsMask = "TipsMask";
     static constexpr const char* noAdDetailTip = "NoAdDetailTip";
     static constexpr const char* btnBgWoman = "atlas/VipClub:btn_pink";
     static constexpr const char* btnBgMan = "atlas/VipClub:btn_blue";
+    // The outline of the day and price texts, by look.
+    static constexpr Engine::Color colorZi{0.45f, 0.12f, 0.45f, 1.0f};
+    static constexpr Engine::Color colorLan{0.1f, 0.25f, 0.55f, 1.0f};
     // A random number in [0, 1) picks the look (tests give their own).
     static inline std::function<float()> random01;
 
@@ -83,9 +94,15 @@ class DiamondVipGuidePanel : public Engine::MonoBehaviour {
     void OnClickAdQuestion();
     void HideNoAdRewardTips();
     void DoBubbleScale();
+    // Back to the first page once the player is past the fifth chapter.
+    void ResetPageOnClose();
+    // Turns to `index` after 0.1 s.
+    void DelayPageTo(int index);
     bool WomanLook() const { return m_Woman; }
+    PageView* Pager() const;
 
   private:
+    void BindPageToggles();
     const DRShop* vipShopData = nullptr;
     std::shared_ptr<Data> data;
     bool m_Woman = true;

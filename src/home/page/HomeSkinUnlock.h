@@ -1,0 +1,16 @@
+#pragma once
+// A look locked behind a price: confirming it opens its unlock (diamonds or an ad) in place of
+// wearing it; once unlocked, the confirmation runs again and the look is worn.
+#include <functional>
+
+namespace DrelkGame {
+
+class DRSkins;
+
+class HomeSkinUnlock {
+  public:
+    // True when the look is locked and its unlock opened; `confirmAgain` runs once it is unlocked.
+    static bool OpenIfLocked(const DRSkins& skin, std::function<void()> confirmAgain);
+};
+
+}  // namespace DrelkGame
