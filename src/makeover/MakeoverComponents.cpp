@@ -7,6 +7,7 @@
 #include "makeover/effects/ChapterFinishSkinManager.h"
 #include "makeover/effects/HouseParticleManager.h"
 #include "makeover/effects/ParticlesManager.h"
+#include "makeover/pictures/HeroRTCamera.h"
 #include "makeover/skin/EmmaSkinManager.h"
 #include "makeover/skin/RoleSkinManager.h"
 #include "makeover/skin/StorySkinDresser.h"
@@ -19,6 +20,7 @@ void RegisterMakeoverComponents() {
     Engine::ComponentRegistry::Register<RoleSkinManager>("RoleSkinManager");
     Engine::ComponentRegistry::Register<EmmaSkinManager>("EmmaSkinManager");
     Engine::ComponentRegistry::Register<DryMachine>("DryMachine");
+    Engine::ComponentRegistry::Register<HeroRTCamera>("HeroRTCamera");
     Engine::ComponentRegistry::Register<ParticlesManager>("ParticlesManager");
     Engine::ComponentRegistry::Register<HouseParticleManager>("HouseParticleManager");
     Engine::ComponentRegistry::Register<ChapterFinishSkinManager>("ChapterFinishSkinManager");

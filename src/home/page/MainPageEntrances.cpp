@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,6 +11,7 @@
 #include "home/page/MainPageUI.h"
 #include "makeover/wardrobe/WardrobeManager.h"
 #include "makeover/wardrobe/WardrobeNewPlayerManager.h"
+#include "match/PuzzleMatchManager.h"
 #include "player/proxy/WardrobeOneProxy.h"
 #include "player/reddot/RedDotManager.h"
 #include "player/tables/DRShop.h"
@@ -18,6 +20,7 @@
 #include "shell/ui/UIFormType.h"
 #include "shell/ui/UISound.h"
 #include "shop/IAPShopListDataManager.h"
+#include "shop/gifts/DiscountStoreParams.h"
 #include "story/directory/StoryDirOpenParams.h"
 #include "themes/ThemeHomeEntries.h"
 #include "themes/vibe/VibeThemeManager.h"
@@ -27,6 +30,22 @@
 namespace DrelkGame {
 
 void MainPageUI::RefreshSalesEntrances() {
+    const std::vector<const DRShop*> rows = IAPShopListDataManager::Instance().GetAvailableLimitedCoinRows();
+    const bool sales = !rows.empty() && PuzzleMatchManager::CurrentLevel() > kSalesLevel &&
+                       VibeThemeManager::Instance().ShowIconId() == -1;
+    SetActiveAt(kSalesCell, sales);
+    if (sales) {
+        const DRShop* row = rows.front();
+        const bool coins = row->PurchaseId().find("coin") != std::string::npos;
+        if (Engine::Transform* cell = transform()->Find(kSalesCell))
+            if (auto* image = cell->gameObject()->GetComponent<Engine::Image>())
+                if (auto sprite = Engine::SpriteAtlas::GetSprite(
+                        kGiftAtlas, coins ? "ui_entry_icon_sales_coin" : "ui_entry_icon_sales"))
+                    image->SetSprite(std::move(sprite));
+        const std::string off = VibeThemePackDialog::LineBreaks(row->DiscountStringEntrance());
+        SetActiveAt(kSalesOff, !off.empty());
+        if (Engine::Text* text = TextAt(kSalesOffText)) text->SetText(off);
+    }
     if (!vibeTimer.IsRunning())
         vibeTimer = Engine::Timer::Start(1.0f, [this] { UpdateVibeLeftTime(); },
                                          {.looped = true, .realTime = true, .owner = this});
@@ -46,6 +65,15 @@ void MainPageUI::RefreshSalesEntrances() {
     SetActiveAt(kVibeOff, !off.empty());
     if (Engine::Text* text = TextAt(std::string(kVibeOff) + "/Text")) text->SetText(off);
     UpdateVibeLeftTime();
+}
+
+// The purchase guide opens the discount store at once, over whatever shows.
+void MainPageUI::ClickPurchaseGuideEntrance() {
+    DiscountStoreParams params;
+    params.source = DiscountStoreParams::GuideEntrance;
+    params.countGuideShow = false;
+    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::DiscountStoreDialog, std::any(params), false,
+                            false);
 }
 
 void MainPageUI::UpdateVibeLeftTime() {

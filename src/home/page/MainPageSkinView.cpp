@@ -3,6 +3,7 @@
 // on when the look is kept.
 #include <vector>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
@@ -15,6 +16,7 @@
 #include "home/page/MainPageUI.h"
 #include "makeover/CameraManager.h"
 #include "makeover/decoration/DecorationDialogData.h"
+#include "makeover/effects/ParticlesManager.h"
 #include "makeover/skin/MixAndMatchSkinBaseManager.h"
 #include "makeover/tasks/DressUpDataLoader.h"
 #include "makeover/tasks/DressUpManager.h"
@@ -45,6 +47,10 @@ void MainPageUI::SetActiveAt(const char* path, bool active) {
 }
 
 void MainPageUI::ShowSkinView(bool show) {
+    // The tap sparkle of an earlier view goes out of sight.
+    if (ParticlesManager* effects = show ? ParticlesManager::Instance() : nullptr)
+        if (effects->DressUpClickParticle)
+            effects->DressUpClickParticle->transform()->SetLocalPosition({0, -2000, 0});
     SetActiveAt(kSkinView, show);
 }
 
@@ -143,6 +149,7 @@ void MainPageUI::OneTimeSteps(const DressUpTaskRef& model) {
             else
                 composer->SingleChangeSkin(*first, nullptr, &task, "");
             composer->ConfirmSkin(HomeCharacter::CurrentCharacterId());
+            if (task.Type() < 3) PlayTaskParticle(true);
         } else if (!first) {
             Engine::Log::Warning(Engine::Str("MainPageUI: task ", task.Id(), " has no look to put on"));
         }
@@ -297,6 +304,14 @@ void MainPageUI::RefreshSkinView(const DressUpTaskRef& cellData, bool shouldShow
 
 void MainPageUI::OnSkinCellClick(const DRSkins* data, HomeTaskSkinCell* cell) {
     if (!data || !currentTask) return;
+    // The sparkle plays on the tapped look, above the strip.
+    if (ParticlesManager* effects = ParticlesManager::Instance()) {
+        Engine::Transform* picture = cell ? cell->transform()->Find("Content") : nullptr;
+        const Engine::Vector3 at = ParticlesManager::WorldPointOf(picture ? picture
+                                                                  : cell  ? cell->transform()
+                                                                          : nullptr);
+        effects->PlayDressUpClickParticle({at.x, at.y, 0});
+    }
     if (MixAndMatchSkinBaseManager* composer = HomeCharacter::Composer()) {
         if (data->IsMultiSkin())
             composer->MultiChangeSkin(*data, currentTask->task);
@@ -310,6 +325,7 @@ void MainPageUI::OnSkinCellClick(const DRSkins* data, HomeTaskSkinCell* cell) {
     cell->SetSelect(true);
     selectedSkin = data;
     PlayUISound(kSoundChoose);
+    PlayTaskParticle(false);
     SetActiveAt(kSkinConfirm, true);
 }
 
@@ -333,10 +349,12 @@ void MainPageUI::ConfirmChangeSkinView() {
                     c->ConfirmSkin(HomeCharacter::CurrentCharacterId());
                     c->ResetLastSkins();
                 }
+                if (HasTaskFeedback()) PlayTaskParticle(true);
                 ShowTaskFeedback();
             });
         } else {
             composer->ConfirmSkin(HomeCharacter::CurrentCharacterId());
+            if (HasTaskFeedback()) PlayTaskParticle(true);
             ShowTaskFeedback();
         }
     } else {

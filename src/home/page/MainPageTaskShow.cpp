@@ -1,7 +1,7 @@
 // The home page's show after a finished task: the character wears the task's looks (with its own
-// animation, or at once), the task's feedback lines show one after another, a star flies from the
-// character to the task button and the chapter's progress fills; then the panels come back and the
-// task list moves on.
+// animation, or at once), sparkles play where the change ends, the task's feedback lines show one
+// after another, a particle flies from the changed part to the task button and the chapter's
+// progress fills; then the panels come back and the task list moves on.
 #include <memory>
 #include <vector>
 
@@ -17,8 +17,10 @@
 #include "framework/resource/ResourceComponent.h"
 #include "home/page/HomeCharacter.h"
 #include "home/page/MainPageUI.h"
+#include "home/page/TaskParticles.h"
 #include "home/tasks/ChapterTaskProgress.h"
 #include "home/tasks/HomeText.h"
+#include "makeover/effects/ParticlesManager.h"
 #include "makeover/skin/MixAndMatchSkinBaseManager.h"
 #include "makeover/tasks/DressUpDataLoader.h"
 #include "makeover/tasks/DressUpManager.h"
@@ -36,7 +38,6 @@ namespace {
 
 // A skin animation that never reports its end must not leave the page without its panels.
 constexpr float kAnimationTimeoutSeconds = 6.0f;
-constexpr float kFlySeconds = 0.6f;
 
 bool HasText(const std::string& s) {
     return !s.empty() && s != "-1.0";
@@ -80,6 +81,13 @@ void MainPageUI::AutoPlayCharacterAnim() {
         if (composer) {
             composer->MultiChangeSkin(*multi, &task);
             composer->ConfirmSkin(HomeCharacter::CurrentCharacterId());
+        }
+        if (ParticlesManager* effects = ParticlesManager::Instance()) {
+            if (task.SceneType() != 0)
+                effects->PlayDressEndPartParticle(
+                    composer ? composer->transform()->FindDeep("HeadParticleTransform") : nullptr);
+            else
+                effects->PlayDressUpEndParticle();
         }
         PlayUISound(kSoundConfirm);
         ShowCurrentModeUI(true);
@@ -154,28 +162,24 @@ void MainPageUI::OnTaskFeedbackDone() {
 }
 
 void MainPageUI::FlyTaskProgressParticle() {
-    Engine::Transform* star = transform()->Find(kFlyStar);
-    Engine::Transform* target = transform()->Find(kTaskButton);
-    auto* rect = star ? dynamic_cast<Engine::RectTransform*>(star) : nullptr;
-    if (!rect || !target) {
-        RefreshTaskProgress();
-        return;
-    }
-    // From the character, in the middle of the page, to the task button.
-    star->gameObject()->SetActive(true);
-    rect->SetPosition(transform()->position());
-    const Engine::Vector3 from = rect->position();
-    const Engine::Vector3 to = target->position();
-    Engine::Ref<Engine::RectTransform> fly(rect);
-    Engine::Tween::Value(0.0f, 1.0f, kFlySeconds,
-                         [fly, from, to](float t) {
-                             if (fly) fly->SetPosition(from + (to - from) * t);
-                         })
-        .SetTarget(rect)
-        .OnComplete([this, fly] {
-            if (fly) fly->gameObject()->SetActive(false);
-            RefreshTaskProgress();
-        });
+    MixAndMatchSkinBaseManager* composer = HomeCharacter::Composer();
+    const DRTasks* task = currentTask ? currentTask->task : nullptr;
+    Engine::Ref<MainPageUI> page(this);
+    // The bar fills when the particle lands, or at once when nothing can fly.
+    const bool flies = task && TaskParticles::Fly(composer ? composer->transform() : nullptr,
+                                                  task->SceneType(), task->Type(), [page] {
+                                                      if (page) page->RefreshTaskProgress();
+                                                  });
+    if (!flies) RefreshTaskProgress();
+}
+
+void MainPageUI::PlayTaskParticle(bool isEnd) {
+    const DRTasks* task = currentTask ? currentTask->task : nullptr;
+    if (!task) return;
+    MixAndMatchSkinBaseManager* composer = HomeCharacter::Composer();
+    auto user = ProxyManager::userProxy();
+    TaskParticles::Play(composer ? composer->transform() : nullptr, task->SceneType(), task->Type(), isEnd,
+                        user ? user->Model().ChapterID : 0);
 }
 
 void MainPageUI::ReportTaskFinished(int32_t diamondCost) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Tween.h"
@@ -17,6 +18,8 @@
 #include "home/page/HomeVipEntrance.h"
 #include "home/tasks/ChapterTaskProgress.h"
 #include "home/tasks/ClickMatchButton.h"
+#include "makeover/effects/ParticlesManager.h"
+#include "makeover/effects/ParticlesOverlay.h"
 #include "makeover/tasks/DressUpManager.h"
 #include "match/LevelFlow.h"
 #include "match/PuzzleMatchManager.h"
@@ -34,6 +37,7 @@
 #include "themes/ThemeHomeEntries.h"
 #include "tracking/GameEventTracker.h"
 #include "ui/UIManager.h"
+#include "ui/effects/UIDepth.h"
 
 namespace DrelkGame {
 
@@ -66,7 +70,8 @@ constexpr std::pair<const char*, const char*> kLabels[] = {
     {"RightArea/TileThemeBtn/Label", "10262"},    {"RightArea/benefitBtn/Label", "10263"},
     {"RightArea/btnWinStreak/Label", "10264"},    {"BottomBar/storyIconBtn/Title", "10265"},
     {"BottomBar/homeIconBtn/Title", "10266"},     {"BottomBar/dressIconBtn/Title", "10267"},
-    {"BottomBar/wardrobeIcomBtn/Title", "10268"}, {"ChangeSkinView/BtnConfirm/Text", "10271"}};
+    {"BottomBar/wardrobeIcomBtn/Title", "10268"}, {"ChangeSkinView/BtnConfirm/Text", "10271"},
+    {"RightArea/SalesCell/Label", "30268"}};
 
 }  // namespace
 
@@ -236,6 +241,25 @@ void MainPageUI::RefreshCurrencies() {
         diamonds->SetText(std::to_string(user->Model().DiamondCount));
 }
 
+void MainPageUI::RefreshCrystalCount() {
+    auto user = ProxyManager::userProxy();
+    if (Engine::Text* text = TextAt(kCrystalCount); text && user)
+        text->SetText(std::to_string(user->Model().CrystalCount));
+}
+
+void MainPageUI::MakeParticleLayer() {
+    Engine::GameObject* go = Engine::GameObject::CreateUI(kParticleLayer, transform());
+    Engine::RectTransform* rt = go->rectTransform();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetSizeDelta({0, 0});
+    rt->SetAnchoredPosition({0, 0});
+    // Its own canvas, sorted with the page's depth (the form refreshes it).
+    go->AddComponent<Engine::Canvas>();
+    go->AddComponent<UIDepth>()->order = kParticleLayerOrder;
+    go->AddComponent<ParticlesOverlay>();
+}
+
 void MainPageUI::BindButtons() {
     auto bind = [this](const char* path, std::function<void()> action) {
         Engine::Transform* t = transform()->Find(path);
@@ -253,6 +277,7 @@ void MainPageUI::BindButtons() {
     bind(kWardrobeIcon, [this] { OnClickWardrobeIcomBtn(); });
     bind("RightArea/TileThemeBtn", [this] { ClickTileThemeBtn(); });
     bind(kVibeCell, [this] { ShowVibeThemeDialog(); });
+    bind(kSalesCell, [this] { ClickPurchaseGuideEntrance(); });
     // The areas behind these entrances are not open yet.
     for (const char* path : {"SettingBtn", "RightArea/benefitBtn", "RightArea/btnWinStreak"})
         bind(path, [] { ShowNotOpenYet(); });
@@ -265,6 +290,9 @@ void MainPageUI::LocalizeLabels() {
 
 void MainPageUI::OnInit(const std::any& userData) {
     UGuiForm::OnInit(userData);
+    MakeParticleLayer();
+    if (ParticlesManager* effects = ParticlesManager::Instance())
+        if (Engine::Transform* button = transform()->Find(kTaskButton)) effects->SetTaskBtnPos(button);
     BindButtons();
     HomeVipEntrance::Bind(this);
     BindSkinView();
@@ -284,6 +312,10 @@ void MainPageUI::OnSalesChanged(const EventArgs&) {
 void MainPageUI::OnLevelChanged(const EventArgs&) {
     RefreshPlayButton();
 }
+void MainPageUI::OnCrystalChanged(const EventArgs&) {
+    RefreshCrystalCount();
+    HomeVipEntrance::Refresh(this);
+}
 
 void MainPageUI::OnOpen(const std::any& userData) {
     UGuiForm::OnOpen(userData);
@@ -296,6 +328,8 @@ void MainPageUI::OnOpen(const std::any& userData) {
                      EventDelegate(this, &MainPageUI::OnTaskProgressChanged), "");
     AddEventListener(Constant::Event::LevelConfigUpdate, EventDelegate(this, &MainPageUI::OnLevelChanged),
                      "");
+    AddEventListener(Constant::Event::UserDataCrystalChangeNotify,
+                     EventDelegate(this, &MainPageUI::OnCrystalChanged), "");
     viewMode = MainPageViewMode::Home;
     KillPanelSequence();
     AddEventListener(Constant::Event::SalesDialogPurchased, EventDelegate(this, &MainPageUI::OnSalesChanged),
@@ -308,6 +342,7 @@ void MainPageUI::OnOpen(const std::any& userData) {
     ShowSkinView(false);
     RefreshPlayButton();
     RefreshCurrencies();
+    RefreshCrystalCount();
     SetTaskProgressNow();
     // Back from a story: the characters met there unlock their tile backgrounds, with their rewards.
     if (HomeArrivalServices::Game(lastSceneId)->FromStoryScene())

@@ -61,12 +61,22 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     static constexpr const char* kSkinCells = "ChangeSkinView/CellContain";
     static constexpr const char* kSkinConfirm = "ChangeSkinView/BtnConfirm";
     static constexpr const char* kSkinCancel = "ChangeSkinView/BtnCancel";
-    static constexpr const char* kFlyStar = "FlyStar";
+    // Where the dress-up effects draw while the page shows: above its panels, below later forms.
+    static constexpr const char* kParticleLayer = "ParticleLayer";
+    static constexpr int kParticleLayerOrder = 50;
+    static constexpr const char* kCrystalCount = "RightArea/benefitBtn/CrystalCount/txtCrystalCount";
     static constexpr const char* kHomeAtlas = "atlas/HomePage";
     // The vibe theme pack's entrance: its look follows the pack's phase.
     static constexpr const char* kVibeCell = "RightArea/vibeCell";
     static constexpr const char* kVibeLeftTime = "RightArea/vibeCell/vibeLeftTimeTxt";
     static constexpr const char* kVibeOff = "RightArea/vibeCell/vibeOffText";
+    // The limited coin packs' entrance, the purchase guide into the discount store; it stands in the
+    // vibe entrance's place, as the two never show together.
+    static constexpr const char* kSalesCell = "RightArea/SalesCell";
+    static constexpr const char* kSalesOff = "RightArea/SalesCell/OffTextContainer";
+    static constexpr const char* kSalesOffText = "RightArea/SalesCell/OffTextContainer/OffText";
+    static constexpr const char* kGiftAtlas = "atlas/GiftPack";
+    static constexpr int32_t kSalesLevel = 18;
     static constexpr const char* kThemeRedDot = "RightArea/TileThemeBtn/TileThemeRed";
     static constexpr const char* kStoryIcon = "BottomBar/storyIconBtn";
     static constexpr const char* kDressIcon = "BottomBar/dressIconBtn";
@@ -167,6 +177,8 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     bool HasTaskFeedback() const;
     void OnTaskFeedbackDone();
     void FlyTaskProgressParticle();
+    // The start (a look tried) or end (a look kept) sparkles of the current task on the character.
+    void PlayTaskParticle(bool isEnd);
     void ReportTaskFinished(int32_t diamondCost);
     // The task's feedback lines in order: texts other than "-1.0", localized when an id is given,
     // with the task's icon.
@@ -178,7 +190,10 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     void ClickTileThemeBtn();
     // The vibe pack's entrance shows while its phase's pack is open and not bought, with the
     // phase's look, its discount and a countdown ticking every second.
+    // The sales entrance shows above level 18 while a limited coin pack is left and no vibe pack
+    // runs, with the first pack's look and discount.
     void RefreshSalesEntrances();
+    void ClickPurchaseGuideEntrance();
     void UpdateVibeLeftTime();
     void ShowVibeThemeDialog();
     // The bottom bar's story, dress-up and wardrobe icons: the pressed look, 0.1 s, all three back
@@ -201,6 +216,7 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     // The same at once, without moving the task list.
     void SetTaskProgressNow();
     void RefreshCurrencies();
+    void RefreshCrystalCount();
     std::string GetPageSource() const;
     void HideTaskArrow();
 
@@ -231,6 +247,8 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     void OnCurrencyChanged(const EventArgs& args);
     void OnTaskProgressChanged(const EventArgs& args);
     void OnLevelChanged(const EventArgs& args);
+    void OnCrystalChanged(const EventArgs& args);
+    void MakeParticleLayer();
     Engine::GameObject* TopBarCell(int itemIndex) const;
     Engine::Text* TextAt(const std::string& path) const;
 

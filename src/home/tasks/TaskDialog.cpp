@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,6 +26,7 @@
 #include "home/tasks/TaskCell.h"
 #include "home/tasks/TaskLockPick.h"
 #include "home/tasks/TaskProgressBase.h"
+#include "makeover/pictures/HeroPictureManager.h"
 #include "makeover/tasks/DressUpManager.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
@@ -36,8 +38,10 @@
 #include "shell/ui/CommonDialogData.h"
 #include "shell/ui/FormDelay.h"
 #include "shell/ui/UIExtension.h"
+#include "shop/gifts/StoryGiftManager.h"
 #include "shop/vip/CurrencyHelpDialogs.h"
 #include "story/StoryLineManager.h"
+#include "story/directory/StoryDirOpenParams.h"
 #include "tracking/GameEventTracker.h"
 #include "ui/UIManager.h"
 #include "ui/effects/EffectMoveManager.h"
@@ -189,6 +193,8 @@ void TaskDialog::RefreshProgress() {
         self->LaskClickFinishCell = nullptr;
         self->IsPlayingAnimation = false;
         self->OnClickCloseBtn();
+        if (auto user = ProxyManager::userProxy(); user && user->Model().CurrentCharacter)
+            HeroPictureManager::Instance().PrepareHeroPicture(user->Model().CurrentCharacter->characID);
     });
 }
 
@@ -352,9 +358,23 @@ void TaskDialog::FinishTask(const DressUpTaskRef& cellData, TaskCell* cell) {
     DressUpManager& manager = DressUpManager::Instance();
     const auto type = static_cast<TaskType>(cellData->task->TaskType());
     if (type == TaskType::TaskTypeNewStory) {
-        // The next chapter unlocks through the story directory, which is not open yet.
+        // The directory unlocks the next chapter and finishes the task; its close may offer the
+        // story gift.
         OnClickCloseBtn();
-        MainPageUI::ShowNotOpenYet();
+        StoryDirOpenParams params;
+        params.sourceType = 2;
+        params.onClose = [] {
+            if (Engine::Application::quitRequested()) return;
+            if (StoryGiftManager* gift = StoryGiftManager::Instance()) gift->CheckOpenStoryGift();
+        };
+        params.taskFlag = true;
+        params.taskInfo = cellData;
+        Engine::Ref<TaskDialog> self(this);
+        params.onPlay = [self, cell] {
+            if (self) self->LaskClickFinishCell = cell;
+        };
+        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::StoryCharacterDirSystemUI, std::any(params),
+                                true, false);
         return;
     }
     if (static_cast<int>(type) > static_cast<int>(TaskType::TaskTypeHangFinish)) return;

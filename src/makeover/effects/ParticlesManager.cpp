@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
 #include "foundations/math/CurveMath.h"
 #include "player/proxy/UserProxy.h"
@@ -220,8 +221,8 @@ void ParticlesManager::PlayDressUpClickParticle(Engine::Vector3 position) {
     Engine::Transform* t = DressUpClickParticle->transform();
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(t))
         rect->SetAnchoredPosition({position.x, position.y});
-    else
-        t->SetLocalPosition({position.x, position.y, t->localPosition().z});
+    else  // a world sparkle: the caller gives the world place of the tapped look
+        t->SetPosition({position.x, position.y, t->position().z});
     if (DressUpClickParticle->isPlaying()) DressUpClickParticle->Stop(true);
     DressUpClickParticle->Play(true);
 }
@@ -278,8 +279,25 @@ void ParticlesManager::PlayBlowHairAniamtion(bool play) {
     blowHairSequence = s;
 }
 
+Engine::Vector3 ParticlesManager::WorldPointOf(Engine::Transform* trans) {
+    if (!trans) return {};
+    // A UI object's position is its screen point.
+    auto* canvas =
+        dynamic_cast<Engine::RectTransform*>(trans) ? trans->GetComponentInParent<Engine::Canvas>() : nullptr;
+    Engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    Engine::Camera* camera = Engine::Camera::main();
+    if (!root || root->renderMode() == Engine::RenderMode::WorldSpace || !camera) return trans->position();
+    const Engine::Vector3 screen = trans->position();
+    Engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    world.z = 0;
+    return world;
+}
+
 void ParticlesManager::SetTaskBtnPos(Engine::Transform* trans) {
-    if (trans) taskBtnPos = trans->position();
+    if (!trans) return;
+    m_TaskBtn = trans;
+    m_TaskBtnShift = 0;
+    taskBtnPos = WorldPointOf(trans);
 }
 
 void ParticlesManager::PlayFlyTaskParticle(FlyTaskParticleType type, Engine::Vector3 startPos,
@@ -300,7 +318,11 @@ Engine::Coroutine ParticlesManager::FlyTask(FlyTaskParticleType type, Engine::Ve
         w = to->ScreenToWorldPoint({screen.x, screen.y, 0});
     }
     w.z = 0;
-    if (needAddTaskBtnPos) taskBtnPos.x += kTaskBtnStep;
+    if (m_TaskBtn) taskBtnPos = WorldPointOf(m_TaskBtn.get()) + Engine::Vector3(m_TaskBtnShift, 0, 0);
+    if (needAddTaskBtnPos) {
+        m_TaskBtnShift += kTaskBtnStep;
+        taskBtnPos.x += kTaskBtnStep;
+    }
     const Engine::Vector3 target = taskBtnPos;
     const float duration = (target - w).magnitude() / kFlySpeed;
     System start = type == FlyTaskParticleType::Face    ? FlyToTaskStartFaceParticles

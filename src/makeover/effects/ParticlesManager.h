@@ -85,6 +85,8 @@ class ParticlesManager : public Engine::MonoBehaviour {
     void PlayWashHairAnimation(Engine::Vector3 position);
     void PlayWashAnimation(Engine::Transform* transform, std::function<void()> callBack);
     void PlayBlowHairAniamtion(bool play);  // design name
+    // The button may be a UI object: its place on the screen is taken into the world through the
+    // main camera, again at each flight, so the particle lands on it wherever the camera moved.
     void SetTaskBtnPos(Engine::Transform* trans);
     void PlayFlyTaskParticle(FlyTaskParticleType type, Engine::Vector3 startPos,
                              std::function<void()> showDone, bool needAddTaskBtnPos);
@@ -92,11 +94,15 @@ class ParticlesManager : public Engine::MonoBehaviour {
 
     // Moves the system there; a running one is stopped with its children and cleared first.
     static void Restart(const System& system, Engine::Vector3 at);
+    // A transform's place in the world: a UI object's screen point on the main camera's plane (z 0).
+    static Engine::Vector3 WorldPointOf(Engine::Transform* trans);
 
   private:
     Engine::Coroutine FlyTask(FlyTaskParticleType type, Engine::Vector3 startPos,
                               std::function<void()> showDone, bool needAddTaskBtnPos);
     void RestartAt(const System& system, Engine::Transform* trans);
+    Engine::Ref<Engine::Transform> m_TaskBtn;
+    float m_TaskBtnShift = 0;  // the steps right taken so far
     static inline Engine::Ref<ParticlesManager> s_Instance;
 };
 

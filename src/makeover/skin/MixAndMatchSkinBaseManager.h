@@ -86,6 +86,10 @@ class MixAndMatchSkinBaseManager : public ActivatablePoolPrefabBase {
     Engine::Vector3 TempCameraPoint;
     // Counts trials: a step animation remembers the trial that started it.
     uint64_t trialSerial = 0;
+    // A trial is stored and not yet confirmed. Ending a step confirms only then: a composer that
+    // tried nothing (a fresh spawn, the hero picture's wink reset) must not write its empty trial
+    // over the saved look.
+    bool trialToConfirm = false;
 
     // The animated skins of a trial and their queue.
     // design names

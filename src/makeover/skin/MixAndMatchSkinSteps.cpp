@@ -63,7 +63,7 @@ void MixAndMatchSkinBaseManager::resetWinkAnimation(bool invokeAminationCompleti
         animationCompletion = nullptr;
         completion();
     }
-    ConfirmSkin(characterID);
+    if (trialToConfirm) ConfirmSkin(characterID);
     winkCurrentFrame = 0;
 }
 

@@ -76,6 +76,7 @@ void MixAndMatchSkinBaseManager::ChangeSkin(Section sceneType, int32_t skinType,
     TempTask = task;
     animationCompletion = std::move(animationComletion);
     isMultiChangeSkin = false;
+    trialToConfirm = true;
     TempCameraPoint = task ? task->TaskCameraPos() : Engine::Vector3{};
     const std::string path = TempSkinPath;
     switch (sceneType) {
@@ -339,6 +340,7 @@ void MixAndMatchSkinBaseManager::MultiChangeSkin(const DRSkins& row, const DRTas
         }
     }
     isMultiChangeSkin = true;
+    trialToConfirm = true;
 }
 
 void MixAndMatchSkinBaseManager::ConfirmSkin(int32_t characterId) {
@@ -372,6 +374,7 @@ void MixAndMatchSkinBaseManager::ConfirmSkin(int32_t characterId) {
             }
         }
     }
+    trialToConfirm = false;
     const DRCharacters* row = RowOf<DRCharacters>(characterId);
     if (row && row->Wardrobe() == 0) {
         user->SetChooseDressType(dressChooseType);

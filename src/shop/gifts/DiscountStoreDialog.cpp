@@ -3,6 +3,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
@@ -88,6 +89,8 @@ void DiscountStoreDialog::OnOpen(const std::any& userData) {
         panel->UpdateContent(shopRow, [self] {
             if (self) self->OnPurchaseClick();
         });
+    } else {
+        panel->ShowPrices(shopRow);
     }
     PlayMascot();
 }
@@ -115,10 +118,12 @@ void DiscountStoreDialog::OnPurchaseClick() {
                                         params.source, {}, {}, true, {});
 }
 
-// The grant has recorded the row's purchase: this only closes and tells the sales entrances.
+// The grant records the row's purchase once its handler, which calls this, is done: the sales
+// entrances hear of it after that, so they count the purchase.
 void DiscountStoreDialog::OnPurchaseSuccess(const std::string&) {
     Close(true);
-    EventManager::Instance().NotifyEvent(Constant::Event::SalesDialogPurchased, {});
+    Engine::MainThreadQueue::Post(
+        [] { EventManager::Instance().NotifyEvent(Constant::Event::SalesDialogPurchased, {}); });
 }
 
 void DiscountStoreDialog::OnCloseClick() {

@@ -49,7 +49,7 @@ void DiscountStoreDlgPanel::UpdateContent(const DRShop* row, std::function<void(
     if (diamondPack) diamondPack->SetActive(false);
     if (coinPack) coinPack->SetActive(false);
     if (!row) return;
-    GiftPanelContent::ShowPrices(*row, Obj(priceTxt), Obj(originPriceTxt));
+    ShowPrices(row);
     if (Engine::GameObject* tip = Obj(tips)) {
         tip->SetActive(!row->DiscountStringPopup().empty());
         GiftPanelContent::SetText(Obj(tipsTxt), GiftPanelContent::LineBreaks(row->DiscountStringPopup()));
@@ -73,6 +73,10 @@ void DiscountStoreDlgPanel::UpdateContent(const DRShop* row, std::function<void(
             GiftPanelContent::PlaceItem(r, Obj(rewardCell), bottom, board, placedBottom, placedBoard);
         }
     }
+}
+
+void DiscountStoreDlgPanel::ShowPrices(const DRShop* row) {
+    if (row) GiftPanelContent::ShowPrices(*row, Obj(priceTxt), Obj(originPriceTxt));
 }
 
 void DiscountStoreDlgPanel::OnPurchaseClick() {

@@ -34,6 +34,8 @@ class DiscountStoreDlgPanel : public Engine::MonoBehaviour {
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
     void UpdateContent(const DRShop* row, std::function<void()> purchase);
+    // The price texts alone: the store may have learnt its local prices since the content was laid.
+    void ShowPrices(const DRShop* row);
     void OnPurchaseClick();
 
   private:
