@@ -85,7 +85,6 @@ bool LocalAdScreen::Install() {
     root->AddComponent<Engine::GraphicRaycaster>();
     LocalAdScreen* screen = root->AddComponent<LocalAdScreen>();
     Screen() = Engine::Ref<LocalAdScreen>(screen);
-    screen->Build();
     local->SetViewerClosesRewarded(true);
 
     Engine::Ref<LocalAdScreen> self(screen);
@@ -110,6 +109,10 @@ bool LocalAdScreen::Install() {
 
 LocalAdScreen* LocalAdScreen::Instance() {
     return Screen().get();
+}
+
+void LocalAdScreen::Prepare() {
+    if (!m_Panel) Build();
 }
 
 void LocalAdScreen::Build() {
@@ -142,6 +145,7 @@ void LocalAdScreen::Show(bool rewarded, double watchSeconds) {
     m_Rewarded = rewarded;
     m_Paid = false;
     m_EndsAt = Engine::Time::realtimeSinceStartupAsDouble() + std::max(0.0, watchSeconds);
+    Prepare();
     if (m_Caption) m_Caption->SetText(rewarded ? "Watch to the end for your reward" : "Advertisement");
     if (m_Close) m_Close->gameObject()->SetActive(false);
     if (m_Panel) m_Panel->SetActive(true);

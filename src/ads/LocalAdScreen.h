@@ -26,6 +26,8 @@ class LocalAdScreen final : public Engine::MonoBehaviour {
     // Listens to the local stand-in for the whole run. False when the ad service is not the stand-in.
     static bool Install();
     static LocalAdScreen* Instance();
+    // Builds the screen (its poster is a large picture); the first ad builds it when nothing has.
+    void Prepare();
 
     void Update() override;
 

@@ -189,6 +189,8 @@ bool IAPManager::IsInitialized() const {
 void IAPManager::AddShopProductSync() {
     const auto& rows = IAPShopListDataManager::Instance().iapShopList;
     if (rows.empty()) return;
+    // A new player's catalogue is stored offer by offer: one transaction for all of it.
+    Framework::SaveScope together;
     for (const DRShop* row : rows) {
         if (!row || row->PurchaseId().empty() || ProductDict.count(row->PurchaseId())) continue;
         IAPProductData product;
@@ -202,6 +204,7 @@ void IAPManager::AddShopProductSync() {
         ProductDict[product.productId] = product;
         AddToProductProxy(product);
     }
+    together.Commit();
 }
 
 void IAPManager::AddProducts(const std::vector<IAPOrderModel>& models, IAPPurchaseHandleCode handleCode) {

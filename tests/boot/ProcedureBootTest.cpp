@@ -635,6 +635,8 @@ TEST_F(ProcedureBootBundleTest, BundlesReplaceTheInstalledFilesOnlyWhenEveryDown
 TEST_F(ProcedureBootBundleTest, ABundleThatCannotMoveInLeavesTheWholeSetAsItWasAndThePanelShowsOnce) {
     Boot();
     ASSERT_TRUE(RunUntil([this] { return Current() == "ProcedurePreload"; }, 1.0));
+    // Made late (after the first scene), or at once by the update, as here.
+    GameStartUp::MakeStartUpPanels();
     NetworkErrorUI* panel = NetworkErrorUI::Instance();
     ASSERT_TRUE(panel) << "the start-up scene carries the network error panel";
     ASSERT_TRUE(DownloadBundleUI::Instance()) << "and the download progress";

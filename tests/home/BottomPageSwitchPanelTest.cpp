@@ -104,7 +104,7 @@ TEST_F(BottomPageSwitchPanelTest, EachTabShowsItsPageAndHidesTheOthers) {
     TapTab(panel, PageType::Story);
     // The story page opens first, then the others hide: the home page's handler stands in for its
     // form, the wardrobe's form is closed the ordinary way.
-    EXPECT_EQ(host.Take(), (Log{"open 10138 source 3", "close 10142"}));
+    EXPECT_EQ(host.Take(), (Log{"open 10138 source 3", "close 10144"}));
     EXPECT_EQ(Shown(panel), (std::vector<bool>{true, false, false}));
     EXPECT_EQ(logs.Count("MainPageUI关闭"), 1);
     EXPECT_EQ(Engine::Preferences::GetInt("storiesRedPoint", 0), 1);
@@ -118,9 +118,9 @@ TEST_F(BottomPageSwitchPanelTest, EachTabShowsItsPageAndHidesTheOthers) {
     EXPECT_EQ(logs.Count("MainPageUI关闭"), 2) << "every other page hides, shown or not";
 
     // The wardrobe closes by itself: the bar goes back to the home page.
-    EventManager::Instance().NotifyEvent(Constant::Event::UGUIFormClose, {std::any(10142)});
+    EventManager::Instance().NotifyEvent(Constant::Event::UGUIFormClose, {std::any(10144)});
     EXPECT_EQ(Shown(panel), (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(host.Take(), (Log{"close now 10138", "close 10142"}));
+    EXPECT_EQ(host.Take(), (Log{"close now 10138", "close 10144"}));
     EXPECT_EQ(logs.Count("UIMainForm打开"), 1);
 }
 
@@ -160,7 +160,7 @@ TEST_F(BottomPageSwitchPanelTest, ACallersStorySourceDecidesOverThePagesOwn) {
     ASSERT_NE(panel, nullptr);
     panel->AddTempUserData({PageUserData{PageUserData::StorySourceUserDataId, std::any(1), false, 2}});
     TapTab(panel, PageType::Story);
-    EXPECT_EQ(host.Take(), Log{"close 10142"}) << "source 1 opens no directory";
+    EXPECT_EQ(host.Take(), Log{"close 10144"}) << "source 1 opens no directory";
     EXPECT_EQ(Shown(panel), (std::vector<bool>{true, false, false}));
 
     // An equal priority does not replace the first record: the page's own source 3 comes last.
@@ -168,11 +168,11 @@ TEST_F(BottomPageSwitchPanelTest, ACallersStorySourceDecidesOverThePagesOwn) {
     host.Take();
     panel->ChangeAndShowPage(PageType::Story,
                              {PageUserData{PageUserData::StorySourceUserDataId, std::any(2), false, 1}});
-    EXPECT_EQ(host.Take(), Log{"close 10142"});
+    EXPECT_EQ(host.Take(), Log{"close 10144"});
     panel->ChangeAndShowPage(PageType::Home, {});
     host.Take();
     panel->ChangeAndShowPage(PageType::Story, {});
-    EXPECT_EQ(host.Take(), (Log{"open 10138 source 3", "close 10142"}));
+    EXPECT_EQ(host.Take(), (Log{"open 10138 source 3", "close 10144"}));
 }
 
 TEST_F(BottomPageSwitchPanelTest, TheShownLookChangesWithoutEvents) {

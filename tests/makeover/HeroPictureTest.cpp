@@ -139,9 +139,17 @@ TEST(HeroPictureSize, FollowsTheScreenWithTheLongSideGiven) {
     struct Case {
         int w, h, maxSize, ew, eh;
     } cases[] = {
-        {1080, 1920, 1024, 576, 1024}, {1080, 2340, 1024, 473, 1024}, {1920, 1080, 1024, 1024, 576},
-        {800, 800, 1024, 1024, 1024},  {1080, 1920, 335, 188, 335},   {1080, 1920, 290, 163, 290},
+        {1080, 1920, 1024, 576, 1024},
+        {1080, 2340, 1024, 473, 1024},
+        {1920, 1080, 1024, 1024, 576},
+        {800, 800, 1024, 1024, 1024},
+        {1080, 1920, 335, 188, 335},
+        {1080, 1920, 290, 163, 290},
         {0, 0, 1024, 1024, 1024},
+        // A half goes to the even integer.
+        {2, 1, 5, 5, 2},
+        {1, 2, 5, 2, 5},
+        {1, 2, 7, 4, 7},
     };
     for (const Case& c : cases) {
         Engine::Screen::SetSize(c.w, c.h);
@@ -266,10 +274,10 @@ TEST_F(HeroPictureTest, AFinishedChapterPhotographsTheCharacterTheFrameAfter) {
             if (c.a == 0 || c.r != 255) return;
             x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
         }
-    // Four units of 24.36 across 1024 pixels, centred.
+    // Four units of the ten the picture camera shows across 1024 pixels, centred.
     EXPECT_NEAR((x0 + x1) / 2.0, 287.5, 1.0);
     EXPECT_NEAR((y0 + y1) / 2.0, 511.5, 1.0);
-    EXPECT_NEAR(x1 - x0 + 1, 168, 2);
+    EXPECT_NEAR(x1 - x0 + 1, 410, 2);
     for (Engine::GameObject* go : {hero->gameObject(), hero->transform()->Find("Body")->gameObject()})
         EXPECT_EQ(go->layer(), 0) << "the character's layers are put back";
 

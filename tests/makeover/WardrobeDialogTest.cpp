@@ -16,6 +16,7 @@
 #include "makeover/wardrobe/WardrobeComponents.h"
 #include "makeover/wardrobe/WardrobeDialog.h"
 #include "makeover/wardrobe/WardrobeManager.h"
+#include "makeover/wardrobe/WardrobeTabItem.h"
 #include "player/proxy/WardrobeProxy.h"
 #include "player/tables/DRCharacters.h"
 #include "player/tables/DRCharmReward.h"
@@ -153,6 +154,22 @@ TEST_F(WardrobeDialogTest, TheClothingTabOpensOnTheFirstPartWithItems) {
     d->OpenRoomTab(false);
     EXPECT_EQ(Manager().ShowTabId, 301);
     EXPECT_EQ(Shown(d).size(), 4u) << "the shipped backgrounds of a woman";
+}
+
+TEST_F(WardrobeDialogTest, APartTabOnTheShownPanelKeepsItsPart) {
+    List(11, 1, false);
+    List(21, 1, false);
+    WardrobeDialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    d->OpenClothTab(true);
+    Seconds(0.5);
+    ASSERT_EQ(Manager().ShowTabId, 101);
+    auto* tab = d->Find("Bottom/PartTabs/Tab102")->GetComponent<WardrobeTabItem>();
+    ASSERT_NE(tab, nullptr);
+    tab->OnClickWardrobeTab();
+    Seconds(0.5);
+    EXPECT_EQ(Manager().ShowTabId, 102) << "not the clothing tab's first part again";
+    EXPECT_EQ(Shown(d), (std::vector<int>{21}));
 }
 
 TEST_F(WardrobeDialogTest, SwipesMoveTheBottomPanelAnd808HidesIt) {

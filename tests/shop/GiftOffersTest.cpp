@@ -7,6 +7,7 @@
 #include "player/proxy/SpecialGiftProxy.h"
 #include "player/proxy/StoryGiftProxy.h"
 #include "shell/proxy/ProxyManager.h"
+#include "shop/PurchaseGuideCounters.h"
 #include "shop/gifts/NewPlayerGiftManager.h"
 #include "shop/gifts/SpecialGiftManager.h"
 #include "shop/gifts/StoryGiftManager.h"
@@ -235,6 +236,22 @@ TEST_F(GiftOffersTest, AStoryGiftIsGrantedOnceInItsSaveAndStillSoldAfterARestart
     EXPECT_EQ(Story().Model().gift->purchased_num, 2);
     EXPECT_FALSE(Story().HasStoryGift());  // its two purchases are used up
     EXPECT_EQ(Iap().LedgerSize(), 2u);
+}
+
+TEST_F(GiftOffersTest, TheTwoPurchaseGuideCountsCountEachDayApart) {
+    PurchaseGuideCounters& counters = PurchaseGuideCounters::Instance();
+    counters.RecordBackFromTileGame();
+    counters.RecordBackFromTileGame();
+    EXPECT_EQ(counters.BackFromTileGameCount(), 2);
+    EXPECT_EQ(counters.GuideShowCount(), 0);
+    counters.RecordGuideShow();
+    SetLocal(kNoon + 86400);
+    EXPECT_EQ(counters.BackFromTileGameCount(), 0) << "a new day starts from none";
+    counters.RecordBackFromTileGame();
+    EXPECT_EQ(counters.BackFromTileGameCount(), 1);
+    EXPECT_EQ(counters.GuideShowCount(), 0);
+    EXPECT_EQ(Engine::Preferences::GetInt("daily_PurchaseGuideBackFrom3Match_times", -1), 1);
+    PurchaseGuideCounters::DestroyInstance();
 }
 
 }  // namespace

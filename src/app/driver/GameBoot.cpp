@@ -55,6 +55,7 @@ void InstallDriverHooks() {
         if (VipDebugCommands::Handle(command, reply)) return true;
         // "net-error show" / "net-error hide": the start-up scene's download error panel.
         if (command == "net-error show" || command == "net-error hide") {
+            GameStartUp::MakeStartUpPanels();
             NetworkErrorUI* panel = NetworkErrorUI::Instance();
             if (panel && command == "net-error show") panel->Show();
             if (panel && command == "net-error hide") panel->Hide();

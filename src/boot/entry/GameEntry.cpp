@@ -2,6 +2,7 @@
 
 #include "boot/entry/BuiltinDataComponent.h"
 #include "boot/entry/MainController.h"
+#include "boot/entry/StartUpDeferred.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "framework/base/BaseComponent.h"
@@ -120,6 +121,7 @@ void GameEntry::Start() {
 
 void GameEntry::Update() {
     MainController::Update();
+    StartUpDeferred::Step();
 }
 void GameEntry::LateUpdate() {
     MainController::LateUpdate();

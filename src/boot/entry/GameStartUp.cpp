@@ -15,6 +15,7 @@
 #include "boot/entry/MainController.h"
 #include "boot/entry/ShellEntryComponents.h"
 #include "boot/entry/SplashLogoSkipper.h"
+#include "boot/entry/StartUpDeferred.h"
 #include "boot/entry/StoryDirectoryServicesSetup.h"
 #include "boot/entry/TileThemeServicesSetup.h"
 #include "boot/launch/ShellLaunchComponents.h"
@@ -67,6 +68,7 @@ constexpr const char* kLaunchCanvasTemplate = "Prefabs/UI/LaunchCanvas.json";
 constexpr const char* kNewVersionDialogTemplate = "ui/NewVersionDialog.json";
 constexpr const char* kStartUpPanelsTemplate = "Prefabs/UI/StartUpPanels.json";
 constexpr int kLaunchCanvasOrder = -1000;
+constexpr const char* kStartUpPanels = "StartUpPanels";
 
 std::optional<std::string> ReadDataFile(const std::string& relativePath) {
     std::ifstream in(Engine::Application::dataPath() + "/" + relativePath, std::ios::binary);
@@ -135,28 +137,40 @@ void BuildFirstScene() {
                 sorting->SetSortingOrder(kLaunchCanvasOrder);
         } else
             Engine::Log::Warning("start-up: no launch background; the launch page shows on its own");
-        // The resource update's network error panel and download progress, hidden until asked for.
+    }
+    // The resource update's network error panel and download progress, hidden until asked for:
+    // made after the first scene has shown, or at once by the resource update.
+    StartUpDeferred::Add(kStartUpPanels, [] {
+        Framework::UIComponent* ui = Framework::Components::Get<Framework::UIComponent>();
+        if (!ui) return;
         auto panels =
             Engine::Template::LoadFile(Engine::Application::dataPath() + "/" + kStartUpPanelsTemplate);
         if (!panels || !Engine::Instantiate(panels, ui->InstanceRoot()))
             Engine::Log::Warning(
                 "start-up: no start-up panels; a resource update shows no progress or error");
-    }
+    });
     Engine::GameObject* input = Engine::GameObject::Create("EventSystem");
     Engine::Object::DontDestroyOnLoad(input);
     input->AddComponent<Engine::EventSystem>();
     Engine::GameObject* pools = Engine::GameObject::Create("PrefabPoolManager");
     Engine::Object::DontDestroyOnLoad(pools);
     pools->AddComponent<PrefabPoolManager>();
-    // The makeover's effects, one object for every dress-up scene of the run.
-    ParticlesManager::Ensure();
+    // The makeover's effects, one object for every dress-up scene of the run; its pictures are
+    // first wanted at a makeover step, long after the first scene.
+    StartUpDeferred::Add("ParticlesManager", [] { ParticlesManager::Ensure(); });
     Engine::GameObject* offline = Engine::GameObject::Create("GameOfflineManager");
     Engine::Object::DontDestroyOnLoad(offline);
     offline->AddComponent<GameOfflineManager>();
-    // The reward flights' layer, above the dialogs, for the whole run.
-    TrailPlayUI::CreateLayer();
-    // The local ad stand-in's full-screen ads, as a player sees one.
+    // The reward flights' layer, above the dialogs, for the whole run; the first flight is at the
+    // first reward.
+    TrailPlayUI::MakeOnFirstUse(true);
+    StartUpDeferred::Add("TrailPlayUI", [] { TrailPlayUI::CreateLayer(); });
+    // The local ad stand-in's full-screen ads, as a player sees one: it listens from the start, its
+    // pictures come later (or at the first ad, whichever is sooner).
     LocalAdScreen::Install();
+    StartUpDeferred::Add("LocalAdScreen", [] {
+        if (LocalAdScreen* screen = LocalAdScreen::Instance()) screen->Prepare();
+    });
     // The new version dialog stands in the first scene for the whole run; it shows when asked.
     if (auto tpl =
             Engine::Template::LoadFile(Engine::Application::dataPath() + "/" + kNewVersionDialogTemplate)) {
@@ -205,7 +219,13 @@ Engine::GameObject* GameStartUp::Start() {
     return root;
 }
 
+void GameStartUp::MakeStartUpPanels() {
+    StartUpDeferred::Run(kStartUpPanels);
+}
+
 void GameStartUp::Stop() {
+    StartUpDeferred::Clear();
+    TrailPlayUI::MakeOnFirstUse(false);
     GameEntry::ClearComponents();
     MainController::ResetState();
     SceneTransition::SetSceneFallback(nullptr);

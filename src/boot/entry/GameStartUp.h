@@ -15,6 +15,9 @@ class GameStartUp {
     static Engine::GameObject* Start();
     // Forgets what Start set outside the scenes; the engine's reset then takes the objects.
     static void Stop();
+    // The resource update's error panel and download progress wait for the first scene to have
+    // shown; a path that shows them sooner makes them now.
+    static void MakeStartUpPanels();
 };
 
 }  // namespace DrelkGame

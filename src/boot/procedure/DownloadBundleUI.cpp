@@ -28,16 +28,14 @@ void DownloadBundleUI::Reflect(Engine::FieldVisitor& v) {
 }
 
 void DownloadBundleUI::Awake() {
+    // At once: the resource update makes the panel and shows it in the same frame.
+    if (!s_Instance) s_Instance = this;
     Engine::GameObject* slider = Child(transform(), m_ProcessPath);
     Engine::GameObject* text = Child(transform(), m_TextPath);
     m_Process = slider ? slider->GetComponent<Engine::Slider>() : nullptr;
     loadingText = text ? text->GetComponent<Engine::Text>() : nullptr;
     BottomProgress = Child(transform(), m_BottomPath);
     BgView = Child(transform(), m_BgPath);
-}
-
-void DownloadBundleUI::Start() {
-    if (!s_Instance) s_Instance = this;
 }
 
 void DownloadBundleUI::Show() {

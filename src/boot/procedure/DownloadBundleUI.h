@@ -1,6 +1,6 @@
 #pragma once
 // The progress view of the bundle downloads at start-up: a slider and a "Loading...(n%)" text.
-// The first one to start is the instance the update procedure talks to.
+// The first one made is the instance the update procedure talks to.
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
@@ -21,7 +21,6 @@ class DownloadBundleUI : public Engine::MonoBehaviour {
 
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
-    void Start() override;
     bool WantsUpdates() const override { return false; }
 
     void Show();

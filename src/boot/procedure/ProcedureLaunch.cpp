@@ -11,6 +11,7 @@
 #include "framework/base/BaseComponent.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/resource/ResourceComponent.h"
+#include "framework/setting/SaveScope.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/sound/SoundComponent.h"
 #include "shell/constant/Constant.h"
@@ -49,10 +50,15 @@ void ProcedureLaunch::OnEnter(Framework::ProcedureOwner& owner) {
     m_WaitingForInit = false;
     m_InitWaited = 0.0f;
     if (BuiltinDataComponent* builtin = GameEntry::BuiltinData()) builtin->InitBuildInfo();
-    InitLanguageSettings();
-    InitCurrentVariant();
-    InitQualitySettings();
-    InitSoundSettings();
+    {
+        // The first settings of a new player reach the disk in one transaction.
+        Framework::SaveScope together;
+        InitLanguageSettings();
+        InitCurrentVariant();
+        InitQualitySettings();
+        InitSoundSettings();
+        together.Commit();
+    }
     if (InputManager* input = InputManager::Instance()) input->Init();
 
     Framework::BaseComponent* base = GameEntry::Base();

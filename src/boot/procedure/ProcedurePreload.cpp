@@ -1,5 +1,8 @@
 #include "boot/procedure/ProcedurePreload.h"
 
+#include <optional>
+#include <string_view>
+
 #include "ads/ATTManager.h"
 #include "ads/AdManager.h"
 #include "boot/entry/GameEntry.h"
@@ -18,6 +21,7 @@
 #include "framework/base/BaseComponent.h"
 #include "framework/resource/AssetKind.h"
 #include "framework/resource/ResourceComponent.h"
+#include "framework/setting/SaveScope.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
@@ -54,6 +58,7 @@ namespace {
 
 constexpr const char* kLogDeviceActive = "log_device_active";
 constexpr const char* kUserActiveDayDate = "user_active_day_date";
+constexpr const char* kStoreStart = "IAPManager.Initialize";
 
 float RealNow() {
     return Engine::Time::realtimeSinceStartup();
@@ -142,7 +147,7 @@ const std::vector<std::pair<const char*, void (*)()>>& ProcedurePreload::Feature
          }},
         {"DressUpManager.Init", [] { DressUpManager::Instance().Init(); }},
         {"IAPShopListDataManager.LoadShopInfo", [] { IAPShopListDataManager::Instance().LoadShopInfo(); }},
-        {"IAPManager.Initialize", [] { IAPManager::Instance().Initialize(); }},
+        {kStoreStart, [] { IAPManager::Instance().Initialize(); }},
         {"EnergyCDManager.CheckCountDownData", [] { EnergyCDManager::Instance().CheckCountDownData(); }},
         {"EnergyCDManager.CheckThreeMatchGameFail",
          [] { EnergyCDManager::Instance().CheckThreeMatchGameFail(); }},
@@ -161,11 +166,23 @@ const std::vector<std::pair<const char*, void (*)()>>& ProcedurePreload::Feature
     return starts;
 }
 
+// Each start stores its own first state; the local ones share one transaction, which keeps the
+// disk's sync waits out of the first scene's frame. The store's start is not among them: a
+// purchase it delivers is confirmed to the store only once its grant is on the disk.
 void ProcedurePreload::StartFeatureManagers() {
+    std::optional<Framework::SaveScope> together;
     for (const auto& [name, start] : FeatureManagerStarts()) {
+        const bool alone = std::string_view(name) == kStoreStart;
+        if (alone && together) {
+            together->Commit();
+            together.reset();
+        } else if (!alone && !together) {
+            together.emplace();
+        }
         if (s_FeatureStartHook) s_FeatureStartHook(name);
         start();
     }
+    if (together) together->Commit();
 }
 
 // Without the launch page nobody can ask the player; the game goes on as the page's own
@@ -188,7 +205,10 @@ void ProcedurePreload::LaunchFinish() {
 void ProcedurePreload::InitProxys() {
     if (m_IsInitProxy) return;
     m_IsInitProxy = true;
+    // A new player's proxies each store their first model: one transaction for them all.
+    Framework::SaveScope together;
     ProxyManager::Instance().InitProxy();
+    together.Commit();
     HttpResponseCache::PreRequest();
 }
 

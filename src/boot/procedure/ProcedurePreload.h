@@ -85,8 +85,8 @@ class ProcedurePreload : public ProcedureBase, public ILaunchPreload {
     void OnLoaded(const std::string& key);
     void OnLoadFailed(const std::string& key, const std::string& message);
     void StepLoads(float realElapsed);
-    void PreloadDialog();
-    void PreLoadUI();
+    static void PreloadDialog();
+    static void PreLoadUI();
     void InitProxys();  // design name
     void InitAnalytics();
     void InitAttribution();

@@ -3,6 +3,7 @@
 #include "boot/procedure/ProcedurePreload.h"
 
 #include "boot/entry/GameEntry.h"
+#include "boot/entry/StartUpDeferred.h"
 #include "boot/launch/SplashLaunchPage.h"
 #include "engine/log/Log.h"
 #include "foundations/asset/AssetTableXMLProvider.h"
@@ -20,9 +21,11 @@
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIForm.h"
 #include "makeover/PrefabPoolManager.h"
+#include "player/proxy/UserProxy.h"
 #include "settings/LocalizationExtension.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
+#include "shell/proxy/ProxyManager.h"
 
 namespace DrelkGame {
 
@@ -174,7 +177,8 @@ void ProcedurePreload::PreloadResources() {
         language = std::string(Framework::LanguageName(localization->GetLanguage()));
     begin(LoadKind::Dictionary, "uiText_" + language, true);
     begin(LoadKind::AssetTable, kAssetTable, false);
-    PreloadDialog();
+    // Dialogs opened later, made ready while the first scene is up rather than before it.
+    StartUpDeferred::Add("ProcedurePreload.PreloadDialog", [] { PreloadDialog(); });
 }
 
 void ProcedurePreload::StartLoad(const std::string& key) {
@@ -228,7 +232,13 @@ void ProcedurePreload::StartLoad(const std::string& key) {
                 AssetTableXMLProvider::Register(std::string(asset->Text()));
                 m_process += 0.2f;
                 RaiseProcess();
-                PreLoadUI();
+                // The home page's forms: at once for a player going home, after the story's first
+                // frame for one going to the story.
+                auto user = ProxyManager::userProxy();
+                if (user && user->Model().status == UserModel::Status::Story)
+                    StartUpDeferred::Add("ProcedurePreload.PreLoadUI", [] { PreLoadUI(); });
+                else
+                    PreLoadUI();
             };
             callbacks.failure = [this, key, path, visit](const std::string&, Framework::LoadResourceStatus,
                                                          const std::string& error, const std::any&) {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "boot/entry/GameEntry.h"
+#include "boot/entry/GameStartUp.h"
 #include "boot/procedure/DownloadBundleUI.h"
 #include "boot/procedure/ProcedureCheckResources.h"
 #include "boot/procedure/ProcedureInitResource.h"
@@ -43,6 +44,7 @@ void ProcedureUpdateResources::OnEnter(Framework::ProcedureOwner& owner) {
                     OnDownloadUpdate(tag->resourceId, e.CurrentLength);
             });
     }
+    GameStartUp::MakeStartUpPanels();
     if (DownloadBundleUI* ui = DownloadBundleUI::Instance()) ui->Show();
     // Try again on the error panel starts the waiting round now.
     if (NetworkErrorUI* panel = NetworkErrorUI::Instance())

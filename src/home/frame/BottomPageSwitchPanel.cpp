@@ -40,15 +40,16 @@ constexpr const char* kShowCharacterKey = "ShowCharcterId";
 constexpr int32_t kDefaultWardrobeCharacter = 2003;
 
 bool WardrobeFormShips() {
-    auto path = UIExtension::GetAssetPath(ToFormId(UIFormType::WardrobeDialog));
+    auto path = UIExtension::GetAssetPath(ToFormId(UIFormType::WardrobeOneForm));
     auto* resource = Framework::Components::Get<Framework::ResourceComponent>();
     return path && resource && resource->HasAsset(*path) != Framework::HasAssetResult::NotExist;
 }
 
-void OpenWardrobeOfShownCharacter() {
-    const int32_t id = Engine::Preferences::GetInt(kShowCharacterKey, kDefaultWardrobeCharacter);
-    WardrobeManager::Instance().ShowCharcterId = id;
-    WardrobeManager::Instance().OpenDialogAfterLoadAsset(id);
+// The picker starts on the character the player chose last.
+void OpenWardrobePicker() {
+    WardrobeManager::Instance().ShowCharcterId =
+        Engine::Preferences::GetInt(kShowCharacterKey, kDefaultWardrobeCharacter);
+    UIExtension::OpenUIForm(UIExtension::UI(), ToFormId(UIFormType::WardrobeOneForm), {}, true, false);
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ std::function<bool()> BottomPageSwitchPanel::IsWardrobeActive = [] {
     return WardrobeNewPlayerManager::IsWardrobeActive();
 };
 std::function<bool()> BottomPageSwitchPanel::WardrobeShips = WardrobeFormShips;
-std::function<void()> BottomPageSwitchPanel::OpenWardrobe = OpenWardrobeOfShownCharacter;
+std::function<void()> BottomPageSwitchPanel::OpenWardrobe = OpenWardrobePicker;
 
 PageSwitchButton::PageType PageButtonAccessor::CurPageType() const {
     return BottomPageSwitchPanel::CurPageType();
@@ -164,7 +165,7 @@ void BottomPageSwitchPanel::OnButtonShowOrHide(PageSwitchButton* button, bool sh
 void BottomPageSwitchPanel::InitSetEvent() {
     const int mainPage = ToFormId(UIFormType::MainPageUI), dressMain = ToFormId(UIFormType::UIDressMain);
     const int storyDir = ToFormId(UIFormType::StoryDirSystemUI),
-              wardrobe = ToFormId(UIFormType::WardrobeDialog);
+              wardrobe = ToFormId(UIFormType::WardrobeOneForm);
     auto handler = [this](const char* name, std::function<void(int, const PageUserDatas&)> call) {
         return CustomDisplayPageHandler{this, name, std::move(call)};
     };

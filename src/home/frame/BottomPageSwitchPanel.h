@@ -2,7 +2,7 @@
 // The home scene's tab bar (Story, Home, Wardrobe): exactly one page shows at a time. Showing a
 // page opens its forms, then every other page is hidden. The Home page keeps the home page and the
 // dress-up base form open underneath; the Story page opens the story directory, the Wardrobe page
-// the wardrobe.
+// the wardrobe's character picker.
 //
 // The Wardrobe tab refuses its tap while the wardrobe is locked (the lock shows and its text pops
 // up) or while its form does not ship, so the bar never marks a page that did not open. A page
@@ -65,7 +65,7 @@ class BottomPageSwitchPanel : public UGuiForm {
     // form ships; tests set their own.
     static std::function<bool()> IsWardrobeActive;
     static std::function<bool()> WardrobeShips;
-    // Opens the wardrobe of the character the wardrobe shows.
+    // Opens the wardrobe's character picker.
     static std::function<void()> OpenWardrobe;
 
     void Reflect(Engine::FieldVisitor& v) override;

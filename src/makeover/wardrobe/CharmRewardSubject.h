@@ -21,7 +21,7 @@ class CharmRewardSubject : public Engine::MonoBehaviour {
     std::string ClaimedImage = "Claimed";
     std::string DefaultBG = "DefaultBG";
     std::string CurLevelBG = "CurLevelBG";
-    std::string ClaimTextID = "20203";
+    std::string ClaimTextID = "30056";
     std::string LevelText = "Level";
     std::string RewardText = "Reward";
     std::string BottomBarParent = "BottomBar";

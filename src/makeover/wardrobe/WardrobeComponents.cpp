@@ -2,12 +2,16 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "makeover/decoration/CharmDialogs.h"
+#include "makeover/wardrobe/CharaShowItem.h"
 #include "makeover/wardrobe/CharmRewardSubject.h"
 #include "makeover/wardrobe/DressItem.h"
 #include "makeover/wardrobe/WardrobeCharmResult.h"
 #include "makeover/wardrobe/WardrobeDialog.h"
+#include "makeover/wardrobe/WardrobeOneForm.h"
+#include "makeover/wardrobe/WardrobeRole.h"
 #include "makeover/wardrobe/WardrobeTabItem.h"
 #include "makeover/wardrobe/WardrobeTipsDialogs.h"
+#include "makeover/wardrobe/WardrobeTrailer.h"
 
 namespace DrelkGame {
 
@@ -24,6 +28,10 @@ void RegisterWardrobeComponents() {
     Engine::ComponentRegistry::Register<WardrobeMoneyTipsDialog>("WardrobeMoneyTipsDialog");
     Engine::ComponentRegistry::Register<WardrobeUnlockTipsDialog>("WardrobeUnlockTipsDialog");
     Engine::ComponentRegistry::Register<WardrobeCharacterUnlockDialog>("WardrobeCharacterUnlockDialog");
+    Engine::ComponentRegistry::Register<WardrobeOneForm>("WardrobeOneForm");
+    Engine::ComponentRegistry::Register<WardrobeRole>("WardrobeRole");
+    Engine::ComponentRegistry::Register<WardrobeTrailer>("WardrobeTrailer");
+    Engine::ComponentRegistry::Register<CharaShowItem>("CharaShowItem");
 }
 
 }  // namespace DrelkGame

@@ -244,16 +244,19 @@ void WardrobeDialog::ShowBottom(bool show, std::function<void()> completion) {
     Engine::GameObject* bottom = Find(Bottom);
     Engine::GameObject* to = Find(show ? target1 : target2);
     Engine::Ref<WardrobeDialog> self(this);
-    auto arrived = [self, show, completion] {
+    // A part tab tapped on the shown panel raises this too: reopening the top tab would put its
+    // first part back in place of the one just chosen.
+    const bool reopen = show && !m_BottomShown;
+    auto arrived = [self, show, reopen, completion] {
         if (!self) return;
-        if (show) {
+        if (reopen) {
             if (self->tabpos == 0)
                 self->OpenClothTab(false);
             else if (self->tabpos == 1)
                 self->OpenMakeUTab(false);
             else
                 self->OpenRoomTab(false);
-        } else if (WardrobeManager::Instance().curCharacter) {
+        } else if (!show && WardrobeManager::Instance().curCharacter) {
             WardrobeManager::Instance().curCharacter->ResetLastSkins();
         }
         for (const std::string* b : {&self->clothBtn, &self->makeupBtn, &self->roomBtn})

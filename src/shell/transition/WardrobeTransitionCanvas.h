@@ -21,17 +21,17 @@ class WardrobeTransitionCanvas : public Engine::MonoBehaviour {
     bool WantsUpdates() const override { return false; }
 
     void Reflect(Engine::FieldVisitor& v) override {
-        v.Field("enterObj", m_EnterPath);
-        v.Field("leaveObj", m_LeavePath);
-        v.Field("slider", m_SliderPath);
+        v.Field("enterObj", enterObj);
+        v.Field("outOBj", outOBj);
+        v.Field("sliders", sliders);
     }
 
     void UpdateShow(bool showEnter) {
-        Engine::GameObject* enter = Find(m_EnterPath);
-        Engine::GameObject* leave = Find(m_LeavePath);
+        Engine::GameObject* enter = Find(enterObj);
+        Engine::GameObject* leave = Find(outOBj);
         if (enter) enter->SetActive(showEnter);
         if (leave) leave->SetActive(!showEnter);
-        Engine::GameObject* slider = Find(m_SliderPath);
+        Engine::GameObject* slider = Find(sliders);
         Engine::Image* image = slider ? slider->GetComponent<Engine::Image>() : nullptr;
         if (!image) return;
         Engine::Ref<Engine::Image> img(image);
@@ -43,6 +43,11 @@ class WardrobeTransitionCanvas : public Engine::MonoBehaviour {
             .SetTarget(image);
     }
 
+    // Layout paths (design names).
+    std::string enterObj = "Enter";
+    std::string outOBj = "Leave";
+    std::string sliders = "Slider";
+
   private:
     Engine::GameObject* Find(const std::string& path) const {
         Engine::Transform* t = path.empty() ? nullptr : transform()->Find(path);
@@ -51,10 +56,6 @@ class WardrobeTransitionCanvas : public Engine::MonoBehaviour {
                 Engine::Str("WardrobeTransitionCanvas: no object '", path, "' on the overlay"));
         return t ? t->gameObject() : nullptr;
     }
-
-    std::string m_EnterPath = "Enter";
-    std::string m_LeavePath = "Leave";
-    std::string m_SliderPath = "Slider";
 };
 
 }  // namespace DrelkGame

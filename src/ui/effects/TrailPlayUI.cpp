@@ -27,14 +27,26 @@ Ref<TrailPlayUI>& Layer() {
     return layer;
 }
 
+bool& MadeOnFirstUse() {
+    static bool on = false;
+    return on;
+}
+
 }  // namespace
 
 TrailPlayUI* TrailPlayUI::Instance() {
+    // Tried once: CreateLayer turns it off, so a layer that cannot be made is not tried every call.
+    if (!Layer() && MadeOnFirstUse()) CreateLayer();
     return Layer().get();
 }
 
+void TrailPlayUI::MakeOnFirstUse(bool on) {
+    MadeOnFirstUse() = on;
+}
+
 TrailPlayUI* TrailPlayUI::CreateLayer(Engine::Transform* parent) {
-    if (TrailPlayUI* layer = Instance()) return layer;
+    MadeOnFirstUse() = false;
+    if (Layer()) return Layer().get();
     if (!parent)
         if (auto* ui = Framework::Components::Get<Framework::UIComponent>()) parent = ui->InstanceRoot();
     auto tpl = Engine::Template::LoadFile(Engine::Application::dataPath() + "/" + TemplatePath);

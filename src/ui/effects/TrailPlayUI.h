@@ -48,8 +48,10 @@ class TrailPlayUI : public Engine::MonoBehaviour {
     static constexpr float ExtraFlightTime = 1.2f;
     static constexpr const char* TemplatePath = "Prefabs/UI/TrailPlayUI.json";
 
-    // The first layer made; null before start-up made one.
+    // The first layer made; null before start-up made one (unless it is to be made on first use).
     static TrailPlayUI* Instance();
+    // While on, the first Instance() that finds no layer makes it (start-up makes it late).
+    static void MakeOnFirstUse(bool on);
     // Loads the layer's template from the data folder under `parent` (by default the UI root,
     // which outlives scene loads; a root object is kept across them), once.
     static TrailPlayUI* CreateLayer(Engine::Transform* parent = nullptr);

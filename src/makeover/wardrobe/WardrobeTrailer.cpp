@@ -1,0 +1,86 @@
+#include "makeover/wardrobe/WardrobeTrailer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/io/Preferences.h"
+#include "engine/ui/Button.h"
+#include "makeover/wardrobe/WardrobeManager.h"
+#include "makeover/wardrobe/WardrobeRole.h"
+#include "player/proxy/WardrobeOneProxy.h"
+#include "shell/proxy/ProxyManager.h"
+#include "shell/ui/UIExtension.h"
+#include "tracking/GameEventTracker.h"
+#include "ui/effects/TrailPlayUI.h"
+
+namespace DrelkGame {
+
+void WardrobeTrailer::Reflect(Engine::FieldVisitor& v) {
+    BaseDialog::Reflect(v);
+    v.Field("WardrobeBtn", WardrobeBtn);
+}
+
+Engine::GameObject* WardrobeTrailer::Find(const std::string& path) const {
+    Engine::Transform* t = path.empty() ? nullptr : transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+void WardrobeTrailer::OnInit(const std::any& userData) {
+    BaseDialog::OnInit(userData);
+    Engine::Ref<WardrobeTrailer> self(this);
+    auto button = [&](const std::string& path, void (WardrobeTrailer::*run)()) {
+        if (Engine::GameObject* go = Find(path))
+            if (auto* b = go->GetComponent<Engine::Button>())
+                b->onClick().Add([self, run] {
+                    if (self) (self.get()->*run)();
+                });
+    };
+    button(WardrobeBtn, &WardrobeTrailer::OnClickAccept);
+    button(closeButton, &WardrobeTrailer::ClickClose);
+}
+
+void WardrobeTrailer::OnOpen(const std::any& userData) {
+    BaseDialog::OnOpen(userData);
+    GameEventTracker::TrackWardrobeShow(2);
+}
+
+Engine::GameObject* WardrobeTrailer::HomeButton() {
+    UGuiForm* home = UIExtension::GetUIForm(UIExtension::UI(), MainPageUI);
+    Engine::Transform* t = home ? home->transform()->Find(HomeWardrobeButton) : nullptr;
+    return t ? t->gameObject() : nullptr;
+}
+
+void WardrobeTrailer::ClickClose() {
+    Engine::GameObject* target = HomeButton();
+    Engine::GameObject* from = Find(WardrobeBtn);
+    TrailPlayUI* trail = target && from ? TrailPlayUI::Instance() : nullptr;
+    if (!trail) return Close();
+    Engine::Ref<WardrobeTrailer> self(this);
+    trail->ShowBombTrail(from, target, TrailSeconds, [self] {
+        if (self) self->Close();
+    });
+}
+
+void WardrobeTrailer::OnClickAccept() {
+    Engine::GameObject* target = HomeButton();
+    Engine::GameObject* from = Find(WardrobeBtn);
+    TrailPlayUI* trail = target && from ? TrailPlayUI::Instance() : nullptr;
+    if (!trail) return EnterWardrobe();
+    Close();
+    trail->ShowBombTrail(from, target, TrailSeconds, [] { OpenWardrobe(); });
+}
+
+void WardrobeTrailer::EnterWardrobe() {
+    Close();
+    OpenWardrobe();
+}
+
+void WardrobeTrailer::OpenWardrobe() {
+    // The guide overlay does not exist yet: there is no overlay to close here.
+    if (auto one = ProxyManager::WardrobeOneProxy(); one && !one->Model().IsGuideFinish) one->GuideStart();
+    const int id =
+        Engine::Preferences::GetInt(WardrobeRole::ShowCharacterKey, WardrobeRole::DefaultCharacterId);
+    WardrobeManager::Instance().ShowCharcterId = id;
+    WardrobeManager::Instance().OpenDialogAfterLoadAsset(id);
+}
+
+}  // namespace DrelkGame
