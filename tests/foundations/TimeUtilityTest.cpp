@@ -54,6 +54,36 @@ TEST(TimeUtilityFormat, CountdownTexts) {
             << c.seconds << " s, type " << static_cast<int>(c.type) << ", fill " << c.fill;
 }
 
+// The day texts round the hour up past its 31st minute without carrying into the days, so the
+// last half hour of a day reads "24h" (the shipped texts rely on it); the hours text never rounds.
+TEST(TimeUtilityFormat, CountdownBoundariesOfHoursAndDays) {
+    struct Case {
+        int64_t seconds;
+        const char* hoursText;  // HH_MM_SS, filled, as spans under a day show
+        const char* daysText;   // DD_HH, not filled, as longer spans show
+    };
+    const int64_t h = 3600;
+    const Case cases[] = {
+        {59, "00:00:59", "0d 0h"},
+        {h - 1, "00:59:59", "0d 1h"},
+        {h, "01:00:00", "0d 1h"},
+        {24 * h - 1, "23:59:59", "0d 24h"},
+        {24 * h, "24:00:00", "1d 0h"},
+        {47 * h + 1859, "47:30:59", "1d 23h"},
+        {47 * h + 1860, "47:31:00", "1d 24h"},
+        {48 * h - 1, "47:59:59", "1d 24h"},
+        {48 * h, "48:00:00", "2d 0h"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TimeUtility::FormatCountdown(c.seconds, TimeFormatType::HH_MM_SS, "{0}:{1}:{2}", true),
+                  c.hoursText)
+            << c.seconds << " s";
+        EXPECT_EQ(TimeUtility::FormatCountdown(c.seconds, TimeFormatType::DD_HH, "{0}d {1}h", false),
+                  c.daysText)
+            << c.seconds << " s";
+    }
+}
+
 TEST(TimeUtilityDateTime, TicksMatchTheCalendar) {
     // Fixed points of the tick calendar the saved texts are written in.
     EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), DateTime::UnixEpochTicks);
