@@ -18,7 +18,6 @@
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRDinnerSkin.h"
 #include "shell/proxy/ProxyManager.h"
-#include "shell/ui/FormDelay.h"
 
 namespace DrelkGame {
 
@@ -57,19 +56,10 @@ void BookDinnerDialog::Awake() {
 
 void BookDinnerDialog::OnOpen(const std::any& userData) {
     UGuiForm::OnOpen(userData);
-    ++m_Opening;
-    m_Closed = false;
+    data = BeginOpening<BookDinnerDialogData>(userData,
+                                              "BookDinnerDialog: opened without its data; lists nothing");
     m_Spine = Engine::Ref<BookDinnerSpineManager>(gameObject()->GetComponent<BookDinnerSpineManager>());
-    if (const auto* given = std::any_cast<std::shared_ptr<BookDinnerDialogData>>(&userData); given && *given)
-        data = *given;
-    else {
-        Log::Error("BookDinnerDialog: opened without its data; lists nothing");
-        data = std::make_shared<BookDinnerDialogData>();
-    }
-    Engine::GameObject* cell = Obj(CollectionCell);
-    Engine::GameObject* container = Obj(Container);
-    CellList.Init(cell ? cell->GetComponent<DinnerDialogCollectionCell>() : nullptr,
-                  container ? container->transform() : nullptr, false);
+    InitCells(CellList, CollectionCell, Container);
     if (Engine::GameObject* title = Obj(Title))
         if (auto* text = title->GetComponent<Engine::Text>()) {
             const int step = static_cast<int>(data->dinnerProcessType);
@@ -153,7 +143,7 @@ void BookDinnerDialog::UpdateSpine() {
 }
 
 void BookDinnerDialog::ClickConfirm() {
-    if (m_Closed) return;
+    if (Closed()) return;
     const std::string* chosen = &ThirdAnimator;
     if (data->dinnerProcessType == DinnerProcessType::DinnerProcessTypeDinner)
         chosen = &BlingAnimator;
@@ -168,21 +158,17 @@ void BookDinnerDialog::ClickConfirm() {
 
 void BookDinnerDialog::StartAutoClose() {
     if (Engine::GameObject* bar = Obj(BottomeBar)) bar->SetActive(false);
-    const int opening = m_Opening;
-    StartCoroutine(FormDelay::DelaySeconds(this, kCloseSeconds, [this, opening] {
-        if (opening == m_Opening) CloseView();
-    }));
+    AfterSeconds(kCloseSeconds, [this] { CloseView(); });
 }
 
 void BookDinnerDialog::CloseView() {
-    if (m_Closed) return;
-    m_Closed = true;
-    for (const std::string* path : {&FirstAnimator, &MidAnimator, &ThirdAnimator, &BlingAnimator})
-        if (Engine::GameObject* go = Obj(*path)) go->SetActive(false);
-    if (m_Spine) m_Spine->ShowSpineObj(false);
-    auto confirm = data ? data->ConfirmBlock : nullptr;
-    Close(true);
-    if (confirm) confirm();
+    CloseOnce(
+        [this] {
+            for (const std::string* path : {&FirstAnimator, &MidAnimator, &ThirdAnimator, &BlingAnimator})
+                if (Engine::GameObject* go = Obj(*path)) go->SetActive(false);
+            if (m_Spine) m_Spine->ShowSpineObj(false);
+        },
+        data ? data->ConfirmBlock : nullptr);
 }
 
 }  // namespace DrelkGame

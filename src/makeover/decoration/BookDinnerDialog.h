@@ -10,14 +10,14 @@
 #include "foundations/pool/ChildItemPool.h"
 #include "makeover/decoration/DecorationCollectionCells.h"
 #include "makeover/decoration/DecorationDialogData.h"
-#include "shell/ui/UGuiForm.h"
+#include "makeover/decoration/DecorationTaskForm.h"
 
 namespace DrelkGame {
 
 class BookDinnerSpineManager;
 class DRDinnerSkin;
 
-class BookDinnerDialog : public UGuiForm {
+class BookDinnerDialog : public DecorationTaskForm {
   public:
     static constexpr float kCloseSeconds = 1.5f;
     // Titles by step 1..5; other steps show the dinner's own.
@@ -57,8 +57,6 @@ class BookDinnerDialog : public UGuiForm {
     void StartAutoClose();
 
     Engine::Ref<BookDinnerSpineManager> m_Spine;
-    int m_Opening = 0;
-    bool m_Closed = false;
 };
 
 }  // namespace DrelkGame

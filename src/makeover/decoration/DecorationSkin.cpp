@@ -34,6 +34,34 @@ void Apply(Engine::SkeletonGraphic* view, const std::shared_ptr<Engine::Skin>& s
     view->skeleton()->SetSlotsToSetupPose();
 }
 
+std::vector<std::string> WorkingLooks(const std::vector<std::string>& saved, const std::string& tried) {
+    std::vector<std::string> looks;
+    for (const auto& s : saved)
+        if (!s.empty()) looks.push_back(s);
+    if (!IsNone(tried)) looks.push_back(tried);
+    return looks;
+}
+
+std::shared_ptr<Engine::Skin> Compose(Engine::SkeletonGraphic* view, const char* name,
+                                      const std::string& defaultSkin, const std::vector<std::string>& looks,
+                                      const std::string& animationSkin, const std::string& animation) {
+    auto combined = std::make_shared<Engine::Skin>(name);
+    AddNamed(*combined, view, defaultSkin);
+    for (const auto& look : looks) AddNamed(*combined, view, look);
+    if (!IsNone(animationSkin)) AddNamed(*combined, view, animationSkin);
+    PlayOnce(view, animation);
+    Apply(view, combined);
+    return combined;
+}
+
+void PlayWith(Engine::SkeletonGraphic* view, std::shared_ptr<Engine::Skin>& combined, const char* name,
+              const std::string& animationSkin, const std::string& animation) {
+    if (!combined) combined = std::make_shared<Engine::Skin>(name);
+    if (!IsNone(animationSkin)) AddNamed(*combined, view, animationSkin);
+    PlayOnce(view, animation);
+    Apply(view, combined);
+}
+
 Engine::ParticleSystem* ParticleAt(Engine::Transform* root, const std::string& path) {
     if (!root || path.empty()) return nullptr;
     Engine::Transform* t = root->Find(path);

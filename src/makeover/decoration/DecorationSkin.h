@@ -3,6 +3,7 @@
 // skeleton data and put on the skeleton; the tables write "-1.0" for "none".
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Skin;
@@ -23,6 +24,17 @@ void AddNamed(Engine::Skin& combined, const Engine::SkeletonGraphic* view, const
 void PlayOnce(Engine::SkeletonGraphic* view, const std::string& animation);
 // Puts the skin on the view's skeleton and sets the slots back to the setup pose.
 void Apply(Engine::SkeletonGraphic* view, const std::shared_ptr<Engine::Skin>& skin);
+// The looks saved so far (empty names left out), then the one being tried unless it is none.
+std::vector<std::string> WorkingLooks(const std::vector<std::string>& saved, const std::string& tried);
+// A new skin `name` of the default skin, the looks and the animation skin (unless none), put on
+// the view with the animation started once. The view must have a skeleton.
+std::shared_ptr<Engine::Skin> Compose(Engine::SkeletonGraphic* view, const char* name,
+                                      const std::string& defaultSkin, const std::vector<std::string>& looks,
+                                      const std::string& animationSkin, const std::string& animation);
+// Adds the animation skin (unless none) to `combined`, made as `name` when missing, starts the
+// animation once and puts the same skin on again so the added attachments show.
+void PlayWith(Engine::SkeletonGraphic* view, std::shared_ptr<Engine::Skin>& combined, const char* name,
+              const std::string& animationSkin, const std::string& animation);
 // The particle system on the child at `path` below `root`, or none.
 Engine::ParticleSystem* ParticleAt(Engine::Transform* root, const std::string& path);
 

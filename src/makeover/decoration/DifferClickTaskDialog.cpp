@@ -10,20 +10,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIAssetResolver.h"
 #include "foundations/asset/AssetUtility.h"
-#include "foundations/sound/SoundExtension.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/resource/AssetPathRules.h"
-#include "framework/sound/SoundComponent.h"
 #include "makeover/decoration/DecorationCollectionCells.h"
 #include "makeover/decoration/DecorationSkin.h"
-#include "makeover/decoration/DecorationTaskFeedback.h"
 #include "makeover/decoration/DecorationView.h"
 #include "makeover/decoration/DifferClickTaskSpineManager.h"
 #include "player/tables/DRSpecialClickTaskSkin.h"
 #include "player/tables/DRSpecialTaskSpine.h"
 #include "player/tables/DRTasks.h"
-#include "shell/ui/FormDelay.h"
 
 namespace DrelkGame {
 
@@ -53,24 +49,14 @@ void DifferClickTaskDialog::SetHasShowFingerGuide(bool shown) {
 
 void DifferClickTaskDialog::OnOpen(const std::any& userData) {
     UGuiForm::OnOpen(userData);
-    ++m_Opening;
-    m_Animating = m_Ended = m_Closed = false;
-    if (const auto* given = std::any_cast<std::shared_ptr<DifferClickTaskCommonDialogData>>(&userData);
-        given && *given)
-        data = *given;
-    else {
-        Log::Error("DifferClickTaskDialog: opened without its data; shows nothing");
-        data = std::make_shared<DifferClickTaskCommonDialogData>();
-    }
+    data = BeginOpening<DifferClickTaskCommonDialogData>(
+        userData, "DifferClickTaskDialog: opened without its data; shows nothing");
+    m_Animating = m_Ended = false;
     if (m_SceneObj) Engine::Object::DestroyImmediate(m_SceneObj.get());
     m_SceneObj.reset();
     m_Spine.reset();
     CreateSpinetObj();
-    const int opening = m_Opening;
-    if (m_Spine)
-        m_Spine->SpineAniamtionCompletionAction = [this, opening] {
-            if (opening == m_Opening) OnAnimationCompleted();
-        };
+    if (m_Spine) m_Spine->SpineAniamtionCompletionAction = InThisOpening([this] { OnAnimationCompleted(); });
     CreateClickSpine();
     RefreshFinger();
     // A task without targets has nothing to tap: its animation starts at once.
@@ -175,7 +161,7 @@ void DifferClickTaskDialog::RefreshHomeTitle(const DRSpecialClickTaskSkin& row) 
 }
 
 void DifferClickTaskDialog::SpriteClickAction(const DRSpecialClickTaskSkin& row, Engine::Button* btn) {
-    if (m_Closed) return;
+    if (Closed()) return;
     if (m_Spine && data->task) {
         m_Spine->ChangeSkin(static_cast<SpecialClickTaskType>(data->task->Type()),
                             static_cast<SpecialClickTaskSubType>(row.TaskSubType()), row.SkinPath());
@@ -206,35 +192,22 @@ void DifferClickTaskDialog::StartTaskAnimation() {
     if (data->task && data->task->TaskSound() > 0) PlayUISound(data->task->TaskSound());
     // No animation (or one that never ends) must not leave a paid task hanging.
     const bool animates = m_Spine && data->task && !DecorationSkin::IsNone(data->task->AnimationName());
-    const int opening = m_Opening;
-    StartCoroutine(FormDelay::DelaySeconds(this, animates ? kAnimationTimeoutSeconds : 0.5f, [this, opening] {
-        if (opening == m_Opening) OnAnimationCompleted();
-    }));
+    AfterSeconds(animates ? kAnimationTimeoutSeconds : 0.5f, [this] { OnAnimationCompleted(); });
 }
 
 void DifferClickTaskDialog::OnAnimationCompleted() {
     if (!m_Animating || m_Ended) return;
     m_Ended = true;
-    auto closeAction = data ? data->closeAction : nullptr;
-    const int opening = m_Opening;
-    if (data && data->task)
-        DecorationTaskFeedback::Show(*data->task, [this, opening] {
-            if (opening == m_Opening) CloseView();
-        });
-    else
-        CloseView();
-    if (auto* sound = Framework::Components::Get<Framework::SoundComponent>())
-        SoundExtension::StopSound(*sound);
-    if (closeAction) closeAction();
+    EndTask(
+        data ? data->task : nullptr, [this] { CloseView(); }, data ? data->closeAction : nullptr);
 }
 
 void DifferClickTaskDialog::CloseView() {
-    if (m_Closed) return;
-    m_Closed = true;
-    if (m_Spine) m_Spine->ShowSpineObj(false);
-    auto confirm = data ? data->ConfirmBlock : nullptr;
-    Close(true);
-    if (confirm) confirm();
+    CloseOnce(
+        [this] {
+            if (m_Spine) m_Spine->ShowSpineObj(false);
+        },
+        data ? data->ConfirmBlock : nullptr);
 }
 
 }  // namespace DrelkGame

@@ -10,7 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "makeover/decoration/DecorationDialogData.h"
-#include "shell/ui/UGuiForm.h"
+#include "makeover/decoration/DecorationTaskForm.h"
 
 namespace Engine {
 class Button;
@@ -21,7 +21,7 @@ namespace DrelkGame {
 class DifferClickTaskSpineManager;
 class DRSpecialClickTaskSkin;
 
-class DifferClickTaskDialog : public UGuiForm {
+class DifferClickTaskDialog : public DecorationTaskForm {
   public:
     static constexpr const char* kFingerKey = "SpecialClickTaskHasShowFinger_";
     static constexpr int kSoundTap = 2004;
@@ -57,10 +57,8 @@ class DifferClickTaskDialog : public UGuiForm {
 
     Engine::Ref<Engine::GameObject> m_SceneObj;
     Engine::Ref<DifferClickTaskSpineManager> m_Spine;
-    int m_Opening = 0;
     bool m_Animating = false;
     bool m_Ended = false;
-    bool m_Closed = false;
 };
 
 }  // namespace DrelkGame

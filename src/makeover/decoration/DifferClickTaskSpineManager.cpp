@@ -50,18 +50,12 @@ void DifferClickTaskSpineManager::ShowSpineObj(bool show) {
 void DifferClickTaskSpineManager::UpdateSkin(const std::string& skinPath, const std::string& animationSkin,
                                              const std::string& animation) {
     if (!m_View || !m_View->skeleton()) return;
-    combinedSkin = std::make_shared<Engine::Skin>(kCombinedName);
-    DecorationSkin::AddNamed(*combinedSkin, m_View.get(), defaultSkinName);
-    std::vector<std::string> working;
-    if (auto user = ProxyManager::userProxy())
-        for (const auto& s : user->Model().CurrentCharacter->cacheSpecialClickSpineSkinList)
-            if (!s.empty()) working.push_back(s);
-    if (!DecorationSkin::IsNone(skinPath)) working.push_back(skinPath);
-    for (const auto& name : working) DecorationSkin::AddNamed(*combinedSkin, m_View.get(), name);
-    if (!DecorationSkin::IsNone(animationSkin))
-        DecorationSkin::AddNamed(*combinedSkin, m_View.get(), animationSkin);
-    DecorationSkin::PlayOnce(m_View.get(), animation);
-    DecorationSkin::Apply(m_View.get(), combinedSkin);
+    auto user = ProxyManager::userProxy();
+    const auto working = DecorationSkin::WorkingLooks(
+        user ? user->Model().CurrentCharacter->cacheSpecialClickSpineSkinList : std::vector<std::string>{},
+        skinPath);
+    combinedSkin = DecorationSkin::Compose(m_View.get(), kCombinedName, defaultSkinName, working,
+                                           animationSkin, animation);
 }
 
 void DifferClickTaskSpineManager::AddSkinPath(const std::string& skinPath) {
@@ -81,12 +75,7 @@ void DifferClickTaskSpineManager::ChangeSkin(SpecialClickTaskType type, SpecialC
 
 void DifferClickTaskSpineManager::StartAnimation(const std::string& animation,
                                                  const std::string& animationSkin) {
-    if (!m_View) return;
-    if (!combinedSkin) combinedSkin = std::make_shared<Engine::Skin>(kCombinedName);
-    if (!DecorationSkin::IsNone(animationSkin))
-        DecorationSkin::AddNamed(*combinedSkin, m_View.get(), animationSkin);
-    DecorationSkin::PlayOnce(m_View.get(), animation);
-    DecorationSkin::Apply(m_View.get(), combinedSkin);
+    if (m_View) DecorationSkin::PlayWith(m_View.get(), combinedSkin, kCombinedName, animationSkin, animation);
 }
 
 Engine::ParticleSystem* DifferClickTaskSpineManager::ParticleOf(SpecialClickTaskSubType subType) const {

@@ -100,23 +100,17 @@ void DifferTaskCommonSpineManager::ShowSpineObj(bool show) {
 void DifferTaskCommonSpineManager::UpdateSkin(const std::string& skinPath, const std::string& animationSkin,
                                               const std::string& animation) {
     if (!m_View || !m_View->skeleton()) return;
-    combinedSkin = std::make_shared<Engine::Skin>(kCombinedName);
-    DecorationSkin::AddNamed(*combinedSkin, m_View.get(), defaultSkinName);
-    std::vector<std::string> working;
-    if (auto user = ProxyManager::userProxy())
-        for (const auto& s : user->Model().CurrentCharacter->cacheSpecialSpineSkinList)
-            if (!s.empty()) working.push_back(s);
-    if (!DecorationSkin::IsNone(skinPath)) working.push_back(skinPath);
+    auto user = ProxyManager::userProxy();
+    auto working = DecorationSkin::WorkingLooks(
+        user ? user->Model().CurrentCharacter->cacheSpecialSpineSkinList : std::vector<std::string>{},
+        skinPath);
     if (CurrentSelectSkinModel)
         for (int32_t i = 0; i < CurrentSelectSkinModel->NeedHideSkinCount(); ++i) {
             auto it = std::find(working.begin(), working.end(), CurrentSelectSkinModel->GetNeedHideSkinAt(i));
             if (it != working.end()) working.erase(it);
         }
-    for (const auto& name : working) DecorationSkin::AddNamed(*combinedSkin, m_View.get(), name);
-    if (!DecorationSkin::IsNone(animationSkin))
-        DecorationSkin::AddNamed(*combinedSkin, m_View.get(), animationSkin);
-    DecorationSkin::PlayOnce(m_View.get(), animation);
-    DecorationSkin::Apply(m_View.get(), combinedSkin);
+    combinedSkin = DecorationSkin::Compose(m_View.get(), kCombinedName, defaultSkinName, working,
+                                           animationSkin, animation);
 }
 
 void DifferTaskCommonSpineManager::AddSkinPath(const std::string& skinPath) {
@@ -142,13 +136,7 @@ void DifferTaskCommonSpineManager::ChangeSkin(SpecialTaskSkinType type, const st
 
 void DifferTaskCommonSpineManager::StartAnimation(const std::string& animation,
                                                   const std::string& animationSkin) {
-    if (!m_View) return;
-    if (!combinedSkin) combinedSkin = std::make_shared<Engine::Skin>(kCombinedName);
-    if (!DecorationSkin::IsNone(animationSkin))
-        DecorationSkin::AddNamed(*combinedSkin, m_View.get(), animationSkin);
-    DecorationSkin::PlayOnce(m_View.get(), animation);
-    // The same skin object: set the slots again so the added attachments show.
-    DecorationSkin::Apply(m_View.get(), combinedSkin);
+    if (m_View) DecorationSkin::PlayWith(m_View.get(), combinedSkin, kCombinedName, animationSkin, animation);
 }
 
 Engine::ParticleSystem* DifferTaskCommonSpineManager::GetCurrentParticle() const {

@@ -4,54 +4,22 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
-#include "engine/ui/Button.h"
 #include "makeover/decoration/DecorationTaskFeedback.h"
 #include "makeover/decoration/DecorationView.h"
 #include "makeover/decoration/ManicureSpineManager.h"
 #include "player/tables/DRSkins.h"
 #include "player/tables/DRTasks.h"
-#include "shell/ui/FormDelay.h"
 
 namespace DrelkGame {
 
-namespace {
-
-void PlayParticles(Engine::GameObject* go) {
-    if (!go) return;
-    go->SetActive(true);
-    if (auto* p = go->GetComponent<Engine::ParticleSystem>()) p->Play();
-}
-
-}  // namespace
-
-void NailArtDialog::Awake() {
-    UGuiForm::Awake();
-    if (Engine::GameObject* go = DecorationChild(gameObject(), ConfrimBtn))
-        if (auto* button = go->GetComponent<Engine::Button>())
-            button->onClick().Add([this] { ClickConfirm(); });
-}
-
 void NailArtDialog::OnOpen(const std::any& userData) {
     UGuiForm::OnOpen(userData);
-    ++m_Opening;
-    m_Confirmed = m_Closed = false;
+    data = BeginOpening<NailArtDlgData>(userData, "NailArtDialog: opened without its data; lists nothing");
+    m_Confirmed = false;
     m_Spine = Engine::Ref<ManicureSpineManager>(gameObject()->GetComponent<ManicureSpineManager>());
-    if (const auto* given = std::any_cast<std::shared_ptr<NailArtDlgData>>(&userData); given && *given)
-        data = *given;
-    else {
-        Engine::Log::Error("NailArtDialog: opened without its data; lists nothing");
-        data = std::make_shared<NailArtDlgData>();
-    }
-    Engine::GameObject* cell = DecorationChild(gameObject(), CollectionCell);
-    Engine::GameObject* container = DecorationChild(gameObject(), Container);
-    CellList.Init(cell ? cell->GetComponent<NailArtDialogCollectionCell>() : nullptr,
-                  container ? container->transform() : nullptr, false);
+    PreparePick();
     DecorationSetText(gameObject(), Title, DecorationText(kTitleKey, ""));
     if (m_Spine) m_Spine->ShowSpineObj(true);
-    if (Engine::GameObject* btn = DecorationChild(gameObject(), ConfrimBtn)) btn->SetActive(false);
-    for (const std::string* path : {&NailStart, &NailEnd})
-        if (Engine::GameObject* go = DecorationChild(gameObject(), *path)) go->SetActive(false);
     RefreshUI();
 }
 
@@ -61,15 +29,9 @@ void NailArtDialog::RefreshUI() {
         bar->SetActive(true);
     }
     const auto& rows = data->task ? data->task->skins : std::vector<const DRSkins*>{};
-    CellList.SetCount(static_cast<int32_t>(rows.size()));
-    for (int32_t i = 0; i < CellList.Count(); ++i) {
-        NailArtDialogCollectionCell* c = CellList.GetItem(i);
-        c->RefreshUI(*rows[static_cast<size_t>(i)]);
-        c->Selected(false);
-        c->clickBlock = [this](const DRSkins& row, NailArtDialogCollectionCell* tapped) {
-            ClickCollectionCell(row, tapped);
-        };
-    }
+    ShowCells(rows, [this](const DRSkins& row, NailArtDialogCollectionCell* tapped) {
+        ClickCollectionCell(row, tapped);
+    });
     if (Engine::GameObject* hand = DecorationChild(gameObject(), handSpine))
         if (auto* view = hand->GetComponent<Engine::SkeletonGraphic>(); view && view->skeleton())
             view->skeleton()->SetSkin(ManicureSpineManager::kHandSkin);
@@ -87,45 +49,36 @@ void NailArtDialog::UpdateSpine() {
 }
 
 void NailArtDialog::ClickCollectionCell(const DRSkins& row, NailArtDialogCollectionCell* cell) {
-    for (int32_t i = 0; i < CellList.Count(); ++i)
-        if (NailArtDialogCollectionCell* c = CellList.GetItem(i)) c->Selected(false);
-    if (cell) cell->Selected(true);
+    Pick(cell);
     if (m_Spine) m_Spine->UpdateSkin(row.SkinPath());
     if (Engine::GameObject* hand = DecorationChild(gameObject(), handSpine))
         if (auto* view = hand->GetComponent<Engine::SkeletonGraphic>(); view && view->skeleton())
             view->skeleton()->SetSlotsToSetupPose();
-    if (Engine::GameObject* btn = DecorationChild(gameObject(), ConfrimBtn)) btn->SetActive(true);
-    PlayParticles(DecorationChild(gameObject(), NailStart));
+    PlayParticles(NailStart);
     PlayUISound(DecorationTaskFeedback::kSoundPick);
 }
 
 void NailArtDialog::ClickConfirm() {
     if (m_Confirmed) return;
     m_Confirmed = true;
-    const int opening = m_Opening;
-    StartCoroutine(FormDelay::DelaySeconds(this, kCloseSeconds, [this, opening] {
-        if (opening != m_Opening) return;
+    AfterSeconds(kCloseSeconds, [this] {
         if (Engine::GameObject* bar = DecorationChild(gameObject(), BottomeBar)) bar->SetActive(false);
         if (m_Spine) m_Spine->ShowSpineObj(false);
         auto task = data ? data->task : nullptr;
         CloseView();
         if (task && task->task) DecorationTaskFeedback::Show(*task->task, nullptr);
-    }));
+    });
     if (Engine::GameObject* start = DecorationChild(gameObject(), NailStart))
         if (auto* p = start->GetComponent<Engine::ParticleSystem>()) {
             p->Stop(true);
             p->Clear(true);
         }
-    PlayParticles(DecorationChild(gameObject(), NailEnd));
+    PlayParticles(NailEnd);
     PlayUISound(DecorationTaskFeedback::kSoundConfirm);
 }
 
 void NailArtDialog::CloseView() {
-    if (m_Closed) return;
-    m_Closed = true;
-    auto confirm = data ? data->ConfirmBlock : nullptr;
-    Close(true);
-    if (confirm) confirm();
+    CloseOnce({}, data ? data->ConfirmBlock : nullptr);
 }
 
 void NailArtDialog::ShowFeedBack() {

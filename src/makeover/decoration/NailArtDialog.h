@@ -6,39 +6,26 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "foundations/pool/ChildItemPool.h"
-#include "makeover/decoration/DecorationCollectionCells.h"
 #include "makeover/decoration/DecorationDialogData.h"
-#include "shell/ui/UGuiForm.h"
+#include "makeover/decoration/DecorationPickForm.h"
 
 namespace DrelkGame {
 
 class ManicureSpineManager;
 
-class NailArtDialog : public UGuiForm {
+class NailArtDialog : public DecorationPickForm {
   public:
     static constexpr float kCloseSeconds = 1.0f;
     static constexpr int kTitleKey = 36103;
 
-    // design names; paths below the dialog
-    std::string CollectionCell = "BottomeBar/Container/CollectionCell";
-    std::string Container = "BottomeBar/Container";
-    std::string BottomeBar = "BottomeBar";
-    std::string ConfrimBtn = "ConfrimBtn";
+    // design name; a path below the dialog
     std::string handSpine = "HandPreview/Spine";
-    std::string NailStart = "NailStart";
-    std::string NailEnd = "NailEnd";
-    std::string Title = "TitleFrame/Title";
 
     std::shared_ptr<NailArtDlgData> data;
-    ChildItemPool<NailArtDialogCollectionCell> CellList;
-
-    void Awake() override;
-    bool WantsUpdates() const override { return false; }
 
     void RefreshUI();
     void ClickCollectionCell(const DRSkins& row, NailArtDialogCollectionCell* cell);
-    void ClickConfirm();
+    void ClickConfirm() override;
     void UpdateSpine();
     void CloseView();
     void ShowFeedBack();
@@ -49,9 +36,7 @@ class NailArtDialog : public UGuiForm {
 
   private:
     Engine::Ref<ManicureSpineManager> m_Spine;
-    int m_Opening = 0;
     bool m_Confirmed = false;
-    bool m_Closed = false;
 };
 
 }  // namespace DrelkGame

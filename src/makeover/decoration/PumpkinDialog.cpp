@@ -2,10 +2,8 @@
 
 #include <vector>
 
-#include "engine/anim/ParticleSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
-#include "engine/ui/Button.h"
 #include "makeover/decoration/DecorationTaskFeedback.h"
 #include "makeover/decoration/DecorationView.h"
 #include "makeover/decoration/PumpkinSpineManager.h"
@@ -15,17 +13,9 @@
 #include "player/tables/DRSkins.h"
 #include "player/tables/DRTasks.h"
 #include "shell/proxy/ProxyManager.h"
-#include "shell/ui/FormDelay.h"
 #include "shell/ui/UIExtension.h"
 
 namespace DrelkGame {
-
-void PumpkinDialog::Awake() {
-    UGuiForm::Awake();
-    if (Engine::GameObject* go = DecorationChild(gameObject(), ConfrimBtn))
-        if (auto* button = go->GetComponent<Engine::Button>())
-            button->onClick().Add([this] { ClickConfirm(); });
-}
 
 PumkinProcessType PumpkinDialog::Stage() const {
     const DRTasks* task = data && data->task ? data->task->task : nullptr;
@@ -34,32 +24,16 @@ PumkinProcessType PumpkinDialog::Stage() const {
 
 void PumpkinDialog::OnOpen(const std::any& userData) {
     UGuiForm::OnOpen(userData);
-    ++m_Opening;
+    data = BeginOpening<PumpkinDialogData>(userData, "PumpkinDialog: opened without its data; lists nothing");
     m_Confirmed = m_Ended = false;
     m_Spine = Engine::Ref<PumpkinSpineManager>(gameObject()->GetComponent<PumpkinSpineManager>());
-    if (const auto* given = std::any_cast<std::shared_ptr<PumpkinDialogData>>(&userData); given && *given)
-        data = *given;
-    else {
-        Engine::Log::Error("PumpkinDialog: opened without its data; lists nothing");
-        data = std::make_shared<PumpkinDialogData>();
-    }
-    Engine::GameObject* cell = DecorationChild(gameObject(), CollectionCell);
-    Engine::GameObject* container = DecorationChild(gameObject(), Container);
-    CellList.Init(cell ? cell->GetComponent<NailArtDialogCollectionCell>() : nullptr,
-                  container ? container->transform() : nullptr, false);
+    PreparePick();
     const int stage = static_cast<int>(Stage());
     DecorationSetText(gameObject(), Title,
                       stage >= 1 && stage <= 4 ? DecorationText(kTitleKeys[stage - 1], "") : "");
     DecorationSetText(gameObject(), ConfrimBtn + "/Label", DecorationText(kConfirmKey, ""));
     if (m_Spine) m_Spine->ShowSpineObj(true);
-    if (Engine::GameObject* btn = DecorationChild(gameObject(), ConfrimBtn)) btn->SetActive(false);
-    for (const std::string* path : {&NailStart, &NailEnd})
-        if (Engine::GameObject* go = DecorationChild(gameObject(), *path)) go->SetActive(false);
-    const int opening = m_Opening;
-    if (m_Spine)
-        m_Spine->SpineAniamtionCompletionAction = [this, opening] {
-            if (opening == m_Opening) OnAnimationCompleted();
-        };
+    if (m_Spine) m_Spine->SpineAniamtionCompletionAction = InThisOpening([this] { OnAnimationCompleted(); });
     RefreshUI();
 }
 
@@ -84,15 +58,7 @@ void PumpkinDialog::RefreshUI() {
             break;
     }
     if (Engine::GameObject* bar = DecorationChild(gameObject(), BottomeBar)) bar->SetActive(true);
-    CellList.SetCount(static_cast<int32_t>(rows.size()));
-    for (int32_t i = 0; i < CellList.Count(); ++i) {
-        NailArtDialogCollectionCell* c = CellList.GetItem(i);
-        c->RefreshUI(*rows[static_cast<size_t>(i)]);
-        c->Selected(false);
-        c->clickBlock = [this](const DRSkins& row, NailArtDialogCollectionCell* tapped) {
-            OnTap(row, tapped);
-        };
-    }
+    ShowCells(rows, [this](const DRSkins& row, NailArtDialogCollectionCell* tapped) { OnTap(row, tapped); });
     if (!rows.empty()) {
         ClickCollectionCell(*rows.front(), CellList.GetItem(0));
         if (Stage() == PumkinProcessType::PumkinProcessTypeCarve)
@@ -106,20 +72,14 @@ void PumpkinDialog::OnTap(const DRSkins& row, NailArtDialogCollectionCell* cell)
     ClickCollectionCell(row, cell);
     if (Stage() == PumkinProcessType::PumkinProcessTypeCarve) {
         if (auto user = ProxyManager::userProxy()) user->SetPumkinShapeType(CellList.IndexOf(cell));
-        if (Engine::GameObject* go = DecorationChild(gameObject(), NailStart)) {
-            go->SetActive(true);
-            if (auto* p = go->GetComponent<Engine::ParticleSystem>()) p->Play();
-        }
+        PlayParticles(NailStart);
     }
     PlayUISound(DecorationTaskFeedback::kSoundPick);
 }
 
 void PumpkinDialog::ClickCollectionCell(const DRSkins& row, NailArtDialogCollectionCell* cell) {
-    for (int32_t i = 0; i < CellList.Count(); ++i)
-        if (NailArtDialogCollectionCell* c = CellList.GetItem(i)) c->Selected(false);
-    if (cell) cell->Selected(true);
+    Pick(cell);
     if (m_Spine && data->task && data->task->task) m_Spine->UpdateSkin(Stage(), row, *data->task->task);
-    if (Engine::GameObject* btn = DecorationChild(gameObject(), ConfrimBtn)) btn->SetActive(true);
 }
 
 void PumpkinDialog::UpdateSpine() {
@@ -134,12 +94,11 @@ void PumpkinDialog::ClickConfirm() {
     if (m_Spine) m_Spine->StartAnimation();
     PlayUISound(DecorationTaskFeedback::kSoundConfirm);
     if (Engine::GameObject* bar = DecorationChild(gameObject(), BottomeBar)) bar->SetActive(false);
-    const int opening = m_Opening;
-    StartCoroutine(FormDelay::DelaySeconds(this, kAnimationTimeoutSeconds, [this, opening] {
-        if (opening != m_Opening || m_Ended) return;
+    AfterSeconds(kAnimationTimeoutSeconds, [this] {
+        if (m_Ended) return;
         Engine::Log::Warning("PumpkinDialog: the stage animation did not end; the task goes on");
         OnAnimationCompleted();
-    }));
+    });
 }
 
 void PumpkinDialog::OnAnimationCompleted() {
@@ -147,11 +106,9 @@ void PumpkinDialog::OnAnimationCompleted() {
     if (!m_Confirmed || m_Ended) return;
     m_Ended = true;
     auto closeAction = data ? data->closeAction : nullptr;
-    const int opening = m_Opening;
-    auto closeSelf = [this, opening] {
-        if (opening != m_Opening) return;
+    auto closeSelf = InThisOpening([this] {
         if (UIExtension::GetUIForm(UIExtension::UI(), kFormId) == this) Close(true);
-    };
+    });
     if (data && data->task && data->task->task)
         DecorationTaskFeedback::Show(*data->task->task, closeSelf);
     else

@@ -7,17 +7,15 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "foundations/pool/ChildItemPool.h"
-#include "makeover/decoration/DecorationCollectionCells.h"
 #include "makeover/decoration/DecorationDialogData.h"
+#include "makeover/decoration/DecorationPickForm.h"
 #include "player/model/ChangeSectionType.h"
-#include "shell/ui/UGuiForm.h"
 
 namespace DrelkGame {
 
 class PumpkinSpineManager;
 
-class PumpkinDialog : public UGuiForm {
+class PumpkinDialog : public DecorationPickForm {
   public:
     static constexpr int kFormId = 10056;
     // Titles by stage 1..4.
@@ -26,24 +24,13 @@ class PumpkinDialog : public UGuiForm {
     // A stage animation that never reports its end must not keep the dialog open.
     static constexpr float kAnimationTimeoutSeconds = 8.0f;
 
-    // design names; paths below the dialog
-    std::string CollectionCell = "BottomeBar/Container/CollectionCell";
-    std::string Container = "BottomeBar/Container";
-    std::string BottomeBar = "BottomeBar";
-    std::string ConfrimBtn = "BottomeBar/ConfrimBtn";
-    std::string NailStart = "NailStart";
-    std::string NailEnd = "NailEnd";
-    std::string Title = "TitleFrame/Title";
-
     std::shared_ptr<PumpkinDialogData> data;
-    ChildItemPool<NailArtDialogCollectionCell> CellList;
 
-    void Awake() override;
-    bool WantsUpdates() const override { return false; }
+    PumpkinDialog() { ConfrimBtn = "BottomeBar/ConfrimBtn"; }
 
     void RefreshUI();
     void ClickCollectionCell(const DRSkins& row, NailArtDialogCollectionCell* cell);
-    void ClickConfirm();
+    void ClickConfirm() override;
     void UpdateSpine();
     void CloseView();
     PumpkinSpineManager* SpineManager() const { return m_Spine.get(); }
@@ -57,7 +44,6 @@ class PumpkinDialog : public UGuiForm {
     void OnAnimationCompleted();
 
     Engine::Ref<PumpkinSpineManager> m_Spine;
-    int m_Opening = 0;
     bool m_Confirmed = false;
     bool m_Ended = false;
 };

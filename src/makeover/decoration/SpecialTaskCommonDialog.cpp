@@ -4,14 +4,11 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIAssetResolver.h"
-#include "foundations/sound/SoundExtension.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
-#include "framework/sound/SoundComponent.h"
 #include "makeover/decoration/DecorationBottomBar.h"
 #include "makeover/decoration/DecorationSkin.h"
 #include "makeover/decoration/DecorationTaskFeedback.h"
@@ -25,7 +22,6 @@
 #include "player/tables/DRSpecialTaskSpine.h"
 #include "player/tables/DRTasks.h"
 #include "shell/proxy/ProxyManager.h"
-#include "shell/ui/FormDelay.h"
 
 namespace DrelkGame {
 
@@ -48,32 +44,20 @@ void SpecialTaskCommonDialog::Awake() {
 
 void SpecialTaskCommonDialog::OnOpen(const std::any& userData) {
     UGuiForm::OnOpen(userData);
-    ++m_Opening;
-    m_Confirmed = m_Ended = m_Closed = false;
+    data = BeginOpening<SpecialTaskCommonDlgData>(
+        userData, "SpecialTaskCommonDialog: opened without its data; lists nothing");
+    m_Confirmed = m_Ended = false;
     CurrentSelectSkinModel = nullptr;
-    if (const auto* given = std::any_cast<std::shared_ptr<SpecialTaskCommonDlgData>>(&userData);
-        given && *given)
-        data = *given;
-    else {
-        Engine::Log::Error("SpecialTaskCommonDialog: opened without its data; lists nothing");
-        data = std::make_shared<SpecialTaskCommonDlgData>();
-    }
     Engine::GameObject* sceneObj = DecorationChild(gameObject(), Scene);
     m_Spine = Engine::Ref<DifferTaskCommonSpineManager>(
         sceneObj ? sceneObj->GetComponent<DifferTaskCommonSpineManager>() : nullptr);
-    Engine::GameObject* cell = DecorationChild(gameObject(), CollectionCell);
-    Engine::GameObject* container = DecorationChild(gameObject(), Container);
-    CellList.Init(cell ? cell->GetComponent<SpecialTaskCollectionCell>() : nullptr,
-                  container ? container->transform() : nullptr, false);
+    InitCells(CellList, CollectionCell, Container);
     DecorationSetText(gameObject(), ConfirmBtn + "/Label", DecorationText(kConfirmKey, ""));
     if (m_Spine) {
         m_Spine->ShowSpineObj(false);
         m_Spine->CurrentSelectSkinModel = nullptr;
         if (data->task) m_Spine->Init(data->task->SpecialSpineId());
-        const int opening = m_Opening;
-        m_Spine->SpineAniamtionCompletionAction = [this, opening] {
-            if (opening == m_Opening) OnAnimationCompleted();
-        };
+        m_Spine->SpineAniamtionCompletionAction = InThisOpening([this] { OnAnimationCompleted(); });
     }
     const auto* spines = TableOf<DRSpecialTaskSpine>();
     const DRSpecialTaskSpine* spine =
@@ -130,10 +114,7 @@ void SpecialTaskCommonDialog::RefreshUI() {
         }
     } else {
         CellList.SetCount(0);
-        const int opening = m_Opening;
-        StartCoroutine(FormDelay::DelaySeconds(this, kEmptyCloseSeconds, [this, opening] {
-            if (opening == m_Opening) CloseView();
-        }));
+        AfterSeconds(kEmptyCloseSeconds, [this] { CloseView(); });
     }
     if (CurrentSelectSkinModel) UpdateSpine();
     if (bar) bar->transform()->SetAsLastSibling();
@@ -169,35 +150,22 @@ void SpecialTaskCommonDialog::ClickConfirm() {
     if (data->task && data->task->TaskSound() > 0) PlayUISound(data->task->TaskSound());
     // Without an animation (or one that never ends) the task still comes to its end.
     const bool animates = !DecorationSkin::IsNone(CurrentSelectSkinModel->SkinAnimationName());
-    const int opening = m_Opening;
-    StartCoroutine(FormDelay::DelaySeconds(this, animates ? kAnimationTimeoutSeconds : 0.5f, [this, opening] {
-        if (opening == m_Opening) OnAnimationCompleted();
-    }));
+    AfterSeconds(animates ? kAnimationTimeoutSeconds : 0.5f, [this] { OnAnimationCompleted(); });
 }
 
 void SpecialTaskCommonDialog::OnAnimationCompleted() {
     if (!m_Confirmed || m_Ended) return;
     m_Ended = true;
-    auto closeAction = data ? data->closeAction : nullptr;
-    const int opening = m_Opening;
-    if (data && data->task)
-        DecorationTaskFeedback::Show(*data->task, [this, opening] {
-            if (opening == m_Opening) CloseView();
-        });
-    else
-        CloseView();
-    if (auto* sound = Framework::Components::Get<Framework::SoundComponent>())
-        SoundExtension::StopSound(*sound);
-    if (closeAction) closeAction();
+    EndTask(
+        data ? data->task : nullptr, [this] { CloseView(); }, data ? data->closeAction : nullptr);
 }
 
 void SpecialTaskCommonDialog::CloseView() {
-    if (m_Closed) return;
-    m_Closed = true;
-    if (m_Spine) m_Spine->ShowSpineObj(false);
-    auto confirm = data ? data->ConfirmBlock : nullptr;
-    Close(true);
-    if (confirm) confirm();
+    CloseOnce(
+        [this] {
+            if (m_Spine) m_Spine->ShowSpineObj(false);
+        },
+        data ? data->ConfirmBlock : nullptr);
 }
 
 }  // namespace DrelkGame

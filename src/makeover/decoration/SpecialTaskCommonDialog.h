@@ -10,14 +10,14 @@
 #include "foundations/pool/ChildItemPool.h"
 #include "makeover/decoration/DecorationCollectionCells.h"
 #include "makeover/decoration/DecorationDialogData.h"
-#include "shell/ui/UGuiForm.h"
+#include "makeover/decoration/DecorationTaskForm.h"
 
 namespace DrelkGame {
 
 class DifferTaskCommonSpineManager;
 class DRSpecialTaskSkin;
 
-class SpecialTaskCommonDialog : public UGuiForm {
+class SpecialTaskCommonDialog : public DecorationTaskForm {
   public:
     static constexpr float kEmptyCloseSeconds = 1.5f;
     static constexpr float kAnimationTimeoutSeconds = 8.0f;
@@ -53,10 +53,8 @@ class SpecialTaskCommonDialog : public UGuiForm {
     void OnAnimationCompleted();
 
     Engine::Ref<DifferTaskCommonSpineManager> m_Spine;
-    int m_Opening = 0;
     bool m_Confirmed = false;
     bool m_Ended = false;
-    bool m_Closed = false;
 };
 
 }  // namespace DrelkGame
