@@ -131,7 +131,8 @@ class TaskEffectsTest : public MakeoverTest {
         int i = 0;
         for (const char* n : kAnchors) {
             Engine::GameObject* a = Engine::GameObject::Create(n, character->transform());
-            a->transform()->SetPosition({static_cast<float>(++i), 10.0f + i, 0});
+            ++i;
+            a->transform()->SetPosition({static_cast<float>(i), 10.0f + i, 0});
         }
         if (auto user = ProxyManager::userProxy()) {
             user->Model().CurrentCharacter = std::make_shared<CharacterModel>();

@@ -125,9 +125,6 @@ std::string TimeUtility::FormatCountdown(int64_t totalSeconds, TimeFormatType fo
     const int64_t seconds = secondsOfHour - 60 * minutesOfHour;
     const int64_t totalMinutes = 60 * totalHours + minutesOfHour;
     const int64_t extraHour = secondsOfHour > 1859 ? 1 : 0;
-    // A rounded-up hour that fills the day carries into the days: "2d 0h", never "1d 24h".
-    const int64_t roundedDays = days + (hoursOfDay + extraHour) / 24;
-    const int64_t roundedHoursOfDay = (hoursOfDay + extraHour) % 24;
     const bool daysPadded = fillzero && totalSeconds < 864000;
     auto small = [fillzero](int64_t v) { return Padded(v, fillzero && v <= 9); };
 
@@ -144,7 +141,7 @@ std::string TimeUtility::FormatCountdown(int64_t totalSeconds, TimeFormatType fo
             slots = {small(totalMinutes), small(seconds)};
             break;
         case TimeFormatType::DD_HH:
-            slots = {Padded(roundedDays, fillzero && roundedDays <= 9), small(roundedHoursOfDay)};
+            slots = {Padded(days, daysPadded), small(hoursOfDay + extraHour)};
             break;
         case TimeFormatType::MM:
             slots = {small(totalMinutes)};

@@ -6,11 +6,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UIAssetResolver.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
