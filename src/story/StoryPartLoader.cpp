@@ -51,6 +51,20 @@ class DepthCheck : public nlohmann::json_sax<json> {
     int m_Depth = 0;
 };
 
+// A list of skin replacements, the characters' or the scenes': each an origin and its replacement.
+template <class Replacement>
+void ReplaceSkins(Obj& o, const char* key, std::vector<Replacement>& out) {
+    if (const json* list = o.List(key))
+        for (const json& r : *list) {
+            Obj ro(r, o.where() + " skin replacement");
+            Replacement rs;
+            ro.Str("originSkin", rs.originSkin);
+            ro.Str("replaceSkin", rs.replaceSkin);
+            ro.Done();
+            out.push_back(rs);
+        }
+}
+
 class Reader {
   public:
     Reader(std::string source) : m_Source(std::move(source)) {}
@@ -213,15 +227,7 @@ class Reader {
                 so.Str("statusName", s.statusName);
                 so.Str("statusSprite", s.statusSprite);
                 so.Str("undertakeBaseSkin", s.undertakeBaseSkin);
-                if (const json* rl = so.List("undertakeReplaceSkins"))
-                    for (const json& r : *rl) {
-                        Obj ro(r, so.where() + " skin replacement");
-                        StoryCharacter::UndertakeReplaceSkin rs;
-                        ro.Str("originSkin", rs.originSkin);
-                        ro.Str("replaceSkin", rs.replaceSkin);
-                        ro.Done();
-                        s.undertakeReplaceSkins.push_back(rs);
-                    }
+                ReplaceSkins(so, "undertakeReplaceSkins", s.undertakeReplaceSkins);
                 so.StrList("undertakeAdditionalSkins", s.undertakeAdditionalSkins);
                 so.Done();
                 c.statusList.push_back(std::move(s));
@@ -444,15 +450,7 @@ class Reader {
         o.Vec2("backgroundCoordinatePosition", s.backgroundCoordinatePosition);
         o.Vec2("backgroundPivot", s.backgroundPivot);
         o.Bool("isPreviewForNewStory", s.isPreviewForNewStory);
-        if (const json* rl = o.List("undertakeBgReplaceSkins"))
-            for (const json& r : *rl) {
-                Obj ro(r, o.where() + " skin replacement");
-                StoryScene::UndertakeBgReplaceSkin rs;
-                ro.Str("originSkin", rs.originSkin);
-                ro.Str("replaceSkin", rs.replaceSkin);
-                ro.Done();
-                s.undertakeBgReplaceSkins.push_back(rs);
-            }
+        ReplaceSkins(o, "undertakeBgReplaceSkins", s.undertakeBgReplaceSkins);
         o.StrList("undertakeBgAdditionalSkins", s.undertakeBgAdditionalSkins);
         o.Bool("blurBackground", s.blurBackground);
         o.Done();

@@ -76,6 +76,14 @@ case "$paid" in
   *) fail "the reward was not paid once into chapter 2: $paid" ;;
 esac
 for id in ${worn//,/ }; do echo "$paid" | grep -q "$id" || fail "the worn skin $id is not in the wardrobe: $paid"; done
+# The task dialog's hand-over photographed Mia for her wardrobe card, named by its character id.
+python3 - "$tmp/save/HeroPicture" <<'EOS' || fail "no hero picture of Mia's wardrobe character: $(ls "$tmp/save/HeroPicture" 2>&1)"
+import os, struct, sys
+names = os.listdir(sys.argv[1])
+head = open(os.path.join(sys.argv[1], "2003.png"), "rb").read(24)
+w, h = struct.unpack(">II", head[16:24])
+sys.exit(0 if names == ["2003.png"] and head[:8] == b"\x89PNG\r\n\x1a\n" and (w, h) == (473, 1024) else 1)
+EOS
 for shot in box rewards skins skins_fly chapter2; do [ -s "$tmp/$shot.png" ] || fail "no screenshot $shot"; done
 [ -z "${DRELK_KEEP_SHOTS:-}" ] || cp "$tmp"/*.png "$DRELK_KEEP_SHOTS"/
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A player past the fourth chapter opens the VIP club from the home page's button, starts the
 # silver tier with 100 silver coins, goes through its success dialog, claims the day's reward and
-# buys the crown tier at its price on the crown page. Screenshots of the club and the purchase.
+# buys the crown tier at its price on the crown page. Started again two hours later, the home page
+# shows 7 full lives. Screenshots of the club, the purchase and the lives.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
@@ -22,7 +23,8 @@ for store in json.load(sys.stdin).values():
   printf 'debug "vip"\ntap-text "Claim"\nseconds 2\ndump-save\nuntil-text "Collect" 5\ntap-text "Collect"\nseconds 3\n'
   printf 'tap %s/Tabs/Tab1\nseconds 1\ntap-text "$29.99"\nseconds 4\nscreenshot %s\ndebug "vip"\nscene\ndump-save\n' "$club" "$tmp/bought.png"
 } >"$tmp/flow.txt"
-run "$tmp/flow.txt" "$tmp/save" "$tmp/out" || fail "the club run: $(tail -3 "$tmp/out")"
+runat() { "$bin" --headless --window 450x975 --data "$data" --save "$3" --clock "$1" --script "$2" >"$4" 2>/dev/null; }
+runat 2027-01-10T12:00:00Z "$tmp/flow.txt" "$tmp/save" "$tmp/out" || fail "the club run: $(tail -3 "$tmp/out")"
 grep '"debug":"vip"' "$tmp/out" | head -1 | python3 -c '
 import json, sys
 s = json.loads(sys.stdin.readline())["reply"]
@@ -39,5 +41,11 @@ claimed=$(field "$tmp/out" 2 CoinCount)
 [ "$claimed" = $((before + 100)) ] || fail "the silver reward paid $((claimed - before)) coins, not 100"
 [ "$(field "$tmp/out" 3 CoinCount)" = "$claimed" ] || fail "collecting the shown reward paid it again"
 grep -q 'VipSubscribeSuccessDialog' "$tmp/out" || fail "no success dialog after the crown purchase"
-for shot in club bought; do [ -s "$tmp/$shot.png" ] || fail "no screenshot $shot"; done
+cell='Framework/UIRoot/Default-0/MainPageUI(Clone)/ValueArea/LiveCurrentCell'
+printf 'until-text "Tasks" 60\nseconds 1\ndump-tree %s\nscreenshot %s\n' "$cell" "$tmp/lives.png" >"$tmp/later.txt"
+runat 2027-01-10T14:30:00Z "$tmp/later.txt" "$tmp/save" "$tmp/later" || fail "two hours later: $(tail -3 "$tmp/later")"
+grep -q '"name":"LiveText","text":"7"' "$tmp/later" || fail "two hours later the lives are not 7: $(tail -1 "$tmp/later")"
+grep -q '"name":"FullText"' "$tmp/later" || fail "seven lives do not read as full: $(tail -1 "$tmp/later")"
+for shot in club bought lives; do [ -s "$tmp/$shot.png" ] || fail "no screenshot $shot"; done
+[ -z "${DRELK_KEEP_SHOTS:-}" ] || cp "$tmp"/*.png "$DRELK_KEEP_SHOTS"/
 exit 0

@@ -7,17 +7,14 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Application.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIAssetResolver.h"
+#include "home/RewardCellFixture.h"
 #include "home/RewardItemCellV1.h"
 #include "home/rewards/ItemCells.h"
 #include "home/rewards/RewardItemCell.h"
 #include "player/item/RewardItem.h"
-#include "support/PlayerTestFixture.h"
 #include "ui/input/HorizontalCell.h"
 
 using namespace DrelkGame;
@@ -30,23 +27,11 @@ std::vector<int32_t> Ids(const std::vector<RewardItem>& row) {
     return ids;
 }
 
-class RewardGridTest : public PlayerTest {
+class RewardGridTest : public RewardCellTest {
   protected:
-    void TearDown() override {
-        Engine::UIAssetResolver::SetSpriteResolver(nullptr);
-        PlayerTest::TearDown();
-    }
     void AfterStart() override {
-        Engine::Application::SetDataPath(DRELK_DATA);
-        Engine::RegisterEngineComponents();
-        Engine::ComponentRegistry::Register<RewardItemCellV1>("RewardItemCellV1");
+        RewardCellTest::AfterStart();
         Engine::ComponentRegistry::Register<HorizontalCell>("HorizontalCell");
-        Engine::UIAssetResolver::SetSpriteResolver(
-            [](const std::string& key) -> std::shared_ptr<Engine::Sprite> {
-                return key == "Sprites/Item/IconM/Coin"
-                           ? Engine::SpriteAtlas::GetSprite("atlas/Flight", "coin")
-                           : nullptr;
-            });
         // The grid: a root holding the row template, and five styles whose spacing tells them apart.
         Engine::GameObject* grid = Engine::GameObject::CreateUI("Grid");
         Engine::GameObject* root = Engine::GameObject::CreateUI("Root", grid->transform());
@@ -56,11 +41,7 @@ class RewardGridTest : public PlayerTest {
         Engine::GameObject* styles = Engine::GameObject::CreateUI("Styles", grid->transform());
         cells = grid->AddComponent<ItemCells>();
         for (int i = 0; i < ItemCells::kStyleCount; ++i) {
-            Engine::GameObject* temp =
-                Engine::GameObject::CreateUI("Cell" + std::to_string(i), styles->transform());
-            Engine::GameObject::CreateUI("Icon", temp->transform())->AddComponent<Engine::Image>();
-            Engine::GameObject::CreateUI("Num", temp->transform())->AddComponent<Engine::Text>();
-            temp->AddComponent<RewardItemCellV1>();
+            CellTemplate("Cell" + std::to_string(i), styles->transform(), false);
             cells->cellTemps.push_back("Styles/Cell" + std::to_string(i));
             cells->cellSpaces.push_back(10.0f * static_cast<float>(i + 1));
         }

@@ -4,49 +4,26 @@
 
 #include <algorithm>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Application.h"
-#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UIAssetResolver.h"
-#include "home/RewardItemCellV1.h"
+#include "home/RewardCellFixture.h"
 #include "player/item/RewardItem.h"
-#include "support/PlayerTestFixture.h"
 #include "ui/input/HorizontalCell.h"
 
 using namespace DrelkGame;
 
 namespace {
 
-class RewardRowTest : public PlayerTest {
+class RewardRowTest : public RewardCellTest {
   protected:
-    void TearDown() override {
-        Engine::UIAssetResolver::SetSpriteResolver(nullptr);
-        PlayerTest::TearDown();
-    }
     void AfterStart() override {
-        Engine::Application::SetDataPath(DRELK_DATA);
-        Engine::RegisterEngineComponents();
-        Engine::ComponentRegistry::Register<RewardItemCellV1>("RewardItemCellV1");
-        // The coin's icon is the flight's coin; no other item icon loads.
-        Engine::UIAssetResolver::SetSpriteResolver(
-            [](const std::string& key) -> std::shared_ptr<Engine::Sprite> {
-                return key == "Sprites/Item/IconM/Coin"
-                           ? Engine::SpriteAtlas::GetSprite("atlas/Flight", "coin")
-                           : nullptr;
-            });
+        RewardCellTest::AfterStart();
         Engine::GameObject* row = Engine::GameObject::CreateUI("Row");
         row->AddComponent<Engine::HorizontalLayoutGroup>();
         // The style's template lives outside the rows that copy it.
-        Engine::GameObject* temp = Engine::GameObject::CreateUI("Cell");
-        Engine::GameObject::CreateUI("Icon", temp->transform())->AddComponent<Engine::Image>();
-        Engine::GameObject::CreateUI("Num", temp->transform())->AddComponent<Engine::Text>();
-        Engine::GameObject::CreateUI("Infinite", temp->transform());
-        style.temp = temp->AddComponent<RewardItemCellV1>();
+        style.temp = CellTemplate("Cell", nullptr, true);
         style.Space = 24;
         cells = row->AddComponent<HorizontalCell>();
     }

@@ -188,6 +188,36 @@ TEST_F(VipDataManagerTest, EachTierGivesItsOwnBonusesWhileItRuns) {
     EXPECT_FALSE(Vip().CanGetGoldDailyReward(VipLevel::Gold));
 }
 
+TEST_F(VipDataManagerTest, AMaximumOfLivesThatMovesIsALivesChange) {
+    int changes = 0;
+    auto count = [&] {
+        EventManager::Instance().AddEventListener(
+            Constant::Event::UserDataLiveChangeNotify,
+            EventDelegate(this, "lives", [&changes](const EventArgs&) { ++changes; }));
+    };
+    count();
+    At(kNoon);
+    Vip().StartSliverVip();
+    EXPECT_EQ(changes, 1) << "the silver tier's two lives";
+    Vip().StartDiamondVip();
+    Vip().StartNewVip();
+    Seconds(2);
+    EXPECT_EQ(changes, 1) << "no extra lives with gold or crown";
+    // Started again with the tier running, the lives count toward seven from the first frame,
+    // once they have read their own saved state.
+    RestartVip();
+    changes = 0;
+    count();
+    GlobalVipDataManager::DestroyInstance();
+    Vip().Init();
+    EXPECT_EQ(changes, 0);
+    Seconds(0.1f);
+    EXPECT_EQ(changes, 1);
+    SetLocal(kNoon + 3 * kDay + 2);
+    Seconds(2);
+    EXPECT_EQ(changes, 2) << "the tier's end takes its lives";
+}
+
 TEST_F(VipDataManagerTest, ATierThatEndsInTheBackgroundEndsWhenTheAppComesBack) {
     At(kNoon);
     Vip().StartSliverVip();

@@ -121,3 +121,31 @@ TEST_F(StoryTest, ABrokenStoryFileFailsWholeWithTheFileAndTheObjectNamed) {
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
 }
+
+TEST_F(StoryTest, SkinReplacementsReadForTheCharactersAndTheScenesAlike) {
+    const std::string text = R"({"format": 1,
+        "characters": [{"id": "mia", "characterID": 1, "statusList": [{"statusName": "happy",
+            "undertakeReplaceSkins": [{"originSkin": "coat", "replaceSkin": "dress"}]}]}],
+        "talks": [{"id": "t1", "foreground": {"character": "mia", "status": "happy"}, "dialog": {"text": "Hi"}}],
+        "scenes": [{"id": "s1", "talks": ["t1"], "undertakeBgReplaceSkins": [
+            {"originSkin": "day", "replaceSkin": "night"}, {"originSkin": "rain", "replaceSkin": "sun"}]}],
+        "part": {"scenes": ["s1"]}})";
+    auto part = Part(text);
+    ASSERT_TRUE(part);
+    const auto& status = part->ownedCharacters.front().statusList.front();
+    ASSERT_EQ(status.undertakeReplaceSkins.size(), 1u);
+    EXPECT_EQ(status.undertakeReplaceSkins[0].originSkin, "coat");
+    EXPECT_EQ(status.undertakeReplaceSkins[0].replaceSkin, "dress");
+    const auto& scene = *part->scenes.front();
+    ASSERT_EQ(scene.undertakeBgReplaceSkins.size(), 2u);
+    EXPECT_EQ(scene.undertakeBgReplaceSkins[1].originSkin, "rain");
+    EXPECT_EQ(scene.undertakeBgReplaceSkins[1].replaceSkin, "sun");
+    for (const char* from : {R"("replaceSkin": "dress")", R"("replaceSkin": "night")"}) {
+        std::string broken = text;
+        broken.replace(broken.find(from), std::string(from).size(), R"("replaceSkn": "x")");
+        std::string error;
+        EXPECT_EQ(StoryPartLoader::Parse(broken, "test.json", &error), nullptr) << from;
+        EXPECT_NE(error.find("skin replacement has an unknown field 'replaceSkn'"), std::string::npos)
+            << error;
+    }
+}

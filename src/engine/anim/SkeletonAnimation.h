@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/anim/SkeletonInstance.h"
+#include "engine/anim/SkeletonAccess.h"
 #include "engine/world/WorldRenderer.h"
 
 namespace Engine {
 
-class SkeletonAnimation : public WorldRenderer {
+class SkeletonAnimation : public SkeletonAccess<WorldRenderer> {
   public:
     // A new object (under `parent`, or at the scene root) with a view of `data`.
     static SkeletonAnimation* NewSkeletonAnimationGameObject(std::shared_ptr<SkeletonData> data,
@@ -24,27 +24,12 @@ class SkeletonAnimation : public WorldRenderer {
 
     // Sets the data and rebuilds the skeleton.
     void SetSkeletonData(std::shared_ptr<SkeletonData> data);
-    std::shared_ptr<SkeletonData> skeletonData() const { return m_Skel.data(); }
     void Initialize(bool overwrite) { m_Skel.Initialize(overwrite); }
-    bool valid() const { return m_Skel.valid(); }
-    Skeleton* skeleton() const { return m_Skel.skeleton(); }
-    AnimationState* state() const { return m_Skel.state(); }
-
-    const std::string& animationName() const { return m_Skel.animationName(); }
-    void SetAnimationName(const std::string& name) { m_Skel.SetAnimationName(name); }
-    bool loop() const { return m_Skel.loop; }
-    void SetLoop(bool l) { m_Skel.loop = l; }
-    float timeScale() const { return m_Skel.timeScale; }
-    void SetTimeScale(float s) { m_Skel.timeScale = s; }
-    const std::string& initialSkinName() const { return m_Skel.initialSkinName; }
-    void SetInitialSkinName(const std::string& n) { m_Skel.initialSkinName = n; }
-
     Bounds bounds() const override;
     void Emit(const WorldDrawContext& ctx, DrawList& out) override;
 
   private:
     float UnitScale() const;
-    SkeletonInstance m_Skel;
 };
 
 }  // namespace Engine

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/SkeletonInstance.h"
+#include "engine/anim/SkeletonAccess.h"
 #include "engine/ui/MaskableGraphic.h"
 
 namespace Engine {
 
-class SkeletonGraphic : public MaskableGraphic {
+class SkeletonGraphic : public SkeletonAccess<MaskableGraphic> {
   public:
     // A new UI object under `parent` showing `data`, drawn with `material` (may be null).
     static SkeletonGraphic* NewSkeletonGraphicGameObject(std::shared_ptr<SkeletonData> data,
@@ -25,21 +25,7 @@ class SkeletonGraphic : public MaskableGraphic {
     void Update() override;
 
     void SetSkeletonData(std::shared_ptr<SkeletonData> data);
-    std::shared_ptr<SkeletonData> skeletonData() const { return m_Skel.data(); }
     void Initialize(bool overwrite);
-    bool valid() const { return m_Skel.valid(); }
-    Skeleton* skeleton() const { return m_Skel.skeleton(); }
-    AnimationState* state() const { return m_Skel.state(); }
-
-    const std::string& animationName() const { return m_Skel.animationName(); }
-    void SetAnimationName(const std::string& name) { m_Skel.SetAnimationName(name); }
-    bool loop() const { return m_Skel.loop; }
-    void SetLoop(bool l) { m_Skel.loop = l; }
-    float timeScale() const { return m_Skel.timeScale; }
-    void SetTimeScale(float s) { m_Skel.timeScale = s; }
-    const std::string& initialSkinName() const { return m_Skel.initialSkinName; }
-    void SetInitialSkinName(const std::string& n) { m_Skel.initialSkinName = n; }
-
     std::shared_ptr<Texture2D> mainTexture() const override;
 
   protected:
@@ -55,7 +41,6 @@ class SkeletonGraphic : public MaskableGraphic {
     // Makes sure `m_Texture` holds every sprite in `quads`; fills `uvs` with each quad's UVs in it.
     void PrepareTexture(const std::vector<AttachmentQuad>& quads, std::vector<Vector4>& uvs);
 
-    SkeletonInstance m_Skel;
     std::vector<Shown> m_LastLook;
     std::shared_ptr<Texture2D> m_Texture;
     std::vector<const Sprite*> m_PackedSprites;

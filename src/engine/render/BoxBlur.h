@@ -1,9 +1,10 @@
 #pragma once
-// The renderer's backdrop blur: box passes (one across, one down) over a region of a frame, on
-// 8-bit channels with running sums, spread over the band threads (rows for the pass across,
-// column strips for the pass down). The buffers stay between frames, and a region whose pixels
-// and settings are the same as the last blur's gets the last result without blurring again. The
-// result lands only where the mask test passes, as for any other graphic.
+// The renderer's backdrop blur: box passes over a region of a frame, all those across (two rows
+// at a time) and then all those down, each direction one sweep over the frame, on 8-bit channels
+// with running sums, spread over the band threads (rows across, column strips down). The buffers
+// stay between frames, and a region whose pixels and settings are the same as the last blur's
+// gets the last result without blurring again. The result lands only where the mask test
+// passes, as for any other graphic.
 #include <cstdint>
 #include <vector>
 

@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-class Image : public MaskableGraphic, public ILayoutElement {
+class Image : public MaskableGraphic, public PreferredSizeElement {
   public:
     enum class Type { Simple, Sliced, Tiled, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
@@ -65,15 +65,8 @@ class Image : public MaskableGraphic, public ILayoutElement {
     bool AlphaHitAtLocalPoint(Vector2 local) const;
 
     // Preferred size: the sprite's size (sliced and tiled: its borders).
-    void CalculateLayoutInputHorizontal() override {}
-    void CalculateLayoutInputVertical() override {}
-    float minWidth() const override { return 0; }
     float preferredWidth() const override;
-    float flexibleWidth() const override { return -1; }
-    float minHeight() const override { return 0; }
     float preferredHeight() const override;
-    float flexibleHeight() const override { return -1; }
-    int layoutPriority() const override { return 0; }
 
   protected:
     void OnPopulateMesh(VertexHelper& vh) override;

@@ -21,6 +21,18 @@ class ILayoutElement {
     virtual int layoutPriority() const = 0;
 };
 
+// An element whose only say is its preferred size: no minimum, no flexing, the lowest priority.
+class PreferredSizeElement : public ILayoutElement {
+  public:
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float minWidth() const override { return 0; }
+    float flexibleWidth() const override { return -1; }
+    float minHeight() const override { return 0; }
+    float flexibleHeight() const override { return -1; }
+    int layoutPriority() const override { return 0; }
+};
+
 class ILayoutController {
   public:
     virtual ~ILayoutController() = default;

@@ -28,7 +28,7 @@
 
 namespace Engine {
 
-class Text : public MaskableGraphic, public ILayoutElement, public ITextDisplay {
+class Text : public MaskableGraphic, public PreferredSizeElement, public ITextDisplay {
   public:
     Text();
     ~Text() override;
@@ -96,15 +96,8 @@ class Text : public MaskableGraphic, public ILayoutElement, public ITextDisplay 
 
     // Preferred width: the widest line unwrapped; preferred height: the lines wrapped at the
     // rect's width. Both in local units.
-    void CalculateLayoutInputHorizontal() override {}
-    void CalculateLayoutInputVertical() override {}
-    float minWidth() const override { return 0; }
     float preferredWidth() const override;
-    float flexibleWidth() const override { return -1; }
-    float minHeight() const override { return 0; }
     float preferredHeight() const override;
-    float flexibleHeight() const override { return -1; }
-    int layoutPriority() const override { return 0; }
 
   protected:
     void OnPopulateMesh(VertexHelper& vh) override;

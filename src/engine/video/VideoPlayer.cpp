@@ -13,13 +13,8 @@
 #include "engine/log/Log.h"
 #include "engine/render/TextureLoader.h"
 #include "engine/time/Time.h"
+#include "engine/video/FfmpegLibrary.h"
 #include "engine/video/VideoSound.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswscale/swscale.h>
-}
 
 namespace Engine {
 
@@ -28,6 +23,7 @@ namespace fs = std::filesystem;
 // One open video file: its demuxer, the decoder of its first video stream and the scaler into the
 // target's size. Frames are decoded in order up to the time asked for.
 struct VideoPlayer::Decoder {
+    const FfmpegLibrary* av = FfmpegLibrary::Get();
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* scaler = nullptr;
@@ -42,39 +38,42 @@ struct VideoPlayer::Decoder {
     int scaledW = 0, scaledH = 0;
 
     ~Decoder() {
-        sws_freeContext(scaler);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        if (!av) return;
+        av->sws_freeContext(scaler);
+        av->av_frame_free(&frame);
+        av->av_packet_free(&packet);
+        av->avcodec_free_context(&codec);
+        av->avformat_close_input(&format);
     }
 
     // Null when the file is not a video the libraries can decode.
     static std::shared_ptr<Decoder> Open(const std::string& path) {
         auto d = std::make_shared<Decoder>();
-        if (avformat_open_input(&d->format, path.c_str(), nullptr, nullptr) < 0) return nullptr;
-        if (avformat_find_stream_info(d->format, nullptr) < 0) return nullptr;
+        const FfmpegLibrary* av = d->av;
+        if (!av) return nullptr;
+        if (av->avformat_open_input(&d->format, path.c_str(), nullptr, nullptr) < 0) return nullptr;
+        if (av->avformat_find_stream_info(d->format, nullptr) < 0) return nullptr;
         const AVCodec* decoder = nullptr;
-        d->stream = av_find_best_stream(d->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+        d->stream = av->av_find_best_stream(d->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
         if (d->stream < 0 || !decoder) return nullptr;
         AVStream* st = d->format->streams[d->stream];
-        d->codec = avcodec_alloc_context3(decoder);
-        if (!d->codec || avcodec_parameters_to_context(d->codec, st->codecpar) < 0 ||
-            avcodec_open2(d->codec, decoder, nullptr) < 0)
+        d->codec = av->avcodec_alloc_context3(decoder);
+        if (!d->codec || av->avcodec_parameters_to_context(d->codec, st->codecpar) < 0 ||
+            av->avcodec_open2(d->codec, decoder, nullptr) < 0)
             return nullptr;
         d->timeBase = av_q2d(st->time_base);
         if (st->duration > 0)
             d->length = st->duration * d->timeBase;
         else if (d->format->duration > 0)
             d->length = double(d->format->duration) / AV_TIME_BASE;
-        d->frame = av_frame_alloc();
-        d->packet = av_packet_alloc();
+        d->frame = av->av_frame_alloc();
+        d->packet = av->av_packet_alloc();
         return d->frame && d->packet ? d : nullptr;
     }
 
     void Rewind() {
-        av_seek_frame(format, stream, 0, AVSEEK_FLAG_BACKWARD);
-        avcodec_flush_buffers(codec);
+        av->av_seek_frame(format, stream, 0, AVSEEK_FLAG_BACKWARD);
+        av->avcodec_flush_buffers(codec);
         shownTime = -1;
         ended = false;
     }
@@ -82,18 +81,18 @@ struct VideoPlayer::Decoder {
     // The next decoded frame into `frame`; false at the end of the file.
     bool Next() {
         while (true) {
-            int r = avcodec_receive_frame(codec, frame);
+            int r = av->avcodec_receive_frame(codec, frame);
             if (r == 0) return true;
             if (r == AVERROR_EOF) return false;
             if (r != AVERROR(EAGAIN)) return false;
             if (ended) return false;
-            if (av_read_frame(format, packet) < 0) {
+            if (av->av_read_frame(format, packet) < 0) {
                 ended = true;
-                avcodec_send_packet(codec, nullptr);
+                av->avcodec_send_packet(codec, nullptr);
                 continue;
             }
-            if (packet->stream_index == stream) avcodec_send_packet(codec, packet);
-            av_packet_unref(packet);
+            if (packet->stream_index == stream) av->avcodec_send_packet(codec, packet);
+            av->av_packet_unref(packet);
         }
     }
 
@@ -114,19 +113,19 @@ struct VideoPlayer::Decoder {
             shownTime = FrameTime();
             if (shownTime + 1e-6 >= t) break;
             // A later frame is due already: look at the next one before drawing.
-            av_frame_unref(frame);
+            av->av_frame_unref(frame);
         }
         if (!fresh || !target || target->width() <= 0 || target->height() <= 0 || !frame->data[0]) return;
         const int w = target->width(), h = target->height();
-        scaler = sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format), w, h,
-                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        scaler = av->sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format),
+                                          w, h, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler) return;
         auto& px = target->mutablePixels();
         uint8_t* last = reinterpret_cast<uint8_t*>(px.data()) + size_t(h - 1) * size_t(w) * 4;
         uint8_t* dst[4] = {last, nullptr, nullptr, nullptr};
         int stride[4] = {-w * 4, 0, 0, 0};
-        sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, dst, stride);
-        av_frame_unref(frame);
+        av->sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, dst, stride);
+        av->av_frame_unref(frame);
     }
 };
 

@@ -5,12 +5,11 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/video/FfmpegLibrary.h"
+
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/opt.h>
-#include <libswresample/swresample.h>
 }
 
 namespace Engine {
@@ -18,17 +17,19 @@ namespace Engine {
 namespace {
 
 struct Demux {
+    const FfmpegLibrary* av = FfmpegLibrary::Get();
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwrContext* resampler = nullptr;
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
     ~Demux() {
-        swr_free(&resampler);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        if (!av) return;
+        av->swr_free(&resampler);
+        av->av_frame_free(&frame);
+        av->av_packet_free(&packet);
+        av->avcodec_free_context(&codec);
+        av->avformat_close_input(&format);
     }
 };
 
@@ -70,52 +71,54 @@ std::shared_ptr<AudioClip> Failed(std::string* error, const std::string& why) {
 
 std::shared_ptr<AudioClip> VideoSound::Decode(const std::string& path, std::string* error) {
     Demux d;
-    if (avformat_open_input(&d.format, path.c_str(), nullptr, nullptr) < 0)
+    const FfmpegLibrary* av = d.av;
+    if (!av) return Failed(error, "the video libraries are not there");
+    if (av->avformat_open_input(&d.format, path.c_str(), nullptr, nullptr) < 0)
         return Failed(error, "cannot open " + path);
-    if (avformat_find_stream_info(d.format, nullptr) < 0) return Failed(error, "no streams in " + path);
+    if (av->avformat_find_stream_info(d.format, nullptr) < 0) return Failed(error, "no streams in " + path);
     const AVCodec* decoder = nullptr;
-    const int stream = av_find_best_stream(d.format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+    const int stream = av->av_find_best_stream(d.format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
     if (stream == AVERROR_STREAM_NOT_FOUND) return nullptr;  // a silent video
     if (stream < 0 || !decoder) return Failed(error, "no decoder for the sound of " + path);
-    d.codec = avcodec_alloc_context3(decoder);
-    if (!d.codec || avcodec_parameters_to_context(d.codec, d.format->streams[stream]->codecpar) < 0 ||
-        avcodec_open2(d.codec, decoder, nullptr) < 0)
+    d.codec = av->avcodec_alloc_context3(decoder);
+    if (!d.codec || av->avcodec_parameters_to_context(d.codec, d.format->streams[stream]->codecpar) < 0 ||
+        av->avcodec_open2(d.codec, decoder, nullptr) < 0)
         return Failed(error, "the sound of " + path + " does not open");
     const int rate = d.codec->sample_rate;
     const int channels = d.codec->ch_layout.nb_channels >= 2 ? 2 : 1;
     if (rate <= 0 || d.codec->ch_layout.nb_channels <= 0)
         return Failed(error, "the sound of " + path + " has no sample rate");
     AVChannelLayout outLayout;
-    av_channel_layout_default(&outLayout, channels);
-    if (swr_alloc_set_opts2(&d.resampler, &outLayout, AV_SAMPLE_FMT_S16, rate, &d.codec->ch_layout,
-                            d.codec->sample_fmt, rate, 0, nullptr) < 0 ||
-        swr_init(d.resampler) < 0)
+    av->av_channel_layout_default(&outLayout, channels);
+    if (av->swr_alloc_set_opts2(&d.resampler, &outLayout, AV_SAMPLE_FMT_S16, rate, &d.codec->ch_layout,
+                                d.codec->sample_fmt, rate, 0, nullptr) < 0 ||
+        av->swr_init(d.resampler) < 0)
         return Failed(error, "the sound of " + path + " cannot be converted");
-    d.frame = av_frame_alloc();
-    d.packet = av_packet_alloc();
+    d.frame = av->av_frame_alloc();
+    d.packet = av->av_packet_alloc();
     if (!d.frame || !d.packet) return Failed(error, "out of memory");
 
     std::vector<int16_t> pcm;
     auto convert = [&](const uint8_t** in, int count) {
-        const int room = swr_get_out_samples(d.resampler, count);
+        const int room = av->swr_get_out_samples(d.resampler, count);
         if (room <= 0) return;
         const size_t at = pcm.size();
         pcm.resize(at + size_t(room) * channels);
         uint8_t* out[1] = {reinterpret_cast<uint8_t*>(pcm.data() + at)};
-        const int got = swr_convert(d.resampler, out, room, in, count);
+        const int got = av->swr_convert(d.resampler, out, room, in, count);
         pcm.resize(at + size_t(got > 0 ? got : 0) * channels);
     };
     auto drain = [&]() {
-        while (avcodec_receive_frame(d.codec, d.frame) == 0) {
+        while (av->avcodec_receive_frame(d.codec, d.frame) == 0) {
             convert(const_cast<const uint8_t**>(d.frame->extended_data), d.frame->nb_samples);
-            av_frame_unref(d.frame);
+            av->av_frame_unref(d.frame);
         }
     };
-    while (av_read_frame(d.format, d.packet) >= 0) {
-        if (d.packet->stream_index == stream && avcodec_send_packet(d.codec, d.packet) == 0) drain();
-        av_packet_unref(d.packet);
+    while (av->av_read_frame(d.format, d.packet) >= 0) {
+        if (d.packet->stream_index == stream && av->avcodec_send_packet(d.codec, d.packet) == 0) drain();
+        av->av_packet_unref(d.packet);
     }
-    avcodec_send_packet(d.codec, nullptr);
+    av->avcodec_send_packet(d.codec, nullptr);
     drain();
     convert(nullptr, 0);  // what the resampler still holds
     if (pcm.empty()) return Failed(error, "the sound of " + path + " holds no samples");

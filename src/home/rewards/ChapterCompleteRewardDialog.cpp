@@ -8,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
-#include "engine/ui/Button.h"
 #include "foundations/constant/Constant.h"
 #include "framework/setting/SaveScope.h"
 #include "home/rewards/ChapterRewardProgress.h"
@@ -20,7 +19,6 @@
 #include "player/proxy/UserProxy.h"
 #include "shell/event/EventManager.h"
 #include "shell/proxy/ProxyManager.h"
-#include "shell/ui/UIExtension.h"
 #include "shop/GlobalVipDataManager.h"
 #include "tracking/PlayerEventTracker.h"
 #include "ui/effects/EffectMoveManager.h"
@@ -57,11 +55,7 @@ void Raise(int eventId) {
 }  // namespace
 
 void ChapterCompleteRewardDialog::Open(Engine::Vector3 position) {
-    Data open;
-    open.GiftBoxFromPos = position;
-    open.CloseAction = [] {};
-    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ChapterFinishRewardDialog, std::any(open), true,
-                            false);
+    OpenAt(UIFormType::ChapterFinishRewardDialog, position);
 }
 
 bool ChapterCompleteRewardDialog::IsWardrobeActive() {
@@ -74,11 +68,7 @@ void ChapterCompleteRewardDialog::Reflect(Engine::FieldVisitor& v) {
 
 void ChapterCompleteRewardDialog::Awake() {
     ChapterRewardDialogBase::Awake();
-    if (m_Bound) return;
-    m_Bound = true;
-    if (Engine::GameObject* bg = Obj(Background))
-        if (auto* button = bg->GetComponent<Engine::Button>())
-            button->onClick().Add([this] { OnTapToContinue(); });
+    if (!BindOnce()) return;
     auto bind = [this](ChildItemPool<ChapterFinishSkinItem>& pool, const std::string& cell,
                        const std::string& parent) {
         Engine::GameObject* templ = Obj(cell);

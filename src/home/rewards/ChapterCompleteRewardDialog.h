@@ -61,7 +61,7 @@ class ChapterCompleteRewardDialog : public ChapterRewardDialogBase {
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
     bool WantsUpdates() const override { return false; }
-    void OnTapToContinue();  // design name
+    void OnTapToContinue() override;  // design name
     // Flies the shown worn skins (eight at most) to the wardrobe button and runs `completion` when
     // the last has landed; the number that fly, 0 (and no completion) without a button to fly to.
     int ShowSkinAnimation(std::function<void()> completion);  // design name
@@ -84,7 +84,6 @@ class ChapterCompleteRewardDialog : public ChapterRewardDialogBase {
     void ShowSkinView();
     void TapColse();  // design name
 
-    bool m_Bound = false;
     int32_t m_Chapter = 0;
     static inline std::function<bool()> s_WardrobeActive;
 };

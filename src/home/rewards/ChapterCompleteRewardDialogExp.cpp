@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "foundations/constant/Constant.h"
 #include "framework/setting/SaveScope.h"
@@ -19,7 +18,6 @@
 #include "player/proxy/UserProxy.h"
 #include "shell/event/EventManager.h"
 #include "shell/proxy/ProxyManager.h"
-#include "shell/ui/UIExtension.h"
 #include "tracking/PlayerEventTracker.h"
 #include "ui/effects/EffectMoveManager.h"
 #include "ui/effects/TrailPlayUI.h"
@@ -35,11 +33,7 @@ constexpr const char* kTapToContinueKey = "30054";
 }  // namespace
 
 void ChapterCompleteRewardDialogExp::Open(Engine::Vector3 position) {
-    Data open;
-    open.GiftBoxFromPos = position;
-    open.CloseAction = [] {};
-    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ChapterFinishRewardDialogExp, std::any(open), true,
-                            false);
+    OpenAt(UIFormType::ChapterFinishRewardDialogExp, position);
 }
 
 bool ChapterCompleteRewardDialogExp::IsWardrobeActive() {
@@ -54,11 +48,7 @@ void ChapterCompleteRewardDialogExp::Reflect(Engine::FieldVisitor& v) {
 
 void ChapterCompleteRewardDialogExp::Awake() {
     ChapterRewardDialogBase::Awake();
-    if (m_Bound) return;
-    m_Bound = true;
-    if (Engine::GameObject* bg = Obj(Background))
-        if (auto* button = bg->GetComponent<Engine::Button>())
-            button->onClick().Add([this] { OnTapToContinue(); });
+    if (!BindOnce()) return;
     Engine::GameObject* templ = Obj(SkinCell);
     Engine::GameObject* grid = Obj(SkinCellParent);
     SkinCellList.Init(templ ? templ->GetComponent<ChapterFinishSkinItem>() : nullptr,

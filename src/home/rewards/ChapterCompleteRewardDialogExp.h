@@ -38,7 +38,7 @@ class ChapterCompleteRewardDialogExp : public ChapterRewardDialogBase {
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
     bool WantsUpdates() const override { return false; }
-    void OnTapToContinue();  // design name
+    void OnTapToContinue() override;  // design name
     // The first shown grid cell of that kind, or null.
     ChapterFinishSkinItem* FindCell(ChapterRewardKind kind) const;  // design name
 
@@ -52,7 +52,6 @@ class ChapterCompleteRewardDialogExp : public ChapterRewardDialogBase {
     void GrantAll();
     void Leave();
 
-    bool m_Bound = false;
     int32_t m_Chapter = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
@@ -75,6 +76,22 @@ void ChapterRewardDialogBase::SwitchStatus(Status s) {
     status = s;
     if (s == Status::Continue) Show(TxtTapToContinue, true);
     if (s == Status::Empty || s == Status::Spin) Show(TxtTapToContinue, false);
+}
+
+void ChapterRewardDialogBase::OpenAt(UIFormType type, Engine::Vector3 position) {
+    ChapterRewardOpenData open;
+    open.GiftBoxFromPos = position;
+    open.CloseAction = [] {};
+    UIExtension::OpenUIForm(UIExtension::UI(), type, std::any(open), true, false);
+}
+
+bool ChapterRewardDialogBase::BindOnce() {
+    if (m_Bound) return false;
+    m_Bound = true;
+    if (Engine::GameObject* bg = Obj(Background))
+        if (auto* button = bg->GetComponent<Engine::Button>())
+            button->onClick().Add([this] { OnTapToContinue(); });
+    return true;
 }
 
 void ChapterRewardDialogBase::OnOpen(const std::any& userData) {

@@ -12,6 +12,7 @@
 #include "engine/math/Vector.h"
 #include "engine/tween/Tween.h"
 #include "shell/ui/UGuiForm.h"
+#include "shell/ui/UIFormType.h"
 
 namespace Engine {
 class GameObject;
@@ -83,7 +84,14 @@ class ChapterRewardDialogBase : public UGuiForm {
     // the page.
     static Engine::GameObject* HomeChild(std::initializer_list<const char*> paths);
 
+    virtual void OnTapToContinue() = 0;  // design name
+
   protected:
+    // Opens the form of `type` with its box starting at `position` (world).
+    static void OpenAt(UIFormType type, Engine::Vector3 position);
+    // The first call binds a tap on the background to OnTapToContinue and says true; later
+    // calls say false, so a form awoken again binds nothing twice.
+    bool BindOnce();
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
 
@@ -101,6 +109,7 @@ class ChapterRewardDialogBase : public UGuiForm {
 
   private:
     Engine::Tween m_Idle;
+    bool m_Bound = false;
 };
 
 }  // namespace DrelkGame

@@ -24,7 +24,7 @@ void BookDinnerSpineManager::Reflect(Engine::FieldVisitor& v) {
 }
 
 void BookDinnerSpineManager::Awake() {
-    m_View = Engine::Ref<Engine::SkeletonGraphic>(FindDecorationView(gameObject(), skeletonPath));
+    FindView(skeletonPath);
 }
 
 void BookDinnerSpineManager::Start() {
@@ -33,10 +33,6 @@ void BookDinnerSpineManager::Start() {
         skinPathByProcessType[type] = "";
     if (!isStoryMode) ResetLastSkin();
     UpdateSkin();
-}
-
-void BookDinnerSpineManager::ShowSpineObj(bool show) {
-    if (m_View) m_View->gameObject()->SetActive(show);
 }
 
 void BookDinnerSpineManager::ResetLastSkin() {

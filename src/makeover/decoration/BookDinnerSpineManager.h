@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/Object.h"
+#include "makeover/decoration/DecorationSpine.h"
 #include "makeover/tasks/DressUpTypes.h"
 
 namespace Engine {
@@ -19,7 +18,7 @@ namespace DrelkGame {
 
 struct CharacterModel;
 
-class BookDinnerSpineManager : public Engine::MonoBehaviour {
+class BookDinnerSpineManager : public DecorationSpine {
   public:
     static constexpr const char* kDefaultScene = "scenes/scenes2-1";
     static constexpr const char* kCombinedName = "dinnerdinner-base";
@@ -35,19 +34,12 @@ class BookDinnerSpineManager : public Engine::MonoBehaviour {
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;
-    bool WantsUpdates() const override { return false; }
 
-    void ShowSpineObj(bool show);
     void ResetLastSkin();
     void SetTestSkin(const CharacterModel& model);
     void UpdateSkin();
     // Saves the choice of a step and shows it; only once started, and only for steps 1 to 4.
     void UpdateSkin(DinnerProcessType type, const std::string& skinPath);
-
-    Engine::SkeletonGraphic* skeletonGraphic() const { return m_View.get(); }
-
-  private:
-    Engine::Ref<Engine::SkeletonGraphic> m_View;
 };
 
 }  // namespace DrelkGame

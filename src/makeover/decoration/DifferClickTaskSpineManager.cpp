@@ -29,22 +29,15 @@ void DifferClickTaskSpineManager::Reflect(Engine::FieldVisitor& v) {
 }
 
 void DifferClickTaskSpineManager::Awake() {
-    m_View = Engine::Ref<Engine::SkeletonGraphic>(FindDecorationView(gameObject(), skeletonPath));
+    FindView(skeletonPath);
 }
 
 void DifferClickTaskSpineManager::Start() {
-    if (m_View && m_View->state() && m_CompleteHandle == 0)
-        m_CompleteHandle =
-            m_View->state()->onComplete().Add([this](Engine::TrackEntry*) { OnAnimationComplete(); });
+    ListenForCompletion();
 }
 
 void DifferClickTaskSpineManager::OnDestroy() {
-    if (m_View && m_View->state() && m_CompleteHandle) m_View->state()->onComplete().Remove(m_CompleteHandle);
-    m_CompleteHandle = 0;
-}
-
-void DifferClickTaskSpineManager::ShowSpineObj(bool show) {
-    if (m_View) m_View->gameObject()->SetActive(show);
+    StopListening();
 }
 
 void DifferClickTaskSpineManager::UpdateSkin(const std::string& skinPath, const std::string& animationSkin,
@@ -93,10 +86,6 @@ Engine::ParticleSystem* DifferClickTaskSpineManager::ParticleOf(SpecialClickTask
         default:
             return nullptr;
     }
-}
-
-void DifferClickTaskSpineManager::OnAnimationComplete() {
-    if (SpineAniamtionCompletionAction) SpineAniamtionCompletionAction();
 }
 
 }  // namespace DrelkGame

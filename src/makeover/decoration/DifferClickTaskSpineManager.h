@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/Object.h"
+#include "makeover/decoration/DecorationSpine.h"
 #include "makeover/tasks/DressUpTypes.h"
 
 namespace Engine {
@@ -17,7 +16,7 @@ class Skin;
 
 namespace DrelkGame {
 
-class DifferClickTaskSpineManager : public Engine::MonoBehaviour {
+class DifferClickTaskSpineManager : public DecorationSpine {
   public:
     static constexpr const char* kCombinedName = "special-base";
 
@@ -31,15 +30,12 @@ class DifferClickTaskSpineManager : public Engine::MonoBehaviour {
     std::string defaultSkinName;
 
     std::shared_ptr<Engine::Skin> combinedSkin;
-    std::function<void()> SpineAniamtionCompletionAction;  // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    bool WantsUpdates() const override { return false; }
 
-    void ShowSpineObj(bool show);
     void UpdateSkin(const std::string& skinPath = {}, const std::string& animationSkin = {},
                     const std::string& animation = {});
     void AddSkinPath(const std::string& skinPath);
@@ -47,13 +43,6 @@ class DifferClickTaskSpineManager : public Engine::MonoBehaviour {
                     const std::string& animationSkin = {}, const std::string& animation = {});
     void StartAnimation(const std::string& animation, const std::string& animationSkin);
     Engine::ParticleSystem* ParticleOf(SpecialClickTaskSubType subType) const;
-    void OnAnimationComplete();
-
-    Engine::SkeletonGraphic* skeletonGraphic() const { return m_View.get(); }
-
-  private:
-    Engine::Ref<Engine::SkeletonGraphic> m_View;
-    uint64_t m_CompleteHandle = 0;
 };
 
 }  // namespace DrelkGame

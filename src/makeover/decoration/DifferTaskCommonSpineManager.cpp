@@ -41,11 +41,9 @@ void DifferTaskCommonSpineManager::OnDestroy() {
 }
 
 void DifferTaskCommonSpineManager::Unsubscribe() {
-    if (m_View && m_View->state()) {
-        if (m_CompleteHandle) m_View->state()->onComplete().Remove(m_CompleteHandle);
-        if (m_EventHandle) m_View->state()->onEvent().Remove(m_EventHandle);
-    }
-    m_CompleteHandle = m_EventHandle = 0;
+    StopListening();
+    if (m_View && m_View->state() && m_EventHandle) m_View->state()->onEvent().Remove(m_EventHandle);
+    m_EventHandle = 0;
 }
 
 bool DifferTaskCommonSpineManager::Init(int32_t spineId) {
@@ -81,20 +79,14 @@ bool DifferTaskCommonSpineManager::Init(int32_t spineId) {
     view->transform()->SetLocalPosition(row->Position());
     view->transform()->SetLocalScale(row->Scale());
     m_View = Engine::Ref<Engine::SkeletonGraphic>(view);
-    if (view->state()) {
-        m_CompleteHandle =
-            view->state()->onComplete().Add([this](Engine::TrackEntry*) { OnAnimationComplete(); });
+    ListenForCompletion();
+    if (view->state())
         m_EventHandle = view->state()->onEvent().Add(
             [this](Engine::TrackEntry*, const Engine::SkeletonEvent& e) { OnAnimationEvent(e); });
-    }
     for (const std::string* path : {&bananaParticlePath, &aloeVeraParticlePath, &raspberryParticlePath})
         if (Engine::ParticleSystem* p = DecorationSkin::ParticleAt(transform(), *path))
             p->gameObject()->SetActive(false);
     return true;
-}
-
-void DifferTaskCommonSpineManager::ShowSpineObj(bool show) {
-    if (m_View) m_View->gameObject()->SetActive(show);
 }
 
 void DifferTaskCommonSpineManager::UpdateSkin(const std::string& skinPath, const std::string& animationSkin,
@@ -148,10 +140,6 @@ Engine::ParticleSystem* DifferTaskCommonSpineManager::GetCurrentParticle() const
     if (currentSkinPath == "Mask/RaspberryMask")
         return DecorationSkin::ParticleAt(transform(), raspberryParticlePath);
     return nullptr;
-}
-
-void DifferTaskCommonSpineManager::OnAnimationComplete() {
-    if (SpineAniamtionCompletionAction) SpineAniamtionCompletionAction();
 }
 
 void DifferTaskCommonSpineManager::OnAnimationEvent(const Engine::SkeletonEvent& e) {

@@ -7,8 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/Object.h"
+#include "makeover/decoration/DecorationSpine.h"
 #include "makeover/tasks/DressUpTypes.h"
 
 namespace Engine {
@@ -22,7 +21,7 @@ namespace DrelkGame {
 
 class DRSpecialTaskSkin;
 
-class DifferTaskCommonSpineManager : public Engine::MonoBehaviour {
+class DifferTaskCommonSpineManager : public DecorationSpine {
   public:
     static constexpr const char* kCombinedName = "special-base";
     static constexpr const char* kPourStart = "Takk6-01PourOutMaskLiquid-Start";
@@ -35,19 +34,16 @@ class DifferTaskCommonSpineManager : public Engine::MonoBehaviour {
 
     std::shared_ptr<Engine::Skin> combinedSkin;
     std::string defaultSkinName;
-    std::function<void()> SpineAniamtionCompletionAction;  // design name
     const DRSpecialTaskSkin* CurrentSelectSkinModel = nullptr;
     SpecialTaskSkinType currentSkinType = static_cast<SpecialTaskSkinType>(0);
     std::string currentSkinPath;
 
     void Reflect(Engine::FieldVisitor& v) override;
     void OnDestroy() override;
-    bool WantsUpdates() const override { return false; }
 
     // Makes the view of the special spine row, replacing an earlier one. False (logged) when the
     // row or its skeleton is missing; the dialog then has nothing to show.
     bool Init(int32_t spineId);
-    void ShowSpineObj(bool show);
     void UpdateSkin(const std::string& skinPath = {}, const std::string& animationSkin = {},
                     const std::string& animation = {});
     void AddSkinPath(const std::string& skinPath);
@@ -55,16 +51,13 @@ class DifferTaskCommonSpineManager : public Engine::MonoBehaviour {
                     const std::string& animationSkin = {}, const std::string& animation = {});
     void StartAnimation(const std::string& animation, const std::string& animationSkin);
     Engine::ParticleSystem* GetCurrentParticle() const;
-    void OnAnimationComplete();
     void OnAnimationEvent(const Engine::SkeletonEvent& e);
 
-    Engine::SkeletonGraphic* spawnedSkeletonGraphic() const { return m_View.get(); }
+    Engine::SkeletonGraphic* spawnedSkeletonGraphic() const { return skeletonGraphic(); }
 
   private:
     void Unsubscribe();
 
-    Engine::Ref<Engine::SkeletonGraphic> m_View;
-    uint64_t m_CompleteHandle = 0;
     uint64_t m_EventHandle = 0;
 };
 

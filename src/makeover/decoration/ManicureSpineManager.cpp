@@ -23,16 +23,12 @@ void ManicureSpineManager::Reflect(Engine::FieldVisitor& v) {
 }
 
 void ManicureSpineManager::Awake() {
-    m_View = Engine::Ref<Engine::SkeletonGraphic>(FindDecorationView(gameObject(), skeletonPath));
+    FindView(skeletonPath);
 }
 
 void ManicureSpineManager::Start() {
     if (!isStoryMode) ResetLastSkin();
     UpdateSkin();
-}
-
-void ManicureSpineManager::ShowSpineObj(bool show) {
-    if (m_View) m_View->gameObject()->SetActive(show);
 }
 
 void ManicureSpineManager::ResetLastSkin() {

@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/Object.h"
+#include "makeover/decoration/DecorationSpine.h"
 
 namespace Engine {
 class SkeletonGraphic;
@@ -14,7 +13,7 @@ class Skin;
 
 namespace DrelkGame {
 
-class ManicureSpineManager : public Engine::MonoBehaviour {
+class ManicureSpineManager : public DecorationSpine {
   public:
     static constexpr const char* kHandSkin = "Hand";
     static constexpr int32_t kNailSlot = 31;
@@ -27,18 +26,11 @@ class ManicureSpineManager : public Engine::MonoBehaviour {
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;
-    bool WantsUpdates() const override { return false; }
 
-    void ShowSpineObj(bool show);
     void ResetLastSkin();
     void UpdateSkin();
     // Saves the nails as the current character's make-up slot 31 and shows them.
     void UpdateSkin(const std::string& skinPath);
-
-    Engine::SkeletonGraphic* skeletonGraphic() const { return m_View.get(); }
-
-  private:
-    Engine::Ref<Engine::SkeletonGraphic> m_View;
 };
 
 }  // namespace DrelkGame

@@ -37,25 +37,17 @@ void PumpkinSpineManager::Reflect(Engine::FieldVisitor& v) {
 }
 
 void PumpkinSpineManager::Awake() {
-    m_View = Engine::Ref<Engine::SkeletonGraphic>(FindDecorationView(gameObject(), skeletonPath));
+    FindView(skeletonPath);
 }
 
 void PumpkinSpineManager::Start() {
     if (!isStoryMode) ResetLastSkin();
     UpdateSkin();
-    if (m_View && m_View->state() && m_CompleteHandle == 0)
-        m_CompleteHandle =
-            m_View->state()->onComplete().Add([this](Engine::TrackEntry*) { OnAnimationComplete(); });
+    ListenForCompletion();
 }
 
 void PumpkinSpineManager::OnDestroy() {
-    if (m_View && m_View->state() && m_CompleteHandle != 0)
-        m_View->state()->onComplete().Remove(m_CompleteHandle);
-    m_CompleteHandle = 0;
-}
-
-void PumpkinSpineManager::ShowSpineObj(bool show) {
-    if (m_View) m_View->gameObject()->SetActive(show);
+    StopListening();
 }
 
 void PumpkinSpineManager::ResetLastSkin() {
@@ -114,7 +106,7 @@ void PumpkinSpineManager::OnAnimationComplete() {
             user->SetNeedToRemoveSkin(user->Model().CurrentCharacter->characID, removedSkins);
         UpdateSkin();
     }
-    if (SpineAniamtionCompletionAction) SpineAniamtionCompletionAction();
+    DecorationSpine::OnAnimationComplete();
 }
 
 }  // namespace DrelkGame

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "engine/core/Action.h"
-#include "engine/core/MonoBehaviour.h"
-#include "engine/core/Object.h"
+#include "makeover/decoration/DecorationSpine.h"
 #include "player/model/ChangeSectionType.h"
 
 namespace Engine {
@@ -22,7 +21,7 @@ namespace DrelkGame {
 class DRSkins;
 class DRTasks;
 
-class PumpkinSpineManager : public Engine::MonoBehaviour {
+class PumpkinSpineManager : public DecorationSpine {
   public:
     static constexpr const char* kCombinedName = "character-base";
     static constexpr const char* kWhole = "pumpkin";
@@ -38,26 +37,18 @@ class PumpkinSpineManager : public Engine::MonoBehaviour {
     const DRSkins* skinRow = nullptr;
     std::vector<std::string> removedSkins;
     std::shared_ptr<Engine::Skin> combinedSkin;
-    std::function<void()> SpineAniamtionCompletionAction;  // design name
 
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    bool WantsUpdates() const override { return false; }
 
-    void ShowSpineObj(bool show);
     void ResetLastSkin();
     void UpdateSkin(const std::string& animationSkin = {}, const std::string& animation = {});
     void UpdateSkin(PumkinProcessType type, const DRSkins& skin, const DRTasks& task);
     void StartAnimation();
-    void OnAnimationComplete();
-
-    Engine::SkeletonGraphic* skeletonGraphic() const { return m_View.get(); }
-
-  private:
-    Engine::Ref<Engine::SkeletonGraphic> m_View;
-    uint64_t m_CompleteHandle = 0;
+    // A completed cleaning takes the dirt off for good.
+    void OnAnimationComplete() override;
 };
 
 }  // namespace DrelkGame

@@ -259,10 +259,21 @@ void GlobalVipDataManager::Tick(float deltaTime) {
 void GlobalVipDataManager::OnAppResumed() {
     const bool sliver = hasSliverVip, gold = hasDiamondVip, crown = hasNewVip;
     UpdateSliverGoldTimeState();
+    NotifyIfMaxLiveChanged();
     EventManager& events = EventManager::Instance();
     if (sliver && !hasSliverVip) events.NotifyEvent(Constant::Event::SliverVIPEnd, {});
     if (gold && !hasDiamondVip) events.NotifyEvent(Constant::Event::GoldVIPEnd, {});
     if (crown && !hasNewVip) events.NotifyEvent(Constant::Event::NewVIPEnd, {});
+}
+
+// The lives count up to the maximum with the tiers' extra lives: a maximum that moves is a change
+// of the lives, so their refill starts (or stops) without waiting for a life to be spent. Not
+// from Init: the lives have not read their own saved state yet, so the first tick tells them.
+void GlobalVipDataManager::NotifyIfMaxLiveChanged() {
+    const int maxLive = GetMaxLive();
+    if (maxLive == m_NotifiedMaxLive) return;
+    m_NotifiedMaxLive = maxLive;
+    EventManager::Instance().NotifyEvent(Constant::Event::UserDataLiveChangeNotify, {});
 }
 
 void GlobalVipDataManager::StartSliverVip() {
@@ -273,6 +284,7 @@ void GlobalVipDataManager::StartSliverVip() {
     SavePersistedData();
     sliverRemainTime = GetSliverRemainTime();
     hasSliverVip = sliverRemainTime > 0;
+    NotifyIfMaxLiveChanged();
 }
 
 void GlobalVipDataManager::StartDiamondVip() {
@@ -283,6 +295,7 @@ void GlobalVipDataManager::StartDiamondVip() {
     SavePersistedData();
     diamondRemainTime = GetDiamondRemainTime();
     hasDiamondVip = diamondRemainTime > 0;
+    NotifyIfMaxLiveChanged();
 }
 
 void GlobalVipDataManager::StartNewVip() {
@@ -299,6 +312,7 @@ void GlobalVipDataManager::StartNewVip() {
     newVipRemainTime = GetNewVipRemainTime();
     newVipNextRewardTime = newVipRemainTime % kDaySeconds;
     hasNewVip = newVipRemainTime > 0;
+    NotifyIfMaxLiveChanged();
 }
 
 void GlobalVipDataManager::ResetDailyRewardGotDay(VipLevel level) {

@@ -149,8 +149,10 @@ class GlobalVipDataManager : public Singleton<GlobalVipDataManager> {
     void SaveDailySign();
     int Random(int lo, int hi) const;
     static int64_t Now();
+    void NotifyIfMaxLiveChanged();
 
     bool initialized = false;
+    int m_NotifiedMaxLive = 0;
     bool hasPersistedRecord = false;
     float secondAccumulator = 1.0f;
     std::vector<int> dailySliver{1, 2, 2};
