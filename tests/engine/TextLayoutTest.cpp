@@ -134,6 +134,28 @@ TEST_F(TextLayoutTest, TruncationDropsWholeLines) {
     EXPECT_EQ(gen.characterCount(), 5);
 }
 
+TEST_F(TextLayoutTest, ALineThatFitsItsBoxStaysAtEveryCanvasScale) {
+    // A 60 bold count in a 70 high box, as the gift panels have it: the font size is rounded to whole
+    // pixels at each canvas scale, and that rounding alone must not push the line out of its box.
+    s.fontSize = 60;
+    s.fontStyle = FontStyle::Bold;
+    s.generationExtents = {300, 70};
+    s.verticalOverflow = VerticalWrapMode::Truncate;
+    ASSERT_LE(font->LineHeight(60, FontStyle::Bold), 70) << "the fixture's line must fit at scale 1";
+    for (int k = 300; k <= 1600; ++k) {
+        s.scaleFactor = float(k) / 1000.0f;
+        ASSERT_TRUE(gen.Populate("100", s));
+        EXPECT_EQ(gen.lineCount(), 1)
+            << "scale " << s.scaleFactor << ", " << gen.fontSizeUsedForBestFit() << " px, line "
+            << font->LineHeight(gen.fontSizeUsedForBestFit(), FontStyle::Bold);
+    }
+    // A box plainly too low for the line still drops it.
+    s.generationExtents = {300, 40};
+    s.scaleFactor = 1;
+    ASSERT_TRUE(gen.Populate("100", s));
+    EXPECT_EQ(gen.characterCount(), 0);
+}
+
 TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFits) {
     const std::string text = "the quick brown fox jumps over the lazy dog";
     s.generationExtents = {150, 60};

@@ -2,12 +2,16 @@
 // atlas and character the tables name resolves, and the files that exist today load.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/ui/UIAssetResolver.h"
 #include "foundations/asset/AssetTable.h"
 #include "foundations/asset/AssetUtility.h"
 #include "foundations/constant/Constant.h"
@@ -97,6 +101,46 @@ TEST_F(ShippedContentTest, EveryAtlasLoadsWithTheSpritesTheScreensAskFor) {
     for (const char* gift : {"gift1", "gift2", "gift3", "gift4"})
         EXPECT_TRUE(atlases.GetSprite(AtlasID::AtlasTaskListIcon, gift));
     EXPECT_FALSE(atlases.GetSpriteAtlas(40003));
+}
+
+// Every sprite a UI template names is drawn from real art: a key whose atlas or sprite is gone would
+// silently draw a placeholder.
+TEST_F(ShippedContentTest, EverySpriteAUiTemplateNamesExists) {
+    namespace fs = std::filesystem;
+    std::set<std::string> missing;
+    int checked = 0;
+    auto check = [&](const std::string& key, const std::string& file) {
+        if (key.empty() || key[0] == '#') return;
+        ++checked;
+        auto s = Engine::UIAssetResolver::ResolveSprite(key);
+        if (!s || s->isPlaceholder()) missing.insert(key + " (" + file + ")");
+    };
+    // Sprite fields by name, and any text that names an atlas sprite under another field name.
+    auto walk = [&](auto& self, const nlohmann::json& j, const std::string& field,
+                    const std::string& file) -> void {
+        if (j.is_object()) {
+            for (auto& [k, v] : j.items()) self(self, v, k, file);
+        } else if (j.is_array()) {
+            for (auto& v : j) self(self, v, field, file);
+        } else if (j.is_string()) {
+            std::string lower = field;
+            for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+            const std::string& v = j.get_ref<const std::string&>();
+            if (lower.find("sprite") != std::string::npos || v.rfind("atlas/", 0) == 0) check(v, file);
+        }
+    };
+    for (const char* folder : {"ui", "Prefabs"}) {
+        for (const auto& e : fs::recursive_directory_iterator(fs::path(DRELK_DATA) / folder)) {
+            if (e.path().extension() != ".json") continue;
+            std::ifstream in(e.path());
+            auto j = nlohmann::json::parse(in, nullptr, false);
+            ASSERT_FALSE(j.is_discarded()) << e.path();
+            if (!j.contains("root")) continue;  // an atlas beside the templates
+            walk(walk, j["root"], "", e.path().filename().string());
+        }
+    }
+    EXPECT_GT(checked, 100) << "the templates were not found";
+    for (const auto& m : missing) ADD_FAILURE() << "no such sprite: " << m;
 }
 
 TEST_F(ShippedContentTest, GlobalConfigNamesEverySceneOfTheSceneTable) {

@@ -11,6 +11,10 @@ namespace Engine {
 namespace {
 
 constexpr float kFitSlack = 0.01f;
+// Ascent and descent are each rounded up to whole pixels.
+constexpr float kMetricRounding = 2.0f;
+// A line is at most this many times its font size high (the fonts we ship stay well under).
+constexpr float kLineToSize = 1.3f;
 
 float Round(float v) {
     return std::floor(v + 0.5f);
@@ -476,9 +480,14 @@ bool TextGenerator::Populate(std::u16string_view text, const TextGenerationSetti
     m_UsedSize = px;
     int kept = int(lay.lines.size());
     if (s.verticalOverflow == VerticalWrapMode::Truncate) {
+        // Line heights are whole pixels of a size rounded to whole pixels, so at some canvas scales
+        // a line that fits its box at scale 1 comes out a pixel or two taller than the scaled box.
+        // That rounding alone does not drop it; a box too low for the line still does.
+        const float rounding =
+            kMetricRounding + std::abs(float(px) - float(s.fontSize) * s.scaleFactor) * kLineToSize;
         float down = 0;
         for (int k = 0; k < int(lay.lines.size()); ++k) {
-            if (down + float(lay.lines[size_t(k)].height) > extH + kFitSlack) {
+            if (down + float(lay.lines[size_t(k)].height) > extH + rounding + kFitSlack) {
                 kept = k;
                 break;
             }
