@@ -4,6 +4,7 @@
 
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "framework/datatable/GameTable.h"
 #include "makeover/tasks/DressUpManager.h"
 #include "makeover/tasks/DressUpTypes.h"
 #include "player/proxy/UserProxy.h"
@@ -15,12 +16,6 @@ namespace DrelkGame {
 
 namespace {
 
-template <class Row>
-const Framework::DataTable<Row>* Table() {
-    auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
-    return tables ? tables->GetDataTable<Row>() : nullptr;
-}
-
 bool Contains(const std::vector<int32_t>& ids, int32_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -28,7 +23,7 @@ bool Contains(const std::vector<int32_t>& ids, int32_t id) {
 // The story task rows (TaskType 0) of the finished task ids, in order.
 std::vector<const DRTasks*> FinishedStoryTasks(const UserModel& model) {
     std::vector<const DRTasks*> rows;
-    const auto* tasks = Table<DRTasks>();
+    const auto* tasks = Framework::GameTable<DRTasks>();
     if (!tasks) return rows;
     for (int32_t id : model.FinishTaskIDs) {
         const DRTasks* row = tasks->GetDataRow(id);
@@ -67,7 +62,7 @@ void ChapterRewardSkins::GetSkinData(bool records) {
     std::vector<int32_t> taskSkins;
     for (const DRTasks* task : FinishedStoryTasks(user->Model()))
         taskSkins.insert(taskSkins.end(), task->SkinsArr().begin(), task->SkinsArr().end());
-    const auto* wardrobe = Table<DRWardrobe>();
+    const auto* wardrobe = Framework::GameTable<DRWardrobe>();
     if (!wardrobe) return;
     for (const std::string& path : skinPathList) {
         const DRWardrobe* row = wardrobe->GetDataRow([&](const DRWardrobe& r) {
@@ -82,7 +77,7 @@ void ChapterRewardSkins::GetSkinData(bool records) {
 void ChapterRewardSkins::GetLockSkinList(bool records) {
     locklist.clear();
     auto user = ProxyManager::userProxy();
-    const auto* wardrobe = Table<DRWardrobe>();
+    const auto* wardrobe = Framework::GameTable<DRWardrobe>();
     if (!user || !wardrobe) return;
     for (const DRTasks* task : FinishedStoryTasks(user->Model()))
         for (int32_t id : task->SkinsArr()) {

@@ -17,6 +17,7 @@
 #include "framework/base/BaseComponent.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "framework/datatable/GameTable.h"
 #include "makeover/CameraManager.h"
 #include "makeover/pictures/HeroPictureTextureUtil.h"
 #include "makeover/skin/MixAndMatchSkinBaseManager.h"
@@ -32,12 +33,6 @@ using Engine::Log;
 using Engine::Str;
 
 namespace {
-
-template <class Row>
-const Framework::DataTable<Row>* Table() {
-    auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
-    return tables ? tables->GetDataTable<Row>() : nullptr;
-}
 
 // Puts a tree on the picture layer for as long as it lives, then back on its own layers.
 class OnPictureLayer {
@@ -86,7 +81,7 @@ Engine::Coroutine HeroPictureManager::RenderNextFrame(int heroId) {
 
 int HeroPictureManager::GetWardrobeCharacterId(int storyHeroId) {
     if (storyToWardrobeIds.empty())
-        if (const auto* rows = Table<DRWardrobe>())
+        if (const auto* rows = Framework::GameTable<DRWardrobe>())
             for (const DRWardrobe& row : *rows)
                 storyToWardrobeIds.try_emplace(row.StoryCharacterID(), row.CharacterID());
     auto it = storyToWardrobeIds.find(storyHeroId);
@@ -146,7 +141,7 @@ void HeroPictureManager::AlignToMainCamera(Engine::Transform& transform) {
 }
 
 std::shared_ptr<Engine::Texture2D> HeroPictureManager::GetHeroOutlinePicture(int heroId) {
-    const auto* rows = Table<DRCharacters>();
+    const auto* rows = Framework::GameTable<DRCharacters>();
     const DRCharacters* row = rows ? rows->GetDataRow(heroId) : nullptr;
     // "-1.0" is the dress-up tables' empty cell.
     if (!row || row->OutlinePicture().empty() || row->OutlinePicture() == "-1.0") return nullptr;

@@ -8,6 +8,7 @@
 #include "foundations/asset/AssetUtility.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "framework/datatable/GameTable.h"
 #include "framework/resource/ResourceComponent.h"
 #include "makeover/tasks/DressUpDataLoader.h"
 #include "makeover/wardrobe/WardrobeManager.h"
@@ -42,12 +43,6 @@ const std::vector<DressUpType> DressUpManager::wardrobeDressUpTypes = {
 
 namespace {
 
-template <class Row>
-const Framework::DataTable<Row>* Table() {
-    auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
-    return tables ? tables->GetDataTable<Row>() : nullptr;
-}
-
 bool Contains(const std::vector<int32_t>& list, int32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -55,7 +50,7 @@ bool Contains(const std::vector<int32_t>& list, int32_t value) {
 // The skin rows of a task, in the order of its SkinsArr; ids without a row are left out.
 std::vector<const DRSkins*> SkinsOf(const DRTasks& task) {
     std::vector<const DRSkins*> skins;
-    const auto* table = Table<DRSkins>();
+    const auto* table = Framework::GameTable<DRSkins>();
     if (!table) return skins;
     for (int32_t id : task.SkinsArr())
         if (const DRSkins* row = table->GetDataRow(id)) skins.push_back(row);
@@ -141,7 +136,7 @@ void DressUpManager::SwitchChapterOrTaskGroup(bool isChangeChapter, bool isReach
 }
 
 DressUpTaskRef DressUpManager::MakeEntry(int32_t taskId, bool isToBeContinue) {
-    const auto* tasks = Table<DRTasks>();
+    const auto* tasks = Framework::GameTable<DRTasks>();
     const DRTasks* task = tasks ? tasks->GetDataRow(taskId) : nullptr;
     auto user = ProxyManager::userProxy();
     if (!task || !user || Contains(user->Model().FinishTaskIDs, taskId)) return nullptr;
@@ -181,7 +176,7 @@ void DressUpManager::EndChapter(bool autoShowChangeFinishScene, bool autoEnterSt
     if (CurrentConfigModel->hasChapterFinishScene) {
         if (!autoShowChangeFinishScene) return;
         PreloadNextStory();
-        const auto* characters = Table<DRCharacters>();
+        const auto* characters = Framework::GameTable<DRCharacters>();
         const DRCharacters* row = characters && copy ? characters->GetDataRow(copy->characID) : nullptr;
         // Such a character ends the chapter from its own finish animation.
         if (row && row->HasOwnFinishAnimation() != 0) return;
@@ -229,7 +224,7 @@ bool DressUpManager::RemoveTask(const DressUpTaskRef& task) {
 
 std::vector<DressUpTaskRef> DressUpManager::GetUnlockedTaskList(ChangeSectionType sceneType) const {
     std::vector<DressUpTaskRef> list;
-    const auto* tasks = Table<DRTasks>();
+    const auto* tasks = Framework::GameTable<DRTasks>();
     auto user = ProxyManager::userProxy();
     if (!tasks || !user) return list;
     for (const DRTasks& task : *tasks) {

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "framework/datatable/GameTable.h"
 #include "makeover/tasks/DressUpDataLoader.h"
 #include "makeover/tasks/DressUpManager.h"
 #include "makeover/wardrobe/WardrobeManager.h"
@@ -16,16 +17,6 @@
 #include "shell/proxy/ProxyManager.h"
 
 namespace DrelkGame {
-
-namespace {
-
-template <class Row>
-const Framework::DataTable<Row>* Table() {
-    auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
-    return tables ? tables->GetDataTable<Row>() : nullptr;
-}
-
-}  // namespace
 
 void DressUpManager::SendWardrobe() {
     auto user = ProxyManager::userProxy();
@@ -75,8 +66,8 @@ void DressUpManager::sendEardrobeSkin(const std::vector<int32_t>& taskIds, const
             add(ChangeSectionType::ChangeSectionTypeDressUp, static_cast<int32_t>(t));
     }
     std::vector<int32_t> owned, listed;
-    const auto* tasks = Table<DRTasks>();
-    const auto* wardrobe = Table<DRWardrobe>();
+    const auto* tasks = Framework::GameTable<DRTasks>();
+    const auto* wardrobe = Framework::GameTable<DRWardrobe>();
     for (int32_t id : taskIds) {
         const DRTasks* task = tasks ? tasks->GetDataRow(id) : nullptr;
         if (!task || task->TaskType() != static_cast<int32_t>(TaskType::TaskTypeNormal)) continue;

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "framework/datatable/GameTable.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "makeover/skin/MixAndMatchSkinBaseManager.h"
 #include "makeover/wardrobe/WardrobeManager.h"
@@ -22,12 +23,6 @@
 namespace DrelkGame {
 
 namespace {
-
-template <class Row>
-const Framework::DataTable<Row>* Table() {
-    auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
-    return tables ? tables->GetDataTable<Row>() : nullptr;
-}
 
 WardrobeBgItem RecordOf(const DRWardrobeBackground& row) {
     WardrobeBgItem item;
@@ -49,7 +44,7 @@ int32_t UniformBelow(int32_t n) {
 
 void WardrobeManager::PrepareBackgrounds() {
     WardrobeData* data = Data();
-    const auto* rows = Table<DRWardrobeBackground>();
+    const auto* rows = Framework::GameTable<DRWardrobeBackground>();
     if (!data || !rows) return;
     if (data->unlockWardrobeBg.empty()) {
         for (const DRWardrobeBackground& row : *rows) data->unlockWardrobeBg.push_back(RecordOf(row));
@@ -76,7 +71,7 @@ void WardrobeManager::PrepareBackgrounds() {
 }
 
 const DRCharacters* WardrobeManager::ShownCharacterRow() const {
-    const auto* rows = Table<DRCharacters>();
+    const auto* rows = Framework::GameTable<DRCharacters>();
     return rows ? rows->GetDataRow(ShowCharcterId) : nullptr;
 }
 
@@ -85,7 +80,7 @@ std::vector<const DRWardrobeBackground*> WardrobeManager::GetDRWardrobeBackgroun
     PrepareBackgrounds();
     WardrobeData* data = Data();
     const DRCharacters* character = ShownCharacterRow();
-    const auto* rows = Table<DRWardrobeBackground>();
+    const auto* rows = Framework::GameTable<DRWardrobeBackground>();
     if (!data || !character || !rows) return result;
     for (const WardrobeBgItem& item : data->unlockWardrobeBg) {
         const DRWardrobeBackground* row = rows->GetDataRow(item.Id);
@@ -176,7 +171,7 @@ int32_t WardrobeManager::BubbleLine(int32_t r, int32_t a, int32_t b) {
 
 void WardrobeManager::OnBubble() {
     if (!curCharacter) return;
-    const auto* rows = Table<DRCharactersBubble>();
+    const auto* rows = Framework::GameTable<DRCharactersBubble>();
     const DRCharactersBubble* row = rows ? rows->GetDataRow(curCharacter->characterID) : nullptr;
     if (!row) return;
     const int32_t total = row->BubbleRate1() + row->BubbleRate2() + row->BubbleRate3();

@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "framework/datatable/GameTable.h"
 #include "makeover/wardrobe/WardrobeManager.h"
 #include "player/proxy/WardrobeProxy.h"
 #include "player/tables/DRCharmReward.h"
@@ -19,15 +20,9 @@ namespace DrelkGame {
 
 namespace {
 
-template <class Row>
-const Framework::DataTable<Row>* Table() {
-    auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
-    return tables ? tables->GetDataTable<Row>() : nullptr;
-}
-
 std::vector<const DRCharmReward*> RewardRows(int32_t key) {
     std::vector<const DRCharmReward*> rows;
-    if (const auto* table = Table<DRCharmReward>())
+    if (const auto* table = Framework::GameTable<DRCharmReward>())
         for (const DRCharmReward& row : *table)
             if (row.Type() == key) rows.push_back(&row);
     return rows;
@@ -89,7 +84,7 @@ CharmData* WardrobeManager::GetCharmDatas(int32_t characterId) {
 int32_t WardrobeManager::GetCharacterCharm(int32_t characterId) {
     int64_t charm = 0;
     const WardrobeData* data = Data();
-    const auto* rows = Table<DRWardrobe>();
+    const auto* rows = Framework::GameTable<DRWardrobe>();
     if (data && rows)
         for (const WardrobePartItem& item : data->unlockWardrobeList) {
             if (item.State != static_cast<int32_t>(UnlockPartState::Own)) continue;

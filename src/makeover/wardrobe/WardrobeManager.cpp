@@ -9,6 +9,7 @@
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "framework/datatable/GameTable.h"
 #include "framework/resource/ResourceComponent.h"
 #include "makeover/skin/MixAndMatchSkinBaseManager.h"
 #include "makeover/tasks/DressUpDataLoader.h"
@@ -28,12 +29,6 @@ using Engine::Log;
 using Engine::Str;
 
 namespace {
-
-template <class Row>
-const Framework::DataTable<Row>* Table() {
-    auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
-    return tables ? tables->GetDataTable<Row>() : nullptr;
-}
 
 template <class T>
 bool Contains(const std::vector<T>& list, const T& value) {
@@ -59,7 +54,7 @@ void WardrobeManager::Notify(int32_t eventId) const {
 
 void WardrobeManager::UnlockPart(const std::vector<int32_t>& unlockList, UnlockPartState unlockPartState) {
     WardrobeData* data = Data();
-    const auto* rows = Table<DRWardrobe>();
+    const auto* rows = Framework::GameTable<DRWardrobe>();
     if (data && rows) {
         for (int32_t id : unlockList) {
             const DRWardrobe* row = rows->GetDataRow(id);
@@ -86,7 +81,7 @@ void WardrobeManager::UnlockPart(const std::vector<int32_t>& unlockList, UnlockP
 
 std::vector<int32_t> WardrobeManager::SaleItemsOf(int32_t characterId) const {
     std::vector<int32_t> ids;
-    if (const auto* rows = Table<DRWardrobe>())
+    if (const auto* rows = Framework::GameTable<DRWardrobe>())
         for (const DRWardrobe& row : *rows)
             if (row.CharacterID() == characterId && row.StarLevel() == 3 && row.PriceType() != -1)
                 ids.push_back(row.Id());
@@ -166,7 +161,7 @@ void WardrobeManager::LockPart(int32_t id) {
 
 bool WardrobeManager::GetUnlockPart(int32_t part) const {
     const WardrobeData* data = Data();
-    const auto* rows = Table<DRWardrobe>();
+    const auto* rows = Framework::GameTable<DRWardrobe>();
     if (!data) return false;
     for (const auto& item : data->unlockWardrobeList) {
         if (item.Part != part || item.CharacterId != ShowCharcterId) continue;
@@ -181,7 +176,7 @@ std::vector<const DRWardrobe*> WardrobeManager::GetPartByWardrobeType(int32_t ch
                                                                       int32_t part) const {
     std::vector<const DRWardrobe*> result;
     const WardrobeData* data = Data();
-    const auto* rows = Table<DRWardrobe>();
+    const auto* rows = Framework::GameTable<DRWardrobe>();
     if (!data || !rows) return result;
     for (const auto& item : data->unlockWardrobeList) {
         if (item.CharacterId != characterId || item.Part != part) continue;
@@ -193,7 +188,7 @@ std::vector<const DRWardrobe*> WardrobeManager::GetPartByWardrobeType(int32_t ch
 }
 
 const DRWardrobe* WardrobeManager::DefaultPartSkin(int32_t characterId, int32_t part) const {
-    const auto* rows = Table<DRWardrobe>();
+    const auto* rows = Framework::GameTable<DRWardrobe>();
     return rows ? rows->GetDataRow([&](const DRWardrobe& r) {
         return r.CharacterID() == characterId && r.Part() == part && r.DefaultSkin() != 0;
     })
@@ -201,7 +196,7 @@ const DRWardrobe* WardrobeManager::DefaultPartSkin(int32_t characterId, int32_t 
 }
 
 std::vector<const DRWardrobe*> WardrobeManager::DefaultSkin(int32_t characterId) const {
-    const auto* rows = Table<DRWardrobe>();
+    const auto* rows = Framework::GameTable<DRWardrobe>();
     return rows ? rows->GetDataRows([&](const DRWardrobe& r) {
         return r.CharacterID() == characterId && r.DefaultSkin() != 0;
     })
@@ -209,7 +204,7 @@ std::vector<const DRWardrobe*> WardrobeManager::DefaultSkin(int32_t characterId)
 }
 
 std::vector<const DRWardrobe*> WardrobeManager::ShadowSkin(int32_t characterId) const {
-    const auto* rows = Table<DRWardrobe>();
+    const auto* rows = Framework::GameTable<DRWardrobe>();
     return rows ? rows->GetDataRows([&](const DRWardrobe& r) {
         return r.CharacterID() == characterId && r.ShadowSkin() != 0;
     })
@@ -218,7 +213,7 @@ std::vector<const DRWardrobe*> WardrobeManager::ShadowSkin(int32_t characterId) 
 
 const std::vector<int32_t>* WardrobeManager::ExclusivePart(int32_t part) {
     if (ExclusivePartDict.empty())
-        if (const auto* rows = Table<DRWardrobe>())
+        if (const auto* rows = Framework::GameTable<DRWardrobe>())
             for (const DRWardrobe& row : *rows) {
                 const auto& parts = row.ExclusivePart();
                 if (parts.empty() || parts.front() < 101 || parts.front() > 301) continue;
@@ -272,12 +267,12 @@ bool WardrobeManager::ShowSelcet(int32_t id) const {
 }
 
 const DRCharacters* WardrobeManager::GetCurrentDRCharacter() const {
-    const auto* rows = Table<DRCharacters>();
+    const auto* rows = Framework::GameTable<DRCharacters>();
     return rows ? rows->GetDataRow(ShowCharcterId) : nullptr;
 }
 
 void WardrobeManager::OpenDialogAfterLoadAsset(int32_t characterId) {
-    const auto* rows = Table<DRCharacters>();
+    const auto* rows = Framework::GameTable<DRCharacters>();
     const DRCharacters* row = rows ? rows->GetDataRow(characterId) : nullptr;
     SceneTransition* transition = SceneTransition::Instance();
     if (transition) transition->WardrobePerformTransition(true, [] {});

@@ -4,6 +4,7 @@
 
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "framework/datatable/GameTable.h"
 #include "player/model/IMakeoverState.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRCharacters.h"
@@ -164,12 +165,6 @@ void RemoveValue(std::vector<T>& list, const T& value) {
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
-template <class Row>
-const Framework::DataTable<Row>* Table() {
-    auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
-    return tables ? tables->GetDataTable<Row>() : nullptr;
-}
-
 }  // namespace
 
 CharacterModel& UserProxy::Current() {
@@ -222,7 +217,7 @@ void UserProxy::UpdateDinnerSkin() {
 }
 
 const DRCharacters* UserProxy::GetCurrentDRCharacter() {
-    const auto* table = Table<DRCharacters>();
+    const auto* table = Framework::GameTable<DRCharacters>();
     return table ? table->GetDataRow(Current().characID) : nullptr;
 }
 
@@ -432,7 +427,7 @@ void UserProxy::RelaceModel(int32_t id) {
 
 void UserProxy::RelaceModel(int32_t id, const CharacterModel& source) {
     CharacterRef record = GetCharacter(id);
-    const auto* wardrobe = Table<DRWardrobe>();
+    const auto* wardrobe = Framework::GameTable<DRWardrobe>();
     static constexpr Text kStoryFields[] = {
         &CharacterModel::hairSkinPath,      &CharacterModel::blushSkinPath,
         &CharacterModel::lipstickSkinPath,  &CharacterModel::eyebrowSkinPath,
