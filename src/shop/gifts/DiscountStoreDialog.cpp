@@ -19,6 +19,7 @@
 #include "shop/IAPShopListDataManager.h"
 #include "shop/PurchaseGuideCounters.h"
 #include "shop/gifts/DiscountStoreDlgPanel.h"
+#include "shop/gifts/GiftDialogPanel.h"
 #include "shop/gifts/GiftPanelContent.h"
 
 namespace DrelkGame {
@@ -51,20 +52,9 @@ void DiscountStoreDialog::Awake() {
     BaseDialog::Awake();
     Engine::GameObject* root = Obj(panelRoot);
     if (!root) root = gameObject();
-    panel = root->GetComponentInChildren<DiscountStoreDlgPanel>(true);
-    if (!panel)
-        if (auto tpl = AssetUtility::LoadGameobjecSync(DiscountStoreDlgPanel::TemplatePath))
-            if (Engine::GameObject* copy = Engine::Instantiate(*tpl, root->transform(), false))
-                panel = copy->GetComponent<DiscountStoreDlgPanel>();
-    if (!panel) Engine::Log::Error("DiscountStoreDialog: no panel template; the dialog closes as it opens");
+    panel = GiftDialogPanel::FindOrMake<DiscountStoreDlgPanel>(*root, "DiscountStoreDialog");
     GiftPanelContent::SetText(Obj(bubbleTips + "/Text"), GiftPanelContent::Localized("30267"));
-    if (auto* go = Obj(closeButton))
-        if (auto* button = go->GetComponent<Engine::Button>()) {
-            Engine::Ref<DiscountStoreDialog> self(this);
-            button->onClick().Add([self] {
-                if (self) self->OnCloseClick();
-            });
-        }
+    GiftDialogPanel::BindClose(Obj(closeButton), this, &DiscountStoreDialog::OnCloseClick);
 }
 
 void DiscountStoreDialog::OnOpen(const std::any& userData) {

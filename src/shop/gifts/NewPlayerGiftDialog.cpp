@@ -12,6 +12,7 @@
 #include "player/tables/DRShop.h"
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
+#include "shop/gifts/GiftDialogPanel.h"
 #include "shop/gifts/GiftPanelContent.h"
 #include "shop/gifts/NewPlayerGiftDlgPanel.h"
 #include "shop/gifts/NewPlayerGiftManager.h"
@@ -38,20 +39,9 @@ void NewPlayerGiftDialog::Awake() {
     BaseDialog::Awake();
     Engine::GameObject* root = Obj(panelRoot);
     if (!root) root = gameObject();
-    panel = root->GetComponentInChildren<NewPlayerGiftDlgPanel>(true);
-    if (!panel)
-        if (auto tpl = AssetUtility::LoadGameobjecSync(NewPlayerGiftDlgPanel::TemplatePath))
-            if (Engine::GameObject* copy = Engine::Instantiate(*tpl, root->transform(), false))
-                panel = copy->GetComponent<NewPlayerGiftDlgPanel>();
-    if (!panel) Engine::Log::Error("NewPlayerGiftDialog: no panel template; the dialog closes as it opens");
+    panel = GiftDialogPanel::FindOrMake<NewPlayerGiftDlgPanel>(*root, "NewPlayerGiftDialog");
     GiftPanelContent::SetText(Obj(bubbleTips + "/Text"), GiftPanelContent::Localized("30264"));
-    if (auto* go = Obj(closeButton))
-        if (auto* button = go->GetComponent<Engine::Button>()) {
-            Engine::Ref<NewPlayerGiftDialog> self(this);
-            button->onClick().Add([self] {
-                if (self) self->OnClickClose();
-            });
-        }
+    GiftDialogPanel::BindClose(Obj(closeButton), this, &NewPlayerGiftDialog::OnClickClose);
 }
 
 void NewPlayerGiftDialog::OnOpen(const std::any& userData) {
