@@ -5,6 +5,7 @@
 //
 // Record (setting store objects "AdPersistenceInfo" and "kAdPersistenceCloseInfo"):
 //   {"isShow": bool, "adType": text, "platform": text, "adSpace": text, "adTag": text, "revenue": number}
+#include <cstdlib>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -33,10 +34,17 @@ class AdHelper {
         if (!record.is_object()) {
             Engine::Log::Warning(Engine::Str("AdHelper: the stored ", key, " does not read; it is cleared"));
         } else if (record.value("isShow", false)) {
-            nlohmann::json fields = nlohmann::json::object();
-            for (const char* field : {"adType", "platform", "adSpace", "adTag", "revenue"})
-                if (record.contains(field)) fields[field] = record[field];
-            GameEventTracker::Track(eventName, fields);
+            auto text = [&](const char* field) {
+                return record.contains(field) && record[field].is_string() ? record[field].get<std::string>()
+                                                                           : std::string();
+            };
+            const int32_t type = std::atoi(text("adType").c_str());
+            if (std::string(eventName) == "ad_show")
+                GameEventTracker::TrackAdPersistence(type, text("platform"), text("adSpace"), text("adTag"),
+                                                     0);
+            else
+                GameEventTracker::TrackAdPersistenceClose(type, text("platform"), text("adSpace"),
+                                                          text("adTag"), 0);
         } else {
             return;
         }

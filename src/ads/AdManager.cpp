@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/AdTracking.h"
 #include "engine/log/Log.h"
 #include "services/ServiceLocator.h"
 #include "services/ads/AdMediation.h"
@@ -43,6 +44,18 @@ void AdManager::Init() {
             if (!*alive || unit != kRewardedAdUnit || !m_OnReward) return;
             auto reward = std::exchange(m_OnReward, nullptr);
             reward();
+        });
+    m_Displayed =
+        events.displayed.Add([alive = m_Alive](const std::string& unit, const Services::AdInfo* info) {
+            if (*alive && unit == kRewardedAdUnit)
+                AdTracking::OnRewardedShown(info ? info->placement : std::string());
+        });
+    m_Clicked = events.clicked.Add([alive = m_Alive](const std::string& unit, const Services::AdInfo*) {
+        if (*alive && unit == kRewardedAdUnit) AdTracking::OnClicked();
+    });
+    m_RevenuePaid =
+        events.revenuePaid.Add([alive = m_Alive](const std::string& unit, const Services::AdInfo* info) {
+            if (*alive && unit == kRewardedAdUnit && info) AdTracking::OnRevenuePaid(info->revenue);
         });
     // Closed or failed without a reward: the reward goes with the ad.
     m_Hidden = events.hidden.Add([this, alive = m_Alive](const std::string& unit, const Services::AdInfo*) {

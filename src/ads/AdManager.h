@@ -48,6 +48,7 @@ class AdManager : public Singleton<AdManager>, public IRewardedAds {
     std::map<std::string, std::function<void()>> m_Pending;  // by placement, with a player set
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
     uint64_t m_Loaded = 0, m_Reward = 0, m_Hidden = 0, m_DisplayFailed = 0, m_LoadFailed = 0;
+    uint64_t m_Displayed = 0, m_Clicked = 0, m_RevenuePaid = 0;
 };
 
 }  // namespace DrelkGame

@@ -16,8 +16,8 @@
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIFormType.h"
+#include "tracking/GameEventTracker.h"
 #include "tracking/ILevelProgress.h"
-#include "tracking/PlayerEventTracker.h"
 #include "ui/UIManager.h"
 
 namespace DrelkGame {
@@ -68,8 +68,7 @@ void UserLoginEngine::DoLogin(int32_t type, int32_t sourceType, std::function<vo
     }
     currentSourceType = sourceType;
     currentLoginType = type;
-    PlayerEventTracker::TrackLoginStep("LoginStart_" + GetLoginTypeName(type), "",
-                                       std::to_string(sourceType));
+    GameEventTracker::TrackLoginStep("LoginStart_" + GetLoginTypeName(type), "", std::to_string(sourceType));
     if (type != LoginEngineAppleID && type != LoginEngineTypeFaceBook) {
         LoginAuthResult guest{"unity", "1", "1", "1", "1", "1"};
         ServerLogin(guest, std::move(action), nullptr);
@@ -110,14 +109,14 @@ void UserLoginEngine::ServerLogin(const LoginAuthResult& result, std::function<v
                 if (fail) fail();
                 return;
             }
-            PlayerEventTracker::TrackLoginStep("receiveServerData_Success", "");
+            GameEventTracker::TrackLoginStep("receiveServerData_Success", "");
             self->LoginAction(*response.data);
             if (action) action();
         },
         [fail, type](const std::string& error) {
             UserLoginEngine::Instance()->m_LoginInFlight = false;
             Log::Warning(Str("UserLoginEngine: the login request failed: ", error));
-            PlayerEventTracker::TrackLoginStep("receiveServerData_Error", "");
+            GameEventTracker::TrackLoginStep("receiveServerData_Error", "");
             OpenLoginFailDialog(type);
             if (fail) fail();
         });
@@ -126,12 +125,12 @@ void UserLoginEngine::ServerLogin(const LoginAuthResult& result, std::function<v
 void UserLoginEngine::LoginAction(const UserLoginResponse& response) {
     // A returning account with saved progress: the player chooses; the toast follows the choice.
     if (response.login_status != 1 && response.user_info) {
-        PlayerEventTracker::TrackLoginStep("receiveServerData_Success_Old_User", "");
+        GameEventTracker::TrackLoginStep("receiveServerData_Success_Old_User", "");
         OfferServerCopy(response, "SecondLogin_CancelReplace_" + response.user_id, true);
         return;
     }
     // A new account, or one the server holds nothing for: the device's progress becomes its own.
-    PlayerEventTracker::TrackLoginStep("receiveServerData_Success_New_User", "");
+    GameEventTracker::TrackLoginStep("receiveServerData_Success_New_User", "");
     TakeAccount(response, "firstLogin_" + response.user_id);
     Toast("30121");
 }
@@ -157,7 +156,7 @@ void UserLoginEngine::OfferServerCopy(const UserLoginResponse& response, const s
         UserLoginEngine* self = UserLoginEngine::Instance();
         self->TakeAccount(response, keepSource);
         EventManager::Instance().NotifyEvent(Constant::Event::UserLoginStatusChanged, {});
-        PlayerEventTracker::TrackLoginLoadResult("0");
+        GameEventTracker::TrackLoginLoadResult("0");
         if (loginToast) Toast("30121");
     };
     data.replaceAction = [response, loginToast] {
@@ -186,7 +185,7 @@ void UserLoginEngine::Logout(int32_t sourceType, std::function<void()> success, 
     UserLoginEngine* self = Instance();
     self->currentSourceType = sourceType;
     auto user = ProxyManager::userProxy();
-    PlayerEventTracker::TrackLoginStep("LogoutAction_Start", user ? user->Model().loginType : "");
+    GameEventTracker::TrackLoginStep("LogoutAction_Start", user ? user->Model().loginType : "");
     self->UploadLocalData("Logout");
     self->ServerLogout(std::move(success), std::move(fail));
     if (self->currentLoginManager) self->currentLoginManager->Logout();
@@ -210,7 +209,7 @@ void UserLoginEngine::PostLogout(std::function<void()> success, std::function<vo
 }
 
 void UserLoginEngine::Unsubscribe(std::function<void()> success, std::function<void()> fail) {
-    PlayerEventTracker::TrackLoginStep("UnsubscribeAction_Start", "");
+    GameEventTracker::TrackLoginStep("UnsubscribeAction_Start", "");
     PostSignOut(kUnsubscribePath, std::move(success), std::move(fail), nullptr);
 }
 
@@ -249,12 +248,12 @@ void UserLoginEngine::HandleBridgeData(const std::string& data) {
 
 void UserLoginEngine::OnAuthFail() {
     UserLoginEngine* self = Instance();
-    PlayerEventTracker::TrackLoginStep("AuthFail_" + GetLoginTypeName(self->currentLoginType), "");
+    GameEventTracker::TrackLoginStep("AuthFail_" + GetLoginTypeName(self->currentLoginType), "");
     OpenLoginFailDialog(self->currentLoginType);
 }
 
 void UserLoginEngine::OnAuthCancel() {
-    PlayerEventTracker::TrackLoginStep("AuthCancel_" + GetLoginTypeName(Instance()->currentLoginType), "");
+    GameEventTracker::TrackLoginStep("AuthCancel_" + GetLoginTypeName(Instance()->currentLoginType), "");
 }
 
 void UserLoginEngine::OpenLoginFailDialog(int32_t type) {

@@ -9,8 +9,8 @@
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "shell/proxy/ProxyManager.h"
+#include "tracking/GameEventTracker.h"
 #include "tracking/ILevelProgress.h"
-#include "tracking/PlayerEventTracker.h"
 
 namespace DrelkGame {
 
@@ -95,11 +95,11 @@ LoginUserInfo UserLoginEngine::BuildLoginUserInfo() {
 void UserLoginEngine::UploadLocalData(const std::string& source) {
     auto user = ProxyManager::userProxy();
     if (!user) {
-        PlayerEventTracker::TrackLoginStep("UploadLocalData_NullProxy", "", source);
+        GameEventTracker::TrackLoginStep("UploadLocalData_NullProxy", "", source);
         return;
     }
     if (!user->IsLoginUser()) {
-        PlayerEventTracker::TrackLoginStep("UploadLocalData_NoLogin", "", source);
+        GameEventTracker::TrackLoginStep("UploadLocalData_NoLogin", "", source);
         return;
     }
     // One upload at a time, so that each names the revision the one before it made.
@@ -107,7 +107,7 @@ void UserLoginEngine::UploadLocalData(const std::string& source) {
         m_QueuedUpload = source;
         return;
     }
-    PlayerEventTracker::TrackLoginStep("UploadLocalData_BeforeRequest", "", source);
+    GameEventTracker::TrackLoginStep("UploadLocalData_BeforeRequest", "", source);
     m_UploadInFlight = true;
     UploadUserInfoRequest request;
     request.user_info = BuildLoginUserInfo();
@@ -129,13 +129,13 @@ void UserLoginEngine::OnUploadAnswered(const NetResponse<UserLoginResponse>* res
     m_UploadInFlight = false;
     auto user = ProxyManager::userProxy();
     if (response && response->IsSuccess()) {
-        PlayerEventTracker::TrackLoginStep("UploadLocalData_Request_Success", "", source);
+        GameEventTracker::TrackLoginStep("UploadLocalData_Request_Success", "", source);
         if (response->data && response->data->revision > 0) {
             Engine::Preferences::SetInt(kRevisionKey, static_cast<int>(response->data->revision));
             Engine::Preferences::Save();
         }
     } else {
-        PlayerEventTracker::TrackLoginStep("UploadLocalData_Request_Error", "", source);
+        GameEventTracker::TrackLoginStep("UploadLocalData_Request_Error", "", source);
     }
     // A logout waiting on this upload ends the session, so there is no choice left to offer:
     // the server keeps its copy and the phone its own.

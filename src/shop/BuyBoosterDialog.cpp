@@ -25,8 +25,7 @@
 #include "shop/IAPShopListDataManager.h"
 #include "shop/ShopOpenParams.h"
 #include "tracking/GameEventTracker.h"
-#include "tracking/LevelSessionTracker.h"
-#include "tracking/PlayerEventTracker.h"
+#include "tracking/reports/LevelSessionTracker.h"
 
 namespace DrelkGame {
 
@@ -186,8 +185,8 @@ void BuyBoosterDialog::OnOpen(const std::any& userData) {
                     .GetLocalPriceInfo(shopData->PurchaseId(), shopData->Price(), shopData->OriginPrice())
                     .price_string);
     }
-    GameEventTracker::Track("prop_purchase_popup",
-                            {{"action", "show"}, {"type", t}, {"status", RecordDiamondStatus()}});
+    GameEventTracker::TrackPropPurchasePopup(t, "show", 0, PuzzleMatchManager::CurrentLevel(), "normal_level",
+                                             RecordDiamondStatus());
 }
 
 void BuyBoosterDialog::OnDestroy() {
@@ -261,10 +260,11 @@ void BuyBoosterDialog::HaveEnoughDiamondToBuy() {
                                       // The diamonds paid and the boosters bought: one write.
                                       ProgressSave::Batch oneWrite;
                                       user->AddDiamond(-price, true);
-                                      LevelSessionTracker::AddDiamondSpent(price);
+                                      LevelSessionTracker::diamondCost += price;
                                       self->OnRewardBooster("diamond", price);
                                   }
-                                  PlayerEventTracker::TrackDiamondUse("in_booster_gain", price);
+                                  GameEventTracker::TrackDiamondCost("booster_gain", price);
+                                  GameEventTracker::TrackDiamondUse("in_booster_gain", price);
                               });
 }
 

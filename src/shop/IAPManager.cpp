@@ -73,14 +73,12 @@ double Round2(double v) {
     return std::nearbyint(v * 100.0) / 100.0;
 }
 
-void TrackPayment(int status, int source, const std::string& currency, double price,
-                  const std::string& failure, const std::string& orderId) {
-    GameEventTracker::Track("store_payment", {{"status", status},
-                                              {"source_type", source},
-                                              {"currency", currency},
-                                              {"price", price},
-                                              {"fail_reason", failure},
-                                              {"order_id", orderId}});
+// Success carries no failure text.
+void TrackPayment(const std::string& purchaseId, int status, int source, const std::string& currency,
+                  double price, const std::string& failure, const std::string& orderId) {
+    GameEventTracker::TrackStorePayment(purchaseId, status, source, currency, Decimal::FromDouble(price),
+                                        status == 2 ? std::nullopt : std::optional<std::string>(failure),
+                                        orderId);
 }
 
 void OpenFailedNotice() {
@@ -372,7 +370,7 @@ void IAPManager::ProcessPurchase(const Services::StorePurchase& p) {
     if (!Store().VerifyReceipt(p)) {
         Engine::Log::Error(Engine::Str("IAPManager: the receipt of order ", p.orderId, " (", p.productId,
                                        ") does not check out; nothing granted"));
-        TrackPayment(1, sourceType, "null", 0, "ReceiptInvalid", p.orderId);
+        TrackPayment(p.productId, 1, sourceType, "null", 0, "ReceiptInvalid", p.orderId);
         TakeRequestFor(p.productId);
         OpenFailedNotice();
         if (failAction) failAction(-1);
@@ -390,7 +388,7 @@ void IAPManager::ProcessPurchase(const Services::StorePurchase& p) {
     auto it = ProductDict.find(p.productId);
     if (it == ProductDict.end()) {
         Engine::Log::Error(Engine::Str("IAPManager: ProductDict has no product ", p.productId));
-        TrackPayment(1, sourceType, "null", 0, "ProductDictNotFound", p.orderId);
+        TrackPayment(p.productId, 1, sourceType, "null", 0, "ProductDictNotFound", p.orderId);
         OpenFailedNotice();
         if (failAction) failAction(-1);
         return;
@@ -402,7 +400,8 @@ void IAPManager::ProcessPurchase(const Services::StorePurchase& p) {
 bool IAPManager::ProcessPurchaseDelegated(const CompletedPurchase& purchase, const IAPProductData& product) {
     auto handler = purchaseHandleDict.find(product.purchaseHandleCode);
     if (handler == purchaseHandleDict.end() || !handler->second) {
-        TrackPayment(1, sourceType, "null", 0, "purchaseHandleDictNofound", purchase.orderId);
+        TrackPayment(purchase.productId, 1, sourceType, "null", 0, "purchaseHandleDictNofound",
+                     purchase.orderId);
         UIManager::Toast(Localized("30023"));
         Engine::Log::Error(Engine::Str("IAPManager: no grant handler for the code ",
                                        static_cast<int>(product.purchaseHandleCode)));
@@ -449,14 +448,14 @@ void IAPManager::OnPurchaseFailed(const std::string& productId, int reason, cons
         source = m_RequestSource;
         ClearRequest();
     }
-    TrackPayment(reason == 4 ? 0 : 1, source, "null", 0, ReasonName(reason), "");
+    TrackPayment(productId, reason == 4 ? 0 : 1, source, "null", 0, ReasonName(reason), "");
     if (fail) fail(reason);
 }
 
 void IAPManager::ReportNotGranted(const CompletedPurchase& purchase, const std::string& log,
                                   const std::string& reason) {
     Engine::Log::Error(Engine::Str("IAPManager: ", log, purchase.productId));
-    TrackPayment(1, sourceType, "null", 0, reason, purchase.orderId);
+    TrackPayment(purchase.productId, 1, sourceType, "null", 0, reason, purchase.orderId);
     UIManager::Toast(Localized("30023"));
     if (failAction) failAction(-1);
 }
@@ -466,7 +465,8 @@ void IAPManager::RecordStorePaymentWhenSucceed(const CompletedPurchase& purchase
     const DRShop* row = IAPShopListDataManager::Instance().GetShopRowByPurchaseId(purchase.productId);
     if (row) AddIAPPurchasedCost(static_cast<float>(row->Price()));
     if (DoubelVertifyBlock) DoubelVertifyBlock(purchase.productId);
-    TrackPayment(2, sourceType, purchase.localCurrency, purchase.localPrice, "", purchase.orderId);
+    TrackPayment(purchase.productId, 2, sourceType, purchase.localCurrency, purchase.localPrice, "",
+                 purchase.orderId);
     if (auto* settings = Settings())
         settings->SetString(kLastPurchaseDate, DateTimeText::ToJson(TimeUtility::GetTodayMidnight()));
 }

@@ -19,7 +19,7 @@
 #include "shop/IAPShopListDataManager.h"
 #include "shop/ShopDialog.h"
 #include "shop/ShopFreeDiamonds.h"
-#include "tracking/PlayerEventTracker.h"
+#include "tracking/GameEventTracker.h"
 #include "ui/UIManager.h"
 #include "ui/effects/AddSliverCoinAnim.h"
 
@@ -143,8 +143,8 @@ void ShopDialog::FreeAdDiamondReward(bool fromAd) {
         return;
     }
     if (auto user = ProxyManager::userProxy())
-        PlayerEventTracker::TrackDiamondGain("shop", kFreeDiamonds, PuzzleMatchManager::CurrentLevel(),
-                                             user->Model().ChapterID);
+        GameEventTracker::TrackDiamondGain("shop", kFreeDiamonds, PuzzleMatchManager::CurrentLevel(),
+                                           user->Model().ChapterID);
     EventManager::Instance().NotifyEvent(Constant::Event::RefreshRedDot, {});
     RefreshFreeAdButtons();
     Engine::Ref<ShopDialog> self(this);

@@ -75,9 +75,17 @@ void StoryManager::Play(bool testMode, std::function<void()> endAction) {
 
 void StoryManager::Report(const std::string& action, const std::string& lastChapter,
                           const std::string& state) {
-    m_Reports.push_back(GameEventTracker::TrackStoryPlay(
-        StoryProgressContext::Chapter, StoryProgressContext::ChapterId, StoryProgressContext::LineId,
-        StoryProgressContext::LineSeq, StoryProgressContext::StoryId, action, lastChapter, state));
+    GameEventTracker::TrackStoryPlay(StoryProgressContext::Chapter, StoryProgressContext::ChapterId,
+                                     StoryProgressContext::LineId, StoryProgressContext::LineSeq,
+                                     StoryProgressContext::StoryId, action, lastChapter, state);
+    m_Reports.push_back({{"chapter", StoryProgressContext::Chapter},
+                         {"chapter_id", StoryProgressContext::ChapterId},
+                         {"line_id", StoryProgressContext::LineId},
+                         {"line_seq", StoryProgressContext::LineSeq},
+                         {"story_id", StoryProgressContext::StoryId},
+                         {"action", action},
+                         {"last_chapter_id", lastChapter},
+                         {"state", state}});
 }
 
 void StoryManager::ShowTestButton(StoryPartUI& part) {

@@ -135,7 +135,8 @@ void StorySelectionUI::OnPress() {
     bool paid = m_Talk ? StoryPlace::PayChoice(*m_Talk, *selection) : (user->AddCoin(-cost, true), true);
     if (!paid) return;
     go();
-    GameEventTracker::Track("coin_use", {{"source", "talk_choice"}, {"count", cost}});
+    GameEventTracker::TrackCurrencyCost("talk_choice", cost);
+    GameEventTracker::TrackCoinUse("talk_choice", cost);
 }
 
 void StorySelectionUI::ShowClickExplosion(std::function<void()> endAction) {

@@ -165,10 +165,7 @@ void StoryTalkUI::Show(const StoryTalk* currentTalk, const StoryTalk* lastTalk, 
     if (currentTalk->button && currentTalk->button->show) StartTalkSequence(ShowButtonDelay(currentTalk));
     ++StoryProgressContext::Order;
     if (!m_TestMode) StoryPlace::Reached(StoryProgressContext::Scene - 1, *currentTalk);
-    GameEventTracker::Track("chapter_step", {{"chapter", StoryProgressContext::Chapter},
-                                             {"scene", StoryProgressContext::Scene},
-                                             {"talk", StoryProgressContext::Talk},
-                                             {"order", StoryProgressContext::Order}});
+    GameEventTracker::TrackChapterStep();
     UpdateSkipButton();
 }
 

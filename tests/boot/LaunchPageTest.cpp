@@ -40,6 +40,7 @@
 #include "services/ServiceLocator.h"
 #include "services/consent/ConsentService.h"
 #include "services/core/ServiceSettings.h"
+#include "services/device/DeviceInfo.h"
 #include "services/native/NativeHelper.h"
 #include "shell/ShellFixture.h"
 #include "shell/constant/Constant.h"
@@ -182,8 +183,11 @@ class LaunchPageTest : public ShellTest {
     void Consent() { EventManager::Instance().NotifyEvent(Constant::Event::UMPAccept, {}); }
     int Tracked(const std::string& name, const std::string& time = {}) const {
         int n = 0;
-        for (auto& [event, props] : GameEventTracker::Pending())
-            if (event == name && (time.empty() || props.value("time", "") == time)) ++n;
+        for (const PendingTrackEvent& event : GameEventTracker::PendingEvents) {
+            auto at = event.paramDic.find("time");
+            if (event.path == name && (time.empty() || (at != event.paramDic.end() && at->second == time)))
+                ++n;
+        }
         return n;
     }
 

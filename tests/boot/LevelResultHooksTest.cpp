@@ -3,10 +3,11 @@
 #include "boot/entry/AreaHooks.h"
 #include "events/CoinRushManager.h"
 #include "events/StreakWinManager.h"
+#include "match/LevelFlow.h"
 #include "match/board/TileBoardHooks.h"
 #include "player/proxy/InterAdProxy.h"
 #include "support/PlayerTestFixture.h"
-#include "tracking/LevelSessionTracker.h"
+#include "tracking/reports/LevelSessionTracker.h"
 
 using namespace DrelkGame;
 
@@ -23,7 +24,7 @@ class LevelResultHooksTest : public PlayerTest {
     std::vector<nlohmann::json> Results() const {
         std::vector<nlohmann::json> out;
         for (const auto& [name, props] : analytics->events)
-            if (name == "level_result") out.push_back(props);
+            if (name == "level_record") out.push_back(props);
         return out;
     }
 };
@@ -35,9 +36,10 @@ TEST_F(LevelResultHooksTest, AWinAndALossReachTheRecordTheAdCounterAndTheEvents)
     ASSERT_TRUE(hooks.onLevelWon && hooks.onLevelLost);
     StreakWinManager::Instance().running = true;
     CoinRushManager::Instance().running = true;
-    LevelSessionTracker::StartLevel();
-    LevelSessionTracker::SetLevel(12, 2);
-    LevelSessionTracker::AddDiamondSpent(90);
+    LevelSessionTracker::StartLevel(12);
+    LevelSessionTracker::diamondCost = 90;
+    LevelFlow::AddLevelFailTimes(12);
+    LevelFlow::AddLevelFailTimes(12);
 
     hooks.onLevelWon(12);
     EXPECT_EQ(StreakWinManager::Instance().streakWinCount, 1);
@@ -52,11 +54,11 @@ TEST_F(LevelResultHooksTest, AWinAndALossReachTheRecordTheAdCounterAndTheEvents)
     EXPECT_EQ(CoinRushManager::Instance().currentLevel, 1);
     const auto results = Results();
     ASSERT_EQ(results.size(), 2u);
-    EXPECT_EQ(results[0]["status"], 1);
-    EXPECT_EQ(results[1]["status"], 2);
-    EXPECT_EQ(results[1]["level"], 12);
-    EXPECT_EQ(results[1]["fail_count"], 2);
-    EXPECT_EQ(results[1]["cost_diamond"], 90);
+    EXPECT_EQ(results[0]["status"], "success");
+    EXPECT_EQ(results[1]["status"], "fail");
+    EXPECT_EQ(results[1]["current_level"], 12);
+    EXPECT_EQ(results[1]["fail_times_int"], 2) << "the stored fail count, read when the result is reported";
+    EXPECT_EQ(results[1]["diamond_cost_int"], 90);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "player/proxy/WardrobeProxy.h"
 #include "shell/transition/SceneTransition.h"
 #include "tracking/ABExperimentManager.h"
+#include "tracking/ILevelProgress.h"
 
 using namespace DrelkGame;
 

@@ -52,7 +52,9 @@ TEST_F(BonusLevelDialogTest, PlayRunsItsActionBeforeClosingAndCloseAfter) {
     EXPECT_EQ(TextOf(d, BonusLevelDialog::levelText), "Level 31");
     ASSERT_FALSE(analytics->events.empty());
     EXPECT_EQ(analytics->events.back().first, "game_entrance");
-    EXPECT_EQ(analytics->events.back().second, (nlohmann::json{{"source_type", "bonus_entry"}}));
+    // Only the source and the common level: the action, level and task are not sent.
+    EXPECT_EQ(analytics->events.back().second,
+              (nlohmann::json{{"source_type", "bonus_entry"}, {"user_level", 1}}));
     Click(d, BonusLevelDialog::playButton);
     Frames(2);
     EXPECT_FALSE(IsOpen());

@@ -14,7 +14,7 @@
 #include "match/dialogs/MatchGameAddStepDialog.h"
 #include "match/dialogs/RetainContinueLink.h"
 #include "player/lives/GetLifeDialog.h"
-#include "tracking/LevelSessionTracker.h"
+#include "tracking/reports/LevelSessionTracker.h"
 #include "ui/input/PageView.h"
 
 using DrelkGame::MatchGameAddStepDialog;
@@ -87,7 +87,7 @@ class ReliveDialogTest : public MatchUiTest {
 
 TEST_F(ReliveDialogTest, DiamondRevivesCostMoreWithinALevelAndWidenTheBar) {
     User().AddDiamond(10000, false);
-    DrelkGame::LevelSessionTracker::StartLevel();
+    DrelkGame::LevelSessionTracker::StartLevel(1);
     const int prices[] = {900, 1900, 1900, 2500};
     for (int n = 0; n < 4; ++n) {
         auto* d = Open();
@@ -101,7 +101,7 @@ TEST_F(ReliveDialogTest, DiamondRevivesCostMoreWithinALevelAndWidenTheBar) {
     }
     EXPECT_EQ(calls["relive"], 4);
     EXPECT_EQ(diamondRelives, 4);
-    EXPECT_EQ(DrelkGame::LevelSessionTracker::DiamondSpent(), 900 + 1900 + 1900 + 2500);
+    EXPECT_EQ(DrelkGame::LevelSessionTracker::diamondCost, 900 + 1900 + 1900 + 2500);
     // A new level starts again at 900.
     diamondRelives = 0;
     auto* d = Open();

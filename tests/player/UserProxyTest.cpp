@@ -10,8 +10,8 @@
 #include "player/model/UserLoginResponse.h"
 #include "player/proxy/UserProxy.h"
 #include "support/PlayerTestFixture.h"
-#include "tracking/FailedReportStore.h"
 #include "tracking/ILevelProgress.h"
+#include "tracking/reports/FailedReportStore.h"
 
 using namespace DrelkGame;
 using Step = UserModel::NewPlayerGuideStep;

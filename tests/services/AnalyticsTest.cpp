@@ -33,6 +33,7 @@ TEST_F(AnalyticsTest, EventsAreAppendedAsLinesAndSecretsAreMasked) {
                                     {"password", "hunter2"},
                                     {"nested", {{"authToken", "abc123"}}}});
 
+    collector.Flush();
     auto lines = ReadLines(collector.FilePath());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["type"], "start");
@@ -69,6 +70,7 @@ TEST_F(AnalyticsTest, AutomaticEventsFollowInstallStartAndBackground) {
     nextRun.Start(kAppId, kServer);
     nextRun.EnableAutoEvents(AutoEvents::kAppStart | AutoEvents::kAppInstall);
 
+    nextRun.Flush();
     std::vector<std::string> names;
     for (auto& l : ReadLines(nextRun.FilePath()))
         if (l["type"] == "event") names.push_back(l["event"]);
@@ -110,6 +112,7 @@ TEST_F(AnalyticsTest, AttributionMasksItsTokenAndAttachesGlobalParameters) {
     paid.AddCallbackParameter("productId", "coins.small");
     attribution.TrackEvent(paid);
     Frames(1);
+    attribution.Flush();
 
     auto lines = ReadLines(attribution.FilePath());
     ASSERT_EQ(lines.size(), 3u);
@@ -142,6 +145,8 @@ TEST_F(AnalyticsTest, SwitchedOffCollectorsWriteNothing) {
     attribution.Start({"abcdef123456", AttributionEnvironment::Production, AttributionLogLevel::Info, ""});
     attribution.TrackEvent(AttributionEvent("k9tqmb"));
     Frames(1);
+    collector.Flush();
+    attribution.Flush();
     EXPECT_FALSE(std::filesystem::exists(collector.FilePath()));
     EXPECT_FALSE(std::filesystem::exists(revenue.FilePath()));
     EXPECT_FALSE(std::filesystem::exists(attribution.FilePath()));

@@ -79,7 +79,7 @@ class PlayerTest : public EngineTest {
         DrelkGame::GameEventTracker::ResetState();
         analytics = std::make_shared<CapturingAnalytics>();
         Services::ServiceLocator::InstallAnalytics(analytics);
-        DrelkGame::GameEventTracker::Initialized = true;
+        DrelkGame::GameEventTracker::IsInitialized = true;
         dir = TestSupport::FreshTestFolder("drelk-player");
         ASSERT_TRUE(Engine::Application::SetPersistentDataPath(dir.string()));
         ASSERT_TRUE(Engine::Preferences::Open(dir.string()));

@@ -6,12 +6,14 @@
 
 #include "ads/AdManager.h"
 #include "ads/InterstitialAdPolicy.h"
+#include "boot/procedure/ProcedureBase.h"
 #include "events/CoinRushManager.h"
 #include "events/PiggyBankManager.h"
 #include "events/StreakWinManager.h"
 #include "events/TileCollectManager.h"
 #include "events/VelmoraSeasonManager.h"
 #include "events/VelmoraSeasonRewardDialog.h"
+#include "foundations/singleton/TypeNames.h"
 #include "framework/core/Components.h"
 #include "framework/resource/ResourceComponent.h"
 #include "home/CommonRewardsData.h"
@@ -28,6 +30,7 @@
 #include "match/board/TileBoardHooks.h"
 #include "match/dialogs/TileGameLink.h"
 #include "net/RealTimeManager.h"
+#include "player/UserLTManager.h"
 #include "player/lives/GetLifeDialog.h"
 #include "player/lives/LiveCurrentCell.h"
 #include "player/proxy/InterAdProxy.h"
@@ -39,14 +42,17 @@
 #include "shell/ui/UIFormType.h"
 #include "shop/BuyBoosterDialog.h"
 #include "shop/GlobalVipDataManager.h"
+#include "shop/IAPShopListDataManager.h"
 #include "shop/PurchaseGuideCounters.h"
 #include "shop/PurchaseSuccessParams.h"
 #include "shop/ShopState.h"
 #include "shop/gifts/StoryGiftManager.h"
 #include "story/StoryLineManager.h"
+#include "story/StoryProgressContext.h"
 #include "tracking/GameEventTracker.h"
 #include "tracking/ILevelProgress.h"
-#include "tracking/LevelSessionTracker.h"
+#include "tracking/TrackerGameState.h"
+#include "tracking/reports/LevelSessionTracker.h"
 #include "ui/UIManager.h"
 
 namespace DrelkGame {
@@ -110,9 +116,41 @@ void ConnectLevelResults() {
     };
 }
 
+// What the tracker reads of the player, the story, the shop and the procedures.
+void ConnectTracker() {
+    TrackerGameState& t = TrackerGameState::Get();
+    t.storyLineHistoryCount = []() -> std::optional<int32_t> {
+        auto user = ProxyManager::userProxy();
+        if (!user) return std::nullopt;
+        return static_cast<int32_t>(user->Model().StroyLineHistroy.size());
+    };
+    t.storyPosition = [] {
+        return TrackedStoryPosition{StoryProgressContext::Chapter, StoryProgressContext::ChapterId,
+                                    StoryProgressContext::Scene, StoryProgressContext::Talk,
+                                    StoryProgressContext::Order};
+    };
+    t.shopRowByPurchaseId = [](const std::string& purchaseId) -> std::optional<TrackedShopRow> {
+        const DRShop* row = IAPShopListDataManager::Instance().GetShopRowByPurchaseId(purchaseId);
+        if (!row) return std::nullopt;
+        return TrackedShopRow{row->Id(), row->Price(), row->Type()};
+    };
+    t.lifetimeDay = [] { return static_cast<int32_t>(UserLTManager::LT()); };
+    t.currentProcedureName = []() -> std::string {
+        ProcedureBase* current = ProcedureBase::Current();
+        if (!current) return {};
+        std::string name = DemangledName(typeid(*current));
+        auto cut = name.rfind("::");
+        return cut == std::string::npos ? name : name.substr(cut + 2);
+    };
+    t.levelFailTimes = [](int32_t level) {
+        return static_cast<int32_t>(LevelFlow::GetLevelFailTimes(level));
+    };
+}
+
 }  // namespace
 
 void RegisterAreaHooks() {
+    ConnectTracker();
     ConnectContinuePages();
     static const GameLevelProgress progress;
     ILevelProgress::Register(&progress);

@@ -55,6 +55,8 @@
 #include "shell/ui/UGuiGroupHelper.h"
 #include "shop/ShopComponents.h"
 #include "themes/ThemeComponents.h"
+#include "tracking/reports/ExceptionLogger.h"
+#include "tracking/reports/GameStartTimerLogger.h"
 #include "ui/UiComponents.h"
 #include "ui/effects/TrailPlayUI.h"
 #include "ui/layout/CanvasScalerAdjust.h"
@@ -149,6 +151,11 @@ void BuildFirstScene() {
             Engine::Log::Warning(
                 "start-up: no start-up panels; a resource update shows no progress or error");
     });
+    // The error and start-time reports listen from the first scene on, for the whole run.
+    Engine::GameObject* reports = Engine::GameObject::Create("GameStartTimerLogger");
+    Engine::Object::DontDestroyOnLoad(reports);
+    reports->AddComponent<ExceptionLogger>();
+    reports->AddComponent<GameStartTimerLogger>();
     Engine::GameObject* input = Engine::GameObject::Create("EventSystem");
     Engine::Object::DontDestroyOnLoad(input);
     input->AddComponent<Engine::EventSystem>();

@@ -19,6 +19,7 @@
 #include "framework/sound/SoundComponent.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
+#include "tracking/reports/GameStartTimerLogger.h"
 
 namespace DrelkGame {
 
@@ -100,6 +101,7 @@ void ProcedureChangeScene::LoadTarget() {
     }
     ++m_LoadAttempts;
     m_Loading = true;
+    GameStartTimerLogger::StartLoadScene();
     scenes->LoadScene(m_TargetSceneAsset, Constant::AssetPriority::SceneAsset, std::any(this));
 }
 

@@ -49,8 +49,8 @@
 #include "themes/TileThemeManager.h"
 #include "themes/vibe/VibeThemeManager.h"
 #include "tracking/FBRemoteConfigManager.h"
-#include "tracking/FailedReportStore.h"
 #include "tracking/GameEventTracker.h"
+#include "tracking/reports/FailedReportStore.h"
 
 namespace DrelkGame {
 

@@ -70,7 +70,7 @@ void ProcedurePreload::InitAttribution() {
     attribution.Start(config);
     attribution.AddGlobalCallbackParameter("ta_distinct_id",
                                            Services::ServiceLocator::Analytics().DistinctId());
-    GameEventTracker::Initialized = true;
+    GameEventTracker::IsInitialized = true;
     GameEventTracker::FlushPending();
 }
 

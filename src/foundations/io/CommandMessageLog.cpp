@@ -8,15 +8,42 @@
 
 namespace DrelkGame {
 
-void CommandMessageLog::AppendMessage(const std::string& message) {
+std::string CommandMessageLog::FormatTime() {
     DateTime now = DateTime::Now();
     char stamp[48];
     std::snprintf(stamp, sizeof stamp, "%02d号%02d:%02d:%02d", now.Day(), now.Hour(), now.Minute(),
                   now.Second());
-    std::string entry = "[" + std::string(stamp) + "]:" + message;
+    return stamp;
+}
+
+void CommandMessageLog::AppendMessage(const std::string& commsg) {
+    Append("[" + FormatTime() + "]:" + commsg);
+}
+
+void CommandMessageLog::AppendCommand(const std::string& commsg) {
+    Append("[" + FormatTime() + "]:执行了[" + commsg + "]指令");
+}
+
+void CommandMessageLog::Append(const std::string& entry) {
     std::string log = Engine::Preferences::GetString(kKey, "");
     Engine::Preferences::SetString(kKey, log.empty() ? entry : log + "&" + entry);
     Trim();
+}
+
+void CommandMessageLog::Clear() {
+    Engine::Preferences::SetString(kKey, "");
+}
+
+std::vector<std::string> CommandMessageLog::ReadEntries() {
+    const std::string log = Engine::Preferences::GetString(kKey, "");
+    std::vector<std::string> entries;
+    size_t from = 0;
+    for (size_t at = log.find('&'); at != std::string::npos; at = log.find('&', from)) {
+        entries.push_back(log.substr(from, at - from));
+        from = at + 1;
+    }
+    entries.push_back(log.substr(from));
+    return entries;
 }
 
 void CommandMessageLog::Trim() {

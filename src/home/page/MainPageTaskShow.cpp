@@ -183,12 +183,10 @@ void MainPageUI::ReportTaskFinished(int32_t diamondCost) {
     if (!currentTask || !currentTask->task) return;
     DressUpManager& manager = DressUpManager::Instance();
     const int32_t id = currentTask->task->Id();
-    nlohmann::json params = {
-        {"coin_cost_int", manager.GetRealUnlockCost(id, currentTask->task->UnlockCost())},
-        {"chapter", manager.CurrentConfigModel ? manager.CurrentConfigModel->sectionId : 0},
-        {"chapter_order", manager.GetTaskOrderById(id)}};
-    if (diamondCost > 0) params["diamond_cost_int"] = diamondCost;
-    GameEventTracker::Track("task_finished", params);
+    GameEventTracker::TrackTaskFinished(
+        id, manager.GetRealUnlockCost(id, currentTask->task->UnlockCost()), "", "", diamondCost, 0, "",
+        manager.CurrentConfigModel ? manager.CurrentConfigModel->sectionId : 0, manager.GetTaskOrderById(id),
+        0);
 }
 
 }  // namespace DrelkGame

@@ -191,8 +191,7 @@ void MainPageUI::ClickThreeMatchBtn() {
         StartPlayFlow();
     else
         OpenLivesDialog([this] { StartPlayFlow(); });
-    GameEventTracker::Track("level_entrance",
-                            {{"current_level", PuzzleMatchManager::CurrentLevel()}, {"action", "click"}});
+    GameEventTracker::TrackLevelEntrance();
     EventManager::Instance().NotifyEvent(Constant::Event::UIMainButtonRefresh, {});
 }
 
@@ -349,7 +348,7 @@ void MainPageUI::OnOpen(const std::any& userData) {
         StoryCharacterCatalog::UnlockCharacter(true);
     HomeVipEntrance::OnOpen(this, HomeArrivalServices::Game(lastSceneId)->FromStoryScene());
     HomeArrivalPopups(HomeArrivalServices::Game(lastSceneId)).OnArrival();
-    GameEventTracker::Track("main_page_enter");
+    GameEventTracker::TrackMainPageEnter();
 }
 
 void MainPageUI::OnClose(bool isShutdown, const std::any& userData) {

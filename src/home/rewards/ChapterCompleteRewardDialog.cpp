@@ -20,7 +20,7 @@
 #include "shell/event/EventManager.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shop/GlobalVipDataManager.h"
-#include "tracking/PlayerEventTracker.h"
+#include "tracking/GameEventTracker.h"
 #include "ui/effects/EffectMoveManager.h"
 #include "ui/effects/TrailPlayUI.h"
 
@@ -171,12 +171,12 @@ void ChapterCompleteRewardDialog::GrantAll(int32_t chapter) {
     const bool vip = GlobalVipDataManager::Instance().Enable();
     Framework::SaveScope scope;
     ChapterRewardProgress::Write(ChapterRewardProgress::kGranted, chapter);
-    PlayerEventTracker::TrackDiamondGain("chapter_finished", DiamondCount, LastLevel(),
-                                         user->Model().ChapterID);
+    GameEventTracker::TrackDiamondGain("chapter_finished", DiamondCount, LastLevel(),
+                                       user->Model().ChapterID);
     user->AddDiamond(static_cast<int32_t>(std::lrint(multi * DiamondCount)), false);
     if (vip) {
         user->AddSliverCoin(SliverCoinCount, false);
-        PlayerEventTracker::TrackSilverGain("chapter_rewards", SliverCoinCount);
+        GameEventTracker::TrackSilverGain("chapter_rewards", SliverCoinCount);
     }
     EnergyCDManager& lives = EnergyCDManager::Instance();
     lives.StartLifeNotConsumeCountDown(static_cast<float>(EnergyTime));

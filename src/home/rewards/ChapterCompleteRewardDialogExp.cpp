@@ -18,7 +18,7 @@
 #include "player/proxy/UserProxy.h"
 #include "shell/event/EventManager.h"
 #include "shell/proxy/ProxyManager.h"
-#include "tracking/PlayerEventTracker.h"
+#include "tracking/GameEventTracker.h"
 #include "ui/effects/EffectMoveManager.h"
 #include "ui/effects/TrailPlayUI.h"
 
@@ -140,9 +140,9 @@ void ChapterCompleteRewardDialogExp::GrantAll() {
     Framework::SaveScope scope;
     ChapterRewardProgress::Write(ChapterRewardProgress::kGranted, m_Chapter);
     const PuzzleMatchManager* match = PuzzleMatchManager::instance();
-    PlayerEventTracker::TrackCoinGain("chapter_finished", CoinCount,
-                                      match ? match->lastSelectedLevel : PuzzleMatchManager::CurrentLevel(),
-                                      user->Model().ChapterID, "free_get");
+    GameEventTracker::TrackCoinGain("chapter_finished", CoinCount,
+                                    match ? match->lastSelectedLevel : PuzzleMatchManager::CurrentLevel(),
+                                    user->Model().ChapterID, "free_get");
     user->AddCoin(static_cast<int32_t>(std::lrint(multi * CoinCount)), false);
     EnergyCDManager& lives = EnergyCDManager::Instance();
     lives.StartLifeNotConsumeCountDown(static_cast<float>(EnergyTime));

@@ -21,7 +21,7 @@
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIFormType.h"
-#include "tracking/PlayerEventTracker.h"
+#include "tracking/GameEventTracker.h"
 #include "ui/effects/EffectMoveManager.h"
 
 namespace DrelkGame {
@@ -163,11 +163,11 @@ void CommonRewardDialog::Grant(const Data& data) {
     const int32_t level = match ? match->lastSelectedLevel : PuzzleMatchManager::CurrentLevel();
     const int32_t chapter = user->Model().ChapterID;
     if (data.coinNum != 0) {
-        PlayerEventTracker::TrackCoinGain(data.source, data.coinNum, level, chapter, "free_get");
+        GameEventTracker::TrackCoinGain(data.source, data.coinNum, level, chapter, "free_get");
         user->AddCoin(data.coinNum, false);
     }
     if (data.diamondNum != 0) {
-        PlayerEventTracker::TrackDiamondGain(data.source, data.diamondNum, level, chapter);
+        GameEventTracker::TrackDiamondGain(data.source, data.diamondNum, level, chapter);
         user->AddDiamond(data.diamondNum, false);
     }
 }

@@ -125,9 +125,7 @@ void TaskDialog::BeforeScaleAnimation(const std::any& userData) {
             if (auto* canvas = gameObject()->GetComponent<Engine::Canvas>())
                 main->HighlightTopBarItem(canvas->sortingOrder() + 1, MainPageUI::kCoinItem);
     });
-    nlohmann::json params = nlohmann::json::object();
-    if (!data.source.empty()) params["source_type"] = data.source;
-    GameEventTracker::Track("todo_list_show", params);
+    GameEventTracker::TrackTodoListShow(data.source);
 }
 
 void TaskDialog::OnClose(bool isShutdown, const std::any& userData) {
@@ -256,10 +254,8 @@ void TaskDialog::ClickCell(const DressUpTaskRef& cellData, TaskCell* cell) {
             return;
         case ClickResult::NotEnoughCoins:
             ShowCoinNotEnough();
-            GameEventTracker::Track(
-                "todo_list_click",
-                {{"source_type", data.source}, {"task_id", taskId}, {"click_record", "out_of_coins"}});
-            GameEventTracker::Track("game_entrance", {{"source_type", "coin_shortage_popup"}});
+            GameEventTracker::TrackTodoListClick(data.source, std::to_string(taskId), "out_of_coins");
+            GameEventTracker::TrackGameEntrance("coin_shortage_popup", "", "", "");
             return;
         case ClickResult::Pay:
             break;
@@ -270,8 +266,7 @@ void TaskDialog::ClickCell(const DressUpTaskRef& cellData, TaskCell* cell) {
     }
     // Until the finishing step runs, further taps pay nothing.
     IsPlayingAnimation = true;
-    GameEventTracker::Track("todo_list_click",
-                            {{"source_type", data.source}, {"task_id", taskId}, {"click_record", "success"}});
+    GameEventTracker::TrackTodoListClick(data.source, std::to_string(taskId), "success");
     if (cost == 0)
         AfterCoinAnimationAction(cellData, cell);
     else
@@ -437,7 +432,7 @@ void TaskDialog::OpenLevelGoalDialog() {
 
 void TaskDialog::ShowComingSoon() {
     NextStoryTipsDialog::ShowComingSoon();
-    GameEventTracker::Track("chapter_comingsoon");
+    GameEventTracker::TrackChapterComingSoon();
 }
 
 void TaskDialog::OnClickCloseBtn() {

@@ -41,10 +41,11 @@ std::vector<const DRCharmReward*> RowsOf(int key) {
 
 void TrackGain(const char* event, const std::string& source, int num) {
     auto user = ProxyManager::userProxy();
-    GameEventTracker::Track(event, {{"source_type", source},
-                                    {"num_int", std::to_string(num)},
-                                    {"current_level", std::to_string(PuzzleMatchManager::CurrentLevel())},
-                                    {"current_chapter", std::to_string(user ? user->Model().ChapterID : 0)}});
+    const int32_t level = PuzzleMatchManager::CurrentLevel(), chapter = user ? user->Model().ChapterID : 0;
+    if (std::string(event) == "coin_gain")
+        GameEventTracker::TrackCoinGain(source, num, level, chapter);
+    else
+        GameEventTracker::TrackDiamondGain(source, num, level, chapter);
 }
 
 // What a tier gives, taken in the caller's one write.

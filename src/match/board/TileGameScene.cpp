@@ -41,7 +41,7 @@
 #include "shell/transition/ISceneSwitcher.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIFormType.h"
-#include "tracking/LevelSessionTracker.h"
+#include "tracking/reports/LevelSessionTracker.h"
 #include "ui/UIManager.h"
 
 namespace DrelkGame {
@@ -126,9 +126,7 @@ void TileGameScene::BeginLevel() {
     m_RelivePending = false;
     m_LossAnswered = false;
     ++m_Attempt;
-    LevelSessionTracker::StartLevel();
-    LevelSessionTracker::SetLevel(PuzzleMatchManager::CurrentLevel(),
-                                  PuzzleMatchManager::CurrentLevelFailTime());
+    LevelSessionTracker::StartLevel(PuzzleMatchManager::CurrentLevel());
     if (!EnergyCDManager::Instance().IsInNoConsumeStatus())
         if (auto user = ProxyManager::userProxy()) user->SetReadyToMinusLive(true);
     FitCamera();

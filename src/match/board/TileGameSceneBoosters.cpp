@@ -165,11 +165,8 @@ void TileGameScene::ConsumeBooster(BoosterType type) {
     const int n = BoosterStore::GetStock(type);
     BoosterStore::SetStock(type, n - 1);
     if (BoosterBtn* b = GetBottomBooster(type)) b->UpdateAmount(n - 1);
-    GameEventTracker::Track("booster_use", {{"item_id", BoosterStore::GetBoosterItemId(type)},
-                                            {"level", PuzzleMatchManager::CurrentLevel()},
-                                            {"mode", "normal_level"},
-                                            {"source", "self_gain"},
-                                            {"amount", 1}});
+    GameEventTracker::TrackBoosterUse(static_cast<int32_t>(type), PuzzleMatchManager::CurrentLevel(),
+                                      "normal_level", "self_gain", 1);
 }
 
 void TileGameScene::HandleBoosterClick(BoosterType type, bool direct) {

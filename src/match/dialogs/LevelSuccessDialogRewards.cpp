@@ -21,7 +21,6 @@
 #include "shell/proxy/ProgressSave.h"
 #include "shell/proxy/ProxyManager.h"
 #include "tracking/GameEventTracker.h"
-#include "tracking/PlayerEventTracker.h"
 
 namespace DrelkGame {
 
@@ -99,10 +98,9 @@ bool LevelSuccessDialog::GrantPendingReward() {
     user->AddCoin(coins, true);
     if (money > 0) user->AddMoney(money, true);
     if (diamonds > 0) user->AddDiamond(diamonds, true);
-    PlayerEventTracker::TrackCoinGain("level_success", coins, level, CurrentChapter(), "free_get",
-                                      "normal_level");
-    if (diamonds > 0)
-        PlayerEventTracker::TrackDiamondGain("level_success", diamonds, level, CurrentChapter());
+    GameEventTracker::TrackCoinGain("level_success", coins, level, CurrentChapter(), "free_get",
+                                    "normal_level");
+    if (diamonds > 0) GameEventTracker::TrackDiamondGain("level_success", diamonds, level, CurrentChapter());
     return true;
 }
 
@@ -124,11 +122,11 @@ void LevelSuccessDialog::GrantRewards() {
     user->AddCoin(d.RewardCoinCount, false);
     if (rewardMoneyNum > 0) user->AddMoney(d.RewardMoneyCount, false);
     if (rewardDiamondNum > 0) user->AddDiamond(rewardDiamondNum, false);
-    PlayerEventTracker::TrackCoinGain("level_success", d.RewardCoinCount, d.levelNum, CurrentChapter(),
-                                      adGet ? "ad_more" : "free_get", "normal_level");
-    if (rewardMoneyNum > 0) GameEventTracker::TrackCashGain("level_success", d.RewardMoneyCount);
+    GameEventTracker::TrackCoinGain("level_success", d.RewardCoinCount, d.levelNum, CurrentChapter(),
+                                    adGet ? "ad_more" : "free_get", "normal_level");
+    if (rewardMoneyNum > 0) GameEventTracker::TrackCashGain(d.RewardMoneyCount);
     if (rewardDiamondNum > 0)
-        PlayerEventTracker::TrackDiamondGain("level_success", rewardDiamondNum, d.levelNum, CurrentChapter());
+        GameEventTracker::TrackDiamondGain("level_success", rewardDiamondNum, d.levelNum, CurrentChapter());
 }
 
 // ---- the VIP bonus ----

@@ -39,8 +39,8 @@
 #include "player/tables/DRShop.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
-#include "tracking/LevelSessionTracker.h"
-#include "tracking/PlayerEventTracker.h"
+#include "tracking/GameEventTracker.h"
+#include "tracking/reports/LevelSessionTracker.h"
 #include "ui/input/PageView.h"
 
 namespace DrelkGame {
@@ -393,8 +393,9 @@ void MatchGameAddStepDialog::PayAndRevive() {
                 return;
             }
             user->AddDiamond(-price, true);
-            LevelSessionTracker::AddDiamondSpent(price);
-            PlayerEventTracker::TrackDiamondUse("extra_step", price);
+            LevelSessionTracker::diamondCost += price;
+            GameEventTracker::TrackDiamondCost("step_add", price);
+            GameEventTracker::TrackDiamondUse("extra_step", price);
             self->Revive("diamond", true);
         });
 }

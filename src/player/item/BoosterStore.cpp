@@ -10,6 +10,7 @@
 #include "shell/event/EventManager.h"
 #include "shell/proxy/ProgressSave.h"
 #include "tracking/GameEventTracker.h"
+#include "tracking/ILevelProgress.h"
 
 namespace DrelkGame {
 
@@ -30,11 +31,9 @@ int BoosterStore::AddBoosterCount(BoosterType type, int amount, const std::strin
     Engine::Preferences::SetInt(key, count);
     // Stored at once, like a currency: a kill must not undo a grant or a spend.
     ProgressSave::Now();
-    GameEventTracker::Track("booster_gain", {{"item_id", GetBoosterItemId(type)},
-                                             {"level", Engine::Preferences::GetInt("next_level", 1)},
-                                             {"source", source},
-                                             {"amount", amount},
-                                             {"cost_diamond", diamondsSpent}});
+    if (amount > 0)
+        GameEventTracker::TrackBoosterGain(GetBoosterItemId(type), ILevelProgress::Level(), source, amount,
+                                           diamondsSpent);
     if (notify) EventManager::Instance().NotifyEvent(Constant::Event::DozevBoosterNumUpdate, {});
     return count;
 }

@@ -13,8 +13,8 @@
 #include "shell/constant/Constant.h"
 #include "shell/proxy/ProgressSave.h"
 #include "shell/proxy/ProxyManager.h"
+#include "tracking/GameEventTracker.h"
 #include "tracking/ILevelProgress.h"
-#include "tracking/PlayerEventTracker.h"
 
 namespace DrelkGame {
 
@@ -103,15 +103,15 @@ void ItemManager::Grant(int32_t itemId, int32_t count, const std::string& source
             break;
         case Constant::Item::Diamond:
             user->AddDiamond(count, true);
-            PlayerEventTracker::TrackDiamondGain(source, count, level, Chapter(*user));
+            GameEventTracker::TrackDiamondGain(source, count, level, Chapter(*user));
             break;
         case Constant::Item::Coin:
             user->AddCoin(count, true);
-            PlayerEventTracker::TrackCoinGain(source, count, level, Chapter(*user), ArgText(args));
+            GameEventTracker::TrackCoinGain(source, count, level, Chapter(*user), ArgText(args));
             break;
         case Constant::Item::SliverCoin:
             user->AddSliverCoin(count, true);
-            PlayerEventTracker::TrackSilverGain(source, count);
+            GameEventTracker::TrackSilverGain(source, count);
             break;
         case Constant::Item::Crystal:
             user->AddCrystal(count, true);
@@ -120,7 +120,7 @@ void ItemManager::Grant(int32_t itemId, int32_t count, const std::string& source
             EnergyCDManager::Instance().StartLifeNotConsumeCountDown(static_cast<float>(count));
             break;
         case Constant::Item::BlitzmaraGift:
-            PlayerEventTracker::TrackItemGain(source, count, level, Chapter(*user));
+            GameEventTracker::TrackItemGain(source, count, level, Chapter(*user));
             break;
         case Constant::Item::Booster_Gloves:
         case Constant::Item::Booster_RollBack:

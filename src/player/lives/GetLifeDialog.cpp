@@ -27,7 +27,7 @@
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UGuiForm.h"
 #include "shell/ui/UIExtension.h"
-#include "tracking/PlayerEventTracker.h"
+#include "tracking/GameEventTracker.h"
 
 namespace DrelkGame {
 
@@ -315,7 +315,7 @@ void GetLifeDialog::Refill() {
         return;
     }
     user->AddDiamond(-DiamondPrice, true);
-    PlayerEventTracker::TrackDiamondUse("free_lives_gain", DiamondPrice);
+    GameEventTracker::TrackDiamondUse("free_lives_gain", DiamondPrice);
     FillLives(*user);
     EnergyCDManager::Instance().StartLifeNotConsumeCountDown(NoConsumeSecondsAfterRefill);
 }

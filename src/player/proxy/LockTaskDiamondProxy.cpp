@@ -1,6 +1,6 @@
 #include "player/proxy/LockTaskDiamondProxy.h"
 
-#include "player/util/BoundedCommandLog.h"
+#include "foundations/io/CommandMessageLog.h"
 #include "player/util/IntText.h"
 
 namespace DrelkGame {
@@ -58,7 +58,7 @@ int32_t LockTaskDiamondProxy::GetLockTaskDiamondCount(int32_t SkinId) {
 }
 
 void LockTaskDiamondProxy::AddLockTaskTimes() {
-    BoundedCommandLog::AppendCommand("用砖石解锁任务次数 LockTaskTimes: " +
+    CommandMessageLog::AppendCommand("用砖石解锁任务次数 LockTaskTimes: " +
                                      std::to_string(Model().LockTaskTimes));
     ++Model().LockTaskTimes;
     Save();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "foundations/io/CommandMessageLog.h"
 #include "player/proxy/LockTaskDiamondProxy.h"
-#include "player/util/BoundedCommandLog.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "shell/proxy/ProxyManager.h"
@@ -69,17 +69,17 @@ void UserProxy::AddClamped(int32_t& field, int32_t count, bool notify, int event
 
 void UserProxy::AddCoin(int32_t count, bool notify) {
     AddClamped(Model().CoinCount, count, notify, Constant::Event::UserDataCoinChangeNotify);
-    BoundedCommandLog::AppendMessage("金币变化：" + std::to_string(count));
+    CommandMessageLog::AppendMessage("金币变化：" + std::to_string(count));
 }
 
 void UserProxy::AddSliverCoin(int32_t count, bool notify) {
     AddClamped(Model().SliverCoinCount, count, notify, Constant::Event::UserDataSliverChangeNotify);
-    BoundedCommandLog::AppendMessage("金币变化：" + std::to_string(count));
+    CommandMessageLog::AppendMessage("金币变化：" + std::to_string(count));
 }
 
 void UserProxy::AddCrystal(int32_t count, bool notify) {
     AddClamped(Model().CrystalCount, count, notify, Constant::Event::UserDataCrystalChangeNotify);
-    BoundedCommandLog::AppendMessage("水晶变化：" + std::to_string(count));
+    CommandMessageLog::AppendMessage("水晶变化：" + std::to_string(count));
 }
 
 void UserProxy::AddDiamond(int32_t count, bool notify) {

@@ -5,6 +5,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "foundations/coroutine/CoroutineHelper.h"
+#include "foundations/io/CommandMessageLog.h"
 #include "foundations/io/LogSecretFilter.h"
 #include "foundations/time/DateTime.h"
 #include "foundations/time/DateTimeText.h"
@@ -12,12 +13,11 @@
 #include "framework/setting/SettingComponent.h"
 #include "player/model/UserLoginResponse.h"
 #include "player/proxy/UserProxy.h"
-#include "player/util/BoundedCommandLog.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
-#include "tracking/FailedReportStore.h"
+#include "tracking/GameEventTracker.h"
 #include "tracking/ILevelProgress.h"
-#include "tracking/PlayerEventTracker.h"
+#include "tracking/reports/FailedReportStore.h"
 
 namespace DrelkGame {
 
@@ -119,7 +119,7 @@ bool UserProxy::PayForTask(int32_t taskId, int32_t price) {
     if (!Contains(m.FinishTaskIDs, taskId)) m.FinishTaskIDs.push_back(taskId);
     m.ShownTaskCost.erase(std::to_string(taskId));
     Save();
-    BoundedCommandLog::AppendMessage("金币变化：" + std::to_string(-price));
+    CommandMessageLog::AppendMessage("金币变化：" + std::to_string(-price));
     EventManager::Instance().NotifyEvent(Constant::Event::UserDataCoinChangeNotify, {});
     return true;
 }
@@ -155,7 +155,7 @@ bool UserProxy::PayStoryChoice(int32_t cost, int32_t chapterId, int32_t sceneInd
     m.storyPaidChoices.push_back(choiceKey);
     Save();
     EventManager::Instance().NotifyEvent(Constant::Event::UserDataCoinChangeNotify, {});
-    BoundedCommandLog::AppendMessage("金币变化：" + std::to_string(-cost));
+    CommandMessageLog::AppendMessage("金币变化：" + std::to_string(-cost));
     return true;
 }
 
@@ -265,18 +265,18 @@ bool UserProxy::SaveLoginData(const UserLoginResponse& response) {
     // The written form of the response carries no token (see UserLoginResponse); from now on no
     // log shows it either.
     LogSecretFilter::AddSecret(response.auth_token);
-    PlayerEventTracker::TrackLoginStep("SaveLoginData_Before", nlohmann::json(response).dump());
+    GameEventTracker::TrackLoginStep("SaveLoginData_Before", nlohmann::json(response).dump());
     if (!response.user_info) {
         Model().loginUserID = response.user_id;
         Model().loginType = response.login_type;
-        PlayerEventTracker::TrackLoginLoadResult("3");
+        GameEventTracker::TrackLoginLoadResult("3");
     } else {
         const LoginUserInfo& info = *response.user_info;
         FailedReportStore::AddRecord(kLoginLoad, "");
         // Still held after 3 s only when the sync below did not finish: reported once.
         CoroutineHelper::Instance()->DoActionDelay(3.0f, [] {
             if (!FailedReportStore::HasRecord(kLoginLoad)) return;
-            PlayerEventTracker::TrackLoginLoadResult("1");
+            GameEventTracker::TrackLoginLoadResult("1");
             FailedReportStore::RemoveRecord(kLoginLoad);
         });
         if (std::string why = Unusable(info); !why.empty()) {
@@ -309,9 +309,9 @@ bool UserProxy::SaveLoginData(const UserLoginResponse& response) {
         // The level lives with the tile game's progress, which keeps it in this preference. The
         // record and the preferences go in one write, so a kill keeps both or neither.
         Engine::Preferences::SetInt(ILevelProgress::kNextLevel, info.ThreeMatchLevel);
-        PlayerEventTracker::TrackLoginStep("SaveLoginData_After", nlohmann::json(Model()).dump());
+        GameEventTracker::TrackLoginStep("SaveLoginData_After", nlohmann::json(Model()).dump());
         SaveWithPreferences();
-        PlayerEventTracker::TrackLoginLoadResult("2");
+        GameEventTracker::TrackLoginLoadResult("2");
         FailedReportStore::RemoveRecord(kLoginLoad);
         Log::Info(Str("UserProxy: the server's player data of user ", response.user_id, " is applied"));
     }

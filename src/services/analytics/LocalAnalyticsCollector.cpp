@@ -1,10 +1,12 @@
 #include "services/analytics/LocalAnalyticsCollector.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/time/WallClock.h"
+#include "services/analytics/PersonalDataScrub.h"
 #include "services/core/JsonFields.h"
 #include "services/core/Secrets.h"
 #include "services/core/SectionSettings.h"
@@ -15,7 +17,12 @@ namespace {
 constexpr const char* kSection = "analytics";
 }
 
-LocalAnalyticsCollector::LocalAnalyticsCollector() : m_File(kFileName) {
+LocalAnalyticsCollector::LocalAnalyticsCollector()
+    : m_Writer(kFileName, [](nlohmann::json& line, const std::string& path) {
+          if (line.contains("properties"))
+              PersonalDataScrub::Scrub(line["properties"],
+                                       std::filesystem::path(path).parent_path().parent_path().string());
+      }) {
     auto state = ServiceState::Get(kSection);
     m_DistinctId = JsonFields::Text(state, "distinctId");
     if (m_DistinctId.empty()) {
@@ -23,6 +30,7 @@ LocalAnalyticsCollector::LocalAnalyticsCollector() : m_File(kFileName) {
         state["distinctId"] = m_DistinctId;
         ServiceState::Set(kSection, state);
     }
+    WatchForeground();
 }
 
 LocalAnalyticsCollector::~LocalAnalyticsCollector() {
@@ -67,7 +75,6 @@ void LocalAnalyticsCollector::EnableAutoEvents(unsigned events) {
         }
     }
     if (added & AutoEvents::kAppStart) TrackAuto("app_start");
-    if ((m_AutoEvents & (AutoEvents::kAppStart | AutoEvents::kAppEnd)) && !m_Watch) WatchForeground();
 }
 
 void LocalAnalyticsCollector::WatchForeground() {
@@ -79,10 +86,13 @@ void LocalAnalyticsCollector::WatchForeground() {
                 m_WasPaused = paused;
                 if (paused && (m_AutoEvents & AutoEvents::kAppEnd)) TrackAuto("app_end");
                 if (!paused && (m_AutoEvents & AutoEvents::kAppStart)) TrackAuto("app_start");
+                // A paused app may never come back: what it recorded is on disk first.
+                if (paused) m_Writer.Flush();
             }
             if (Engine::Application::quitRequested() && !m_QuitSeen) {
                 m_QuitSeen = true;
                 if ((m_AutoEvents & AutoEvents::kAppEnd) && !paused) TrackAuto("app_end");
+                m_Writer.Flush();
             }
         },
         this);
@@ -105,7 +115,6 @@ void LocalAnalyticsCollector::Track(const std::string& eventName, const nlohmann
     if (!properties.is_object() && !properties.is_null())
         Engine::Log::Warning(
             Engine::Str("analytics: properties of ", eventName, " are not a map; sent without them"));
-    Secrets::MaskProperties(props);
     Record({{"type", "event"},
             {"event", eventName},
             {"properties", std::move(props)},
@@ -129,8 +138,9 @@ void LocalAnalyticsCollector::Record(nlohmann::json line) {
         m_Buffer.push_back(std::move(line));
         return;
     }
-    m_File.SetMaxBytes(static_cast<size_t>(std::max<int64_t>(4096, s.Integer("maxFileBytes", 1024 * 1024))));
-    m_File.Append(line);
+    m_Writer.SetMaxBytes(
+        static_cast<size_t>(std::max<int64_t>(4096, s.Integer("maxFileBytes", 1024 * 1024))));
+    m_Writer.Append(std::move(line));
 }
 
 }  // namespace Services

@@ -1,13 +1,14 @@
 #pragma once
 // The collector on the device: every event becomes one JSON line (type, event, properties, time in
-// unix milliseconds) in <persistent>/services/analytics-events.jsonl. The app id, the address and
-// any property whose name looks secret are written masked. "analytics" section: enabled,
-// bufferLimit, maxFileBytes.
+// unix milliseconds) in <persistent>/services/analytics-events.jsonl, written in batches off the
+// main thread and flushed when the app pauses or quits. The app id, the address and any property
+// whose name looks secret are written masked, personal ones removed, folders as placeholders.
+// "analytics" section: enabled, bufferLimit, maxFileBytes.
 #include <deque>
 
 #include "services/analytics/AnalyticsCollector.h"
+#include "services/core/BatchedLineWriter.h"
 #include "services/core/Deliveries.h"
-#include "services/core/JsonLineFile.h"
 
 namespace Services {
 
@@ -26,7 +27,9 @@ class LocalAnalyticsCollector final : public AnalyticsCollector {
     void Track(const std::string& eventName,
                const nlohmann::json& properties = nlohmann::json::object()) override;
 
-    std::string FilePath() const { return m_File.Path(); }
+    std::string FilePath() const { return m_Writer.Path(); }
+    // Waits until every event recorded so far is in the file.
+    void Flush() { m_Writer.Flush(); }
     size_t Buffered() const { return m_Buffer.size(); }
 
   private:
@@ -34,7 +37,7 @@ class LocalAnalyticsCollector final : public AnalyticsCollector {
     void TrackAuto(const std::string& eventName);
     void WatchForeground();
 
-    JsonLineFile m_File;
+    BatchedLineWriter m_Writer;
     std::string m_DistinctId;
     bool m_Started = false;
     bool m_Sharing = false;

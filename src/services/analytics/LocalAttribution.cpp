@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/time/WallClock.h"
 #include "services/core/Secrets.h"
@@ -33,7 +34,21 @@ const char* LogLevelText(AttributionLogLevel l) {
 }
 }  // namespace
 
-LocalAttribution::LocalAttribution() : m_File(kFileName) {}
+LocalAttribution::LocalAttribution() : m_Writer(kFileName) {
+    m_WasPaused = Engine::Application::isPaused();
+    // A paused app may never come back: what it recorded is on disk first.
+    m_Watch = Deliveries::EveryFrame(
+        [this] {
+            bool paused = Engine::Application::isPaused();
+            if (paused && !m_WasPaused) m_Writer.Flush();
+            m_WasPaused = paused;
+            if (Engine::Application::quitRequested() && !m_QuitSeen) {
+                m_QuitSeen = true;
+                m_Writer.Flush();
+            }
+        },
+        this);
+}
 
 LocalAttribution::~LocalAttribution() {
     Deliveries::CancelOwner(this);
@@ -128,8 +143,9 @@ void LocalAttribution::Write(nlohmann::json line) {
         Secrets::MaskProperties(line["callbackParameters"]);
         Secrets::MaskProperties(line["partnerParameters"]);
     }
-    m_File.SetMaxBytes(static_cast<size_t>(std::max<int64_t>(4096, s.Integer("maxFileBytes", 1024 * 1024))));
-    m_File.Append(line);
+    m_Writer.SetMaxBytes(
+        static_cast<size_t>(std::max<int64_t>(4096, s.Integer("maxFileBytes", 1024 * 1024))));
+    m_Writer.Append(std::move(line));
 }
 
 }  // namespace Services

@@ -1,14 +1,15 @@
 #pragma once
 // The attribution service on the device: one JSON line per start and per event in
-// <persistent>/services/attribution.jsonl. The app token and the account id are written masked;
+// <persistent>/services/attribution.jsonl, written in batches off the main thread and flushed
+// when the app pauses or quits. The app token and the account id are written masked;
 // event tokens are the names the service gives its events and are written as they are. Events
 // before the start wait for it. "attribution" section: enabled, bufferLimit, maxFileBytes.
 #include <deque>
 #include <map>
 
 #include "services/analytics/Attribution.h"
+#include "services/core/BatchedLineWriter.h"
 #include "services/core/Deliveries.h"
-#include "services/core/JsonLineFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,12 +27,17 @@ class LocalAttribution final : public Attribution {
     void RemoveGlobalCallbackParameter(const std::string& key) override;
     void TrackEvent(const AttributionEvent& event) override;
 
-    std::string FilePath() const { return m_File.Path(); }
+    std::string FilePath() const { return m_Writer.Path(); }
+    // Waits until every event recorded so far is in the file.
+    void Flush() { m_Writer.Flush(); }
 
   private:
     void Record(nlohmann::json line);
     void Write(nlohmann::json line);
-    JsonLineFile m_File;
+    BatchedLineWriter m_Writer;
+    Deliveries::Id m_Watch = 0;
+    bool m_WasPaused = false;
+    bool m_QuitSeen = false;
     bool m_Started = false;
     std::map<std::string, std::string> m_Globals;
     std::deque<nlohmann::json> m_Buffer;

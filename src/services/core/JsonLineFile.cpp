@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -28,7 +29,21 @@ std::string JsonLineFile::Path() const {
 }
 
 bool JsonLineFile::Append(const nlohmann::json& line) {
-    std::string path = Path();
+    std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    text.push_back('\n');
+    return AppendText(Path(), text);
+}
+
+bool JsonLineFile::EndsWithNewline(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return true;
+    bool ends = true;
+    if (std::fseek(f, -1, SEEK_END) == 0) ends = std::fgetc(f) == '\n';
+    std::fclose(f);
+    return ends;
+}
+
+bool JsonLineFile::AppendText(const std::string& path, const std::string& text) {
     auto fail = [&](const std::string& why) {
         if (!m_Failing)
             Engine::Log::Error(Engine::Str("service records: cannot write ", m_FileName, ": ", why));
@@ -39,8 +54,6 @@ bool JsonLineFile::Append(const nlohmann::json& line) {
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
 
-    std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    text.push_back('\n');
     auto size = fs::file_size(path, ec);
     if (!ec && size > 0 && size + text.size() > m_MaxBytes) fs::rename(path, path + ".1", ec);
 

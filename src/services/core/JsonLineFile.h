@@ -15,6 +15,10 @@ class JsonLineFile {
     explicit JsonLineFile(std::string fileName, size_t maxBytes = 1024 * 1024);
     // False when there is no persistent folder or the write failed (logged once until it works).
     bool Append(const nlohmann::json& line);
+    // Whole lines (each ending in a line break) appended to `path` in one write, rotating first.
+    bool AppendText(const std::string& path, const std::string& text);
+    // True also when the file is missing or empty.
+    static bool EndsWithNewline(const std::string& path);
     // Where the lines go under the current persistent folder ("" when none is set).
     std::string Path() const;
     void SetMaxBytes(size_t maxBytes) { m_MaxBytes = maxBytes; }

@@ -437,8 +437,7 @@ void GlobalVipClubPanel::ActivateSliver() {
         Vip().StartSliverVip();
         scope.Commit();
     }
-    GameEventTracker::Track(
-        "silver_use", {{"source_type", "sliver_vip"}, {"num", GlobalVipDataManager::ACTIVATE_SLIVER_COST}});
+    GameEventTracker::TrackSilverUse("sliver_vip", GlobalVipDataManager::ACTIVATE_SLIVER_COST);
     if (sliverData)
         UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::VipSubscribeSuccessDialog,
                                 std::any(std::make_shared<VipRewardEntry>(*sliverData)), true, false);
@@ -470,8 +469,7 @@ void GlobalVipClubPanel::ActivateGold() {
         Vip().StartDiamondVip();
         scope.Commit();
     }
-    GameEventTracker::Track("crystal_use",
-                            {{"source_type", "gold_vip"}, {"num", GlobalVipDataManager::ACTIVATE_GOLD_COST}});
+    GameEventTracker::TrackCrystalUse("gold_vip", GlobalVipDataManager::ACTIVATE_GOLD_COST);
     if (goldData)
         UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::VipSubscribeSuccessDialog,
                                 std::any(std::make_shared<VipRewardEntry>(*goldData)), true, false);

@@ -106,7 +106,8 @@ void IAPTaskUnlockDialog::ClickDiamondBtn() {
         if (auto prices = ProxyManager::LockTaskDiamondProxy()) prices->AddLockTaskTimes();
         scope.Commit();
     }
-    GameEventTracker::Track("diamond_use", {{"source_type", "task_unlocked"}, {"num", price}});
+    GameEventTracker::TrackDiamondCost("clothing_choice", price);
+    GameEventTracker::TrackDiamondUse("task_unlocked", price);
     ShowingAnimation = true;
     Engine::GameObject* from = nullptr;
     if (auto* main = UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI))

@@ -117,8 +117,7 @@ void SliverVipGuidePanel::ClickPlay() {
         user->AddSliverCoin(GlobalVipDataManager::FIRST_FREE_SLIVER_COIN, true);
     FlyGift(false, VipUi::Obj(transform(), sliverIcon));
     UIExtension::CloseUIForm(UIExtension::UI(), UIFormType::SliverVipGuideDialog);
-    GameEventTracker::Track(
-        "silver_gain", {{"source_type", "first"}, {"num", GlobalVipDataManager::FIRST_FREE_SLIVER_COIN}});
+    GameEventTracker::TrackSilverGain("first", GlobalVipDataManager::FIRST_FREE_SLIVER_COIN);
 }
 
 void SliverVipGuidePanel::OnClickCloseBtn() {
@@ -161,8 +160,7 @@ void GoldBenefitsGuidePanel::ClickPlay() {
         user->AddCrystal(GlobalVipDataManager::FIRST_FREE_CRYSTAL, true);
     FlyGift(true, VipUi::Obj(transform(), sliverIcon));
     UIExtension::CloseUIForm(UIExtension::UI(), UIFormType::GoldBenefitsGuideDialog);
-    GameEventTracker::Track("crystal_gain",
-                            {{"source_type", "first"}, {"num", GlobalVipDataManager::FIRST_FREE_CRYSTAL}});
+    GameEventTracker::TrackCrystalGain("first", GlobalVipDataManager::FIRST_FREE_CRYSTAL);
 }
 
 void GoldBenefitsGuidePanel::OnClickCloseBtn() {

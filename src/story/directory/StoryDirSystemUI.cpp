@@ -508,8 +508,8 @@ void StoryDirSystemUI::OnCloseClick() {
 void StoryDirSystemUI::OnClose(bool isShutdown, const std::any& userData) {
     UGuiForm::OnClose(isShutdown, userData);
     const int64_t open = (Engine::WallClock::UtcNowMicros() - openTime) / 1000000;
-    tracked.push_back(
-        GameEventTracker::TrackStoryDirectoryDuration(openParams.sourceType, static_cast<int>(open)));
+    GameEventTracker::TrackStoryDirectoryDuration(openParams.sourceType, static_cast<int>(open));
+    tracked.push_back({{"source_type", openParams.sourceType}, {"duration", static_cast<int>(open)}});
     if (openParams.onClose) {
         auto onClose = openParams.onClose;
         onClose();
@@ -521,7 +521,8 @@ void StoryDirSystemUI::OnDirSystemPanelShow(const EventArgs&) {
 }
 
 void StoryDirSystemUI::Track(const char* action) {
-    tracked.push_back(GameEventTracker::TrackStoryDirectory(openParams.sourceType, action));
+    GameEventTracker::TrackStoryDirectory(openParams.sourceType, action);
+    tracked.push_back({{"source_type", openParams.sourceType}, {"action", action}});
 }
 
 }  // namespace DrelkGame
