@@ -47,6 +47,9 @@ class TrackingTest : public EngineTest {
         ASSERT_TRUE(Engine::Application::SetPersistentDataPath(dir.string()));
         ASSERT_TRUE(Engine::Preferences::Open(dir.string()));
         Engine::Preferences::DeleteAll();
+        // The shipped data, as the game reads it (the milestone config).
+        m_DataPath = Engine::Application::dataPath();
+        Engine::Application::SetDataPath(DRELK_DATA);
         logs.Start(Engine::LogLevel::Info);
         StartProcess();
     }
@@ -57,6 +60,7 @@ class TrackingTest : public EngineTest {
         Framework::FrameworkBuilder::ResetFactories();
         Engine::Preferences::Close();
         Services::ServiceSettings::Reset();
+        Engine::Application::SetDataPath(m_DataPath);
         EngineTest::TearDown();
         std::filesystem::remove_all(dir);
     }
@@ -119,6 +123,7 @@ class TrackingTest : public EngineTest {
     TestSupport::LogCapture logs;
 
   private:
+    std::string m_DataPath;
     void StartProcess() {
         // The collector hears the US region whatever this machine's locale.
         Services::ServiceSettings::Set("device", "regionCode", "US");
