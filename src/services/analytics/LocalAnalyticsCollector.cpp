@@ -9,7 +9,7 @@
 #include "services/analytics/PersonalDataScrub.h"
 #include "services/core/JsonFields.h"
 #include "services/core/Secrets.h"
-#include "services/core/SectionSettings.h"
+#include "services/core/ServiceSettings.h"
 #include "services/core/ServiceState.h"
 
 namespace Services {
@@ -122,11 +122,12 @@ void LocalAnalyticsCollector::Track(const std::string& eventName, const nlohmann
 }
 
 void LocalAnalyticsCollector::Record(nlohmann::json line) {
-    SectionSettings s(kSection);
-    if (!s.Flag("enabled", true)) return;
+    // Read without copying the section: an event costs the frame little.
+    if (!ServiceSettings::Get<bool>(kSection, "enabled", true)) return;
     bool isStart = line.value("type", "") == "start";
     if (!m_Started && !isStart) {
-        size_t limit = static_cast<size_t>(std::max<int64_t>(0, s.Integer("bufferLimit", 500)));
+        size_t limit = static_cast<size_t>(
+            std::max<int64_t>(0, ServiceSettings::Get<int64_t>(kSection, "bufferLimit", 500)));
         if (m_Buffer.size() >= limit) {
             if (!m_DropReported)
                 Engine::Log::Warning(
@@ -138,8 +139,8 @@ void LocalAnalyticsCollector::Record(nlohmann::json line) {
         m_Buffer.push_back(std::move(line));
         return;
     }
-    m_Writer.SetMaxBytes(
-        static_cast<size_t>(std::max<int64_t>(4096, s.Integer("maxFileBytes", 1024 * 1024))));
+    m_Writer.SetMaxBytes(static_cast<size_t>(
+        std::max<int64_t>(4096, ServiceSettings::Get<int64_t>(kSection, "maxFileBytes", 1024 * 1024))));
     m_Writer.Append(std::move(line));
 }
 

@@ -43,6 +43,13 @@ nlohmann::json ServiceSettings::Section(const std::string& name) {
     return *it;
 }
 
+const nlohmann::json* ServiceSettings::Find(const std::string& section, const std::string& key) {
+    auto it = Root().find(section);
+    if (it == Root().end() || !it->is_object()) return nullptr;
+    auto v = it->find(key);
+    return v == it->end() ? nullptr : &*v;
+}
+
 void ServiceSettings::Set(const std::string& section, const std::string& key, nlohmann::json value) {
     auto& s = Root()[section];
     if (!s.is_object()) s = nlohmann::json::object();
