@@ -9,6 +9,7 @@
 #include "tracking/events/PurchaseEvents.h"
 #include "tracking/events/ScreenEvents.h"
 #include "tracking/events/TaskStoryEvents.h"
+#include "tracking/events/WebPageEvents.h"
 #include "tracking/hooks/EffectHooks.h"
 #include "tracking/hooks/HomeStoryHooks.h"
 #include "tracking/hooks/PlayHooks.h"
@@ -24,6 +25,7 @@ class GameEventTracker : public EventTrackerCore,
                          public PurchaseEvents,
                          public ScreenEvents,
                          public LaunchEvents,
+                         public WebPageEvents,
                          public EffectHooks,
                          public PlayHooks,
                          public HomeStoryHooks,

@@ -263,4 +263,28 @@ TEST_F(TrackedEventsTest, HooksSendNothingAndLeaveTheirMark) {
     EXPECT_TRUE(Tokens().empty());
 }
 
+// The page's event is outside input: only an identifier with a JSON object of texts goes out.
+TEST_F(TrackedEventsTest, AWebPageEventNeedsANameAndTextProperties) {
+    struct Case {
+        const char* path;
+        const char* dic;
+        bool sent;
+    };
+    const Case cases[] = {{"page_open", R"({"from":"faq","step":"2"})", true},
+                          {"page_close", "", true},
+                          {"", "{}", false},
+                          {"two words", "{}", false},
+                          {"x\n\"event\":\"forged", "{}", false},
+                          {"page_number", R"({"n":2})", false},
+                          {"page_list", R"(["a"])", false},
+                          {"page_bad", "{not json", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(GameEventTracker::RecordWebPageEvent(c.path, c.dic), c.sent);
+        EXPECT_EQ(Events(c.path).size(), c.sent ? 1u : 0u);
+    }
+    EXPECT_EQ(Events("page_open")[0].properties, (json{{"from", "faq"}, {"step", "2"}}));
+    EXPECT_EQ(Events().size(), 2u);
+}
+
 }  // namespace

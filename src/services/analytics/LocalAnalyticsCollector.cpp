@@ -9,7 +9,7 @@
 #include "services/analytics/PersonalDataScrub.h"
 #include "services/core/JsonFields.h"
 #include "services/core/Secrets.h"
-#include "services/core/ServiceSettings.h"
+#include "services/core/ServiceSettingLookup.h"
 #include "services/core/ServiceState.h"
 
 namespace Services {
@@ -123,11 +123,11 @@ void LocalAnalyticsCollector::Track(const std::string& eventName, const nlohmann
 
 void LocalAnalyticsCollector::Record(nlohmann::json line) {
     // Read without copying the section: an event costs the frame little.
-    if (!ServiceSettings::Get<bool>(kSection, "enabled", true)) return;
+    if (!ServiceSettingOr<bool>(kSection, "enabled", true)) return;
     bool isStart = line.value("type", "") == "start";
     if (!m_Started && !isStart) {
         size_t limit = static_cast<size_t>(
-            std::max<int64_t>(0, ServiceSettings::Get<int64_t>(kSection, "bufferLimit", 500)));
+            std::max<int64_t>(0, ServiceSettingOr<int64_t>(kSection, "bufferLimit", 500)));
         if (m_Buffer.size() >= limit) {
             if (!m_DropReported)
                 Engine::Log::Warning(
@@ -140,7 +140,7 @@ void LocalAnalyticsCollector::Record(nlohmann::json line) {
         return;
     }
     m_Writer.SetMaxBytes(static_cast<size_t>(
-        std::max<int64_t>(4096, ServiceSettings::Get<int64_t>(kSection, "maxFileBytes", 1024 * 1024))));
+        std::max<int64_t>(4096, ServiceSettingOr<int64_t>(kSection, "maxFileBytes", 1024 * 1024))));
     m_Writer.Append(std::move(line));
 }
 

@@ -6,7 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/WallClock.h"
 #include "services/core/Secrets.h"
-#include "services/core/ServiceSettings.h"
+#include "services/core/ServiceSettingLookup.h"
 
 namespace Services {
 namespace {
@@ -114,10 +114,10 @@ void LocalAttribution::TrackEvent(const AttributionEvent& event) {
 }
 
 void LocalAttribution::Record(nlohmann::json line) {
-    if (!ServiceSettings::Get<bool>(kSection, "enabled", true)) return;
+    if (!ServiceSettingOr<bool>(kSection, "enabled", true)) return;
     if (!m_Started || !m_Buffer.empty()) {
         size_t limit = static_cast<size_t>(
-            std::max<int64_t>(0, ServiceSettings::Get<int64_t>(kSection, "bufferLimit", 500)));
+            std::max<int64_t>(0, ServiceSettingOr<int64_t>(kSection, "bufferLimit", 500)));
         if (m_Buffer.size() >= limit) {
             if (!m_DropReported)
                 Engine::Log::Warning("attribution: too many events before the start; the oldest are dropped");
@@ -132,7 +132,7 @@ void LocalAttribution::Record(nlohmann::json line) {
 }
 
 void LocalAttribution::Write(nlohmann::json line) {
-    if (!ServiceSettings::Get<bool>(kSection, "enabled", true)) return;
+    if (!ServiceSettingOr<bool>(kSection, "enabled", true)) return;
     if (line.value("type", "") == "event") {
         // The event's own parameters win over the global ones of the same name.
         nlohmann::json merged = nlohmann::json::object();
@@ -143,7 +143,7 @@ void LocalAttribution::Write(nlohmann::json line) {
         Secrets::MaskProperties(line["partnerParameters"]);
     }
     m_Writer.SetMaxBytes(static_cast<size_t>(
-        std::max<int64_t>(4096, ServiceSettings::Get<int64_t>(kSection, "maxFileBytes", 1024 * 1024))));
+        std::max<int64_t>(4096, ServiceSettingOr<int64_t>(kSection, "maxFileBytes", 1024 * 1024))));
     m_Writer.Append(std::move(line));
 }
 

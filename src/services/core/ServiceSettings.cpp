@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/log/Log.h"
+#include "services/core/ServiceSettingLookup.h"
 
 namespace Services {
 namespace {
@@ -43,7 +44,7 @@ nlohmann::json ServiceSettings::Section(const std::string& name) {
     return *it;
 }
 
-const nlohmann::json* ServiceSettings::Find(const std::string& section, const std::string& key) {
+const nlohmann::json* FindServiceSetting(const std::string& section, const std::string& key) {
     auto it = Root().find(section);
     if (it == Root().end() || !it->is_object()) return nullptr;
     auto v = it->find(key);

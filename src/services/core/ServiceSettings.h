@@ -17,16 +17,15 @@ class ServiceSettings {
     // A value inside a section, or `fallback` when absent or of another type.
     template <class T>
     static T Get(const std::string& section, const std::string& key, T fallback) {
-        const nlohmann::json* v = Find(section, key);
-        if (!v) return fallback;
+        auto s = Section(section);
+        auto it = s.find(key);
+        if (it == s.end()) return fallback;
         try {
-            return v->template get<T>();
+            return it->template get<T>();
         } catch (const nlohmann::json::exception&) {
             return fallback;
         }
     }
-    // The value itself, not a copy (valid until the settings change); none when absent.
-    static const nlohmann::json* Find(const std::string& section, const std::string& key);
     // Test overrides: replace one value or a whole section.
     static void Set(const std::string& section, const std::string& key, nlohmann::json value);
     static void SetSection(const std::string& section, nlohmann::json value);

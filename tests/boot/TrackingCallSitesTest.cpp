@@ -1,0 +1,397 @@
+// Who calls each tracked event and hook, read back from the collector's JSON lines. A row drives
+// the caller where it runs without a screen; the screens' rows call the operation with the
+// arguments their caller passes (the end-to-end session and the screens' own tests play them); a
+// caller not built yet is a pending row that calls the operation, for its issue to flip.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ads/AdTracking.h"
+#include "boot/entry/AreaHooks.h"
+#include "foundations/io/CommandMessageLog.h"
+#include "makeover/tasks/DressUpManager.h"
+#include "match/board/TileBoardHooks.h"
+#include "player/item/BoosterStore.h"
+#include "player/item/ItemManager.h"
+#include "services/analytics/LocalAnalyticsCollector.h"
+#include "services/core/ServiceSettings.h"
+#include "shell/constant/Constant.h"
+#include "shop/IAPManager.h"
+#include "support/PlayerTestFixture.h"
+#include "tracking/GameEventTracker.h"
+#include "tracking/TrackerGameState.h"
+#include "tracking/reports/LevelSessionTracker.h"
+
+using namespace DrelkGame;
+using nlohmann::json;
+
+namespace {
+
+enum class Drive { Caller, Screen, Pending };
+
+struct CallSite {
+    const char* operation;
+    const char* caller;
+    Drive drive;
+    std::function<void()> call;
+    const char* event;  // nullptr: a hook, which sends nothing
+    json properties;    // each with its form
+    std::function<bool()> sideEffect = {};
+};
+
+class TrackingCallSitesTest : public PlayerTest {
+  protected:
+    void AfterStart() override {
+        Services::ServiceSettings::Set("device", "regionCode", "US");
+        Services::ServiceLocator::InstallAnalytics(nullptr);
+        Services::ServiceLocator::Analytics().Start("call-sites", "https://collector.invalid");
+        GameEventTracker::IsInitialized = true;
+        RegisterAreaHooks();
+    }
+    void TearDown() override {
+        TileBoardHooks::Get() = {};
+        TrackerGameState::Get() = {};
+        PlayerTest::TearDown();
+    }
+    std::vector<std::pair<std::string, json>> Lines() {
+        auto& collector =
+            dynamic_cast<Services::LocalAnalyticsCollector&>(Services::ServiceLocator::Analytics());
+        collector.Flush();
+        std::vector<std::pair<std::string, json>> out;
+        std::ifstream in(collector.FilePath());
+        for (std::string line; std::getline(in, line);) {
+            json j = json::parse(line, nullptr, false);
+            if (j.is_object() && j.value("type", "") == "event" && !j.contains("auto"))
+                out.emplace_back(j["event"], j["properties"]);
+        }
+        return out;
+    }
+};
+
+bool SameForms(const json& expected, const json& actual) {
+    for (auto& [key, value] : expected.items()) {
+        if (!actual.contains(key)) return false;
+        const json& got = actual[key];
+        bool type = value.is_number_float() ? got.is_number_float()
+                    : value.is_number()     ? got.is_number_integer()
+                                            : value.type() == got.type();
+        if (!type || got != value) return false;
+    }
+    return true;
+}
+
+TEST_F(TrackingCallSitesTest, EveryCallerReachesItsEventOrHook) {
+    Engine::Preferences::SetInt("next_level", 8);
+    const CallSite rows[] = {
+        {"TrackCoinGain",
+         "item rewards",
+         Drive::Caller,
+         [] { ItemManager::Instance().GetReward(RewardItem(Constant::Item::Coin, "", 30), "chest", false); },
+         "coin_gain",
+         {{"source_type", "chest"}, {"num_int", 30}, {"current_level", 8}, {"user_level", 8}}},
+        {"TrackDiamondGain",
+         "item rewards",
+         Drive::Caller,
+         [] {
+             ItemManager::Instance().GetReward(RewardItem(Constant::Item::Diamond, "", 5), "chest", false);
+         },
+         "diamond_gain",
+         {{"source_type", "chest"}, {"num_int", 5}, {"current_level", 8}}},
+        {"TrackSilverGain",
+         "item rewards",
+         Drive::Caller,
+         [] {
+             ItemManager::Instance().GetReward(RewardItem(Constant::Item::SliverCoin, "", 2), "AD", false);
+         },
+         "sliver_gain",
+         {{"source_type", "AD"}, {"num_int", 2}, {"current_level", 8}}},
+        {"TrackItemGain",
+         "item rewards of reward id 200",
+         Drive::Caller,
+         [] {
+             ItemManager::Instance().GetReward(RewardItem(Constant::Item::BlitzmaraGift, "", 1), "chest",
+                                               false);
+         },
+         nullptr,
+         {}},
+        {"TrackBoosterGain",
+         "the booster store",
+         Drive::Caller,
+         [] { BoosterStore::AddBoosterCount(BoosterType::Magnet, 2, "shop", false, 90); },
+         "booster_gain",
+         {{"current_level", 8}, {"source", "shop"}, {"num_int", 2}, {"diamond_cost_int", 90}}},
+        {"TrackLevelRecord",
+         "the level tracker at a win",
+         Drive::Caller,
+         [] {
+             LevelSessionTracker::StartLevel(8);
+             TileBoardHooks::Get().onLevelWon(8);
+         },
+         "level_record",
+         {{"current_level", 8}, {"status", "success"}, {"fail_times_int", 0}, {"diamond_cost_int", 0}}},
+        {"TrackStorePayment",
+         "the purchase flow, a cancelled purchase",
+         Drive::Caller,
+         [] { IAPManager::Instance().OnPurchaseFailed("coins.small", 4); },
+         "store_payment",
+         {{"purchase_id", "coins.small"}, {"payment_status", "cancel"}, {"local_currency", "null"}}},
+        {"ad_record",
+         "the ad manager, a rewarded ad shown",
+         Drive::Caller,
+         [] { AdTracking::OnRewardedShown("hp_ad"); },
+         "ad_record",
+         {{"ad_tag", "hp_ad"}, {"ad_state", "shown"}},
+         [] { return Engine::Preferences::GetInt("kAdTotalShowCountKey") == 1; }},
+        {"CountAdClick, TrackDayOneAdCount",
+         "the ad manager, a click",
+         Drive::Caller,
+         [] { AdTracking::OnClicked(); },
+         nullptr,
+         {},
+         [] {
+             return Engine::Preferences::GetInt("kAdTotalClickCountKey") == 1 &&
+                    GameEventTracker::CachedLifetimeDay >= 1;
+         }},
+        {"TrackCoinUse",
+         "a paid story choice",
+         Drive::Screen,
+         [] { GameEventTracker::TrackCoinUse("talk_choice", 10); },
+         "coin_use",
+         {{"source_type", "talk_choice"}, {"num_int", 10}, {"current_level", 8}}},
+        {"TrackDiamondUse",
+         "a lives refill",
+         Drive::Screen,
+         [] { GameEventTracker::TrackDiamondUse("free_lives_gain", 60); },
+         "diamond_use",
+         {{"source_type", "free_lives_gain"}, {"num_int", 60}}},
+        {"TrackSilverUse",
+         "the VIP club panel",
+         Drive::Screen,
+         [] { GameEventTracker::TrackSilverUse("sliver_vip", 100); },
+         "sliver_use",
+         {{"source_type", "sliver_vip"}, {"num_int", 100}}},
+        {"TrackCrystalGain",
+         "the gold benefits guide",
+         Drive::Screen,
+         [] { GameEventTracker::TrackCrystalGain("first", 1); },
+         "crystal_gain",
+         {{"source_type", "first"}, {"num_int", 1}}},
+        {"TrackCashGain",
+         "the success dialog's money flight",
+         Drive::Screen,
+         [] { GameEventTracker::TrackCashGain(80); },
+         "cash_gain",
+         {{"num_int", "80"}, {"current_level", "7"}}},
+        {"TrackCashUse",
+         "a wardrobe item",
+         Drive::Screen,
+         [] { GameEventTracker::TrackCashUse(60, 3, 31); },
+         "cash_use",
+         {{"num_int", "60"}, {"character_id", "3"}, {"item_id", "31"}}},
+        {"TrackLevelEntrance",
+         "the home page's play button",
+         Drive::Screen,
+         [] { GameEventTracker::TrackLevelEntrance(); },
+         "level_entrance",
+         {{"current_level", 8}, {"action", "click"}}},
+        {"TrackGameEntrance",
+         "the task dialog short of coins",
+         Drive::Screen,
+         [] { GameEventTracker::TrackGameEntrance("coin_shortage_popup", "", "", ""); },
+         "game_entrance",
+         {{"source_type", "coin_shortage_popup"}}},
+        {"TrackLevelSuccess",
+         "the success dialog",
+         Drive::Screen,
+         [] { GameEventTracker::TrackLevelSuccess(1, 7, "click", "ad_get"); },
+         "level_success",
+         {{"current_level", 7}, {"action", "click"}, {"click_record", "ad_get"}, {"type", "1"}}},
+        {"TrackBoosterUse",
+         "the tile game scene",
+         Drive::Screen,
+         [] { GameEventTracker::TrackBoosterUse(1, 8, "normal_level", "self_gain", 1); },
+         "booster_use",
+         {{"type", 1}, {"level_type", "normal_level"}, {"get_type", "self_gain"}, {"num_int", 1}}},
+        {"TrackTodoListShow",
+         "the task dialog",
+         Drive::Screen,
+         [] { GameEventTracker::TrackTodoListShow("home"); },
+         "todo_list_show",
+         {{"source_type", "home"}}},
+        {"TrackTodoListClick",
+         "a task cell",
+         Drive::Screen,
+         [] { GameEventTracker::TrackTodoListClick("home", "101", "success"); },
+         "todo_list_click",
+         {{"task_id", "101"}, {"click_record", "success"}}},
+        {"TrackTaskFinished",
+         "task completion",
+         Drive::Screen,
+         [] { GameEventTracker::TrackTaskFinished(101, 200, "", "", 0, 0, "", 1, 2, 0); },
+         "task_finished",
+         {{"coin_cost_int", 200}, {"chapter", 1}, {"chapter_order", 2}}},
+        {"TrackChapterComingSoon",
+         "the coming-soon notice",
+         Drive::Screen,
+         [] { GameEventTracker::TrackChapterComingSoon(); },
+         "chapter_comingsoon",
+         {{"user_level", 8}}},
+        {"TrackChapterStep",
+         "a story talk",
+         Drive::Screen,
+         [] { GameEventTracker::TrackChapterStep(); },
+         "chapter_step",
+         {{"user_level", 8}}},
+        {"TrackWardrobeShow",
+         "the wardrobe trailer",
+         Drive::Screen,
+         [] { GameEventTracker::TrackWardrobeShow(2); },
+         "wardrobe_show",
+         {{"source_type", "2"}}},
+        {"TrackMainPageEnter",
+         "the home page",
+         Drive::Screen,
+         [] { GameEventTracker::TrackMainPageEnter(); },
+         "main_page_enter",
+         {{"user_level", 8}}},
+        {"TrackLanguageRecord",
+         "the launch page",
+         Drive::Screen,
+         [] { GameEventTracker::TrackLanguageRecord("default_set"); },
+         "language_record",
+         {{"source_type", "default_set"}}},
+        {"TrackDeviceActive", "the preload step", Drive::Screen,
+         [] { GameEventTracker::TrackDeviceActive(); }, "device_active", json::object()},
+        {"TrackLoadingPageShow",
+         "the launch page",
+         Drive::Screen,
+         [] { GameEventTracker::TrackLoadingPageShow(2); },
+         "loading_page_show",
+         {{"time", "2"}},
+         [] { return Engine::Preferences::GetInt("store_error_path", 0) == 1; }},
+        {"TrackLogError",
+         "the exception logger",
+         Drive::Screen,
+         [] { GameEventTracker::TrackLogError("boom", "t"); },
+         "unity_error",
+         {{"condition", "boom"}, {"stack_trace", "t"}}},
+        {"TrackLogException",
+         "the exception logger",
+         Drive::Screen,
+         [] { GameEventTracker::TrackLogException("thrown", "t"); },
+         "unity_exception",
+         {{"condition", "thrown"}}},
+        {"TrackStoreReward",
+         "the failed report store",
+         Drive::Screen,
+         [] { GameEventTracker::TrackStoreReward("fail", "coins.small"); },
+         "store_reward",
+         {{"reward_status", "fail"}, {"fail_purchase_id", "coins.small"}}},
+        {"TrackStoreReward",
+         "granting a bought product",
+         Drive::Pending,
+         [] { GameEventTracker::TrackStoreReward("success", "coins.small", std::string("o-2")); },
+         "store_reward",
+         {{"reward_status", "success"}, {"order_id", "o-2"}}},
+        {"TrackBonusLevelSuccess",
+         "the success dialog's coin buttons",
+         Drive::Pending,
+         [] { GameEventTracker::TrackBonusLevelSuccess(2, "7", 1, 40); },
+         "bonus_level_success",
+         {{"previous_level", "7"}, {"order", "1"}, {"type", "2"}, {"coin_number", "40"}}},
+        {"TrackLanguageSetting",
+         "the settings dialog",
+         Drive::Pending,
+         [] { GameEventTracker::TrackLanguageSetting("show"); },
+         "language_setting",
+         {{"action", "show"}}},
+        {"TrackRateShow",
+         "the rating guide",
+         Drive::Pending,
+         [] { GameEventTracker::TrackRateShow(1); },
+         "rate_show",
+         {{"record", "1"}}},
+        {"path_ratings",
+         "the store rating prompt",
+         Drive::Pending,
+         [] {
+             GameEventTracker::Track("path_ratings", TrackObjectMap{{"popup_show", "show"}});
+         },
+         "path_ratings",
+         {{"popup_show", "show"}}},
+        {"TrackNotificationStatus",
+         "local notifications",
+         Drive::Pending,
+         [] { GameEventTracker::TrackNotificationStatus("normal", "2", "show"); },
+         "noti_status",
+         {{"source", "normal"}, {"type", "2"}, {"action", "show"}}},
+        {"TrackIapPayFinish", "a purchase recorded as succeeded", Drive::Pending,
+         [] { GameEventTracker::TrackIapPayFinish(); }, "iap_pay_finish", json::object()},
+        {"event_record",
+         "the web view's script bridge",
+         Drive::Pending,
+         [] { GameEventTracker::RecordWebPageEvent("faq_open", R"({"from":"settings"})"); },
+         "faq_open",
+         {{"from", "settings"}}},
+        {"TrackPurchaseStart",
+         "the purchase flow's start",
+         Drive::Pending,
+         [] { GameEventTracker::TrackPurchaseStart("coins.small", 1); },
+         nullptr,
+         {},
+         [] { return Engine::Preferences::GetInt("store_error_path", -1) == 0; }},
+        {"TrackStoreRewardError",
+         "the purchase flow's grant",
+         Drive::Pending,
+         [] { GameEventTracker::TrackStoreRewardError("coins.small", "o-3", 0); },
+         nullptr,
+         {},
+         [] {
+             return CommandMessageLog::ReadEntries().back().find(
+                        "store_reward, error_path=0, order_id=o-3") != std::string::npos;
+         }},
+        {"MarkAttGuideShown",
+         "the tracking consent guide",
+         Drive::Pending,
+         [] { GameEventTracker::MarkAttGuideShown(); },
+         nullptr,
+         {},
+         [] {
+             return CommandMessageLog::ReadEntries().back().find("[ad_tracking_guide_imp]") !=
+                    std::string::npos;
+         }},
+        {"TrackAttResult",
+         "the tracking consent prompt",
+         Drive::Pending,
+         [] { GameEventTracker::TrackAttResult("not allow"); },
+         nullptr,
+         {},
+         [] {
+             return CommandMessageLog::ReadEntries().back().find("[ad_tracking_action_not allow]") !=
+                    std::string::npos;
+         }},
+        {"TrackCharmClick",
+         "the charm dialog",
+         Drive::Pending,
+         [] { GameEventTracker::TrackCharmClick(2); },
+         nullptr,
+         {}},
+    };
+    for (const CallSite& row : rows) {
+        SCOPED_TRACE(std::string(row.operation) + " from " + row.caller +
+                     (row.drive == Drive::Pending ? " (pending)" : ""));
+        const size_t before = Lines().size();
+        row.call();
+        std::vector<std::pair<std::string, json>> lines = Lines();
+        if (!row.event) {
+            EXPECT_EQ(lines.size(), before) << "a hook sends nothing";
+        } else {
+            ASSERT_EQ(lines.size(), before + 1);
+            EXPECT_EQ(lines.back().first, row.event);
+            EXPECT_TRUE(SameForms(row.properties, lines.back().second)) << lines.back().second.dump();
+        }
+        if (row.sideEffect) EXPECT_TRUE(row.sideEffect());
+    }
+}
+
+}  // namespace
