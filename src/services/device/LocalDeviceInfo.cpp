@@ -10,6 +10,7 @@
 
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
+#include "services/core/ServiceSettingLookup.h"
 #include "services/core/ServiceSettings.h"
 #include "services/device/BrowserOpener.h"
 #include "services/device/SavedFile.h"
@@ -100,7 +101,8 @@ std::string LocalDeviceInfo::LanguageFromLocale(const std::string& locale) {
 }
 
 std::string LocalDeviceInfo::RegionCode() const {
-    std::string set = ServiceSettings::Get<std::string>(kSection, "regionCode", "");
+    // Read in place: the tracker asks at every event.
+    std::string set = ServiceSettingOr<std::string>(kSection, "regionCode", "");
     if (!set.empty()) return set;
     std::string region = RegionFromLocale(SystemLocale());
     return region.empty() ? "US" : region;
