@@ -59,8 +59,9 @@ kill -STOP "$server_pid"
 printf '%s\nseconds 1\npause\nnet-idle 20\ndump-save\n' "$home" >"$tmp/a3.txt"
 online "$tmp/a3.txt" "$tmp/a" "$tmp/a3" &
 game=$!
-# The kill comes once the upload (the save, kilobytes) waits in the stopped server.
-await_request 2048 120 || fail "phone A posted no upload to the stopped server"
+# The kill comes once the upload (the save: a kilobyte and more, where other posts take a few
+# hundred bytes) waits in the stopped server.
+await_request 1000 120 || fail "phone A posted no upload to the stopped server (bytes waiting:${queued:- none}; $(tail -2 "$tmp/a3"))"
 stop_server
 wait $game || fail "phone A with the server gone: $(tail -2 "$tmp/a3")"
 [ "$(saved "$tmp/a3" CoinCount)" = "$coins" ] || fail "phone A lost coins when the server died"

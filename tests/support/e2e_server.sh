@@ -1,7 +1,7 @@
 # drelk-server beside an end-to-end run; sourced after e2e.sh. start_server [ARGS...] starts it on a
 # port it picks with the database $tmp/server.db and sets $url and $server_pid; stop_server kills
 # it (-9, as a crash ends it); await_request waits until the server, stopped with SIGSTOP, holds a
-# request of at least N bytes unread.
+# request of at least N bytes unread ($queued: the bytes waiting on each connection at the end).
 server_bin="$(dirname "$bin")/drelk-server"
 server_pid=
 server_port=
@@ -26,9 +26,13 @@ trap 'stop_server; [ -n "${KEEP:-}" ] || rm -rf "$tmp"' EXIT
 await_request() {
   local port_hex deadline=$((SECONDS + ${2:-60})) _ local_addr state queues
   port_hex=$(printf '%04X' "$server_port")
+  queued=
   while [ $SECONDS -lt $deadline ]; do
+    queued=
     while read -r _ local_addr _ state queues _; do
-      [ "${local_addr##*:}" = "$port_hex" ] && [ "$state" = 01 ] && [ $((16#${queues#*:})) -ge "$1" ] && return 0
+      [ "${local_addr##*:}" = "$port_hex" ] && [ "$state" = 01 ] || continue
+      queued="$queued $((16#${queues#*:}))"
+      [ $((16#${queues#*:})) -ge "$1" ] && return 0
     done < <(tail -n +2 /proc/net/tcp)
     sleep 0.05
   done
