@@ -202,7 +202,8 @@ int64_t GameServer::SessionOf(const httplib::Request& req, Reply& refusal) {
     std::string token = CookieToken(req);
     int64_t account = token.empty() ? 0 : m_Store->SessionAccount(SignedToken::Sha256Hex(token), now());
     if (account == 0) refusal = {nullptr, ErrorCode::kNoSession, "no session"};
-    if (account < 0) refusal = {nullptr, ErrorCode::kSessionExpired, "the session has expired"};
+    if (account == -1) refusal = {nullptr, ErrorCode::kSessionExpired, "the session has expired"};
+    if (account == kSessionStoreFailed) refusal = {nullptr, ErrorCode::kStoreFailed, "the store failed"};
     return account;
 }
 

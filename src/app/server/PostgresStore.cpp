@@ -271,9 +271,10 @@ bool PostgresStore::AddSession(const std::string& tokenHash, int64_t account, in
 
 int64_t PostgresStore::SessionAccount(const std::string& tokenHash, int64_t now) {
     auto lease = m_Pool.Acquire();
-    if (!lease) return 0;
+    if (!lease) return kSessionStoreFailed;
     Result r(Run(lease.get(), "session_of", {tokenHash}));
-    if (!r.ok() || r.rows() != 1) return 0;
+    if (!r.ok()) return kSessionStoreFailed;
+    if (r.rows() != 1) return 0;
     if (r.Int(0, 1) > now) return r.Int(0, 0);
     Result d(Run(lease.get(), "delete_session", {tokenHash}));
     return -1;

@@ -19,6 +19,7 @@ enum class SaveResult { Saved, Stale, Failed };
 
 // Sessions one account keeps; a new one beyond them ends the oldest.
 inline constexpr int kMaxSessionsPerAccount = 10;
+inline constexpr int64_t kSessionStoreFailed = -2;
 // Expired rows one request removes at most, so that no request pays for a long backlog.
 inline constexpr int kPurgeBatch = 100;
 
@@ -37,7 +38,8 @@ class ServerStore {
 
     // Keeps at most kMaxSessionsPerAccount for the account, and drops some expired sessions.
     virtual bool AddSession(const std::string& tokenHash, int64_t account, int64_t expires, int64_t now) = 0;
-    // The account of a live session; 0 when unknown, -1 when expired (the session is dropped).
+    // The account of a live session; 0 when unknown, -1 when expired (the session is dropped),
+    // kSessionStoreFailed when the store could not tell (a player is not signed out for that).
     virtual int64_t SessionAccount(const std::string& tokenHash, int64_t now) = 0;
     virtual bool DeleteSession(const std::string& tokenHash) = 0;
 

@@ -205,7 +205,9 @@ int64_t SqliteStore::SessionAccount(const std::string& tokenHash, int64_t now) {
     {
         Statement s(m_Db, "SELECT account_id, expires FROM sessions WHERE token_hash = ?1");
         s.Bind(1, tokenHash);
-        if (s.Step() != SQLITE_ROW) return 0;
+        const int step = s.Step();
+        if (step == SQLITE_DONE) return 0;
+        if (step != SQLITE_ROW) return kSessionStoreFailed;
         account = s.Int(0);
         expires = s.Int(1);
     }
