@@ -17,6 +17,7 @@
 #include "services/core/ServiceSettings.h"
 #include "shell/constant/Constant.h"
 #include "shop/IAPManager.h"
+#include "shop/IAPShopListDataManager.h"
 #include "support/PlayerTestFixture.h"
 #include "tracking/GameEventTracker.h"
 #include "tracking/TrackerGameState.h"
@@ -42,6 +43,8 @@ struct CallSite {
 class TrackingCallSitesTest : public PlayerTest {
   protected:
     void AfterStart() override {
+        // The shop list reads this run's tables afresh.
+        IAPShopListDataManager::DestroyInstance();
         Services::ServiceSettings::Set("device", "regionCode", "US");
         Services::ServiceLocator::InstallAnalytics(nullptr);
         Services::ServiceLocator::Analytics().Start("call-sites", "https://collector.invalid");
@@ -51,6 +54,7 @@ class TrackingCallSitesTest : public PlayerTest {
     void TearDown() override {
         TileBoardHooks::Get() = {};
         TrackerGameState::Get() = {};
+        IAPShopListDataManager::DestroyInstance();
         PlayerTest::TearDown();
     }
     std::vector<std::pair<std::string, json>> Lines() {

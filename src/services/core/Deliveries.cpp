@@ -30,9 +30,10 @@ struct State {
     double lastNow = 0;
 };
 
+// Never destroyed: services that outlive it at the process's end still cancel their deliveries.
 State& S() {
-    static State s;
-    return s;
+    static auto* s = new State;
+    return *s;
 }
 
 // The hook survives Runtime::Reset, so it is added once for the whole process.
