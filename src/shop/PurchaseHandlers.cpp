@@ -15,6 +15,7 @@
 #include "shop/GlobalVipDataManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/PurchaseSuccessParams.h"
+#include "shop/ShopRowEffects.h"
 #include "shop/gifts/GiftPurchaseHandlers.h"
 #include "ui/UIManager.h"
 
@@ -134,6 +135,7 @@ bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) 
         m.ProcessRewardsItem(&r, {});
         coinsOrDiamonds = coinsOrDiamonds || r.rewardID == kCoin || r.rewardID == kDiamond;
     }
+    ApplyShopRowEffects(row);
     // The VIP crystals are part of the grant, so a dialog that never opens still pays them.
     GlobalVipDataManager& vip = GlobalVipDataManager::Instance();
     if (row.Type() != 7 && vip.Enable() && row.Crystal() > 0) {

@@ -4,7 +4,13 @@
 
 #include "ShopFixture.h"
 #include "engine/io/Preferences.h"
+#include "foundations/time/DateTimeText.h"
+#include "foundations/time/TimeUtility.h"
+#include "framework/setting/SettingComponent.h"
 #include "shell/constant/Constant.h"
+#include "shop/BuyBoosterDialog.h"
+#include "themes/TileThemeManager.h"
+#include "themes/vibe/VibeThemeManager.h"
 
 using namespace DrelkGame;
 
@@ -184,6 +190,78 @@ TEST_F(PurchaseTest, AnUnconfirmedPaymentIsGrantedAtTheNextStartOnce) {
     Seconds(0.5);
     EXPECT_EQ(Diamonds(), before + 120);
     EXPECT_EQ(Iap().LedgerSize(), 1u);
+}
+
+// Killed after the store took the payment and before the grant's save: the next start grants it
+// with no dialog waiting, and the row's own effect comes with the coins, in the grant's save (a
+// background pack's background, the vibe pack's phase); a further kill and start keeps them.
+TEST_F(PurchaseTest, APackDeliveredAgainAtAStartGetsWhatItBuysNotOnlyItsCoins) {
+    // Eight days since the first start: the vibe offer's phase 1, whose row is 38.
+    Settings().SetString(VibeThemeManager::ActiveDaySetting,
+                         DateTimeText::ToJson(TimeUtility::GetTodayMidnight().AddSeconds(-8 * 86400)));
+    auto managers = [] {
+        TileThemeManager::DestroyInstance();
+        TileThemeManager::Instance().Init();
+        VibeThemeManager::DestroyInstance();
+        VibeThemeManager::Instance().Init();
+    };
+    managers();
+    StartShop();
+    ASSERT_EQ(VibeThemeManager::Instance().GetId(), 38);
+    const int coins = Model().CoinCount;
+    for (const char* product : {"com.drelk.tiles.bg_pack_6_left", "com.drelk.tiles.vibe_1"}) {
+        Heard heard;
+        Iap().ProductDict.erase(product);  // this run cannot grant it: as killed before the grant
+        ASSERT_TRUE(Buy(product, heard));
+        Seconds(2.0);
+    }
+    EXPECT_EQ(Model().CoinCount, coins);
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        StopShop();
+        KillAndRestart();
+        LoadShopTable(std::string(DRELK_DATA) + "/tables/Shop.txt");
+        managers();
+        StartShop();
+        Seconds(0.5);
+        EXPECT_EQ(Model().CoinCount, coins + 1500 + 1000) << "each pack's coins, once";
+        const TileThemeManager::TileThemeBgData* bg = nullptr;
+        for (const auto& r : TileThemeManager::Instance().TileThemeBgDatas)
+            if (r.id == 6) bg = &r;
+        ASSERT_NE(bg, nullptr);
+        EXPECT_EQ(bg->tileThemeType, TileThemeType::Seletct) << "the pack's background is bought and worn";
+        bool phaseOpen = false;
+        for (const auto& r : VibeThemeManager::Instance().vibeThemDatas)
+            phaseOpen = phaseOpen || (r.phaseId == 1 && r.state);
+        EXPECT_TRUE(phaseOpen) << "the vibe pack's phase is bought";
+        EXPECT_TRUE(store->Unconfirmed().empty());
+    }
+}
+
+// Each booster's money offer sells that booster's own pack; a row that gives something else is
+// refused with a log line, so no money buys the wrong thing.
+TEST_F(PurchaseTest, EachBoosterSellsItsOwnPackAndAForeignRowIsRefused) {
+    StartShop();
+    for (int t = 0; t <= 4; ++t) {
+        SCOPED_TRACE(t);
+        const DRShop* row = BuyBoosterDialog::GetShopDataByBoosterType(static_cast<BoosterType>(t));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Id(), 16 + t);
+        EXPECT_EQ(row->Type(), 9);
+        EXPECT_EQ(row->Reward(), std::to_string(1001 + t) + ":3");
+    }
+    StopShop();
+    LoadShopText(
+        "#|Shop\n#|Id|Name|Title|Price|OriginPrice|PurchaseId|Ios_PurchaseId|Type|LimitCount|Name2|"
+        "LeftDiscountString|Name3|RightDiscountString|DiscountStringEntrance|DiscountStringPopup|Reward|"
+        "FirstGift|Crystal\n#|int|string|string|double|double|string|string|int|int|string|string|string|"
+        "string|string|string|string|int|int\n"
+        "remove ads|16|a|a|5.99|5.99|p.noads|i.noads|13|1|||||||2:50|0|0\n"
+        "wrong pack|17|a|a|1.99|1.99|p.x|i.x|9|0|||||||1001:3|0|0\n");
+    StartShop();
+    EXPECT_EQ(BuyBoosterDialog::GetShopDataByBoosterType(BoosterType::Gloves), nullptr);
+    EXPECT_EQ(BuyBoosterDialog::GetShopDataByBoosterType(BoosterType::Rollback), nullptr);
+    EXPECT_EQ(CountLogs("no money offer"), 2);
 }
 
 }  // namespace
