@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 #include "ShopFixture.h"
@@ -7,10 +8,16 @@
 #include "foundations/time/DateTimeText.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/setting/SettingComponent.h"
+#include "player/proxy/InterAdProxy.h"
+#include "services/ServiceLocator.h"
+#include "services/analytics/Attribution.h"
+#include "services/analytics/RevenueAnalytics.h"
 #include "shell/constant/Constant.h"
+#include "shell/proxy/ProxyManager.h"
 #include "shop/BuyBoosterDialog.h"
 #include "themes/TileThemeManager.h"
 #include "themes/vibe/VibeThemeManager.h"
+#include "tracking/FailedReportStore.h"
 
 using namespace DrelkGame;
 
@@ -190,6 +197,73 @@ TEST_F(PurchaseTest, AnUnconfirmedPaymentIsGrantedAtTheNextStartOnce) {
     Seconds(0.5);
     EXPECT_EQ(Diamonds(), before + 120);
     EXPECT_EQ(Iap().LedgerSize(), 1u);
+}
+
+struct CapturingAttribution : Services::Attribution {
+    std::vector<Services::AttributionEvent> events;
+    void Start(const Services::AttributionConfig&) override {}
+    bool IsStarted() const override { return true; }
+    void AddGlobalCallbackParameter(const std::string&, const std::string&) override {}
+    void RemoveGlobalCallbackParameter(const std::string&) override {}
+    void TrackEvent(const Services::AttributionEvent& e) override { events.push_back(e); }
+};
+struct CapturingRevenue : Services::RevenueAnalytics {
+    std::vector<Services::PurchaseRecord> purchases;
+    void LogEvent(const std::string&, const nlohmann::json&) override {}
+    void LogPurchase(const Services::PurchaseRecord& p) override { purchases.push_back(p); }
+};
+
+// After a payment: the pay-finish, payment and reward reports, the revenue to the attribution
+// service (its token a setting) and to the revenue collector, the interstitial pause from now on,
+// and no reward record left behind once every reward is paid.
+TEST_F(PurchaseTest, APaymentReportsItsRevenueAndStartsTheInterstitialPause) {
+    auto attribution = std::make_shared<CapturingAttribution>();
+    auto revenue = std::make_shared<CapturingRevenue>();
+    Services::ServiceLocator::InstallAttribution(attribution);
+    Services::ServiceLocator::InstallRevenueAnalytics(revenue);
+    Services::ServiceSettings::Set("attribution", "revenueEventToken", "rv7k2q");
+    StartShop();
+    const DateTime before = ProxyManager::InterAdProxy()->GetSaveData().lastPurchaseTime;
+    Heard heard;
+    ASSERT_TRUE(Buy(kGemsXs, heard));
+    Seconds(2.0);
+    ASSERT_EQ(heard.rewarded.size(), 1u);
+    const std::string order = store->LastDeliveredOrder();
+
+    ASSERT_EQ(attribution->events.size(), 1u);
+    EXPECT_EQ(attribution->events[0].token, "rv7k2q");
+    EXPECT_EQ(attribution->events[0].transactionId, order);
+    EXPECT_EQ(attribution->events[0].callbackParameters.at("productId"), kGemsXs);
+    ASSERT_TRUE(attribution->events[0].revenue);
+    EXPECT_DOUBLE_EQ(*attribution->events[0].revenue, 0.99);
+    ASSERT_EQ(revenue->purchases.size(), 1u);
+    EXPECT_EQ(revenue->purchases[0].transactionId, order);
+    EXPECT_EQ(revenue->purchases[0].itemId, kGemsXs);
+
+    std::map<std::string, int> sent;
+    for (const auto& [name, props] : analytics->events) ++sent[name];
+    EXPECT_EQ(sent["iap_pay_finish"], 1);
+    EXPECT_EQ(sent["store_reward"], 1);
+    EXPECT_EQ(sent["store_reward_error"], 1);
+    const DateTime after = ProxyManager::InterAdProxy()->GetSaveData().lastPurchaseTime;
+    EXPECT_GT(after.Ticks(), before.Ticks()) << "the interstitial pause starts with the payment";
+    Seconds(4.0);
+    for (const auto& [name, props] : analytics->events)
+        if (name == "store_reward")
+            EXPECT_EQ(props.value("result", ""), "success") << "the watch found nothing";
+
+    // The reward watch: a record still held after 3 s is reported as failed and dropped.
+    FailedReportStore::AddRecord("purchase_x_1", kGemsXs);
+    Iap().TryRecordRewardFail("purchase_x_1", kGemsXs, "order-1");
+    Seconds(3.5);
+    EXPECT_FALSE(FailedReportStore::HasRecord("purchase_x_1"));
+    int failed = 0;
+    for (const auto& [name, props] : analytics->events)
+        failed += name == "store_reward" && props.value("result", "") == "fail";
+    EXPECT_EQ(failed, 1);
+    StopShop();
+    Services::ServiceLocator::InstallAttribution(nullptr);
+    Services::ServiceLocator::InstallRevenueAnalytics(nullptr);
 }
 
 // Killed after the store took the payment and before the grant's save: the next start grants it
