@@ -161,18 +161,11 @@ TEST_F(SaveProblemNoticeTest, ADamagedSaveSetAsideIsToldWithTheCopyKept) {
     EXPECT_EQ(Notices(), std::vector<std::string>{SaveProblemNotice::DamagedLostText});
 }
 
-// A save cut to nothing is told as damaged; in an intact save, a player record with one byte
-// flipped is kept aside, started anew and told once (not a silent new game).
-TEST_F(SaveProblemNoticeTest, ASaveCutToNothingAndADamagedPlayerRecordAreTold) {
-    fs::create_directories(dir);
-    std::ofstream(dir / "save.db", std::ios::binary).flush();
+// In an intact save, a player record with a damaged byte is kept aside, started anew and told
+// once (not a silent new game).
+TEST_F(SaveProblemNoticeTest, ADamagedPlayerRecordInAnIntactSaveIsTold) {
     OpenSave();
-    ASSERT_GT(SaveProblemNotice::ShowIfNeeded(ui), 0);
-    Frames(1);
-    EXPECT_EQ(Notices(), std::vector<std::string>{SaveProblemNotice::DamagedLostText});
-    ui->CloseAllLoadedUIForms();
-    Frames(1);
-
+    EXPECT_EQ(SaveProblemNotice::ShowIfNeeded(ui), 0) << "the save itself is sound";
     Settings().SetString("UserProxy", R"({"CoinCount":4\u0030, "ChapterID": 2)");
     BaseProxy::ForgetUnreadable();
     DrelkGame::UserProxy user("UserProxy");

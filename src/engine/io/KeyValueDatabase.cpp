@@ -169,23 +169,11 @@ bool KeyValueDatabase::Open(const std::string& path) {
     m_SalvageLost = false;
     m_ReportedNewerWrite = false;
     m_LastAttemptMicros = WallClock::UtcNowMicros();
-    std::error_code ec;
     fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) SafeFile::MakeFolders(parent.string());
-    // A save cut to nothing opens as a new database without a word: it is damaged, set aside and
-    // told like one. (A journal with content beside it may still hold the save: that one opens.)
-    std::error_code sizeEc;
-    const bool cutToNothing =
-        fs::is_regular_file(path, sizeEc) && fs::file_size(path, sizeEc) == 0 && !sizeEc &&
-        !(fs::exists(path + "-wal", sizeEc) && fs::file_size(path + "-wal", sizeEc) > 0);
 
     std::string why;
-    Check check = OpenHandle(path, why);
-    if (check == Check::Ok && cutToNothing) {
-        why = "the file is empty";
-        check = Check::Damaged;
-    }
-    switch (check) {
+    switch (OpenHandle(path, why)) {
         case Check::Ok:
             m_Access = Access::Writable;
             return true;
