@@ -26,6 +26,7 @@ class CommonRewardsDialogTest : public ShippedDialogTest {
         Engine::ComponentRegistry::Register<ItemCells>("ItemCells");
         Engine::ComponentRegistry::Register<HorizontalCell>("HorizontalCell");
         Engine::ComponentRegistry::Register<RewardItemCellV1>("RewardItemCellV1");
+        Engine::ComponentRegistry::Register<GlowEffect>("GlowEffect");
     }
     CommonRewardsDialog* Open(std::vector<RewardItem> items, int options, std::string title = {}) {
         UIManager::CommonRewardsRequest request;
@@ -75,7 +76,6 @@ TEST_F(CommonRewardsDialogTest, AGivenTitleShowsAndATrailWithNothingToFlyClosesA
 }
 
 TEST_F(CommonRewardsDialogTest, AskedForGlowEachIconGetsOneBehindIt) {
-    Engine::ComponentRegistry::Register<GlowEffect>("GlowEffect");
     for (bool glow : {false, true}) {
         SCOPED_TRACE(glow ? "glow" : "plain");
         CommonRewardsDialog* d = Open({{3, "coin", 100}, {1001, "booster_gloves", 1}},

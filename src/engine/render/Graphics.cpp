@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+static_assert(sizeof(Color32) == 4, "the blur reads colours as four bytes");
+
 namespace {
 struct Pool {
     std::vector<std::shared_ptr<RenderTexture>> free;
@@ -33,41 +35,85 @@ void Copy(const Texture2D& src, RenderTexture& dst) {
             out[size_t(y) * w + x] = src.GetPixel(x * src.width() / w, y * src.height() / h);
 }
 
-// One box pass along a line of `n` pixels `stride` apart, edges clamped.
-void BoxLine(const Color32* in, Color32* out, int n, int stride, int r) {
-    int sum[4] = {0, 0, 0, 0};
-    auto at = [&](int i) -> const Color32& { return in[size_t(std::clamp(i, 0, n - 1)) * stride]; };
-    for (int i = -r; i <= r; ++i) {
-        const Color32& c = at(i);
-        sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
+// Box passes on the bytes of RGBA rows, with running sums. Division by the box's span is a
+// multiply and shift (off by one at most, which a blur does not show).
+struct Box {
+    int r;
+    uint32_t mul;  // sums stay below 2^16 (255 x 129), so the product fits 32 bits
+    explicit Box(int radius) : r(radius), mul((1u << 16) / uint32_t(2 * radius + 1) + 1u) {}
+    uint8_t Mean(uint32_t sum) const { return uint8_t(std::min<uint32_t>((sum * mul) >> 16, 255)); }
+};
+
+// Rows [y0, y1) across.
+void BoxAcross(const uint8_t* in, uint8_t* out, int w, int y0, int y1, const Box& b) {
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t* row = in + size_t(y) * w * 4;
+        uint8_t* dst = out + size_t(y) * w * 4;
+        uint32_t sum[4];
+        for (int c = 0; c < 4; ++c) {
+            sum[c] = uint32_t(b.r + 1) * row[c];
+            for (int k = 1; k <= b.r; ++k) sum[c] += row[std::min(k, w - 1) * 4 + c];
+        }
+        auto step = [&](int x, const uint8_t* add, const uint8_t* sub) {
+            for (int c = 0; c < 4; ++c) {
+                dst[x * 4 + c] = b.Mean(sum[c]);
+                sum[c] += add[c];
+                sum[c] -= sub[c];
+            }
+        };
+        // The middle needs no clamping at either end.
+        const int lo = std::min(b.r, w), hi = std::max(lo, w - b.r - 1);
+        for (int x = 0; x < lo; ++x) step(x, row + std::min(x + b.r + 1, w - 1) * 4, row);
+        for (int x = lo; x < hi; ++x) step(x, row + (x + b.r + 1) * 4, row + (x - b.r) * 4);
+        for (int x = hi; x < w; ++x) step(x, row + (w - 1) * 4, row + std::max(x - b.r, 0) * 4);
     }
-    const int span = 2 * r + 1;
-    for (int i = 0; i < n; ++i) {
-        Color32& o = out[size_t(i) * stride];
-        o = {uint8_t(sum[0] / span), uint8_t(sum[1] / span), uint8_t(sum[2] / span), uint8_t(sum[3] / span)};
-        const Color32 &add = at(i + r + 1), &sub = at(i - r);
-        sum[0] += add.r - sub.r, sum[1] += add.g - sub.g, sum[2] += add.b - sub.b, sum[3] += add.a - sub.a;
+}
+
+// Rows [y0, y1) down, whole rows at a time so memory is read in order.
+void BoxDown(const uint8_t* in, uint8_t* out, int w, int h, int y0, int y1, const Box& b) {
+    const size_t n = size_t(w) * 4;
+    std::vector<uint32_t> sum(n, 0);
+    for (int k = y0 - b.r; k <= y0 + b.r; ++k) {
+        const uint8_t* row = in + size_t(std::clamp(k, 0, h - 1)) * n;
+        for (size_t i = 0; i < n; ++i) sum[i] += row[i];
+    }
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t* add = in + size_t(std::min(y + b.r + 1, h - 1)) * n;
+        const uint8_t* sub = in + size_t(std::max(y - b.r, 0)) * n;
+        uint8_t* dst = out + size_t(y) * n;
+        for (size_t i = 0; i < n; ++i) {
+            dst[i] = b.Mean(sum[i]);
+            sum[i] += add[i];
+            sum[i] -= sub[i];
+        }
     }
 }
 
 void BlurPass(const Texture2D& src, RenderTexture& dst, int radius, int iterations, bool across) {
-    Copy(src, dst);
     const int w = dst.width(), h = dst.height();
-    if (radius <= 0 || w <= 0 || h <= 0) return;
-    std::vector<Color32>& px = dst.mutablePixels();
-    std::vector<Color32> tmp(px.size());
-    const int lines = across ? h : w;
-    const int chunks = std::min(lines, 16);
+    if (radius <= 0 || w <= 0 || h <= 0 || src.width() != w || src.height() != h) {
+        Copy(src, dst);
+        if (radius <= 0 || w <= 0 || h <= 0) return;
+    }
+    const Box box(radius);
+    const bool direct = &src != &dst && src.width() == w && src.height() == h;
+    // One pass reads the source as it is; more ping-pong through a copy.
+    std::vector<Color32> spare;
+    if (!direct || iterations > 1) spare = direct ? src.pixels() : dst.pixels();
+    std::vector<Color32>& to = dst.mutablePixels();
+    to.resize(size_t(w) * size_t(h));
+    const int chunks = std::max(1, std::min(h, BandPool::Get().threads() * 2));
     for (int it = 0; it < iterations; ++it) {
+        if (it > 0) spare.swap(to);
+        const Color32* from = it == 0 && direct && iterations == 1 ? src.pixels().data() : spare.data();
+        const auto* in = reinterpret_cast<const uint8_t*>(from);
+        auto* out = reinterpret_cast<uint8_t*>(to.data());
         BandPool::Get().Run(chunks, [&](int c) {
-            for (int l = c * lines / chunks; l < (c + 1) * lines / chunks; ++l) {
-                if (across)
-                    BoxLine(px.data() + size_t(l) * w, tmp.data() + size_t(l) * w, w, 1, radius);
-                else
-                    BoxLine(px.data() + l, tmp.data() + l, h, w, radius);
-            }
+            if (across)
+                BoxAcross(in, out, w, c * h / chunks, (c + 1) * h / chunks, box);
+            else
+                BoxDown(in, out, w, h, c * h / chunks, (c + 1) * h / chunks, box);
         });
-        px.swap(tmp);
     }
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/world/WorldCameras.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
@@ -38,6 +39,11 @@ void AppendMerged(DrawList& out, size_t firstOwn, std::vector<DrawCommand>&& cmd
 Renderer& SharedRenderer() {
     static Renderer r;
     return r;
+}
+
+std::map<const Camera*, std::shared_ptr<RenderTexture>>& HookedOutputs() {
+    static std::map<const Camera*, std::shared_ptr<RenderTexture>> outputs;
+    return outputs;
 }
 
 std::vector<ICameraImageHook*> ImageHooks(const Camera& cam) {
@@ -203,6 +209,9 @@ void RenderToTarget(Camera& cam) {
 void Collect(DrawList& out, int w, int h) {
     for (WorldRenderer* r : WorldRenderer::ActiveRenderers()) r->SetVisibleInternal(false);
     auto cams = Camera::allCameras();
+    for (auto it = HookedOutputs().begin(); it != HookedOutputs().end();)
+        it = std::find(cams.begin(), cams.end(), it->first) == cams.end() ? HookedOutputs().erase(it)
+                                                                          : std::next(it);
     for (Camera* c : cams)
         if (c->targetTexture()) RenderToTarget(*c);
     for (Camera* c : cams) {
@@ -218,7 +227,11 @@ void Collect(DrawList& out, int w, int h) {
         DrawCamera(*c, {float(w), float(h)}, own);
         auto image = RenderTexturePool::GetTemporary(w, h);
         SharedRenderer().RenderToTexture(own, *image);
-        auto result = std::make_shared<RenderTexture>(w, h);
+        // One output a camera, kept from frame to frame.
+        auto& result = HookedOutputs()[c];
+        if (!result || result->width() != w || result->height() != h)
+            result = std::make_shared<RenderTexture>(w, h);
+        result->SetFilterMode(FilterMode::Point);  // drawn pixel for pixel
         RunHooks(hooks, image, *result);
         result->Apply();
         DrawCommand quad;

@@ -54,6 +54,12 @@ void GlowEffect::GenerateGlowObject() {
     }
     baseImg = GetTextureFromSprite(*image->sprite());
     const int bw = baseImg->width(), bh = baseImg->height();
+    if (bw <= 0 || bh <= 0) {
+        // Nothing to glow, and the size ratios below would divide by zero.
+        Engine::Log::Warning("GlowEffect on " + gameObject()->name() + ": the sprite has no pixels");
+        baseImg.reset();
+        return;
+    }
     const int pad = static_cast<int>(glowRange * 10.0f);
     const int gw = bw + pad, gh = bh + pad;
     glowImg = std::make_shared<Engine::Texture2D>(gw, gh);
