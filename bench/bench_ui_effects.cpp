@@ -21,7 +21,11 @@ void BM_EffectsFrame(benchmark::State& state) {
     Renderer renderer;
     renderer.SetMaxThreads(int(state.range(0)));
     OffscreenTarget frame(450, 975);
+    const bool moving = state.range(1) != 0;
+    float shift = 0;
     for (auto _ : state) {
+        // A background that moves is blurred again; a still one keeps its blurred picture.
+        if (moving) scene.background->transform()->SetLocalPosition({shift = shift > 0 ? 0.0f : 0.01f, 0, 0});
         for (Graphic* g : scene.graphics) g->SetVerticesDirty();
         scene.holes->Refresh();
         Canvas::ForceUpdateCanvases();
@@ -35,6 +39,12 @@ void BM_EffectsFrame(benchmark::State& state) {
 
 }  // namespace
 
-// Arg: threads (8 = the budget's; 1 = the calling thread alone).
-BENCHMARK(BM_EffectsFrame)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Args: threads (8 = the budget's; 1 = the calling thread alone), and whether the blurred
+// background moves every frame (1) or stands still (0).
+BENCHMARK(BM_EffectsFrame)
+    ->Args({8, 0})
+    ->Args({8, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_MAIN();

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/render/FrameChangeCheck.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSources.h"
 #include "engine/render/Renderer.h"
@@ -41,8 +42,14 @@ Renderer& SharedRenderer() {
     return r;
 }
 
-std::map<const Camera*, std::shared_ptr<RenderTexture>>& HookedOutputs() {
-    static std::map<const Camera*, std::shared_ptr<RenderTexture>> outputs;
+// What a screen camera with image hooks put out last, and what it was made from.
+struct HookedOutput {
+    std::shared_ptr<RenderTexture> result;
+    FrameChangeCheck picture;
+    std::vector<std::pair<const void*, uint64_t>> hooks;
+};
+std::map<const Camera*, HookedOutput>& HookedOutputs() {
+    static std::map<const Camera*, HookedOutput> outputs;
     return outputs;
 }
 
@@ -225,15 +232,25 @@ void Collect(DrawList& out, int w, int h) {
         // made of it.
         DrawList own;
         DrawCamera(*c, {float(w), float(h)}, own);
-        auto image = RenderTexturePool::GetTemporary(w, h);
-        SharedRenderer().RenderToTexture(own, *image);
-        // One output a camera, kept from frame to frame.
-        auto& result = HookedOutputs()[c];
-        if (!result || result->width() != w || result->height() != h)
-            result = std::make_shared<RenderTexture>(w, h);
-        result->SetFilterMode(FilterMode::Point);  // drawn pixel for pixel
-        RunHooks(hooks, image, *result);
-        result->Apply();
+        HookedOutput& last = HookedOutputs()[c];
+        std::vector<std::pair<const void*, uint64_t>> keys;
+        bool reusable = last.result && last.result->width() == w && last.result->height() == h;
+        for (ICameraImageHook* hook : hooks) {
+            keys.emplace_back(hook, hook->ImageHookVersion());
+            reusable = reusable && keys.back().second != 0;
+        }
+        const bool pictureChanged = last.picture.Changed(own, w, h, {0, 0, 0, 0});
+        if (!reusable || pictureChanged || keys != last.hooks) {
+            if (!last.result || last.result->width() != w || last.result->height() != h)
+                last.result = std::make_shared<RenderTexture>(w, h);
+            last.result->SetFilterMode(FilterMode::Point);  // drawn pixel for pixel
+            auto image = RenderTexturePool::GetTemporary(w, h);
+            SharedRenderer().RenderToTexture(own, *image);
+            RunHooks(hooks, image, *last.result);
+            last.result->Apply();
+            last.hooks = std::move(keys);
+        }
+        std::shared_ptr<RenderTexture> result = last.result;
         DrawCommand quad;
         const Vector3 corners[4] = {{0, 0, 0}, {0, float(h), 0}, {float(w), float(h), 0}, {float(w), 0, 0}};
         const Vector4 uvs[4] = {{0, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 0, 0, 0}};

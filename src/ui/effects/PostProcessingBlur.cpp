@@ -44,6 +44,11 @@ void PostProcessingBlur::OnRenderImage(Engine::RenderTexture& source, Engine::Re
     Engine::RenderTexturePool::ReleaseTemporary(temp);
 }
 
+uint64_t PostProcessingBlur::ImageHookVersion() const {
+    const auto id = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(postprocessMaterial.get()));
+    return (id * 1000003u) ^ ((postprocessMaterial ? postprocessMaterial->version() : 0) + 1);
+}
+
 void PostProcessingBlur::OnEnable() {
     if (OnCamera()) return;  // the camera runs the hook
     if (!m_Layer) {

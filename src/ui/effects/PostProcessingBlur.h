@@ -26,6 +26,8 @@ class PostProcessingBlur : public Engine::MonoBehaviour, public Engine::ICameraI
     void OnEnable() override;
     void OnDisable() override;
     void OnRenderImage(Engine::RenderTexture& source, Engine::RenderTexture& destination) override;
+    // The blur depends on its source and its material alone.
+    uint64_t ImageHookVersion() const override;
 
     std::shared_ptr<Engine::Material> postprocessMaterial;  // design name
     // The stand-in's full-rect layer, made on its first enable; null on a real camera.

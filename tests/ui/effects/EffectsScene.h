@@ -35,6 +35,7 @@ namespace meshfx {
 struct EffectsScene {
     std::vector<Engine::Graphic*> graphics;  // every graphic whose mesh the effects rework
     DrelkGame::MultiRect* holes = nullptr;
+    Engine::GameObject* background = nullptr;  // the world picture under the blurring camera
 };
 
 // Rows of coloured stripes and dots: a picture whose blur shows.
@@ -90,6 +91,7 @@ inline EffectsScene BuildEffectsScene(int rows) {
     blur->postprocessMaterial->SetFloat("_BlurSize", 4);
     blur->postprocessMaterial->SetFloat("_Iterations", 1);
     GameObject* picture = GameObject::Create("Picture");
+    scene.background = picture;
     picture->AddComponent<SpriteRenderer>()->SetSprite(
         Sprite::Create(StripesTexture(int(W), int(H)), {0, 0, W, H}, {0.5f, 0.5f}, 100));
 
