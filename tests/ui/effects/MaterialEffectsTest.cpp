@@ -4,10 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderSources.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
+#include "engine/world/CameraImageHook.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldCameras.h"
 #include "support/UiTestFixture.h"
@@ -25,6 +27,19 @@ using namespace DrelkGame;
 using MaterialEffectsTest = uitest::UiTest;
 
 namespace {
+// Copies the camera's picture and counts its runs; `version` 0 asks to run every frame.
+class CountingHook : public MonoBehaviour, public ICameraImageHook {
+  public:
+    bool WantsUpdates() const override { return false; }
+    void OnRenderImage(RenderTexture& source, RenderTexture& destination) override {
+        ++runs;
+        Graphics::Blit(source, destination);
+    }
+    uint64_t ImageHookVersion() const override { return version; }
+    int runs = 0;
+    uint64_t version = 1;
+};
+
 // A sprite of w x h opaque pixels (alpha 0 where `clear` says) inside a larger atlas.
 std::shared_ptr<Sprite> AtlasSprite(int w, int h, int atX = 3, int atY = 5) {
     auto tex = std::make_shared<Texture2D>(w + 10, h + 12, Color32{9, 9, 9, 255});
@@ -258,4 +273,39 @@ TEST_F(MaterialEffectsTest, TheBlurRunsOnTheCamerasFinishedImage) {
     blur->SetEnabled(false);
     cam->Render();
     EXPECT_EQ(cam->targetTexture()->GetPixel(14, 20), sharpEdge) << "disabled: the image goes out unchanged";
+}
+
+TEST_F(MaterialEffectsTest, AStillScreenCameraPutsOutItsLastHookedPictureAgain) {
+    WorldCameras::EnsureRegistered();
+    Screen::SetSize(40, 40);
+    GameObject* camGo = GameObject::Create("Cam");
+    camGo->transform()->SetLocalPosition({0, 0, -10});
+    camGo->AddComponent<Camera>()->SetOrthographicSize(1);
+    auto* hook = camGo->AddComponent<CountingHook>();
+    GameObject* dot = GameObject::Create("Dot");
+    dot->AddComponent<SpriteRenderer>()->SetSprite(Sprite::Create(
+        std::make_shared<Texture2D>(10, 10, Color32{255, 255, 255, 255}), {0, 0, 10, 10}, {0.5f, 0.5f}, 20));
+    auto frame = [] {
+        DrawList list;
+        RenderSources::Collect(list, 40, 40);
+        return list;
+    };
+    frame();
+    frame();
+    EXPECT_EQ(hook->runs, 1) << "nothing changed";
+    hook->version = 2;
+    frame();
+    EXPECT_EQ(hook->runs, 2) << "the hook's settings changed";
+    dot->transform()->SetLocalPosition({0.1f, 0, 0});
+    frame();
+    EXPECT_EQ(hook->runs, 3) << "the picture changed";
+    hook->version = 0;
+    frame();
+    frame();
+    EXPECT_EQ(hook->runs, 5) << "a hook without a version runs every frame";
+    hook->SetEnabled(false);
+    const DrawList plain = frame();
+    EXPECT_EQ(hook->runs, 5);
+    ASSERT_FALSE(plain.commands.empty());
+    EXPECT_NE(plain.commands.back().texture, nullptr) << "the sprite draws as it is";
 }
