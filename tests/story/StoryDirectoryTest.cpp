@@ -323,6 +323,14 @@ TEST_F(StoryDirectoryTest, CellsShowTheirStatesAndTheStepByStepPlaceholder) {
     auto* bar = cell->doingArea->GetComponentInChildren<ChapterTaskBar>(true);
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->shownFill(), 0.5f);
+    // The percent is truncated, as on the home page: the same chapter reads the same in both.
+    for (auto [fill, text] : {std::pair{1.0f / 13, "7%"},
+                              {12.0f / 13, "92%"},
+                              {0.5f, "50%"},
+                              {0.29f, "29%"},
+                              {1.0f, "100%"},
+                              {0.0f, "0%"}})
+        EXPECT_EQ(ChapterTaskBar::PercentText(fill), text) << fill;
     // Completing an area that already shows runs its end at once.
     int ended = 0;
     cell->RefreshData(
