@@ -88,7 +88,7 @@ sed "s#SHOTS#$shots#g" "$data/scripts/phone_chapter2.txt" >"$tmp/phone.txt"
 "$bin" --headless --window 450x975 --data "$data" --save "$tmp/save_phone" --script "$tmp/phone.txt" \
   >"$tmp/out_phone" 2>/dev/null || fail "chapter 2: $(tail -2 "$tmp/out_phone")"
 for shot in home life_opening life_not_full home_unlimited life_unlimited board win_banner win_reward win_choice \
-  win_counting buy_booster c2_message_receive c2_message_end c2_image_choice; do
+  win_counting buy_booster c2_message_receive c2_message_end c2_image_choice c2_image_chosen; do
   [ -s "$shots/$shot.png" ] || fail "no screenshot $shot"
 done
 echo ok
