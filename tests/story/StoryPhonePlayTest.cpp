@@ -120,7 +120,11 @@ TEST_F(StoryPhonePlayTest, APictureChoiceGoesOnWithTheOptionTappedLastAndConfirm
     EXPECT_EQ(screen->chosenSelection()->Desc, "Blue");
     // The confirm button shows under the banner, never over its cells.
     Engine::Vector3 banner[4], confirm[4];
-    screen->transform()->Find(screen->SelectionsBanner)->gameObject()->rectTransform()->GetWorldCorners(banner);
+    screen->transform()
+        ->Find(screen->SelectionsBanner)
+        ->gameObject()
+        ->rectTransform()
+        ->GetWorldCorners(banner);
     screen->transform()->Find(screen->ConfirmBtn)->gameObject()->rectTransform()->GetWorldCorners(confirm);
     EXPECT_LT(confirm[1].y, banner[0].y) << "its top below the banner's bottom";
     screen->OnConfirmBtnClick();
