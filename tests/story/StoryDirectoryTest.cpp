@@ -261,11 +261,18 @@ TEST_F(StoryDirectoryTest, CoversSelectAndALaterOneSaysToFinishTheOnesBefore) {
     EXPECT_EQ(Cell(d, 7)->CoverBackground(), "atlas/StoryDirectory:cover_locked");
     EXPECT_FALSE(Cell(d, 7)->cellBottom->activeSelf());
 
-    // Another character's avatar shows its chapters (taps on locked characters too).
+    // Another character's avatar shows its chapters (taps on locked characters too), and a locked
+    // one says that it comes later; a met one says nothing.
     Tap(d->characterCellPool.GetItem(2)->btn);
     EXPECT_EQ(d->SelectedCharacter(), 1004);
     EXPECT_EQ(d->chapterCellPool.Count(), 2);
     EXPECT_EQ(d->tracked.back().value("action", ""), "bar_click");
+    Frames(2);
+    EXPECT_EQ(Toasts().size(), 2u);
+    EXPECT_EQ(Toasts().back(), StoryDirectoryArt::Localized(StoryDirSystemUI::kLockedCharacterText));
+    Tap(d->characterCellPool.GetItem(0)->btn);
+    Frames(2);
+    EXPECT_EQ(Toasts().size(), 2u);
 }
 
 TEST_F(StoryDirectoryTest, ReplayHidesThePanelUntilTheStoryComesBack) {
