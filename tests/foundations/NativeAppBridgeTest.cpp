@@ -80,8 +80,10 @@ TEST_F(AssetTest, VibrationFollowsTheSettingAndNothingRunsBeforeInit) {
     settings->SetBool("Setting.VibrateMuted", true);
     app.Vibrate();
     settings->SetBool("Setting.VibrateMuted", false);
-    EXPECT_TRUE(app.SendMail("a@b.c", "subject", "body"));
+    // Sent exactly when the phone side opened a composer (a machine without a mail program has none).
+    const bool sent = app.SendMail("a@b.c", "subject", "body");
     EXPECT_EQ(CallNames(), (std::vector<std::string>{"Vibrate", "SendMail"}));
+    EXPECT_EQ(sent, Services::ServiceLocator::Native().Calls().back().ok);
     EXPECT_EQ(Services::ServiceLocator::Native().Calls()[1].args,
               (std::vector<std::string>{"a@b.c", "subject", "body"}));
 }
