@@ -108,6 +108,28 @@ TEST_F(ReliveDialogTest, DiamondRevivesCostMoreWithinALevelAndWidenTheBar) {
     EXPECT_EQ(TextOf(d, MatchGameAddStepDialog::txtCostDiamond), "900");
 }
 
+// The dialog opens where the tiles were: a tap meant for a tile while it scales in spends nothing.
+TEST_F(ReliveDialogTest, TakesNoTapWhileItOpens) {
+    User().AddDiamond(10000, false);
+    auto data = std::make_shared<DrelkGame::ReliveDialogData>();
+    DrelkGame::UIExtension::OpenUIForm(ui, kRelive, data, true, false);
+    Frames(2);
+    auto* d = dynamic_cast<MatchGameAddStepDialog*>(Form(kRelive));
+    ASSERT_NE(d, nullptr);
+    const int before = Model().DiamondCount;
+    for (const char* path : {MatchGameAddStepDialog::diamondButton, MatchGameAddStepDialog::closeButton}) {
+        Click(d, path);
+        Frames(2);
+    }
+    EXPECT_EQ(Model().DiamondCount, before);
+    EXPECT_EQ(Form(kRelive), d);
+    EXPECT_EQ(calls["relive"], 0);
+    Seconds(0.8);
+    Click(d, MatchGameAddStepDialog::diamondButton);
+    Frames(2);
+    EXPECT_EQ(Model().DiamondCount, before - 900);
+}
+
 TEST_F(ReliveDialogTest, TheBackgroundsFollowTheLevelsDifficulty) {
     int position = 0;
     DrelkGame::TileGameLink::Get().levelPosition = [&] { return position; };

@@ -21,6 +21,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "match/board/BoosterBtn.h"
 #include "match/board/RecycleBin.h"
+#include "match/board/TileFxPool.h"
 #include "match/board/TileGameScene.h"
 #include "match/ui/TileGameUi.h"
 #include "player/lives/LiveCurrentCell.h"
@@ -97,6 +98,8 @@ void TileGameSceneLayout::Build(TileGameScene& s) {
             }
     s.layout.centerY = 1.6f;
     s.m_BoardRoot = Engine::GameObject::Create("Board", root);
+    // The board's effects are kept for reuse.
+    Engine::GameObject::Create("TileFxPool", root)->AddComponent<TileFxPool>();
     // The selected board background; it loads its picture when it starts.
     Sprite(root, "Backdrop", "", -1000, {0, 0, 20})->gameObject()->AddComponent<BackgroundChange>();
 

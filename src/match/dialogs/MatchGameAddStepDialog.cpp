@@ -192,8 +192,9 @@ void MatchGameAddStepDialog::Awake() {
             Log::Warning(Str("MatchGameAddStepDialog: no button '", path, "' in the dialog"));
             return;
         }
+        // The dialog opens where the tiles were: a tap meant for a tile must not buy a revive.
         button->onClick().Add([self, handler] {
-            if (self) (self.get()->*handler)();
+            if (self && self->TakesTaps()) (self.get()->*handler)();
         });
     };
     bind(diamondButton, &MatchGameAddStepDialog::ClickDiamondGet);
@@ -213,7 +214,7 @@ void MatchGameAddStepDialog::Awake() {
             continue;
         }
         button->onClick().Add([self, page] {
-            if (self) self->SwitchPage(page);
+            if (self && self->TakesTaps()) self->SwitchPage(page);
         });
     }
 }

@@ -163,6 +163,8 @@ class MatchGameAddStepDialog : public BaseDialog {
 
     std::shared_ptr<ReliveDialogData> m_Data;
     bool m_Paying = false;
+    // No tap counts while the dialog scales in.
+    bool TakesTaps() const { return !NeedAnimation || AnimationFinish; }
     int m_DefaultPages = 0;
 };
 

@@ -36,7 +36,7 @@ class TileFeedbackLayer : public Engine::MonoBehaviour {
     int combo = 0;
 
   private:
-    void Burst(Engine::Vector3 at, const char* sprite);
+    void Burst(Engine::Vector3 at, const char* sprite, const std::string& name);
 
     int m_Explosions = 0;
     float m_LastTripleTime = -1000.0f;
