@@ -183,11 +183,11 @@ void TileGameSceneLayout::Build(TileGameScene& s) {
     s.m_GoldText =
         UiText(gold->transform(), "num", {0, 0.5f}, {170, 0}, {150, 100}, 52, Engine::Color::white());
     gold->SetActive(false);
-    // The top bar's lives cell, on the right under the level label: its add button opens the
-    // get-life dialog.
+    // The top bar's lives cell, in the top right corner above the gold counter, clear of the
+    // difficulty label under the level: its add button opens the get-life dialog.
     if (LiveCurrentCell* lives = LiveCurrentCell::Create(hud->transform())) {
         lives->gameObject()->SetName("LiveCurrentCell");
-        UiRect(lives->gameObject(), {1, 1}, {-200, -320}, {280, 90});
+        UiRect(lives->gameObject(), {1, 1}, {-190, -70}, {280, 90});
     }
 
     Engine::GameObject* bottom = Engine::GameObject::CreateUI("BottomBtns", hud->transform());

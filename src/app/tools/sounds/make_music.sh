@@ -251,7 +251,7 @@ chime rivals_out_lo 0.4 880
 sox -R "$work/rivals_out_lo.wav" "$work/rivals_out_lo2.wav" pad 0.12 0
 sox -R -m "$work/rivals_out_hi.wav" "$work/rivals_out_lo2.wav" "$work/rivals_out.wav"
 ui rivals_out
-sox -R -n "${fmt[@]}" "$work/level_step.wav" synth 0.1 triangle 660-990 fade q 0.003 0.1 0.06
+sox -R -n "${fmt[@]}" "$work/level_step.wav" synth 0.16 triangle 660-990 fade q 0.003 0.16 0.09
 ui level_step
 sox -R -n "${fmt[@]}" "$work/ring_sinks.wav" synth 0.7 sine 1320-440 sine 2640-880 remix 1v0.8,2v0.2 fade q 0.01 0.7 0.4
 ui ring_sinks
