@@ -125,6 +125,14 @@ TEST_F(ReliveDialogTest, TakesNoTapWhileItOpens) {
     EXPECT_EQ(Form(kRelive), d);
     EXPECT_EQ(calls["relive"], 0);
     Seconds(0.8);
+    // One offer: the panel ends a margin under its bubble, with no empty band below.
+    auto bottomOf = [d](const char* path) {
+        auto* r = d->transform()->Find(path)->gameObject()->rectTransform();
+        return r->anchoredPosition().y - r->sizeDelta().y / 2;
+    };
+    ASSERT_TRUE(d->transform()->Find(MatchGameAddStepDialog::adBubble)->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(bottomOf(MatchGameAddStepDialog::imgPanelBg),
+                    bottomOf(MatchGameAddStepDialog::adBubble) - 60);
     Click(d, MatchGameAddStepDialog::diamondButton);
     Frames(2);
     EXPECT_EQ(Model().DiamondCount, before - 900);
