@@ -57,7 +57,8 @@ Engine::Button* PriceButton(Engine::Transform* parent, const char* name, const c
     using namespace MatchUiBuild;
     Engine::Button* b = ImageButton(parent, name, Sprite(sprite), {0.5f, 0.5f}, pos, {380, 150}, true);
     if (icon) Picture(b->transform(), "Icon", icon, {0.5f, 0.5f}, {-110, 4}, {90, 90});
-    Label(b->transform(), "Count", "", {0.5f, 1}, {0, 40}, {360, 60}, 40, Engine::Color::white());
+    // The amount sits inside the button's top corner: above it, it ran into the row of buttons above.
+    Label(b->transform(), "Count", "", {1, 1}, {-56, -26}, {100, 44}, 34, Engine::Color::white());
     Label(b->transform(), "Price", "", {0.5f, 0.5f}, {icon ? 40.0f : 0.0f, 0}, {260, 100}, 52,
           Engine::Color::white());
     return b;
@@ -79,7 +80,21 @@ bool BuyBoosterDialog::OpenFromBoard(BoosterType type, int levelNum,
 const DRShop* BuyBoosterDialog::GetShopDataByBoosterType(BoosterType type) {
     const int t = TypeIndex(type);
     const int id = t >= 1 && t <= 4 ? 16 + t : 16;
-    return IAPShopListDataManager::Instance().GetShopRowById(id);
+    const DRShop* row = IAPShopListDataManager::Instance().GetShopRowById(id);
+    if (!row) return nullptr;
+    // The money button sells the booster's own pack: an item row (type 9) that gives this booster.
+    // Any other row (a table that moved its rows) is refused, so no money buys something else.
+    bool givesBooster = false;
+    if (row->Type() == 9)
+        if (auto rewards = IAPShopListDataManager::ParseRewardString(row->Reward()))
+            for (const RewardItem& r : *rewards)
+                givesBooster = givesBooster || r.rewardID == BoosterStore::GetBoosterItemId(type);
+    if (!givesBooster) {
+        Engine::Log::Error(Engine::Str("BuyBoosterDialog: shop row ", id, " is not the pack of booster ", t,
+                                       "; no money offer"));
+        return nullptr;
+    }
+    return row;
 }
 
 Engine::GameObject* BuyBoosterDialog::Find(const char* path) const {

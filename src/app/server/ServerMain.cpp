@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -19,10 +20,15 @@
 namespace {
 
 const char* kUsage =
-    "usage: drelk-server --db FILE [--port N] [--config FILE] [--files DIR] [--session-seconds S]\n"
-    "--port 0 (the default) picks a free port; --config is the services settings file whose\n"
-    "\"signIn\" and \"social\" sections hold the credential keys (\"tokenKey\"); --files is served\n"
-    "under /files/, and its bundles.json answers the bundle list.\n";
+    "usage: drelk-server --db FILE|URI [--db-connections N] [--port N] [--config FILE] [--files DIR]\n"
+    "                    [--session-seconds S] [--clock-file FILE]\n"
+    "--db names a SQLite file, or a PostgreSQL database by its connection URI (postgresql://...);\n"
+    "without it the environment variable DRELK_DB names one. --db-connections (default 8) sizes\n"
+    "the pool of PostgreSQL connections. --port 0 (the default) picks a free port; --config is\n"
+    "the services settings file whose \"signIn\" and \"social\" sections hold the credential keys "
+    "(\"tokenKey\"); --files is served\n"
+    "under /files/, and its bundles.json answers the bundle list. --clock-file makes the server's\n"
+    "time the seconds since 1970 written in FILE, read at each request (for tests).\n";
 
 // The credential keys of the sign-in stand-ins, from the settings file the game reads too.
 bool ReadKeys(const std::string& path, DrelkServer::ServerSettings& s) {
@@ -43,12 +49,23 @@ bool ReadKeys(const std::string& path, DrelkServer::ServerSettings& s) {
     return true;
 }
 
+// The time written in `path`; the system's when the file does not read.
+int64_t FileClock(const std::string& path) {
+    std::ifstream in(path);
+    long long seconds = 0;
+    if (in >> seconds) return seconds;
+    std::fprintf(stderr, "drelk-server: the clock file %s does not read; the system time goes\n",
+                 path.c_str());
+    using namespace std::chrono;
+    return duration_cast<std::chrono::seconds>(system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     DrelkServer::ServerSettings settings;
     int port = 0;
-    std::string config;
+    std::string config, clockFile;
     std::vector<std::string> args(argv + 1, argv + argc);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -59,11 +76,15 @@ int main(int argc, char** argv) {
         } else if (a == "--port" && hasValue) {
             port = std::atoi(args[++i].c_str());
         } else if (a == "--db" && hasValue) {
-            settings.dbPath = args[++i];
+            settings.db = args[++i];
+        } else if (a == "--db-connections" && hasValue) {
+            settings.dbConnections = std::atoi(args[++i].c_str());
         } else if (a == "--config" && hasValue) {
             config = args[++i];
         } else if (a == "--files" && hasValue) {
             settings.filesDir = args[++i];
+        } else if (a == "--clock-file" && hasValue) {
+            clockFile = args[++i];
         } else if (a == "--session-seconds" && hasValue) {
             settings.sessionSeconds = std::atoll(args[++i].c_str());
         } else {
@@ -71,7 +92,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (settings.dbPath.empty() || port < 0 || port > 65535 || settings.sessionSeconds < 1) {
+    if (const char* env = std::getenv("DRELK_DB"); settings.db.empty() && env) settings.db = env;
+    if (settings.db.empty() || settings.dbConnections < 1 || settings.dbConnections > 1000 || port < 0 ||
+        port > 65535 || settings.sessionSeconds < 1) {
         std::fputs(kUsage, stderr);
         return 2;
     }
@@ -90,11 +113,15 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     DrelkServer::GameServer server(settings);
+    if (!clockFile.empty()) server.now = [clockFile] { return FileClock(clockFile); };
     std::string error;
     if (!server.Open(error)) {
-        std::fprintf(stderr, "drelk-server: cannot start: %s\n", error.c_str());
+        std::fprintf(stderr, "drelk-server: cannot start on %s: %s\n",
+                     DrelkServer::RedactedLocation(settings.db).c_str(), error.c_str());
         return 1;
     }
+    std::fprintf(stderr, "drelk-server: the store is %s\n",
+                 DrelkServer::RedactedLocation(settings.db).c_str());
     int bound = server.Bind(port);
     if (bound <= 0) {
         std::fprintf(stderr, "drelk-server: cannot listen on 127.0.0.1:%d\n", port);
