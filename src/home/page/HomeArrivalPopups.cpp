@@ -67,7 +67,10 @@ void HomeArrivalPopups::HandleDialogShow() {
     }
 
     if (level > 18 && (!s.DiscountStoreShown() || (s.FromHomeScene() && !s.FromWardrobe()))) {
-        s.Open(s.VibeThemeRunning() ? kVibeThemePackDialog : kDiscountStoreDialog, std::any(5));
+        if (s.VibeThemeRunning())
+            s.Open(kVibeThemePackDialog, s.VibeThemePackData());
+        else
+            s.Open(kDiscountStoreDialog, std::any(5));
         s.SetDiscountStoreShown();
     }
 
