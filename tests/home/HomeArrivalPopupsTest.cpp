@@ -33,6 +33,7 @@ struct World {
     int32_t coins = 0;
     bool streakReward = false;
     std::function<void()> oopsClose;
+    std::set<int32_t> missingForms;  // forms that do not ship
     std::vector<std::string> log;
 };
 
@@ -44,7 +45,11 @@ class FakeServices : public HomeArrivalServices {
     bool FromHomeScene() override { return w.fromHomeScene; }
     bool GetSetting(const std::string& key) override { return w.settings.count(key) > 0; }
     void SetSetting(const std::string& key) override { w.settings.insert(key); }
-    void Open(int32_t formId, std::any) override { w.log.push_back("open " + std::to_string(formId)); }
+    bool Open(int32_t formId, std::any) override {
+        if (w.missingForms.count(formId)) return false;
+        w.log.push_back("open " + std::to_string(formId));
+        return true;
+    }
     void OpenOopsReward(std::function<void()> onClose) override {
         w.log.push_back("oops dialog");
         w.oopsClose = std::move(onClose);
@@ -99,6 +104,16 @@ TEST(HomeArrivalPopupsTest, BoosterIntroductionsOnceAtTheirLevels) {
         const Log again = Arrive(w);
         EXPECT_EQ(std::count(again.begin(), again.end(), "open 10152"), 0) << "the mark keeps it once";
     }
+    // A form that does not ship leaves the mark unspent, so it shows once it ships.
+    World w;
+    w.level = 4;
+    w.missingForms = {10152};
+    Arrive(w);
+    EXPECT_FALSE(w.settings.count("Introduce4"));
+    w.missingForms.clear();
+    const Log shipped = Arrive(w);
+    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "open 10152"), 1);
+    EXPECT_TRUE(w.settings.count("Introduce4"));
 }
 
 TEST(HomeArrivalPopupsTest, PiggyBankAtLevelFifteenOnceThenItsLaterCases) {

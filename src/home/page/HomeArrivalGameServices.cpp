@@ -57,14 +57,15 @@ class GameArrivalServices : public HomeArrivalServices {
             settings->Save();
         }
     }
-    void Open(int32_t formId, std::any data) override {
+    bool Open(int32_t formId, std::any data) override {
         auto path = UIExtension::GetAssetPath(formId);
         auto* resource = Framework::Components::Get<Framework::ResourceComponent>();
         if (!path || !resource || resource->HasAsset(*path) == Framework::HasAssetResult::NotExist) {
             Engine::Log::Info(Engine::Str("HomeArrivalPopups: form ", formId, " is not open yet; skipped"));
-            return;
+            return false;
         }
         UIExtension::OpenUIForm(UIExtension::UI(), formId, std::move(data), true, false);
+        return true;
     }
 
     void UnlockCharactersOfPassedChapters() override {

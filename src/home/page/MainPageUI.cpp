@@ -291,8 +291,7 @@ void MainPageUI::LocalizeLabels() {
 void MainPageUI::OnInit(const std::any& userData) {
     UGuiForm::OnInit(userData);
     MakeParticleLayer();
-    if (ParticlesManager* effects = ParticlesManager::Instance())
-        if (Engine::Transform* button = transform()->Find(kTaskButton)) effects->SetTaskBtnPos(button);
+    if (Engine::Transform* button = transform()->Find(kTaskButton)) ParticlesManager::HandTaskBtn(button);
     BindButtons();
     HomeVipEntrance::Bind(this);
     BindSkinView();
