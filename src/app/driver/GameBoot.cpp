@@ -102,7 +102,8 @@ bool GameBoot::Boot(const DriverOptions& options) {
     InstallDriverHooks();
     // Scripted runs lock no finished task's look unless the script asks ("home lock-look"), so a
     // script that confirms a look never meets a lock by chance; a player's run draws the lock.
-    TaskLockPick::SetFixed(options.scriptFile.empty() ? std::nullopt : std::optional<int>(TaskLockPick::kNone));
+    TaskLockPick::SetFixed(options.scriptFile.empty() ? std::nullopt
+                                                      : std::optional<int>(TaskLockPick::kNone));
     return true;
 }
 

@@ -25,7 +25,9 @@ const DRSkins* SkinRow(int id) {
 }
 
 // The tables write 0 in MultiSkins for "none": only the flag makes a set.
-bool IsSet(const DRSkins* skin) { return skin && skin->IsMultiSkin() && !skin->MultiSkins().empty(); }
+bool IsSet(const DRSkins* skin) {
+    return skin && skin->IsMultiSkin() && !skin->MultiSkins().empty();
+}
 
 int PartSound(int part) {
     if (part >= 101 && part <= 103) return 2012;
