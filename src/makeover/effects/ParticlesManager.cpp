@@ -313,6 +313,12 @@ void ParticlesManager::HandTaskBtn(Engine::Transform* trans) {
     }
 }
 
+bool ParticlesManager::TaskBtnWorldPos(Engine::Vector3& out) const {
+    if (!m_TaskBtn) return false;
+    out = WorldPointOf(m_TaskBtn.get()) + Engine::Vector3(m_TaskBtnShift, 0, 0);
+    return true;
+}
+
 void ParticlesManager::PlayFlyTaskParticle(FlyTaskParticleType type, Engine::Vector3 startPos,
                                            std::function<void()> showDone, bool needAddTaskBtnPos) {
     StartCoroutine(FlyTask(type, startPos, std::move(showDone), needAddTaskBtnPos));

@@ -91,6 +91,8 @@ class ParticlesManager : public Engine::MonoBehaviour {
     // The home page hands its button at its start, which may come before start-up makes the
     // manager: then the manager takes it when it is made.
     static void HandTaskBtn(Engine::Transform* trans);
+    // The world point the next flight aims at (before its step right); false without a button.
+    bool TaskBtnWorldPos(Engine::Vector3& out) const;
     void PlayFlyTaskParticle(FlyTaskParticleType type, Engine::Vector3 startPos,
                              std::function<void()> showDone, bool needAddTaskBtnPos);
     Engine::Coroutine DelayCallBack(std::function<void()> callBack);
