@@ -222,11 +222,13 @@ void MainPageUI::OpenDecorationDialog(const DressUpTaskRef& model) {
             auto data = std::make_shared<DifferClickTaskCommonDialogData>();
             data->task = &task;
             data->SpineId = task.SpecialSpineId();
-            data->ConfirmBlock = [row = &task] {
+            // The bar (and with it a chapter's end) moves once the dialog and its bubbles are
+            // gone, not while they still stand over the page.
+            data->ConfirmBlock = [row = &task, refresh] {
                 if (MixAndMatchSkinBaseManager* composer = HomeCharacter::Composer())
                     composer->UnderTakeSpecialClickTask(*row);
+                refresh();
             };
-            data->closeAction = refresh;
             UIExtension::OpenUIForm(ui, UIFormType::SpecialClickTaskDialog, std::any(data), true, false);
             break;
         }
