@@ -159,7 +159,8 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     int TabBarSelectIndex() const override { return m_TabBarSelectIndex; }
     void ShowSkinView(bool show);
     void OnSkinCellClick(const DRSkins* data, HomeTaskSkinCell* cell);
-    void ConfirmChangeSkinView();
+    // unlock_tape: "diamond" or "ad" when the look was unlocked first, else empty.
+    void ConfirmChangeSkinView(const std::string& unlock_tape = {});  // design name
     void CloseSkinView() override;
     // The task's looks that need no other look, or whose look they build on is worn.
     static std::vector<const DRSkins*> SkinChoices(const DressUpTaskInfo& task,
