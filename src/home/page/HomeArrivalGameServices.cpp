@@ -14,6 +14,7 @@
 #include "shell/constant/Constant.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
+#include "shell/ui/UIFormType.h"
 #include "shop/GlobalVipDataManager.h"
 #include "shop/gifts/DiscountStoreDialog.h"
 #include "shop/gifts/NewPlayerGiftManager.h"
@@ -72,6 +73,11 @@ class GameArrivalServices : public HomeArrivalServices {
         WardrobeNewPlayerManager::Instance().UnlockCharactersOfPassedChapters();
     }
     bool TryShowWardrobeTrial() override {
+        // Never over the wardrobe itself: the trial offers a first visit.
+        auto* ui = UIExtension::UI();
+        if (UIExtension::GetUIForm(ui, UIFormType::WardrobeDialog) ||
+            UIExtension::GetUIForm(ui, UIFormType::WardrobeOneForm))
+            return false;
         return WardrobeNewPlayerManager::Instance().TryShowWardrobeTrial();
     }
     bool TakeNewUnlockedCharacter(int32_t& id) override {

@@ -1,5 +1,7 @@
 #include "home/page/MainPageUI.h"
 
+#include "home/frame/AddSliverCoinAnimHome.h"
+
 #include <cstdio>
 #include <string>
 
@@ -239,6 +241,25 @@ void MainPageUI::RefreshCurrencies() {
         coins->SetText(std::to_string(user->Model().CoinCount));
     if (Engine::Text* diamonds = TextAt(std::string(kDiamondCell) + "/Count"))
         diamonds->SetText(std::to_string(user->Model().DiamondCount));
+}
+
+void MainPageUI::ShowAddCrystalAnim(int num) {
+    Engine::Transform* t = transform()->Find(kGainAnim);
+    auto* anim = t ? t->gameObject()->GetComponent<AddSliverCoinAnimHome>() : nullptr;
+    Engine::Ref<MainPageUI> self(this);
+    auto refresh = [self] {
+        if (self) self->RefreshCrystalCount();
+    };
+    if (anim)
+        anim->ShowCrystalAnim(num, refresh);
+    else
+        refresh();
+}
+
+void MainPageUI::ShowAddSliverAnim(int num) {
+    Engine::Transform* t = transform()->Find(kGainAnim);
+    if (auto* anim = t ? t->gameObject()->GetComponent<AddSliverCoinAnimHome>() : nullptr)
+        anim->ShowAnim(num, nullptr);
 }
 
 void MainPageUI::RefreshCrystalCount() {
