@@ -26,6 +26,7 @@
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "support/PlayerUiFixture.h"
+#include "ui/input/ScrollViewNevigation.h"
 
 using namespace DrelkGame;
 
@@ -294,6 +295,7 @@ class CharmDialogTest : public WardrobeDialogTest {
   protected:
     void AfterStart() override {
         WardrobeDialogTest::AfterStart();
+        Engine::ComponentRegistry::Register<ScrollViewNevigation>("ScrollViewNevigation");
         LoadShippedTable<DRCharmReward>("CharmReward");
         provider->Add(CharacterCharmDialog::FormId, "ui", "CharacterCharmDialog");
         provider->Add(CharacterCharmDialog::RewardDialog, "ui", "CharmRewardDialog");
@@ -303,7 +305,10 @@ class CharmDialogTest : public WardrobeDialogTest {
         UIExtension::OpenUIForm(ui, CharacterCharmDialog::FormId, std::any(CharacterCharmDialogData{key, 1}),
                                 false, false);
         Frames(3);
-        return dynamic_cast<CharacterCharmDialog*>(Form(CharacterCharmDialog::FormId));
+        auto* d = dynamic_cast<CharacterCharmDialog*>(Form(CharacterCharmDialog::FormId));
+        if (!d)
+            for (const std::string& line : allLogs) ADD_FAILURE() << line;
+        return d;
     }
     static CharmRewardCell* Tier(CharacterCharmDialog* d, int level) {
         for (auto& cell : d->cells)
