@@ -19,6 +19,8 @@
 #include "shop/gifts/DiscountStoreDialog.h"
 #include "shop/gifts/NewPlayerGiftManager.h"
 #include "story/StoryLineManager.h"
+#include "themes/vibe/VibeThemeManager.h"
+#include "themes/vibe/VibeThemePackDialogData.h"
 
 namespace DrelkGame {
 
@@ -95,6 +97,15 @@ class GameArrivalServices : public HomeArrivalServices {
 
     bool DiscountStoreShown() override { return DiscountStoreDialog::HasShown(); }
     void SetDiscountStoreShown() override { DiscountStoreDialog::SetHasShown(true); }
+    // The offer is open while its home entry shows.
+    bool VibeThemeRunning() override { return VibeThemeManager::Instance().ShowIconId() >= 0; }
+    std::any VibeThemePackData() override {
+        auto data = std::make_shared<VibeThemePackDialogData>();
+        data->shopId = VibeThemeManager::Instance().GetId();
+        data->sourceType = 5;
+        data->themePos = VibeThemeManager::Instance().GetPos();
+        return data;
+    }
 
     bool NewPlayerGiftEntranceShown() override {
         return NewPlayerGiftManager::HasShownNewPlayerGiftEntrance();

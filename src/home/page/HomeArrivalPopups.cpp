@@ -66,8 +66,9 @@ void HomeArrivalPopups::HandleDialogShow() {
     }
 
     if (level > 18 && (!s.DiscountStoreShown() || (s.FromHomeScene() && !s.FromWardrobe()))) {
-        if (s.Open(s.VibeThemeRunning() ? kVibeThemePackDialog : kDiscountStoreDialog, std::any(5)))
-            s.SetDiscountStoreShown();
+        const bool shown = s.VibeThemeRunning() ? s.Open(kVibeThemePackDialog, s.VibeThemePackData())
+                                                : s.Open(kDiscountStoreDialog, std::any(5));
+        if (shown) s.SetDiscountStoreShown();
     }
 
     if (level > 6) {

@@ -79,6 +79,8 @@ class HomeArrivalServices {
     virtual bool DiscountStoreShown() { return false; }
     virtual void SetDiscountStoreShown() {}
     virtual bool VibeThemeRunning() { return false; }
+    // The vibe pack dialog's open data for the current phase.
+    virtual std::any VibeThemePackData() { return {}; }
 
     // New player gift.
     virtual bool NewPlayerGiftEntranceShown() { return false; }

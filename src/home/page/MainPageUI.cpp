@@ -354,6 +354,8 @@ void MainPageUI::OnOpen(const std::any& userData) {
     KillPanelSequence();
     AddEventListener(Constant::Event::SalesDialogPurchased, EventDelegate(this, &MainPageUI::OnSalesChanged),
                      "");
+    // Every grant, also one delivered again at start while the page shows, may sell a pack out.
+    AddEventListener(Constant::Event::UpdateShopInfo, EventDelegate(this, &MainPageUI::OnSalesChanged), "");
     RefreshSalesEntrances();
     TryShowTestButton();
     SetActiveAt(kThemeRedDot, ThemeHomeEntries::ThemeRedDot());
