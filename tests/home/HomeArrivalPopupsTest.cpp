@@ -35,6 +35,7 @@ struct World {
     bool vibeRunning = false;
     bool discountShown = false;
     std::function<void()> oopsClose;
+    std::set<int32_t> missingForms;  // forms that do not ship
     std::vector<std::string> log;
 };
 
@@ -46,9 +47,11 @@ class FakeServices : public HomeArrivalServices {
     bool FromHomeScene() override { return w.fromHomeScene; }
     bool GetSetting(const std::string& key) override { return w.settings.count(key) > 0; }
     void SetSetting(const std::string& key) override { w.settings.insert(key); }
-    void Open(int32_t formId, std::any data) override {
+    bool Open(int32_t formId, std::any data) override {
+        if (w.missingForms.count(formId)) return false;
         const auto* text = std::any_cast<std::string>(&data);
         w.log.push_back("open " + std::to_string(formId) + (text ? " " + *text : ""));
+        return true;
     }
     void OpenOopsReward(std::function<void()> onClose) override {
         w.log.push_back("oops dialog");
@@ -108,6 +111,16 @@ TEST(HomeArrivalPopupsTest, BoosterIntroductionsOnceAtTheirLevels) {
         const Log again = Arrive(w);
         EXPECT_EQ(std::count(again.begin(), again.end(), "open 10152"), 0) << "the mark keeps it once";
     }
+    // A form that does not ship leaves the mark unspent, so it shows once it ships.
+    World w;
+    w.level = 4;
+    w.missingForms = {10152};
+    Arrive(w);
+    EXPECT_FALSE(w.settings.count("Introduce4"));
+    w.missingForms.clear();
+    const Log shipped = Arrive(w);
+    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "open 10152"), 1);
+    EXPECT_TRUE(w.settings.count("Introduce4"));
 }
 
 TEST(HomeArrivalPopupsTest, PiggyBankAtLevelFifteenOnceThenItsLaterCases) {

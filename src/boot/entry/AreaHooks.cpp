@@ -44,6 +44,7 @@
 #include "shop/GlobalVipDataManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/PurchaseGuideCounters.h"
+#include "shop/PurchaseSuccessDialog.h"
 #include "shop/PurchaseSuccessParams.h"
 #include "shop/ShopState.h"
 #include "shop/gifts/StoryGiftManager.h"
@@ -223,6 +224,11 @@ void RegisterAreaHooks() {
     UIManager::SetRewardDialogs(
         {&CommonRewardsData::Open, &PurchaseSuccessParams::Open, &VelmoraSeasonRewardDialog::Open});
     UGuiForm::SetCloseTracker(&GameEventTracker::TrackFormClose);
+    PurchaseSuccessDialog::SetHomeCrystalGain([](int num) {
+        if (auto* main =
+                dynamic_cast<MainPageUI*>(UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI)))
+            main->ShowAddCrystalAnim(num);
+    });
     SceneTransition::SetStoryAssetLoader([](int chapterId, const Framework::LoadAssetCallbacks& callbacks) {
         PrefabPoolManager* pool = PrefabPoolManager::Instance();
         if (!pool) return false;

@@ -14,6 +14,7 @@
 #include "shell/constant/Constant.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
+#include "shell/ui/UIFormType.h"
 #include "shop/GlobalVipDataManager.h"
 #include "shop/gifts/DiscountStoreDialog.h"
 #include "shop/gifts/NewPlayerGiftManager.h"
@@ -59,20 +60,26 @@ class GameArrivalServices : public HomeArrivalServices {
             settings->Save();
         }
     }
-    void Open(int32_t formId, std::any data) override {
+    bool Open(int32_t formId, std::any data) override {
         auto path = UIExtension::GetAssetPath(formId);
         auto* resource = Framework::Components::Get<Framework::ResourceComponent>();
         if (!path || !resource || resource->HasAsset(*path) == Framework::HasAssetResult::NotExist) {
             Engine::Log::Info(Engine::Str("HomeArrivalPopups: form ", formId, " is not open yet; skipped"));
-            return;
+            return false;
         }
         UIExtension::OpenUIForm(UIExtension::UI(), formId, std::move(data), true, false);
+        return true;
     }
 
     void UnlockCharactersOfPassedChapters() override {
         WardrobeNewPlayerManager::Instance().UnlockCharactersOfPassedChapters();
     }
     bool TryShowWardrobeTrial() override {
+        // Never over the wardrobe itself: the trial offers a first visit.
+        auto* ui = UIExtension::UI();
+        if (UIExtension::GetUIForm(ui, UIFormType::WardrobeDialog) ||
+            UIExtension::GetUIForm(ui, UIFormType::WardrobeOneForm))
+            return false;
         return WardrobeNewPlayerManager::Instance().TryShowWardrobeTrial();
     }
     bool TakeNewUnlockedCharacter(int32_t& id) override {
