@@ -16,6 +16,13 @@
 using namespace DrelkGame;
 using FullLink = DrelkGame::RichText::HyperlinkText;
 
+namespace Engine {
+// Boxes in failure messages as numbers.
+static void PrintTo(const Rect& r, std::ostream* out) {
+    *out << "(" << r.x << ", " << r.y << ") " << r.width << " x " << r.height;
+}
+}  // namespace Engine
+
 namespace {
 
 // The centre of the mesh between two vertices, in the label's local units.
