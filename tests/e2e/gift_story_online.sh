@@ -6,19 +6,11 @@
 # the rewards are there once, the purchase count is up by exactly one and the store keeps nothing
 # unconfirmed. $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
-server_bin="$(dirname "$bin")/drelk-server"
 tables_bin="$(dirname "$bin")/drelk-tables"
-server_pid=
-stop_server() { [ -z "$server_pid" ] || { kill -9 "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null; server_pid=; }; }
-trap 'stop_server; [ -n "${KEEP:-}" ] || rm -rf "$tmp"' EXIT
+. "$(dirname "$0")/../support/e2e_server.sh"
 mkdir -p "$tmp/files"
 cp "$(dirname "$0")/../fixtures/shop/story_gift_offer.json" "$tmp/files/story_gift.json"
-"$server_bin" --port 0 --db "$tmp/server.db" --config "$data/config/services.json" --files "$tmp/files" \
-  >"$tmp/server.out" 2>"$tmp/server.log" &
-server_pid=$!
-for _ in $(seq 1 200); do grep -q listening "$tmp/server.out" 2>/dev/null && break; sleep 0.05; done
-url="http://$(sed -n 's/^listening on //p' "$tmp/server.out")"
-[ "$url" != "http://" ] || fail "drelk-server did not start: $(cat "$tmp/server.log")"
+start_server --files "$tmp/files"
 
 # The shipped story directory lists every chapter after the first, and a directory chapter's end
 # asks for no story gift; in this copy chapter 2 is no directory chapter, so its end asks.

@@ -6,19 +6,7 @@
 # phone keeps its save, and the next pause, with the server back on the same database, lands.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
-server_bin="$(dirname "$bin")/drelk-server"
-server_pid=
-start_server() {
-  # A fresh file, so that the wait below never reads the port of the server before.
-  rm -f "$tmp/server.out"
-  "$server_bin" --port 0 --db "$tmp/server.db" --config "$data/config/services.json" >"$tmp/server.out" 2>>"$tmp/server.log" &
-  server_pid=$!
-  for _ in $(seq 1 200); do grep -q listening "$tmp/server.out" 2>/dev/null && break; sleep 0.05; done
-  url="http://$(sed -n 's/^listening on //p' "$tmp/server.out")"
-  [ "$url" != "http://" ] || fail "drelk-server did not start: $(cat "$tmp/server.log")"
-}
-stop_server() { [ -z "$server_pid" ] || { kill -9 "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null; server_pid=; }; }
-trap 'stop_server; [ -n "${KEEP:-}" ] || rm -rf "$tmp"' EXIT
+. "$(dirname "$0")/../support/e2e_server.sh"
 online() { "$bin" --headless --window 450x975 --data "$data" --save "$2" --server "$url" --script "$1" >"$3" 2>/dev/null; }
 # A field of the player record, or a preference, in the last dump-save of an output file.
 saved() {
@@ -71,7 +59,9 @@ kill -STOP "$server_pid"
 printf '%s\nseconds 1\npause\nnet-idle 20\ndump-save\n' "$home" >"$tmp/a3.txt"
 online "$tmp/a3.txt" "$tmp/a" "$tmp/a3" &
 game=$!
-sleep 3
+# The kill comes once the upload (the save: a kilobyte and more, where other posts take a few
+# hundred bytes) waits in the stopped server.
+await_request 1000 120 || fail "phone A posted no upload to the stopped server (bytes waiting:${queued:- none}; $(tail -2 "$tmp/a3"))"
 stop_server
 wait $game || fail "phone A with the server gone: $(tail -2 "$tmp/a3")"
 [ "$(saved "$tmp/a3" CoinCount)" = "$coins" ] || fail "phone A lost coins when the server died"

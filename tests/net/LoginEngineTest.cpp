@@ -5,7 +5,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "engine/io/KeyValueDatabase.h"
 #include "engine/time/WallClock.h"
@@ -292,14 +291,17 @@ TEST_F(LoginEngineTest, AFailedOrRefusedLoginOpensTheFailureDialogAndChangesNoth
 
 // The server on its own: credentials and sessions it must refuse.
 TEST_F(LoginEngineTest, TheServerRefusesReplayedExpiredForgedCredentialsAndUnknownSessions) {
+    // The server's clock stands where the test puts it: a session ends when the test says so, not
+    // when a loaded machine happens to be slow.
+    const int64_t now = Engine::WallClock::UtcNowSeconds();
     server->Stop();
-    StartServer({"--session-seconds", "1"});
+    server->SetClock(now);
+    StartServer({"--session-seconds", "60", "--clock-file", server->ClockFile().string()});
     httplib::Client http("127.0.0.1", server->port);
     auto post = [&](const std::string& path, const nlohmann::json& body, const std::string& cookie = "null") {
         auto r = http.Post(path.c_str(), {{"cookie", cookie}}, body.dump(), "application/json");
         return r ? nlohmann::json::parse(r->body, nullptr, false) : nlohmann::json();
     };
-    const int64_t now = Engine::WallClock::UtcNowSeconds();
     auto login = [&](const std::string& key, int64_t exp, const std::string& nonce) {
         Services::TokenClaims c{"player.9", nonce, now, exp};
         return post("/a/gb/open/user/login", {{"login_type", "apple"},
@@ -327,9 +329,15 @@ TEST_F(LoginEngineTest, TheServerRefusesReplayedExpiredForgedCredentialsAndUnkno
     EXPECT_EQ(refused["error_code"], 1301);
     EXPECT_EQ(refused["data"]["user_info"]["coin"], 2);
     EXPECT_EQ(refused["data"]["revision"], 3);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    server->SetClock(now + 59);
+    mine["revision"] = 3;
+    EXPECT_EQ(post("/a/gb/open/user/info-update", mine, "auth_token=" + token)["error_code"], 0)
+        << "a second before its end the session holds";
+    server->SetClock(now + 60);
     EXPECT_EQ(post("/a/gb/open/user/info-update", upload, "auth_token=" + token)["error_code"], 1202)
         << "expired";
+    EXPECT_EQ(post("/a/gb/open/user/info-update", upload, "auth_token=" + token)["error_code"], 1201)
+        << "an expired session is forgotten";
     std::string big(1100000, 'x');
     auto r = http.Post("/a/gb/open/user/login", big, "application/json");
     ASSERT_TRUE(r);

@@ -1,7 +1,8 @@
 #pragma once
 // Runs the game server (build/<preset>/bin/drelk-server) on 127.0.0.1 and a port it picks, with a
 // fresh database and the test credential keys, for the tests that talk to it; stops it (or kills
-// it) on the way out. The database survives Restart.
+// it) on the way out. The database survives Restart. `db` names another database (a PostgreSQL
+// URI, which several processes may share).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 
 #include <fcntl.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,7 +26,8 @@ inline constexpr const char* kTestSocialKey = "test-social-key-94d2a7e5";
 
 class DrelkServerProcess {
   public:
-    explicit DrelkServerProcess(std::filesystem::path folder) : m_Folder(std::move(folder)) {
+    explicit DrelkServerProcess(std::filesystem::path folder, std::string db = {})
+        : m_Folder(std::move(folder)), m_Db(db.empty() ? (m_Folder / "server.db").string() : std::move(db)) {
         std::filesystem::create_directories(m_Folder / "files");
         std::ofstream(m_Folder / "config.json")
             << "{\"signIn\":{\"tokenKey\":\"" << kTestPlatformKey << "\"},\"social\":{\"tokenKey\":\""
@@ -40,7 +43,7 @@ class DrelkServerProcess {
                                          "--port",
                                          "0",
                                          "--db",
-                                         (m_Folder / "server.db").string(),
+                                         m_Db,
                                          "--config",
                                          (m_Folder / "config.json").string(),
                                          "--files",
@@ -80,6 +83,7 @@ class DrelkServerProcess {
     void Stop() { Signal(SIGTERM); }
     // The way a crash ends it: no chance to answer what is under way.
     void Kill() { Signal(SIGKILL); }
+    pid_t Pid() const { return m_Pid; }
     // Stops the process (it answers nothing until killed or continued); returns once it stands.
     void Pause() {
         if (m_Pid <= 0) return;
@@ -95,6 +99,14 @@ class DrelkServerProcess {
     bool Restart(std::vector<std::string> extra = {}) {
         Stop();
         return Start(std::move(extra));
+    }
+    // The server's time when it runs with --clock-file ClockFile(): seconds since 1970, replaced
+    // whole so that it never reads a half-written number.
+    std::filesystem::path ClockFile() const { return m_Folder / "clock"; }
+    void SetClock(int64_t seconds) {
+        const std::filesystem::path next = m_Folder / "clock.next";
+        std::ofstream(next) << seconds << "\n";
+        std::filesystem::rename(next, ClockFile());
     }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
     std::filesystem::path Folder() const { return m_Folder; }
@@ -120,6 +132,7 @@ class DrelkServerProcess {
         m_Out = -1;
     }
     std::filesystem::path m_Folder;
+    std::string m_Db;
     int m_Out = -1;
     pid_t m_Pid = 0;
 };

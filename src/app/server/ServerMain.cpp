@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,9 +21,11 @@ namespace {
 
 const char* kUsage =
     "usage: drelk-server --db FILE [--port N] [--config FILE] [--files DIR] [--session-seconds S]\n"
+    "                    [--clock-file FILE]\n"
     "--port 0 (the default) picks a free port; --config is the services settings file whose\n"
     "\"signIn\" and \"social\" sections hold the credential keys (\"tokenKey\"); --files is served\n"
-    "under /files/, and its bundles.json answers the bundle list.\n";
+    "under /files/, and its bundles.json answers the bundle list. --clock-file makes the server's\n"
+    "time the seconds since 1970 written in FILE, read at each request (for tests).\n";
 
 // The credential keys of the sign-in stand-ins, from the settings file the game reads too.
 bool ReadKeys(const std::string& path, DrelkServer::ServerSettings& s) {
@@ -43,12 +46,23 @@ bool ReadKeys(const std::string& path, DrelkServer::ServerSettings& s) {
     return true;
 }
 
+// The time written in `path`; the system's when the file does not read.
+int64_t FileClock(const std::string& path) {
+    std::ifstream in(path);
+    long long seconds = 0;
+    if (in >> seconds) return seconds;
+    std::fprintf(stderr, "drelk-server: the clock file %s does not read; the system time goes\n",
+                 path.c_str());
+    using namespace std::chrono;
+    return duration_cast<std::chrono::seconds>(system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     DrelkServer::ServerSettings settings;
     int port = 0;
-    std::string config;
+    std::string config, clockFile;
     std::vector<std::string> args(argv + 1, argv + argc);
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -64,6 +78,8 @@ int main(int argc, char** argv) {
             config = args[++i];
         } else if (a == "--files" && hasValue) {
             settings.filesDir = args[++i];
+        } else if (a == "--clock-file" && hasValue) {
+            clockFile = args[++i];
         } else if (a == "--session-seconds" && hasValue) {
             settings.sessionSeconds = std::atoll(args[++i].c_str());
         } else {
@@ -90,6 +106,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     DrelkServer::GameServer server(settings);
+    if (!clockFile.empty()) server.now = [clockFile] { return FileClock(clockFile); };
     std::string error;
     if (!server.Open(error)) {
         std::fprintf(stderr, "drelk-server: cannot start: %s\n", error.c_str());
