@@ -1,6 +1,9 @@
-// Requests to drelk-server on loopback: guest logins, full-save uploads and server-time posts.
-// Each reports requests per second and its 99th percentile answer time (p99_ms); the budget is a
-// full-save upload answered in under 20 ms.
+// Requests to drelk-server on loopback: guest logins, full-save uploads and server-time posts, by
+// four clients at once, on three set-ups: a SQLite file and one process; a PostgreSQL database and
+// one process; the same database and two processes, the clients spread over them. Each reports
+// requests per second and its 99th percentile answer time (p99_ms); a table of the three rows
+// closes the run. The budget is a full-save upload answered in under 20 ms on every row, and two
+// processes no slower than one.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <httplib.h>
@@ -10,8 +13,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,14 +28,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// drelk-server in a fresh folder, for the whole run.
+constexpr int kClients = 4;
+
+// One drelk-server process on `db`, for the whole run.
 class Server {
   public:
-    Server() {
-        m_Folder = fs::temp_directory_path() / ("drelk-bench-server-" + std::to_string(getpid()));
-        fs::create_directories(m_Folder);
+    explicit Server(const std::string& db) {
         std::string exe = (fs::path(DRELK_DATA).parent_path() / "drelk-server").string();
-        std::string db = (m_Folder / "server.db").string();
         int out[2];
         if (pipe(out) != 0) return;
         m_Pid = fork();
@@ -53,19 +59,85 @@ class Server {
             waitpid(m_Pid, nullptr, 0);
         }
         if (m_Out >= 0) close(m_Out);
-        fs::remove_all(m_Folder);
     }
     int port = 0;
 
   private:
-    fs::path m_Folder;
     pid_t m_Pid = -1;
     int m_Out = -1;
 };
 
-Server& TheServer() {
-    static Server server;
-    return server;
+// The first line the scratch PostgreSQL script prints for `args`; "" when it fails.
+std::string ScratchPostgres(const std::string& args) {
+    FILE* p = popen(("bash " DRELK_SCRATCH_POSTGRES " " + args + " 2>/dev/null").c_str(), "r");
+    if (!p) return {};
+    std::string out;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    if (pclose(p) != 0) return {};
+    if (auto nl = out.find('\n'); nl != std::string::npos) out.resize(nl);
+    return out;
+}
+
+struct Setup {
+    const char* name;
+    bool postgres;
+    int processes;
+};
+constexpr Setup kSetups[] = {
+    {"sqlite_1process", false, 1},
+    {"postgresql_1process", true, 1},
+    {"postgresql_2processes", true, 2},
+};
+
+// Every server and database of the run, made on first use and ended at exit.
+class Servers {
+  public:
+    ~Servers() {
+        m_Servers.clear();
+        if (!m_PgUri.empty()) ScratchPostgres("stop " + m_PgDir.string());
+        fs::remove_all(m_Folder);
+    }
+    // The ports of a set-up's processes; empty when it cannot run here.
+    const std::vector<int>& Ports(const Setup& s) {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        auto it = m_Ports.find(s.name);
+        if (it != m_Ports.end()) return it->second;
+        std::vector<int>& ports = m_Ports[s.name];
+        fs::create_directories(m_Folder);
+        std::string db = (m_Folder / (std::string(s.name) + ".db")).string();
+        if (s.postgres) {
+            if (m_PgUri.empty() && !m_PgTried) {
+                m_PgTried = true;
+                m_PgUri = ScratchPostgres("start " + m_PgDir.string() + " " + std::to_string(getpid()));
+            }
+            db = m_PgUri.empty() ? "" : ScratchPostgres("createdb " + m_PgDir.string() + " " + s.name);
+            if (db.empty()) return ports;
+        }
+        for (int i = 0; i < s.processes; ++i) {
+            m_Servers.push_back(std::make_unique<Server>(db));
+            if (m_Servers.back()->port <= 0) {
+                ports.clear();
+                return ports;
+            }
+            ports.push_back(m_Servers.back()->port);
+        }
+        return ports;
+    }
+
+  private:
+    fs::path m_Folder = fs::temp_directory_path() / ("drelk-bench-server-" + std::to_string(getpid()));
+    fs::path m_PgDir = "/tmp/drelk-bench-pg-" + std::to_string(getpid());
+    std::string m_PgUri;
+    bool m_PgTried = false;
+    std::vector<std::unique_ptr<Server>> m_Servers;
+    std::map<std::string, std::vector<int>> m_Ports;
+    std::mutex m_Lock;
+};
+
+Servers& TheServers() {
+    static Servers servers;
+    return servers;
 }
 
 nlohmann::json GuestLogin() {
@@ -116,15 +188,75 @@ nlohmann::json FullSave() {
             {"StoryLineID", 7}};
 }
 
-// Posts `body` as fast as it answers; reports the rate and the 99th percentile.
-template <class Body>
-void Run(benchmark::State& state, const std::string& path, Body body, const std::string& cookie = "null") {
-    httplib::Client http("127.0.0.1", TheServer().port);
+// The answer times and the wall time of a benchmark's last run, over all its clients.
+struct Record {
+    std::vector<double> ms;
+    double seconds = 0;
+};
+std::mutex g_RecordsLock;
+std::map<std::string, Record> g_Records;  // "set-up/kind"
+
+double P99(std::vector<double> ms) {
+    if (ms.empty()) return 0;
+    std::sort(ms.begin(), ms.end());
+    return ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+}
+
+enum class Kind { Login, Upload, ServerTime };
+constexpr const char* kKindNames[] = {"login", "upload", "server_time"};
+
+// One client posting as fast as it is answered, to the process its number falls on.
+void Run(benchmark::State& state, const Setup& setup, Kind kind) {
+    const std::string key = std::string(setup.name) + "/" + kKindNames[static_cast<int>(kind)];
+    if (state.thread_index() == 0) {
+        std::lock_guard<std::mutex> lock(g_RecordsLock);
+        g_Records[key] = Record{};
+    }
+    const std::vector<int>& ports = TheServers().Ports(setup);
+    if (ports.empty()) {
+        state.SkipWithError("this set-up does not run here (no PostgreSQL?)");
+        return;
+    }
+    httplib::Client http("127.0.0.1", ports[static_cast<size_t>(state.thread_index()) % ports.size()]);
     http.set_keep_alive(true);
     http.set_tcp_nodelay(true);
+    std::string path, cookie = "null";
+    nlohmann::json body;
+    int64_t revision = 0;
+    switch (kind) {
+        case Kind::Login:
+            path = "/a/gb/open/user/login";
+            body = GuestLogin();
+            break;
+        case Kind::ServerTime:
+            path = "/a/fit/game/system/current_time";
+            body = {{"time_zone", "GMT+00:00"}};
+            break;
+        case Kind::Upload: {
+            // Each client its own account; each upload names the revision the one before it made.
+            auto login = http.Post("/a/gb/open/user/login", GuestLogin().dump(), "application/json");
+            if (!login) {
+                state.SkipWithError("no server");
+                return;
+            }
+            cookie =
+                "auth_token=" + nlohmann::json::parse(login->body)["data"]["auth_token"].get<std::string>();
+            path = "/a/gb/open/user/info-update";
+            body = {{"time_zone", "GMT+00:00"}, {"user_info", FullSave()}, {"revision", 0}};
+            state.counters["body_kb"] = benchmark::Counter(static_cast<double>(body.dump().size()) / 1024.0,
+                                                           benchmark::Counter::kAvgThreads);
+            break;
+        }
+    }
+    const std::string fixed = body.dump();
     std::vector<double> ms;
+    const auto began = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        std::string text = body();
+        std::string text = fixed;
+        if (kind == Kind::Upload) {
+            body["revision"] = revision++;
+            text = body.dump();
+        }
         auto start = std::chrono::steady_clock::now();
         auto r = http.Post(path.c_str(), {{"cookie", cookie}}, text, "application/json");
         ms.push_back(
@@ -135,44 +267,51 @@ void Run(benchmark::State& state, const std::string& path, Body body, const std:
         }
         benchmark::DoNotOptimize(r->body);
     }
-    std::sort(ms.begin(), ms.end());
-    state.counters["p99_ms"] = ms.empty() ? 0 : ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    state.counters["p99_ms"] = benchmark::Counter(P99(ms), benchmark::Counter::kAvgThreads);
     state.SetItemsProcessed(state.iterations());
+    std::lock_guard<std::mutex> lock(g_RecordsLock);
+    Record& record = g_Records[key];
+    record.ms.insert(record.ms.end(), ms.begin(), ms.end());
+    record.seconds = std::max(record.seconds, seconds);
 }
 
-void BM_Login(benchmark::State& state) {
-    const std::string body = GuestLogin().dump();
-    Run(state, "/a/gb/open/user/login", [&] { return body; });
-}
-
-void BM_FullSaveUpload(benchmark::State& state) {
-    httplib::Client http("127.0.0.1", TheServer().port);
-    auto login = http.Post("/a/gb/open/user/login", GuestLogin().dump(), "application/json");
-    if (!login) {
-        state.SkipWithError("no server");
-        return;
+// The three rows: requests per second and p99 of each kind.
+void PrintRows() {
+    std::printf("\n%-24s %12s %8s %12s %8s %14s %8s\n", "server", "logins/s", "p99 ms", "uploads/s", "p99 ms",
+                "server-time/s", "p99 ms");
+    for (const Setup& s : kSetups) {
+        std::printf("%-24s", s.name);
+        for (const char* kind : kKindNames) {
+            auto it = g_Records.find(std::string(s.name) + "/" + kind);
+            if (it == g_Records.end() || it->second.ms.empty() || it->second.seconds <= 0) {
+                std::printf(" %12s %8s", "-", "-");
+                continue;
+            }
+            const Record& r = it->second;
+            std::printf(" %12.0f %8.2f", static_cast<double>(r.ms.size()) / r.seconds, P99(r.ms));
+        }
+        std::printf("\n");
     }
-    std::string token = nlohmann::json::parse(login->body)["data"]["auth_token"];
-    nlohmann::json body = {{"time_zone", "GMT+00:00"}, {"user_info", FullSave()}, {"revision", 0}};
-    int64_t revision = 0;
-    state.counters["body_kb"] = static_cast<double>(body.dump().size()) / 1024.0;
-    // Each upload names the revision the one before it made, as the game does.
-    Run(
-        state, "/a/gb/open/user/info-update",
-        [&] {
-            body["revision"] = revision++;
-            return body.dump();
-        },
-        "auth_token=" + token);
-}
-
-void BM_ServerTime(benchmark::State& state) {
-    Run(state, "/a/fit/game/system/current_time", [] { return std::string(R"({"time_zone":"GMT+00:00"})"); });
+    std::fflush(stdout);
 }
 
 }  // namespace
 
-BENCHMARK(BM_Login)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_FullSaveUpload)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_ServerTime)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (const Setup& s : kSetups)
+        for (int k = 0; k < 3; ++k)
+            benchmark::RegisterBenchmark(
+                (std::string("BM_") + kKindNames[k] + "/" + s.name).c_str(),
+                [&s, k](benchmark::State& state) { Run(state, s, static_cast<Kind>(k)); })
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(2.0)
+                ->Threads(kClients)
+                ->UseRealTime();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    PrintRows();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,14 +1,29 @@
 # drelk-server beside an end-to-end run; sourced after e2e.sh. start_server [ARGS...] starts it on a
-# port it picks with the database $tmp/server.db and sets $url and $server_pid; stop_server kills
+# port it picks with the database $tmp/server.db (with DRELK_E2E_POSTGRESQL=1, a PostgreSQL of the
+# run's own; without PostgreSQL installed the run says so and exits 77) and sets $url and
+# $server_pid; stop_server kills
 # it (-9, as a crash ends it); await_request waits until the server, stopped with SIGSTOP, holds a
 # request of at least N bytes unread ($queued: the bytes waiting on each connection at the end).
 server_bin="$(dirname "$bin")/drelk-server"
 server_pid=
 server_port=
+server_db="$tmp/server.db"
+pg_dir=
+stop_postgres() { [ -z "$pg_dir" ] || bash "$(dirname "${BASH_SOURCE[0]}")/scratch_postgres.sh" stop "$pg_dir"; }
+if [ -n "${DRELK_E2E_POSTGRESQL:-}" ]; then
+  pg_dir=$(mktemp -u /tmp/drelk-e2e-pg-XXXXXX)
+  trap 'stop_postgres; rm -rf "$tmp"' EXIT
+  server_db=$(bash "$(dirname "${BASH_SOURCE[0]}")/scratch_postgres.sh" start "$pg_dir" $$)
+  case $? in
+    0) ;;
+    77) echo "SKIP: PostgreSQL is not installed here"; exit 77 ;;
+    *) fail "the run's PostgreSQL did not start" ;;
+  esac
+fi
 start_server() {
   # A fresh file, so that the wait below never reads the port of the server before.
   rm -f "$tmp/server.out"
-  "$server_bin" --port 0 --db "$tmp/server.db" --config "$data/config/services.json" "$@" \
+  "$server_bin" --port 0 --db "$server_db" --config "$data/config/services.json" "$@" \
     >"$tmp/server.out" 2>>"$tmp/server.log" &
   server_pid=$!
   # Bounded by the server's death, not by a count of sleeps that a loaded machine outlasts.
@@ -20,7 +35,7 @@ start_server() {
   server_port=${url##*:}
 }
 stop_server() { [ -z "$server_pid" ] || { kill -9 "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null; server_pid=; }; }
-trap 'stop_server; [ -n "${KEEP:-}" ] || rm -rf "$tmp"' EXIT
+trap 'stop_server; stop_postgres; [ -n "${KEEP:-}" ] || rm -rf "$tmp"' EXIT
 # Waits (at most $2 seconds) for a connection to the server with at least $1 bytes unread: the
 # kernel takes a request in even while the process stands still.
 await_request() {

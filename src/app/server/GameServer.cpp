@@ -50,7 +50,8 @@ bool Text(const Json& body, const char* key, std::string& out) {
 GameServer::GameServer(ServerSettings settings) : now(SystemNow), m_Settings(std::move(settings)) {}
 
 bool GameServer::Open(std::string& error) {
-    if (!m_Db.Open(m_Settings.dbPath, error)) return false;
+    m_Store = OpenServerStore(m_Settings.db, m_Settings.dbConnections, error);
+    if (!m_Store) return false;
     m_Http.set_payload_max_length(m_Settings.maxBodyBytes);
     m_Http.set_read_timeout(5, 0);
     m_Http.set_write_timeout(5, 0);
@@ -75,6 +76,16 @@ bool GameServer::Open(std::string& error) {
         error = "no folder " + m_Settings.filesDir;
         return false;
     }
+    // A body is read only for a route that takes one, and only up to the limit (see Route): a
+    // chunked body has no length to refuse it by before it is read.
+    m_Http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        const bool carriesBody = req.method == "POST" || req.method == "PUT" || req.method == "PATCH" ||
+                                 req.method == "PRI" || req.method == "DELETE";
+        if (!carriesBody || m_Routes.count(req.path)) return httplib::Server::HandlerResponse::Unhandled;
+        res.status = 404;
+        res.set_header("Connection", "close");
+        return httplib::Server::HandlerResponse::Handled;
+    });
     m_Http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
         // The path and the outcome only: bodies and cookies carry credentials.
         std::fprintf(stderr, "drelk-server: %s %s -> %d\n", req.method.c_str(), req.path.c_str(), res.status);
@@ -96,24 +107,44 @@ void GameServer::Stop() {
 }
 
 void GameServer::Route(const std::string& path, Handler handler) {
-    m_Http.Post(path, [handler = std::move(handler)](const httplib::Request& req, httplib::Response& res) {
-        Json body = Json::parse(req.body, nullptr, false);
-        Reply reply;
-        if (!body.is_object()) {
-            res.status = 400;
-            reply = Reply{nullptr, ErrorCode::kBadRequest, "the body is no JSON object"};
-        } else {
-            reply = handler(body, req);
-        }
-        Json out = {{"data", reply.data}, {"error_code", reply.errorCode}, {"msg", reply.msg}};
-        res.set_content(out.dump(), "application/json");
-    });
+    m_Routes.insert(path);
+    const size_t limit = m_Settings.maxBodyBytes;
+    m_Http.Post(path,
+                [handler = std::move(handler), limit](const httplib::Request& req, httplib::Response& res,
+                                                      const httplib::ContentReader& reader) {
+                    std::string text;
+                    bool over = false;
+                    const bool whole = reader([&](const char* data, size_t length) {
+                        if (text.size() + length > limit) {
+                            over = true;
+                            return false;
+                        }
+                        text.append(data, length);
+                        return true;
+                    });
+                    Reply reply;
+                    Json body = whole ? Json::parse(text, nullptr, false) : Json();
+                    if (over || (!whole && res.status == 413)) {
+                        // What is left of the body is never read: the connection ends with this answer.
+                        res.status = 413;
+                        res.set_header("Connection", "close");
+                        reply = Reply{nullptr, ErrorCode::kBadRequest, "the body is over the limit"};
+                    } else if (!body.is_object()) {
+                        res.status = 400;
+                        reply = Reply{nullptr, ErrorCode::kBadRequest, "the body is no JSON object"};
+                    } else {
+                        reply = handler(body, req);
+                    }
+                    Json out = {{"data", reply.data}, {"error_code", reply.errorCode}, {"msg", reply.msg}};
+                    res.set_content(out.dump(), "application/json");
+                });
 }
 
 std::string GameServer::NewSession(int64_t account) {
     std::string token = SignedToken::NewNonce() + SignedToken::NewNonce();
     if (token.size() != 64) return {};
-    if (!m_Db.AddSession(SignedToken::Sha256Hex(token), account, now() + m_Settings.sessionSeconds))
+    const int64_t t = now();
+    if (!m_Store->AddSession(SignedToken::Sha256Hex(token), account, t + m_Settings.sessionSeconds, t))
         return {};
     return token;
 }
@@ -128,7 +159,7 @@ GameServer::Reply GameServer::Login(const Json& body) {
     int loginStatus = 0;
     if (loginType == "unity") {
         // A guest carries no identity: every guest login is a new account.
-        account = m_Db.CreateAccount(loginType, std::nullopt, t);
+        account = m_Store->CreateAccount(loginType, std::nullopt, t);
         loginStatus = 1;
     } else if (loginType == "apple" || loginType == "facebook") {
         const std::string& key = loginType == "apple" ? m_Settings.platformKey : m_Settings.socialKey;
@@ -139,12 +170,15 @@ GameServer::Reply GameServer::Login(const Json& body) {
             return {nullptr, ErrorCode::kBadCredential, "the credential names another account"};
         if (claims->expiresAt <= t || claims->issuedAt > t + m_Settings.clockSkewSeconds)
             return {nullptr, ErrorCode::kCredentialExpired, "the credential is out of its time"};
-        if (!m_Db.RememberNonce(claims->nonce, claims->expiresAt + m_Settings.clockSkewSeconds, t))
+        if (!m_Store->RememberNonce(claims->nonce, claims->expiresAt + m_Settings.clockSkewSeconds, t))
             return {nullptr, ErrorCode::kNonceReplayed, "the credential was used before"};
-        account = m_Db.FindAccount(loginType, claims->subject);
+        account = m_Store->FindAccount(loginType, claims->subject);
         if (account == 0) {
-            account = m_Db.CreateAccount(loginType, claims->subject, t);
+            account = m_Store->CreateAccount(loginType, claims->subject, t);
             loginStatus = 1;
+            // Another process made it a moment ago.
+            if (account == 0 && (account = m_Store->FindAccount(loginType, claims->subject)) != 0)
+                loginStatus = 0;
         }
     } else {
         return {nullptr, ErrorCode::kUnknownLoginType, "unknown login_type"};
@@ -156,7 +190,7 @@ GameServer::Reply GameServer::Login(const Json& body) {
                  {"login_type", loginType},
                  {"user_id", UserIdOf(account)},
                  {"revision", 0}};
-    if (auto snapshot = m_Db.LoadSnapshot(account)) {
+    if (auto snapshot = m_Store->LoadSnapshot(account)) {
         data["revision"] = snapshot->revision;
         Json info = Json::parse(snapshot->userInfo, nullptr, false);
         if (info.is_object()) data["user_info"] = info;
@@ -166,9 +200,10 @@ GameServer::Reply GameServer::Login(const Json& body) {
 
 int64_t GameServer::SessionOf(const httplib::Request& req, Reply& refusal) {
     std::string token = CookieToken(req);
-    int64_t account = token.empty() ? 0 : m_Db.SessionAccount(SignedToken::Sha256Hex(token), now());
+    int64_t account = token.empty() ? 0 : m_Store->SessionAccount(SignedToken::Sha256Hex(token), now());
     if (account == 0) refusal = {nullptr, ErrorCode::kNoSession, "no session"};
-    if (account < 0) refusal = {nullptr, ErrorCode::kSessionExpired, "the session has expired"};
+    if (account == -1) refusal = {nullptr, ErrorCode::kSessionExpired, "the session has expired"};
+    if (account == kSessionStoreFailed) refusal = {nullptr, ErrorCode::kStoreFailed, "the store failed"};
     return account;
 }
 
@@ -176,8 +211,8 @@ GameServer::Reply GameServer::Logout(const httplib::Request& req, bool deleteAcc
     Reply refusal;
     int64_t account = SessionOf(req, refusal);
     if (account <= 0) return refusal;
-    bool ok = deleteAccount ? m_Db.DeleteAccount(account)
-                            : m_Db.DeleteSession(SignedToken::Sha256Hex(CookieToken(req)));
+    bool ok = deleteAccount ? m_Store->DeleteAccount(account)
+                            : m_Store->DeleteSession(SignedToken::Sha256Hex(CookieToken(req)));
     if (!ok) return {nullptr, ErrorCode::kStoreFailed, "the store failed"};
     return Ok(Json{{"auth_token", ""}});
 }
@@ -200,7 +235,7 @@ GameServer::Reply GameServer::InfoUpdate(const Json& body, const httplib::Reques
         d != body.end() && d->is_string() && d->get_ref<const std::string&>().size() <= 64)
         device = d->get<std::string>();
     Snapshot stored;
-    switch (m_Db.SaveSnapshot(account, base, device, info->dump(), now(), stored)) {
+    switch (m_Store->SaveSnapshot(account, base, device, info->dump(), now(), stored)) {
         case SaveResult::Saved:
             return Ok(Json{{"revision", stored.revision}});
         case SaveResult::Stale: {

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "app/server/ServerDb.h"
+#include "app/server/ServerStore.h"
 
 namespace DrelkServer {
 
@@ -28,7 +30,8 @@ constexpr int kStoreFailed = 1500;
 }  // namespace ErrorCode
 
 struct ServerSettings {
-    std::string dbPath;
+    std::string db;           // a SQLite file, or a PostgreSQL connection URI
+    int dbConnections = 8;    // PostgreSQL only
     std::string filesDir;     // served under /files/; bundles.json there is the bundle list
     std::string platformKey;  // HMAC keys of the sign-in stand-ins' credentials
     std::string socialKey;
@@ -72,7 +75,8 @@ class GameServer {
     std::string NewSession(int64_t account);
 
     ServerSettings m_Settings;
-    ServerDb m_Db;
+    std::unique_ptr<ServerStore> m_Store;
+    std::set<std::string> m_Routes;
     httplib::Server m_Http;
 };
 

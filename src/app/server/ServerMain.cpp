@@ -20,10 +20,13 @@
 namespace {
 
 const char* kUsage =
-    "usage: drelk-server --db FILE [--port N] [--config FILE] [--files DIR] [--session-seconds S]\n"
-    "                    [--clock-file FILE]\n"
-    "--port 0 (the default) picks a free port; --config is the services settings file whose\n"
-    "\"signIn\" and \"social\" sections hold the credential keys (\"tokenKey\"); --files is served\n"
+    "usage: drelk-server --db FILE|URI [--db-connections N] [--port N] [--config FILE] [--files DIR]\n"
+    "                    [--session-seconds S] [--clock-file FILE]\n"
+    "--db names a SQLite file, or a PostgreSQL database by its connection URI (postgresql://...);\n"
+    "without it the environment variable DRELK_DB names one. --db-connections (default 8) sizes\n"
+    "the pool of PostgreSQL connections. --port 0 (the default) picks a free port; --config is\n"
+    "the services settings file whose \"signIn\" and \"social\" sections hold the credential keys "
+    "(\"tokenKey\"); --files is served\n"
     "under /files/, and its bundles.json answers the bundle list. --clock-file makes the server's\n"
     "time the seconds since 1970 written in FILE, read at each request (for tests).\n";
 
@@ -73,7 +76,9 @@ int main(int argc, char** argv) {
         } else if (a == "--port" && hasValue) {
             port = std::atoi(args[++i].c_str());
         } else if (a == "--db" && hasValue) {
-            settings.dbPath = args[++i];
+            settings.db = args[++i];
+        } else if (a == "--db-connections" && hasValue) {
+            settings.dbConnections = std::atoi(args[++i].c_str());
         } else if (a == "--config" && hasValue) {
             config = args[++i];
         } else if (a == "--files" && hasValue) {
@@ -87,7 +92,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (settings.dbPath.empty() || port < 0 || port > 65535 || settings.sessionSeconds < 1) {
+    if (const char* env = std::getenv("DRELK_DB"); settings.db.empty() && env) settings.db = env;
+    if (settings.db.empty() || settings.dbConnections < 1 || settings.dbConnections > 1000 || port < 0 ||
+        port > 65535 || settings.sessionSeconds < 1) {
         std::fputs(kUsage, stderr);
         return 2;
     }
@@ -109,9 +116,12 @@ int main(int argc, char** argv) {
     if (!clockFile.empty()) server.now = [clockFile] { return FileClock(clockFile); };
     std::string error;
     if (!server.Open(error)) {
-        std::fprintf(stderr, "drelk-server: cannot start: %s\n", error.c_str());
+        std::fprintf(stderr, "drelk-server: cannot start on %s: %s\n",
+                     DrelkServer::RedactedLocation(settings.db).c_str(), error.c_str());
         return 1;
     }
+    std::fprintf(stderr, "drelk-server: the store is %s\n",
+                 DrelkServer::RedactedLocation(settings.db).c_str());
     int bound = server.Bind(port);
     if (bound <= 0) {
         std::fprintf(stderr, "drelk-server: cannot listen on 127.0.0.1:%d\n", port);

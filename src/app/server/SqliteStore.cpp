@@ -1,4 +1,4 @@
-#include "app/server/ServerDb.h"
+#include "app/server/SqliteStore.h"
 
 #include <cstdio>
 
@@ -65,13 +65,20 @@ CREATE TABLE IF NOT EXISTS nonces(
   expires INTEGER NOT NULL);
 )sql";
 
+// Added after the first databases were made: made on open whatever the database's age.
+constexpr const char* kIndexes = R"sql(
+CREATE INDEX IF NOT EXISTS sessions_account ON sessions(account_id);
+CREATE INDEX IF NOT EXISTS sessions_expires ON sessions(expires);
+CREATE INDEX IF NOT EXISTS nonces_expires ON nonces(expires);
+)sql";
+
 }  // namespace
 
-ServerDb::~ServerDb() {
+SqliteStore::~SqliteStore() {
     if (m_Db) sqlite3_close(m_Db);
 }
 
-bool ServerDb::Exec(const char* sql) {
+bool SqliteStore::Exec(const char* sql) {
     char* message = nullptr;
     if (sqlite3_exec(m_Db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
     std::fprintf(stderr, "drelk-server: %s\n", message ? message : "database error");
@@ -79,7 +86,7 @@ bool ServerDb::Exec(const char* sql) {
     return false;
 }
 
-bool ServerDb::Open(const std::string& path, std::string& error) {
+bool SqliteStore::Open(const std::string& path, std::string& error) {
     std::lock_guard<std::mutex> lock(m_Lock);
     if (sqlite3_open_v2(path.c_str(), &m_Db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
@@ -88,6 +95,16 @@ bool ServerDb::Open(const std::string& path, std::string& error) {
         return false;
     }
     sqlite3_busy_timeout(m_Db, 2000);
+    int version = 0;
+    {
+        Statement v(m_Db, "PRAGMA user_version");
+        if (v.Step() == SQLITE_ROW) version = static_cast<int>(v.Int(0));
+    }
+    if (version > kSchemaVersion) {
+        error = path + " holds schema version " + std::to_string(version) + "; this drelk-server knows " +
+                std::to_string(kSchemaVersion) + " at most: run a newer drelk-server";
+        return false;
+    }
     // WAL with NORMAL: a commit survives the server being killed at once; only a power cut can lose
     // the last few, and the snapshot's writer rule lets the phone that made them write again. A
     // sync per commit would put the disk's flush time into every answer.
@@ -105,11 +122,16 @@ bool ServerDb::Open(const std::string& path, std::string& error) {
         error = sqlite3_errmsg(m_Db);
         return false;
     }
+    const std::string setVersion = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
+    if (!Exec(kIndexes) || !Exec(setVersion.c_str())) {
+        error = sqlite3_errmsg(m_Db);
+        return false;
+    }
     return true;
 }
 
-int64_t ServerDb::CreateAccount(const std::string& loginType, const std::optional<std::string>& subject,
-                                int64_t now) {
+int64_t SqliteStore::CreateAccount(const std::string& loginType, const std::optional<std::string>& subject,
+                                   int64_t now) {
     std::lock_guard<std::mutex> lock(m_Lock);
     Statement s(m_Db, "INSERT INTO accounts(login_type, subject, created) VALUES(?1, ?2, ?3)");
     s.Bind(1, loginType).Bind(3, now);
@@ -121,21 +143,21 @@ int64_t ServerDb::CreateAccount(const std::string& loginType, const std::optiona
     return sqlite3_last_insert_rowid(m_Db);
 }
 
-int64_t ServerDb::FindAccount(const std::string& loginType, const std::string& subject) {
+int64_t SqliteStore::FindAccount(const std::string& loginType, const std::string& subject) {
     std::lock_guard<std::mutex> lock(m_Lock);
     Statement s(m_Db, "SELECT id FROM accounts WHERE login_type = ?1 AND subject = ?2");
     s.Bind(1, loginType).Bind(2, subject);
     return s.Step() == SQLITE_ROW ? s.Int(0) : 0;
 }
 
-std::string ServerDb::AccountLoginType(int64_t account) {
+std::string SqliteStore::AccountLoginType(int64_t account) {
     std::lock_guard<std::mutex> lock(m_Lock);
     Statement s(m_Db, "SELECT login_type FROM accounts WHERE id = ?1");
     s.Bind(1, account);
     return s.Step() == SQLITE_ROW ? s.Text(0) : std::string();
 }
 
-bool ServerDb::DeleteAccount(int64_t account) {
+bool SqliteStore::DeleteAccount(int64_t account) {
     std::lock_guard<std::mutex> lock(m_Lock);
     if (!Exec("BEGIN IMMEDIATE")) return false;
     bool ok = true;
@@ -150,20 +172,42 @@ bool ServerDb::DeleteAccount(int64_t account) {
     return ok;
 }
 
-bool ServerDb::AddSession(const std::string& tokenHash, int64_t account, int64_t expires) {
+bool SqliteStore::AddSession(const std::string& tokenHash, int64_t account, int64_t expires, int64_t now) {
     std::lock_guard<std::mutex> lock(m_Lock);
-    Statement s(m_Db, "INSERT INTO sessions(token_hash, account_id, expires) VALUES(?1, ?2, ?3)");
-    s.Bind(1, tokenHash).Bind(2, account).Bind(3, expires);
-    return s.Step() == SQLITE_DONE;
+    if (!Exec("BEGIN IMMEDIATE")) return false;
+    bool ok = false;
+    {
+        Statement purge(m_Db,
+                        "DELETE FROM sessions WHERE rowid IN "
+                        "(SELECT rowid FROM sessions WHERE expires <= ?1 LIMIT ?2)");
+        // Only for an account that is there (not one deleted a moment ago).
+        Statement add(m_Db,
+                      "INSERT INTO sessions(token_hash, account_id, expires) "
+                      "SELECT ?1, ?2, ?3 WHERE EXISTS(SELECT 1 FROM accounts WHERE id = ?2)");
+        // rowid order is the order of the logins: what falls past the newest ones goes.
+        Statement trim(m_Db,
+                       "DELETE FROM sessions WHERE account_id = ?1 AND rowid NOT IN "
+                       "(SELECT rowid FROM sessions WHERE account_id = ?1 ORDER BY rowid DESC LIMIT ?2)");
+        purge.Bind(1, now).Bind(2, int64_t{kPurgeBatch});
+        add.Bind(1, tokenHash).Bind(2, account).Bind(3, expires);
+        trim.Bind(1, account).Bind(2, int64_t{kMaxSessionsPerAccount});
+        ok = purge.Step() == SQLITE_DONE && add.Step() == SQLITE_DONE && sqlite3_changes(m_Db) == 1 &&
+             trim.Step() == SQLITE_DONE;
+    }
+    if (ok && Exec("COMMIT")) return true;
+    Exec("ROLLBACK");
+    return false;
 }
 
-int64_t ServerDb::SessionAccount(const std::string& tokenHash, int64_t now) {
+int64_t SqliteStore::SessionAccount(const std::string& tokenHash, int64_t now) {
     std::lock_guard<std::mutex> lock(m_Lock);
     int64_t account = 0, expires = 0;
     {
         Statement s(m_Db, "SELECT account_id, expires FROM sessions WHERE token_hash = ?1");
         s.Bind(1, tokenHash);
-        if (s.Step() != SQLITE_ROW) return 0;
+        const int step = s.Step();
+        if (step == SQLITE_DONE) return 0;
+        if (step != SQLITE_ROW) return kSessionStoreFailed;
         account = s.Int(0);
         expires = s.Int(1);
     }
@@ -173,25 +217,27 @@ int64_t ServerDb::SessionAccount(const std::string& tokenHash, int64_t now) {
     return -1;
 }
 
-bool ServerDb::DeleteSession(const std::string& tokenHash) {
+bool SqliteStore::DeleteSession(const std::string& tokenHash) {
     std::lock_guard<std::mutex> lock(m_Lock);
     Statement s(m_Db, "DELETE FROM sessions WHERE token_hash = ?1");
     s.Bind(1, tokenHash);
     return s.Step() == SQLITE_DONE && sqlite3_changes(m_Db) > 0;
 }
 
-bool ServerDb::RememberNonce(const std::string& nonce, int64_t expires, int64_t now) {
+bool SqliteStore::RememberNonce(const std::string& nonce, int64_t expires, int64_t now) {
     std::lock_guard<std::mutex> lock(m_Lock);
     {
-        Statement purge(m_Db, "DELETE FROM nonces WHERE expires < ?1");
-        purge.Bind(1, now).Step();
+        Statement purge(m_Db,
+                        "DELETE FROM nonces WHERE rowid IN "
+                        "(SELECT rowid FROM nonces WHERE expires < ?1 LIMIT ?2)");
+        purge.Bind(1, now).Bind(2, int64_t{kPurgeBatch}).Step();
     }
     Statement s(m_Db, "INSERT OR IGNORE INTO nonces(nonce, expires) VALUES(?1, ?2)");
     s.Bind(1, nonce).Bind(2, expires);
     return s.Step() == SQLITE_DONE && sqlite3_changes(m_Db) == 1;
 }
 
-std::optional<Snapshot> ServerDb::LoadSnapshot(int64_t account) {
+std::optional<Snapshot> SqliteStore::LoadSnapshot(int64_t account) {
     std::lock_guard<std::mutex> lock(m_Lock);
     Statement s(m_Db, "SELECT revision, user_info FROM snapshots WHERE account_id = ?1");
     s.Bind(1, account);
@@ -199,8 +245,8 @@ std::optional<Snapshot> ServerDb::LoadSnapshot(int64_t account) {
     return Snapshot{s.Int(0), s.Text(1)};
 }
 
-SaveResult ServerDb::SaveSnapshot(int64_t account, int64_t baseRevision, const std::string& writer,
-                                  const std::string& userInfo, int64_t now, Snapshot& stored) {
+SaveResult SqliteStore::SaveSnapshot(int64_t account, int64_t baseRevision, const std::string& writer,
+                                     const std::string& userInfo, int64_t now, Snapshot& stored) {
     std::lock_guard<std::mutex> lock(m_Lock);
     if (!Exec("BEGIN IMMEDIATE")) return SaveResult::Failed;
     int64_t current = 0;
