@@ -9,6 +9,7 @@
 #include "engine/ui/UIAssetResolver.h"
 #include "player/tables/DRExcelExtend.h"
 #include "player/tables/DRItem.h"
+#include "ui/effects/GlowEffect.h"
 
 namespace DrelkGame {
 
@@ -38,7 +39,7 @@ void RewardItemCellV1::Refresh(const RewardItem* reward, bool hasGlow) {
     SetIcon(m_Item.RewardImg(), m_Item.rewardID);
     if (Engine::Transform* num = transform()->Find(m_num))
         if (auto* text = num->GetComponent<Engine::Text>()) text->SetText(m_Item.RewardString());
-    (void)hasGlow;  // the icons carry no glow effect to rebuild
+    if (hasGlow) RegenerateGlow();
 }
 
 void RewardItemCellV1::Refresh(const OldItemData* item, bool hasGlow) {
@@ -53,7 +54,13 @@ void RewardItemCellV1::Refresh(const OldItemData* item, bool hasGlow) {
             text->SetText(m_numStyle == NumStyle::BannerStyle ? item->AmountText()
                                                               : item->AmountTextSigned());
     if (infinite) infinite->gameObject()->SetActive(row && DRExcelExtend::HasInfiniteTag(*row));
-    (void)hasGlow;
+    if (hasGlow) RegenerateGlow();
+}
+
+void RewardItemCellV1::RegenerateGlow() {
+    // The icon has its new sprite: the glow behind it is made from that one.
+    if (Engine::Transform* icon = transform()->Find(m_icon))
+        if (auto* glow = icon->GetComponent<GlowEffect>()) glow->ForceGenerate();
 }
 
 }  // namespace DrelkGame

@@ -31,6 +31,8 @@ class RewardItemCellV1 : public RewardItemCellBase {
   private:
     // The icon's sprite at `path`; a path without one keeps the old sprite and says so.
     void SetIcon(const std::string& path, int32_t id);
+    // Makes the icon's glow again from its current sprite.
+    void RegenerateGlow();
 
     RewardItem m_Item;
     OldItemData m_ServerItem;

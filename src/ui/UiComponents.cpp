@@ -6,20 +6,27 @@
 #include "ui/effects/ChangeOutline.h"
 #include "ui/effects/EffectDepth.h"
 #include "ui/effects/Flash.h"
+#include "ui/effects/GlowEffect.h"
+#include "ui/effects/Gradient.h"
 #include "ui/effects/GrassApper.h"
 #include "ui/effects/GrassJump.h"
 #include "ui/effects/MaskFadeIn.h"
+#include "ui/effects/ModifiedShadow.h"
+#include "ui/effects/MultiRect.h"
 #include "ui/effects/Outline8.h"
 #include "ui/effects/PostProcessingBlur.h"
 #include "ui/effects/RB_Uv_Aniamtion.h"
 #include "ui/effects/RedPackShake.h"
+#include "ui/effects/RevertMask.h"
 #include "ui/effects/RewardFlights.h"
 #include "ui/effects/ScaleAndFade.h"
 #include "ui/effects/ScaleImage.h"
 #include "ui/effects/ScaleOrAlphaCurve.h"
 #include "ui/effects/ShakeIcon.h"
 #include "ui/effects/SpineParticle.h"
+#include "ui/effects/SpriteOutline.h"
 #include "ui/effects/StarTwinkle.h"
+#include "ui/effects/TextGradientColor.h"
 #include "ui/effects/TicketParticle.h"
 #include "ui/effects/TrailPlayUI.h"
 #include "ui/effects/TweenAlpha.h"
@@ -27,12 +34,17 @@
 #include "ui/effects/TweenPosition.h"
 #include "ui/effects/TweenRotation.h"
 #include "ui/effects/TweenScale.h"
+#include "ui/effects/UGuiGradient.h"
 #include "ui/effects/UIDepth.h"
+#include "ui/effects/UIEffectClipRect.h"
 #include "ui/effects/UIEffectDepth.h"
 #include "ui/effects/UIEffectLoader.h"
+#include "ui/effects/UIGray.h"
+#include "ui/effects/UIGrayGroup.h"
 #include "ui/effects/UIParticleScale.h"
 #include "ui/effects/UIRotate.h"
 #include "ui/effects/UIShake.h"
+#include "ui/effects/Underline.h"
 #include "ui/effects/VineBounce.h"
 #include "ui/effects/WipesAdapter.h"
 #include "ui/input/BreathingButton.h"
@@ -70,6 +82,19 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<UIDepth>("UIDepth");
     ComponentRegistry::Register<Outline8>("Outline8");
     ComponentRegistry::Register<PostProcessingBlur>("PostProcessingBlur");
+    ComponentRegistry::Register<GlowEffect>("GlowEffect");
+    ComponentRegistry::Register<Gradient>("Gradient");
+    ComponentRegistry::Register<ModifiedShadow>("ModifiedShadow");
+    ComponentRegistry::Register<MultiRect>("MultiRect");
+    ComponentRegistry::Register<RevertMask>("RevertMask");
+    ComponentRegistry::Register<SpriteOutline>("SpriteOutline");
+    ComponentRegistry::Register<TextGradientColor>("TextGradientColor");
+    ComponentRegistry::Register<TextGradientColor>("UI.Extension.TextGradientColor");
+    ComponentRegistry::Register<UGuiGradient>("UGuiGradient");
+    ComponentRegistry::Register<UIEffectClipRect>("UIEffectClipRect");
+    ComponentRegistry::Register<UIGray>("UIGray");
+    ComponentRegistry::Register<UIGrayGroup>("UIGrayGroup");
+    ComponentRegistry::Register<Underline>("Underline");
     ComponentRegistry::Register<GlobalToast>("GlobalToast");
     ComponentRegistry::Register<MessageHandler>("MessageHandler");
     ComponentRegistry::Register<UIIgnoreRaycase>("UIIgnoreRaycase");

@@ -8,6 +8,7 @@
 #include "home/ShippedDialogFixture.h"
 #include "home/rewards/CommonRewardsDialog.h"
 #include "home/rewards/ItemCells.h"
+#include "ui/effects/GlowEffect.h"
 #include "ui/input/HorizontalCell.h"
 
 using namespace DrelkGame;
@@ -25,6 +26,7 @@ class CommonRewardsDialogTest : public ShippedDialogTest {
         Engine::ComponentRegistry::Register<ItemCells>("ItemCells");
         Engine::ComponentRegistry::Register<HorizontalCell>("HorizontalCell");
         Engine::ComponentRegistry::Register<RewardItemCellV1>("RewardItemCellV1");
+        Engine::ComponentRegistry::Register<GlowEffect>("GlowEffect");
     }
     CommonRewardsDialog* Open(std::vector<RewardItem> items, int options, std::string title = {}) {
         UIManager::CommonRewardsRequest request;
@@ -71,6 +73,29 @@ TEST_F(CommonRewardsDialogTest, AGivenTitleShowsAndATrailWithNothingToFlyClosesA
     d->OnGetClick();  // no flight layer here, so nothing flies
     EXPECT_EQ(Form(kId), nullptr);
     EXPECT_EQ(closed, 1);
+}
+
+TEST_F(CommonRewardsDialogTest, AskedForGlowEachIconGetsOneBehindIt) {
+    for (bool glow : {false, true}) {
+        SCOPED_TRACE(glow ? "glow" : "plain");
+        CommonRewardsDialog* d = Open({{3, "coin", 100}, {1001, "booster_gloves", 1}},
+                                      glow ? int(CommonRewardsOptions::GlowEffect) : 0);
+        ASSERT_NE(d, nullptr);
+        int shown = 0;
+        for (auto* cell : d->GetComponentsInChildren<RewardItemCellV1>(false)) {
+            auto* effect = cell->transform()->Find("Icon")->GetComponent<GlowEffect>();
+            ASSERT_NE(effect, nullptr) << "the template's icons carry the effect";
+            ++shown;
+            EXPECT_EQ(static_cast<bool>(effect->glowObject), glow);
+            if (glow) {
+                EXPECT_EQ(effect->glowObject->transform()->parent(), cell->transform());
+                EXPECT_EQ(effect->glowObject->transform()->GetSiblingIndex(), 0);
+            }
+        }
+        EXPECT_EQ(shown, 2);
+        d->OnGetClick();
+        Frames(1);
+    }
 }
 
 }  // namespace

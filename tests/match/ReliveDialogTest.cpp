@@ -2,7 +2,6 @@
 
 #include "MatchUiFixture.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -15,6 +14,7 @@
 #include "match/dialogs/RetainContinueLink.h"
 #include "player/lives/GetLifeDialog.h"
 #include "tracking/LevelSessionTracker.h"
+#include "ui/effects/Outline8.h"
 #include "ui/input/PageView.h"
 
 using DrelkGame::MatchGameAddStepDialog;
@@ -438,8 +438,8 @@ TEST_F(LevelTipTest, TheTipTakesTheColoursOfItsDifficulty) {
         auto* t = dynamic_cast<Tip*>(Form(kTip));
         ASSERT_NE(t, nullptr);
         const size_t i = static_cast<size_t>(position - 1);
-        auto* outline = t->Find(Tip::txtTitleOutline)->GetComponent<Engine::Outline>();
-        ASSERT_NE(outline, nullptr) << "the template's title carries its outline";
+        auto* outline = t->Find(Tip::txtTitleOutline)->GetComponent<DrelkGame::Outline8>();
+        ASSERT_NE(outline, nullptr) << "the template's title carries its eight-way outline";
         EXPECT_EQ(outline->effectColor(), t->txtTitleColors[i]) << position;
         EXPECT_EQ(t->Find(Tip::txtDesc)->GetComponent<Engine::Text>()->color(), t->txtColors[i]) << position;
         Seconds(1.0);

@@ -30,6 +30,7 @@
 #include "themes/TileThemeRewardData.h"
 #include "ui/UiComponents.h"
 #include "ui/effects/Outline8.h"
+#include "ui/effects/UIGray.h"
 
 using namespace DrelkGame;
 
@@ -148,6 +149,8 @@ TEST_F(StoryDirectoryTest, OpeningShowsTheCharacterOfThePlayersChapterBySource) 
     StoryCharacterCell* ethan = d->characterCellPool.GetItem(1);
     EXPECT_TRUE(mia->isSelected && !mia->isLocked);
     EXPECT_TRUE(!ethan->isSelected && ethan->isLocked);
+    EXPECT_EQ(ethan->avatar->material(), UIGray::GrayMaterial()) << "a character not met yet is grey";
+    EXPECT_EQ(mia->avatar->material(), nullptr);
     // Two rows or more: room below for the second-to-last row to reach the top.
     auto* layout = d->chapterRoot->gameObject()->GetComponent<Engine::VerticalLayoutGroup>();
     const float cellHeight = dynamic_cast<Engine::RectTransform*>(Cell(d, 100)->transform())->sizeDelta().y;

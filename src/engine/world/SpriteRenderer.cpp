@@ -61,7 +61,7 @@ void SpriteRenderer::Emit(const WorldDrawContext& ctx, DrawList& out) {
     if (!m_Sprite || !transform()) return;
     Rect r = LocalRect();
     if (r.width == 0 || r.height == 0) return;
-    WorldQuads::Builder b(ctx, *transform(), m_Sprite->texture(), sharedMaterial());
+    WorldQuads::Builder b(ctx, *transform(), m_Sprite->texture(), materialForDrawing());
     Vector4 uv = m_Sprite->outerUV();
     Color32 c = m_Color;
     Vector4 border = m_Sprite->border();

@@ -1,13 +1,17 @@
 #include "engine/world/WorldCameras.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/render/FrameChangeCheck.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderSources.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/world/Camera.h"
+#include "engine/world/CameraImageHook.h"
 #include "engine/world/WorldRenderer.h"
 
 namespace Engine::WorldCameras {
@@ -36,6 +40,42 @@ void AppendMerged(DrawList& out, size_t firstOwn, std::vector<DrawCommand>&& cmd
 Renderer& SharedRenderer() {
     static Renderer r;
     return r;
+}
+
+// What a screen camera with image hooks put out last, and what it was made from.
+struct HookedOutput {
+    std::shared_ptr<RenderTexture> result;
+    FrameChangeCheck picture;
+    std::vector<std::pair<const void*, uint64_t>> hooks;
+};
+std::map<const Camera*, HookedOutput>& HookedOutputs() {
+    static std::map<const Camera*, HookedOutput> outputs;
+    return outputs;
+}
+
+std::vector<ICameraImageHook*> ImageHooks(const Camera& cam) {
+    std::vector<ICameraImageHook*> hooks;
+    if (GameObject* go = cam.gameObject())
+        for (auto& c : go->components())
+            if (c->IsAlive() && c->isActiveAndEnabled())
+                if (auto* h = dynamic_cast<ICameraImageHook*>(c.get())) hooks.push_back(h);
+    return hooks;
+}
+
+// Runs the hooks from `source` into `dest`, each one's output the next one's input.
+void RunHooks(const std::vector<ICameraImageHook*>& hooks, std::shared_ptr<RenderTexture> source,
+              RenderTexture& dest) {
+    for (size_t i = 0; i < hooks.size(); ++i) {
+        if (i + 1 == hooks.size()) {
+            hooks[i]->OnRenderImage(*source, dest);
+            break;
+        }
+        auto next = RenderTexturePool::GetTemporary(dest.width(), dest.height());
+        hooks[i]->OnRenderImage(*source, *next);
+        RenderTexturePool::ReleaseTemporary(source);
+        source = next;
+    }
+    RenderTexturePool::ReleaseTemporary(source);
 }
 }  // namespace
 
@@ -146,6 +186,22 @@ void RenderToTarget(Camera& cam) {
     DrawList list;
     DrawCamera(cam, size, list, false);
     Renderer& renderer = SharedRenderer();
+    if (auto hooks = ImageHooks(cam); !hooks.empty()) {
+        auto image = RenderTexturePool::GetTemporary(target->width(), target->height());
+        bool clears =
+            cam.clearFlags() == CameraClearFlags::SolidColor || cam.clearFlags() == CameraClearFlags::Skybox;
+        if (clears) {
+            renderer.RenderToTexture(list, *image, cam.backgroundColor());
+        } else {
+            OffscreenTarget scratch(target->width(), target->height());
+            scratch.pixels() = target->pixels();
+            renderer.Draw(list, scratch);
+            scratch.CopyTo(*image);
+        }
+        RunHooks(hooks, image, *target);
+        target->Apply();
+        return;
+    }
     if (cam.clearFlags() == CameraClearFlags::SolidColor || cam.clearFlags() == CameraClearFlags::Skybox) {
         renderer.RenderToTexture(list, *target, cam.backgroundColor());
         return;
@@ -160,10 +216,54 @@ void RenderToTarget(Camera& cam) {
 void Collect(DrawList& out, int w, int h) {
     for (WorldRenderer* r : WorldRenderer::ActiveRenderers()) r->SetVisibleInternal(false);
     auto cams = Camera::allCameras();
+    for (auto it = HookedOutputs().begin(); it != HookedOutputs().end();)
+        it = std::find(cams.begin(), cams.end(), it->first) == cams.end() ? HookedOutputs().erase(it)
+                                                                          : std::next(it);
     for (Camera* c : cams)
         if (c->targetTexture()) RenderToTarget(*c);
-    for (Camera* c : cams)
-        if (!c->targetTexture()) DrawCamera(*c, {float(w), float(h)}, out);
+    for (Camera* c : cams) {
+        if (c->targetTexture()) continue;
+        auto hooks = ImageHooks(*c);
+        if (hooks.empty() || w <= 0 || h <= 0) {
+            DrawCamera(*c, {float(w), float(h)}, out);
+            continue;
+        }
+        // A hooked camera's picture is made whole first; the frame then shows what the hooks
+        // made of it.
+        DrawList own;
+        DrawCamera(*c, {float(w), float(h)}, own);
+        HookedOutput& last = HookedOutputs()[c];
+        std::vector<std::pair<const void*, uint64_t>> keys;
+        bool reusable = last.result && last.result->width() == w && last.result->height() == h;
+        for (ICameraImageHook* hook : hooks) {
+            keys.emplace_back(hook, hook->ImageHookVersion());
+            reusable = reusable && keys.back().second != 0;
+        }
+        const bool pictureChanged = last.picture.Changed(own, w, h, {0, 0, 0, 0});
+        if (!reusable || pictureChanged || keys != last.hooks) {
+            if (!last.result || last.result->width() != w || last.result->height() != h)
+                last.result = std::make_shared<RenderTexture>(w, h);
+            last.result->SetFilterMode(FilterMode::Point);  // drawn pixel for pixel
+            auto image = RenderTexturePool::GetTemporary(w, h);
+            SharedRenderer().RenderToTexture(own, *image);
+            RunHooks(hooks, image, *last.result);
+            last.result->Apply();
+            last.hooks = std::move(keys);
+        }
+        std::shared_ptr<RenderTexture> result = last.result;
+        DrawCommand quad;
+        const Vector3 corners[4] = {{0, 0, 0}, {0, float(h), 0}, {float(w), float(h), 0}, {float(w), 0, 0}};
+        const Vector4 uvs[4] = {{0, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 0, 0, 0}};
+        for (int i = 0; i < 4; ++i) {
+            UIVertex v;
+            v.position = corners[i];
+            v.uv0 = uvs[i];
+            quad.vertices.push_back(v);
+        }
+        quad.indices = {0, 1, 2, 2, 3, 0};
+        quad.texture = result;
+        out.commands.push_back(std::move(quad));
+    }
 }
 
 }  // namespace Engine::WorldCameras

@@ -66,6 +66,25 @@ std::shared_ptr<Material> WorldRenderer::material() {
     return m_Material;
 }
 
+void WorldRenderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
+    if (block == m_PropertyBlock) return;
+    m_PropertyBlock = block;
+    m_BlockDirty = true;
+}
+
+std::shared_ptr<Material> WorldRenderer::materialForDrawing() {
+    if (m_PropertyBlock.isEmpty()) return m_Material;
+    const uint64_t version = m_Material ? m_Material->version() : 0;
+    if (m_BlockDirty || !m_BlockMaterial || m_BlockBase != m_Material || m_BlockBaseVersion != version) {
+        m_BlockMaterial = m_Material ? m_Material->Clone() : Material::Create("Sprites/Default");
+        m_PropertyBlock.ApplyTo(*m_BlockMaterial);
+        m_BlockBase = m_Material;
+        m_BlockBaseVersion = version;
+        m_BlockDirty = false;
+    }
+    return m_BlockMaterial;
+}
+
 void WorldRenderer::Reflect(FieldVisitor& v) {
     std::string layer = sortingLayerName();
     v.Field("sortingLayer", layer);

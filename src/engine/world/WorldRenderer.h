@@ -12,6 +12,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/world/Bounds.h"
 
 namespace Engine {
@@ -57,6 +58,13 @@ class WorldRenderer : public Component {
     }
     std::shared_ptr<Material> material();
     void SetMaterial(std::shared_ptr<Material> m) { SetSharedMaterial(std::move(m)); }
+    // Per-object shader values: Get copies them out, Set replaces them all.
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = m_PropertyBlock; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block);
+    bool HasPropertyBlock() const { return !m_PropertyBlock.isEmpty(); }
+    // The material to draw with: the shared one, or with per-object values a copy carrying them
+    // (kept while neither changes).
+    std::shared_ptr<Material> materialForDrawing();
 
     // World-space extent of what this renderer draws (empty size when it draws nothing).
     virtual Bounds bounds() const = 0;
@@ -81,6 +89,10 @@ class WorldRenderer : public Component {
     int m_SortingLayerId = 0;
     int m_SortingOrder = 0;
     std::shared_ptr<Material> m_Material;
+    MaterialPropertyBlock m_PropertyBlock;
+    std::shared_ptr<Material> m_BlockMaterial, m_BlockBase;
+    uint64_t m_BlockBaseVersion = 0;
+    bool m_BlockDirty = false;
     std::string m_MaterialRef;  // reflected form of the material: a shader name or an asset key
     bool m_OwnMaterial = false;
     bool m_FromShaderName = false;

@@ -8,12 +8,12 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAssetResolver.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/setting/SettingComponent.h"
+#include "ui/effects/Outline8.h"
 
 namespace DrelkGame {
 
@@ -73,7 +73,7 @@ void FirstHardLevelTipDialog::OnOpen(const std::any& userData) {
         if (auto* text = go->GetComponent<Engine::Text>(); text && i < txtColors.size())
             text->SetColor(txtColors[i]);
     if (Engine::GameObject* go = Find(txtTitleOutline))
-        if (auto* outline = go->GetComponent<Engine::Outline>(); outline && i < txtTitleColors.size())
+        if (auto* outline = go->GetComponent<DrelkGame::Outline8>(); outline && i < txtTitleColors.size())
             outline->SetEffectColor(txtTitleColors[i]);
     if (Engine::GameObject* go = Find(hardCoin)) go->SetActive(position == 1);
     if (Engine::GameObject* go = Find(superHardCoin)) go->SetActive(position == 2);

@@ -12,6 +12,7 @@
 #include "story/directory/StoryCharacterCatalog.h"
 #include "story/directory/StoryDirectoryArt.h"
 #include "ui/effects/Outline8.h"
+#include "ui/effects/UIGray.h"
 
 namespace DrelkGame {
 
@@ -70,6 +71,8 @@ void StoryCharacterCell::RefreshData(int32_t characterType, int32_t, CharacterCl
     StoryDirectoryArt::SetPicture(avatar, StoryDirectoryArt::kCharacterFolder,
                                   row ? row->CharacDirSysIcon() : std::string(kDefaultIcon));
     if (lockIcon) lockIcon->SetActive(isLocked);
+    // A character not met yet shows grey.
+    if (auto* gray = avatar ? avatar->GetComponent<UIGray>() : nullptr) gray->SetIsGray(isLocked);
     if (banner) banner->gameObject()->SetActive(!isLocked);
     if (!isLocked && characterNameTxt)
         characterNameTxt->SetText(row ? row->CharacDirSysName() : std::string());

@@ -1,23 +1,24 @@
 #include "ui/effects/Outline8.h"
 
-#include "engine/ui/ListPool.h"
 #include "engine/ui/UIColor.h"
 
 namespace DrelkGame {
 
-void Outline8::ModifyMesh(Engine::VertexHelper& vh) {
+void Outline8::ModifyVertices(std::vector<Engine::UIVertex>& verts) {
     if (!IsActive()) return;
-    Engine::ListPool<Engine::UIVertex>::Scoped verts;
-    vh.GetUIVertexStream(*verts);
-    const int n = static_cast<int>(verts->size());
-    verts->reserve(static_cast<size_t>(n) * 9);
+    const int n = static_cast<int>(verts.size());
+    // Room for the final size up front, so the copies never regrow the list.
+    if (verts.capacity() < static_cast<size_t>(n) * 9) verts.reserve(static_cast<size_t>(n) * 9);
     const Engine::Color32 c = Engine::ToColor32Even(effectColor());
     const Engine::Vector2 d = effectDistance();
-    // Each pass turns the latest block of originals into a copy and moves the originals on.
-    const Engine::Vector2 shifts[8] = {{d.x, d.y},   {d.x, 0},  {d.x, -d.y}, {0, -d.y},
-                                       {-d.x, -d.y}, {-d.x, 0}, {-d.x, d.y}, {0, d.y}};
-    for (int i = 0; i < 8; ++i) ApplyShadow(*verts, c, n * i, n * (i + 1), shifts[i].x, shifts[i].y);
-    vh.SetFromTriangleStream(*verts);
+    // Each step turns the latest block of originals into a copy and moves the originals on.
+    int start = 0;
+    for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; ++j) {
+            if (i == 0 && j == 0) continue;
+            ApplyShadow(verts, c, start, start + n, d.x * static_cast<float>(i), d.y * static_cast<float>(j));
+            start += n;
+        }
 }
 
 }  // namespace DrelkGame

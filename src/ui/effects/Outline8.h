@@ -1,13 +1,13 @@
 #pragma once
-// Eight copies of a text's mesh in the effect colour, one towards each side and each diagonal, so
-// a title gets a closed outline of effectDistance.
-#include "engine/ui/Shadow.h"
+// Eight copies of a graphic's mesh in the effect colour, one towards each side and each diagonal,
+// under the graphic itself, so a title gets an outline of even width all round.
+#include "ui/effects/ModifiedShadow.h"
 
 namespace DrelkGame {
 
-class Outline8 : public Engine::Shadow {
+class Outline8 : public ModifiedShadow {
   public:
-    void ModifyMesh(Engine::VertexHelper& vh) override;
+    void ModifyVertices(std::vector<Engine::UIVertex>& verts) override;
 };
 
 }  // namespace DrelkGame
