@@ -15,6 +15,9 @@ void AdManager::Init() {
     // Hooked once per service object (the services can be replaced, in tests).
     if (m_HookedTo == &ads) return;
     m_HookedTo = &ads;
+    // Nothing of a replaced service's ad is on its way any more.
+    m_Showing = false;
+    m_WaitingForLoad = false;
     if (!ads.IsInitialized()) {
         // The key is a setting, never built in; without one the service stays off and says so.
         const std::string key = Services::ServiceSettings::Get<std::string>("ads", "mediationSdkKey", "");
@@ -28,7 +31,8 @@ void AdManager::Init() {
     m_Loaded = events.loaded.Add([this, alive = m_Alive](const std::string& unit, const Services::AdInfo*) {
         if (!*alive || unit != kRewardedAdUnit || !m_WaitingForLoad) return;
         m_WaitingForLoad = false;
-        Show();
+        // The ad on screen pays the waiting reward: a second show would only fail.
+        if (!m_Showing) Show();
     });
     m_LoadFailed =
         events.loadFailed.Add([this, alive = m_Alive](const std::string& unit, const Services::AdError*) {
@@ -46,12 +50,19 @@ void AdManager::Init() {
         });
     // Closed or failed without a reward: the reward goes with the ad.
     m_Hidden = events.hidden.Add([this, alive = m_Alive](const std::string& unit, const Services::AdInfo*) {
-        if (*alive && unit == kRewardedAdUnit) m_OnReward = nullptr;
+        if (!*alive || unit != kRewardedAdUnit) return;
+        m_Showing = false;
+        m_OnReward = nullptr;
     });
-    m_DisplayFailed = events.displayFailed.Add(
-        [this, alive = m_Alive](const std::string& unit, const Services::AdError*, const Services::AdInfo*) {
-            if (*alive && unit == kRewardedAdUnit) m_OnReward = nullptr;
-        });
+    m_DisplayFailed = events.displayFailed.Add([this, alive = m_Alive](const std::string& unit,
+                                                                       const Services::AdError* error,
+                                                                       const Services::AdInfo*) {
+        if (!*alive || unit != kRewardedAdUnit) return;
+        // Refused because an ad is on screen: that ad still pays.
+        if (error && error->code == Services::AdErrorCodes::kAlreadyShowing) return;
+        m_Showing = false;
+        m_OnReward = nullptr;
+    });
 }
 
 AdManager::~AdManager() {
@@ -70,6 +81,9 @@ void AdManager::ShowRewardedAD(const std::string& placement, std::function<void(
     if (m_HookedTo != &Services::ServiceLocator::Ads()) Init();
     m_Placement = placement;
     m_OnReward = std::move(onReward);
+    // A request while an ad is on its way or on screen waits for that ad's reward: a load or a
+    // show now would fail and drop it.
+    if (m_Showing) return;
     Services::AdMediation& ads = Services::ServiceLocator::Ads();
     if (ads.IsRewardedAdReady(kRewardedAdUnit)) {
         Show();
@@ -106,6 +120,7 @@ bool AdManager::HasRewardCallback(const std::string& placement) const {
 }
 
 void AdManager::Show() {
+    m_Showing = true;
     Services::ServiceLocator::Ads().ShowRewardedAd(kRewardedAdUnit, m_Placement);
 }
 

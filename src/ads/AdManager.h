@@ -1,8 +1,9 @@
 #pragma once
 // The ad manager: its start hook hooks the mediation service's rewarded-ad events and offers the
 // rewarded ad to the player's dialogs. One rewarded ad runs at a time; a second request while one
-// is pending replaces the first's reward. A rewarded-ad player set in code (tests, tools) takes
-// the place of the mediation service: each placement's reward then waits for DeliverReward.
+// is pending replaces the first's reward and is paid by the ad already on its way. A rewarded-ad
+// player set in code (tests, tools) takes the place of the mediation service: each placement's
+// reward then waits for DeliverReward.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -43,6 +44,7 @@ class AdManager : public Singleton<AdManager>, public IRewardedAds {
 
     const void* m_HookedTo = nullptr;
     bool m_WaitingForLoad = false;
+    bool m_Showing = false;  // from a show until the ad is hidden or fails to display
     std::string m_Placement;
     std::function<void()> m_OnReward;
     std::map<std::string, std::function<void()>> m_Pending;  // by placement, with a player set

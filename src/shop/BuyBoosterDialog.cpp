@@ -57,7 +57,8 @@ Engine::Button* PriceButton(Engine::Transform* parent, const char* name, const c
     using namespace MatchUiBuild;
     Engine::Button* b = ImageButton(parent, name, Sprite(sprite), {0.5f, 0.5f}, pos, {380, 150}, true);
     if (icon) Picture(b->transform(), "Icon", icon, {0.5f, 0.5f}, {-110, 4}, {90, 90});
-    Label(b->transform(), "Count", "", {0.5f, 1}, {0, 40}, {360, 60}, 40, Engine::Color::white());
+    // The amount sits inside the button's top corner: above it, it ran into the row of buttons above.
+    Label(b->transform(), "Count", "", {1, 1}, {-56, -26}, {100, 44}, 34, Engine::Color::white());
     Label(b->transform(), "Price", "", {0.5f, 0.5f}, {icon ? 40.0f : 0.0f, 0}, {260, 100}, 52,
           Engine::Color::white());
     return b;

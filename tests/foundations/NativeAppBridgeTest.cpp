@@ -55,7 +55,9 @@ TEST_F(AssetTest, NativeCallsThatFailAreLoggedNotThrown) {
     LogCapture log;
     app.Init();
     EXPECT_NO_THROW(app.Vibrate());
-    EXPECT_NO_THROW(app.SendMail("a@b.c", "s", "b"));
+    bool sent = true;
+    EXPECT_NO_THROW(sent = app.SendMail("a@b.c", "s", "b"));
+    EXPECT_FALSE(sent) << "a failed composer is told to the caller";
     EXPECT_NO_THROW(android.showNativeLoading());
     EXPECT_NO_THROW(android.dismissNativeLoading());
     EXPECT_NO_THROW(android.showNativeToast("hi"));
@@ -70,7 +72,7 @@ TEST_F(AssetTest, VibrationFollowsTheSettingAndNothingRunsBeforeInit) {
     auto* settings = Framework::Components::Get<Framework::SettingComponent>();
     auto& app = NativeAppBridge::Instance();
     app.Vibrate();
-    app.SendMail("a@b.c", "s", "b");
+    EXPECT_FALSE(app.SendMail("a@b.c", "s", "b"));
     EXPECT_TRUE(CallNames().empty()) << "before Init both calls do nothing";
 
     app.Init();
@@ -78,8 +80,10 @@ TEST_F(AssetTest, VibrationFollowsTheSettingAndNothingRunsBeforeInit) {
     settings->SetBool("Setting.VibrateMuted", true);
     app.Vibrate();
     settings->SetBool("Setting.VibrateMuted", false);
-    app.SendMail("a@b.c", "subject", "body");
+    // Sent exactly when the phone side opened a composer (a machine without a mail program has none).
+    const bool sent = app.SendMail("a@b.c", "subject", "body");
     EXPECT_EQ(CallNames(), (std::vector<std::string>{"Vibrate", "SendMail"}));
+    EXPECT_EQ(sent, Services::ServiceLocator::Native().Calls().back().ok);
     EXPECT_EQ(Services::ServiceLocator::Native().Calls()[1].args,
               (std::vector<std::string>{"a@b.c", "subject", "body"}));
 }

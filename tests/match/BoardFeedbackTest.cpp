@@ -238,6 +238,14 @@ TEST_F(BoardFeedbackTest, QuickTriplesBringComplimentsInTurn) {
     clear();
     EXPECT_EQ(layer->combo, 1);
     EXPECT_EQ(sounds.size(), 2u);
+    // The board's last triple clears once the victory banner is up: no compliment behind it.
+    ASSERT_TRUE(TileFeedbackLayer::ShowVictory());
+    Seconds(0.3);
+    const size_t heard = sounds.size();
+    clear();
+    EXPECT_EQ(layer->combo, 2);
+    EXPECT_FALSE(layer->comboEffect->gameObject()->activeSelf());
+    EXPECT_EQ(sounds.size(), heard);
 }
 
 TEST_F(BoardFeedbackTest, GoalPictureIsClearAboutASecondAndAHalfAfterItStarts) {

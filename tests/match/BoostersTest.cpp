@@ -90,10 +90,16 @@ TEST_F(BoostersTest, RollbackTakesTheSinglesFirst) {
         EXPECT_TRUE((*picks)[2]->tileType == 1 || (*picks)[2]->tileType == 3);
     }
     Seconds(0.5f);
+    // The tray's back shows only while the tray holds tiles.
+    Engine::Transform* back = scene->transform()->Find("TrayBack");
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->gameObject()->activeSelf());
     scene->HandleBoosterClick(BoosterType::Rollback, true);
     EXPECT_FALSE(scene->InUseBoosterModel);
     EXPECT_EQ(bin->tileItems.size(), 3u);
     ASSERT_EQ(scene->tileRollBackHelper->trayTiles.size(), 3u);
+    Frames(1);
+    EXPECT_TRUE(back->gameObject()->activeSelf());
     EXPECT_TRUE(scene->tileStepDatas.empty());
     for (auto* t : scene->tileRollBackHelper->trayTiles) EXPECT_TRUE(t->hasEnterRollBackBar);
     // A board with no tiles but a tray with some is not a win.

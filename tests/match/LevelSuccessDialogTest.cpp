@@ -164,7 +164,8 @@ TEST_F(LevelSuccessDialogTest, TheChoiceFadesInBeforeThePointerSetsOff) {
 TEST_F(LevelSuccessDialogTest, FreeChoiceGrantsCoinsAndMoneyOnlyAndNextTwiceGrantsOnce) {
     // Landing flights raise the currency events, once each.
     int landed = 0;
-    DrelkGame::LevelRewardFlights::flyer = [&](auto, auto*, auto*, bool, bool, std::function<void()> done) {
+    DrelkGame::LevelRewardFlights::flyer = [&](auto, auto*, auto*, bool, bool, std::function<void()> done,
+                                               auto) {
         ++landed;
         done();
     };
@@ -321,7 +322,7 @@ TEST_F(LevelSuccessDialogTest, AKillAfterTheChoiceNeverPaysTwice) {
     Click(d, LevelSuccessDialog::spinNormalBtn);
     const int coins = Model().CoinCount;
     // The flights never land: the game is killed while the icons fly.
-    DrelkGame::LevelRewardFlights::flyer = [](auto, auto*, auto*, bool, bool, std::function<void()>) {};
+    DrelkGame::LevelRewardFlights::flyer = [](auto, auto*, auto*, bool, bool, std::function<void()>, auto) {};
     Click(d, LevelSuccessDialog::BackButton);
     Restart();
     EXPECT_EQ(Model().CoinCount, coins + 200);
@@ -371,11 +372,14 @@ TEST_F(LevelSuccessDialogTest, TheEventCellsAreRefreshedBeforeTheyPlay) {
               (std::vector<std::string>{"season refresh", "streak refresh", "streak step", "season crowns"}));
 }
 
-// The dialog's currency bar shows the balances and grows with each landing, not before.
+// The dialog's currency bar shows the balances and counts up icon by icon as they land, not before.
 TEST_F(LevelSuccessDialogTest, TheCurrencyBarFollowsTheLandings) {
     std::vector<std::function<void()>> flying;
-    DrelkGame::LevelRewardFlights::flyer = [&](auto, auto*, auto*, bool, bool, std::function<void()> landed) {
+    std::vector<DrelkGame::LevelRewardFlights::Arrived> arriving;
+    DrelkGame::LevelRewardFlights::flyer = [&](auto, auto*, auto*, bool, bool, std::function<void()> landed,
+                                               DrelkGame::LevelRewardFlights::Arrived arrived) {
         flying.push_back(std::move(landed));
+        arriving.push_back(std::move(arrived));
     };
     auto* d = Win(20, 0, 50);
     UntilSpin(d);
@@ -388,6 +392,13 @@ TEST_F(LevelSuccessDialogTest, TheCurrencyBarFollowsTheLandings) {
     ASSERT_EQ(flying.size(), 2u);  // coins and money
     EXPECT_EQ(Model().CoinCount, coins + 200);
     EXPECT_EQ(TextOf(d, LevelSuccessDialog::CoinCellValue), std::to_string(coins)) << "still flying";
+    ASSERT_EQ(arriving.size(), 2u);
+    arriving[0](0, 6);
+    EXPECT_EQ(TextOf(d, LevelSuccessDialog::CoinCellValue), std::to_string(coins + 33)) << "the first of six";
+    arriving[0](3, 6);
+    EXPECT_EQ(TextOf(d, LevelSuccessDialog::CoinCellValue), std::to_string(coins + 133));
+    arriving[0](5, 6);
+    EXPECT_EQ(TextOf(d, LevelSuccessDialog::CoinCellValue), std::to_string(coins + 200)) << "the last";
     for (auto& landed : flying) landed();
     EXPECT_EQ(TextOf(d, LevelSuccessDialog::CoinCellValue), std::to_string(coins + 200));
     EXPECT_EQ(TextOf(d, LevelSuccessDialog::MoneyCellValue), std::to_string(money + 50));

@@ -254,6 +254,40 @@ TEST_F(UGuiFormTest, DialogScalesInAndPlaysItsSound) {
     }
 }
 
+// The dim keeps the screen's size while the dialog scales in and when it rests below scale 1; the
+// panel scales with the dialog, and a stretched child with children of its own is content.
+TEST_F(UGuiFormTest, TheDimCoversTheScreenWhateverTheDialogsScale) {
+    templates["test/10102.json"] = R"({"name": "Dimmed", "transform": {"type": "RectTransform"},
+        "components": [{"type": "TestDialog"}],
+        "children": [
+          {"name": "Mask", "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+           "components": [{"type": "Image", "color": [0, 0, 0, 0.7]}]},
+          {"name": "Panel", "transform": {"type": "RectTransform", "sizeDelta": [800, 600]},
+           "components": [{"type": "Image"}]},
+          {"name": "Content", "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+           "children": [{"name": "Child", "transform": {"type": "RectTransform"}}]}]})";
+    OpenNow(Ids::A);
+    auto* dialog = FormAs<TestDialog>(Ids::A);
+    ASSERT_NE(dialog, nullptr);
+    Close(Ids::A);
+    dialog->DlgScale = 0.9f;
+    Open(Ids::A);
+    Engine::Transform* t = dialog->transform();
+    // The canvas's own scale (screen over reference) is above the dialog's.
+    const float screen = t->parent()->lossyScale().x;
+    for (int frames : {2, 3, 8, 20}) {
+        Frames(frames);
+        SCOPED_TRACE(t->localScale().x);
+        const float s = t->localScale().x;
+        ASSERT_GT(s, 0.01f);
+        EXPECT_NEAR(t->Find("Mask")->lossyScale().x, screen, 1e-4f);
+        EXPECT_NEAR(t->Find("Mask")->lossyScale().y, screen, 1e-4f);
+        EXPECT_NEAR(t->Find("Panel")->lossyScale().x, s * screen, 1e-4f);
+        EXPECT_NEAR(t->Find("Content")->lossyScale().x, s * screen, 1e-4f);
+    }
+    EXPECT_FLOAT_EQ(t->localScale().x, 0.9f);
+}
+
 // A dialog closed while it scales in stops the animation: its after-hook never runs on the closed
 // form, for the settings dialog's base as for every dialog.
 TEST_F(UGuiFormTest, ADialogClosedMidScaleInNeverFinishesTheAnimation) {

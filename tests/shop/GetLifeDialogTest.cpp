@@ -79,7 +79,7 @@ TEST_F(GetLifeDialogTest, TheDialogShowsOneOfThreeStates) {
          "atlas/Flight:life"},
         {"full", 5, 0, false, false, true, true, false, 372, GetLifeDialog::TextFull, "atlas/Flight:life"},
         {"unlimited", 0, 300, false, false, true, false, true, 403, GetLifeDialog::TextNoConsume,
-         "atlas/Icons:heart"},
+         "atlas/Icons:heart_unlimited"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -264,11 +264,18 @@ TEST_F(StoryDirectoryTest, CoversSelectAndALaterOneSaysToFinishTheOnesBefore) {
     EXPECT_EQ(Cell(d, 7)->CoverBackground(), "atlas/StoryDirectory:cover_locked");
     EXPECT_FALSE(Cell(d, 7)->cellBottom->activeSelf());
 
-    // Another character's avatar shows its chapters (taps on locked characters too).
+    // Another character's avatar shows its chapters (taps on locked characters too), and a locked
+    // one says that it comes later; a met one says nothing.
     Tap(d->characterCellPool.GetItem(2)->btn);
     EXPECT_EQ(d->SelectedCharacter(), 1004);
     EXPECT_EQ(d->chapterCellPool.Count(), 2);
     EXPECT_EQ(d->tracked.back().value("action", ""), "bar_click");
+    Frames(2);
+    EXPECT_EQ(Toasts().size(), 2u);
+    EXPECT_EQ(Toasts().back(), StoryDirectoryArt::Localized(StoryDirSystemUI::kLockedCharacterText));
+    Tap(d->characterCellPool.GetItem(0)->btn);
+    Frames(2);
+    EXPECT_EQ(Toasts().size(), 2u);
 }
 
 TEST_F(StoryDirectoryTest, ReplayHidesThePanelUntilTheStoryComesBack) {
@@ -326,6 +333,14 @@ TEST_F(StoryDirectoryTest, CellsShowTheirStatesAndTheStepByStepPlaceholder) {
     auto* bar = cell->doingArea->GetComponentInChildren<ChapterTaskBar>(true);
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->shownFill(), 0.5f);
+    // The percent is truncated, as on the home page: the same chapter reads the same in both.
+    for (auto [fill, text] : {std::pair{1.0f / 13, "7%"},
+                              {12.0f / 13, "92%"},
+                              {0.5f, "50%"},
+                              {0.29f, "29%"},
+                              {1.0f, "100%"},
+                              {0.0f, "0%"}})
+        EXPECT_EQ(ChapterTaskBar::PercentText(fill), text) << fill;
     // Completing an area that already shows runs its end at once.
     int ended = 0;
     cell->RefreshData(

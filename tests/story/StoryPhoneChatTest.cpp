@@ -274,6 +274,17 @@ TEST_F(StoryPhoneChatTest, BubblesTakeTheirSizeTintAndHintReserveFromTheirMessag
     StoryMsgTalkUI* theirs = Panel()->talkUIList()[0];
     theirs->UpdateText("x", false, 0);
     EXPECT_TRUE(SameTint(theirs->bubbleImage()->color(), other)) << "the other side keeps its look";
+    // A reply longer than the message's own text grows the row with its bubble; a shorter one
+    // leaves the row as it was.
+    auto* row = dynamic_cast<Engine::RectTransform*>(theirs->transform());
+    const float before = row->sizeDelta().y;
+    theirs->UpdateText("A reply of several words that has to wrap onto a second line or more.", false, 0);
+    auto* bubble = dynamic_cast<Engine::RectTransform*>(theirs->bubbleImage()->transform());
+    EXPECT_GT(bubble->sizeDelta().y, before);
+    EXPECT_GE(row->sizeDelta().y, bubble->sizeDelta().y);
+    const float grown = row->sizeDelta().y;
+    theirs->UpdateText("ok", false, 0);
+    EXPECT_FLOAT_EQ(row->sizeDelta().y, grown);
 }
 
 class StorySocialChatTest : public StoryPhoneChatTest {

@@ -2,6 +2,8 @@
 // taps, the shaking phone's own end, the picture choice's branch, overlays that count talks, the
 // live stream's comments and the phone call's tap and answer.
 #include "StoryFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "story/StoryButtonUI.h"
 #include "story/StoryPartUI.h"
@@ -116,6 +118,15 @@ TEST_F(StoryPhonePlayTest, APictureChoiceGoesOnWithTheOptionTappedLastAndConfirm
     screen->selectionUIList()[0]->OnClick();
     screen->selectionUIList()[1]->OnClick();
     EXPECT_EQ(screen->chosenSelection()->Desc, "Blue");
+    // The confirm button shows under the banner, never over its cells.
+    Engine::Vector3 banner[4], confirm[4];
+    screen->transform()
+        ->Find(screen->SelectionsBanner)
+        ->gameObject()
+        ->rectTransform()
+        ->GetWorldCorners(banner);
+    screen->transform()->Find(screen->ConfirmBtn)->gameObject()->rectTransform()->GetWorldCorners(confirm);
+    EXPECT_LT(confirm[1].y, banner[0].y) << "its top below the banner's bottom";
     screen->OnConfirmBtnClick();
     Seconds(1);
     screen->OnConfirmBtnClick();

@@ -220,6 +220,9 @@ void SplashLaunchPage::OnOpen(const std::any& userData) {
 void SplashLaunchPage::OnClose(bool isShutdown, const std::any& userData) {
     m_Pulse.Kill();
     m_FillTween.Kill();
+    // A sign-in failure told on this page goes with it: it must not stay over the story.
+    if (!isShutdown && UIExtension::GetUIForm(UIExtension::UI(), UIFormType::LoginFailDialog))
+        UIExtension::CloseUIForm(UIExtension::UI(), UIFormType::LoginFailDialog);
     UGuiForm::OnClose(isShutdown, userData);
 }
 

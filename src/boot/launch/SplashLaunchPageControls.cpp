@@ -13,6 +13,7 @@
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIFormType.h"
+#include "ui/UIManager.h"
 
 namespace DrelkGame {
 
@@ -68,8 +69,10 @@ void SplashLaunchPage::JumpToMail(const std::string& address, const std::string&
                        ";Chapter:" + std::to_string(user ? user->Model().ChapterID : 0) +
                        ";Version:" + Engine::Application::version() +
                        ";Device:" + Services::ServiceLocator::Device().Model() + ";]";
-    // Nothing happens while the bridge is not ready.
-    NativeAppBridge::Instance().SendMail(address, subject, body);
+    // Without a mail program (or before the bridge is ready) the tap still answers: the player
+    // reads where to write.
+    if (!NativeAppBridge::Instance().SendMail(address, subject, body))
+        UIManager::Toast(FeedbackToast + address);
 }
 
 void SplashLaunchPage::OnClickWinnerText() {

@@ -43,10 +43,17 @@ void NativeAppBridge::Vibrate() {
     Guarded("Vibrate", [] { Services::ServiceLocator::Native().Vibrate(); });
 }
 
-void NativeAppBridge::SendMail(const std::string& email, const std::string& subject,
+bool NativeAppBridge::SendMail(const std::string& email, const std::string& subject,
                                const std::string& body) {
-    if (!m_Initialized) return;
-    Guarded("SendMail", [&] { Services::ServiceLocator::Native().SendMail(email, subject, body); });
+    if (!m_Initialized) return false;
+    bool sent = false;
+    Guarded("SendMail", [&] {
+        Services::NativeHelper& native = Services::ServiceLocator::Native();
+        native.SendMail(email, subject, body);
+        const auto& calls = native.Calls();
+        sent = !calls.empty() && calls.back().name == "SendMail" && calls.back().ok;
+    });
+    return sent;
 }
 
 }  // namespace DrelkGame

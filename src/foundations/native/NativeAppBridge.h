@@ -15,7 +15,9 @@ class NativeAppBridge : public Singleton<NativeAppBridge> {
     bool IsInitialized() const { return m_Initialized; }
     // Unless the setting "Setting.VibrateMuted" (default false) is true.
     void Vibrate();
-    void SendMail(const std::string& email, const std::string& subject, const std::string& body);
+    // False when no mail composer opened (before Init, or the phone side failed): the caller then
+    // tells the player where to write.
+    bool SendMail(const std::string& email, const std::string& subject, const std::string& body);
 
   private:
     bool m_Initialized = false;

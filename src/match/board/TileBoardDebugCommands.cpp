@@ -15,6 +15,7 @@
 #include "match/board/TileGameScene.h"
 #include "match/dialogs/LevelGoalDialogData.h"
 #include "match/ui/TileGameUi.h"
+#include "player/lives/EnergyCDManager.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
 #include "shell/proxy/ProxyManager.h"
@@ -58,6 +59,24 @@ bool TileBoardDebugCommands::Handle(const std::string& command, std::string& rep
         }
         user->AddDiamond(count - user->Model().DiamondCount, true);
         reply = "diamonds " + words[1];
+        return true;
+    }
+    // The player's lives ("lives N"), or unlimited lives for S seconds ("lives unlimited S"), to
+    // reach the get-life dialog's states.
+    if (words[0] == "lives" && (words.size() == 2 || (words.size() == 3 && words[1] == "unlimited"))) {
+        const std::string& arg = words.back();
+        int count = -1;
+        auto r = std::from_chars(arg.data(), arg.data() + arg.size(), count);
+        auto user = ProxyManager::userProxy();
+        if (r.ec != std::errc() || r.ptr != arg.data() + arg.size() || count < 0 || !user) {
+            reply = "error: lives COUNT or lives unlimited SECONDS, from 0, once the player exists";
+            return true;
+        }
+        if (words.size() == 3)
+            EnergyCDManager::Instance().StartLifeNotConsumeCountDown(static_cast<float>(count));
+        else
+            user->AddLive(count - user->Model().LiveCount);
+        reply = command;
         return true;
     }
     if (words[0] == "level" && words.size() == 2) {

@@ -1,5 +1,6 @@
 #pragma once
 // The tile board's debug text commands:
+//   "lives N" / "lives unlimited S"  sets the player's lives / starts S seconds of unlimited lives;
 //   "level N"  starts level N through the level start request, as the home page's play button does;
 //   "board"    one JSON object: level, state ("loading", "playing", "won", "lost"; "none" without a
 //              tile scene), the tiles on the board (name, face, layer, x, z, free, and the window

@@ -184,6 +184,7 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     Engine::GameObject* m_BoardRoot = nullptr;
     Engine::GameObject* m_GloverSpine = nullptr;
     Engine::GameObject* m_FanEffect = nullptr;
+    Engine::GameObject* m_TrayBack = nullptr;  // the roll-back tray's back, shown while it holds tiles
     Engine::GameObject* m_MagnetAnim = nullptr;
     Engine::GameObject* m_SuperReliveAnim = nullptr;
     Engine::GameObject* m_SuperReliveSpine = nullptr;

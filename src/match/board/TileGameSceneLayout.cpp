@@ -133,9 +133,11 @@ void TileGameSceneLayout::Build(TileGameScene& s) {
     bin->addStepData = [&s](TileItem* t, Engine::Vector3 p) { s.AddStepData(t, p); };
     bin->clearStepDatas = [&s] { s.ClearStepDatas(); };
     bin->isGameEnd = [&s] { s.IsGameEnd(); };
-    Sprite(root, "TrayBack", std::string(kBoard) + "tray_bg", 800, {0, 0, 0}, 0.97f)
-        ->gameObject()
-        ->SetName("TrayBack");
+    s.m_TrayBack =
+        Sprite(root, "TrayBack", std::string(kBoard) + "tray_bg", 800, {0, 0, 0}, 0.97f)->gameObject();
+    s.m_TrayBack->SetName("TrayBack");
+    // An empty tray is a bare band over the bar: its back comes with its first tile.
+    s.m_TrayBack->SetActive(false);
 
     // Booster effects.
     s.m_GloverSpine =

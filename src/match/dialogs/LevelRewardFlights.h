@@ -13,17 +13,21 @@ namespace DrelkGame {
 class LevelRewardFlights {
   public:
     enum class Kind { Coin, Diamond, Money };
+    // `arrived` runs as each icon reaches the target (its argument: how many arrived before it);
+    // `arrivals` is how many icons the flight flies.
+    using Arrived = std::function<void(int arrivedBefore, int arrivals)>;
     using Fly = std::function<void(Kind, Engine::GameObject* from, Engine::GameObject* to, bool consume,
-                                   bool sound, std::function<void()> landed)>;
+                                   bool sound, std::function<void()> landed, Arrived arrived)>;
 
     static inline Fly flyer;
 
     static void Start(Kind kind, Engine::GameObject* from, Engine::GameObject* to, bool consume, bool sound,
-                      std::function<void()> landed) {
+                      std::function<void()> landed, Arrived arrived = {}) {
         if (flyer && from && to) {
-            flyer(kind, from, to, consume, sound, std::move(landed));
+            flyer(kind, from, to, consume, sound, std::move(landed), std::move(arrived));
             return;
         }
+        if (arrived) arrived(0, 1);
         if (landed) landed();
     }
 };

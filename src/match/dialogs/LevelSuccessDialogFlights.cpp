@@ -1,14 +1,20 @@
 // The flights: the extra diamonds onto the reward, and the granted currencies onto their cells.
 #include "match/dialogs/LevelSuccessDialog.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "match/dialogs/LevelRewardFlights.h"
 #include "match/dialogs/LevelSuccessDialogParts.h"
+#include "player/model/UserModel.h"
+#include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
+#include "shell/proxy/ProxyManager.h"
 
 namespace DrelkGame {
 
@@ -25,29 +31,54 @@ void Notify(int eventId) {
 // ---- the currencies ----
 
 void LevelSuccessDialog::StartFlights(std::function<void()> done) {
+    struct Balances {
+        int32_t CoinCount = 0, DiamondCount = 0, MoneyCount = 0;
+    };
+    auto balances = [] {
+        auto user = ProxyManager::userProxy();
+        if (!user) return Balances{};
+        const UserModel& m = user->Model();
+        return Balances{m.CoinCount, m.DiamondCount, m.MoneyCount};
+    };
+    const Balances before = balances();
     GrantRewards();
+    const Balances after = balances();
     Engine::Ref<LevelSuccessDialog> self(this);
-    auto after = [self](std::function<void()> completion) {
+    auto after01 = [self](std::function<void()> completion) {
         if (!completion) return;
         // 0.1 s after the landing, and only while the dialog still shows.
         Engine::Sequence::Create().AppendInterval(0.1f).AppendCallback([self, completion] {
             if (self && self->gameObject()->activeInHierarchy()) completion();
         });
     };
+    // The bar counts up icon by icon, from what it showed to the granted amount.
+    auto countUp = [self](const char* value, int32_t from, int32_t to) -> LevelRewardFlights::Arrived {
+        return [self, value, from, to](int arrivedBefore, int arrivals) {
+            if (!self) return;
+            const int64_t step =
+                static_cast<int64_t>(to - from) * (arrivedBefore + 1) / std::max(arrivals, 1);
+            self->SetText(value, std::to_string(from + std::min<int64_t>(step, to - from)));
+        };
+    };
     const bool big = rewardDiamondNum < 1;
-    LevelRewardFlights::Start(LevelRewardFlights::Kind::Coin, Find(big ? CoinBigImage : MidCoinImage),
-                              Find(CoinCellTarget), false, true, [after, done] {
-                                  Notify(Constant::Event::UserDataCoinChangeNotify);
-                                  after(done);
-                              });
+    LevelRewardFlights::Start(
+        LevelRewardFlights::Kind::Coin, Find(big ? CoinBigImage : MidCoinImage), Find(CoinCellTarget), false,
+        true,
+        [after01, done] {
+            Notify(Constant::Event::UserDataCoinChangeNotify);
+            after01(done);
+        },
+        countUp(CoinCellValue, before.CoinCount, after.CoinCount));
     if (rewardMoneyNum > 0)
-        LevelRewardFlights::Start(LevelRewardFlights::Kind::Money, Find(big ? MoneyBigImage : MidMoneyImage),
-                                  Find(MoneyCellTarget), false, false,
-                                  [] { Notify(Constant::Event::UserDataMoneyChangeNotify); });
+        LevelRewardFlights::Start(
+            LevelRewardFlights::Kind::Money, Find(big ? MoneyBigImage : MidMoneyImage), Find(MoneyCellTarget),
+            false, false, [] { Notify(Constant::Event::UserDataMoneyChangeNotify); },
+            countUp(MoneyCellValue, before.MoneyCount, after.MoneyCount));
     if (rewardDiamondNum > 0)
-        LevelRewardFlights::Start(LevelRewardFlights::Kind::Diamond, Find(MidDiamondImage),
-                                  Find(DiamondCellTarget), false, false,
-                                  [] { Notify(Constant::Event::UserDataDiamondChangeNotify); });
+        LevelRewardFlights::Start(
+            LevelRewardFlights::Kind::Diamond, Find(MidDiamondImage), Find(DiamondCellTarget), false, false,
+            [] { Notify(Constant::Event::UserDataDiamondChangeNotify); },
+            countUp(DiamondCellValue, before.DiamondCount, after.DiamondCount));
 }
 
 // ---- the extra diamonds ----

@@ -117,21 +117,25 @@ void ConnectBoard() {
 void ConnectFlights() {
     LevelRewardFlights::flyer = [](LevelRewardFlights::Kind kind, Engine::GameObject* from,
                                    Engine::GameObject* to, bool consume, bool sound,
-                                   std::function<void()> landed) {
+                                   std::function<void()> landed, LevelRewardFlights::Arrived arrived) {
         TrailPlayUI* layer = TrailPlayUI::Instance();
         if (!layer) {
+            if (arrived) arrived(0, 1);
             if (landed) landed();
             return;
         }
+        TrailPlayUI::ReachTarget reach;
+        if (arrived)
+            reach = [arrived, n = TrailPlayUI::IconsOfFlight(consume)](int before) { arrived(before, n); };
         switch (kind) {
             case LevelRewardFlights::Kind::Coin:
-                layer->ShowCoin(from, to, consume, std::move(landed), sound, -2.0f);
+                layer->ShowCoin(from, to, consume, std::move(landed), sound, -2.0f, std::move(reach));
                 break;
             case LevelRewardFlights::Kind::Diamond:
-                layer->ShowDiamond(from, to, consume, std::move(landed), sound, -2.0f);
+                layer->ShowDiamond(from, to, consume, std::move(landed), sound, -2.0f, std::move(reach));
                 break;
             case LevelRewardFlights::Kind::Money:
-                layer->ShowMoney(from, to, consume, std::move(landed), sound, -2.0f);
+                layer->ShowMoney(from, to, consume, std::move(landed), sound, -2.0f, std::move(reach));
                 break;
         }
     };

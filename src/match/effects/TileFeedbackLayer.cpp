@@ -72,7 +72,18 @@ void TileFeedbackLayer::OnTripleCleared() {
     const float now = Engine::Time::time();
     combo = now - m_LastTripleTime <= kComboWindow ? combo + 1 : 1;
     m_LastTripleTime = now;
-    if (combo >= 2 && comboEffect) comboEffect->Show(static_cast<ComplimentType>((combo - 2) % 6));
+    // The board's last triple clears after the victory banner has begun: no compliment behind it.
+    if (combo >= 2 && comboEffect && !VictoryShowing())
+        comboEffect->Show(static_cast<ComplimentType>((combo - 2) % 6));
+}
+
+bool TileFeedbackLayer::VictoryShowing() const {
+    Engine::Transform* t = transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (auto* banner = t->GetChild(i)->GetComponent<LevelVictoryUI>();
+            banner && banner->gameObject()->activeSelf())
+            return true;
+    return false;
 }
 
 void TileFeedbackLayer::Burst(Engine::Vector3 at, const char* sprite) {

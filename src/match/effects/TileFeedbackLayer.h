@@ -36,6 +36,7 @@ class TileFeedbackLayer : public Engine::MonoBehaviour {
     int combo = 0;
 
   private:
+    bool VictoryShowing() const;
     void Burst(Engine::Vector3 at, const char* sprite);
 
     int m_Explosions = 0;

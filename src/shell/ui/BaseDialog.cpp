@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
+#include "shell/ui/DialogBackdrop.h"
 #include "shell/ui/UISound.h"
 
 namespace DrelkGame {
@@ -15,6 +16,8 @@ void BaseDialog::OnOpen(const std::any& userData) {
     UGuiForm::OnOpen(userData);
     BeforeScaleAnimation(userData);
     if (OnOpenAction) OnOpenAction();
+    // The dim covers the screen whatever the dialog's scale.
+    DialogBackdrop::Attach(gameObject());
     if (NeedAnimation) {
         AnimationFinish = false;
         // A reopen during the animation starts it over instead of running two at once.

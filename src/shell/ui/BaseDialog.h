@@ -3,6 +3,7 @@
 // 1.08 x DlgScale in 0.2 s and settling at DlgScale 0.1 s later, and plays the open sound 2003.
 // Subclasses hook in before the animation (BeforeScaleAnimation) and after it
 // (AfterScaleAnimation), and read AnimationFinish to ignore taps until the dialog has settled.
+// The dialog's full-screen dims keep the screen's size through it (DialogBackdrop).
 #include <any>
 #include <functional>
 

@@ -1,5 +1,6 @@
 #include "story/directory/ChapterTaskBar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -27,11 +28,16 @@ void ChapterTaskBar::FindParts() {
     if (Engine::Transform* particle = t->Find("Particle")) m_Particle = particle->gameObject();
 }
 
+std::string ChapterTaskBar::PercentText(float fill) {
+    const float clamped = std::clamp(fill, 0.0f, 1.0f);
+    return std::to_string(static_cast<int>(clamped * 100.0f + 1e-4f)) + "%";
+}
+
 void ChapterTaskBar::Show(float fill, bool particle) {
     FindParts();
     m_Fill = fill;
     if (m_FillImage) m_FillImage->SetFillAmount(fill);
-    if (m_Percent) m_Percent->SetText(std::to_string(static_cast<int>(std::lround(fill * 100))) + "%");
+    if (m_Percent) m_Percent->SetText(PercentText(fill));
     if (m_Particle) m_Particle->SetActive(particle);
 }
 

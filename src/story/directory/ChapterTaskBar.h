@@ -1,6 +1,8 @@
 #pragma once
 // The chapter cell's task bar: a fill ("Fill"), the percent ("Percent") and a sparkle
 // ("Particle"), showing the player's progress over the current chapter's tasks.
+#include <string>
+
 #include "engine/core/MonoBehaviour.h"
 #include "story/directory/IChapterTaskBar.h"
 
@@ -24,6 +26,8 @@ class ChapterTaskBar : public Engine::MonoBehaviour, public IChapterTaskBar {
     void ShowZeroUI() override;
 
     float shownFill() const { return m_Fill; }
+    // The percent of a fill, truncated as the home page shows it (1 of 13 tasks reads 7%).
+    static std::string PercentText(float fill);
 
   private:
     void Show(float fill, bool particle);

@@ -200,6 +200,9 @@ void StoryDirSystemUI::OnCharacterClick(int32_t characterType) {
         if (self) self->RestoreChapterScroll();
     });
     SelectCharacter(StoryCharacterCatalog::GetCharacterTypeList(), characterType, m_OpenChapter);
+    // The list of a character not met yet shows too, but the player is told the character is ahead.
+    if (!StoryCharacterCatalog::IsCharacterUnlocked(characterType))
+        UIManager::Toast(StoryDirectoryArt::Localized(kLockedCharacterText));
     PlayUISound(kSound);
     Track("bar_click");
 }

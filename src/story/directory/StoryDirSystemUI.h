@@ -32,6 +32,8 @@ class DRCharacterDirSys;
 class StoryDirSystemUI : public UGuiForm {
   public:
     static constexpr int32_t kSound = 2003;
+    // Said on a tap on a character not met yet: "Unlocks in a later stage".
+    static constexpr const char* kLockedCharacterText = "30206";
     static constexpr float kSequenceDelay = 0.7f;
     static constexpr float kMoveSeconds = 0.8f;
 

@@ -94,6 +94,13 @@ void StoryImageSelectionsUI::AdjustBannerPosition() {
     if (!canvas || !scaler || !m_Banner) return;
     float y = BannerY(scaler->referenceResolution().y, canvas->pixelRect().height, canvas->scaleFactor());
     m_Banner->SetAnchoredPosition({m_Banner->anchoredPosition().x, y});
+    // The confirm button goes with the banner, just under it: left where it was, it covered the
+    // cells of a banner moved down on a tall screen.
+    if (auto* confirm = m_Confirm ? m_Confirm->rectTransform() : nullptr) {
+        const float bannerBottom = y - m_Banner->pivot().y * m_Banner->sizeDelta().y;
+        const float top = (1.0f - confirm->pivot().y) * confirm->sizeDelta().y;
+        confirm->SetAnchoredPosition({confirm->anchoredPosition().x, bannerBottom - kConfirmGap - top});
+    }
 }
 
 void StoryImageSelectionsUI::FitImageToScreen() {

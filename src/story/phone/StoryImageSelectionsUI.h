@@ -44,6 +44,7 @@ class StoryImageSelectionsUI : public StoryPrefabUI {
   public:
     // design names
     std::string ConfirmBtn = "Confirm";
+    static constexpr float kConfirmGap = 10.0f;  // between the banner and the confirm button under it
     std::string Img = "Picture";
     std::string SelectionPrefab = "Banner/Cells/Template";
     std::string ParticleObj = "Sparkle";

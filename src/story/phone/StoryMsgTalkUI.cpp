@@ -102,7 +102,14 @@ void StoryMsgTalkUI::UpdateText(const std::string& str, bool isSelf, int32_t id)
     SetLabel(str);
     if (m_Text && m_ContentRect) {
         Engine::Vector2 size = TextSizeUtility::GetPreferredSize(m_Text->text(), m_Text, maxContentWidth);
-        m_ContentRect->SetSizeDelta({size.x + horizontalPadding, size.y + verticalPadding});
+        const float height = size.y + verticalPadding;
+        m_ContentRect->SetSizeDelta({size.x + horizontalPadding, height});
+        // A longer text than the message's own (a chosen reply) grows its row, or its bubble would
+        // run into the next one; the row never shrinks below what Init made it.
+        if (auto* root = dynamic_cast<Engine::RectTransform*>(transform())) {
+            const float row = std::ceil(height) + (ShouldShowHint() ? 20.0f : 0.0f);
+            if (row > root->sizeDelta().y) StoryTweens::SetHeight(root, row);
+        }
     }
     LayEmoji(str);
 }

@@ -87,6 +87,14 @@ class TrailPlayUI : public Engine::MonoBehaviour {
     void OnDestroy() override;
     bool WantsUpdates() const override { return false; }
 
+    // How many icons a multi-icon flight of that type flies.
+    static constexpr int IconCount(TrailAnimationType type) {
+        return type == TrailAnimationType::Consume ? 4 : type == TrailAnimationType::ExtraCoin ? 3 : 6;
+    }
+    static constexpr int IconsOfFlight(bool consume) {
+        return IconCount(consume ? TrailAnimationType::Consume : TrailAnimationType::NotConsume);
+    }
+
     // Multi-icon flights (0.7 s each icon; `moveOffset` bends the arc of a gain).
     void ShowCoin(Engine::GameObject* from, Engine::GameObject* to, bool consume,
                   Completion completionBlock = {}, bool sound = true, float moveOffset = -2.0f,

@@ -131,13 +131,8 @@ void TrailPlayUI::ShowMultiObj(GameObject* origin, GameObject* boom, Vector3 fro
     flight->reach = std::move(ReachTargetBlock);
     flight->sound = sound;
 
-    int n = 6;
-    float s = 0.8f;
-    if (animationType == TrailAnimationType::Consume) n = 4;
-    if (animationType == TrailAnimationType::ExtraCoin) {
-        n = 3;
-        s = 1.2f;
-    }
+    const int n = IconCount(animationType);
+    const float s = animationType == TrailAnimationType::ExtraCoin ? 1.2f : 0.8f;
     std::vector<Engine::Vector2> spread(n);
     for (auto& v : spread) {
         const Engine::Vector2 c = Engine::Random::insideUnitCircle();

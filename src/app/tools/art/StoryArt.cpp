@@ -290,10 +290,8 @@ void Backgrounds(const fs::path& dir) {
             Ellipse(c, x, y + 12, 20, 20, Solid(Hex(0xffe9a0, 0.3f)));
             Ellipse(c, x, y + 12, 9, 11, Solid(Hex(0xffe07a)));
         }
-        if (g_Emoji) {
-            g_Emoji->Draw(c, "\U0001FAB4", 220, 1080, 200);
-            g_Emoji->Draw(c, "\U0001F319", 300, 200, 0.1f);
-        }
+        // No potted plant on the roof's floor: the characters stand there.
+        if (g_Emoji) g_Emoji->Draw(c, "\U0001F319", 300, 200, 0.1f);
         c.Save(dir / "bg_rooftop.png");
     }
 }
