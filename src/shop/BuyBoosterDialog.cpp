@@ -80,7 +80,21 @@ bool BuyBoosterDialog::OpenFromBoard(BoosterType type, int levelNum,
 const DRShop* BuyBoosterDialog::GetShopDataByBoosterType(BoosterType type) {
     const int t = TypeIndex(type);
     const int id = t >= 1 && t <= 4 ? 16 + t : 16;
-    return IAPShopListDataManager::Instance().GetShopRowById(id);
+    const DRShop* row = IAPShopListDataManager::Instance().GetShopRowById(id);
+    if (!row) return nullptr;
+    // The money button sells the booster's own pack: an item row (type 9) that gives this booster.
+    // Any other row (a table that moved its rows) is refused, so no money buys something else.
+    bool givesBooster = false;
+    if (row->Type() == 9)
+        if (auto rewards = IAPShopListDataManager::ParseRewardString(row->Reward()))
+            for (const RewardItem& r : *rewards)
+                givesBooster = givesBooster || r.rewardID == BoosterStore::GetBoosterItemId(type);
+    if (!givesBooster) {
+        Engine::Log::Error(Engine::Str("BuyBoosterDialog: shop row ", id, " is not the pack of booster ", t,
+                                       "; no money offer"));
+        return nullptr;
+    }
+    return row;
 }
 
 Engine::GameObject* BuyBoosterDialog::Find(const char* path) const {

@@ -18,6 +18,11 @@
 #include "framework/setting/SaveScope.h"
 #include "framework/setting/SettingComponent.h"
 #include "player/proxy/IAPProductProxy.h"
+#include "player/proxy/InterAdProxy.h"
+#include "services/ServiceLocator.h"
+#include "services/analytics/Attribution.h"
+#include "services/analytics/RevenueAnalytics.h"
+#include "services/core/ServiceSettings.h"
 #include "services/store/InAppStore.h"
 #include "shell/event/EventManager.h"
 #include "shell/proxy/ProxyManager.h"
@@ -26,6 +31,7 @@
 #include "shop/IAPShopListDataManager.h"
 #include "shop/PurchaseHandlers.h"
 #include "shop/gifts/NewPlayerGiftManager.h"
+#include "tracking/FailedReportStore.h"
 #include "tracking/GameEventTracker.h"
 #include "ui/UIManager.h"
 
@@ -465,10 +471,61 @@ void IAPManager::RecordStorePaymentWhenSucceed(const CompletedPurchase& purchase
     SetIAPPurchasedUser(true);
     const DRShop* row = IAPShopListDataManager::Instance().GetShopRowByPurchaseId(purchase.productId);
     if (row) AddIAPPurchasedCost(static_cast<float>(row->Price()));
+    GameEventTracker::Track(
+        "iap_pay_finish",
+        {{"product_id", purchase.productId}, {"order_id", purchase.orderId}, {"source_type", sourceType}});
     if (DoubelVertifyBlock) DoubelVertifyBlock(purchase.productId);
     TrackPayment(2, sourceType, purchase.localCurrency, purchase.localPrice, "", purchase.orderId);
+    ReportRevenue(purchase);
+    // The interstitial pause after a purchase starts now, in the grant's save.
+    if (auto inter = ProxyManager::InterAdProxy()) inter->SetLastPurchaseTime(DateTime::Now());
     if (auto* settings = Settings())
         settings->SetString(kLastPurchaseDate, DateTimeText::ToJson(TimeUtility::GetTodayMidnight()));
+}
+
+void IAPManager::ReportRevenue(const CompletedPurchase& purchase) {
+    // The attribution service's revenue event: its token is a setting of that service.
+    try {
+        const std::string token =
+            Services::ServiceSettings::Get<std::string>("attribution", "revenueEventToken", "");
+        if (token.size() == 6) {
+            Services::AttributionEvent event(token);
+            event.SetRevenue(purchase.localPrice, purchase.localCurrency);
+            event.transactionId = purchase.orderId;
+            event.AddCallbackParameter("productId", purchase.productId);
+            Services::ServiceLocator::Attribution().TrackEvent(event);
+        } else {
+            Engine::Log::Info("IAPManager: no revenue event token of 6 characters; no attribution revenue");
+        }
+    } catch (const std::exception& e) {
+        Engine::Log::Error(Engine::Str("IAPManager: the attribution revenue failed: ", e.what()));
+    }
+    try {
+        Services::ServiceLocator::RevenueAnalytics().LogPurchase(
+            {purchase.orderId, purchase.localCurrency, purchase.localPrice, purchase.productId});
+    } catch (const std::exception& e) {
+        Engine::Log::Error(Engine::Str("IAPManager: the revenue purchase event failed: ", e.what()));
+    }
+}
+
+void IAPManager::TryRecordRewardFail(const std::string& recordName, const std::string& purchaseId,
+                                     const std::string& orderId) {
+    Later(kRewardWatchSeconds, [recordName, purchaseId, orderId] {
+        if (!FailedReportStore::HasRecord(recordName)) return;
+        TrackReward("fail", purchaseId, orderId);
+        FailedReportStore::RemoveRecord(recordName);
+    });
+}
+
+void IAPManager::TrackReward(const std::string& result, const std::string& productId,
+                             const std::string& orderId) {
+    GameEventTracker::Track("store_reward",
+                            {{"result", result}, {"product_id", productId}, {"order_id", orderId}});
+}
+
+void IAPManager::TrackRewardError(const std::string& productId, const std::string& orderId, int rewardType) {
+    GameEventTracker::Track("store_reward_error",
+                            {{"product_id", productId}, {"order_id", orderId}, {"reward_type", rewardType}});
 }
 
 bool IAPManager::ProcessIAPDataItemModel(const DRShop& row, const CompletedPurchase& purchase) {

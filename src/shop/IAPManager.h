@@ -73,6 +73,15 @@ class IAPManager : public Singleton<IAPManager> {
 
     bool ProcessPurchaseDelegated(const CompletedPurchase& purchase, const IAPProductData& product);
     void RecordStorePaymentWhenSucceed(const CompletedPurchase& purchase);
+    // The reward watch: 3 s on, a reward record still held (its grant did not finish) is reported
+    // as failed and dropped. Records a killed run left are sent again by the failed-report store.
+    void TryRecordRewardFail(const std::string& recordName, const std::string& purchaseId,
+                             const std::string& orderId);
+    static void TrackReward(const std::string& result, const std::string& productId,
+                            const std::string& orderId);
+    // Reward type 1: delivered while the game starts (no dialog); 0: shown in the success dialog.
+    static void TrackRewardError(const std::string& productId, const std::string& orderId, int rewardType);
+    static constexpr float kRewardWatchSeconds = 3.0f;
     bool ProcessIAPDataItemModel(const DRShop& row, const CompletedPurchase& purchase);
     void ProcessRewardsItem(const RewardItem* reward, const std::function<void()>& onGranted);
     // Shared by the handlers: reports an order or row that cannot be found; grants nothing.
@@ -104,6 +113,8 @@ class IAPManager : public Singleton<IAPManager> {
     void TakeRequestFor(const std::string& productId);
     void MaybeKill(KillPoint point, const char* what) const;
     void AddToLedger(const CompletedPurchase& purchase);
+    // The revenue to the attribution service and to the revenue collector, each failure logged.
+    void ReportRevenue(const CompletedPurchase& purchase);
 
     std::string m_RequestProduct;
     Rewarded m_RequestRewarded;

@@ -304,10 +304,10 @@ void IAPShopListDataManager::ApplyFreeAdRollover() {
     // The claim's own day, not the day its pause ends: a claim at 23:55 ends its pause tomorrow.
     const int64_t claimTime = next > 0 ? next - kFreeAdPause : 0;
     const int64_t now = TimeUtility::GetUnixNow(true);
-    if (!TimeUtility::IsSameDay(TimeUtility::FromUnixSeconds(now), TimeUtility::FromUnixSeconds(claimTime))) {
-        shopAdInfo.countdown = "0";
+    // A new day counts its claims afresh; the pause time stays, so a claim just before midnight
+    // still holds its 600 s across it (a "0" here would end the pause at the next rollover).
+    if (!TimeUtility::IsSameDay(TimeUtility::FromUnixSeconds(now), TimeUtility::FromUnixSeconds(claimTime)))
         shopAdInfo.count = 0;
-    }
 }
 
 void IAPShopListDataManager::RecordFreeAdClaim(int64_t time) {

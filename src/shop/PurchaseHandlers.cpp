@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "foundations/constant/Constant.h"
+#include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "player/item/ItemManager.h"
@@ -15,7 +16,9 @@
 #include "shop/GlobalVipDataManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/PurchaseSuccessParams.h"
+#include "shop/ShopRowEffects.h"
 #include "shop/gifts/GiftPurchaseHandlers.h"
+#include "tracking/FailedReportStore.h"
 #include "ui/UIManager.h"
 
 namespace DrelkGame {
@@ -130,10 +133,24 @@ bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) 
         for (RewardItem& r : rewards)
             if (r.rewardID == kDiamond) r.rewardNum += row.FirstGift();
     bool coinsOrDiamonds = false;
-    for (const RewardItem& r : rewards) {
-        m.ProcessRewardsItem(&r, {});
-        coinsOrDiamonds = coinsOrDiamonds || r.rewardID == kCoin || r.rewardID == kDiamond;
+    if (!rewards.empty()) {
+        // Held from just before the rewards are paid until all of them are: a grant cut short is
+        // reported by the watch (or at the next start).
+        const std::string record =
+            "purchase_" + row.PurchaseId() + "_" + std::to_string(TimeUtility::GetUnixNow(true));
+        FailedReportStore::AddRecord(record, p.productId);
+        m.TryRecordRewardFail(record, p.productId, p.orderId);
+        size_t granted = 0;
+        for (const RewardItem& r : rewards) {
+            m.ProcessRewardsItem(&r, [&granted] { ++granted; });
+            coinsOrDiamonds = coinsOrDiamonds || r.rewardID == kCoin || r.rewardID == kDiamond;
+        }
+        if (granted == rewards.size()) {
+            IAPManager::TrackReward("success", row.PurchaseId(), "");
+            FailedReportStore::RemoveRecord(record);
+        }
     }
+    ApplyShopRowEffects(row);
     // The VIP crystals are part of the grant, so a dialog that never opens still pays them.
     GlobalVipDataManager& vip = GlobalVipDataManager::Instance();
     if (row.Type() != 7 && vip.Enable() && row.Crystal() > 0) {
@@ -141,6 +158,7 @@ bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) 
         rewards.emplace_back(kCrystal, std::string(), row.Crystal());
     }
     if (ProcedureIs("ProcedurePreload")) {
+        IAPManager::TrackRewardError(p.productId, p.orderId, 1);
         if (coinsOrDiamonds)
             EventManager::Instance().NotifyEvent(Constant::Event::UserDataDiamondChangeNotify, {});
     } else {
@@ -153,6 +171,7 @@ bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) 
         data->ShowFlyEffects = !ProcedureIs("ProcedureStory");
         UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::PurchaseSuccessDialogExp, std::any(data),
                                 m.PurchaseSuccessDialogEnterMutexQueue, false);
+        IAPManager::TrackRewardError(p.productId, p.orderId, 0);
     }
     IAPManager::SetIAPPurchasedUser(true);
     if (m.rewardedAction) m.rewardedAction(p.productId);

@@ -49,6 +49,32 @@ bool StoryPlace::Paid(const StoryTalk& talk, const StorySelection& selection) {
     return std::find(m.storyPaidChoices.begin(), m.storyPaidChoices.end(), key) != m.storyPaidChoices.end();
 }
 
+namespace {
+std::string ReplyKey(const StoryTalk& talk, size_t messageIndex) {
+    return talk.objectId + "#reply" + std::to_string(messageIndex);
+}
+}  // namespace
+
+bool StoryPlace::PayReply(const StoryTalk& talk, size_t messageIndex, int32_t diamonds) {
+    auto user = ProxyManager::userProxy();
+    if (!user) return false;
+    if (!Kept()) {  // a replay charges as before, and keeps no place
+        if (user->Model().DiamondCount < diamonds) return false;
+        user->AddDiamond(-diamonds, true);
+        return true;
+    }
+    return user->PayStoryReply(diamonds, StoryProgressContext::ChapterId, StoryProgressContext::Scene - 1,
+                               talk.objectId, ReplyKey(talk, messageIndex));
+}
+
+bool StoryPlace::ReplyPaid(const StoryTalk& talk, size_t messageIndex) {
+    if (!Kept()) return false;
+    const UserModel& m = ProxyManager::userProxy()->Model();
+    if (m.storyPlaceChapterId != StoryProgressContext::ChapterId) return false;
+    const std::string key = ReplyKey(talk, messageIndex);
+    return std::find(m.storyPaidChoices.begin(), m.storyPaidChoices.end(), key) != m.storyPaidChoices.end();
+}
+
 bool StoryPlace::Resume(int32_t& sceneIndex, std::string& talkId) {
     auto user = ProxyManager::userProxy();
     if (!user || StoryCharacterCatalog::ReplayChapterId != -1) return false;

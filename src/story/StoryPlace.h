@@ -3,6 +3,7 @@
 // and the choices paid, written with a choice's coins in one save. A kill mid-chapter then
 // resumes at that talk, and a choice paid before the kill is not charged again. Replays from the
 // story directory and test play keep no place.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,10 @@ class StoryPlace {
     // when the player has too few coins.
     static bool PayChoice(const StoryTalk& talk, const StorySelection& selection);
     static bool Paid(const StoryTalk& talk, const StorySelection& selection);
+    // A chat's paid reply, kept under the talk's id and the message's place in the chat: the
+    // diamonds, the reply and the place in one save. False (nothing taken) when short of diamonds.
+    static bool PayReply(const StoryTalk& talk, size_t messageIndex, int32_t diamonds);
+    static bool ReplyPaid(const StoryTalk& talk, size_t messageIndex);
     // Where the current chapter was left: false when it was not.
     static bool Resume(int32_t& sceneIndex, std::string& talkId);
     // The part ended.

@@ -8,6 +8,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Application.h"
+#include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
@@ -329,22 +330,10 @@ std::string StoryTalkUI::ExtractVideo(const std::string& clipPath, std::string* 
     fs::path path = folder / (Sha1Hex::Compute(bytes.data(), bytes.size()) + ".mp4");
     std::error_code ec;
     if (fs::exists(path, ec)) return path.string();
-    fs::create_directories(folder, ec);
-    fs::path temp = path;
-    temp += ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            if (error) *error = "the clip '" + clipPath + "' could not be written to " + temp.string();
-            fs::remove(temp, ec);
-            return {};
-        }
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        if (error) *error = "the clip '" + clipPath + "' could not be put in place: " + ec.message();
-        fs::remove(temp, ec);
+    Engine::SafeFile::MakeFolders(folder.string());
+    // Through a fresh "<name>.part": a link planted there is replaced, never written through.
+    if (!Engine::SafeFile::WriteReplacing(path.string(), bytes.data(), bytes.size(), ".part")) {
+        if (error) *error = "the clip '" + clipPath + "' could not be written to " + path.string();
         return {};
     }
     return path.string();

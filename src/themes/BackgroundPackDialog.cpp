@@ -180,12 +180,10 @@ void BackgroundPackDialog::Buy(const DRShop* row) {
     Engine::Ref<BackgroundPackDialog> self(this);
     const int shopId = row->Id();
     const int backgroundId = openData->backgroundId;
-    // The background is the player's once the grant is done: unlocked and saved there, so a quit
-    // before the success dialog closes loses nothing.
-    auto granted = [self, shopId, backgroundId] {
+    // The grant itself unlocks the pack's background from the row, in its save.
+    auto granted = [self, shopId] {
         if (self) self->Close(true);
         TileThemeServices::Get().RecordPurchase(shopId);
-        TileThemeManager::Instance().UnlockItemBg(backgroundId);
     };
     auto successClosed = [backgroundId] { OpenReward(backgroundId); };
     TileThemeServices::Get().BuyProduct(*row, openData->sourceType, std::move(granted),

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/Components.h"
 #include "framework/setting/SettingComponent.h"
+#include "player/proxy/UserProxy.h"
 #include "shell/ShellUiFixture.h"
 #include "shell/proxy/ProgressSave.h"
 #include "shell/ui/UICommonDialog.h"
@@ -158,6 +159,22 @@ TEST_F(SaveProblemNoticeTest, ADamagedSaveSetAsideIsToldWithTheCopyKept) {
     ASSERT_GT(SaveProblemNotice::ShowIfNeeded(ui), 0);
     Frames(1);
     EXPECT_EQ(Notices(), std::vector<std::string>{SaveProblemNotice::DamagedLostText});
+}
+
+// In an intact save, a player record with a damaged byte is kept aside, started anew and told
+// once (not a silent new game).
+TEST_F(SaveProblemNoticeTest, ADamagedPlayerRecordInAnIntactSaveIsTold) {
+    OpenSave();
+    EXPECT_EQ(SaveProblemNotice::ShowIfNeeded(ui), 0) << "the save itself is sound";
+    Settings().SetString("UserProxy", R"({"CoinCount":4\u0030, "ChapterID": 2)");
+    BaseProxy::ForgetUnreadable();
+    DrelkGame::UserProxy user("UserProxy");
+    EXPECT_NE(user.Model().ChapterID, 2) << "a new record in its place";
+    EXPECT_TRUE(Settings().HasSetting("UserProxy.unreadable")) << "the damaged text is kept";
+    ASSERT_GT(SaveProblemNotice::ShowDamagedRecords(ui), 0);
+    Frames(1);
+    EXPECT_EQ(Notices(), std::vector<std::string>{SaveProblemNotice::DamagedRecordText});
+    EXPECT_EQ(SaveProblemNotice::ShowDamagedRecords(ui), 0) << "told once";
 }
 
 }  // namespace

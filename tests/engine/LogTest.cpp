@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,7 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/time/Clock.h"
 #include "engine/time/WallClock.h"
 #include "support/TestFolder.h"
@@ -135,6 +138,38 @@ TEST_F(LogTest, OpenFileAtWritesThatPathAndRotatesBesideIt) {
     EXPECT_LE(fs::file_size(path), 512u);
     EXPECT_LE(fs::file_size(path.string() + ".prev"), 512u);
     EXPECT_EQ(ReadLines(path).back(), "2026-12-30T05:33:00.123Z [INFO] entry 99");
+}
+
+// Links planted at the rotation's names (the kept tail's temporary, the previous file) and at the
+// hero picture's temporary are replaced, never written through; new folders are the owner's only.
+TEST_F(LogTest, LinksPlantedAtTheWritersNamesAreNeverWrittenThrough) {
+    const fs::path victim = dir / "victim.txt";
+    WriteText(victim, "keep me");
+    WriteText(dir / "drelk.log", std::string(4000, 'a') + "\nlast words\n");
+    fs::create_symlink(victim, dir / "drelk.prev.log.tmp");
+    ASSERT_TRUE(Log::OpenFile(dir.string(), 1024));
+    EXPECT_EQ(ReadLines(dir / "drelk.prev.log").back(), "last words");
+    Log::CloseFile();
+    fs::remove(dir / "drelk.prev.log");
+    fs::create_symlink(victim, dir / "drelk.prev.log");
+    WriteText(dir / "drelk.log", "a short run\n");
+    ASSERT_TRUE(Log::OpenFile(dir.string(), 1024));
+    EXPECT_FALSE(fs::is_symlink(dir / "drelk.prev.log"));
+
+    const fs::path picture = dir / "pictures" / "hero.png";
+    Engine::SafeFile::MakeFolders(picture.parent_path().string());
+    fs::create_symlink(victim, picture.string() + ".tmp");
+    std::string error;
+    EXPECT_TRUE(Engine::WriteFileAtomically(picture.string(), {1, 2, 3}, &error)) << error;
+    EXPECT_EQ(fs::file_size(picture), 3u);
+    EXPECT_EQ(ReadLines(victim), std::vector<std::string>{"keep me"});
+
+    const mode_t old = ::umask(0);
+    const fs::path saves = dir / "a" / "b" / "save";
+    EXPECT_TRUE(Engine::SafeFile::MakeFolders(saves.string()));
+    ::umask(old);
+    for (const fs::path& p : {dir / "a", dir / "a" / "b", saves})
+        EXPECT_EQ(fs::status(p).permissions() & fs::perms::all, fs::perms::owner_all) << p;
 }
 
 TEST_F(LogTest, ConcurrentWritersNeverInterleaveLines) {

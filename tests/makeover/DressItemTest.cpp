@@ -37,7 +37,7 @@ class DressItemTest : public MakeoverTest {
   protected:
     void SetUp() override {
         Rows("Wardrobe", Item(10, 101, 3, 2, 100) + Item(11, 102, 1, 1, 5) + Item(12, 103, 2, 3, 3) +
-                             Item(13, 105, 1, 2, 40));
+                             Item(13, 105, 1, 2, 40) + Item(14, 106, 1, -1, 0));
         Rows("Characters",
              "|2003|6001|1|h|hl|Characters/A|up|empty|bg|1|0|1|0|i|A|1,1,1|0,0,0|0,0,0|1,1,1|0,0,"
              "0|0,0,0|1|1|0,0,0|0,0,0|0,0,0|-1.0\n");
@@ -47,7 +47,7 @@ class DressItemTest : public MakeoverTest {
         RegisterUiComponents();
         Manager().ShowCharcterId = 2003;
         Data().unlockCharactersList = {2003};
-        for (int id : {10, 11, 12, 13})
+        for (int id : {10, 11, 12, 13, 14})
             Data().unlockWardrobeList.push_back({id, 0, 2003, 100 + id - 9, 7, 0});
         Manager().UnlockPart({}, UnlockPartState::None);
         DressItem::OpenShop = [this](int source, std::function<void()>) { shops.push_back(source); };
@@ -159,6 +159,20 @@ TEST_F(DressItemTest, ACellShowsWhatItsRowIs) {
     EXPECT_EQ(PriceText(bg), "1500");
     bg->ShowRedDot();
     EXPECT_FALSE(Shown(bg, "NewRed"));
+}
+
+// A look the player did not pick in a task has no price (-1): it shows none and its charm is not
+// bought for nothing, from the cell or straight through the manager.
+TEST_F(DressItemTest, AnItemWithoutAPriceIsNotForSale) {
+    DressItem* cell = Cell();
+    cell->UpdteData(Row(14));
+    EXPECT_FALSE(cell->ForSale());
+    EXPECT_FALSE(Shown(cell, "Price/PriceText"));
+    cell->PurchaseWardrobe();
+    EXPECT_FALSE(Manager().PayDressItem({14, -1, 0, false}));
+    EXPECT_EQ(Manager().GetUnlockPartState(14), static_cast<int>(UnlockPartState::None));
+    EXPECT_FALSE(Shown(cell, "OwnedImage"));
+    EXPECT_GE(CountLogs("has no price"), 1);
 }
 
 TEST_F(DressItemTest, ABuyWithoutAFlightPaysOnceAndWearsTheItem) {

@@ -262,17 +262,31 @@ TEST_F(DressUpManagerTest, PayingTakesTheCoinsAndRecordsTheTaskTogether) {
 TEST_F(DressUpManagerTest, BrokenOrUnsafeChapterFilesCountAsMissing) {
     Rows("StoryTaskDB",
          "|1|TaskData/C1.json|-1.0|1|1\n|4|TaskData/none.json|-1.0|1|4\n|5|TaskData/bad.json|-1.0|1|5\n"
-         "|6|TaskData/typed.json|-1.0|1|6\n|7|../outside.json|-1.0|1|7\n|8|/etc/passwd|-1.0|1|8\n");
+         "|6|TaskData/typed.json|-1.0|1|6\n|7|../outside.json|-1.0|1|7\n|8|/etc/passwd|-1.0|1|8\n"
+         "|10|TaskData/empty.json|-1.0|1|10\n|11|TaskData/huge.json|-1.0|1|11\n"
+         "|12|TaskData/deep.json|-1.0|1|12\n|13|TaskData/real.json|-1.0|1|13\n");
     Reload();
     Write("tables/TaskData/bad.json", "{ not json");
     Write("tables/TaskData/typed.json", R"({"characterID": "Mia"})");
+    Write("tables/TaskData/empty.json", "{}");
+    Write("tables/TaskData/huge.json",
+          R"({"characterID": 1000000000000000, "sections": [{"list": [{"taskId": 11}]}]})");
+    Write("tables/TaskData/deep.json", std::string(40, '[') + std::string(40, ']'));
+    Write("tables/TaskData/real.json", R"({"sections": [{"list": [{"taskId": 11.5}]}]})");
     Write("outside.json", Chapter("[]", 1, false));
     const struct {
         int chapter;
         const char* log;
-    } cases[] = {{9, "LoadTaskData-part=null"},           {4, "LoadTaskData-result=NotExist"},
-                 {5, "TaskData/bad.json' does not read"}, {6, "TaskData/typed.json' does not read"},
-                 {7, "'../outside.json' is refused"},     {8, "'/etc/passwd' is refused"}};
+    } cases[] = {{9, "LoadTaskData-part=null"},
+                 {4, "LoadTaskData-result=NotExist"},
+                 {5, "TaskData/bad.json' does not read"},
+                 {6, "TaskData/typed.json' does not read"},
+                 {7, "'../outside.json' is refused"},
+                 {8, "'/etc/passwd' is refused"},
+                 {10, "empty.json' has no task groups"},
+                 {11, "past 32 bits"},
+                 {12, "nests deeper than"},
+                 {13, "where whole numbers of 32 bits belong"}};
     for (const auto& c : cases) {
         logs.clear();
         EXPECT_FALSE(DressUpDataLoader::LoadChapterConfig(c.chapter)) << c.chapter;
@@ -284,6 +298,32 @@ TEST_F(DressUpManagerTest, BrokenOrUnsafeChapterFilesCountAsMissing) {
     Manager().Init();
     EXPECT_FALSE(Manager().CurrentConfigModel);
     EXPECT_TRUE(Manager().CurrentTaskList.empty());
+}
+
+// The next chapter's task file cannot be used: chapter 1's tasks are not on sale in chapter 2 and
+// its end does not come again; the chapter simply has no task list.
+TEST_F(DressUpManagerTest, ANewChapterWithoutAUsableTaskFileLeavesNothingOfThePreviousOne) {
+    for (const char* broken : {"{}", "{ not json"}) {
+        SCOPED_TRACE(broken);
+        Write("tables/TaskData/C2.json", broken);
+        Model().ChapterID = 1;
+        Model().TaskListGroupID = 1;
+        Model().FinishTaskIDs = {11, 12};
+        Manager().Init();
+        ASSERT_EQ(Listed(), (std::vector<int>{21, 22, 23}));
+        Model().ChapterID = 2;
+        Manager().SwitchChapterOrTaskGroup(true, false);
+        EXPECT_TRUE(Listed().empty());
+        EXPECT_FALSE(Manager().CurrentConfigModel);
+        EXPECT_EQ(Manager().GetTaskOrderById(21), 0);
+        EXPECT_EQ(Model().TaskListGroupID, 0) << "the new chapter starts at its first group";
+        EXPECT_TRUE(Model().FinishTaskIDs.empty());
+        const int coins = Model().CoinCount;
+        Manager().CheckNeedSwitchTaskList(true, true);
+        EXPECT_EQ(Model().ChapterID, 2) << "nothing ended";
+        EXPECT_FALSE(User().GetCharacterModelInChapter(2));
+        EXPECT_EQ(Model().CoinCount, coins);
+    }
 }
 
 TEST_F(DressUpManagerTest, TheTaskListConfigIsReadOnceFromEitherPlace) {

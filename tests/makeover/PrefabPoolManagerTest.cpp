@@ -206,7 +206,7 @@ TEST_F(PoolTest, PreloadsLoadTheChaptersCharacterAndStoryAsset) {
         "", "StoryTaskDB.txt",
         std::string_view("|5|Chapter/chapter5.json|Story/part5.json|1|2\n|6|Chapter/broken.json|-1.0|1|3\n"
                          "|7|Chapter/chapter5.json|../Story/part5.json|1|4\n")));
-    Write("tables/Chapter/chapter5.json", R"({"characterID": 4, "sections": []})");
+    Write("tables/Chapter/chapter5.json", R"({"characterID": 4, "sections": [{"list": [{"taskId": 1}]}]})");
     Write("tables/Chapter/broken.json", R"({"characterID": "four"})");
     Write("Story/part5.json", R"({"root": {"name": "Part5"}})");
     WriteTemplate("DressUp/Emma/Emma#6001", "Emma", 6001);

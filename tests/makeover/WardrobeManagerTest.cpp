@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include "engine/core/GameObject.h"
+#include "framework/setting/SettingStore.h"
 #include "makeover/MakeoverFixture.h"
 #include "makeover/skin/RoleSkinManager.h"
 #include "player/model/WardrobePart.h"
 #include "player/proxy/WardrobeOneProxy.h"
 #include "player/proxy/WardrobeProxy.h"
+#include "shell/constant/Constant.h"
+#include "shell/event/EventManager.h"
 #include "shell/transition/SceneTransition.h"
 #include "tracking/ABExperimentManager.h"
 
@@ -264,6 +269,26 @@ TEST_F(WardrobeRulesTest, TheTrialIsOfferedOnceWithItsMoney) {
     At(6, 46);
     EXPECT_FALSE(WardrobeNewPlayerManager::Instance().TryShowWardrobeTrial()) << "once per install";
     EXPECT_EQ(Model().MoneyCount, 500);
+}
+
+// The offer's flag and its money are one write: while the trial is being given nothing of it is on
+// disk yet, so a kill then keeps neither; afterwards (a kill later) both are there.
+TEST_F(WardrobeRulesTest, TheTrialsFlagAndItsMoneyReachTheDiskInOneWrite) {
+    At(6, 46);
+    std::optional<bool> flagOnDiskMidway;
+    EventManager::Instance().AddEventListener(
+        Constant::Event::UserDataMoneyChangeNotify, EventDelegate(this, "trial", [&](const EventArgs&) {
+            Framework::SettingStore disk;
+            ASSERT_TRUE(disk.Open(Engine::Preferences::Database()));
+            const nlohmann::json one = nlohmann::json::parse(disk.GetString("WardrobeOneProxy", "null"));
+            flagOnDiskMidway = one.is_object() && !one.value("IsFirstShowWardrobeTrail", true);
+        }));
+    ASSERT_TRUE(WardrobeNewPlayerManager::Instance().TryShowWardrobeTrial());
+    ASSERT_TRUE(flagOnDiskMidway.has_value());
+    EXPECT_FALSE(*flagOnDiskMidway) << "the flag was written before its money";
+    KillAndRestart();
+    EXPECT_EQ(Model().MoneyCount, 500);
+    EXPECT_FALSE(ProxyManager::WardrobeOneProxy()->Model().IsFirstShowWardrobeTrail);
 }
 
 TEST_F(WardrobeRulesTest, TheTrialWaitsForAGuideThatHasNotStarted) {

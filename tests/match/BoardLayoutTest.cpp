@@ -86,6 +86,14 @@ TEST(LevelInfoTest, ReadsAndWritesTheFileFormat) {
     EXPECT_FALSE(LevelInfo::FromJson("{\"x\": [1, \"a\"]}", &error));
     EXPECT_NE(error.find("\"x\""), std::string::npos);
     EXPECT_FALSE(LevelInfo::FromJson("not json", &error));
+    // Integers past an int are refused, never wrapped onto the board (4294967446 is column 150).
+    for (const char* big : {R"({"x": [4294967446]})", R"({"y": [-2147483649]})",
+                            R"({"position": 9223372036854775807})", R"({"z": [18446744073709551615]})"}) {
+        error.clear();
+        EXPECT_FALSE(LevelInfo::FromJson(big, &error)) << big;
+        EXPECT_FALSE(error.empty()) << big;
+    }
+    EXPECT_TRUE(LevelInfo::FromJson(R"({"x": [2147483647, -2147483648]})"));
 }
 
 TEST(LevelInfoTest, ValidationRefusesWhatCannotBePlayed) {

@@ -83,7 +83,13 @@ TEST_F(MatchLevelsTest, LevelVersionIsZeroWithoutRecordAndReadsAStoredOne) {
     EXPECT_EQ(LevelConfigManager::LevelVersion(), 7);
     EXPECT_EQ(m->localConfig->link, "/game/cash/zorbel/coin/inapp/grade_config");
     m->localConfig->exp = 9;
+    // A link planted at the record's temporary name is replaced, never written through.
+    const std::string victim = Engine::Application::persistentDataPath() + "/victim.txt";
+    std::ofstream(victim) << "keep me";
+    std::filesystem::create_symlink(victim,
+                                    Engine::Application::persistentDataPath() + "/grade_config.json.tmp");
     ASSERT_TRUE(m->SaveConfig());
+    EXPECT_EQ(std::filesystem::file_size(victim), 7u);
     m->localConfig.reset();
     m->InitLocal();
     EXPECT_EQ(m->localConfig->exp, 9);

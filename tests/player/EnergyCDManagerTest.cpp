@@ -160,6 +160,33 @@ TEST_F(EnergyCDManagerTest, PauseAndResumeCarryTheCountdown) {
     EXPECT_EQ(Model().LiveCount, 4);
 }
 
+// A start, five seconds of play (no periodic save yet), a quit, an hour away: the hour is counted
+// from the quit, not lost with the mark the start used up.
+TEST_F(EnergyCDManagerTest, ASessionShorterThanTheSavePeriodKeepsItsTimeAway) {
+    SetLives(2);
+    StoreRun(1, 100, 50);
+    Lives().CheckCountDownData();
+    ASSERT_NEAR(Lives().CountDownLeft(), 50.0f, 0.01);
+    Frames(5);
+    Engine::Runtime::BroadcastQuit();
+    Restart();
+    clock->SetUtcMicros(clock->UtcMicros() + 3600'000'000LL);
+    Lives().CheckCountDownData();
+    EXPECT_EQ(Model().LiveCount, 5) << "45 s left at the quit, then an hour: the three lives are back";
+    EXPECT_EQ(Lives().CountDownType(), EnergyCDManager::CD_TYPE_NONE);
+
+    // Paused and ended there by the phone (a kill, nothing more written): the pause's mark counts.
+    SetLives(4);
+    Frames(100);
+    Pause();
+    KillAndRestart();
+    Lives();
+    clock->SetUtcMicros(clock->UtcMicros() + 300'000'000LL);
+    Resume();  // the next start finds the countdown as the pause left it
+    EXPECT_EQ(Model().LiveCount, 4);
+    EXPECT_NEAR(Lives().CountDownLeft(), 500.0f, 1.0);
+}
+
 TEST_F(EnergyCDManagerTest, AZoneOrDaylightChangeWhileAwayDoesNotShiftTheCountdown) {
     struct Case {
         const char* before;

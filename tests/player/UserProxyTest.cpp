@@ -249,6 +249,26 @@ TEST_F(UserProxyTest, ALoginAppliesTheServersPlayerDataWhole) {
     EXPECT_FALSE(FailedReportStore::HasRecord("login_load"));
 }
 
+// The story line rebuild saves on its way (as the real one does): a kill inside it must find the
+// device's record on disk, not the server's coins beside the device's level.
+TEST_F(UserProxyTest, AKillDuringTheLoginApplyKeepsTheWholeServerCopyOrNoneOfIt) {
+    Engine::Preferences::SetInt(ILevelProgress::kNextLevel, 4);
+    User().AddCoin(0, false);  // the device's level and record on disk
+    const int32_t deviceCoins = Model().CoinCount;
+    nlohmann::json midway;
+    UserProxy::StoryLineRebuilder = [this, &midway](int32_t, int32_t) {
+        User().AddStoryLineHistory(9);
+        midway = SavedUserRecord();
+    };
+    User().SaveLoginData(ServerResponse());
+    UserProxy::StoryLineRebuilder = nullptr;
+    EXPECT_EQ(midway["CoinCount"], deviceCoins) << "nothing of the apply is on disk before all of it";
+    KillAndRestart();
+    EXPECT_EQ(Model().CoinCount, 654);
+    EXPECT_EQ(Model().StroyLineHistroy.back(), 9);
+    EXPECT_EQ(ILevelProgress::Level(), 37) << "the level came in the same write";
+}
+
 TEST_F(UserProxyTest, TheLoginTokenReachesNoLogAndNoTracker) {
     Engine::Log::SetMinLevel(Engine::LogLevel::Debug);
     User().SaveLoginData(ServerResponse());

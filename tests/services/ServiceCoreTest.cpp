@@ -175,6 +175,15 @@ TEST_F(ServiceCoreTest, LinksPlantedInTheSaveFolderAreNeverWrittenThrough) {
     EXPECT_FALSE(records.Append({{"event", "x"}}));
     EXPECT_EQ(Logged("cannot write records.jsonl", Engine::LogLevel::Error), 1u);
 
+    // The copy kept aside of a damaged file: the planter's bytes never reach the link's target.
+    const std::string damaged = Services::SavedFile::PathInPersistent("store_purchases.json");
+    { std::ofstream(damaged) << "planted bytes"; }
+    fs::create_symlink(victim, damaged + ".bad");
+    Services::SavedFile::KeepAside(damaged);
+    EXPECT_FALSE(fs::is_symlink(damaged + ".bad"));
+    ASSERT_TRUE(Services::SavedFile::Read(damaged + ".bad", text));
+    EXPECT_EQ(text, "planted bytes");
+
     std::ifstream in(victim);
     std::stringstream all;
     all << in.rdbuf();

@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -107,6 +109,7 @@ TEST_F(StoreTest, UnconfirmedPaymentIsDeliveredAgainAtEveryStartUntilConfirmed) 
         ASSERT_EQ(heard.completed.size(), 1u) << "start " << start;
         EXPECT_EQ(heard.completed[0].orderId, order);
         EXPECT_EQ(heard.completed[0].productId, "gift.small");
+        EXPECT_TRUE(store->VerifyReceipt(heard.completed[0])) << "signed when paid, so it checks out later";
         if (start == 1) store->ConfirmPurchase(order);
     }
 
@@ -275,3 +278,50 @@ TEST_F(StoreTest, UnreadablePurchaseFileIsKeptAsideAndTheStoreStillSells) {
 }
 
 }  // namespace
+
+// Orders written into the store's file by hand: a new unconfirmed order, a real order turned into
+// another product, a waiting payment and a subscription nobody bought. Each is handed over with a
+// receipt that does not check out (the game refuses it); the real payment beside them still does.
+TEST_F(StoreTest, OrdersWrittenIntoTheFileByHandDoNotCheckOut) {
+    ServiceSettings::Set("store", "outcomes", {{"gift.cancel", "complete"}});
+    std::string real;
+    {
+        Heard heard;
+        auto store = Start(heard);
+        store->Purchase("gift.small");
+        Seconds(1);
+        ASSERT_EQ(heard.completed.size(), 1u);
+        real = heard.completed[0].orderId;
+        store->Purchase("gift.cancel");
+        Seconds(1);
+        ASSERT_EQ(heard.completed.size(), 2u);
+    }  // killed before confirming either
+    const std::string path = SavedFile::PathInPersistent("store_purchases.json");
+    std::string text;
+    ASSERT_TRUE(SavedFile::Read(path, text));
+    json root = json::parse(text);
+    root["unconfirmed"][1]["productId"] = "vip.month";  // the cheap order renamed
+    json hand = root["unconfirmed"][0];
+    hand["orderId"] = "HAND-1";
+    root["unconfirmed"].push_back(hand);  // a copy of a real receipt under a new order id
+    root["deferred"].push_back({{"productId", "gift.small"}, {"orderId", "HAND-2"}, {"since", 1}});
+    root["subscriptions"].push_back(
+        {{"productId", "vip.month"}, {"orderId", "HAND-3"}, {"purchased", 1}, {"expires", 4102444800}});
+    std::ofstream(path, std::ios::trunc) << root.dump();
+
+    Heard heard;
+    auto store = Start(heard);
+    Seconds(1);
+    store->Restore(nullptr);
+    Seconds(1);
+    std::map<std::string, bool> checks;
+    for (const StorePurchase& p : heard.completed) checks[p.orderId] = store->VerifyReceipt(p);
+    EXPECT_EQ(checks.size(), 5u);
+    EXPECT_TRUE(checks[real]);
+    for (const auto& [order, ok] : checks)
+        if (order != real) EXPECT_FALSE(ok) << order;
+    EXPECT_TRUE(std::filesystem::exists(SavedFile::PathInPersistent("store_key")));
+    EXPECT_EQ(std::filesystem::status(SavedFile::PathInPersistent("store_key")).permissions() &
+                  std::filesystem::perms::others_read,
+              std::filesystem::perms::none);
+}

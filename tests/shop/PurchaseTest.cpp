@@ -1,10 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 #include "ShopFixture.h"
 #include "engine/io/Preferences.h"
+#include "foundations/time/DateTimeText.h"
+#include "foundations/time/TimeUtility.h"
+#include "framework/setting/SettingComponent.h"
+#include "player/proxy/InterAdProxy.h"
+#include "services/ServiceLocator.h"
+#include "services/analytics/Attribution.h"
+#include "services/analytics/RevenueAnalytics.h"
 #include "shell/constant/Constant.h"
+#include "shell/proxy/ProxyManager.h"
+#include "shop/BuyBoosterDialog.h"
+#include "themes/TileThemeManager.h"
+#include "themes/vibe/VibeThemeManager.h"
+#include "tracking/FailedReportStore.h"
 
 using namespace DrelkGame;
 
@@ -184,6 +197,145 @@ TEST_F(PurchaseTest, AnUnconfirmedPaymentIsGrantedAtTheNextStartOnce) {
     Seconds(0.5);
     EXPECT_EQ(Diamonds(), before + 120);
     EXPECT_EQ(Iap().LedgerSize(), 1u);
+}
+
+struct CapturingAttribution : Services::Attribution {
+    std::vector<Services::AttributionEvent> events;
+    void Start(const Services::AttributionConfig&) override {}
+    bool IsStarted() const override { return true; }
+    void AddGlobalCallbackParameter(const std::string&, const std::string&) override {}
+    void RemoveGlobalCallbackParameter(const std::string&) override {}
+    void TrackEvent(const Services::AttributionEvent& e) override { events.push_back(e); }
+};
+struct CapturingRevenue : Services::RevenueAnalytics {
+    std::vector<Services::PurchaseRecord> purchases;
+    void LogEvent(const std::string&, const nlohmann::json&) override {}
+    void LogPurchase(const Services::PurchaseRecord& p) override { purchases.push_back(p); }
+};
+
+// After a payment: the pay-finish, payment and reward reports, the revenue to the attribution
+// service (its token a setting) and to the revenue collector, the interstitial pause from now on,
+// and no reward record left behind once every reward is paid.
+TEST_F(PurchaseTest, APaymentReportsItsRevenueAndStartsTheInterstitialPause) {
+    auto attribution = std::make_shared<CapturingAttribution>();
+    auto revenue = std::make_shared<CapturingRevenue>();
+    Services::ServiceLocator::InstallAttribution(attribution);
+    Services::ServiceLocator::InstallRevenueAnalytics(revenue);
+    Services::ServiceSettings::Set("attribution", "revenueEventToken", "rv7k2q");
+    StartShop();
+    const DateTime before = ProxyManager::InterAdProxy()->GetSaveData().lastPurchaseTime;
+    Heard heard;
+    ASSERT_TRUE(Buy(kGemsXs, heard));
+    Seconds(2.0);
+    ASSERT_EQ(heard.rewarded.size(), 1u);
+    const std::string order = store->LastDeliveredOrder();
+
+    ASSERT_EQ(attribution->events.size(), 1u);
+    EXPECT_EQ(attribution->events[0].token, "rv7k2q");
+    EXPECT_EQ(attribution->events[0].transactionId, order);
+    EXPECT_EQ(attribution->events[0].callbackParameters.at("productId"), kGemsXs);
+    ASSERT_TRUE(attribution->events[0].revenue);
+    EXPECT_DOUBLE_EQ(*attribution->events[0].revenue, 0.99);
+    ASSERT_EQ(revenue->purchases.size(), 1u);
+    EXPECT_EQ(revenue->purchases[0].transactionId, order);
+    EXPECT_EQ(revenue->purchases[0].itemId, kGemsXs);
+
+    std::map<std::string, int> sent;
+    for (const auto& [name, props] : analytics->events) ++sent[name];
+    EXPECT_EQ(sent["iap_pay_finish"], 1);
+    EXPECT_EQ(sent["store_reward"], 1);
+    EXPECT_EQ(sent["store_reward_error"], 1);
+    const DateTime after = ProxyManager::InterAdProxy()->GetSaveData().lastPurchaseTime;
+    EXPECT_GT(after.Ticks(), before.Ticks()) << "the interstitial pause starts with the payment";
+    Seconds(4.0);
+    for (const auto& [name, props] : analytics->events)
+        if (name == "store_reward")
+            EXPECT_EQ(props.value("result", ""), "success") << "the watch found nothing";
+
+    // The reward watch: a record still held after 3 s is reported as failed and dropped.
+    FailedReportStore::AddRecord("purchase_x_1", kGemsXs);
+    Iap().TryRecordRewardFail("purchase_x_1", kGemsXs, "order-1");
+    Seconds(3.5);
+    EXPECT_FALSE(FailedReportStore::HasRecord("purchase_x_1"));
+    int failed = 0;
+    for (const auto& [name, props] : analytics->events)
+        failed += name == "store_reward" && props.value("result", "") == "fail";
+    EXPECT_EQ(failed, 1);
+    StopShop();
+    Services::ServiceLocator::InstallAttribution(nullptr);
+    Services::ServiceLocator::InstallRevenueAnalytics(nullptr);
+}
+
+// Killed after the store took the payment and before the grant's save: the next start grants it
+// with no dialog waiting, and the row's own effect comes with the coins, in the grant's save (a
+// background pack's background, the vibe pack's phase); a further kill and start keeps them.
+TEST_F(PurchaseTest, APackDeliveredAgainAtAStartGetsWhatItBuysNotOnlyItsCoins) {
+    // Eight days since the first start: the vibe offer's phase 1, whose row is 38.
+    Settings().SetString(VibeThemeManager::ActiveDaySetting,
+                         DateTimeText::ToJson(TimeUtility::GetTodayMidnight().AddSeconds(-8 * 86400)));
+    auto managers = [] {
+        TileThemeManager::DestroyInstance();
+        TileThemeManager::Instance().Init();
+        VibeThemeManager::DestroyInstance();
+        VibeThemeManager::Instance().Init();
+    };
+    managers();
+    StartShop();
+    ASSERT_EQ(VibeThemeManager::Instance().GetId(), 38);
+    const int coins = Model().CoinCount;
+    for (const char* product : {"com.drelk.tiles.bg_pack_6_left", "com.drelk.tiles.vibe_1"}) {
+        Heard heard;
+        Iap().ProductDict.erase(product);  // this run cannot grant it: as killed before the grant
+        ASSERT_TRUE(Buy(product, heard));
+        Seconds(2.0);
+    }
+    EXPECT_EQ(Model().CoinCount, coins);
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        StopShop();
+        KillAndRestart();
+        LoadShopTable(std::string(DRELK_DATA) + "/tables/Shop.txt");
+        managers();
+        StartShop();
+        Seconds(0.5);
+        EXPECT_EQ(Model().CoinCount, coins + 1500 + 1000) << "each pack's coins, once";
+        const TileThemeManager::TileThemeBgData* bg = nullptr;
+        for (const auto& r : TileThemeManager::Instance().TileThemeBgDatas)
+            if (r.id == 6) bg = &r;
+        ASSERT_NE(bg, nullptr);
+        EXPECT_EQ(bg->tileThemeType, TileThemeType::Seletct) << "the pack's background is bought and worn";
+        bool phaseOpen = false;
+        for (const auto& r : VibeThemeManager::Instance().vibeThemDatas)
+            phaseOpen = phaseOpen || (r.phaseId == 1 && r.state);
+        EXPECT_TRUE(phaseOpen) << "the vibe pack's phase is bought";
+        EXPECT_TRUE(store->Unconfirmed().empty());
+    }
+}
+
+// Each booster's money offer sells that booster's own pack; a row that gives something else is
+// refused with a log line, so no money buys the wrong thing.
+TEST_F(PurchaseTest, EachBoosterSellsItsOwnPackAndAForeignRowIsRefused) {
+    StartShop();
+    for (int t = 0; t <= 4; ++t) {
+        SCOPED_TRACE(t);
+        const DRShop* row = BuyBoosterDialog::GetShopDataByBoosterType(static_cast<BoosterType>(t));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Id(), 16 + t);
+        EXPECT_EQ(row->Type(), 9);
+        EXPECT_EQ(row->Reward(), std::to_string(1001 + t) + ":3");
+    }
+    StopShop();
+    LoadShopText(
+        "#|Shop\n#|Id|Name|Title|Price|OriginPrice|PurchaseId|Ios_PurchaseId|Type|LimitCount|Name2|"
+        "LeftDiscountString|Name3|RightDiscountString|DiscountStringEntrance|DiscountStringPopup|Reward|"
+        "FirstGift|Crystal\n#|int|string|string|double|double|string|string|int|int|string|string|string|"
+        "string|string|string|string|int|int\n"
+        "remove ads|16|a|a|5.99|5.99|p.noads|i.noads|13|1|||||||2:50|0|0\n"
+        "wrong pack|17|a|a|1.99|1.99|p.x|i.x|9|0|||||||1001:3|0|0\n");
+    StartShop();
+    EXPECT_EQ(BuyBoosterDialog::GetShopDataByBoosterType(BoosterType::Gloves), nullptr);
+    EXPECT_EQ(BuyBoosterDialog::GetShopDataByBoosterType(BoosterType::Rollback), nullptr);
+    EXPECT_EQ(CountLogs("no money offer"), 2);
 }
 
 }  // namespace

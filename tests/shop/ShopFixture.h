@@ -68,6 +68,13 @@ class ShopTest : public PlayerTest {
         LoadShopTable(std::string(DRELK_DATA) + "/tables/Shop.txt");
         StartShop();
     }
+    // The same after a kill: nothing the run held in memory reaches the disk.
+    void KillAndRestartShop() {
+        StopShop();
+        KillAndRestart();
+        LoadShopTable(std::string(DRELK_DATA) + "/tables/Shop.txt");
+        StartShop();
+    }
     void SetLocal(int64_t unixSeconds) { clock->SetUtcMicros(unixSeconds * 1000000); }
 
     DrelkGame::IAPShopListDataManager& Shop() { return DrelkGame::IAPShopListDataManager::Instance(); }

@@ -49,4 +49,31 @@ TEST_F(ShopFreeDiamondsTest, TenClaimsADayTenMinutesApartEachSavedWithItsDiamond
     EXPECT_NE(Engine::Preferences::GetString("SHOP_Ad_INFO").find("\"count\":10"), std::string::npos);
 }
 
+// Claimed at 23:58, started again (a kill) at 00:01: the new day counts afresh, but the pause runs
+// until 00:08 however often the shop is opened, and the claim after it pays once.
+TEST_F(ShopFreeDiamondsTest, APauseStartedBeforeMidnightHoldsAcrossItAndAfterARestart) {
+    const int64_t lateNight = kNoon + 12 * 3600 - 120;  // 23:58
+    SetLocal(lateNight);
+    const int start = Diamonds();
+    ASSERT_TRUE(ShopFreeDiamonds::Claim(lateNight, false));
+    StopShop();
+    KillAndRestart();
+    LoadShopTable(std::string(DRELK_DATA) + "/tables/Shop.txt");
+    Shop().LoadShopInfo();
+    const int64_t afterMidnight = lateNight + 180;  // 00:01
+    SetLocal(afterMidnight);
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        EXPECT_EQ(ShopFreeDiamonds::Refresh(afterMidnight), ShopFreeDiamonds::State::Waiting);
+        EXPECT_FALSE(ShopFreeDiamonds::Claim(afterMidnight, false));
+        EXPECT_FALSE(ShopFreeDiamonds::Claim(afterMidnight, true));
+    }
+    EXPECT_EQ(Diamonds(), start + 100);
+    EXPECT_EQ(ShopFreeDiamonds::SecondsLeft(afterMidnight), 420);
+    SetLocal(lateNight + 600);
+    EXPECT_FALSE(ShopFreeDiamonds::NeedsAd()) << "the day's first claim needs no ad";
+    EXPECT_TRUE(ShopFreeDiamonds::Claim(lateNight + 600, false));
+    EXPECT_EQ(Diamonds(), start + 200);
+}
+
 }  // namespace

@@ -129,6 +129,14 @@ TEST_F(VipDataManagerTest, DailyClaimsFollowTheDayIndexOfEachTier) {
           {6 * kDay + 2, false},
           {7 * kDay, false}},
          7},
+        {"gold: a clock moved back after a claim opens no second claim that day",
+         VipLevel::Gold,
+         {{1, true},
+          {kDay + 1, true},
+          {kDay + 1 - 6 * 3600, false},
+          {kDay - 6 * 3600, false},
+          {2 * kDay + 1, true}},
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

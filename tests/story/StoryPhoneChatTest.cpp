@@ -10,7 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/setting/SettingStore.h"
 #include "story/StoryPartUI.h"
+#include "story/StoryProgressContext.h"
 #include "story/StorySceneUI.h"
 #include "story/StoryTalkUI.h"
 #include "story/phone/StoryMessageUI.h"
@@ -32,8 +34,14 @@ class StoryPhoneChatTest : public StoryTest {
     void Start(const std::string& data, const std::string& kind = "Message", const std::string& after = "") {
         StoryTables("line|1|1-2-3||0\n", TaskRows({0, 1, 2, 3}));
         StoryLineManager::Instance();
+        PlayChat(data, kind, after);
+    }
+    // The talk with the chat, played in a freshly loaded story scene.
+    void PlayChat(const std::string& data, const std::string& kind = "Message",
+                  const std::string& after = "") {
         ASSERT_NE(LoadStoryScene(), nullptr);
         StoryMessageUI::Vibrate = [this] { ++vibrations; };
+        screen = nullptr;
         manager = StoryManager::Instance();
         manager->storyPart =
             Part(R"({"format": 1, "prefabData": [)" + data + R"(], "talks": [{"id": "t", )" + after +
@@ -178,6 +186,38 @@ TEST_F(StoryPhoneChatTest, APaidReplyChargesOnceWhenTheDiamondsAreEnoughAndNothi
         EXPECT_EQ(Text(2), c.taken ? "thanks for paying" : "thanks anyway")
             << "typing ends on the chosen variant";
     }
+}
+
+// Killed after a paid reply (nothing closed, nothing written on the way out): the record on disk
+// holds the diamonds, the reply and the place together; the next run starts the chat over and the
+// bought reply goes on without a second charge.
+TEST_F(StoryPhoneChatTest, AKillAfterAPaidReplyStartsTheChatOverAndNeverChargesTwice) {
+    const std::string chat = Chat(R"("skipReceiveMsgPart": true, "showButton": true)", kChoice);
+    Start(chat);
+    StoryProgressContext::ChapterId = Model().ChapterID;
+    ASSERT_GT(Model().ChapterID, 0);
+    Model().DiamondCount = 45;
+    ASSERT_GE(Until([this] { return Panel()->optionsLive(); }), 0);
+    Panel()->OnSelectUpBtn();
+    EXPECT_EQ(Model().DiamondCount, 25);
+
+    Framework::SettingStore disk;
+    ASSERT_TRUE(disk.Open(Engine::Preferences::Database()));
+    UserModel saved = nlohmann::json::parse(disk.GetString("UserProxy", "null")).get<UserModel>();
+    EXPECT_EQ(saved.DiamondCount, 25);
+    EXPECT_EQ(saved.storyPaidChoices, std::vector<std::string>{"t#reply1"});
+    EXPECT_EQ(saved.storyPlaceTalkId, "t");
+
+    Engine::SceneManager::UnloadScene("StoryScene");
+    Frames(2);
+    Model() = saved;
+    ASSERT_NO_FATAL_FAILURE(PlayChat(chat));
+    StoryProgressContext::ChapterId = Model().ChapterID;
+    ASSERT_GE(Until([this] { return Panel()->optionsLive(); }), 0) << "the chat starts over";
+    Panel()->OnSelectUpBtn();
+    EXPECT_FALSE(Panel()->optionsLive());
+    EXPECT_EQ(Text(1), "paid");
+    EXPECT_EQ(Model().DiamondCount, 25) << "charged once";
 }
 
 TEST_F(StoryPhoneChatTest, TheSendTapShowsThePlayersMessageAndItsHintTwoSecondsLater) {

@@ -25,7 +25,15 @@ std::vector<uint8_t> Bytes(const std::filesystem::path& p) {
 
 TEST_F(StoryTest, AClipIsCachedUnderItsContentsNameAndUnsafeClipPathsAreRefused) {
     std::string error;
+    // A link planted at the clip's temporary name is replaced, never written through.
+    const auto shippedClip = Bytes(std::string(DRELK_DATA) + "/Story/" + kClip);
+    const std::filesystem::path victim = dir / "victim.txt";
+    std::ofstream(victim) << "keep me";
+    std::filesystem::create_directories(dir / "StoryVideo");
+    std::filesystem::create_symlink(
+        victim, dir / "StoryVideo" / (DrelkGame::Sha1Hex::Compute(shippedClip) + ".mp4.part"));
     std::string path = StoryTalkUI::ExtractVideo(kClip, &error);
+    EXPECT_EQ(std::filesystem::file_size(victim), 7u);
     ASSERT_FALSE(path.empty()) << error;
     const auto shipped = Bytes(std::string(DRELK_DATA) + "/Story/" + kClip);
     EXPECT_EQ(std::filesystem::path(path).filename().string(), DrelkGame::Sha1Hex::Compute(shipped) + ".mp4");

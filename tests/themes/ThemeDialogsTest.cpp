@@ -74,7 +74,15 @@ class ThemeDialogsTest : public PlayerUiTest {
         s.buyProduct = [this](const DRShop& row, int source, std::function<void()> granted,
                               std::function<void()> closed) {
             bought.push_back({row.Id(), source});
-            pendingGranted = std::move(granted);
+            // The purchase grant gives the row's own effect (the pack's background, the vibe
+            // phase) in its save, before the caller hears of it; the dialogs only follow.
+            pendingGranted = [id = row.Id(), granted = std::move(granted)] {
+                for (const auto& bg : TileThemeManager::Instance().TileThemeBgDatas)
+                    if (bg.leftGiftId == id || bg.rightGiftId == id)
+                        TileThemeManager::Instance().UnlockItemBg(bg.id);
+                if (id >= 38 && id <= 42) VibeThemeManager::Instance().SuccPurchase();
+                if (granted) granted();
+            };
             pendingClosed = std::move(closed);
         };
         s.recordPurchase = [this](int id) { recorded.push_back(id); };

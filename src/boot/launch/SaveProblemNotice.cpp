@@ -3,11 +3,13 @@
 #include <any>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/core/MainThreadQueue.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "framework/ui/UIComponent.h"
+#include "shell/proxy/BaseProxy.h"
 #include "shell/ui/CommonDialogData.h"
 
 namespace DrelkGame {
@@ -18,6 +20,17 @@ std::string SaveProblemNotice::CurrentMessage() {
     if (!db->Problem().empty()) return db->IsNewer() ? NewerSaveText : UnwritableText;
     if (!db->QuarantinedPath().empty()) return db->SalvagedRows() > 0 ? DamagedText : DamagedLostText;
     return {};
+}
+
+int SaveProblemNotice::ShowDamagedRecords(Framework::UIComponent* ui) {
+    const std::vector<std::string> names = BaseProxy::UnreadableThisRun();
+    if (names.empty()) return 0;
+    BaseProxy::ForgetUnreadable();
+    std::string list;
+    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+    Engine::Log::Error(
+        Engine::Str("SaveProblemNotice: the saved ", list, " did not read; kept aside, the player is told"));
+    return Open(ui, DamagedRecordText);
 }
 
 int SaveProblemNotice::ShowIfNeeded(Framework::UIComponent* ui) {

@@ -1,9 +1,10 @@
 #pragma once
 // Tells the player when progress cannot be kept, or was damaged: at start-up when the save comes
 // from a newer version of the game (it is left as it is), when the save folder takes no writes (no
-// space, no rights) or when a damaged save was set aside (a copy is kept, what still read is
-// restored); and once in a session when a save fails while playing (a full disk). The game plays
-// on in memory; the save database keeps trying to write at every later save.
+// space, no rights), when a damaged save was set aside (a copy is kept, what still read is
+// restored) or when one record in an intact save did not read (kept aside); and once in a session
+// when a save fails while playing (a full disk). The game plays on in memory; the save database
+// keeps trying to write at every later save.
 #include <functional>
 #include <string>
 
@@ -29,12 +30,18 @@ class SaveProblemNotice {
     static constexpr const char* DamagedLostText =
         "Your saved game was damaged and could not be read. A copy of it was kept on this device; the "
         "game starts anew.";
+    static constexpr const char* DamagedRecordText =
+        "Part of your saved game was damaged and could not be read. A copy of it was kept on this "
+        "device; that part starts anew.";
     static constexpr const char* ConfirmText = "OK";
 
     // The message for the save database's state now; empty when saving works.
     static std::string CurrentMessage();
     // Opens the message dialog when there is something to tell. The form's serial, or 0.
     static int ShowIfNeeded(Framework::UIComponent* ui);
+    // Once the player's records are read: tells of a record in an intact save that did not read
+    // (kept aside, started anew), once. The form's serial, or 0.
+    static int ShowDamagedRecords(Framework::UIComponent* ui);
     // From now on a save that fails tells the player (once a session, on the next frame, through
     // the UI `ui` gives then); the failed changes stay for the next save.
     static void WatchSaves(std::function<Framework::UIComponent*()> ui);

@@ -209,6 +209,8 @@ void ProcedurePreload::InitProxys() {
     Framework::SaveScope together;
     ProxyManager::Instance().InitProxy();
     together.Commit();
+    // A record that did not read (a damaged byte in an intact save) was kept aside: say so.
+    SaveProblemNotice::ShowDamagedRecords(GameEntry::UI());
     HttpResponseCache::PreRequest();
 }
 

@@ -1,8 +1,11 @@
 #include "engine/io/Application.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
+#include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 
 // The pause, focus and quit notifications live in engine/core/ApplicationEvents.cpp.
@@ -14,9 +17,10 @@ bool Application::SetPersistentDataPath(std::string path) {
     std::error_code ec;
     fs::path dir(path);
     fs::path tmp = dir / "tmp";
-    fs::create_directories(tmp, ec);
-    if (ec || !fs::is_directory(tmp, ec)) {
-        Log::Error(Str("application: cannot create the persistent folder ", path, ": ", ec.message()));
+    // The player's own folders: nobody else on the machine reads or plants files in them.
+    if (!SafeFile::MakeFolders(tmp.string()) || !fs::is_directory(tmp, ec)) {
+        Log::Error(
+            Str("application: cannot create the persistent folder ", path, ": ", std::strerror(errno)));
         return false;
     }
     s_PersistentPath = dir.string();

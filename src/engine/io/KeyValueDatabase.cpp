@@ -174,9 +174,8 @@ bool KeyValueDatabase::Open(const std::string& path) {
     m_SalvageLost = false;
     m_ReportedNewerWrite = false;
     m_LastAttemptMicros = WallClock::UtcNowMicros();
-    std::error_code ec;
     fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
+    if (!parent.empty()) SafeFile::MakeFolders(parent.string());
 
     std::string why;
     switch (OpenHandle(path, why)) {

@@ -38,6 +38,27 @@ int SafeFile::CreateFresh(const std::string& path, int mode) {
     return ::open(path.c_str(), kCreateFlags, mode);
 }
 
+bool SafeFile::MakeFolders(const std::string& dir) {
+    if (dir.empty()) return true;
+    std::filesystem::path built;
+    for (const auto& part : std::filesystem::path(dir)) {
+        built /= part;
+        if (::mkdir(built.c_str(), 0700) == 0) {
+            // The umask may have taken bits; a new folder is the owner's alone either way.
+            ::chmod(built.c_str(), 0700);
+            continue;
+        }
+        if (errno != EEXIST) return false;
+    }
+    struct stat st;
+    if (::stat(dir.c_str(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode)) {
+        errno = ENOTDIR;
+        return false;
+    }
+    return true;
+}
+
 std::FILE* SafeFile::CreateFreshStream(const std::string& path) {
     return AsStream(CreateFresh(path), "wb");
 }
@@ -51,9 +72,9 @@ std::FILE* SafeFile::OpenAppendStream(const std::string& path) {
 }
 
 bool SafeFile::WriteReplacing(const std::string& path, const void* data, size_t size,
-                              const std::string& tempSuffix) {
+                              const std::string& tempSuffix, int mode) {
     const std::string tmp = path + tempSuffix;
-    int fd = CreateFresh(tmp);
+    int fd = CreateFresh(tmp, mode);
     if (fd < 0) return false;
     const char* bytes = static_cast<const char*>(data);
     size_t done = 0;

@@ -22,11 +22,14 @@ class SafeFile {
     // it over `path`, so a kill leaves the old or the new file. False (errno set, no temporary left)
     // on failure.
     static bool WriteReplacing(const std::string& path, const void* data, size_t size,
-                               const std::string& tempSuffix = ".tmp");
+                               const std::string& tempSuffix = ".tmp", int mode = 0644);
     static bool WriteReplacing(const std::string& path, const std::string& text,
                                const std::string& tempSuffix = ".tmp") {
         return WriteReplacing(path, text.data(), text.size(), tempSuffix);
     }
+    // Makes `dir` and its missing parents for the owner only (0700, whatever the umask lets
+    // through); folders that exist keep their mode. False (errno set) when it cannot.
+    static bool MakeFolders(const std::string& dir);
 };
 
 }  // namespace Engine

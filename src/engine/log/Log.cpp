@@ -60,12 +60,8 @@ void KeepTail(const std::string& from, const std::string& to, size_t maxBytes) {
     if (std::fseek(in, -static_cast<long>(maxBytes), SEEK_END) == 0)
         got = std::fread(tail.data(), 1, maxBytes, in);
     std::fclose(in);
-    std::string tmp = to + ".tmp";
-    if (std::FILE* o = SafeFile::CreateFreshStream(tmp)) {
-        std::fwrite(tail.data(), 1, got, o);
-        std::fclose(o);
-        fs::rename(tmp, to, ec);
-    }
+    // Through a fresh temporary renamed over the name: a link at either name is never followed.
+    SafeFile::WriteReplacing(to, tail.data(), got, ".tmp");
     fs::remove(from, ec);
 }
 
@@ -103,7 +99,7 @@ bool OpenLocked(LogState& s, const std::string& path, const std::string& prevPat
     s.out.maxBytes = maxBytes < 64 ? 64 : maxBytes;
     std::error_code ec;
     fs::path parent = fs::path(path).parent_path();
-    if (!parent.empty()) fs::create_directories(parent, ec);
+    if (!parent.empty()) SafeFile::MakeFolders(parent.string());
     MoveToPrevious(s.out);
     if (!OpenCurrent(s.out)) {
         s.out.path.clear();

@@ -1,8 +1,11 @@
 #include "engine/render/OffscreenTarget.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 #include "engine/render/ImageCodec.h"
 
@@ -44,28 +47,11 @@ std::vector<uint8_t> OffscreenTarget::EncodeToPNG() const {
 }
 
 bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes, std::string* error) {
-    std::error_code ec;
     fs::path p(path);
-    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-    fs::path tmp = p;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            if (error) *error = "cannot open " + tmp.string();
-            return false;
-        }
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        if (!out) {
-            if (error) *error = "write failed";
-            fs::remove(tmp, ec);
-            return false;
-        }
-    }
-    fs::rename(tmp, p, ec);
-    if (ec) {
-        if (error) *error = ec.message();
-        fs::remove(tmp, ec);
+    if (p.has_parent_path()) SafeFile::MakeFolders(p.parent_path().string());
+    // Through a fresh temporary: a link planted at "<path>.tmp" is replaced, never written through.
+    if (!SafeFile::WriteReplacing(path, bytes.data(), bytes.size(), ".tmp")) {
+        if (error) *error = std::string("cannot write ") + path + ": " + std::strerror(errno);
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "foundations/asset/AssetUtility.h"
+#include "foundations/text/JsonBounds.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/resource/AssetPathRules.h"
@@ -99,9 +100,25 @@ Framework::AssetHandle DressUpDataLoader::LoadPreviousChapterTaskData() {
 
 std::shared_ptr<DressUpChapterConfigModel> DressUpDataLoader::ParseChapterConfig(std::string_view text,
                                                                                  const std::string& path) {
+    // A task file is small and flat: a larger, deeper or out-of-range one is damaged, not a
+    // chapter (an id of 1e15 would wrap into a negative id).
+    static const JsonBounds kBounds{256 * 1024, 8, 20000};
+    if (std::string why = kBounds.Check(text); !why.empty()) {
+        Log::Error(
+            Str("DressUpDataLoader: the chapter task data '", path, "' ", why, "; it counts as missing"));
+        return nullptr;
+    }
     try {
         nlohmann::json j = nlohmann::json::parse(text);
-        return std::make_shared<DressUpChapterConfigModel>(j.get<DressUpChapterConfigModel>());
+        auto config = std::make_shared<DressUpChapterConfigModel>(j.get<DressUpChapterConfigModel>());
+        // A chapter is its groups: without one it has nothing to pay for and would end at the
+        // first look at its tasks.
+        if (config->sections.empty()) {
+            Log::Error(Str("DressUpDataLoader: the chapter task data '", path,
+                           "' has no task groups; it counts as missing"));
+            return nullptr;
+        }
+        return config;
     } catch (const std::exception& e) {
         Log::Error(Str("DressUpDataLoader: the chapter task data '", path, "' does not read (", e.what(),
                        "); it counts as missing"));

@@ -108,6 +108,18 @@ void DressUpManager::Init() {
 void DressUpManager::SwitchChapterOrTaskGroup(bool isChangeChapter, bool isReachAllEnd) {
     std::shared_ptr<DressUpChapterConfigModel> current = DressUpDataLoader::LoadChapterConfig(0);
     if (!current) {
+        // No usable task file: this chapter has no task list. The previous chapter's list and
+        // configuration go, so none of its tasks is paid here and its end does not play again.
+        Log::Error("DressUpManager: the chapter has no usable task data; no task list");
+        CurrentConfigModel = nullptr;
+        CurrentTaskList.clear();
+        tasksOrder.clear();
+        if (auto user = ProxyManager::userProxy(); user && isChangeChapter) {
+            if (isReachAllEnd)
+                user->ResetGroupID();
+            else
+                user->ResetChapterData();
+        }
         CheckNeedSwitchTaskList(true, true);
         return;
     }

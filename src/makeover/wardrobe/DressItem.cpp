@@ -100,9 +100,14 @@ void DressItem::SetCellSprite(const std::string& key) const {
         image->SetSprite(Engine::UIAssetResolver::ResolveSprite(key));
 }
 
+bool DressItem::ForSale() const {
+    return unlockState == 0 && dressItemData.priceType >= 1 && dressItemData.priceType <= 3;
+}
+
 void DressItem::ShowPrice(int32_t priceType, int32_t price) {
     SetActive(OwnedImage, unlockState == 1);
-    const bool forSale = unlockState == 0;
+    // An item without a price (PriceType -1) shows none and cannot be bought.
+    const bool forSale = unlockState == 0 && priceType >= 1 && priceType <= 3;
     if (ItemPriceImage != ItemPriceText) SetActive(ItemPriceImage, forSale);
     SetActive(coinImg, forSale && priceType == 2);
     SetActive(diamondImg, forSale && priceType == 1);
@@ -202,7 +207,7 @@ void DressItem::PurchaseWardrobe() {
     // One purchase at a time: a tap on this or any other cell while coins fly is ignored.
     if (isPaying || manager.purchaseInFlight) return;
     const DressItemData d = dressItemData;
-    if (manager.IsOwned(d)) return;
+    if (manager.IsOwned(d) || !ForSale()) return;
     manager.dressItemData = d;
     manager.dressdRWardrobe = d.isBg ? nullptr : Data;
     if (Balance(d.priceType) < d.price) return SendToShop(d);

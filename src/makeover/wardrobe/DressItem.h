@@ -88,6 +88,8 @@ class DressItem : public Engine::MonoBehaviour {
     void Awake() override;
     bool WantsUpdates() const override { return false; }
     void Reflect(Engine::FieldVisitor& v) override;
+    // Not owned and priced: an item without a price (a task's look) is not for sale.
+    bool ForSale() const;
 
   private:
     Engine::GameObject* Child(const std::string& path) const;

@@ -89,7 +89,7 @@ void WardrobeDialog::ClickItem(DrelkGame::DressItem* cell) {
     if (manager.GetUnlockPartState(row.Id()) != 0) {
         if (c->HasSkinPath(path)) manager.RecordCharacterSkin(character, row.Part(), row.Id());
         c->ConfirmWardrobeSkin(character);
-    } else {
+    } else if (cell->ForSale()) {
         cell->ShowPurchase(true);
     }
     Engine::Log::Info(Engine::Str("clothId :", row.Id(), " clothTime :", manager.GetWardrodeTime(row.Id())));
@@ -158,7 +158,7 @@ void WardrobeDialog::ClickBgItem(DrelkGame::DressItem* cell) {
     manager.ClickBgItem(cell->itemId);
     cell->ShowRedDot();
     EventManager::Instance().NotifyEvent(Constant::Event::ChangeWardrobeBg, {std::any(cell->skinPath)});
-    if (!owned) cell->ShowPurchase(true);
+    if (!owned && cell->ForSale()) cell->ShowPurchase(true);
 }
 
 }  // namespace DrelkGame

@@ -12,6 +12,7 @@
 #include "player/proxy/WardrobeOneProxy.h"
 #include "player/proxy/WardrobeProxy.h"
 #include "player/tables/DRCharacterDirSys.h"
+#include "shell/proxy/ProgressSave.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "tracking/ABExperimentManager.h"
@@ -105,9 +106,13 @@ bool WardrobeNewPlayerManager::TryShowWardrobeTrial() {
     if (!one || !ABExperimentManager::IsWardrobeEnabled() || !IsWardrobeActive()) return false;
     const WardrobeOneData& data = one->Model();
     if (data.GuideStatus != 0 || data.IsGuideFinish || !data.IsFirstShowWardrobeTrail) return false;
-    // The offer is marked given together with its money: a kill cannot pay it twice.
-    one->SetIsFirstShowWardrobeTrail(false);
-    if (auto user = ProxyManager::userProxy()) user->AddMoney(kTrialMoney, true);
+    {
+        // The offer is marked given together with its money, in one write: a kill can neither pay
+        // it twice nor mark it given without the money.
+        ProgressSave::Batch oneWrite;
+        one->SetIsFirstShowWardrobeTrail(false);
+        if (auto user = ProxyManager::userProxy()) user->AddMoney(kTrialMoney, true);
+    }
     UIExtension::OpenUIForm(UIExtension::UI(), kWardrobeTrailer, std::any(), true, false);
     return true;
 }

@@ -26,6 +26,11 @@ bool WardrobeManager::PayDressItem(const DressItemData& d) {
         Engine::Log::Info(Engine::Str("WardrobeManager: ", d.id, " is owned already; nothing is paid"));
         return false;
     }
+    if (d.priceType < 1 || d.priceType > 3) {
+        // An item with no price (a task's look) is won, never sold.
+        Engine::Log::Warning(Engine::Str("WardrobeManager: ", d.id, " has no price; it is not for sale"));
+        return false;
+    }
     const UserModel& m = user->Model();
     const int32_t balance = d.priceType == 1 ? m.DiamondCount : d.priceType == 2 ? m.CoinCount : m.MoneyCount;
     if (d.price < 0 || balance < d.price) return false;

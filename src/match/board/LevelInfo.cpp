@@ -1,5 +1,7 @@
 #include "match/board/LevelInfo.h"
 
+#include <cstdint>
+#include <limits>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -7,6 +9,15 @@
 namespace DrelkGame {
 
 namespace {
+
+// An integer that fits an int: 4294967446 must not wrap into column 150.
+bool FitsInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned())
+        return v.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
+    if (!v.is_number_integer()) return false;
+    const int64_t n = v.get<int64_t>();
+    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+}
 
 bool ReadList(const nlohmann::json& j, const char* key, std::vector<int>& out, std::string* error) {
     auto it = j.find(key);
@@ -20,6 +31,10 @@ bool ReadList(const nlohmann::json& j, const char* key, std::vector<int>& out, s
     for (const auto& v : *it) {
         if (!v.is_number_integer()) {
             if (error) *error = std::string("\"") + key + "\" holds a value that is not an integer";
+            return false;
+        }
+        if (!FitsInt(v)) {
+            if (error) *error = std::string("\"") + key + "\" holds an integer too large for a board";
             return false;
         }
         out.push_back(v.get<int>());
@@ -45,8 +60,8 @@ std::optional<LevelInfo> LevelInfo::FromJson(std::string_view text, std::string*
         !ReadList(j, "randomType", info.randomType, error))
         return std::nullopt;
     if (auto it = j.find("position"); it != j.end()) {
-        if (!it->is_number_integer()) {
-            SetError(error, "\"position\" is not an integer");
+        if (!it->is_number_integer() || !FitsInt(*it)) {
+            SetError(error, "\"position\" is not an integer that fits");
             return std::nullopt;
         }
         info.position = it->get<int>();

@@ -1,12 +1,15 @@
 #include "match/levels/LevelConfigManager.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
+#include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 #include "foundations/io/FileHashUtil.h"
 #include "foundations/io/FileUtility.h"
@@ -54,19 +57,12 @@ std::optional<LevelConfigData> ReadRecord(const std::string& path) {
 }
 
 bool WriteRecord(const std::string& path, const LevelConfigData& record) {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << nlohmann::json(record).dump();
-        if (!out.good()) {
-            Log::Error(Str("LevelConfigManager: cannot write ", temp));
-            return false;
-        }
+    // Through a fresh temporary: a link planted at "<path>.tmp" is replaced, never written through.
+    if (!Engine::SafeFile::WriteReplacing(path, nlohmann::json(record).dump(), ".tmp")) {
+        Log::Error(Str("LevelConfigManager: cannot write ", path, ": ", std::strerror(errno)));
+        return false;
     }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) Log::Error(Str("LevelConfigManager: cannot replace ", path, ": ", ec.message()));
-    return !ec;
+    return true;
 }
 
 }  // namespace

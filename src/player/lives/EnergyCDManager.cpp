@@ -212,7 +212,9 @@ void EnergyCDManager::SaveLimitAddSlotWithMark() {
 }
 
 void EnergyCDManager::OnApplicationQuit() {
-    SaveLimitAddSlotWithMark();
+    // The countdown and its mark, whatever the periodic save last wrote: a session shorter than
+    // 10 s otherwise leaves an older countdown with no mark to count the time away from.
+    SaveOnPause();
     Preferences::Save();
 }
 
@@ -231,10 +233,13 @@ void EnergyCDManager::SaveOnPause() {
 }
 
 void EnergyCDManager::OnApplicationPause(bool paused) {
-    if (paused)
+    if (paused) {
         SaveOnPause();
-    else
+        // A phone may end a paused app without a word: the mark is on the disk first.
+        Preferences::Save();
+    } else {
         CheckCountDownData();
+    }
 }
 
 void EnergyCDManager::CheckCountDownData() {
@@ -256,6 +261,11 @@ void EnergyCDManager::CheckCountDownData() {
             const float offTime = static_cast<float>(TimeUtility::GetUnixNow(true) - mark);
             if (offTime > 0.0f) ApplyOffTime(offTime);
             Preferences::DeleteKey(kLivePauseTime);
+            // The caught-up countdown replaces the stored one, so the mark and the time it counted
+            // from never come back apart.
+            if (countDownType == CD_TYPE_NO_FULL) Preferences::SetFloat(kLiveNoFullCountDown, countDownLeft);
+            if (countDownType == CD_TYPE_NO_CONSUME)
+                Preferences::SetFloat(kLiveNoConsumeCountDown, countDownLeft);
         }
     }
     CatchUpLimitAddSlotTime();

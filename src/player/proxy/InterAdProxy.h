@@ -21,6 +21,12 @@ class InterAdProxy : public BaseProxy {
         Save();
     }
 
+    // A store payment: the interstitial pause after a purchase counts from now on. Saved.
+    void SetLastPurchaseTime(const DateTime& time) {
+        GetSaveData().lastPurchaseTime = time;
+        Save();
+    }
+
     void OnRegister() override {}
     bool Save() override;
 };

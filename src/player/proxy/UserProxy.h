@@ -71,6 +71,9 @@ class UserProxy : public BaseProxy {
     // has fewer coins.
     bool PayStoryChoice(int32_t cost, int32_t chapterId, int32_t sceneIndex, const std::string& talkId,
                         const std::string& choiceKey);
+    // The same for a chat's paid reply, in diamonds.
+    bool PayStoryReply(int32_t diamonds, int32_t chapterId, int32_t sceneIndex, const std::string& talkId,
+                       const std::string& replyKey);
     void ClearStoryPlace();
 
     // Guide groups: the step of a group is (status mod next) div cur x cur.

@@ -15,6 +15,7 @@
 #include "player/util/BoundedCommandLog.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
+#include "shell/proxy/ProgressSave.h"
 #include "tracking/FailedReportStore.h"
 #include "tracking/ILevelProgress.h"
 #include "tracking/PlayerEventTracker.h"
@@ -156,6 +157,21 @@ bool UserProxy::PayStoryChoice(int32_t cost, int32_t chapterId, int32_t sceneInd
     Save();
     EventManager::Instance().NotifyEvent(Constant::Event::UserDataCoinChangeNotify, {});
     BoundedCommandLog::AppendMessage("金币变化：" + std::to_string(-cost));
+    return true;
+}
+
+bool UserProxy::PayStoryReply(int32_t diamonds, int32_t chapterId, int32_t sceneIndex,
+                              const std::string& talkId, const std::string& replyKey) {
+    UserModel& m = Model();
+    if (diamonds < 0 || m.DiamondCount < diamonds) return false;
+    m.DiamondCount -= diamonds;
+    if (m.storyPlaceChapterId != chapterId) m.storyPaidChoices.clear();
+    m.storyPlaceChapterId = chapterId;
+    m.storyPlaceSceneIndex = sceneIndex;
+    m.storyPlaceTalkId = talkId;
+    m.storyPaidChoices.push_back(replyKey);
+    Save();
+    EventManager::Instance().NotifyEvent(Constant::Event::UserDataDiamondChangeNotify, {});
     return true;
 }
 
@@ -304,6 +320,9 @@ bool UserProxy::SaveLoginData(const UserLoginResponse& response) {
                 if (info.CurrentCharacterID == item.id) next.CurrentCharacter = record;
             }
         }
+        // The story line rebuild saves on its way; held in one batch, nothing reaches the disk
+        // before the level and the record below, so a kill keeps the whole apply or none of it.
+        ProgressSave::Batch oneWrite;
         Model() = std::move(next);
         if (StoryLineRebuilder) StoryLineRebuilder(Model().ChapterID, info.StoryLineID);
         // The level lives with the tile game's progress, which keeps it in this preference. The

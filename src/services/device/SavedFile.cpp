@@ -20,11 +20,18 @@ std::string SavedFile::PathInPersistent(const std::string& name) {
 }
 
 bool SavedFile::Write(const std::string& path, const std::string& text) {
+    return WriteWithMode(path, text, 0644);
+}
+
+bool SavedFile::WritePrivate(const std::string& path, const std::string& text) {
+    return WriteWithMode(path, text, 0600);
+}
+
+bool SavedFile::WriteWithMode(const std::string& path, const std::string& text, int mode) {
     if (path.empty()) return false;
-    std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
+    Engine::SafeFile::MakeFolders(fs::path(path).parent_path().string());
     // The temporary is created fresh: a link planted under its name is replaced, never written through.
-    if (!Engine::SafeFile::WriteReplacing(path, text, ".tmp")) {
+    if (!Engine::SafeFile::WriteReplacing(path, text.data(), text.size(), ".tmp", mode)) {
         Engine::Log::Error(Engine::Str("cannot write ", path, ": ", std::strerror(errno)));
         return false;
     }
@@ -43,9 +50,11 @@ bool SavedFile::Read(const std::string& path, std::string& text) {
 }
 
 void SavedFile::KeepAside(const std::string& path) {
-    std::error_code ec;
-    fs::copy_file(path, path + ".bad", fs::copy_options::overwrite_existing, ec);
-    if (ec) Engine::Log::Warning(Engine::Str("cannot keep a copy of ", path, ": ", ec.message()));
+    std::string text;
+    // Written fresh and renamed over "<path>.bad": a link planted there is replaced, so the
+    // damaged bytes never go where the link points.
+    if (!Read(path, text) || !Engine::SafeFile::WriteReplacing(path + ".bad", text, ".tmp"))
+        Engine::Log::Warning(Engine::Str("cannot keep a copy of ", path, ": ", std::strerror(errno)));
 }
 
 }  // namespace Services

@@ -19,7 +19,18 @@ namespace Services {
 namespace {
 constexpr const char* kSection = "store";
 constexpr const char* kFile = "store_purchases.json";
-constexpr int kFileVersion = 1;
+constexpr const char* kKeyFile = "store_key";
+constexpr int kFileVersion = 2;
+
+std::string Hex(const std::string& bytes) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out += hex[c >> 4];
+        out += hex[c & 15];
+    }
+    return out;
+}
 
 struct Outcome {
     std::string kind = "complete";  // complete, cancel, fail, pending
@@ -71,11 +82,29 @@ nlohmann::json PurchaseJson(const StorePurchase& p) {
             {"orderId", p.orderId},
             {"localPrice", p.localPrice},
             {"localCurrency", p.localCurrency},
-            {"purchaseTime", p.purchaseTimeUtcSeconds}};
+            {"purchaseTime", p.purchaseTimeUtcSeconds},
+            {"receipt", p.receipt}};
 }
 }  // namespace
 
 LocalInAppStore::LocalInAppStore() : m_Path(SavedFile::PathInPersistent(kFile)) {
+    LoadOrMakeKey();
+    Load();
+}
+
+// The signing key of this installation, kept beside the orders in a file of its own (owner only):
+// a receipt made when a payment is made still checks out when the payment is handed over again
+// at a later start, and an order written into the orders file by hand has none that does.
+void LocalInAppStore::LoadOrMakeKey() {
+    const std::string path = SavedFile::PathInPersistent(kKeyFile);
+    std::string text;
+    if (!path.empty() && SavedFile::Read(path, text) && text.size() == 64 &&
+        text.find_first_not_of("0123456789abcdef") == std::string::npos) {
+        m_ReceiptKey.clear();
+        for (size_t i = 0; i < text.size(); i += 2)
+            m_ReceiptKey += static_cast<char>(std::stoi(text.substr(i, 2), nullptr, 16));
+        return;
+    }
     unsigned char key[32];
     if (RAND_bytes(key, sizeof key) != 1) {
         std::random_device rd;
@@ -83,32 +112,45 @@ LocalInAppStore::LocalInAppStore() : m_Path(SavedFile::PathInPersistent(kFile)) 
     }
     m_ReceiptKey.assign(reinterpret_cast<const char*>(key), sizeof key);
     OPENSSL_cleanse(key, sizeof key);
-    Load();
+    if (path.empty()) return;
+    if (!text.empty())
+        Engine::Log::Error(
+            "store: the receipt key does not read; a new one is made, so earlier open "
+            "orders will not check out");
+    if (!SavedFile::WritePrivate(path, Hex(m_ReceiptKey)))
+        Engine::Log::Error(
+            "store: the receipt key could not be kept; open orders will not check out "
+            "after a restart");
+}
+
+std::string LocalInAppStore::Mac(const std::string& message) const {
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    HMAC(EVP_sha256(), m_ReceiptKey.data(), static_cast<int>(m_ReceiptKey.size()),
+         reinterpret_cast<const unsigned char*>(message.data()), message.size(), mac, &len);
+    return Hex(std::string(reinterpret_cast<const char*>(mac), len));
 }
 
 std::string LocalInAppStore::Sign(const StorePurchase& p) const {
     char price[64];
     std::snprintf(price, sizeof price, "%.6f", p.localPrice);
-    const std::string message = p.productId + "\n" + p.orderId + "\n" + price + "\n" + p.localCurrency +
-                                "\n" + std::to_string(p.purchaseTimeUtcSeconds) +
-                                (p.restored ? "\nr" : "\nn");
-    unsigned char mac[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    HMAC(EVP_sha256(), m_ReceiptKey.data(), static_cast<int>(m_ReceiptKey.size()),
-         reinterpret_cast<const unsigned char*>(message.data()), message.size(), mac, &len);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < len; ++i) {
-        out += hex[mac[i] >> 4];
-        out += hex[mac[i] & 15];
-    }
-    return out;
+    return Mac(p.productId + "\n" + p.orderId + "\n" + price + "\n" + p.localCurrency + "\n" +
+               std::to_string(p.purchaseTimeUtcSeconds) + (p.restored ? "\nr" : "\nn"));
+}
+
+std::string LocalInAppStore::SignRecord(const std::string& kind, const std::string& productId,
+                                        const std::string& orderId, int64_t a, int64_t b) const {
+    return Mac(kind + "\n" + productId + "\n" + orderId + "\n" + std::to_string(a) + "\n" +
+               std::to_string(b));
+}
+
+bool LocalInAppStore::Matches(const std::string& given, const std::string& expected) {
+    return given.size() == expected.size() &&
+           CRYPTO_memcmp(given.data(), expected.data(), expected.size()) == 0;
 }
 
 bool LocalInAppStore::VerifyReceipt(const StorePurchase& purchase) const {
-    const std::string expected = Sign(purchase);
-    return purchase.receipt.size() == expected.size() &&
-           CRYPTO_memcmp(purchase.receipt.data(), expected.data(), expected.size()) == 0;
+    return Matches(purchase.receipt, Sign(purchase));
 }
 
 std::string LocalInAppStore::FormatPrice(double amount) const {
@@ -291,7 +333,9 @@ void LocalInAppStore::Finish(const std::string& productId) {
     if (o.kind == "fail") return Fail(productId, o.reason, o.message);
     const std::string orderId = NewOrderId();
     if (o.kind == "pending") {
-        m_Deferred.push_back({productId, orderId, Engine::WallClock::UtcNowSeconds()});
+        Deferred d{productId, orderId, Engine::WallClock::UtcNowSeconds(), {}};
+        d.receipt = SignRecord("d", d.productId, d.orderId, d.since, 0);
+        m_Deferred.push_back(d);
         Save();
         Engine::Log::Info(
             Engine::Str("store: purchase of ", productId, " waits for approval (", orderId, ")"));
@@ -327,10 +371,14 @@ void LocalInAppStore::Complete(const std::string& productId, const std::string& 
         }
         if (it->second.definition.type == ProductType::Subscription) {
             int64_t days = ServiceSettings::Get<int64_t>(kSection, "subscriptionDays", 30);
-            m_Subscriptions.push_back(
-                {productId, orderId, p.purchaseTimeUtcSeconds, p.purchaseTimeUtcSeconds + days * 86400});
+            Subscription sub{
+                productId, orderId, p.purchaseTimeUtcSeconds, p.purchaseTimeUtcSeconds + days * 86400, {}};
+            sub.receipt = SignRecord("s", sub.productId, sub.orderId, sub.purchased, sub.expires);
+            m_Subscriptions.push_back(sub);
         }
     }
+    // Signed now and kept with the order: what is handed over later carries this receipt.
+    p.receipt = Sign(p);
     m_Unconfirmed.push_back(p);
     // On disk before the game hears of it.
     if (!Save())
@@ -342,11 +390,9 @@ void LocalInAppStore::Complete(const std::string& productId, const std::string& 
 
 void LocalInAppStore::Deliver(const StorePurchase& purchase) {
     if (!m_DeliveredThisRun.insert(purchase.orderId).second) return;
-    StorePurchase signed_ = purchase;
-    signed_.receipt = Sign(signed_);
-    m_Delivered[signed_.orderId] = signed_;
-    m_LastDelivered = signed_.orderId;
-    PurchaseCompleted.Invoke(signed_);
+    m_Delivered[purchase.orderId] = purchase;
+    m_LastDelivered = purchase.orderId;
+    PurchaseCompleted.Invoke(purchase);
 }
 
 bool LocalInAppStore::ApproveDeferred(const std::string& orderId) {
@@ -355,6 +401,17 @@ bool LocalInAppStore::ApproveDeferred(const std::string& orderId) {
     if (it == m_Deferred.end()) return false;
     Deferred d = *it;
     m_Deferred.erase(it);
+    if (!Matches(d.receipt, SignRecord("d", d.productId, d.orderId, d.since, 0))) {
+        // Not a payment this store took: handed over unsigned, so the game refuses it.
+        Engine::Log::Error(
+            Engine::Str("store: the waiting order ", d.orderId, " was not made here; refused"));
+        Save();
+        StorePurchase p;
+        p.productId = d.productId;
+        p.orderId = d.orderId;
+        m_Pending.After(0, [this, p] { PurchaseCompleted.Invoke(p); });
+        return true;
+    }
     Complete(d.productId, d.orderId);
     return true;
 }
@@ -403,7 +460,9 @@ void LocalInAppStore::Restore(std::function<void(bool, const std::string&)> done
                 p.localPrice = prod->price.amount;
                 p.localCurrency = prod->price.currencyCode;
             }
-            p.receipt = Sign(p);
+            // Only a subscription this store sold is signed; one written in by hand is refused.
+            if (Matches(s.receipt, SignRecord("s", s.productId, s.orderId, s.purchased, s.expires)))
+                p.receipt = Sign(p);
             PurchaseCompleted.Invoke(p);
         }
         if (done) done(true, "");
@@ -426,13 +485,15 @@ bool LocalInAppStore::Save() const {
     for (auto& p : m_Unconfirmed) unconfirmed.push_back(PurchaseJson(p));
     auto& deferred = root["deferred"] = nlohmann::json::array();
     for (auto& d : m_Deferred)
-        deferred.push_back({{"productId", d.productId}, {"orderId", d.orderId}, {"since", d.since}});
+        deferred.push_back(
+            {{"productId", d.productId}, {"orderId", d.orderId}, {"since", d.since}, {"receipt", d.receipt}});
     auto& subs = root["subscriptions"] = nlohmann::json::array();
     for (auto& s : m_Subscriptions)
         subs.push_back({{"productId", s.productId},
                         {"orderId", s.orderId},
                         {"purchased", s.purchased},
-                        {"expires", s.expires}});
+                        {"expires", s.expires},
+                        {"receipt", s.receipt}});
     return SavedFile::Write(m_Path, root.dump(1));
 }
 
@@ -455,6 +516,7 @@ void LocalInAppStore::Load() {
             p.localPrice = j.value("localPrice", 0.0);
             p.localCurrency = j.value("localCurrency", "");
             p.purchaseTimeUtcSeconds = j.value("purchaseTime", int64_t{0});
+            p.receipt = j.value("receipt", "");
             if (p.productId.empty() || p.orderId.empty()) throw std::invalid_argument("empty id");
             m_Unconfirmed.push_back(p);
         } catch (const std::exception&) {
@@ -464,7 +526,7 @@ void LocalInAppStore::Load() {
     for (auto& j : root.value("deferred", nlohmann::json::array())) {
         try {
             m_Deferred.push_back({j.at("productId").get<std::string>(), j.at("orderId").get<std::string>(),
-                                  j.value("since", int64_t{0})});
+                                  j.value("since", int64_t{0}), j.value("receipt", "")});
         } catch (const std::exception&) {
             ++skipped;
         }
@@ -473,7 +535,7 @@ void LocalInAppStore::Load() {
         try {
             m_Subscriptions.push_back({j.at("productId").get<std::string>(),
                                        j.at("orderId").get<std::string>(), j.value("purchased", int64_t{0}),
-                                       j.value("expires", int64_t{0})});
+                                       j.value("expires", int64_t{0}), j.value("receipt", "")});
         } catch (const std::exception&) {
             ++skipped;
         }

@@ -16,8 +16,9 @@
 //                       or (negative, the default) at the next start
 //   "restore"           "ok" (default) or "fail"; "subscriptionDays" (default 30)
 // An outcome may also be "duplicate": the payment completes and its order is delivered twice.
-// Receipts are signed with a key made afresh for each run (never stored): a delivery is signed
-// when it is handed over, so a payment delivered again at the next start checks out too.
+// Receipts are signed when the payment is made, with this installation's key (kept in
+// <persistent>/store_key, owner only), and kept with the order: a payment delivered again at the
+// next start checks out, an order written into the file by hand does not and is refused.
 #include <map>
 #include <set>
 #include <string>
@@ -66,10 +67,12 @@ class LocalInAppStore final : public InAppStore {
     struct Deferred {
         std::string productId, orderId;
         int64_t since = 0;
+        std::string receipt;
     };
     struct Subscription {
         std::string productId, orderId;
         int64_t purchased = 0, expires = 0;
+        std::string receipt;
     };
     void AddDefinitions(const std::vector<ProductDefinition>& products);
     void Finish(const std::string& productId);
@@ -93,6 +96,11 @@ class LocalInAppStore final : public InAppStore {
     std::map<std::string, std::string> m_OutcomeOverrides;
     std::string m_ReceiptKey;
     std::string Sign(const StorePurchase& purchase) const;
+    std::string SignRecord(const std::string& kind, const std::string& productId, const std::string& orderId,
+                           int64_t a, int64_t b) const;
+    std::string Mac(const std::string& message) const;
+    static bool Matches(const std::string& given, const std::string& expected);
+    void LoadOrMakeKey();
     std::string m_Path;
     uint64_t m_OrderCounter = 0;
     PendingCalls m_Pending;

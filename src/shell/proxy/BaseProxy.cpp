@@ -37,6 +37,7 @@ void BaseProxy::KeepUnreadable(const std::string& text, const std::string& why) 
     Log::Error(Str(m_ProxyName, ": the saved model cannot be read (", why, "); kept as \"", aside,
                    "\" and a new model is used"));
     if (Framework::SettingComponent* settings = Settings()) settings->SetString(aside, text);
+    s_Unreadable.push_back(m_ProxyName);
 }
 
 }  // namespace DrelkGame

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "foundations/singleton/TypeNames.h"
@@ -31,6 +32,10 @@ class BaseProxy {
     std::any& Data() { return m_Data; }
     void SetData(std::any data) { m_Data = std::move(data); }
     const std::string& ProxyName() const { return m_ProxyName; }
+    // The models of this run whose saved text did not read and was kept aside (the start tells
+    // the player); cleared for a new run.
+    static const std::vector<std::string>& UnreadableThisRun() { return s_Unreadable; }
+    static void ForgetUnreadable() { s_Unreadable.clear(); }
     void SetProxyName(std::string name) { m_ProxyName = std::move(name); }
 
     // Right after the proxy is registered.
@@ -113,6 +118,7 @@ class BaseProxy {
         return std::nullopt;
     }
     void KeepUnreadable(const std::string& text, const std::string& why);
+    static inline std::vector<std::string> s_Unreadable;
 
     std::any m_Data;
     std::string m_ProxyName;

@@ -319,12 +319,15 @@ void GlobalVipDataManager::ResetDailyRewardGotDay(VipLevel level) {
     switch (level) {
         case VipLevel::CrownVIP:
             persistedData.crownRewardDay = -1;
+            persistedData.crownRewardDate = 0;
             break;
         case VipLevel::Gold:
             persistedData.goldRewardDay = -1;
+            persistedData.goldRewardDate = 0;
             break;
         case VipLevel::Sliver:
             persistedData.sliverRewardDay = -1;
+            persistedData.sliverRewardDate = 0;
             break;
     }
     EventManager::Instance().NotifyEvent(Constant::Event::VIPDataChange, {});
@@ -334,15 +337,26 @@ int GlobalVipDataManager::DayIndex(int64_t endTime, int64_t now) {
     return static_cast<int>((endTime - now) / kDaySeconds);
 }
 
+int GlobalVipDataManager::LocalDate(int64_t unixSeconds) {
+    const DateTime d = TimeUtility::FromUnixSeconds(unixSeconds);
+    return d.Year() * 10000 + d.Month() * 100 + d.Day();
+}
+
 bool GlobalVipDataManager::CanGetGoldDailyReward(VipLevel level) const {
     const int64_t now = Now();
+    // A new day of the period, and a calendar date after the last claim's: the day index alone
+    // goes back with the clock.
+    const int today = LocalDate(now);
     switch (level) {
         case VipLevel::Gold:
-            return hasDiamondVip && persistedData.goldRewardDay != DayIndex(diamond_vip_end_time(), now);
+            return hasDiamondVip && persistedData.goldRewardDay != DayIndex(diamond_vip_end_time(), now) &&
+                   persistedData.goldRewardDate < today;
         case VipLevel::Sliver:
-            return hasSliverVip && persistedData.sliverRewardDay != DayIndex(sliver_vip_end_time(), now);
+            return hasSliverVip && persistedData.sliverRewardDay != DayIndex(sliver_vip_end_time(), now) &&
+                   persistedData.sliverRewardDate < today;
         default:
-            return hasNewVip && persistedData.crownRewardDay != DayIndex(new_vip_end_time(), now);
+            return hasNewVip && persistedData.crownRewardDay != DayIndex(new_vip_end_time(), now) &&
+                   persistedData.crownRewardDate < today;
     }
 }
 
@@ -351,15 +365,18 @@ void GlobalVipDataManager::UpdateDailyRewardGotDay(VipLevel level) {
     switch (level) {
         case VipLevel::Gold:
             persistedData.goldRewardDay = DayIndex(diamond_vip_end_time(), now);
+            persistedData.goldRewardDate = LocalDate(now);
             diamondNextRewardTime = diamondRemainTime % kDaySeconds;
             break;
         case VipLevel::Sliver:
             persistedData.sliverRewardDay = DayIndex(sliver_vip_end_time(), now);
+            persistedData.sliverRewardDate = LocalDate(now);
             sliverNextRewardTime = sliverRemainTime % kDaySeconds;
             break;
         default:
             if (hasNewVip) {
                 persistedData.crownRewardDay = DayIndex(new_vip_end_time(), now);
+                persistedData.crownRewardDate = LocalDate(now);
                 newVipNextRewardTime = newVipRemainTime % kDaySeconds;
             }
             break;

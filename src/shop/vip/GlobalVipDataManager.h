@@ -104,6 +104,7 @@ class GlobalVipDataManager : public Singleton<GlobalVipDataManager> {
     const VipRewardEntry* GetVipLevelDataByPurchaseId(const std::string& purchaseId) const;
     // The day index of a tier: whole days left of its period.
     static int DayIndex(int64_t endTime, int64_t now);
+    static int LocalDate(int64_t unixSeconds);
 
     bool CanActiviteSliver() const;  // design name
     bool CanActiviteGold() const;

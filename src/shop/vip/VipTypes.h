@@ -34,6 +34,11 @@ struct VipPersistedData {
     int sliverRewardDay = -1;
     int goldRewardDay = -1;
     int crownRewardDay = -1;
+    // The local calendar date (yyyymmdd) of each tier's last claim, 0 for none: a claim is once per
+    // date, so a clock moved back after a claim opens no second one.
+    int sliverRewardDate = 0;
+    int goldRewardDate = 0;
+    int crownRewardDate = 0;
     int joinNum = 0;
     bool enteredToday = false;
     int freeSlotUsedToday = 0;
@@ -53,7 +58,8 @@ inline std::string ToJsonText(const VipPersistedData& d) {
         {"sliverRewardDay", d.sliverRewardDay}, {"goldRewardDay", d.goldRewardDay},
         {"crownRewardDay", d.crownRewardDay},   {"joinNum", d.joinNum},
         {"enteredToday", d.enteredToday},       {"freeSlotUsedToday", d.freeSlotUsedToday},
-        {"autoPopupToday", d.autoPopupToday}}
+        {"autoPopupToday", d.autoPopupToday},   {"sliverRewardDate", d.sliverRewardDate},
+        {"goldRewardDate", d.goldRewardDate},   {"crownRewardDate", d.crownRewardDate}}
         .dump();
 }
 inline std::string ToJsonText(const VipDailySignRecord& d) {
@@ -70,6 +76,10 @@ inline void from_json(const nlohmann::json& j, VipPersistedData& d) {
     d.enteredToday = j.at("enteredToday").get<bool>();
     d.freeSlotUsedToday = j.at("freeSlotUsedToday").get<int>();
     d.autoPopupToday = j.at("autoPopupToday").get<int>();
+    // Records saved before the dates were kept have none.
+    d.sliverRewardDate = j.value("sliverRewardDate", 0);
+    d.goldRewardDate = j.value("goldRewardDate", 0);
+    d.crownRewardDate = j.value("crownRewardDate", 0);
 }
 inline void from_json(const nlohmann::json& j, VipDailySignRecord& d) {
     d.signDays = j.at("signDays").get<int>();

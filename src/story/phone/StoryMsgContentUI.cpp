@@ -13,6 +13,11 @@
 #include "framework/datatable/DataTableComponent.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/proxy/ProxyManager.h"
+#include "shell/ui/UIExtension.h"
+#include "shell/ui/UIFormType.h"
+#include "shell/ui/ValueAreaParams.h"
+#include "story/StoryManager.h"
+#include "story/StoryPlace.h"
 #include "story/StoryTweens.h"
 #include "story/phone/StoryMsgTalkUI.h"
 #include "story/phone/StoryPhoneSprites.h"
@@ -89,11 +94,28 @@ void StoryMsgContentUI::Awake() {
 
 void StoryMsgContentUI::OnDestroy() {
     m_Tween.Kill();
+    CloseDiamondBar();
+}
+
+void StoryMsgContentUI::OpenDiamondBar() {
+    if (!FrameworkRuns()) return;
+    m_BarOpen = true;
+    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::SimpleValueAreaUI,
+                            ValueAreaParams{ValueAreaKind::Diamond});
+}
+
+void StoryMsgContentUI::CloseDiamondBar() {
+    if (!m_BarOpen) return;
+    m_BarOpen = false;
+    if (FrameworkRuns() && UIExtension::UI())
+        UIExtension::CloseUIForm(UIExtension::UI(), UIFormType::SimpleValueAreaUI);
 }
 
 void StoryMsgContentUI::Init(const StoryMessage* storyMessage) {
     m_Data = storyMessage;
     m_IsWaiting = false;
+    StoryManager* manager = StoryManager::Instance();
+    m_Talk = manager ? manager->CurrentTalk : nullptr;
     const StoryMessageTalk& head = storyMessage->highlightTalk;
     SetEmojiAware(m_Name, head.LocalizationName(), false);
     StoryPhoneSprites::Set(m_Avatar, head.avatar);
@@ -203,11 +225,13 @@ Engine::Coroutine StoryMsgContentUI::PlayConversation(std::function<void()> endA
             ++i;
             m_IsWaiting = true;
             m_Current = next;
+            m_ChoiceIndex = i;
             const StoryMessageTalk& choice = *next->TalkData();
             ShowOptions(true);
             SetOption(m_Option1, choice.talkContent[0].LocalizationContent());
             SetOption(m_Option2, choice.talkContent[1].LocalizationContent());
             if (m_Price) m_Price->SetText(std::to_string(choice.talkContent[0].score));
+            OpenDiamondBar();
             while (m_IsWaiting) co_await Engine::NextFrame();
             HideOptions();
         } else {
@@ -242,13 +266,17 @@ void StoryMsgContentUI::OnSelectUpBtn() {
         return;
     }
     const StoryMessageTalkContent& paid = data->talkContent[0];
-    if (FrameworkRuns()) {
+    // Bought before a restart: the chat starts over, the reply goes on without a charge.
+    const bool paidBefore = m_Talk && StoryPlace::ReplyPaid(*m_Talk, m_ChoiceIndex);
+    if (FrameworkRuns() && !paidBefore) {
         auto user = ProxyManager::userProxy();
-        if (!user || user->Model().DiamondCount < paid.score) {
+        const bool taken = user && user->Model().DiamondCount >= paid.score &&
+                           (m_Talk ? StoryPlace::PayReply(*m_Talk, m_ChoiceIndex, paid.score)
+                                   : (user->AddDiamond(-paid.score, true), true));
+        if (!taken) {
             UIManager::Toast(kNotEnoughDiamonds);
             return;
         }
-        user->AddDiamond(-paid.score, true);
     }
     m_SelectedContentId = paid.id;
     ApplyChoice(0);
@@ -276,6 +304,7 @@ void StoryMsgContentUI::ApplyChoice(int pos) {
     m_Current->UpdateText(data.talkContent[pos].LocalizationContent(), data.isSelf, pos);
     m_Current->Show();
     m_IsWaiting = false;
+    CloseDiamondBar();
 }
 
 void StoryMsgContentUI::ShowConfirmButton() {

@@ -23,6 +23,8 @@ class Text;
 
 namespace DrelkGame {
 
+class StoryTalk;
+
 class StoryMsgTalkUI;
 
 class StoryMsgContentUI : public Engine::MonoBehaviour {
@@ -70,6 +72,8 @@ class StoryMsgContentUI : public Engine::MonoBehaviour {
     void ApplyChoice(int pos);
     void ShowConfirmButton();
     void ShowOptions(bool choice);
+    void OpenDiamondBar();
+    void CloseDiamondBar();
     void HideOptions();
     void SetOption(Engine::Text* label, const std::string& text);
     const StoryMessageTalk* Current() const;
@@ -92,6 +96,11 @@ class StoryMsgContentUI : public Engine::MonoBehaviour {
     const StoryMessage* m_Data = nullptr;
     std::vector<StoryMsgTalkUI*> m_TalkUIs;
     StoryMsgTalkUI* m_Current = nullptr;
+    // The talk that shows this chat and the place of the offered choice in it: a paid reply is
+    // kept under them, so a chat that starts over after a restart does not charge it again.
+    const StoryTalk* m_Talk = nullptr;
+    size_t m_ChoiceIndex = 0;
+    bool m_BarOpen = false;
     int32_t m_SelectedContentId = 0;
     bool m_IsWaiting = false;
     bool m_OptionsLive = false;

@@ -132,8 +132,11 @@ int VibeThemeManager::ShowIconId() {
 
 void VibeThemeManager::SuccPurchase() {
     const int phase = VibeThemePhase();
+    bool found = false;
     for (VibeThemData& r : vibeThemDatas)
-        if (r.phaseId == phase) r.state = true;
+        if (r.phaseId == phase) found = r.state = true;
+    // A payment delivered at a start, before the offer was shown this run, has no record yet.
+    if (!found) vibeThemDatas.push_back({phase, true});
     SaveInfo();
     EventManager::Instance().NotifyEvent(Constant::Event::SalesDialogPurchased, {});
 }

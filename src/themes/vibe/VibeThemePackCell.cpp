@@ -106,7 +106,7 @@ void VibeThemePackCell::OnPurchaseClick() {
 
 void VibeThemePackCell::OnPurchaseSuccess(const std::string&) {
     if (shopRow) TileThemeServices::Get().RecordPurchase(shopRow->Id());
-    VibeThemeManager::Instance().SuccPurchase();
+    // The grant has opened the phase, from the row.
     EventManager::Instance().NotifyEvent(Constant::Event::UpdateShopInfo, {});
 }
 

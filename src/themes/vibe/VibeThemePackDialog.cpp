@@ -135,7 +135,7 @@ void VibeThemePackDialog::PurchaseClick() {
 void VibeThemePackDialog::OnPurchaseSuccess(const std::string&) {
     const int shopId = shopRow ? shopRow->Id() : 0;
     Close(true);
-    VibeThemeManager::Instance().SuccPurchase();
+    // The grant has opened the phase, from the row.
     TileThemeServices::Get().RecordPurchase(shopId);
 }
 
