@@ -3,9 +3,12 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Skin.h"
+#include "engine/core/Transform.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "makeover/effects/ParticlesManager.h"
 #include "makeover/skin/MixAndMatchSkinBaseManager.h"
 #include "makeover/skin/MixAndMatchSkinSlots.h"
 #include "makeover/tasks/DressUpDataLoader.h"
@@ -51,6 +54,24 @@ bool MakeoverDebugCommands::Handle(const std::string& command, std::string& repl
         reply = shown ? Look(*shown) : "no character";
         return true;
     }
+    if (rest == "particles") {
+        // Where a task's particle aims and where the last one burst on landing.
+        ParticlesManager* fx = ParticlesManager::Instance();
+        if (!fx) {
+            reply = "no effects";
+            return true;
+        }
+        nlohmann::ordered_json r = nlohmann::ordered_json::object();
+        Engine::Vector3 at;
+        r["taskBtn"] =
+            fx->TaskBtnWorldPos(at) ? nlohmann::ordered_json{at.x, at.y} : nlohmann::ordered_json();
+        if (fx->TaskBtnCompleteParticles) {
+            const Engine::Vector3 burst = fx->TaskBtnCompleteParticles->transform()->position();
+            r["landed"] = {burst.x, burst.y};
+        }
+        reply = r.dump();
+        return true;
+    }
     if (!shown) {
         reply = "no character shown";
         return true;
@@ -58,7 +79,10 @@ bool MakeoverDebugCommands::Handle(const std::string& command, std::string& repl
     if (rest.rfind("try ", 0) == 0) {
         auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
         const auto* skins = tables ? tables->GetDataTable<DRSkins>() : nullptr;
-        const DRSkins* row = skins ? skins->GetDataRow(std::atoi(rest.c_str() + 4)) : nullptr;
+        const std::string id = rest.substr(4);
+        const bool number =
+            !id.empty() && id.size() <= 9 && id.find_first_not_of("0123456789") == std::string::npos;
+        const DRSkins* row = number && skins ? skins->GetDataRow(std::atoi(id.c_str())) : nullptr;
         if (!row) {
             reply = "no such skin";
             return true;

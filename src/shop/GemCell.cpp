@@ -122,6 +122,15 @@ void GemCell::ShowTagText(float delay) {
 void GemCell::HideTagText() {
     if (!badgeRoutine || !CycleParts()) return;
     Engine::Ref<GemCell> self(this);
+    // Without a bonus to take turns with, the tag stays: an empty ribbon tells the player nothing.
+    if (Engine::GameObject* give = Find(giveObj); give && !give->activeSelf()) {
+        textTween = Engine::Tweens::Scale(TransformAt(mcText), 1.0f, kScaleSeconds)
+                        .SetDelay(kHoldSeconds)
+                        .OnComplete([self] {
+                            if (self) self->HideTagText();
+                        });
+        return;
+    }
     textTween = Engine::Tweens::Scale(TransformAt(mcText), 0.0f, kScaleSeconds)
                     .SetDelay(kHoldSeconds)
                     .OnComplete([self] {

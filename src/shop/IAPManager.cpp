@@ -270,6 +270,12 @@ LocalPriceData IAPManager::GetLocalPriceInfo(const std::string& productId, doubl
         return data;
     }
     data.original_price = Round2(before);
+    // A ready store in another currency than the dollar cannot price this product: a dollar text
+    // there would read as a price in the wrong money, so the price stays blank.
+    if (Store().IsInitialized() && Store().FormatPrice(curPrice).rfind('$', 0) != 0) {
+        Engine::Log::Warning(Engine::Str("IAPManager: the store has no price for ", productId));
+        return data;
+    }
     data.price_string = "$" + Plain(data.price);
     data.original_price_string = "$" + Plain(data.original_price);
     return data;

@@ -365,7 +365,7 @@ void PurchaseSuccessDialog::PlayFlights() {
             trails->ShowCrystal(crystal->gameObject(), ChildOf(piggy, kShopCrystal), false, landed, true);
         Notify(Event::UserDataCrystalChangeNotify);
     } else if (OpenForm(UIFormType::MainPageUI) && shopData) {
-        // The home page's own crystal gain picture is not built; its counter hears the change.
+        if (s_HomeCrystalGain) s_HomeCrystalGain(shopData->Crystal());
         Notify(Event::UserDataCrystalChangeNotify);
     }
 }

@@ -56,6 +56,9 @@ class PurchaseSuccessDialog : public BaseDialog {
     void Awake() override;
     bool WantsUpdates() const override { return false; }
 
+    // The home page's crystal gain, registered at start-up (the home page sits above the shop).
+    static void SetHomeCrystalGain(std::function<void(int)> gain) { s_HomeCrystalGain = std::move(gain); }
+
     void OnGetClick();
     // Fills the rows from the list; a missing or empty list leaves them as they are.
     void DirectShowReward(const std::vector<RewardItem>* rewards, const DRShop* row, bool doubled);
@@ -83,6 +86,7 @@ class PurchaseSuccessDialog : public BaseDialog {
     std::shared_ptr<PurchaseSuccessParams> openParams;
     bool isCollecting = false;
     const DRShop* shopData = nullptr;
+    static inline std::function<void(int)> s_HomeCrystalGain;
     int m_SizeMode = 0;
     // Where this opening's flights land.
     Engine::Ref<Engine::GameObject> m_CoinTarget, m_DiamondTarget, m_LiveTarget;

@@ -134,8 +134,14 @@ void ShopItemCell::RefreshUI(const DRShop* row) {
         return;
     }
     int n = 0;
+    bool packShown = false;
     for (const RewardItem& reward : rewards) {
-        if (reward.rewardID == Constant::Item::Diamond || reward.rewardID == Constant::Item::Coin) {
+        // The pack display has one amount: a second currency shows as a reward cell with its own
+        // amount, never as a second picture under the first one's number.
+        const bool currency =
+            reward.rewardID == Constant::Item::Diamond || reward.rewardID == Constant::Item::Coin;
+        if (currency && !packShown) {
+            packShown = true;
             SetActive(reward.rewardID == Constant::Item::Diamond ? diamondPack : coinPack, true);
             SetText(Find(diamondOrCoinTxt), std::to_string(reward.rewardNum));
             continue;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The board is heard: a level played in a window with SDL's file-writing audio driver leaves the
+# The game is heard: a level played in a window with SDL's file-writing audio driver leaves the
 # tap of each tile and the chime of a cleared triple in the written sound. The tap's and the
-# clear's tones are looked for in the output, 10 ms at a time, each counted once per burst.
+# clear's tones are looked for in the output, 10 ms at a time, each counted once per burst. Under
+# them the music carries a melody (its strongest note keeps changing), and nothing, effects over
+# music included, reaches full scale.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 command -v xvfb-run >/dev/null || { echo "skipped: no xvfb-run for a window"; exit 0; }
@@ -34,7 +36,7 @@ def board():
         if '"debug":"board"' in line:
             return json.loads(line)["reply"]
     stop("the game ended before its board report")
-send('until-text "Tasks" 90', "seconds 2", "tap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn")
+send('until-text "Tasks" 90', "seconds 6", "tap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn")
 for _ in range(60):
     send("seconds 0.5")
     b = board()
@@ -53,7 +55,7 @@ sys.exit(game.wait())
 PY
   fail "playing in a window: $(tail -2 "$tmp/out2")"
 [ -s "$tmp/sound.raw" ] || fail "no sound was written"
-read -r taps clears <<<"$(python3 - "$tmp/sound.raw" <<'PY'
+read -r taps clears notes clipped <<<"$(python3 - "$tmp/sound.raw" <<'PY'
 import math, struct, sys
 # The mixer's output: signed 16-bit stereo at 44.1 kHz; the left channel is enough.
 RATE, WIN = 44100, 441
@@ -73,10 +75,32 @@ def bursts(freq, share):
         count += loud and not on
         on = loud
     return count
+def goertzel(block, freq):
+    k = 2 * math.cos(2 * math.pi * freq / RATE)
+    s1 = s2 = 0.0
+    for x in block:
+        s1, s2 = x + k * s1 - s2, s1
+    return s1 * s1 + s2 * s2 - k * s1 * s2
+# The strongest semitone between 250 and 1350 Hz (the melodies' range) every quarter second.
+semitones = [440 * 2 ** (m / 12) for m in range(-10, 20)]
+notes = set()
+for start in range(0, n - 2048, RATE // 4):
+    block = left[start : start + 2048]
+    if sum(x * x for x in block[::8]) < 256 * 300 * 300:
+        continue
+    powers = [goertzel(block, f) for f in semitones]
+    notes.add(max(range(len(powers)), key=powers.__getitem__))
+# Samples pinned at full scale, two or more in a row.
+clipped, run = 0, 0
+for x in left:
+    run = run + 1 if x >= 32767 or x <= -32768 else 0
+    clipped += run == 2
 # The tap's click at 3700 Hz; the clear's bell at 1396.9 Hz.
-print(bursts(3700, 0.08), bursts(1396.91, 0.04))
+print(bursts(3700, 0.08), bursts(1396.91, 0.04), len(notes), clipped)
 PY
 )"
 [ "${taps:-0}" -ge 3 ] || fail "the taps were not heard: $taps bursts of the tap's tone"
 [ "${clears:-0}" -ge 1 ] || fail "the clear was not heard: $clears bursts of the clear's tone"
-echo "ok: $taps taps and $clears clears heard"
+[ "${notes:-0}" -ge 10 ] || fail "no melody: the strongest note took only $notes pitches"
+[ "${clipped:-1}" -eq 0 ] || fail "the mix clipped: $clipped runs at full scale"
+echo "ok: $taps taps and $clears clears heard over music of $notes pitches, nothing clipped"

@@ -35,8 +35,16 @@ print(prefs.get("num_tile_boosters_" + sys.argv[1], 0), user["DiamondCount"])
   # The rollback's three-pack for its 2400 diamonds.
   printf 'tap %s/Panel/BtnClose\nseconds 1\ndebug booster 1 0\ndebug diamonds 2400\n' "$buy"
   printf 'tap Canvas/TileHud/BottomBtns/Booster1\nuntil %s/Panel/BtnDiamond3 3\nseconds 1\n' "$buy"
-  printf 'dump-tree %s/Panel/BtnDiamond3\ntap %s/Panel/BtnDiamond3\nseconds 3\ndump-save\n' "$buy" "$buy"; } >"$tmp/buy.txt"
+  printf 'dump-tree %s/Panel/BtnDiamond3\ntap %s/Panel/BtnDiamond3\nseconds 0.6\n' "$buy" "$buy"
+  # The bought boosters fly to their button.
+  printf 'dump-tree Canvas/TileHud/FlyIn\nseconds 2.4\ndump-save\n'; } >"$tmp/buy.txt"
 run "$tmp/buy.txt" "$tmp/save" "$tmp/out" || fail "buying a booster: $(tail -2 "$tmp/out")"
+grep '"tree"' "$tmp/out" | tail -1 | python3 -c '
+import json, sys
+t = json.loads(sys.stdin.readline())["tree"]
+slot = next((c for c in t.get("children", []) if c.get("name") == "Slot0"), None)
+assert slot and slot.get("active"), t
+' || fail "the bought boosters did not fly to their button: $(grep '"tree"' "$tmp/out" | tail -1 | cut -c1-300)"
 grep '"forms"' "$tmp/out" | sed -n 1p | grep -q '"id":10005' || fail "no buy-booster dialog at zero stock"
 grep '"forms"' "$tmp/out" | sed -n 2p | grep -q '"id":10005' && fail "the dialog stayed open after the purchase"
 grep '"forms"' "$tmp/out" | sed -n 3p | grep -q '"id":10154' || fail "short of diamonds, no shop: $(grep '"forms"' "$tmp/out" | sed -n 3p)"

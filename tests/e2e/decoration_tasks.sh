@@ -54,8 +54,10 @@ click='SpecialClickTaskDialog(Clone)'
   printf 'until %s/%s 6\nseconds 0.8\nscreenshot %s\n' "$forms" "$click" "$tmp/garden.png"
   for _ in 1 2 3 4; do printf 'tap %s/%s/ClickGameObj(Clone)\nseconds 0.6\n' "$forms" "$click"; done
   printf 'seconds 0.4\nscreenshot %s\n' "$tmp/garden_tidy.png"
+  # The chapter's last task: its end waits while the dialog and its bubble stand.
+  printf 'until %s 10\nscene\nseconds 3\nscene\n' "$feedback"
   bubble
-  printf 'dump-save\n'; } >"$tmp/c3.txt"
+  printf 'seconds 2\nscene\ndump-save\n'; } >"$tmp/c3.txt"
 mkdir -p "$tmp/save"
 { grep -v '^scene$' "$data/scripts/demo.txt"; printf 'seconds 1\n'; cat "$tmp/c2.txt" "$tmp/c3.txt"; } >"$tmp/run.txt"
 [ -n "${KEEP_SHOTS:-}" ] && cp "$tmp/run.txt" "$KEEP_SHOTS/"
@@ -85,6 +87,13 @@ for store in save.values():
 ')
 [ "$loft" = "sofa/sofa_leather garden/weed_1_gone,garden/weed_2_gone,garden/leaves_gone,garden/pot_filled True" ] ||
   fail "the loft's looks were not kept: $loft"
+# The page is the same object (no scene change) while the bubble stands; the dialog closes with it.
+grep '"forms"' "$tmp/out" | python3 -c '
+import json, sys
+r = [{f["id"]: f["serial"] for f in json.loads(l)["forms"]} for l in sys.stdin]
+assert r[0].get(10000) == r[1].get(10000) and 10088 in r[1], "the chapter ended under the bubble: %s" % r
+assert 10088 not in r[2], "the garden dialog stayed open: %s" % r[2]
+' || fail "the garden's end"
 for shot in sofa garden garden_tidy dinner_restaurant dinner_roses dinner_wine dinner_candles nails pumpkin_clean pumpkin_scoop pumpkin_carve pumpkin_light home_after; do
   [ -s "$tmp/$shot.png" ] || fail "no screenshot $shot"
 done

@@ -65,6 +65,8 @@ grep '"UserProxy"' "$tmp/out1" | head -1 >"$tmp/short_save"
 echo "$(grep '"forms"' "$tmp/out1" | sed -n 2p)" | grep -q '"id":10048' || fail "a close during the flight closed the dialog"
 echo "$(grep '"forms"' "$tmp/out1" | sed -n 3p)" | grep -q '"id":10048' && fail "the dialog stayed after the flight"
 [ "$(state "$tmp/out1")" = "0 - 2 True trousers/trousers2-02" ] || fail "the unlock with exactly the price: $(state "$tmp/out1")"
+grep -rh '"task_finished"' "$tmp/save" | grep -q '"chapter_order":2,"coin_cost_int":550,"diamond_cost_int":200' ||
+  fail "task_finished does not report the look's diamonds: $(grep -rh '"task_finished"' "$tmp/save" | tail -1)"
 
 # Killed during the flight, then started again: unlocked, paid once, and so after a second start.
 { cat "$tmp/open.txt"; printf 'tap %s/Panel/BtnDiamond\nframes 3\nscene\n' "$unlock"; } >"$tmp/kill.txt"

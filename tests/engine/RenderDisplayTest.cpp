@@ -116,7 +116,13 @@ TEST_F(RenderDisplayTest, WindowWithoutADisplayFallsBackOffscreen) {
     old ? (void)setenv("SDL_VIDEODRIVER", saved.c_str(), 1) : (void)unsetenv("SDL_VIDEODRIVER");
 }
 
-TEST(RenderWindowTest, LetterboxKeepsTheReferenceAspect) {
+TEST(RenderWindowTest, TheFrameFillsTheWindowUnlessAToolAsksForAnAspect) {
+    // The game fits its UI to any shape, a tablet's included: the frame is the whole window.
+    for (auto [w, h] : {std::pair{768, 1024}, std::pair{450, 975}, std::pair{1600, 900}}) {
+        IntRect r = Window::Letterbox(w, h);
+        EXPECT_EQ(std::tie(r.x0, r.y0, r.x1, r.y1), std::make_tuple(0, 0, w, h)) << w << "x" << h;
+    }
+    Window::SetFrameAspect(Window::kReferenceWidth, Window::kReferenceHeight);
     struct Case {
         int w, h;
         IntRect want;
@@ -140,6 +146,9 @@ TEST(RenderWindowTest, LetterboxKeepsTheReferenceAspect) {
     Window::SetFrameAspect(Window::kReferenceWidth, Window::kReferenceHeight);
     IntRect phone = Window::Letterbox(1000, 1000);
     EXPECT_EQ(std::tie(phone.x0, phone.x1), std::make_tuple(269, 731));
+    Window::SetFrameAspect(0, 0);
+    IntRect whole = Window::Letterbox(1000, 1000);
+    EXPECT_EQ(std::tie(whole.x0, whole.x1), std::make_tuple(0, 1000));
 }
 
 TEST(RenderWindowTest, KeysMapToEngineKeyCodes) {

@@ -21,7 +21,7 @@ class TestServices : public HomeArrivalServices {
     bool FromHomeScene() override { return m_Home; }
     bool GetSetting(const std::string&) override { return true; }  // every guide seen
     void SetSetting(const std::string&) override {}
-    void Open(int32_t, std::any) override {}
+    bool Open(int32_t, std::any) override { return true; }
     bool NewPlayerGiftEntranceShown() override { return m_Game->NewPlayerGiftEntranceShown(); }
     void ShowNewPlayerGiftAndStartCountDown() override { m_Game->ShowNewPlayerGiftAndStartCountDown(); }
     double NewPlayerGiftCd() override { return m_Game->NewPlayerGiftCd(); }

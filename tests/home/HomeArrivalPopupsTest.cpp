@@ -32,7 +32,10 @@ struct World {
     int32_t oopsCoins = 0;
     int32_t coins = 0;
     bool streakReward = false;
+    bool vibeRunning = false;
+    bool discountShown = false;
     std::function<void()> oopsClose;
+    std::set<int32_t> missingForms;  // forms that do not ship
     std::vector<std::string> log;
 };
 
@@ -44,7 +47,12 @@ class FakeServices : public HomeArrivalServices {
     bool FromHomeScene() override { return w.fromHomeScene; }
     bool GetSetting(const std::string& key) override { return w.settings.count(key) > 0; }
     void SetSetting(const std::string& key) override { w.settings.insert(key); }
-    void Open(int32_t formId, std::any) override { w.log.push_back("open " + std::to_string(formId)); }
+    bool Open(int32_t formId, std::any data) override {
+        if (w.missingForms.count(formId)) return false;
+        const auto* text = std::any_cast<std::string>(&data);
+        w.log.push_back("open " + std::to_string(formId) + (text ? " " + *text : ""));
+        return true;
+    }
     void OpenOopsReward(std::function<void()> onClose) override {
         w.log.push_back("oops dialog");
         w.oopsClose = std::move(onClose);
@@ -68,6 +76,10 @@ class FakeServices : public HomeArrivalServices {
     bool StreakWinHasReward() override { return w.streakReward; }
     void StreakWinCheckEndAndStart() override { w.log.push_back("streak check"); }
     void CoinRushCheckShowStart() override { w.log.push_back("coin rush"); }
+    bool DiscountStoreShown() override { return w.discountShown; }
+    void SetDiscountStoreShown() override { w.discountShown = true; }
+    bool VibeThemeRunning() override { return w.vibeRunning; }
+    std::any VibeThemePackData() override { return std::string("phase pack"); }
 
   private:
     World& w;
@@ -99,6 +111,16 @@ TEST(HomeArrivalPopupsTest, BoosterIntroductionsOnceAtTheirLevels) {
         const Log again = Arrive(w);
         EXPECT_EQ(std::count(again.begin(), again.end(), "open 10152"), 0) << "the mark keeps it once";
     }
+    // A form that does not ship leaves the mark unspent, so it shows once it ships.
+    World w;
+    w.level = 4;
+    w.missingForms = {10152};
+    Arrive(w);
+    EXPECT_FALSE(w.settings.count("Introduce4"));
+    w.missingForms.clear();
+    const Log shipped = Arrive(w);
+    EXPECT_EQ(std::count(shipped.begin(), shipped.end(), "open 10152"), 1);
+    EXPECT_TRUE(w.settings.count("Introduce4"));
 }
 
 TEST(HomeArrivalPopupsTest, PiggyBankAtLevelFifteenOnceThenItsLaterCases) {
@@ -145,6 +167,20 @@ TEST(HomeArrivalPopupsTest, OopsRewardRunsTheListAgainWhenItsDialogCloses) {
     EXPECT_EQ(w.log, (Log{"guides", "streak check", "coin rush"}));
     EXPECT_EQ(Arrive(w), (Log{"guides", "streak check", "coin rush"})) << "the oops key was reset";
     EXPECT_EQ(w.coins, 30);
+}
+
+// While the vibe pack is on sale it opens, with its phase's data, where the discount store would.
+TEST(HomeArrivalPopupsTest, TheVibePackTakesTheDiscountStoresPlaceWhileOnSale) {
+    for (bool vibe : {false, true}) {
+        SCOPED_TRACE(vibe);
+        World w;
+        w.level = 19;
+        w.vibeRunning = vibe;
+        const Log log = Arrive(w);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "open 10182 phase pack"), vibe ? 1 : 0);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "open 10072"), vibe ? 0 : 1);
+        EXPECT_TRUE(w.discountShown);
+    }
 }
 
 }  // namespace

@@ -310,6 +310,38 @@ TEST_F(TaskEffectsTest, TheTaskButtonIsAScreenPointAndTheFlightFollowsTheCamera)
     EXPECT_NEAR(System("TaskBtnCompleteParticles")->transform()->position().y, target.y, 1e-3f);
 }
 
+TEST_F(TaskEffectsTest, AButtonHandedBeforeTheManagerIsMadeIsWhereTheParticleLands) {
+    // A player who starts at home: the page opens before start-up makes the effects.
+    Scene();
+    Engine::GameObject* button = Engine::GameObject::CreateUI("TaskBtn", canvas->transform());
+    button->rectTransform()->SetAnchorMin({0, 0});
+    button->rectTransform()->SetAnchorMax({0, 0});
+    button->rectTransform()->SetAnchoredPosition({80, 180});
+    Frames(1);
+    Engine::GameObject* systems = host;
+    host = nullptr;
+    systems->SetActive(false);
+    Engine::Object::DestroyImmediate(systems->GetComponent<ParticlesManager>());
+    ASSERT_EQ(ParticlesManager::Instance(), nullptr);
+    ParticlesManager::HandTaskBtn(button->transform());
+    systems->AddComponent<ParticlesManager>();
+    systems->SetActive(true);
+    host = systems;
+    fx = ParticlesManager::Instance();
+    ASSERT_NE(fx, nullptr);
+
+    int landed = 0;
+    fx->PlayFlyTaskParticle(
+        Kind::Whole, At(TaskParticles::kCenter), [&] { ++landed; }, false);
+    Seconds(0.2f);
+    EXPECT_EQ(landed, 0);
+    Seconds(8);
+    ASSERT_EQ(landed, 1);
+    const Vector3 target = ScreenToWorld(button->transform()->position());
+    EXPECT_NEAR(System("TaskBtnCompleteParticles")->transform()->position().x, target.x, 1e-3f);
+    EXPECT_NEAR(System("TaskBtnCompleteParticles")->transform()->position().y, target.y, 1e-3f);
+}
+
 TEST_F(TaskEffectsTest, ThePagesLayerDrawsTheEffectsWhereTheCameraSeesThemAndHandsThemBack) {
     Scene();
     Engine::GameObject* layer = Engine::GameObject::CreateUI("ParticleLayer", canvas->transform());

@@ -20,11 +20,13 @@
 #include "player/proxy/WardrobeProxy.h"
 #include "player/tables/DRCharacters.h"
 #include "player/tables/DRCharmReward.h"
+#include "player/tables/DRSkins.h"
 #include "player/tables/DRWardrobe.h"
 #include "player/tables/DRWardrobeBackground.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "support/PlayerUiFixture.h"
+#include "ui/input/ScrollViewNevigation.h"
 
 using namespace DrelkGame;
 
@@ -262,6 +264,29 @@ TEST_F(WardrobeTryOnTest, AnItemNotOwnedIsOnlyTriedAndHidingThePanelDropsIt) {
     EXPECT_EQ(mia->dressSkin, "101/i10") << "the worn dress is back";
 }
 
+TEST_F(WardrobeTryOnTest, AChapterRewardWithASkinsRowIsWornAndRecorded) {
+    // Shipped rows: the task's dress shares its id with its Skins row, whose MultiSkins is "0".
+    auto& tables = *Framework::Components::Get<Framework::DataTableComponent>();
+    tables.DestroyDataTable<DRWardrobe>();
+    LoadShippedTable<DRWardrobe>("Wardrobe");
+    LoadShippedTable<DRSkins>("Skins");
+    const DRSkins* skin = tables.GetDataTable<DRSkins>()->GetDataRow(10101);
+    ASSERT_NE(skin, nullptr);
+    ASSERT_FALSE(skin->IsMultiSkin());
+    Data().unlockWardrobeList.push_back({10101, 1, 2003, 101, 15, 1});
+    WardrobeDialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    MixAndMatchSkinBaseManager* mia = Mia(d);
+    d->OnUpdateWardrobeData();
+    ASSERT_NE(CellOf(d, 10101), nullptr);
+    d->ClickItem(CellOf(d, 10101));
+    EXPECT_EQ(mia->dressSkin, skin->SkinPath());
+    EXPECT_EQ(Data().characterSkinDict["2003"]["101"], 10101);
+
+    d->ClickItem(CellOf(d, 10101));
+    EXPECT_NE(mia->dressSkin, skin->SkinPath()) << "a second tap takes it off";
+}
+
 }  // namespace
 
 namespace {
@@ -270,6 +295,7 @@ class CharmDialogTest : public WardrobeDialogTest {
   protected:
     void AfterStart() override {
         WardrobeDialogTest::AfterStart();
+        Engine::ComponentRegistry::Register<ScrollViewNevigation>("ScrollViewNevigation");
         LoadShippedTable<DRCharmReward>("CharmReward");
         provider->Add(CharacterCharmDialog::FormId, "ui", "CharacterCharmDialog");
         provider->Add(CharacterCharmDialog::RewardDialog, "ui", "CharmRewardDialog");
@@ -279,7 +305,10 @@ class CharmDialogTest : public WardrobeDialogTest {
         UIExtension::OpenUIForm(ui, CharacterCharmDialog::FormId, std::any(CharacterCharmDialogData{key, 1}),
                                 false, false);
         Frames(3);
-        return dynamic_cast<CharacterCharmDialog*>(Form(CharacterCharmDialog::FormId));
+        auto* d = dynamic_cast<CharacterCharmDialog*>(Form(CharacterCharmDialog::FormId));
+        if (!d)
+            for (const std::string& line : allLogs) ADD_FAILURE() << line;
+        return d;
     }
     static CharmRewardCell* Tier(CharacterCharmDialog* d, int level) {
         for (auto& cell : d->cells)

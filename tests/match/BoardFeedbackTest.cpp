@@ -15,6 +15,7 @@
 #include "framework/sound/SoundGroup.h"
 #include "match/MatchUiFixture.h"
 #include "match/board/TileBoardHooks.h"
+#include "match/board/TileFxPool.h"
 #include "match/effects/ComboEffect.h"
 #include "match/effects/EncourgeText.h"
 #include "match/effects/LevelMessageHandler.h"
@@ -246,6 +247,22 @@ TEST_F(BoardFeedbackTest, QuickTriplesBringComplimentsInTurn) {
     EXPECT_EQ(layer->combo, 2);
     EXPECT_FALSE(layer->comboEffect->gameObject()->activeSelf());
     EXPECT_EQ(sounds.size(), heard);
+}
+
+// The board's bursts come from its pool and go back once played: a second clear reuses them.
+TEST_F(BoardFeedbackTest, BurstsAreTakenFromTheBoardsPoolAndGoBack) {
+    Engine::GameObject::CreateUI("Fx", root->transform())->AddComponent<TileFeedbackLayer>();
+    auto* pool = Engine::GameObject::Create("TileFxPool")->AddComponent<TileFxPool>();
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 3; ++i) TileBoardHooks::Get().PlayEffect("matchExplosion", {0, 0, 0});
+        TileBoardHooks::Get().PlayEffect("fishExplosion2", {0, 0, 0});
+        EXPECT_EQ(pool->Idle(TileFxPool::Kind::MatchExplosion), 0u);
+        Seconds(0.5);
+        EXPECT_EQ(pool->Idle(TileFxPool::Kind::MatchExplosion), 3u);
+        EXPECT_EQ(pool->Idle(TileFxPool::Kind::FishExplosion2), 1u);
+    }
+    EXPECT_EQ(pool->transform()->childCount(), 4) << "the second clear made no new objects";
+    Engine::Object::Destroy(pool->gameObject());
 }
 
 TEST_F(BoardFeedbackTest, GoalPictureIsClearAboutASecondAndAHalfAfterItStarts) {

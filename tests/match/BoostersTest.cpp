@@ -8,9 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/Collider2D.h"
+#include "engine/world/LineRenderer.h"
 #include "engine/world/SpriteRenderer.h"
 #include "match/BoosterStore.h"
 #include "match/board/BoosterBtn.h"
+#include "match/board/TileFxPool.h"
 
 namespace {
 
@@ -329,6 +331,37 @@ TEST_F(BoostersTest, GoldStages) {
     scene->UpdateSceneTile();
     scene->UpdateGoldTile();
     EXPECT_EQ(gold->goldLayer, 1);
+}
+
+// A gold tile flies to the top with the pool's trail under it; the trail goes back when it lands
+// and the next gold tile takes the same one.
+TEST_F(BoostersTest, TheGoldTrailAndTheBurstsComeFromThePoolAndGoBack) {
+    DrelkGame::TileFxPool* pool = DrelkGame::TileFxPool::Instance();
+    ASSERT_NE(pool, nullptr);
+    Engine::GameObject* firstTrail = nullptr;
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(n);
+        auto* gold = Tile(1, 1, 100 * n, 0);
+        gold->UpdateGoldTile(true, 4, false);
+        scene->CollectGoldTile(gold);
+        Engine::Transform* fly = scene->transform()->Find("Board/GoldFly");
+        ASSERT_NE(fly, nullptr);
+        Engine::Transform* trail = fly->Find("fishTrailFx");
+        ASSERT_NE(trail, nullptr) << "the copy carries the trail";
+        if (n == 0) firstTrail = trail->gameObject();
+        EXPECT_EQ(trail->gameObject(), firstTrail) << "one trail serves every flight";
+        auto* line = trail->gameObject()->GetComponent<Engine::LineRenderer>();
+        ASSERT_NE(line, nullptr);
+        Seconds(0.6f);
+        EXPECT_GT(line->positionCount(), 3) << "the trail follows the flight";
+        EXPECT_LE(line->positionCount(), DrelkGame::GoldTrail::kPoints);
+        Seconds(1.0f);
+        EXPECT_EQ(scene->transform()->Find("Board/GoldFly"), nullptr);
+        EXPECT_EQ(pool->Idle(DrelkGame::TileFxPool::Kind::FishTrail), 1u)
+            << "back in the pool when it landed";
+        EXPECT_FALSE(firstTrail->activeSelf());
+        EXPECT_EQ(scene->collectNum, n + 1);
+    }
 }
 
 // A kill right after a booster is spent or gained: the file (read by another connection, nothing

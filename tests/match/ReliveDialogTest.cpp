@@ -108,6 +108,36 @@ TEST_F(ReliveDialogTest, DiamondRevivesCostMoreWithinALevelAndWidenTheBar) {
     EXPECT_EQ(TextOf(d, MatchGameAddStepDialog::txtCostDiamond), "900");
 }
 
+// The dialog opens where the tiles were: a tap meant for a tile while it scales in spends nothing.
+TEST_F(ReliveDialogTest, TakesNoTapWhileItOpens) {
+    User().AddDiamond(10000, false);
+    auto data = std::make_shared<DrelkGame::ReliveDialogData>();
+    DrelkGame::UIExtension::OpenUIForm(ui, kRelive, data, true, false);
+    Frames(2);
+    auto* d = dynamic_cast<MatchGameAddStepDialog*>(Form(kRelive));
+    ASSERT_NE(d, nullptr);
+    const int before = Model().DiamondCount;
+    for (const char* path : {MatchGameAddStepDialog::diamondButton, MatchGameAddStepDialog::closeButton}) {
+        Click(d, path);
+        Frames(2);
+    }
+    EXPECT_EQ(Model().DiamondCount, before);
+    EXPECT_EQ(Form(kRelive), d);
+    EXPECT_EQ(calls["relive"], 0);
+    Seconds(0.8);
+    // One offer: the panel ends a margin under its bubble, with no empty band below.
+    auto bottomOf = [d](const char* path) {
+        auto* r = d->transform()->Find(path)->gameObject()->rectTransform();
+        return r->anchoredPosition().y - r->sizeDelta().y / 2;
+    };
+    ASSERT_TRUE(d->transform()->Find(MatchGameAddStepDialog::adBubble)->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(bottomOf(MatchGameAddStepDialog::imgPanelBg),
+                    bottomOf(MatchGameAddStepDialog::adBubble) - 60);
+    Click(d, MatchGameAddStepDialog::diamondButton);
+    Frames(2);
+    EXPECT_EQ(Model().DiamondCount, before - 900);
+}
+
 TEST_F(ReliveDialogTest, TheBackgroundsFollowTheLevelsDifficulty) {
     int position = 0;
     DrelkGame::TileGameLink::Get().levelPosition = [&] { return position; };

@@ -138,6 +138,17 @@ TEST_F(GiftDialogsTest, TheDiscountStoreOffersTheFirstLimitedPackLeft) {
     ASSERT_NE(d->ShopRow(), nullptr);
     EXPECT_EQ(d->ShopRow()->Id(), 1);
     EXPECT_EQ(PurchaseGuideCounters::Instance().GuideShowCount(), 1);
+    // Coins and one booster: no empty card, and what stands alone stands in the middle.
+    auto shownAtX = [](Engine::Component* panel, const char* path) {
+        Engine::Transform* t = panel->transform()->Find(path);
+        if (!t || !t->gameObject()->activeSelf()) return std::string("hidden");
+        return std::to_string(static_cast<int>(t->gameObject()->rectTransform()->anchoredPosition().x));
+    };
+    ASSERT_NE(d->Panel(), nullptr);
+    EXPECT_EQ(shownAtX(d->Panel(), "CoinPack"), "0");
+    EXPECT_EQ(shownAtX(d->Panel(), "DiamondPack"), "hidden");
+    EXPECT_EQ(shownAtX(d->Panel(), "BottomBoosterContent"), "0");
+    EXPECT_EQ(shownAtX(d->Panel(), "BoardBoosterAndLiveContent"), "hidden");
     UIExtension::CloseUIForm(ui, 10072);
     Frames(1);
     // Its one purchase made (the grant records it): the next pack.
@@ -146,6 +157,9 @@ TEST_F(GiftDialogsTest, TheDiscountStoreOffersTheFirstLimitedPackLeft) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->ShopRow()->Id(), 2);
     EXPECT_EQ(d->LastShownId(), 2);
+    // A booster and a timed reward: both cards at their own places again.
+    EXPECT_EQ(shownAtX(d->Panel(), "BottomBoosterContent"), "-150");
+    EXPECT_EQ(shownAtX(d->Panel(), "BoardBoosterAndLiveContent"), "300");
     EXPECT_EQ(PurchaseGuideCounters::Instance().GuideShowCount(), 1);
     UIExtension::CloseUIForm(ui, 10072);
     Frames(1);

@@ -284,6 +284,10 @@ TEST_F(ShopDialogTest, ADiamondPackShowsItsBonusUntilBoughtAndTheBuyGrantsItOnce
     Seconds(IAPManager::kStartDelay + 0.5);
     EXPECT_EQ(Model().DiamondCount, before + 180) << "no bonus the second time";
     EXPECT_EQ(Shop().GetPurchaseCount(5), 2);
+    // With no bonus left to take turns with, the bought pack's ribbon keeps its tag.
+    Seconds(10);
+    EXPECT_NEAR(scaleOf(gems[0], gems[0]->mcText), 1.0f, 1e-4);
+    EXPECT_EQ(scaleOf(gems[0], gems[0]->giveTxt), 0.0f);
 }
 
 TEST_F(ShopDialogTest, TheFreeDiamondsOfADay) {

@@ -107,29 +107,34 @@ TEST_F(ShopItemCellTest, TheRowPicksOneBackgroundIndexForTheCellAndAllThreeFrame
 }
 
 TEST_F(ShopItemCellTest, PacksAmountsAndRewardCellsFollowTheRewardString) {
-    // 3:6000,2:100,1004:3,101:3600: both packs, the later amount, a booster and a timed reward.
+    // 3:6000,2:100,1004:3,101:3600: the coin pack with its amount, the diamonds as a cell with
+    // theirs, a booster and a timed reward.
     cell->RefreshUI(&Row(12));
     EXPECT_TRUE(Shown("CoinPack"));
-    EXPECT_TRUE(Shown("DiamondPack"));
-    EXPECT_EQ(TextOf("Amount"), "100");
-    EXPECT_EQ(ShownCells(), (std::vector<std::string>{"2:x3", "3:1h"}));
+    EXPECT_FALSE(Shown("DiamondPack"));
+    EXPECT_EQ(TextOf("Amount"), "6000");
+    EXPECT_EQ(ShownCells(), (std::vector<std::string>{"2:+100", "2:x3", "3:1h"}));
     EXPECT_TRUE(Shown("LeftIcon"));
     EXPECT_EQ(TextOf("LeftIcon/Text"), "x2");
     EXPECT_FALSE(Shown("RightIcon"));
 
-    // Eight rewards, six ordinary: the pool grows to six.
+    // Eight rewards: the diamonds listed first take the pack, the coins and six ordinary rewards
+    // take cells; the pool grows to seven.
     cell->RefreshUI(&Row(15));
-    EXPECT_EQ(TextOf("Amount"), "3000");
-    EXPECT_EQ(ShownCells(), (std::vector<std::string>{"2:x3", "2:x3", "2:x2", "2:x2", "3:1h", "3:30min"}));
-    ASSERT_EQ(cell->RewardCellPool().size(), 6u);
+    EXPECT_TRUE(Shown("DiamondPack"));
+    EXPECT_FALSE(Shown("CoinPack"));
+    EXPECT_EQ(TextOf("Amount"), "100");
+    EXPECT_EQ(ShownCells(),
+              (std::vector<std::string>{"2:+3000", "2:x3", "2:x3", "2:x2", "2:x2", "3:1h", "3:30min"}));
+    ASSERT_EQ(cell->RewardCellPool().size(), 7u);
 
     // One extra slot pack: neither pack, the amount left as it was, only the first pooled cell.
     cell->RefreshUI(&Row(20));
     EXPECT_FALSE(Shown("CoinPack"));
     EXPECT_FALSE(Shown("DiamondPack"));
-    EXPECT_EQ(TextOf("Amount"), "3000");
+    EXPECT_EQ(TextOf("Amount"), "100");
     EXPECT_EQ(ShownCells(), (std::vector<std::string>{"2:x3"}));
-    EXPECT_EQ(cell->RewardCellPool().size(), 6u) << "kept for later rows";
+    EXPECT_EQ(cell->RewardCellPool().size(), 7u) << "kept for later rows";
 
     // Coins only; a set badge key wins over the discount string, which still shows the badge.
     cell->RefreshUI(&Row(4));

@@ -243,15 +243,13 @@ TEST_F(StoryPhoneChatTest, TheSendTapShowsThePlayersMessageAndItsHintTwoSecondsL
     EXPECT_GE(Until([this] { return Current() == "next"; }, 2), 0) << "the end button ends the talk";
 }
 
-TEST_F(StoryPhoneChatTest, AOneEntryChoicePlaysAsAPlainMessageAndAnEarlyEndReportsNothingLater) {
-    Start(
-        Chat(
-            R"("skipReceiveMsgPart": true, "showButton": false)",
-            R"({"content": "a", "interval": 0}, {"content": "b", "talkContent": [{"id": 3, "content": "lonely"}]})"),
-        "Message", R"("isAutoEnd": true, "autoEndTime": 4, )");
+TEST_F(StoryPhoneChatTest, RepliesOnTheFirstPlayedMessageOpenNoChoiceAndAnEarlyEndReportsNothingLater) {
+    Start(Chat(R"("skipReceiveMsgPart": true, "showButton": false)",
+               R"({"content": "a", "interval": 0, "talkContent": [{"id": 3, "content": "lonely"}]},
+                  {"content": "b", "interval": 5})"),
+          "Message", R"("isAutoEnd": true, "autoEndTime": 4, )");
     ASSERT_GE(Until([this] { return Shown(1); }), 0);
     EXPECT_FALSE(Panel()->optionsLive());
-    EXPECT_EQ(CountLogs("a choice needs two replies"), 1);
     EXPECT_GE(Until([this] { return Current() == "next"; }, 3), 0) << "the talk's timer ends it";
     Seconds(5);
     EXPECT_EQ(Current(), "next") << "the destroyed screen ended nothing more";

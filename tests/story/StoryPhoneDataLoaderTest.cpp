@@ -109,6 +109,11 @@ TEST_F(StoryTest, PhoneDataThatDoesNotFitIsRefusedNamingTheFileAndTheObject) {
               narrator.substr(0, narrator.size() - 1) +
                   R"(, {"id": "m", "kind": "Message", "talkList": [{"talkContent": [{"score": -5}]}]}])"),
          "reply has the price -5, not 0 to 100000"},
+        {"a choice with one reply",
+         File(kNarratorScreen, narrator.substr(0, narrator.size() - 1) +
+                                   R"(, {"id": "m", "kind": "Message", "talkList": [{"content": "a"},
+                      {"content": "b", "talkContent": [{"id": 3, "content": "lonely"}]}]}])"),
+         "prefab data 'm' message 1 is a choice with one reply; a choice needs two"},
         {"a message past the text bound",
          File(kNarratorScreen, R"([{"id": "d", "kind": "Narrator", "content": ")" + longText + R"("}])"),
          "prefab data 'd' field 'content' is 2001 bytes long"},

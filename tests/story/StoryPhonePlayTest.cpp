@@ -247,15 +247,20 @@ TEST_F(StoryPhonePlayTest, AnIncomingCallEndsItsFirstTalkOnATapAndIsAnsweredInTh
     EXPECT_EQ(Screen<StoryPhoneCallUI>(), nullptr) << "gone after its second talk";
 }
 
-TEST_F(StoryPhonePlayTest, RefusedOverlayDataLogsAndTheOverlayGoesAfterItsFirstTalk) {
-    Start(R"({"id": "a", "pendantList": ["wrong"], "isAutoEnd": true, "autoEndTime": 1},
+TEST_F(StoryPhonePlayTest, RefusedOverlayDataLogsAndTheOverlayGoesAtOnceSoTapsMoveTheStoryOn) {
+    Start(
+        R"({"id": "a", "pendantList": ["wrong"], "dialog": {"text": "Who is it?"}, "foreground": {"type": "Character"}},
              {"id": "b", "isAutoEnd": true, "autoEndTime": 1}, {"id": "c", "isAutoEnd": true, "autoEndTime": 1})",
-          R"("a", "b", "c")",
-          R"("pendants": [{"id": "wrong", "kind": "Pendant", "obj": "templates/story/PhoneCall.json"}],)");
-    ASSERT_TRUE(UntilTalk("b", 3));
+        R"("a", "b", "c")",
+        R"("pendants": [{"id": "wrong", "kind": "Pendant", "obj": "templates/story/PhoneCall.json"}],)");
+    ASSERT_TRUE(UntilTalk("a", 3));
     Frames(2);
     EXPECT_EQ(CountLogs("Phone call data错误"), 1);
-    EXPECT_EQ(Screen<StoryPhoneCallUI>(), nullptr);
+    EXPECT_EQ(Screen<StoryPhoneCallUI>(), nullptr) << "gone while its talk still shows";
+    Seconds(1);
+    TapScreen();
+    TapScreen();
+    ASSERT_TRUE(UntilTalk("b", 2)) << "the player's taps reach the story";
     EXPECT_TRUE(UntilTalk("c", 3));
 }
 

@@ -134,6 +134,7 @@ TEST_F(VibeThemeManagerTest, UnreadableRecordsAreKeptAsideAndAClockSetBackKeepsT
     StartOnDay(8);
     EXPECT_TRUE(M().vibeThemDatas.empty());
     EXPECT_EQ(OnDisk("VibeThemeKey1.unreadable"), "[broken");
+    EXPECT_EQ(OnDisk("VibeThemeKey1"), R"({"Items":[]})") << "replaced once set aside";
     EXPECT_EQ(M().ShowIconId(), 38);
     StartOnDay(-2);
     EXPECT_LE(M().activationDays, 0);

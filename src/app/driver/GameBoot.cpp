@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdlib>
+#include <optional>
 
 #include "app/driver/DriverHooks.h"
 #include "app/driver/FrameTimeCommand.h"
@@ -99,9 +100,10 @@ bool GameBoot::Boot(const DriverOptions& options) {
         NetConstant::TEST_URL = options.serverUrl;
     }
     InstallDriverHooks();
-    // Driver runs lock no finished task's look unless a script asks ("home lock-look"), so a
-    // script that confirms a look never meets a lock by chance.
-    TaskLockPick::SetFixed(TaskLockPick::kNone);
+    // Scripted runs lock no finished task's look unless the script asks ("home lock-look"), so a
+    // script that confirms a look never meets a lock by chance; a player's run draws the lock.
+    TaskLockPick::SetFixed(options.scriptFile.empty() ? std::nullopt
+                                                      : std::optional<int>(TaskLockPick::kNone));
     return true;
 }
 

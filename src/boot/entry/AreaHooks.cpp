@@ -40,6 +40,7 @@
 #include "shop/BuyBoosterDialog.h"
 #include "shop/GlobalVipDataManager.h"
 #include "shop/PurchaseGuideCounters.h"
+#include "shop/PurchaseSuccessDialog.h"
 #include "shop/PurchaseSuccessParams.h"
 #include "shop/ShopState.h"
 #include "shop/gifts/StoryGiftManager.h"
@@ -134,12 +135,24 @@ void RegisterAreaHooks() {
     TileBoardHooks::Get().backToMain = [] { LevelFlow::BackToMain(false); };
     ConnectLevelResults();
     GetLifeDialog::toast = [](const std::string& text) { UIManager::Toast(text); };
+    // A booster bought on the board flies to its button; the button counts it when it lands.
     TileBoardHooks::Get().openBuyBooster = [](int type) {
-        return BuyBoosterDialog::OpenFromBoard(static_cast<BoosterType>(type),
-                                               PuzzleMatchManager::CurrentLevel(), [](const std::string&) {
-                                                   const TileGameLink& game = TileGameLink::Get();
-                                                   if (game.updateBottomBooster) game.updateBottomBooster();
-                                               });
+        const auto booster = static_cast<BoosterType>(type);
+        return BuyBoosterDialog::OpenFromBoard(
+            booster, PuzzleMatchManager::CurrentLevel(), [booster](const std::string& source) {
+                const TileGameLink& game = TileGameLink::Get();
+                auto landed = [fromAd = source == "ad"] {
+                    const TileGameLink& g = TileGameLink::Get();
+                    if (fromAd && GlobalVipDataManager::Instance().ShowAdRewardSliverTip() &&
+                        g.showAddSliverAnim)
+                        g.showAddSliverAnim();
+                    if (g.updateBottomBooster) g.updateBottomBooster();
+                };
+                if (game.playAddBoosterAnimation)
+                    game.playAddBoosterAnimation({booster}, landed, 1.9f);
+                else
+                    landed();
+            });
     };
     LevelStrategyManager::Services& strategy = LevelStrategyManager::Seam();
     TileBoardHooks& board = TileBoardHooks::Get();
@@ -173,6 +186,11 @@ void RegisterAreaHooks() {
     UIManager::SetRewardDialogs(
         {&CommonRewardsData::Open, &PurchaseSuccessParams::Open, &VelmoraSeasonRewardDialog::Open});
     UGuiForm::SetCloseTracker(&GameEventTracker::TrackFormClose);
+    PurchaseSuccessDialog::SetHomeCrystalGain([](int num) {
+        if (auto* main =
+                dynamic_cast<MainPageUI*>(UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI)))
+            main->ShowAddCrystalAnim(num);
+    });
     SceneTransition::SetStoryAssetLoader([](int chapterId, const Framework::LoadAssetCallbacks& callbacks) {
         PrefabPoolManager* pool = PrefabPoolManager::Instance();
         if (!pool) return false;

@@ -11,6 +11,7 @@ namespace DrelkGame {
 class ProcedureDressUpScene : public ProcedureSceneBase {
   public:
     bool IsHomePage() const { return isHomePage; }
+    bool IsHomeScene() const override { return true; }
     bool IsAutoShowTaskDialog() const { return isAutoShowTaskDialog; }
     PoolPrefabBase* Character() const { return character.get(); }
 

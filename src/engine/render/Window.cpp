@@ -12,17 +12,19 @@
 namespace Engine {
 
 namespace {
-int s_AspectWidth = Window::kReferenceWidth, s_AspectHeight = Window::kReferenceHeight;
+// 0 by 0: the frame fills the window.
+int s_AspectWidth = 0, s_AspectHeight = 0;
 }  // namespace
 
 void Window::SetFrameAspect(int width, int height) {
-    if (width <= 0 || height <= 0) return;
-    s_AspectWidth = width;
-    s_AspectHeight = height;
+    const bool fill = width <= 0 || height <= 0;
+    s_AspectWidth = fill ? 0 : width;
+    s_AspectHeight = fill ? 0 : height;
 }
 
 IntRect Window::Letterbox(int width, int height) {
     if (width <= 0 || height <= 0) return {};
+    if (s_AspectWidth <= 0) return {0, 0, width, height};
     const int64_t aw = s_AspectWidth, ah = s_AspectHeight;
     // Compare w / h with the frame's aspect without rounding.
     int64_t lhs = int64_t(width) * ah, rhs = int64_t(height) * aw;

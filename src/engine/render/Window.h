@@ -1,7 +1,8 @@
 #pragma once
-// The desktop window: portrait, resizable, showing frames of the reference aspect (1125 x 2436)
-// letterboxed into it. It turns SDL events into Input feeds (pointer positions mapped into the
-// letterboxed frame, origin lower-left, y up) and window state into Application notices.
+// The desktop window: resizable, showing frames as large as itself, so the game fits its UI to the
+// window's shape as it would to a phone's or a tablet's; a tool may ask for frames of a fixed
+// aspect, letterboxed into the window. It turns SDL events into Input feeds (pointer positions
+// mapped into the frame, origin lower-left, y up) and window state into Application notices.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -21,8 +22,8 @@ namespace Engine {
 class Window {
   public:
     static constexpr int kReferenceWidth = 1125, kReferenceHeight = 2436;
-    // The shape the frame keeps inside the window (the phone's portrait shape unless a tool,
-    // such as the level editor, asks for another before the window opens).
+    // The shape the frame keeps inside the window, asked for by a tool (the level editor) before
+    // the window opens; 0 by 0, the default, fills the window.
     static void SetFrameAspect(int width, int height);
 
     ~Window() { Close(); }
@@ -50,7 +51,7 @@ class Window {
     // A point in window coordinates (top-left origin) in frame pixels (lower-left origin, y up).
     Vector2 WindowToFrame(float x, float y) const;
 
-    // The largest rectangle of the reference aspect centred in w x h.
+    // The largest rectangle of the frame's aspect centred in w x h; all of it without an aspect.
     static IntRect Letterbox(int width, int height);
     static KeyCode MapKey(int32_t sdlKey);
 

@@ -83,8 +83,7 @@ void HomeBg::Start() {
     events.AddEventListener(Constant::Event::ChangeWardrobeBg,
                             EventDelegate(this, &HomeBg::ChangeWardrobeBg));
     m_Registered = true;
-    // Warms the effects pool; nothing waits for it.
-    AssetUtility::LoadGameObjectAsync("FxPool", nullptr);
+    // No effects pool to warm: the makeover's effects ship in the effects manager's template.
 }
 
 void HomeBg::OnEnable() {

@@ -14,10 +14,13 @@
 #include "shell/constant/Constant.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
+#include "shell/ui/UIFormType.h"
 #include "shop/GlobalVipDataManager.h"
 #include "shop/gifts/DiscountStoreDialog.h"
 #include "shop/gifts/NewPlayerGiftManager.h"
 #include "story/StoryLineManager.h"
+#include "themes/vibe/VibeThemeManager.h"
+#include "themes/vibe/VibeThemePackDialogData.h"
 
 namespace DrelkGame {
 
@@ -57,20 +60,26 @@ class GameArrivalServices : public HomeArrivalServices {
             settings->Save();
         }
     }
-    void Open(int32_t formId, std::any data) override {
+    bool Open(int32_t formId, std::any data) override {
         auto path = UIExtension::GetAssetPath(formId);
         auto* resource = Framework::Components::Get<Framework::ResourceComponent>();
         if (!path || !resource || resource->HasAsset(*path) == Framework::HasAssetResult::NotExist) {
             Engine::Log::Info(Engine::Str("HomeArrivalPopups: form ", formId, " is not open yet; skipped"));
-            return;
+            return false;
         }
         UIExtension::OpenUIForm(UIExtension::UI(), formId, std::move(data), true, false);
+        return true;
     }
 
     void UnlockCharactersOfPassedChapters() override {
         WardrobeNewPlayerManager::Instance().UnlockCharactersOfPassedChapters();
     }
     bool TryShowWardrobeTrial() override {
+        // Never over the wardrobe itself: the trial offers a first visit.
+        auto* ui = UIExtension::UI();
+        if (UIExtension::GetUIForm(ui, UIFormType::WardrobeDialog) ||
+            UIExtension::GetUIForm(ui, UIFormType::WardrobeOneForm))
+            return false;
         return WardrobeNewPlayerManager::Instance().TryShowWardrobeTrial();
     }
     bool TakeNewUnlockedCharacter(int32_t& id) override {
@@ -88,6 +97,15 @@ class GameArrivalServices : public HomeArrivalServices {
 
     bool DiscountStoreShown() override { return DiscountStoreDialog::HasShown(); }
     void SetDiscountStoreShown() override { DiscountStoreDialog::SetHasShown(true); }
+    // The offer is open while its home entry shows.
+    bool VibeThemeRunning() override { return VibeThemeManager::Instance().ShowIconId() >= 0; }
+    std::any VibeThemePackData() override {
+        auto data = std::make_shared<VibeThemePackDialogData>();
+        data->shopId = VibeThemeManager::Instance().GetId();
+        data->sourceType = 5;
+        data->themePos = VibeThemeManager::Instance().GetPos();
+        return data;
+    }
 
     bool NewPlayerGiftEntranceShown() override {
         return NewPlayerGiftManager::HasShownNewPlayerGiftEntrance();

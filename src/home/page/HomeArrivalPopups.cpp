@@ -46,8 +46,8 @@ void HomeArrivalPopups::HandleDialogShow() {
     for (const auto& [booster, at] : kBoosterIntroduceLevels) {
         const std::string key = "Introduce" + std::to_string(at);
         if (at != level || s.GetSetting(key)) continue;
-        s.SetSetting(key);
-        s.Open(kIntroduceDialog, std::any(booster));
+        // Spent only when it shows: a form that does not ship yet introduces it later.
+        if (s.Open(kIntroduceDialog, std::any(booster))) s.SetSetting(key);
     }
 
     if (s.VipEnabled() && s.FromTileGame() && s.CanActivateSilverVip())
@@ -55,8 +55,7 @@ void HomeArrivalPopups::HandleDialogShow() {
 
     if (s.PiggyBankEnabled() && !s.FromWardrobe()) {
         if (!s.PiggyPopupShown() && level == 15) {
-            s.Open(kPiggyBankDialog, {});
-            s.SetPiggyPopupShown();
+            if (s.Open(kPiggyBankDialog, {})) s.SetPiggyPopupShown();
         } else if (s.FromTileGame() && s.TakePiggyAfterFull()) {
             s.Open(kPiggyBankDialog, {});
         } else if ((s.FromHomeScene() || s.FromTileGame()) && s.PiggyLastBuyTips()) {
@@ -67,8 +66,9 @@ void HomeArrivalPopups::HandleDialogShow() {
     }
 
     if (level > 18 && (!s.DiscountStoreShown() || (s.FromHomeScene() && !s.FromWardrobe()))) {
-        s.Open(s.VibeThemeRunning() ? kVibeThemePackDialog : kDiscountStoreDialog, std::any(5));
-        s.SetDiscountStoreShown();
+        const bool shown = s.VibeThemeRunning() ? s.Open(kVibeThemePackDialog, s.VibeThemePackData())
+                                                : s.Open(kDiscountStoreDialog, std::any(5));
+        if (shown) s.SetDiscountStoreShown();
     }
 
     if (level > 6) {

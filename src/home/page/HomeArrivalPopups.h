@@ -32,8 +32,8 @@ class HomeArrivalServices {
     // Saved yes/no settings ("Introduce4", ...).
     virtual bool GetSetting(const std::string& key) = 0;
     virtual void SetSetting(const std::string& key) = 0;
-    // Opens a form by id, queued behind a showing mutex dialog.
-    virtual void Open(int32_t formId, std::any data) = 0;
+    // Opens a form by id, queued behind a showing mutex dialog; false when the form does not ship.
+    virtual bool Open(int32_t formId, std::any data) = 0;
     // Runs an action when the oops reward dialog closes.
     virtual void OpenOopsReward(std::function<void()> onClose) { (void)onClose; }
 
@@ -79,6 +79,8 @@ class HomeArrivalServices {
     virtual bool DiscountStoreShown() { return false; }
     virtual void SetDiscountStoreShown() {}
     virtual bool VibeThemeRunning() { return false; }
+    // The vibe pack dialog's open data for the current phase.
+    virtual std::any VibeThemePackData() { return {}; }
 
     // New player gift.
     virtual bool NewPlayerGiftEntranceShown() { return false; }

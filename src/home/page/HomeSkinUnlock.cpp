@@ -11,13 +11,13 @@
 
 namespace DrelkGame {
 
-bool HomeSkinUnlock::OpenIfLocked(const DRSkins& skin, std::function<void()> confirmAgain) {
+bool HomeSkinUnlock::OpenIfLocked(const DRSkins& skin, std::function<void(bool isDiamond)> confirmAgain) {
     if (!ConfigGroupKeys::IsIAPLockedItem(skin.Id())) return false;
     auto data = std::make_shared<IAPTaskUnlockDlgData>();
     data->SkinId = skin.Id();
     data->Sprite = AssetUtility::LoadSpriteSync("DressUp/" + skin.SpriteName());
-    data->CloseAction = [again = std::move(confirmAgain)](bool) {
-        if (again) again();
+    data->CloseAction = [again = std::move(confirmAgain)](bool isDiamond) {
+        if (again) again(isDiamond);
     };
     UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::IAPTaskUnlockDialogExp3, std::any(data), true,
                             false);

@@ -9,8 +9,9 @@ class DRSkins;
 
 class HomeSkinUnlock {
   public:
-    // True when the look is locked and its unlock opened; `confirmAgain` runs once it is unlocked.
-    static bool OpenIfLocked(const DRSkins& skin, std::function<void()> confirmAgain);
+    // True when the look is locked and its unlock opened; `confirmAgain` runs once it is unlocked,
+    // told whether diamonds paid for it (else an ad).
+    static bool OpenIfLocked(const DRSkins& skin, std::function<void(bool isDiamond)> confirmAgain);
 };
 
 }  // namespace DrelkGame

@@ -20,6 +20,7 @@
 #include "makeover/skin/MixAndMatchSkinBaseManager.h"
 #include "makeover/tasks/DressUpDataLoader.h"
 #include "makeover/tasks/DressUpManager.h"
+#include "player/proxy/ConfigGroupKeys.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRCharacters.h"
 #include "player/tables/DRSkins.h"
@@ -222,11 +223,13 @@ void MainPageUI::OpenDecorationDialog(const DressUpTaskRef& model) {
             auto data = std::make_shared<DifferClickTaskCommonDialogData>();
             data->task = &task;
             data->SpineId = task.SpecialSpineId();
-            data->ConfirmBlock = [row = &task] {
+            // The bar (and with it a chapter's end) moves once the dialog and its bubbles are
+            // gone, not while they still stand over the page.
+            data->ConfirmBlock = [row = &task, refresh] {
                 if (MixAndMatchSkinBaseManager* composer = HomeCharacter::Composer())
                     composer->UnderTakeSpecialClickTask(*row);
+                refresh();
             };
-            data->closeAction = refresh;
             UIExtension::OpenUIForm(ui, UIFormType::SpecialClickTaskDialog, std::any(data), true, false);
             break;
         }
@@ -329,13 +332,15 @@ void MainPageUI::OnSkinCellClick(const DRSkins* data, HomeTaskSkinCell* cell) {
     SetActiveAt(kSkinConfirm, true);
 }
 
-void MainPageUI::ConfirmChangeSkinView() {
+void MainPageUI::ConfirmChangeSkinView(const std::string& unlock_tape) {
     if (!selectedSkin || !currentTask) return;
     Engine::Ref<MainPageUI> self(this);
-    if (HomeSkinUnlock::OpenIfLocked(*selectedSkin, [self] {
-            if (self) self->ConfirmChangeSkinView();
+    if (HomeSkinUnlock::OpenIfLocked(*selectedSkin, [self](bool isDiamond) {
+            if (self) self->ConfirmChangeSkinView(isDiamond ? "diamond" : "ad");
         }))
         return;
+    const int32_t diamondCost =
+        unlock_tape == "diamond" ? ConfigGroupKeys::GetLockTaskDiamondCount(selectedSkin->Id()) : 0;
     ShowSkinView(false);
     if (MixAndMatchSkinBaseManager* composer = HomeCharacter::Composer()) {
         if (!selectedSkin->ConfirmSkinAfterAnimation())
@@ -360,7 +365,7 @@ void MainPageUI::ConfirmChangeSkinView() {
     } else {
         ShowTaskFeedback();
     }
-    ReportTaskFinished(0);
+    ReportTaskFinished(diamondCost);
     PlayUISound(kSoundConfirm);
     if (viewMode == MainPageViewMode::DressUp) SetValueAreaState(false, true);
 }

@@ -1,5 +1,7 @@
 #include "home/page/MainPageUI.h"
 
+#include "home/frame/AddSliverCoinAnimHome.h"
+
 #include <cstdio>
 #include <string>
 
@@ -241,6 +243,25 @@ void MainPageUI::RefreshCurrencies() {
         diamonds->SetText(std::to_string(user->Model().DiamondCount));
 }
 
+void MainPageUI::ShowAddCrystalAnim(int num) {
+    Engine::Transform* t = transform()->Find(kGainAnim);
+    auto* anim = t ? t->gameObject()->GetComponent<AddSliverCoinAnimHome>() : nullptr;
+    Engine::Ref<MainPageUI> self(this);
+    auto refresh = [self] {
+        if (self) self->RefreshCrystalCount();
+    };
+    if (anim)
+        anim->ShowCrystalAnim(num, refresh);
+    else
+        refresh();
+}
+
+void MainPageUI::ShowAddSliverAnim(int num) {
+    Engine::Transform* t = transform()->Find(kGainAnim);
+    if (auto* anim = t ? t->gameObject()->GetComponent<AddSliverCoinAnimHome>() : nullptr)
+        anim->ShowAnim(num, nullptr);
+}
+
 void MainPageUI::RefreshCrystalCount() {
     auto user = ProxyManager::userProxy();
     if (Engine::Text* text = TextAt(kCrystalCount); text && user)
@@ -291,8 +312,7 @@ void MainPageUI::LocalizeLabels() {
 void MainPageUI::OnInit(const std::any& userData) {
     UGuiForm::OnInit(userData);
     MakeParticleLayer();
-    if (ParticlesManager* effects = ParticlesManager::Instance())
-        if (Engine::Transform* button = transform()->Find(kTaskButton)) effects->SetTaskBtnPos(button);
+    if (Engine::Transform* button = transform()->Find(kTaskButton)) ParticlesManager::HandTaskBtn(button);
     BindButtons();
     HomeVipEntrance::Bind(this);
     BindSkinView();
@@ -334,6 +354,8 @@ void MainPageUI::OnOpen(const std::any& userData) {
     KillPanelSequence();
     AddEventListener(Constant::Event::SalesDialogPurchased, EventDelegate(this, &MainPageUI::OnSalesChanged),
                      "");
+    // Every grant, also one delivered again at start while the page shows, may sell a pack out.
+    AddEventListener(Constant::Event::UpdateShopInfo, EventDelegate(this, &MainPageUI::OnSalesChanged), "");
     RefreshSalesEntrances();
     TryShowTestButton();
     SetActiveAt(kThemeRedDot, ThemeHomeEntries::ThemeRedDot());

@@ -65,6 +65,7 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     static constexpr const char* kParticleLayer = "ParticleLayer";
     static constexpr int kParticleLayerOrder = 50;
     static constexpr const char* kCrystalCount = "RightArea/benefitBtn/CrystalCount/txtCrystalCount";
+    static constexpr const char* kGainAnim = "RightArea/benefitBtn";
     static constexpr const char* kHomeAtlas = "atlas/HomePage";
     // The vibe theme pack's entrance: its look follows the pack's phase.
     static constexpr const char* kVibeCell = "RightArea/vibeCell";
@@ -113,6 +114,11 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     int32_t lastSceneId = -1;  // design name
     int32_t LastSceneId() const { return lastSceneId; }
 
+    // The "+N" crystal gain over the VIP entrance; the counter shows the new count as it lands.
+    void ShowAddCrystalAnim(int num);
+    // The silver-coin variant.
+    void ShowAddSliverAnim(int num);  // design name
+
     // Top-bar lift: item 0 life, 1 diamond, 2 coin; other items do nothing.
     void HighlightTopBarItem(int sortingOrder, int itemIndex);
     void RemoveHighlightTopBarItem(int index);
@@ -159,7 +165,8 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     int TabBarSelectIndex() const override { return m_TabBarSelectIndex; }
     void ShowSkinView(bool show);
     void OnSkinCellClick(const DRSkins* data, HomeTaskSkinCell* cell);
-    void ConfirmChangeSkinView();
+    // unlock_tape: "diamond" or "ad" when the look was unlocked first, else empty.
+    void ConfirmChangeSkinView(const std::string& unlock_tape = {});  // design name
     void CloseSkinView() override;
     // The task's looks that need no other look, or whose look they build on is worn.
     static std::vector<const DRSkins*> SkinChoices(const DressUpTaskInfo& task,

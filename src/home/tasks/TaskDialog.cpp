@@ -1,5 +1,7 @@
 #include "home/tasks/TaskDialog.h"
 
+#include "shop/vip/GlobalVipDataManager.h"
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -349,7 +351,11 @@ void TaskDialog::ClickAdCell(const DressUpTaskRef& cellData, TaskCell*) {
         if (!self) return;
         AdCoinManager::Instance().AddTaskCoinAdWatchTimes();
         // The reward dialog pays and saves the coins at once, before anything flies.
-        CommonRewardDialog::ShowDialog(0, coins, "task_list");
+        CommonRewardDialog::ShowDialog(0, coins, "task_list", [] {
+            auto* page =
+                dynamic_cast<MainPageUI*>(UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI));
+            if (page && GlobalVipDataManager::Instance().ShowAdRewardSliverTip()) page->ShowAddSliverAnim(2);
+        });
         self->RefreshUI(false);
     });
 }

@@ -4,14 +4,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "foundations/asset/AssetUtility.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "makeover/wardrobe/WardrobeDialog.h"
 #include "match/PuzzleMatchManager.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRCharmReward.h"
@@ -19,9 +22,11 @@
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "shell/proxy/ProxyManager.h"
+#include "shell/ui/UGuiForm.h"
 #include "shell/ui/UIExtension.h"
 #include "tracking/GameEventTracker.h"
 #include "ui/effects/TrailPlayUI.h"
+#include "ui/input/ScrollViewNevigation.h"
 
 namespace DrelkGame {
 
@@ -199,6 +204,7 @@ void CharacterCharmDialog::refreshView() {
                                                                           static_cast<float>(charmData.value))
                                                      : 1.0f);
     SetActive(initialImage, currentLevel == 0);
+    SetActive(Level, currentLevel != 0);
     UpdateList();
 }
 
@@ -219,17 +225,35 @@ void CharacterCharmDialog::UpdateList() {
                                ? static_cast<float>(charmData.nowValue) / static_cast<float>(charmData.value)
                                : 1.0f;
     Engine::Ref<CharacterCharmDialog> self(this);
+    Engine::Ref<Engine::RectTransform> target;
     for (size_t i = 0; i < cells.size(); ++i) {
         CharmRewardCell* cell = cells[i].get();
         const bool used = i < rewardRows.size();
         cell->gameObject()->SetActive(used);
         if (!used) continue;
         const DRCharmReward& row = *rewardRows[i];
+        if (row.Level() == charmData.level)
+            target = Engine::Ref<Engine::RectTransform>(cell->gameObject()->rectTransform());
         const bool reached = row.Charm() <= charmData.nowValue;
         cell->SetData(row, reached, openData.characterId, progress, currentLevel);
         cell->ClickClaim = [self](const DRCharmReward& r) {
             if (self) self->getReward(r);
         };
+    }
+    if (scrollPending) StartCoroutine(DelayScroll(target));
+}
+
+Engine::Coroutine CharacterCharmDialog::DelayScroll(Engine::Ref<Engine::RectTransform> rect) {
+    co_await Engine::WaitForSeconds(kFirstScrollDelay);
+    scrollPending = false;
+    Engine::GameObject* scroll = Find(scrollRect);
+    if (auto* view = scroll ? scroll->GetComponent<Engine::ScrollRect>() : nullptr) view->SetVertical(true);
+    if (Engine::GameObject* parent = Find(itemParent))
+        if (Engine::RectTransform* content = parent->rectTransform()) content->SetAnchoredPosition({0, 0});
+    auto* nevi = scroll ? scroll->GetComponent<ScrollViewNevigation>() : nullptr;
+    if (nevi && rect) {
+        nevi->Init();
+        nevi->NevigateImmediate(rect.get(), true, 0);
     }
 }
 
@@ -283,17 +307,41 @@ void CharmRewardDialog::OnOpen(const std::any& userData) {
 void CharmRewardDialog::OnTapToContinue() {
     if (tapped) return;
     tapped = true;
-    // The reward is the player's already; the flights only show it going home.
+    // The reward is the player's already; the flights only show it going home: to the home
+    // page's counters while it is open, else to the dialog's own.
+    UGuiForm* home = UIExtension::GetUIForm(UIExtension::UI(), kMainPageUI);
+    auto homeOr = [this, home](const char* homePath, const char* own) {
+        Engine::Transform* t = home ? home->transform()->Find(homePath) : nullptr;
+        return t && t->gameObject()->activeInHierarchy() ? t->gameObject() : Find(own);
+    };
     if (TrailPlayUI* trail = TrailPlayUI::Instance()) {
         if (Engine::GameObject* from = Find("Panel/Coin/Icon"); from && from->activeInHierarchy())
-            trail->ShowCoin(from, Find("CoinTarget"), false, nullptr, true, -2.0f);
+            trail->ShowCoin(from, homeOr("ValueArea/CoinCurrentCell/Coin", "CoinTarget"), false, nullptr,
+                            true, -2.0f);
         if (Engine::GameObject* from = Find("Panel/Diamond/Icon"); from && from->activeInHierarchy())
-            trail->ShowDiamond(from, Find("DiamondTarget"), false, nullptr, false, -2.0f);
+            trail->ShowDiamond(from, homeOr("ValueArea/DiamondCurrentCell/Diamond", "DiamondTarget"), false,
+                               nullptr, false, -2.0f);
+        FlySkin(*trail);
     }
     Engine::Ref<CharmRewardDialog> self(this);
     StartCoroutine(DelayAction(CloseAfter, [self] {
         if (self) self->OnCloseClick();
     }));
+}
+
+void CharmRewardDialog::FlySkin(TrailPlayUI& trail) {
+    const DRCharmReward* r = openData.reward;
+    Engine::GameObject* skin = Find("Panel/Skin");
+    if (!r || r->SpriteName().empty() || !skin || !skin->activeInHierarchy()) return;
+    UGuiForm* wardrobe = UIExtension::GetUIForm(UIExtension::UI(), WardrobeDialog::FormId);
+    auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
+    const auto* items = tables ? tables->GetDataTable<DRWardrobe>() : nullptr;
+    const DRWardrobe* item = items && !r->Skin().empty() ? items->GetDataRow(r->Skin().front()) : nullptr;
+    if (!wardrobe || !item) return;
+    // To the top tab that holds it: make-up items to make-up, the rest to clothing.
+    Engine::Transform* tab =
+        wardrobe->transform()->Find(item->Type() == 2 ? "TopTabs/Makeup" : "TopTabs/Cloth");
+    if (tab) trail.ShowSkinImage(skin, tab->gameObject(), skin, kSkinFlySeconds);
 }
 
 void CharmRewardDialog::OnCloseClick() {

@@ -11,6 +11,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
+#include "engine/coroutine/Coroutine.h"
 #include "makeover/wardrobe/WardrobeManager.h"
 #include "shell/ui/BaseDialog.h"
 
@@ -19,6 +20,8 @@ class GameObject;
 }
 
 namespace DrelkGame {
+
+class TrailPlayUI;
 
 class DRCharmReward;
 
@@ -81,6 +84,10 @@ class CharacterCharmDialog : public CharmFormBase {
                 progressSlider = "Panel/Header/Progress/Fill", initialImage = "Panel/Header/Initial";
     std::string itemParent = "Panel/Scroll/Viewport/Content",
                 cellTemplate = "Panel/Scroll/Viewport/Content/Cell";
+    std::string scrollRect = "Panel/Scroll";  // design name; carries the ScrollViewNevigation
+    static constexpr float kFirstScrollDelay = 0.3f;
+    // The first refresh of the form object scrolls to the tier reached; later ones keep the place.
+    bool scrollPending = true;  // design name
 
     CharacterCharmDialogData openData;
     CharacterCharmData charmData;
@@ -90,6 +97,7 @@ class CharacterCharmDialog : public CharmFormBase {
 
     void refreshView();  // design name
     void UpdateList();
+    Engine::Coroutine DelayScroll(Engine::Ref<Engine::RectTransform> rect);
     // Claims a tier (reached and not claimed) and shows its reward dialog; false otherwise.
     bool getReward(const DRCharmReward& item);  // design name
     void openTipsDialog();
@@ -105,12 +113,16 @@ class CharmRewardDialog : public CharmFormBase {
   public:
     static constexpr int FormId = 10149;
     static constexpr float CloseAfter = 3.0f;
+    static constexpr float kSkinFlySeconds = 0.8f;
+    static constexpr int kMainPageUI = 10000;
 
     CharmRewardDialogData openData;
     bool tapped = false;
 
     void OnTapToContinue();
     void OnCloseClick();
+    // A tier's item flies from the dialog to the wardrobe's tab that holds it.
+    void FlySkin(TrailPlayUI& trail);  // design name
 
   protected:
     void OnInit(const std::any& userData) override;

@@ -56,6 +56,10 @@ void ParticlesManager::Awake() {
     }
     s_Instance = Engine::Ref<ParticlesManager>(this);
     Engine::Object::DontDestroyOnLoad(gameObject());
+    if (s_PendingTaskBtn) {
+        m_TaskBtn = s_PendingTaskBtn;
+        s_PendingTaskBtn = {};
+    }
     Engine::Transform* root = transform();
     struct Field {
         const char* name;
@@ -298,6 +302,21 @@ void ParticlesManager::SetTaskBtnPos(Engine::Transform* trans) {
     m_TaskBtn = trans;
     m_TaskBtnShift = 0;
     taskBtnPos = WorldPointOf(trans);
+}
+
+void ParticlesManager::HandTaskBtn(Engine::Transform* trans) {
+    if (ParticlesManager* live = Instance()) {
+        live->SetTaskBtnPos(trans);
+        s_PendingTaskBtn = {};
+    } else {
+        s_PendingTaskBtn = trans;
+    }
+}
+
+bool ParticlesManager::TaskBtnWorldPos(Engine::Vector3& out) const {
+    if (!m_TaskBtn) return false;
+    out = WorldPointOf(m_TaskBtn.get()) + Engine::Vector3(m_TaskBtnShift, 0, 0);
+    return true;
 }
 
 void ParticlesManager::PlayFlyTaskParticle(FlyTaskParticleType type, Engine::Vector3 startPos,

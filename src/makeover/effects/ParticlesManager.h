@@ -88,6 +88,11 @@ class ParticlesManager : public Engine::MonoBehaviour {
     // The button may be a UI object: its place on the screen is taken into the world through the
     // main camera, again at each flight, so the particle lands on it wherever the camera moved.
     void SetTaskBtnPos(Engine::Transform* trans);
+    // The home page hands its button at its start, which may come before start-up makes the
+    // manager: then the manager takes it when it is made.
+    static void HandTaskBtn(Engine::Transform* trans);
+    // The world point the next flight aims at (before its step right); false without a button.
+    bool TaskBtnWorldPos(Engine::Vector3& out) const;
     void PlayFlyTaskParticle(FlyTaskParticleType type, Engine::Vector3 startPos,
                              std::function<void()> showDone, bool needAddTaskBtnPos);
     Engine::Coroutine DelayCallBack(std::function<void()> callBack);
@@ -104,6 +109,7 @@ class ParticlesManager : public Engine::MonoBehaviour {
     Engine::Ref<Engine::Transform> m_TaskBtn;
     float m_TaskBtnShift = 0;  // the steps right taken so far
     static inline Engine::Ref<ParticlesManager> s_Instance;
+    static inline Engine::Ref<Engine::Transform> s_PendingTaskBtn;
 };
 
 }  // namespace DrelkGame

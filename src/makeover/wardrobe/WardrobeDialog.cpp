@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "foundations/coroutine/CoroutineHelper.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/localization/LocalizationComponent.h"
@@ -26,6 +27,7 @@
 #include "makeover/tasks/DressUpDataLoader.h"
 #include "makeover/wardrobe/DressItem.h"
 #include "makeover/wardrobe/WardrobeCharmResult.h"
+#include "makeover/wardrobe/WardrobeFeatureSwitch.h"
 #include "makeover/wardrobe/WardrobeManager.h"
 #include "player/proxy/WardrobeOneProxy.h"
 #include "player/reddot/RedDotManager.h"
@@ -35,6 +37,7 @@
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "shell/proxy/ProxyManager.h"
+#include "shell/transition/ISceneSwitcher.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UISound.h"
@@ -174,21 +177,34 @@ void WardrobeDialog::OnClose(bool isShutdown, const std::any& userData) {
     WardrobeManager& manager = WardrobeManager::Instance();
     manager.fromWardrobe = true;
     UIExtension::OpenUIForm(UIExtension::UI(), MainPageUI, {}, true, false);
-    // The home scene's character comes back in place of the wardrobe's.
-    if (manager.curCharacter) {
-        manager.curCharacter->ResetLastSkins();
-        manager.curCharacter->resetWinkAnimation(false);
-    }
-    manager.curCharacter = {};
-    DressUpDataLoader::SpawnCharacter();
-    const DRCharacters* row = manager.GetCurrentDRCharacter();
-    Camera(row && row->IsHuman() != 1 ? 8 : 0, 0.0f);
-    Notify(Constant::Event::ChangeWardrobeRole);
+    RecreateCharacter();
     if (SceneTransition* transition = SceneTransition::Instance()) {
         // Only the leave transition's fixed first second: nothing is waited for.
         transition->WardrobePerformTransition(false, [] {});
         transition->WardrobePerformTransitionFinish();
     }
+}
+
+void WardrobeDialog::RecreateCharacter() {
+    // The home scene's character comes back in place of the wardrobe's, a frame after the
+    // wardrobe's one has dropped its tries with the camera on the wardrobe's view.
+    auto recreate = [] {
+        // Only the home scene has a character of its own to bring back.
+        if (ISceneSwitcher* procedure = ISceneSwitcher::Current(); procedure && procedure->IsHomeScene())
+            DressUpDataLoader::SpawnCharacter();
+        const DRCharacters* row = WardrobeManager::Instance().GetCurrentDRCharacter();
+        Camera(row && row->IsHuman() != 1 ? 8 : 0, 0.0f);
+        Notify(Constant::Event::ChangeWardrobeRole);
+    };
+    WardrobeManager& manager = WardrobeManager::Instance();
+    MixAndMatchSkinBaseManager* shown = manager.curCharacter.get();
+    manager.curCharacter = {};
+    CoroutineHelper* host = CoroutineHelper::Instance();
+    if (!WardrobeFeatureSwitch::IsEnabled() || !shown || !host) return recreate();
+    shown->ResetLastSkins();
+    shown->resetWinkAnimation(false);
+    Camera(static_cast<int>(CameraViewPortType::CameraWardrobeViewDressUpType), 0.0f);
+    host->DoActionDelay(0.0f, recreate);
 }
 
 void WardrobeDialog::Camera(int viewType, float duration) {

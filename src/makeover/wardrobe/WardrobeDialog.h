@@ -95,7 +95,9 @@ class WardrobeDialog : public BaseDialog {
 
   private:
     void OpenTab(int pos, int firstPart, int lastPart, int fallback, bool show);
-    void Camera(int viewType, float duration);
+    static void Camera(int viewType, float duration);
+    // After the close: the home scene's character in place of the wardrobe's.
+    static void RecreateCharacter();
     void SetActive(const std::string& path, bool on) const;
     DrelkGame::DressItem* CellAt(size_t i);
     void WireCell(DrelkGame::DressItem* cell);

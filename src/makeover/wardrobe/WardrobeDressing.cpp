@@ -24,6 +24,11 @@ const DRSkins* SkinRow(int id) {
     return rows ? rows->GetDataRow(id) : nullptr;
 }
 
+// The tables write 0 in MultiSkins for "none": only the flag makes a set.
+bool IsSet(const DRSkins* skin) {
+    return skin && skin->IsMultiSkin() && !skin->MultiSkins().empty();
+}
+
 int PartSound(int part) {
     if (part >= 101 && part <= 103) return 2012;
     switch (part) {
@@ -66,7 +71,7 @@ void WardrobeDialog::ClickItem(DrelkGame::DressItem* cell) {
     const DRSkins* skin = SkinRow(row.Id());
     const int section = skin ? skin->SceneType() : row.Type() - 1;
     const int slot = skin ? skin->Type() : DressUpManager::GetWardrobeTypeBySkinType(row.Part());
-    const bool multi = skin && !skin->MultiSkins().empty();
+    const bool multi = IsSet(skin);
     std::string path = cell->skinPath;
     if (multi)
         if (const DRSkins* first = SkinRow(skin->MultiSkins().front())) path = first->SkinPath();
@@ -135,7 +140,7 @@ void WardrobeDialog::PutOn(DrelkGame::DressItem* cell, const DRWardrobe& row) {
             EmptyPart(section, part);
             manager.RecordCharacterSkin(character, part, 0);
         }
-    if (skin && !skin->MultiSkins().empty()) {
+    if (IsSet(skin)) {
         for (int id : skin->MultiSkins())
             if (const DRSkins* part = SkinRow(id))
                 Change(c, part->SceneType(), part->Type(), part->SkinPath());

@@ -3,7 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Preferences.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "makeover/wardrobe/WardrobeDialog.h"
 #include "makeover/wardrobe/WardrobeManager.h"
 #include "makeover/wardrobe/WardrobeRole.h"
 #include "player/proxy/WardrobeOneProxy.h"
@@ -40,6 +42,12 @@ void WardrobeTrailer::OnInit(const std::any& userData) {
 
 void WardrobeTrailer::OnOpen(const std::any& userData) {
     BaseDialog::OnOpen(userData);
+    // Queued behind other dialogs, it may come up once the player is in the wardrobe already.
+    if (UIExtension::GetUIForm(UIExtension::UI(), WardrobeDialog::FormId)) {
+        Engine::Log::Info("WardrobeTrailer: the wardrobe is open; no trial over it");
+        Close();
+        return;
+    }
     GameEventTracker::TrackWardrobeShow(2);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/world/Camera.h"
 #include "match/board/RecycleBin.h"
 #include "match/board/TileBoardHooks.h"
+#include "match/board/TileFxPool.h"
 #include "match/board/TileGameScene.h"
 #include "match/board/TileGameSceneLayout.h"
 #include "match/board/TileItem.h"
@@ -107,6 +108,9 @@ void TileGameScene::CollectGoldTile(TileItem* tile) {
     TileItem* copy = copyGo->AddComponent<TileItem>();
     copy->UpdateData(tile->curlayer, tile->tileType, tile->xPos, tile->yPos);
     copy->UpdateGoldInfo(true);
+    TileFxPool* pool = TileFxPool::Instance();
+    Engine::Ref<Engine::GameObject> trail(pool ? pool->Take(TileFxPool::Kind::FishTrail, copyGo->transform())
+                                               : nullptr);
     ++collectNum;
     tile->goldLayer = 5;
     tile->UpdateGoldInfo(false);
@@ -114,7 +118,9 @@ void TileGameScene::CollectGoldTile(TileItem* tile) {
     Engine::Ref<TileGameScene> self(this);
     Engine::Ref<Engine::GameObject> copyRef(copyGo);
     copy->FlyToTop(
-        [self, copyRef] {
+        [self, copyRef, trail] {
+            // The trail goes back for the next gold tile before its copy goes.
+            if (TileFxPool* p = TileFxPool::Instance(); p && trail) p->Return(trail.get());
             if (copyRef) Engine::Object::DestroyImmediate(copyRef.get());
             if (self && self->ui) {
                 self->ui->UpdateLevel(self->playLevel);

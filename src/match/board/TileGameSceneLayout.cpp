@@ -21,6 +21,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "match/board/BoosterBtn.h"
 #include "match/board/RecycleBin.h"
+#include "match/board/TileFxPool.h"
 #include "match/board/TileGameScene.h"
 #include "match/ui/TileGameUi.h"
 #include "player/lives/LiveCurrentCell.h"
@@ -97,6 +98,8 @@ void TileGameSceneLayout::Build(TileGameScene& s) {
             }
     s.layout.centerY = 1.6f;
     s.m_BoardRoot = Engine::GameObject::Create("Board", root);
+    // The board's effects are kept for reuse.
+    Engine::GameObject::Create("TileFxPool", root)->AddComponent<TileFxPool>();
     // The selected board background; it loads its picture when it starts.
     Sprite(root, "Backdrop", "", -1000, {0, 0, 20})->gameObject()->AddComponent<BackgroundChange>();
 
@@ -182,11 +185,11 @@ void TileGameSceneLayout::Build(TileGameScene& s) {
     s.m_GoldText =
         UiText(gold->transform(), "num", {0, 0.5f}, {170, 0}, {150, 100}, 52, Engine::Color::white());
     gold->SetActive(false);
-    // The top bar's lives cell, on the right under the level label: its add button opens the
-    // get-life dialog.
+    // The top bar's lives cell, in the top right corner above the gold counter, clear of the
+    // difficulty label under the level: its add button opens the get-life dialog.
     if (LiveCurrentCell* lives = LiveCurrentCell::Create(hud->transform())) {
         lives->gameObject()->SetName("LiveCurrentCell");
-        UiRect(lives->gameObject(), {1, 1}, {-200, -320}, {280, 90});
+        UiRect(lives->gameObject(), {1, 1}, {-190, -70}, {280, 90});
     }
 
     Engine::GameObject* bottom = Engine::GameObject::CreateUI("BottomBtns", hud->transform());

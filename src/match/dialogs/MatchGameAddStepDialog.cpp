@@ -192,8 +192,9 @@ void MatchGameAddStepDialog::Awake() {
             Log::Warning(Str("MatchGameAddStepDialog: no button '", path, "' in the dialog"));
             return;
         }
+        // The dialog opens where the tiles were: a tap meant for a tile must not buy a revive.
         button->onClick().Add([self, handler] {
-            if (self) (self.get()->*handler)();
+            if (self && self->TakesTaps()) (self.get()->*handler)();
         });
     };
     bind(diamondButton, &MatchGameAddStepDialog::ClickDiamondGet);
@@ -213,7 +214,7 @@ void MatchGameAddStepDialog::Awake() {
             continue;
         }
         button->onClick().Add([self, page] {
-            if (self) self->SwitchPage(page);
+            if (self && self->TakesTaps()) self->SwitchPage(page);
         });
     }
 }
@@ -330,9 +331,38 @@ void MatchGameAddStepDialog::OnOpen(const std::any& userData) {
         if (giftOffered) PopIn(objReliveGift, 0.4f, 0.25f);
     }
     SetActive(diamondButton, true);
+    FitPanelToOffers();
     const RetainContinueLink& retain = RetainContinueLink::Get();
     if (retain.onOpen) retain.onOpen();
     if (delayShowToggleOnOpen) StartCoroutine(DelayShowToggle());
+}
+
+// The panel ends a margin below its lowest offer: the pager of two offers with its switches, one
+// offer's bubble, or the diamond button alone; no empty band under a single offer.
+void MatchGameAddStepDialog::FitPanelToOffers() {
+    Engine::GameObject* bg = Find(imgPanelBg);
+    Engine::RectTransform* rect = bg ? bg->rectTransform() : nullptr;
+    if (!rect) return;
+    if (!m_PanelFitKnown) {
+        m_PanelTop = rect->anchoredPosition().y + rect->sizeDelta().y / 2;
+        m_PanelBottom = rect->anchoredPosition().y - rect->sizeDelta().y / 2;
+        m_PanelFitKnown = true;
+    }
+    auto bottomOf = [this](const char* path) {
+        Engine::GameObject* go = Find(path);
+        Engine::RectTransform* r = go ? go->rectTransform() : nullptr;
+        return r ? r->anchoredPosition().y - r->sizeDelta().y / 2 : 0.0f;
+    };
+    constexpr float kMargin = 60;
+    float bottom = m_PanelBottom;
+    if (!(adOffered && giftOffered))
+        bottom =
+            std::max(m_PanelBottom,
+                     (adOffered || giftOffered ? bottomOf(adBubble) : bottomOf(diamondButton)) - kMargin);
+    Engine::Vector2 size = rect->sizeDelta();
+    size.y = m_PanelTop - bottom;
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, (m_PanelTop + bottom) / 2});
 }
 
 void MatchGameAddStepDialog::ShowGiftRewards(const DRShop& row) {

@@ -163,6 +163,12 @@ class MatchGameAddStepDialog : public BaseDialog {
 
     std::shared_ptr<ReliveDialogData> m_Data;
     bool m_Paying = false;
+    void FitPanelToOffers();
+    // The panel's top and bottom in the template, read at the first fit.
+    bool m_PanelFitKnown = false;
+    float m_PanelTop = 0, m_PanelBottom = 0;
+    // No tap counts while the dialog scales in.
+    bool TakesTaps() const { return !NeedAnimation || AnimationFinish; }
     int m_DefaultPages = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/world/SpriteRenderer.h"
 #include "match/board/TileBoardHooks.h"
+#include "match/board/TileFxPool.h"
 #include "match/effects/ComboEffect.h"
 #include "match/effects/EncourgeText.h"
 #include "match/effects/LevelMessageHandler.h"
@@ -60,12 +61,12 @@ bool TileFeedbackLayer::ShowVictory() {
 
 void TileFeedbackLayer::PlayEffect(const std::string& name, Engine::Vector3 at) {
     if (name == "matchExplosion") {
-        Burst(at, "atlas/MatchFx/sparkle");
+        Burst(at, "atlas/MatchFx/sparkle", name);
         // A triple's three tiles each end in one explosion.
         if (++m_Explosions % 3 == 0) OnTripleCleared();
         return;
     }
-    Burst(at, "atlas/MatchFx/star");
+    Burst(at, "atlas/MatchFx/star", name);
 }
 
 void TileFeedbackLayer::OnTripleCleared() {
@@ -86,13 +87,21 @@ bool TileFeedbackLayer::VictoryShowing() const {
     return false;
 }
 
-void TileFeedbackLayer::Burst(Engine::Vector3 at, const char* sprite) {
-    Engine::GameObject* go = Engine::GameObject::Create("Burst");
+void TileFeedbackLayer::Burst(Engine::Vector3 at, const char* sprite, const std::string& name) {
+    // The board's pool keeps the bursts for the next clear; without one each burst is its own.
+    TileFxPool* pool = TileFxPool::Instance();
+    TileFxPool::Kind kind{};
+    Engine::GameObject* go = pool && TileFxPool::KindOf(name, kind) ? pool->Take(kind, nullptr) : nullptr;
+    auto* r = go ? go->GetComponent<Engine::SpriteRenderer>() : nullptr;
+    if (!r) {
+        go = Engine::GameObject::Create("Burst");
+        r = go->AddComponent<Engine::SpriteRenderer>();
+        r->SetSpriteRef(sprite);
+        r->SetSortingOrder(kBurstOrder);
+        pool = nullptr;
+    }
     go->transform()->SetPosition({at.x, at.y, at.z - 1});
     go->transform()->SetLocalScale({0.5f, 0.5f, 1});
-    auto* r = go->AddComponent<Engine::SpriteRenderer>();
-    r->SetSpriteRef(sprite);
-    r->SetSortingOrder(kBurstOrder);
     Engine::Tweens::Scale(go->transform(), 1.6f, 0.35f).SetEase(Engine::Ease::OutQuad);
     Engine::Ref<Engine::SpriteRenderer> ref(r);
     Engine::Tween::To([ref] { return ref ? ref->color().a : 0.0f; },
@@ -104,8 +113,12 @@ void TileFeedbackLayer::Burst(Engine::Vector3 at, const char* sprite) {
                       },
                       0.0f, 0.35f)
         .SetTarget(Engine::Ref<Engine::Object>(go->transform()))
-        .OnComplete([ref] {
-            if (ref) Engine::Object::Destroy(ref->gameObject());
+        .OnComplete([ref, pooled = pool != nullptr] {
+            if (!ref) return;
+            if (TileFxPool* p = TileFxPool::Instance(); pooled && p)
+                p->Return(ref->gameObject());
+            else
+                Engine::Object::Destroy(ref->gameObject());
         });
 }
 

@@ -37,7 +37,7 @@ class TileFeedbackLayer : public Engine::MonoBehaviour {
 
   private:
     bool VictoryShowing() const;
-    void Burst(Engine::Vector3 at, const char* sprite);
+    void Burst(Engine::Vector3 at, const char* sprite, const std::string& name);
 
     int m_Explosions = 0;
     float m_LastTripleTime = -1000.0f;

@@ -21,6 +21,8 @@ class ISceneSwitcher {
     virtual bool UseNativeDialog() const { return false; }
     // The tile game's scene procedure.
     virtual bool IsTileGameScene() const { return false; }
+    // The home scene's procedure (the dress-up scene with the home page).
+    virtual bool IsHomeScene() const { return false; }
     // The scene the player came from, as the procedure has it on enter; 0 when none.
     virtual int32_t PreviousSceneId() const { return 0; }
 

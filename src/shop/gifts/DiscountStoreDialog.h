@@ -39,6 +39,7 @@ class DiscountStoreDialog : public BaseDialog {
     void OnPurchaseSuccess(const std::string& productId);
     int LastShownId() const { return lastShownId; }
     const DRShop* ShopRow() const { return shopRow; }
+    DiscountStoreDlgPanel* Panel() const { return panel.get(); }
 
   protected:
     void OnOpen(const std::any& userData) override;

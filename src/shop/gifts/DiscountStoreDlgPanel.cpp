@@ -1,5 +1,9 @@
 #include "shop/gifts/DiscountStoreDlgPanel.h"
 
+#include <utility>
+
+#include "engine/core/RectTransform.h"
+
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -31,6 +35,11 @@ void DiscountStoreDlgPanel::Reflect(Engine::FieldVisitor& v) {
 }
 
 void DiscountStoreDlgPanel::Awake() {
+    for (auto [path, x] :
+         {std::pair{&DiamondPackObj, &m_DiamondX}, std::pair{&CoinPackObj, &m_CoinX},
+          std::pair{&BottomBoosterContent, &m_BottomX}, std::pair{&BoardBoosterAndLiveContent, &m_BoardX}})
+        if (Engine::GameObject* go = Obj(*path); go && go->rectTransform())
+            *x = go->rectTransform()->anchoredPosition().x;
     GiftPanelContent::SetText(Obj("Title"), GiftPanelContent::Localized("30266"));
     if (auto* cell = Obj(rewardCell)) cell->SetActive(false);
     if (auto* go = Obj(buyButton))
@@ -73,6 +82,23 @@ void DiscountStoreDlgPanel::UpdateContent(const DRShop* row, std::function<void(
             GiftPanelContent::PlaceItem(r, Obj(rewardCell), bottom, board, placedBottom, placedBoard);
         }
     }
+    // An empty card is no card: it goes, and what is left alone of a pair sits in the middle.
+    const bool diamonds = diamondPack && diamondPack->activeSelf(),
+               coins = coinPack && coinPack->activeSelf();
+    Centre(diamondPack, m_DiamondX, diamonds && !coins);
+    Centre(coinPack, m_CoinX, coins && !diamonds);
+    if (bottomObj) bottomObj->SetActive(placedBottom > 0);
+    if (boardObj) boardObj->SetActive(placedBoard > 0);
+    Centre(bottomObj, m_BottomX, placedBottom > 0 && placedBoard == 0);
+    Centre(boardObj, m_BoardX, placedBoard > 0 && placedBottom == 0);
+}
+
+void DiscountStoreDlgPanel::Centre(Engine::GameObject* go, float ownX, bool alone) {
+    Engine::RectTransform* rect = go ? go->rectTransform() : nullptr;
+    if (!rect) return;
+    Engine::Vector2 at = rect->anchoredPosition();
+    at.x = alone ? 0.0f : ownX;
+    rect->SetAnchoredPosition(at);
 }
 
 void DiscountStoreDlgPanel::ShowPrices(const DRShop* row) {

@@ -8,6 +8,10 @@
 
 #include "engine/core/MonoBehaviour.h"
 
+namespace Engine {
+class GameObject;
+}
+
 namespace DrelkGame {
 
 class DRShop;
@@ -40,7 +44,10 @@ class DiscountStoreDlgPanel : public Engine::MonoBehaviour {
 
   private:
     Engine::GameObject* Obj(const std::string& path) const;
+    static void Centre(Engine::GameObject* go, float ownX, bool alone);
     std::function<void()> onPurchaseClick;  // design name
+    // The template's places of the packs and the cards, for a row that shows both again.
+    float m_DiamondX = 0, m_CoinX = 0, m_BottomX = 0, m_BoardX = 0;
 };
 
 }  // namespace DrelkGame

@@ -37,7 +37,11 @@ void NotEnoughCoinDialog::OnOpen(const std::any& userData) {
     BaseDialog::OnOpen(userData);
     const auto* d = std::any_cast<std::shared_ptr<NotEnoughCoinDlgData>>(&userData);
     data = d ? *d : nullptr;
-    VipUi::Show(transform(), objSpinBtn, spinEnabled && spinEnabled());
+    const bool spin = spinEnabled && spinEnabled();
+    VipUi::Show(transform(), objSpinBtn, spin);
+    // Only what the player can do now.
+    VipUi::SetText(transform(), "Panel/Context",
+                   spin ? "Win coins in levels, or try your luck on the spin." : "Win coins in levels.");
 }
 
 void NotEnoughCoinDialog::OnClickCloseBtn() {

@@ -79,6 +79,12 @@ void StoryPhoneCallUI::OnInit(const StoryPendant* data, StoryTalkUI* owner) {
     m_Data = dynamic_cast<const StoryPhoneCall*>(data);
     if (!m_Data) {
         Engine::Log::Error("Phone call data错误，请检查配置");
+        // Nothing to show: out of sight and out of the way of the taps that move the story on.
+        if (m_Group) {
+            m_Group->SetAlpha(0);
+            m_Group->SetBlocksRaycasts(false);
+        }
+        if (!hiding()) StartHide();
         return;
     }
     StoryPhoneSprites::Set(m_Bg, m_Data->phoneBg);

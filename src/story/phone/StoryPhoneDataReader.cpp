@@ -1,5 +1,7 @@
 #include "story/phone/StoryPhoneDataReader.h"
 
+#include <algorithm>
+
 #include "framework/resource/AssetPathRules.h"
 #include "story/StoryForeground.h"
 #include "story/phone/StoryMessage.h"
@@ -85,6 +87,17 @@ void ReadMessage(Obj& o, StoryMessage& m) {
     if (const json* list = o.List("talkList"))
         for (const json& e : *list) m.talkList.push_back(MessageTalk(e, o));
     o.Num("defaultShownMsgNum", m.defaultShownMsgNum);
+    // The chat offers a message with replies after a played one as a choice of two (paid, free);
+    // one reply would leave the choice without its free side and take the next message's
+    // variants for a choice.
+    const int32_t count = static_cast<int32_t>(m.talkList.size());
+    for (int32_t i = std::max<int32_t>(m.defaultShownMsgNum, 0); i + 1 < count; ++i)
+        if (!m.talkList[static_cast<size_t>(i) + 1].talkContent.empty()) {
+            if (m.talkList[static_cast<size_t>(i) + 1].talkContent.size() < 2)
+                o.Fail("message " + std::to_string(i + 1) +
+                       " is a choice with one reply; a choice needs two");
+            ++i;  // the reply shown, the loop goes on after it
+        }
     o.Bool("showButton", m.showButton);
     Localized(o, m.buttonText, m.buttonTextLocalizationId, "buttonText", "buttonTextLocalizationId");
 }

@@ -64,6 +64,9 @@ void VibeThemeManager::Init() {
         Engine::Log::Error("VibeThemeManager: the saved records do not read; kept aside, starting empty");
         vibeThemDatas.clear();
         settings->SetString(UnreadableKey, text);
+        // The empty list takes its place, so the next start neither logs it again nor sets aside
+        // the copy already kept.
+        settings->SetString(VibeThemeKey, ToJson(vibeThemDatas));
         settings->Save();
     }
     activationDays = GetActiveDay();

@@ -99,13 +99,14 @@ const char* const kFaces[40] = {
     "\U0001F36B", "\U0001F36C", "\U0001F366", "\U0001F950", "\U0001F354"};
 
 // The wedding set (the lucky spin's): rings, the couple, cake, flowers, hearts and the party;
-// no face of another set.
+// no face of another set. Each face differs in shape, not only in colour: on a greyed lower layer,
+// or to a colour-blind player, hearts of seven colours would be one face.
 const char* const kWeddingFaces[40] = {
     "\U0001F48D", "\U0001F470", "\U0001F935", "\U0001F382", "\U0001F490", "\u2764",     "\U0001F495",
     "\U0001F492", "\U0001F48C", "\U0001F942", "\U0001F37E", "\U0001F54A", "\U0001F49D", "\U0001F380",
     "\U0001F381", "\U0001F48B", "\U0001F491", "\U0001F457", "\U0001F460", "\U0001F3BB", "\U0001F56F",
     "\U0001F3F0", "\u26EA",     "\U0001F46B", "\U0001F4AE", "\U0001F33A", "\U0001F33C", "\U0001F496",
-    "\U0001F498", "\U0001F49C", "\U0001F499", "\U0001F49B", "\U0001F49A", "\U0001F90D", "\U0001F389",
+    "\U0001F498", "\U0001F388", "\U0001F9F8", "\U0001F483", "\U0001F4F8", "\U0001F3A0", "\U0001F389",
     "\U0001F38A", "\U0001F3B6", "\U0001F48F", "\U0001F9A2", "\U0001F3A9"};
 
 // The luxury set: gems, crowns, watches, yachts, money and the high life.
