@@ -440,6 +440,97 @@ TEST_F(KeyValueFaultTest, AnUnwritableFolderIsReadAndWrittenOnceItCanBe) {
     }
 }
 
+TEST_F(KeyValueFaultTest, OneSaveOverSeveralTablesLeavesEveryTableSaved) {
+    auto db = std::make_shared<KeyValueDatabase>();
+    ASSERT_TRUE(db->Open(path.string()));
+    KeyValueTable prefs("preferences", "preferences"), settings("settings", "settings"),
+        events("events", "events");
+    const std::vector<KeyValueTable*> tables{&prefs, &settings, &events};
+    for (KeyValueTable* t : tables) t->Attach(db);
+    prefs.Set("coins", int64_t(10));
+    settings.Set("EULA", int64_t(1));
+    events.Set("race", std::string("open"));
+    events.Remove("never stored");
+    ASSERT_TRUE(KeyValueTable::SaveTogether(tables));
+    for (KeyValueTable* t : tables) EXPECT_FALSE(t->HasPending()) << t->DumpJson();
+    EXPECT_EQ(OnDisk("preferences").at("coins"), StoredValue(int64_t(10)));
+    EXPECT_EQ(OnDisk("settings").at("EULA"), StoredValue(int64_t(1)));
+    EXPECT_EQ(OnDisk("events").at("race"), StoredValue(std::string("open")));
+
+    // Nothing is left to write: the next save touches no file, so even a full disk cannot fail it.
+    int told = 0;
+    KeyValueDatabase::SetWriteFailureListener([&](const std::string&) { ++told; });
+    FaultyVfs::Now().diskFull = true;
+    EXPECT_TRUE(KeyValueTable::SaveTogether(tables));
+    EXPECT_EQ(told, 0);
+    KeyValueDatabase::SetWriteFailureListener(nullptr);
+}
+
+TEST_F(KeyValueFaultTest, WriteRightsLostWhilePlayingAreToldAndSavesRetryOnceTheyReturn) {
+    auto db = std::make_shared<KeyValueDatabase>();
+    ASSERT_TRUE(db->Open(path.string()));
+    KeyValueTable prefs("preferences", "preferences");
+    prefs.Attach(db);
+    prefs.Set("coins", int64_t(10));
+    ASSERT_TRUE(prefs.Save());
+    std::vector<std::string> told;
+    KeyValueDatabase::SetWriteFailureListener([&](const std::string& why) { told.push_back(why); });
+
+    // The folder turns read-only under the running game.
+    FaultyVfs::Now().readOnlyFolder = true;
+    prefs.Set("coins", int64_t(20));
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_TRUE(prefs.HasPending());
+    EXPECT_FALSE(db->CanWrite());
+    EXPECT_FALSE(db->IsNewer());
+    EXPECT_NE(db->Problem().find("cannot be written"), std::string::npos) << db->Problem();
+
+    // Rights come back: the next save after the retry pause writes what waited, and the problem is gone.
+    FaultyVfs::Now() = {};
+    Later(KeyValueDatabase::kRetrySeconds);
+    prefs.Set("lives", int64_t(3));
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_TRUE(db->CanWrite());
+    EXPECT_TRUE(db->Problem().empty()) << db->Problem();
+    EXPECT_FALSE(prefs.HasPending());
+    EXPECT_EQ(OnDisk("preferences"),
+              (std::map<std::string, StoredValue>{{"coins", int64_t(20)}, {"lives", int64_t(3)}}));
+    EXPECT_EQ(told.size(), 1u);
+    KeyValueDatabase::SetWriteFailureListener(nullptr);
+}
+
+TEST_F(KeyValueFaultTest, ANewerBuildsSaveSeenThroughAFolderThatTakesNoWritesStaysNewer) {
+    RawSql(path,
+           "CREATE TABLE preferences (key TEXT PRIMARY KEY, value); "
+           "INSERT INTO preferences VALUES ('gold', 99); PRAGMA user_version = 9;");
+    const std::string original = ReadBytes(path);
+    FaultyVfs::Now().readOnlyFolder = true;
+    {
+        auto db = std::make_shared<KeyValueDatabase>();
+        EXPECT_FALSE(db->Open(path.string()));
+        EXPECT_TRUE(db->IsNewer());
+        EXPECT_FALSE(db->IsOpen());
+        EXPECT_NE(db->Problem().find("newer version of the game"), std::string::npos) << db->Problem();
+        KeyValueTable prefs("preferences", "preferences");
+        prefs.Attach(db);
+        EXPECT_TRUE(prefs.Values().empty());  // never read as an old save
+        prefs.Set("gold", int64_t(5));
+        EXPECT_FALSE(prefs.Save());
+
+        // The folder takes writes again: the file is still never written over.
+        FaultyVfs::Now() = {};
+        Later(KeyValueDatabase::kRetrySeconds);
+        EXPECT_FALSE(prefs.Save());
+        EXPECT_TRUE(db->IsNewer());
+        EXPECT_TRUE(prefs.HasPending());
+    }
+    EXPECT_EQ(ReadBytes(path), original);
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".corrupt"), std::string::npos) << e.path();
+    EXPECT_EQ(RawPragma(path, "user_version"), "9");
+}
+
 TEST_F(KeyValueDatabaseTest, AValueInAnUnexpectedFormIsKeptAsideBeforeItIsReplaced) {
     ASSERT_NO_FATAL_FAILURE(
         RawSql(path,

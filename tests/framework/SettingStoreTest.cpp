@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/io/KeyValueDatabase.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
+#include "framework/setting/SettingComponent.h"
 #include "framework/setting/SettingStore.h"
+#include "support/EngineTest.h"
 #include "support/TestFolder.h"
 
 using Engine::KeyValueDatabase;
@@ -202,6 +205,45 @@ TEST_F(SettingStoreTest, WithoutADatabaseItWorksInMemory) {
     ASSERT_TRUE(s.Open(db));
     ASSERT_TRUE(s.Save());
     EXPECT_EQ(db->LoadAll(SettingStore::kTable).count("profile"), 1u);
+}
+
+// The component the game's framework holds, on whatever database the preferences have open.
+class SettingComponentTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir = TestSupport::FreshTestFolder("drelk-setting-component");
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        Engine::Preferences::Close();
+        fs::remove_all(dir);
+    }
+    // The settings a start on that folder's file would read.
+    static std::map<std::string, StoredValue> Stored(const fs::path& folder) {
+        KeyValueDatabase other;
+        EXPECT_TRUE(other.OpenInFolder(folder.string()));
+        return other.LoadAll(SettingStore::kTable);
+    }
+    fs::path dir;
+};
+
+TEST_F(SettingComponentTest, FollowsThePreferencesWhenTheyAreReopenedOnAnotherDatabase) {
+    const fs::path first = dir / "first", second = dir / "second";
+    ASSERT_TRUE(Engine::Preferences::Open(first.string()));
+    auto* settings = Engine::GameObject::Create("Settings")->AddComponent<Framework::SettingComponent>();
+    ASSERT_TRUE(settings->Open());
+    settings->SetInt("music", 1);
+    ASSERT_TRUE(settings->SaveWithPreferences());
+
+    ASSERT_TRUE(Engine::Preferences::Open(second.string()));
+    ASSERT_TRUE(settings->Open());
+    EXPECT_FALSE(settings->HasSetting("music")) << "the new database's settings, not the old ones";
+    settings->SetInt("sound", 1);
+    Engine::Preferences::SetInt("next_level", 4);
+    ASSERT_TRUE(settings->SaveWithPreferences());
+    EXPECT_EQ(Stored(second), (std::map<std::string, StoredValue>{{"sound", int64_t(1)}}));
+    EXPECT_EQ(Stored(first), (std::map<std::string, StoredValue>{{"music", int64_t(1)}}));
 }
 
 }  // namespace

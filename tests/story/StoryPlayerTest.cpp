@@ -2,6 +2,7 @@
 // play, choices that cost coins, jumps, the skip button's chapter gate, and the typewriter's steps.
 #include "StoryFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/io/KeyValueDatabase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -250,6 +251,30 @@ TEST_F(StoryPlayerTest, PlayReportsItsStartAndEndAndShowsTheTestButtonInTestMode
     ASSERT_EQ(manager->playReports().size(), 2u);
     EXPECT_EQ(manager->playReports()[1]["action"], "end");
     EXPECT_EQ(manager->playReports()[1]["state"], "");
+}
+
+// The chapter being read is on disk once it starts, not at the next pause: a kill in the middle of
+// it finds it there, and the start after it plays on from that chapter.
+TEST_F(StoryPlayerTest, TheChapterReachedIsSavedAtOnceSoAKillMidChapterResumesInIt) {
+    StoryManager::SetRealLastChapterId(2);
+    StoryProgressContext::ChapterId = 3;
+    Start();
+    ASSERT_TRUE(UntilTalk("a"));
+
+    // What a start after a kill reads: the file through another connection, nothing closed.
+    Engine::KeyValueDatabase disk;
+    ASSERT_TRUE(disk.Open(Engine::Preferences::Database()->Path()));
+    const auto stored = disk.LoadAll(Framework::SettingStore::kTable);
+    ASSERT_TRUE(stored.count(StoryManager::kLastChapterKey));
+    EXPECT_EQ(stored.at(StoryManager::kLastChapterKey), Engine::StoredValue(int64_t(3)));
+
+    // That start's settings hold only what was saved; the same chapter goes on as a normal step.
+    ASSERT_TRUE(Framework::Components::Get<Framework::SettingComponent>()->Load());
+    EXPECT_EQ(StoryManager::realLastChapterId(), 3);
+    Start();
+    ASSERT_EQ(manager->playReports().size(), 1u);
+    EXPECT_EQ(manager->playReports()[0]["last_chapter_id"], "3");
+    EXPECT_EQ(manager->playReports()[0]["state"], "normal");
 }
 
 TEST_F(StoryPlayerTest, TestModeOffLeavesTheTestButtonHidden) {

@@ -141,6 +141,11 @@ int Pragma(sqlite3* db, const char* sql, std::string& result) {
 
 constexpr int kOpenFlags = SQLITE_OPEN_NOFOLLOW;  // a link planted as the save file is refused
 
+std::string NewerProblem(const std::string& why) {
+    return "the save was made by a newer version of the game (" + why +
+           "); it is kept as it is and this game's progress will not be saved";
+}
+
 }  // namespace
 
 void KeyValueDatabase::SetVfs(const std::string& name) {
@@ -180,8 +185,7 @@ bool KeyValueDatabase::Open(const std::string& path) {
         case Check::Newer:
             // Its tables may be laid out as this build cannot know: nothing of it is read either.
             m_Access = Access::Newer;
-            m_Problem = "the save was made by a newer version of the game (" + why +
-                        "); it is kept as it is and this game's progress will not be saved";
+            m_Problem = NewerProblem(why);
             Log::Error(Str("save database: ", path, ": ", m_Problem));
             return false;
         case Check::Unwritable:
@@ -215,7 +219,11 @@ void KeyValueDatabase::BecomeUnwritable(const std::string& why) {
     std::string readWhy;
     if (OpenReadOnly(readWhy))
         Log::Error(Str("save database: ", m_Path, ": ", m_Problem, "; what is stored was read"));
-    else
+    else if (m_Access == Access::Newer) {
+        // Rights coming back would not let it be written: the newer save is the reason to give.
+        m_Problem = NewerProblem(readWhy);
+        Log::Error(Str("save database: ", m_Path, ": ", m_Problem));
+    } else
         Log::Error(Str("save database: ", m_Path, ": ", m_Problem, "; nothing stored could be read (",
                        readWhy, "); keeping data in memory"));
 }
@@ -301,7 +309,7 @@ bool KeyValueDatabase::OpenReadOnly(std::string& why) {
             sqlite3_close_v2(m_Db);
             m_Db = nullptr;
             m_Access = Access::Newer;
-            why = "made by a newer version of the game";
+            why = Str("schema version ", version, ", this build reads up to ", kSchemaVersion);
             return false;
         }
         if (rc == SQLITE_OK) return true;
@@ -329,8 +337,7 @@ bool KeyValueDatabase::EnsureWritable() {
     }
     if (c == Check::Newer) {
         m_Access = Access::Newer;
-        m_Problem = "the save was made by a newer version of the game (" + why +
-                    "); it is kept as it is and this game's progress will not be saved";
+        m_Problem = NewerProblem(why);
         Log::Error(Str("save database: ", m_Path, ": ", m_Problem));
         return false;
     }

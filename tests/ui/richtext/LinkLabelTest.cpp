@@ -1,9 +1,12 @@
 // Link labels: links with colour, underline and images, the lean link label, and underlined texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Utf16.h"
 #include "services/device/DeviceInfo.h"
 #include "ui/richtext/DrelkGameHyperlinkText.h"
 #include "ui/richtext/HyperlinkText.h"
@@ -12,6 +15,13 @@
 
 using namespace DrelkGame;
 using FullLink = DrelkGame::RichText::HyperlinkText;
+
+namespace Engine {
+// Boxes in failure messages as numbers.
+static void PrintTo(const Rect& r, std::ostream* out) {
+    *out << "(" << r.x << ", " << r.y << ") " << r.width << " x " << r.height;
+}
+}  // namespace Engine
 
 namespace {
 
@@ -42,6 +52,49 @@ TEST_F(RichTextTest, ALinkIsColouredUnderlinedAndClickedByItsBoxes) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->name, "terms");
     EXPECT_FALSE(link->LinkAt(Centre(*link, 0, 4 * 3 + 2))) << "the plain word is no link";
+}
+
+// The box round the quads of units [from, to) of a label's mesh, in local units.
+Engine::Rect QuadsBox(const Engine::Graphic& g, int from, int to) {
+    const auto& v = g.mesh().vertices();
+    float x0 = v[size_t(4 * from)].position.x, y0 = v[size_t(4 * from)].position.y, x1 = x0, y1 = y0;
+    for (size_t i = size_t(4 * from); i < size_t(4 * to); ++i) {
+        x0 = std::min(x0, v[i].position.x), x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y), y1 = std::max(y1, v[i].position.y);
+    }
+    return Engine::Rect::MinMax(x0, y0, x1, y1);
+}
+
+// Both link labels count characters, not UTF-8 bytes: the link's box is over its word as a plain
+// label draws it, and a tap there opens it.
+TEST_F(RichTextTest, ALinkAfterNonAsciiTextIsTappedWhereItIsDrawn) {
+    for (const char* before : {"caf\xC3\xA9 ", "\xE2\x82\xAC \xE2\x80\x93 ", "\xF0\x9F\x98\x80 "}) {
+        SCOPED_TRACE(before);
+        const int at = int(Engine::Utf8ToUtf16(before).size());
+        auto* plain = Label<Engine::Text>({400, 80});
+        plain->SetText(std::string(before) + "link");
+        plain->Rebuild();
+        const Engine::Rect drawn = QuadsBox(*plain, at, at + 4), first = QuadsBox(*plain, 0, 1);
+        const std::string text = std::string(before) + "<a href=x>link</a>";
+
+        auto* full = Label<FullLink>({400, 80});
+        full->SetText(text);
+        full->Rebuild();
+        ASSERT_EQ(full->hrefInfos().size(), 1u);
+        ASSERT_EQ(full->hrefInfos()[0].boxes.size(), 1u);
+        EXPECT_EQ(full->hrefInfos()[0].boxes[0], drawn);
+        EXPECT_TRUE(full->LinkAt(drawn.center()));
+        EXPECT_FALSE(full->LinkAt(first.center()));
+
+        auto* lean = Label<DrelkGame::HyperlinkText>({400, 80});
+        lean->SetText(text);
+        lean->Rebuild();
+        ASSERT_EQ(lean->hrefInfos().size(), 1u);
+        ASSERT_EQ(lean->hrefInfos()[0].boxes.size(), 1u);
+        EXPECT_EQ(lean->hrefInfos()[0].boxes[0], drawn);
+        EXPECT_EQ(lean->TargetAt(drawn.center()), "x");
+        EXPECT_EQ(lean->TargetAt(first.center()), "");
+    }
 }
 
 TEST_F(RichTextTest, AWrappedLinkGetsABoxAndAnUnderlinePerLineAndQuotesStay) {
