@@ -6,6 +6,7 @@
 
 #include "../tests/ui/effects/EffectsScene.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderSources.h"
 #include "engine/render/Renderer.h"
 
@@ -37,7 +38,25 @@ void BM_EffectsFrame(benchmark::State& state) {
     Runtime::Reset();
 }
 
+// The background blur's two passes alone on a full-screen picture (the moving case's share).
+void BM_BlurPasses(benchmark::State& state) {
+    auto material = Material::Create("Drelk/Blur");
+    material->SetFloat("_BlurSize", float(state.range(0)));
+    material->SetFloat("_Iterations", 1);
+    RenderTexture source(450, 975), temp(450, 975), dest(450, 975);
+    auto& px = source.mutablePixels();
+    for (size_t i = 0; i < px.size(); ++i)
+        px[i] = Color32{uint8_t(i * 7), uint8_t(i / 450), uint8_t(i % 450), 255};
+    for (auto _ : state) {
+        Graphics::Blit(source, temp, material.get(), 0);
+        Graphics::Blit(temp, dest, material.get(), 1);
+        benchmark::DoNotOptimize(dest.pixels().data());
+    }
+}
+
 }  // namespace
+
+BENCHMARK(BM_BlurPasses)->Arg(4)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Args: threads (8 = the budget's; 1 = the calling thread alone), and whether the blurred
 // background moves every frame (1) or stands still (0).

@@ -2,7 +2,9 @@
 // Whole-image operations on render textures: temporary targets lent and taken back, and blits
 // that copy a texture into a target, plainly or through one pass of a material's effect.
 //   "Blur" materials: pass 0 box-blurs across, pass 1 down, over "_BlurSize" pixels each side
-//   (default 4, at most 64), "_Iterations" times (default 1, at most 4).
+//   (default 4, at most 64), "_Iterations" times (default 1, at most 4). From 2 pixels up both
+//   passes work on a half-size copy (half the radius): pass 0 puts its result out as 2x2 blocks,
+//   pass 1 scales its result back up bilinearly.
 //   Any other material (or none) copies, scaling to the target's size.
 #include <memory>
 

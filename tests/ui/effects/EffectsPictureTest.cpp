@@ -55,4 +55,8 @@ TEST_F(EffectsPictureTest, TheEffectsScreenMatchesItsReferencePicture) {
     const Color32 inHole = frame.GetPixel(90, 350), dimmed = frame.GetPixel(90, 250);
     EXPECT_GT(inHole.r + inHole.g + inHole.b, dimmed.r + dimmed.g + dimmed.b)
         << "the hole is brighter than the dim";
+    // Across a stripe edge of the background, seen through the title's hole: blurred, the two
+    // stripes' colours (230 and 40 in red) have run together.
+    const Color32 left = frame.GetPixel(17, 360), right = frame.GetPixel(20, 360);
+    EXPECT_LT(std::abs(left.r - right.r), 60) << "the background is blurred";
 }
