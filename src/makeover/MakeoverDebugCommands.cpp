@@ -87,6 +87,10 @@ bool MakeoverDebugCommands::Handle(const std::string& command, std::string& repl
             reply = "no such skin";
             return true;
         }
+        if (!shown->SkinFitsCharacter(*row)) {
+            reply = "not this character's skin";
+            return true;
+        }
         shown->SingleChangeSkin(*row, nullptr, nullptr, {});
     } else if (rest == "confirm") {
         shown->ConfirmSkin(shown->characterID);

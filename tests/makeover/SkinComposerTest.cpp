@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/anim/AnimationState.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -14,6 +15,7 @@
 #include "makeover/skin/RoleSkinManager.h"
 #include "makeover/skin/StorySkinDresser.h"
 #include "player/proxy/UserProxy.h"
+#include "player/tables/DRTasks.h"
 #include "story/StoryUndertake.h"
 
 using namespace DrelkGame;
@@ -40,7 +42,7 @@ const char* kFigure = R"({"name": "figure", "slots": [{"name": "hatBack"}, {"nam
     {"name": "hair/default", "attachments": {"hair": {"hair": {"size": [24, 24]}}}},
     {"name": "shoes/default", "attachments": {"shoes": {"shoes": {"size": [25, 25]}}}}
   ],
-  "animations": [{"name": "wink", "duration": 2}]})";
+  "animations": [{"name": "wink", "duration": 2}, {"name": "meditate", "duration": 1}]})";
 
 std::string Character(int id, int wardrobe) {
     return "|" + std::to_string(id) + "|6001|" + std::to_string(wardrobe) +
@@ -69,6 +71,10 @@ class SkinComposerTest : public MakeoverTest {
                              Item(5, 2003, 105, "shoes/default") + Item(6, 2004, 102, "top/default") +
                              Item(7, 2004, 103, "bottom/default") + Item(8, 2004, 201, "hair/default") +
                              Item(9, 2004, 105, "shoes/default"));
+        // A meditation task (dress-up type 20) with its pose animation.
+        Rows("Tasks",
+             "|900|0|0|20|0|m|-1|s|0,0,0|l|2|meditate|-1.0|-1|-1.0|-1.0|0|0||||-1.0|-1|-1.0|-1|-1.0|-1|-1."
+             "0|-1|fb|false|0,0,0|0|0|0|0,0,0|-1.0\n");
         MakeoverTest::SetUp();
         data = Engine::SkeletonData::Parse(kFigure, "figure");
         ASSERT_TRUE(data);
@@ -345,3 +351,24 @@ TEST_F(SkinComposerTest, AClonedRecordSharesNothing) {
 }
 
 }  // namespace
+
+TEST_F(SkinComposerTest, TheMeditationPoseHoldsUntilTheHomePageEndsIt) {
+    const DRTasks* task =
+        Framework::Components::Get<Framework::DataTableComponent>()->GetDataTable<DRTasks>()->GetDataRow(900);
+    ASSERT_NE(task, nullptr);
+    MixAndMatchSkinBaseManager* c = Spawn(1);
+    bool completed = false;
+    c->ChangeSkin(
+        ChangeSectionType::ChangeSectionTypeDressUp, 20, {"empty"}, [&] { completed = true; }, task, {},
+        false, nullptr);
+    EXPECT_TRUE(completed) << "the show goes on at once";
+    auto current = [c] {
+        auto entry = c->state() ? c->state()->GetCurrent(0) : nullptr;
+        return entry ? entry->animationName() : std::string();
+    };
+    EXPECT_EQ(current(), "meditate");
+    c->SpineAnimationCompleteAction(c->state()->GetCurrent(0).get());
+    EXPECT_EQ(current(), "meditate") << "the pose's own end does not go back to the wink";
+    c->MeditateAniamtionCompletion();
+    EXPECT_EQ(current(), "wink");
+}

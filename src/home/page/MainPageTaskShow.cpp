@@ -17,16 +17,19 @@
 #include "home/page/TaskParticles.h"
 #include "home/tasks/ChapterTaskProgress.h"
 #include "home/tasks/HomeText.h"
+#include "makeover/CameraManager.h"
 #include "makeover/effects/ParticlesManager.h"
 #include "makeover/skin/MixAndMatchSkinBaseManager.h"
 #include "makeover/tasks/DressUpDataLoader.h"
 #include "makeover/tasks/DressUpManager.h"
+#include "makeover/tasks/DressUpTypes.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRSkins.h"
 #include "player/tables/DRTasks.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/FormDelay.h"
 #include "shell/ui/UIExtension.h"
+#include "tracking/ABExperimentManager.h"
 #include "tracking/GameEventTracker.h"
 
 namespace DrelkGame {
@@ -150,7 +153,17 @@ void MainPageUI::ShowTaskFeedback() {
 }
 
 void MainPageUI::OnTaskFeedbackDone() {
+    const DRTasks* task = currentTask ? currentTask->task : nullptr;
+    if (task && task->SceneType() == static_cast<int32_t>(ChangeSectionType::ChangeSectionTypeDressUp) &&
+        task->Type() == static_cast<int32_t>(DressUpType::DressUpTypeMeditate))
+        if (MixAndMatchSkinBaseManager* composer = HomeCharacter::Composer())
+            composer->MeditateAniamtionCompletion();
     ShowCurrentModeUI(true);
+    // The home background experiment's second group puts the camera back after each show.
+    constexpr int kHomeBgExp2 = 2;
+    if (DressUpManager::Instance().IsStoryLine1() &&
+        static_cast<int>(ABExperimentManager::GetStoryLineHomeBgGroup()) == kHomeBgExp2)
+        if (CameraManager* camera = CameraManager::Instance()) camera->ResetView();
     if (!skinViewFromRightBar)
         FlyTaskProgressParticle();
     else

@@ -139,6 +139,10 @@ class MixAndMatchSkinBaseManager : public ActivatablePoolPrefabBase {
     void RemoveEyeCloseSkin();
 
     // --- trial and confirmation
+    // Whether the row is this character's: a person takes dress-up and make-up skins, a room room
+    // and furniture ones, and a skin of a chapter only the character that chapter dresses (its
+    // wardrobe figure too). The row-taking trials below refuse any other with a log line.
+    bool SkinFitsCharacter(const DRSkins& row) const;
     virtual void SingleChangeSkin(const DRSkins& row, std::function<void()> completion, const DRTasks* task,
                                   const std::string& animationSkinPath);
     virtual void MultiChangeSkin(const DRSkins& row, const DRTasks* task);
@@ -175,6 +179,9 @@ class MixAndMatchSkinBaseManager : public ActivatablePoolPrefabBase {
     virtual void SpineAnimationCompletion(Engine::TrackEntry* entry);
     void SpineAnimationCompleteAction(Engine::TrackEntry* entry);
     virtual void SpineEventHandle(Engine::TrackEntry* entry, const Engine::SkeletonEvent& e);
+    // The home page ends the meditation pose when its show is over: the idle wink, a rebuild, the
+    // dress-up end sparkle, and the kept-look sound in place of the last one.
+    void MeditateAniamtionCompletion();  // design name
     void AddMultiSkinAction(std::function<void()> action);
     bool ShouldPlayMakeUpAnimation() const { return !AnimationSkinModels.empty(); }
     void PlayMakeUpAnimation(std::function<void()> completion);

@@ -9,8 +9,10 @@
 #include "engine/anim/Skin.h"
 #include "engine/coroutine/Coroutine.h"
 #include "engine/log/Log.h"
+#include "foundations/sound/SoundExtension.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "framework/sound/SoundComponent.h"
 #include "makeover/skin/MixAndMatchSkinBaseManager.h"
 #include "makeover/tasks/DressUpTaskInfo.h"
 #include "makeover/tasks/DressUpTypes.h"
@@ -18,6 +20,7 @@
 #include "player/tables/DRSkins.h"
 #include "player/tables/DRTasks.h"
 #include "shell/proxy/ProxyManager.h"
+#include "shell/ui/UISound.h"
 
 namespace DrelkGame {
 
@@ -123,6 +126,15 @@ void MixAndMatchSkinBaseManager::SpineAnimationCompleteAction(Engine::TrackEntry
         return;
     }
     PlayAnimation(kWink, true);
+}
+
+void MixAndMatchSkinBaseManager::MeditateAniamtionCompletion() {
+    if (HasAnimation(kWink)) PlayAnimation(kWink, true);
+    UpdataSkins();
+    PlayEffect(IMakeUpSteps::Effect::DressUpEnd);
+    if (auto* sound = Framework::Components::Get<Framework::SoundComponent>())
+        SoundExtension::StopSound(*sound);
+    UISound::Play(2004);
 }
 
 void MixAndMatchSkinBaseManager::SpineEventHandle(Engine::TrackEntry* entry, const Engine::SkeletonEvent& e) {

@@ -4,9 +4,11 @@
 #include "engine/log/Log.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "framework/datatable/GameTable.h"
 #include "makeover/CameraManager.h"
 #include "makeover/skin/MixAndMatchSkinBaseManager.h"
 #include "makeover/skin/MixAndMatchSkinSlots.h"
+#include "makeover/tasks/DressUpDataLoader.h"
 #include "makeover/tasks/DressUpManager.h"
 #include "makeover/tasks/DressUpTaskInfo.h"
 #include "makeover/tasks/DressUpTypes.h"
@@ -47,6 +49,43 @@ constexpr int32_t kDressUp = static_cast<int32_t>(Section::ChangeSectionTypeDres
 
 }  // namespace
 
+bool MixAndMatchSkinBaseManager::SkinFitsCharacter(const DRSkins& row) const {
+    const DRCharacters* me = RowOf<DRCharacters>(characterID);
+    if (!me) return true;  // nothing to hold the skin against
+    const bool room = me->SceneType() >= static_cast<int32_t>(Section::ChangeSectionTypeRoom);
+    const bool roomSkin = row.SceneType() >= static_cast<int32_t>(Section::ChangeSectionTypeRoom);
+    if (room != roomSkin) {
+        Log::Warning(Str("MixAndMatchSkinBaseManager: skin ", row.Id(), " (", row.SkinPath(), ") is ",
+                         roomSkin ? "a room's" : "a person's", ", not for character ", characterID,
+                         "; not worn"));
+        return false;
+    }
+    // Both sides as story characters: a wardrobe figure is the one its items name; a skin belongs
+    // to its chapter's character, or, of no chapter, to the wardrobe item sharing its id.
+    const auto* items = Framework::GameTable<DRWardrobe>();
+    int32_t mine = characterID;
+    if (me->Wardrobe() != 0) {
+        mine = 0;
+        if (items)
+            for (const DRWardrobe& item : *items)
+                if (item.CharacterID() == characterID && item.StoryCharacterID() > 0) {
+                    mine = item.StoryCharacterID();
+                    break;
+                }
+    }
+    int32_t owner = 0;
+    if (row.ChapterID() > 0)
+        owner = DressUpDataLoader::ChapterCharacterId(row.ChapterID());
+    else if (const DRWardrobe* item = items ? items->GetDataRow(row.Id()) : nullptr)
+        owner = item->StoryCharacterID();
+    if (owner > 0 && mine > 0 && owner != mine) {
+        Log::Warning(Str("MixAndMatchSkinBaseManager: skin ", row.Id(), " (", row.SkinPath(),
+                         ") is story character ", owner, "'s, not character ", characterID, "'s; not worn"));
+        return false;
+    }
+    return true;
+}
+
 void MixAndMatchSkinBaseManager::SingleChangeSkin(const DRSkins& row, std::function<void()> completion,
                                                   const DRTasks* task, const std::string& animationSkinPath) {
     ClearAnimationQueue();
@@ -55,6 +94,11 @@ void MixAndMatchSkinBaseManager::SingleChangeSkin(const DRSkins& row, std::funct
 
 void MixAndMatchSkinBaseManager::ChangeSkin(const DRSkins& row, std::function<void()> completion,
                                             const DRTasks* task, const std::string& animationSkinPath) {
+    if (!SkinFitsCharacter(row)) {
+        // Nothing is worn, and nothing waits for a wearing that will not come.
+        if (completion) completion();
+        return;
+    }
     if (row.SkinAnimationName() != "-1.0") {
         AnimationSkinModels.push_back(&row);
         QueueAnimatedSkin(row);
@@ -312,6 +356,7 @@ void MixAndMatchSkinBaseManager::ChangeMakeUp(int32_t skinType, const std::strin
 }
 
 void MixAndMatchSkinBaseManager::MultiChangeSkin(const DRSkins& row, const DRTasks* task) {
+    if (!SkinFitsCharacter(row)) return;
     auto user = ProxyManager::userProxy();
     if (task && row.IsMultiSkin() && user) {
         if (task->SceneType() != kDressUp &&

@@ -136,6 +136,15 @@ std::shared_ptr<DressUpChapterConfigModel> DressUpDataLoader::LoadPreviousChapte
     return text ? ParseChapterConfig(text->Text(), text->Name()) : nullptr;
 }
 
+int32_t DressUpDataLoader::ChapterCharacterId(int32_t chapterID) {
+    if (auto it = s_ChapterCharacters.find(chapterID); it != s_ChapterCharacters.end()) return it->second;
+    int32_t id = 0;
+    if (const DRStoryTaskDB* part = chapterID > 0 ? StoryLineManager::GetStoryPart(chapterID) : nullptr)
+        if (Framework::AssetHandle text = LoadTaskDataFile(part->ChapterFilePath(), false))
+            if (auto config = ParseChapterConfig(text->Text(), text->Name())) id = config->characterID;
+    return s_ChapterCharacters[chapterID] = id;
+}
+
 MixAndMatchSkinBaseManager* DressUpDataLoader::SpawnCharacter() {
     const auto& config = DressUpManager::Instance().CurrentConfigModel;
     if (!config) {
@@ -189,6 +198,7 @@ int32_t DressUpDataLoader::GetTaskIapLockId(const DRTasks& task) {
 
 void DressUpDataLoader::ResetState() {
     lastFileIndex = 0;
+    s_ChapterCharacters.clear();
     s_CurrentSkinManager.reset();
 }
 

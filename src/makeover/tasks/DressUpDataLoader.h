@@ -5,6 +5,7 @@
 // row (format in data/tables/TaskData/README.md). Paths from the tables that are absolute or climb
 // out with ".." are refused (logged) as missing files. Static members only; main thread.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ class DressUpDataLoader {
     static std::shared_ptr<DressUpChapterConfigModel> LoadPreviousChapterConfig();
     static std::shared_ptr<DressUpChapterConfigModel> ParseChapterConfig(std::string_view text,
                                                                          const std::string& path);
+    // The Characters id a chapter's task data dresses; 0 when the chapter or its file is not there
+    // (nothing logged). Read once per chapter.
+    static int32_t ChapterCharacterId(int32_t chapterID);
 
     // The current chapter's character: made the player's current character, then spawned.
     static MixAndMatchSkinBaseManager* SpawnCharacter();
@@ -56,6 +60,7 @@ class DressUpDataLoader {
     static void ResetState();
 
   private:
+    static inline std::map<int32_t, int32_t> s_ChapterCharacters;
     static Framework::AssetHandle LoadTaskDataFile(const std::string& chapterFilePath, bool logMissing);
     static MixAndMatchSkinBaseManager* Spawn(int32_t characterId);
 
