@@ -75,8 +75,8 @@ bool HomeDebugCommands::Handle(const std::string& command, std::string& reply) {
         reply = "lock-look " + arg;
         return true;
     }
-    if (command == "home comingsoon") {
-        NextStoryTipsDialog::ShowComingSoon();
+    if (command == "home comingsoon" || command == "home comingsoon update") {
+        NextStoryTipsDialog::ShowComingSoon(command == "home comingsoon update");
         reply = "ok";
         return true;
     }

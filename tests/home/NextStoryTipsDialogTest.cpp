@@ -64,6 +64,24 @@ TEST_F(NextStoryTipsDialogTest, ShowsWhatItsOpenerGives) {
     }
 }
 
+TEST_F(NextStoryTipsDialogTest, TheComingSoonCellTellsOfAnUpdateWhenNewChaptersAreOut) {
+    for (bool out : {true, false}) {
+        SCOPED_TRACE(out ? "new chapters in the store" : "coming soon");
+        NextStoryTipsDialog::ShowComingSoon(out);
+        Frames(2);
+        auto* d = dynamic_cast<NextStoryTipsDialog*>(Form(kId));
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(Shown(d, "Panel/BtnConfirm"), out) << "only the update leads to the store";
+        EXPECT_NE(d->transform()->Find(d->TitleTxt)->GetComponent<Engine::Text>()->text(), "")
+            << "a title in either case";
+        const auto sprite = d->transform()->Find(d->ImgContent)->GetComponent<Engine::Image>()->sprite();
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->name(), d->contentSprites[out ? 0 : 1]);
+        d->Close(true);
+        Frames(2);
+    }
+}
+
 TEST_F(NextStoryTipsDialogTest, EachButtonRunsItsOwnActionOnce) {
     MessageDialogData data;
     data.ButtonText = "Update";

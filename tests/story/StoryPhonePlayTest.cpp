@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "story/StoryButtonUI.h"
 #include "story/StoryPartUI.h"
 #include "story/StoryPendantUI.h"
@@ -16,6 +18,7 @@
 #include "story/phone/StoryNarattorUI.h"
 #include "story/phone/StoryPhoneCallUI.h"
 #include "story/phone/StoryPhoneShakeUI.h"
+#include "ui/layout/TextSizeUtility.h"
 
 using namespace DrelkGame;
 
@@ -217,6 +220,75 @@ TEST_F(StoryPhonePlayTest, TheLiveStreamRepeatsItsCommentsKeepsTenAndGoesAfterIt
     ASSERT_TRUE(UntilTalk("c", 30));
     Frames(2);
     EXPECT_EQ(Screen<StoryLiveStreamUI>(), nullptr) << "gone after the talk of its last list";
+}
+
+TEST_F(StoryPhonePlayTest, ALongNarrationStaysInsideItsPanel) {
+    std::string longLine, endless;
+    for (int i = 0; i < 8; ++i)
+        longLine += "The rain kept on against the window of the little cafe all night. ";
+    endless = longLine + longLine;
+    Start(R"({"id": "n", "foreground": {"type": "Prefab", "kind": "Narrator", "prefabData": "line"}})",
+          R"("n")",
+          R"("prefabData": [{"id": "line", "kind": "Narrator", "content": ")" + longLine + R"("}],)");
+    ASSERT_TRUE(UntilTalk("n"));
+    Frames(2);
+    auto* narrator = Screen<StoryNarattorUI>();
+    ASSERT_NE(narrator, nullptr);
+    auto* label = narrator->transform()->Find("Panel/Text")->GetComponent<Engine::Text>();
+    auto* text = static_cast<Engine::RectTransform*>(label->transform());
+    auto* panel = static_cast<Engine::RectTransform*>(text->parent());
+    struct Case {
+        const char* what;
+        const std::string* line;
+        bool smaller;
+    };
+    for (const Case& c : {Case{"a long line: a taller panel", &longLine, false},
+                          Case{"a far longer one: smaller type too", &endless, true}}) {
+        SCOPED_TRACE(c.what);
+        narrator->FitToText(*c.line);
+        const float needed = TextSizeUtility::GetPreferredSize(*c.line, label, text->sizeDelta().x).y;
+        EXPECT_LE(needed, text->sizeDelta().y + 1) << "the text fits its box";
+        EXPECT_GT(text->sizeDelta().y, 120) << "the box grew";
+        EXPECT_GE(panel->sizeDelta().y, text->sizeDelta().y + 40) << "and the panel around it";
+        EXPECT_LE(text->sizeDelta().y, StoryNarattorUI::kMaxTextHeight);
+        EXPECT_EQ(label->fontSize() < 16, c.smaller);
+    }
+}
+
+TEST_F(StoryPhonePlayTest, TheLiveStreamShowsWholeCommentsInFrontOfTheCharacters) {
+    Start(R"({"id": "a", "pendantList": ["live"], "isAutoEnd": true, "autoEndTime": 30})", R"("a")",
+          R"("pendants": [{"id": "live", "kind": "LiveStreaming", "obj": "templates/story/LiveStream.json",
+               "totalBullets": [{"bulletList": [
+                 {"sender": "x", "content": "a comment long enough for two lines"},
+                 {"sender": "y", "content": "short"}]}]}],)");
+    ASSERT_TRUE(UntilTalk("a"));
+    Frames(2);
+    auto* live = Screen<StoryLiveStreamUI>();
+    ASSERT_NE(live, nullptr);
+    Seconds(2.05 * 4);
+    ASSERT_EQ(live->bulletQueue().size(), 9u) << "the queue keeps every comment up to ten";
+    Engine::Transform* column = live->bulletQueue().back()->transform()->parent()->parent();
+    Engine::Transform* character = talk->transform()->Find(talk->characterUI);
+    Engine::Transform* dialog = talk->transform()->Find(talk->dialogUI);
+    ASSERT_TRUE(column && character && dialog);
+    ASSERT_EQ(column->parent(), dialog->parent()) << "the column stands on the stage";
+    EXPECT_GT(column->GetSiblingIndex(), character->GetSiblingIndex()) << "drawn over the characters";
+    EXPECT_LT(column->GetSiblingIndex(), dialog->GetSiblingIndex()) << "and under the dialog box";
+    Engine::Canvas::ForceUpdateCanvases();
+    Engine::Vector3 box[4];
+    static_cast<Engine::RectTransform*>(column)->GetWorldCorners(box);
+    int shown = 0;
+    for (Engine::GameObject* go : live->bulletQueue()) {
+        if (!go->activeSelf()) continue;
+        ++shown;
+        Engine::Vector3 c[4];
+        static_cast<Engine::RectTransform*>(go->transform())->GetWorldCorners(c);
+        EXPECT_LE(c[1].y, box[1].y + 0.5f) << "no comment is cut at the column's top";
+    }
+    EXPECT_GE(shown, 1);
+    EXPECT_LT(shown, 9) << "the oldest that do not fit are hidden";
+    EXPECT_FALSE(live->bulletQueue().front()->activeSelf());
+    EXPECT_TRUE(live->bulletQueue().back()->activeSelf()) << "the newest always shows";
 }
 
 TEST_F(StoryPhonePlayTest, AnIncomingCallEndsItsFirstTalkOnATapAndIsAnsweredInTheNext) {

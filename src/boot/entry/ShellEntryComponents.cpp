@@ -11,6 +11,7 @@
 #include "home/UIHomePageMain.h"
 #include "home/frame/HomeFrameComponents.h"
 #include "home/frame/TopbarScale.h"
+#include "home/page/HomeDressEnterBtn.h"
 #include "home/page/HomeTabBarBtn.h"
 #include "home/page/HomeTaskCell.h"
 #include "home/page/HomeTaskSkinCell.h"
@@ -53,6 +54,7 @@ void RegisterShellEntryComponents() {
     Engine::ComponentRegistry::Register<HomeTaskSkinCell>("HomeTaskSkinCell");
     Engine::ComponentRegistry::Register<HomeTaskCell>("HomeTaskCell");
     Engine::ComponentRegistry::Register<HomeTabBarBtn>("HomeTabBarBtn");
+    Engine::ComponentRegistry::Register<HomeDressEnterBtn>("HomeDressEnterBtn");
     Engine::ComponentRegistry::Register<TaskCell>("TaskCell");
     Engine::ComponentRegistry::Register<TaskDialog>("TaskDialog");
     Engine::ComponentRegistry::Register<TaskProgress>("TaskProgress");

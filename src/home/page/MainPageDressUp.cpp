@@ -13,6 +13,7 @@
 #include "home/page/HomeTabBarBtn.h"
 #include "home/page/HomeTaskCell.h"
 #include "home/page/MainPageUI.h"
+#include "makeover/CameraManager.h"
 #include "makeover/ChangeSectionType.h"
 #include "makeover/tasks/DressUpManager.h"
 #include "shell/constant/Constant.h"
@@ -72,7 +73,8 @@ void MainPageUI::ShowMainUI(bool show, bool needAnim, std::function<void()> comp
     };
     static constexpr Slide kSlides[] = {{"BottomMainPanel", true, -110}, {"BottomBar", true, -110},
                                         {"IAPArea", false, -75},         {"ValueArea", true, 65},
-                                        {"SettingBtn", false, 60},       {"RightArea", false, 70}};
+                                        {"SettingBtn", false, 60},       {"RightArea", false, 70},
+                                        {kDressViewArea, false, -75}};
     if (needAnim) {
         KillPanelSequence();
         panelSequence = Engine::Sequence::Create();
@@ -88,6 +90,9 @@ void MainPageUI::ShowMainUI(bool show, bool needAnim, std::function<void()> comp
     }
     // The skin view may have left the top bar with its diamonds only.
     for (const char* path : {kLifeCell, kDiamondCell, kCoinCell}) SetActiveAt(path, true);
+    // The face view stays chosen while the camera is on the face.
+    const int view = CameraManager::Instance() ? static_cast<int>(CameraManager::Instance()->ViewPort()) : 0;
+    SetDressUpViewState(view != kViewMakeUp && view != kViewFaceCloseUp);
     CheckTaskArrow();
 }
 

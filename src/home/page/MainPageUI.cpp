@@ -316,6 +316,7 @@ void MainPageUI::OnInit(const std::any& userData) {
     HomeVipEntrance::Bind(this);
     BindSkinView();
     BindDressUp();
+    BindDressViews();
     LocalizeLabels();
 }
 

@@ -120,8 +120,8 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     void ShowAddSliverAnim(int num);  // design name
 
     // Top-bar lift: item 0 life, 1 diamond, 2 coin; other items do nothing.
-    void HighlightTopBarItem(int sortingOrder, int itemIndex);
-    void RemoveHighlightTopBarItem(int index);
+    void HighlightTopBarItem(int sortingOrder, int itemIndex) override;
+    void RemoveHighlightTopBarItem(int index) override;
     void HighlightLiveAndDiamondBar(int sortingOrder) override;
     void RemoveHighlightOfLiveAndDiamondBar() override;
     // The order a lifted cell is drawn at; 0 while it is in place.
@@ -149,6 +149,24 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     void JoinShowAnim(Engine::Sequence& seq, const char* path, bool show, bool isVertical, float distance,
                       float duration);
     void KillPanelSequence();
+    // The Home mode's view buttons (the whole figure or the face) with a re-choose button beside
+    // the chosen one, and the dress entrance into the dress-up mode on the current tab.
+    static constexpr const char* kDressViewArea = "DressViewArea";
+    static constexpr const char* kDressEnterBtn = "DressViewArea/DressEnterBtn";
+    static constexpr const char* kClothViewBtn = "DressViewArea/clothViewBtn";
+    static constexpr const char* kFaceViewBtn = "DressViewArea/faceViewBtn";
+    static constexpr const char* kClothReselectBtn = "DressViewArea/clothReselectBtn";
+    static constexpr const char* kMakeUpReselectBtn = "DressViewArea/makeUpReselectBtn";
+    // [0] not chosen, [1] chosen
+    static constexpr const char* clothViewBtnSprites[2] = {"atlas/HomePage:ui_zjm_yuanDefault",
+                                                           "atlas/HomePage:ui_zjm_yuanHight"};  // design name
+    static constexpr const char* faceViewBtnSprites[2] = {"atlas/HomePage:ui_zjm_yuanDefault",
+                                                          "atlas/HomePage:ui_zjm_yuanHight"};  // design name
+    void ClickDressUpBtn();
+    void ClickMakeUpReselectBtn();
+    void OnClickClothView();
+    void OnClickFaceView();
+    void SetDressUpViewState(bool isCloth);
     // The dress-up mode: into it on its clothing tab, back home, the tabs.
     void ClickClothReselectBtn();
     void ClickBackToHomeBtn();
@@ -248,6 +266,7 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     static void MoveCamera(int view, Engine::Vector3 position);
     void BindSkinView();
     void BindDressUp();
+    void BindDressViews();
     Engine::Sequence panelSequence;  // design name
     void BindButtons();
     void LocalizeLabels();

@@ -16,10 +16,17 @@
 
 namespace DrelkGame {
 
-void NextStoryTipsDialog::ShowComingSoon() {
+void NextStoryTipsDialog::ShowComingSoon(bool newChapterOut) {
     auto data = std::make_shared<MessageDialogData>();
-    data->Title = HomeText::Localized("30057");
-    data->Content = HomeText::Localized("10255");
+    if (newChapterOut) {
+        data->Title = HomeText::Localized("10249");
+        data->Content = HomeText::Localized("10252");
+        data->ButtonText = HomeText::Localized("10251");
+        data->UseFirstPicture = true;
+    } else {
+        data->Title = HomeText::Localized("10253");
+        data->Content = HomeText::Localized("10255");
+    }
     UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ToBeContinueDialog, std::any(data), true, false);
 }
 

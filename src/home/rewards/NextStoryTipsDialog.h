@@ -23,8 +23,10 @@ class NextStoryTipsDialog : public BaseDialog {
     std::string CloseButton = "Panel/BtnClose";
     std::vector<std::string> contentSprites = {"atlas/Rewards:story_update", "atlas/Rewards:story_soon"};
 
-    // The coming-soon variant: no button, the second picture.
-    static void ShowComingSoon();
+    // The task list's coming-soon cell: with new chapters out in the store, the update variant (a
+    // button to the store page, the first picture); else the coming-soon one (no button, the
+    // second picture).
+    static void ShowComingSoon(bool newChapterOut = false);
 
     void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;

@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "framework/datatable/DataTableComponent.h"
 #include "makeover/wardrobe/WardrobeDialog.h"
 #include "match/PuzzleMatchManager.h"
+#include "player/lives/ILiveAndDiamondBar.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRCharmReward.h"
 #include "player/tables/DRWardrobe.h"
@@ -303,6 +305,41 @@ void CharmRewardDialog::OnOpen(const std::any& userData) {
         if (Engine::GameObject* go = Find("Panel/Skin"))
             if (auto* image = go->GetComponent<Engine::Image>())
                 image->SetSprite(AssetUtility::LoadSpriteSync("DressUp/" + r->SpriteName()));
+    StartCoroutine(HighlightTopBarLater());
+}
+
+namespace {
+ILiveAndDiamondBar* HomeTopBar() {
+    return dynamic_cast<ILiveAndDiamondBar*>(
+        UIExtension::GetUIForm(UIExtension::UI(), CharmRewardDialog::kMainPageUI));
+}
+constexpr int kDiamondCell = 1, kCoinCell = 2;
+}  // namespace
+
+Engine::Coroutine CharmRewardDialog::HighlightTopBarLater() {
+    co_await Engine::WaitForSeconds(0.2f);
+    if (gameObject()->activeInHierarchy()) HighlightTopBar();
+}
+
+void CharmRewardDialog::HighlightTopBar() {
+    ILiveAndDiamondBar* bar = HomeTopBar();
+    auto* canvas = gameObject()->GetComponent<Engine::Canvas>();
+    if (!bar || !canvas) return;
+    bar->HighlightTopBarItem(canvas->sortingOrder() + 1, kDiamondCell);
+    bar->HighlightTopBarItem(canvas->sortingOrder() + 1, kCoinCell);
+}
+
+void CharmRewardDialog::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
+    CharmFormBase::OnDepthChanged(uiGroupDepth, depthInUIGroup);
+    HighlightTopBar();
+}
+
+void CharmRewardDialog::OnClose(bool isShutdown, const std::any& userData) {
+    CharmFormBase::OnClose(isShutdown, userData);
+    if (ILiveAndDiamondBar* bar = HomeTopBar()) {
+        bar->RemoveHighlightTopBarItem(kDiamondCell);
+        bar->RemoveHighlightTopBarItem(kCoinCell);
+    }
 }
 
 void CharmRewardDialog::OnTapToContinue() {

@@ -124,9 +124,16 @@ class CharmRewardDialog : public CharmFormBase {
     // A tier's item flies from the dialog to the wardrobe's tab that holds it.
     void FlySkin(TrailPlayUI& trail);  // design name
 
+    // The home page's diamond and coin cells stand above the dialog while it shows (0.2 s after it
+    // opens, and again at once whenever its depth changes).
+    Engine::Coroutine HighlightTopBarLater();  // design name
+    void HighlightTopBar();
+
   protected:
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
+    void OnClose(bool isShutdown, const std::any& userData) override;
+    void OnDepthChanged(int uiGroupDepth, int depthInUIGroup) override;
 };
 
 class CharmTipsDialog : public CharmFormBase {

@@ -10,6 +10,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "story/StoryTalkUI.h"
 #include "story/phone/StoryPhoneSprites.h"
 #include "ui/layout/TextSizeUtility.h"
 #include "ui/richtext/ShowOffEmoji.h"
@@ -62,12 +63,21 @@ void StoryLiveStreamUI::Awake() {
 
 void StoryLiveStreamUI::OnDestroy() {
     m_Slide.Kill();
+    if (m_MovedColumn) Engine::Object::Destroy(m_MovedColumn.get());
 }
 
 void StoryLiveStreamUI::OnInit(const StoryPendant* data, StoryTalkUI* owner) {
     StoryPendantUI::OnInit(data, owner);
-    // Behind the talk's own pieces, so its lines still show over the stream.
+    // Behind the talk's own pieces, so its lines still show over the stream; the comments go
+    // between the characters and the dialog box, so no one stands in front of them.
     transform()->SetAsFirstSibling();
+    Engine::Transform* column = m_BulletParent ? m_BulletParent->parent() : nullptr;
+    Engine::Transform* dialog = owner ? owner->transform()->Find(owner->dialogUI) : nullptr;
+    if (column && dialog && dialog->parent() && !m_MovedColumn) {
+        column->SetParent(dialog->parent(), true);
+        column->SetSiblingIndex(dialog->GetSiblingIndex());
+        m_MovedColumn = column->gameObject();
+    }
     m_Data = dynamic_cast<const StoryLiveStreaming*>(data);
     if (!m_Data) {
         Engine::Log::Error("Live Stream数据为空，或者格式错误");
@@ -89,6 +99,25 @@ void StoryLiveStreamUI::OnInit(const StoryPendant* data, StoryTalkUI* owner) {
     m_BulletStarted = false;
     for (Engine::GameObject* go : m_Queue) Engine::Object::Destroy(go);
     m_Queue.clear();
+}
+
+void StoryLiveStreamUI::HideBulletsThatDoNotFit() {
+    auto* column = m_BulletParent ? dynamic_cast<Engine::RectTransform*>(m_BulletParent->parent()) : nullptr;
+    if (!column) return;
+    auto* layout = m_BulletParent->gameObject()->GetComponent<Engine::VerticalLayoutGroup>();
+    const float spacing = layout ? layout->spacing() : 0;
+    const float room = column->rect().height;
+    float used = 0;
+    bool full = false;
+    // Newest first: the newest always shows; an older one only while it fits whole.
+    for (auto it = m_Queue.rbegin(); it != m_Queue.rend(); ++it) {
+        // The height the column's layout gives it.
+        auto* item = dynamic_cast<Engine::RectTransform*>((*it)->transform());
+        const float h = (item ? item->rect().height : 0) + (it == m_Queue.rbegin() ? 0 : spacing);
+        full = full || (it != m_Queue.rbegin() && used + h > room);
+        if (!full) used += h;
+        (*it)->SetActive(!full);
+    }
 }
 
 void StoryLiveStreamUI::OnEnterTalk(const StoryTalk* /*talk*/) {
@@ -127,6 +156,7 @@ void StoryLiveStreamUI::AddBullet(bool anim) {
         Engine::Object::Destroy(m_Queue.front());
         m_Queue.pop_front();
     }
+    HideBulletsThatDoNotFit();
     if (anim && ui) {
         auto* layout = m_BulletParent->gameObject()->GetComponent<Engine::VerticalLayoutGroup>();
         float spacing = layout ? layout->spacing() : 0;

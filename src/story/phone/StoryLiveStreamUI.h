@@ -2,6 +2,8 @@
 // The live stream overlay: the streamer's picture, name and watcher count, and a column of
 // comments. Each talk it lives through has its own comment list; the first talk opens with a
 // burst of five, then one more slides in every 2 s. It goes after the talk of its last list.
+// The comment column is drawn over the talk's characters (under its dialog box), and shows only
+// whole comments: the oldest that no longer fit are hidden until they leave the queue.
 #include <deque>
 #include <string>
 
@@ -59,6 +61,8 @@ class StoryLiveStreamUI : public StoryPendantUI {
     void OnEnterTalk(const StoryTalk* talk) override;
     void OnLeaveTalk(const StoryTalk* talk) override;
     void AddBullet(bool anim);
+    // The column's visible comments, after the oldest that do not fit are hidden.
+    void HideBulletsThatDoNotFit();
 
     const std::deque<Engine::GameObject*>& bulletQueue() const { return m_Queue; }  // design name
 
@@ -66,6 +70,8 @@ class StoryLiveStreamUI : public StoryPendantUI {
     Engine::Coroutine BulletRoutine();
 
     Engine::RectTransform* m_BulletParent = nullptr;
+    // The masked column around the list, moved into the talk's stage; it goes with the stream.
+    Engine::Ref<Engine::GameObject> m_MovedColumn;
     Engine::GameObject* m_BulletTemplate = nullptr;
     const StoryLiveStreaming* m_Data = nullptr;
     const std::vector<StoryBulletScreen>* m_CurBullets = nullptr;
