@@ -160,9 +160,8 @@ void MainPageUI::OnTaskFeedbackDone() {
             composer->MeditateAniamtionCompletion();
     ShowCurrentModeUI(true);
     // The home background experiment's second group puts the camera back after each show.
-    constexpr int kHomeBgExp2 = 2;
     if (DressUpManager::Instance().IsStoryLine1() &&
-        static_cast<int>(ABExperimentManager::GetStoryLineHomeBgGroup()) == kHomeBgExp2)
+        ABExperimentManager::Instance().GetStoryLineHomeBgGroup() == ABExperimentGroup::Exp_2)
         if (CameraManager* camera = CameraManager::Instance()) camera->ResetView();
     if (!skinViewFromRightBar)
         FlyTaskProgressParticle();

@@ -44,6 +44,7 @@
 #include "shop/vip/CurrencyHelpDialogs.h"
 #include "story/StoryLineManager.h"
 #include "story/directory/StoryDirOpenParams.h"
+#include "tracking/FBRemoteConfigManager.h"
 #include "tracking/GameEventTracker.h"
 #include "ui/UIManager.h"
 #include "ui/effects/EffectMoveManager.h"
@@ -437,8 +438,9 @@ void TaskDialog::OpenLevelGoalDialog() {
 }
 
 void TaskDialog::ShowComingSoon() {
-    NextStoryTipsDialog::ShowComingSoon();
-    GameEventTracker::TrackChapterComingSoon();
+    const bool newChapterOut = FBRemoteConfigManager::Instance()->NewChapterHasUpadated();
+    NextStoryTipsDialog::ShowComingSoon(newChapterOut);
+    if (!newChapterOut) GameEventTracker::TrackChapterComingSoon();
 }
 
 void TaskDialog::OnClickCloseBtn() {
