@@ -146,7 +146,7 @@ TEST_F(TileHudTemplateTest, AnIdlePlayerWithoutBoostersAndANearlyFullBarGetsTheB
         scene->playLevel = c.level;
         scene->balloonAllowed = true;
         Seconds(6.2);
-        EXPECT_EQ(gift->isPlaying(), c.balloon) << c.barTiles;
+        EXPECT_EQ(gift->isFlying(), c.balloon) << c.barTiles;
         EXPECT_EQ(scene->balloonAllowed, !c.balloon);
     }
 }

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "ads/AdManager.h"
-#include "ads/InterstitialAdPolicy.h"
+#include "boot/entry/AdsHooksSetup.h"
 #include "boot/procedure/ProcedureBase.h"
 #include "events/CoinRushManager.h"
 #include "events/PiggyBankManager.h"
@@ -152,6 +152,7 @@ void ConnectTracker() {
 
 void RegisterAreaHooks() {
     ConnectTracker();
+    ConnectAds();
     ConnectContinuePages();
     static const GameLevelProgress progress;
     ILevelProgress::Register(&progress);
@@ -200,7 +201,6 @@ void RegisterAreaHooks() {
         return GlobalVipDataManager::Instance().GetTodayFreeSlotRemainCount(sliver);
     };
     board.useVipFreeSlot = [] { GlobalVipDataManager::Instance().AddTodayFreeSlotUseCount(); };
-    InterstitialAdPolicy::noInterstitials = [] { return GlobalVipDataManager::Instance().NoAdEnable(); };
     strategy.hasOldVip = [] { return GlobalVipDataManager::Instance().HasOldVip(); };
     strategy.hasActiveGoldVip = [] { return GlobalVipDataManager::Instance().HasActiveGoldVip(); };
     MixAndMatchSkinBaseManager::SetMakeUpSteps(&MakeUpSteps::Get());
