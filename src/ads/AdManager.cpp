@@ -49,10 +49,10 @@ std::string RevenueText(double revenue) {
 AdManager::AdManager() : StartTime(DateTime::Now()) {}
 
 AdManager::~AdManager() {
-    // The service may outlive the manager: nothing of it reaches this object any more.
+    // The service may outlive the manager, or be gone already at the end of the run: nothing of it
+    // is touched; its handlers and the timed reloads see the flag and do nothing from now on.
     *m_Alive = false;
-    Unsubscribe();
-    Services::Deliveries::CancelOwner(this);
+    m_Unsubscribe.clear();
     if (IRewardedAds::Current() == this) IRewardedAds::Install(nullptr);
 }
 
@@ -62,9 +62,11 @@ Services::AdMediation* AdManager::Service() const {
 
 void AdManager::Init() {
     IRewardedAds::Install(this);
-    // A service replaced since the start (tests, tools) is started again.
+    // A service replaced since the start (tests, tools) is started again; the old one may be gone.
     if (m_SubscribedTo && m_SubscribedTo != Service()) {
-        Unsubscribe();
+        m_Unsubscribe.clear();
+        m_SubscribedTo = nullptr;
+        Services::Deliveries::CancelOwner(this);
         isInitAdManager = false;
     }
     InitAdManager();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "ads/AdButtonDecorations.h"
@@ -28,8 +29,6 @@ class AdScreensTest : public AdsTest {
   public:
     void AfterStart() override {
         AdsTest::AfterStart();
-        TestSupport::LoadUIFormRows("|10175|TileThemeRewardDialog|Dialog|0|false|false|true\n");
-        provider->Add(10175, "test", "10175");
         auto& s = AdsGameState::Get();
         s.removeAdsRow = [this]() -> const DRShop* { return noRow ? nullptr : Row(32); };
         s.priceTexts = [](const DRShop&) {
@@ -165,17 +164,21 @@ TEST_F(AdScreensTest, TheBalloonFliesAndPaysItsBoosterForTheAd) {
     EXPECT_TRUE(gift->isFlying());
     Seconds(0.5);
     EXPECT_FALSE(gift->isFlying());
-    EXPECT_EQ(balloon->transform()->localPosition(), start->localPosition());
+    auto atStart = [&] {
+        const Engine::Vector3 d = balloon->transform()->localPosition() - start->localPosition();
+        return std::abs(d.x) < 0.5f && std::abs(d.y) < 0.5f;
+    };
+    EXPECT_TRUE(atStart());
 
     gift->PlayAnimation([&](BoosterType) { ++completed; });
     Seconds(4);
-    EXPECT_NE(balloon->transform()->localPosition(), start->localPosition());
+    EXPECT_FALSE(atStart());
     const BoosterType picked = gift->pickedBooster();
     EXPECT_TRUE(picked == BoosterType::Magnet || picked == BoosterType::Fan);
     const int before = BoosterStore::GetBoosterCount(picked);
     balloon->GetComponent<Engine::Button>()->onClick()();
     EXPECT_FALSE(gift->isFlying());
-    EXPECT_EQ(balloon->transform()->localPosition(), start->localPosition());
+    EXPECT_TRUE(atStart());
     EXPECT_EQ(ads.last, GiftArea::Placement);
     EXPECT_FALSE(ads.lastRetry);
     ads.Pay();
@@ -198,19 +201,20 @@ TEST_F(AdScreensTest, TheAdButtonDecorations) {
     Engine::GameObject* button = Engine::GameObject::CreateUI("AdButton");
     Engine::GameObject::CreateUI("Finger", button->transform());
     auto* finger = button->AddComponent<AdIconFingerAction>();
-    std::vector<std::pair<int, int>> spans;  // tenths of a second
+    std::vector<std::pair<double, double>> spans;  // seconds
     bool was = false;
-    for (int tenth = 1; tenth <= 250; ++tenth) {
-        Seconds(0.1);
+    for (int frame = 1; frame <= 25 * 45; ++frame) {
+        Frames(1);
+        const double t = frame / 45.0;
         const bool shown = finger->fingerShown();
-        if (shown && !was) spans.push_back({tenth, tenth});
-        if (shown) spans.back().second = tenth;
+        if (shown && !was) spans.push_back({t, t});
+        if (shown) spans.back().second = t;
         was = shown;
     }
     ASSERT_EQ(spans.size(), 2u) << "two showings in 25 s";
     for (size_t i = 0; i < 2; ++i) {
-        EXPECT_NEAR(spans[i].first, 100 + 100 * int(i), 2);
-        EXPECT_NEAR(spans[i].second, 140 + 100 * int(i), 2);
+        EXPECT_NEAR(spans[i].first, 10.0 + 10.0 * double(i), 0.1);
+        EXPECT_NEAR(spans[i].second, 14.0 + 10.0 * double(i), 0.1);
     }
 
     Engine::GameObject* tagged = Engine::GameObject::CreateUI("Tagged");

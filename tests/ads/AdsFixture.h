@@ -92,7 +92,8 @@ class AdsTest : public PlayerUiTest {
             "|10171|RemoveADSOfferDialog|Dialog|0|false|false|true\n"
             "|10063|InterAdGuideDialog|Dialog|0|false|false|true\n"
             "|10173|TileThemeDialog|Dialog|0|false|false|true\n"
-            "|10174|TileThemePreviewDialog|Dialog|0|false|false|true\n");
+            "|10174|TileThemePreviewDialog|Dialog|0|false|false|true\n"
+            "|10175|TileThemeRewardDialog|Dialog|0|false|false|true\n");
         provider->Add(kToast, "test", "10009");
         provider->Add(kLoading, "ui", "LoadingUI");
         provider->Add(kGuide, "ui", "FirstInterAdGuideDialog");
@@ -100,6 +101,7 @@ class AdsTest : public PlayerUiTest {
         provider->Add(kInterGuide, "ui", "InterAdGuideDialog");
         provider->Add(10173, "test", "10173");
         provider->Add(10174, "test", "10174");
+        provider->Add(10175, "test", "10175");
     }
 
     DrelkGame::AdManager& Ads() { return DrelkGame::AdManager::Instance(); }

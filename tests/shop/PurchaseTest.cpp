@@ -361,6 +361,7 @@ TEST_F(PurchaseTest, RemoveAdsBoughtStaysBoughtAndNoBoosterPackCountsAsIt) {
     const DRShop* row = Shop().GetRemoveAdsRow();
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->Id(), IAPShopListDataManager::kRemoveAdsId);
+    const std::string product = row->PurchaseId();  // the table is read again at each start
     EXPECT_FALSE(Shop().HasBoughtRemoveAds());
     Heard heard;
     ASSERT_TRUE(Buy("com.drelk.tiles.gloves_3", heard));
@@ -368,7 +369,7 @@ TEST_F(PurchaseTest, RemoveAdsBoughtStaysBoughtAndNoBoosterPackCountsAsIt) {
     ASSERT_EQ(heard.rewarded.size(), 1u);
     EXPECT_EQ(Shop().GetPurchaseCount(16), 1);
     EXPECT_FALSE(Shop().HasBoughtRemoveAds()) << "a booster pack under id 16 is not remove-ads";
-    ASSERT_TRUE(Buy(row->PurchaseId(), heard));
+    ASSERT_TRUE(Buy(product, heard));
     Seconds(2.0);
     EXPECT_TRUE(Shop().HasBoughtRemoveAds());
     KillAndRestartShop();
@@ -377,11 +378,12 @@ TEST_F(PurchaseTest, RemoveAdsBoughtStaysBoughtAndNoBoosterPackCountsAsIt) {
     // An older save: the purchase record under the row's old id, the order in the ledger.
     StopShop();
     Engine::Preferences::DeleteKey("SHOP_INFO");
-    Settings().SetObject(IAPManager::kLedgerSetting,
-                         nlohmann::json{{"order-old", {{"productId", row->PurchaseId()}, {"time", 1}}}});
+    Settings().SetString(IAPManager::kLedgerSetting,
+                         R"({"order-old": {"productId": ")" + product + R"(", "time": 1}})");
     Engine::Preferences::SetString("SHOP_INFO",
                                    R"({"16": {"id": 16, "purchaseCount": 1, "todayPurchaseCount": 0}})");
     Settings().Save();
+    Engine::Preferences::Save();
     KillAndRestart();
     LoadShopTable(std::string(DRELK_DATA) + "/tables/Shop.txt");
     StartShop();
