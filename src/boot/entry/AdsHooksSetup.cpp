@@ -2,17 +2,37 @@
 
 #include <memory>
 
+#include "ads/AdManager.h"
 #include "ads/AdsGameState.h"
+#include "ads/BannerAdConfigModel.h"
+#include "player/model/AdInterConfigModel.h"
+#include "player/proxy/InterAdProxy.h"
+#include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIFormType.h"
 #include "shop/GlobalVipDataManager.h"
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "themes/TileThemeRewardData.h"
+#include "tracking/FBRemoteConfigManager.h"
 
 namespace DrelkGame {
 
 void ConnectAds() {
+    // The fetched remote values: parsed here, kept for a proxy made later, applied at once.
+    FBRemoteConfigManager::ApplyInterAdConfig = [](const std::string& text) {
+        std::optional<AdInterConfigModel> model = AdInterConfigModel::Parse(text);
+        if (!model) return false;
+        AdInterConfigModel::Latest() = *model;
+        if (auto proxy = ProxyManager::InterAdProxy()) proxy->ApplyRemoteConfig(*model);
+        return true;
+    };
+    FBRemoteConfigManager::ApplyBannerAdConfig = [](const std::string& text) {
+        std::optional<BannerAdConfigModel> model = BannerAdConfigModel::Parse(text);
+        if (!model) return false;
+        AdManager::Instance().UpdateBannerInfo(*model);
+        return true;
+    };
     AdsGameState& s = AdsGameState::Get();
     s.removeAdsBought = [] { return IAPShopListDataManager::Instance().HasBoughtRemoveAds(); };
     s.vipNoAds = [] { return GlobalVipDataManager::Instance().NoAdEnable(); };

@@ -6,6 +6,7 @@
 
 #include "ads/AdManager.h"
 #include "boot/entry/AdsHooksSetup.h"
+#include "boot/entry/RemoteConfigHooks.h"
 #include "boot/procedure/ProcedureBase.h"
 #include "events/CoinRushManager.h"
 #include "events/PiggyBankManager.h"
@@ -153,6 +154,7 @@ void ConnectTracker() {
 void RegisterAreaHooks() {
     ConnectTracker();
     ConnectAds();
+    ConnectRemoteConfig();
     ConnectContinuePages();
     static const GameLevelProgress progress;
     ILevelProgress::Register(&progress);
