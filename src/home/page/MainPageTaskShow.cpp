@@ -168,6 +168,7 @@ void MainPageUI::OnTaskFeedbackDone() {
     else
         RefreshTaskProgress();
     DressUpManager::Instance().CheckNeedSwitchTaskList(true, true);
+    CheckNewPlayerGuide();
 }
 
 void MainPageUI::FlyTaskProgressParticle() {
