@@ -29,6 +29,7 @@
 #include "story/phone/StoryDebugCommands.h"
 #include "themes/ThemeDebugCommands.h"
 
+#include "events/luckyspin/LuckyDebugCommands.h"
 #include "story/directory/StoryDirectoryDebugCommands.h"
 
 namespace DrelkGame {
@@ -66,6 +67,7 @@ void InstallDriverHooks() {
         if (MakeoverDebugCommands::Handle(command, reply)) return true;
         if (DecorationDebugCommands::Handle(command, reply)) return true;
         if (HomeDebugCommands::Handle(command, reply)) return true;
+        if (LuckyDebugCommands::Handle(command, reply)) return true;
         if (FrameTimeCommand::Handle(command, reply)) return true;
         if (StoryDebugCommands::Handle(command, reply)) return true;
         if (StoryDirectoryDebugCommands::Handle(command, reply)) return true;

@@ -30,6 +30,8 @@
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
+#include "events/luckychest/LuckyChestComponents.h"
+#include "events/luckyspin/LuckySpinComponents.h"
 #include "foundations/io/FileLogHelper.h"
 #include "foundations/io/LogSecretFilter.h"
 #include "foundations/resource/CsvConfigHelper.h"
@@ -95,6 +97,8 @@ void RegisterGameComponents() {
     RegisterMatchBoardComponents();
     RegisterThemeComponents();
     RegisterShopComponents();
+    RegisterLuckyChestComponents();
+    RegisterLuckySpinComponents();
     RegisterAreaHooks();
 }
 
