@@ -126,8 +126,21 @@ void LuckySpinDialog::OnOpen(const std::any& userData) {
     Show(kThemeIcon, !themes.FullTile());
     LuckySpinManager::Instance().Reward = {};
     RefreshWheel();
+    RefreshTopBar();
     if (auto* text = Obj(kThemeProgress) ? Obj(kThemeProgress)->GetComponent<Engine::Text>() : nullptr)
         text->SetText(themes.TileStr());
+}
+
+void LuckySpinDialog::RefreshTopBar() {
+    auto user = ProxyManager::userProxy();
+    if (!user) return;
+    auto set = [this](const char* path, int value) {
+        if (Engine::GameObject* go = Obj(path))
+            if (auto* text = go->GetComponent<Engine::Text>()) text->SetText(std::to_string(value));
+    };
+    set("Panel/TopBar/Coin/Num", user->Model().CoinCount);
+    set("Panel/TopBar/Diamond/Num", user->Model().DiamondCount);
+    set("Panel/TopBar/Life/Num", user->Model().LiveCount);
 }
 
 void LuckySpinDialog::RefreshWheel() {
@@ -179,6 +192,7 @@ void LuckySpinDialog::OnClickSpin() {
         return;
     }
     GameEventTracker::TrackDiamondUse(LuckySpinManager::Source, manager.SPIN_COST_DIAMOND_COUNT);
+    RefreshTopBar();
 }
 
 void LuckySpinDialog::OnResponseSpin(int index) {
@@ -283,7 +297,9 @@ void LuckySpinDialog::GetReward(bool fromAd) {
     auto landed = [alive, self, fromAd](int eventId) {
         return [alive, self, fromAd, eventId] {
             EventManager::Instance().NotifyEvent(eventId, {});
-            if (!alive.expired() && self && fromAd) self->SilverTip();
+            if (alive.expired() || !self) return;
+            self->RefreshTopBar();
+            if (fromAd) self->SilverTip();
         };
     };
     if (prize.rewardID == LuckySpinManager::TileItemId) {

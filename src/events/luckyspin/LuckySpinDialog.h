@@ -70,6 +70,7 @@ class LuckySpinDialog : public BaseDialog {
     Engine::GameObject* Obj(const std::string& path) const;
     void Show(const std::string& path, bool on) const;
     void RefreshWheel();
+    void RefreshTopBar();
     void OnResponseSpin(int index);
     Engine::Coroutine StartSpin();
     void SpinOver();
