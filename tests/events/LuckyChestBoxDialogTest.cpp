@@ -9,7 +9,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "events/luckychest/LuckyChestBoxDialog.h"
 #include "events/luckychest/LuckyChestComponents.h"
-#include "home/ShippedDialogFixture.h"
+#include "support/ShippedDialogFixture.h"
 #include "match/dialogs/LevelDialogServices.h"
 #include "ui/UiComponents.h"
 #include "ui/effects/TrailPlayUI.h"

@@ -7,7 +7,7 @@
 #include "events/luckyspin/LuckySpinComponents.h"
 #include "events/luckyspin/LuckySpinDialog.h"
 #include "events/luckyspin/LuckySpinManager.h"
-#include "home/ShippedDialogFixture.h"
+#include "support/ShippedDialogFixture.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/dialogs/LevelDialogServices.h"
 #include "themes/TileThemeManager.h"

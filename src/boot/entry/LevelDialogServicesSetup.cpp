@@ -8,6 +8,7 @@
 #include "events/VelmoraSeasonManager.h"
 #include "events/luckychest/LuckyChestBoxDialogData.h"
 #include "events/luckyspin/LuckySpinManager.h"
+#include "events/treasure/EndlessTreasureManager.h"
 #include "match/dialogs/LevelDialogServices.h"
 #include "player/tables/DRShop.h"
 #include "shell/ui/UIExtension.h"
@@ -15,6 +16,7 @@
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/ShopOpenParams.h"
+#include "shop/ShopRowEffects.h"
 
 namespace DrelkGame {
 
@@ -68,6 +70,9 @@ void ConnectLevelDialogServices() {
     s.luckySpinNeedsAutoOpen = [] { return LuckySpinManager::Instance().NeedAutoOpen(); };
     s.luckySpinShowWhenHome = [] { LuckySpinManager::Instance().SetAutoShowSpinDialogWhenToHome(true); };
     s.setOopsRewardCount = [](int coins) { OopsManage::Instance().SetOopsRewardCount(coins); };
+    // The endless treasure's bought packs take their chain step in the purchase's grant.
+    for (int shopId : {44, 45, 46})
+        SetShopRowEffect(shopId, [shopId] { EndlessTreasureManager::Instance()->OnPackPurchased(shopId); });
     s.openLuckyChest = [](int levelPosition, std::function<void()> closed) {
         auto data = std::make_shared<LuckyChestBoxDialogData>();
         data->levelPosition = levelPosition;
