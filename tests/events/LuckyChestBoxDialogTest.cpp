@@ -9,8 +9,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "events/luckychest/LuckyChestBoxDialog.h"
 #include "events/luckychest/LuckyChestComponents.h"
-#include "support/ShippedDialogFixture.h"
 #include "match/dialogs/LevelDialogServices.h"
+#include "support/ShippedDialogFixture.h"
 #include "ui/UiComponents.h"
 #include "ui/effects/TrailPlayUI.h"
 
