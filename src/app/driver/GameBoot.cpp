@@ -30,6 +30,7 @@
 #include "themes/ThemeDebugCommands.h"
 
 #include "events/luckyspin/LuckyDebugCommands.h"
+#include "events/treasure/TreasureDebugCommands.h"
 #include "story/directory/StoryDirectoryDebugCommands.h"
 
 namespace DrelkGame {
@@ -68,6 +69,7 @@ void InstallDriverHooks() {
         if (DecorationDebugCommands::Handle(command, reply)) return true;
         if (HomeDebugCommands::Handle(command, reply)) return true;
         if (LuckyDebugCommands::Handle(command, reply)) return true;
+        if (TreasureDebugCommands::Handle(command, reply)) return true;
         if (FrameTimeCommand::Handle(command, reply)) return true;
         if (StoryDebugCommands::Handle(command, reply)) return true;
         if (StoryDirectoryDebugCommands::Handle(command, reply)) return true;

@@ -32,6 +32,7 @@
 #include "engine/ui/Canvas.h"
 #include "events/luckychest/LuckyChestComponents.h"
 #include "events/luckyspin/LuckySpinComponents.h"
+#include "events/treasure/EndlessTreasureComponents.h"
 #include "foundations/io/FileLogHelper.h"
 #include "foundations/io/LogSecretFilter.h"
 #include "foundations/resource/CsvConfigHelper.h"
@@ -99,6 +100,7 @@ void RegisterGameComponents() {
     RegisterShopComponents();
     RegisterLuckyChestComponents();
     RegisterLuckySpinComponents();
+    RegisterEndlessTreasureComponents();
     RegisterAreaHooks();
 }
 

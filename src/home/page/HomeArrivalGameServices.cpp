@@ -2,6 +2,7 @@
 // yet answer "off" through the defaults of HomeArrivalServices; a popup whose form does not ship
 // yet is skipped with a log line rather than queued for ever.
 #include "engine/log/Log.h"
+#include "events/treasure/EndlessTreasureManager.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/core/Components.h"
 #include "framework/resource/ResourceComponent.h"
@@ -122,6 +123,15 @@ class GameArrivalServices : public HomeArrivalServices {
     }
     void StopNewPlayerGiftCountDown() override {
         if (NewPlayerGiftManager* gift = NewPlayerGiftManager::Instance()) gift->Kill();
+    }
+
+    bool EndlessTreasureDayFirstOpen() override {
+        return EndlessTreasureManager::Instance()->CheckDayFirstOpen();
+    }
+    // In this order: the finish-level day is spent only when a free pack waits.
+    bool EndlessTreasureFreeRewardAfterLevel() override {
+        EndlessTreasureManager& treasure = *EndlessTreasureManager::Instance();
+        return treasure.HasFreeReward() && treasure.CheckDayFinshLevelFirst();
     }
 
     bool VipEnabled() override { return GlobalVipDataManager::Instance().Enable(); }

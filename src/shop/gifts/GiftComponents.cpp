@@ -5,7 +5,7 @@
 #include "shop/gifts/DiscountStoreDialog.h"
 #include "shop/gifts/DiscountStoreDlgPanel.h"
 #include "shop/gifts/GiftEntrances.h"
-#include "shop/gifts/GiftPackIcon.h"
+#include "ui/layout/GiftPackIcon.h"
 #include "shop/gifts/NewPlayerGiftDialog.h"
 #include "shop/gifts/NewPlayerGiftDlgPanel.h"
 
