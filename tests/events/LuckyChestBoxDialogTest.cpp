@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "ads/AdManager.h"
 #include "engine/ui/LayoutGroup.h"
+#include "events/FakeRewardedAds.h"
 #include "events/luckychest/LuckyChestBoxDialog.h"
 #include "events/luckychest/LuckyChestComponents.h"
 #include "match/dialogs/LevelDialogServices.h"
@@ -27,12 +27,8 @@ class LuckyChestBoxDialogTest : public ShippedDialogTest {
         RegisterUiComponents();
         RegisterLuckyChestComponents();
         ShippedDialogTest::SetUp();
-        AdManager::Instance().rewardedAdPlayer = [this](const std::string& placement) {
-            adsShown.push_back(placement);
-        };
     }
     void TearDown() override {
-        AdManager::DestroyInstance();
         LevelDialogServices::Get().Clear();
         ShippedDialogTest::TearDown();
     }
@@ -74,7 +70,7 @@ class LuckyChestBoxDialogTest : public ShippedDialogTest {
 
     bool vip = false;
     int closed = 0;
-    std::vector<std::string> adsShown;
+    FakeRewardedAds ads;
 };
 
 TEST_F(LuckyChestBoxDialogTest, TheClaimPaysTheFreeCoinsAtTheTapAndAKillMidFlightKeepsThem) {
@@ -114,15 +110,15 @@ TEST_F(LuckyChestBoxDialogTest, TheAdUnlocksTheBonusOnceAndALateRewardPaysNothin
     OpenTheChest();
     EXPECT_TRUE(Shown("Panel/Bottom/BtnUnlock/Row/Ad"));
     Dialog()->ClickUnlockBonus();
-    ASSERT_EQ(adsShown, std::vector<std::string>{LuckyChestBoxDialog::AdPlacement});
+    ASSERT_EQ(ads.shown, std::vector<std::string>{LuckyChestBoxDialog::AdPlacement});
     EXPECT_EQ(Model().CoinCount, coins);  // nothing before the ad pays
-    AdManager::Instance().DeliverReward(LuckyChestBoxDialog::AdPlacement);
+    ads.Pay(LuckyChestBoxDialog::AdPlacement);
     EXPECT_EQ(Model().CoinCount, coins + 150);
     EXPECT_EQ(Tracked(LuckyChestBoxDialog::FreeSource), 1);
     EXPECT_EQ(Tracked(LuckyChestBoxDialog::BonusSource), 1);
     ASSERT_NE(Dialog(), nullptr);
     Dialog()->ClickClaim();
-    AdManager::Instance().DeliverReward(LuckyChestBoxDialog::AdPlacement);
+    ads.Pay(LuckyChestBoxDialog::AdPlacement);
     EXPECT_EQ(Model().CoinCount, coins + 150);
     KillAndRestart();
     EXPECT_EQ(Model().CoinCount, coins + 150);
@@ -147,7 +143,7 @@ TEST_F(LuckyChestBoxDialogTest, AVipMemberUnlocksWithoutAnAdAndABoughtMembership
     const int coins = Model().CoinCount;
     OpenTheChest();
     Dialog()->ClickUnlockBonus();
-    EXPECT_TRUE(adsShown.empty());
+    EXPECT_TRUE(ads.shown.empty());
     EXPECT_EQ(Model().CoinCount, coins + 150);
     Seconds(5);
     EXPECT_EQ(closed, 1);

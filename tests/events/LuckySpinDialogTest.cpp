@@ -3,7 +3,7 @@
 // ad twice, or plainly by a close; too few diamonds open the shop.
 #include <gtest/gtest.h>
 
-#include "ads/AdManager.h"
+#include "events/FakeRewardedAds.h"
 #include "events/luckyspin/LuckySpinComponents.h"
 #include "events/luckyspin/LuckySpinDialog.h"
 #include "events/luckyspin/LuckySpinManager.h"
@@ -27,12 +27,8 @@ class LuckySpinDialogTest : public ShippedDialogTest {
         RegisterUiComponents();
         RegisterLuckySpinComponents();
         ShippedDialogTest::SetUp();
-        AdManager::Instance().rewardedAdPlayer = [this](const std::string& placement) {
-            adsShown.push_back(placement);
-        };
     }
     void TearDown() override {
-        AdManager::DestroyInstance();
         LevelDialogServices::Get().Clear();
         LuckySpinManager::DestroyInstance();
         TileThemeManager::DestroyInstance();
@@ -64,7 +60,7 @@ class LuckySpinDialogTest : public ShippedDialogTest {
         ASSERT_TRUE(Dialog()->ShowsResult());
     }
 
-    std::vector<std::string> adsShown;
+    FakeRewardedAds ads;
     std::vector<int> shopSources;
 };
 
@@ -94,8 +90,8 @@ TEST_F(LuckySpinDialogTest, TheAdDoublesTheCoinsAndAClosePaysAPrizeLeftShownPlai
     ASSERT_NE(Open(), nullptr);
     SpinToTheEnd();  // 200 coins
     Dialog()->OnDoubleCollectClick();
-    ASSERT_EQ(adsShown, std::vector<std::string>{LuckySpinDialog::AdPlacement});
-    AdManager::Instance().DeliverReward(LuckySpinDialog::AdPlacement);
+    ASSERT_EQ(ads.shown, std::vector<std::string>{LuckySpinDialog::AdPlacement});
+    ads.Pay(LuckySpinDialog::AdPlacement);
     EXPECT_EQ(Model().CoinCount, coins + 400);
 
     Seconds(2);

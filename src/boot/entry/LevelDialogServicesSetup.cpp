@@ -1,13 +1,13 @@
 #include "boot/entry/LevelDialogServicesSetup.h"
 
 #include "events/CoinRushManager.h"
-#include "events/OopsManage.h"
 #include "events/PiggyBankManager.h"
 #include "events/StreakWinManager.h"
 #include "events/TileCollectManager.h"
 #include "events/VelmoraSeasonManager.h"
 #include "events/luckychest/LuckyChestBoxDialogData.h"
 #include "events/luckyspin/LuckySpinManager.h"
+#include "events/oops/OopsManage.h"
 #include "events/treasure/EndlessTreasureManager.h"
 #include "match/dialogs/LevelDialogServices.h"
 #include "player/tables/DRShop.h"
@@ -69,7 +69,7 @@ void ConnectLevelDialogServices() {
     s.coinRushCheckShow = [] { return CoinRushManager::Instance().CheckShowDialog(true); };
     s.luckySpinNeedsAutoOpen = [] { return LuckySpinManager::Instance().NeedAutoOpen(); };
     s.luckySpinShowWhenHome = [] { LuckySpinManager::Instance().SetAutoShowSpinDialogWhenToHome(true); };
-    s.setOopsRewardCount = [](int coins) { OopsManage::Instance().SetOopsRewardCount(coins); };
+    s.setOopsRewardCount = [](int coins) { OopsManage::Instance()->SetOopsRewardCount(coins); };
     // The endless treasure's bought packs take their chain step in the purchase's grant.
     for (int shopId : {44, 45, 46})
         SetShopRowEffect(shopId, [shopId] { EndlessTreasureManager::Instance()->OnPackPurchased(shopId); });

@@ -1,6 +1,5 @@
 #include "events/luckychest/LuckyChestBoxDialog.h"
 
-#include "ads/AdManager.h"
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -13,6 +12,7 @@
 #include "foundations/constant/Constant.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/dialogs/LevelDialogServices.h"
+#include "player/lives/IRewardedAds.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/event/EventManager.h"
 #include "shell/proxy/ProgressSave.h"
@@ -106,7 +106,7 @@ void LuckyChestBoxDialog::OnDisable() {
 
 void LuckyChestBoxDialog::OnDestroy() {
     *m_Alive = false;
-    AdManager::Instance().ClearRewardCallback(AdPlacement);
+    if (IRewardedAds* ads = IRewardedAds::Current()) ads->ClearRewardCallback(AdPlacement);
     BaseDialog::OnDestroy();
 }
 
@@ -251,9 +251,14 @@ void LuckyChestBoxDialog::ClickUnlockBonus() {
     }
     std::weak_ptr<bool> alive = m_Alive;
     Engine::Ref<LuckyChestBoxDialog> self(this);
-    AdManager::Instance().ShowRewardedAD(
+    IRewardedAds* ads = IRewardedAds::Current();
+    if (!ads) {
+        Engine::Log::Warning("LuckyChestBoxDialog: no rewarded ads; the bonus stays locked");
+        return;
+    }
+    ads->ShowRewardedAD(
         AdPlacement,
-        [alive, self] {
+        [alive, self](const std::string&, const Services::AdReward&) {
             if (alive.expired() || !self) return;
             self->OnBonusAdRewarded();
         },

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "ads/AdManager.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -17,6 +16,7 @@
 #include "foundations/constant/Constant.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/dialogs/LevelDialogServices.h"
+#include "player/lives/IRewardedAds.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/event/EventManager.h"
 #include "shell/proxy/ProxyManager.h"
@@ -24,6 +24,7 @@
 #include "shell/ui/UIFormType.h"
 #include "themes/TileThemeManager.h"
 #include "themes/TileThemeRewardData.h"
+#include "tracking/ABExperimentManager.h"
 #include "tracking/GameEventTracker.h"
 #include "ui/effects/AddSliverCoinAnim.h"
 #include "ui/effects/EffectMoveManager.h"
@@ -367,15 +368,20 @@ void LuckySpinDialog::OnDoubleCollectClick() {
     if (!ShowsResult()) return;
     std::weak_ptr<bool> alive = m_Alive;
     Engine::Ref<LuckySpinDialog> self(this);
-    AdManager::Instance().ShowRewardedAD(
+    IRewardedAds* ads = IRewardedAds::Current();
+    if (!ads) {
+        Engine::Log::Warning("LuckySpinDialog: no rewarded ads; the prize is collected plainly");
+        return;
+    }
+    ads->ShowRewardedAD(
         AdPlacement,
-        [alive, self] {
+        [alive, self](const std::string&, const Services::AdReward&) {
             if (!alive.expired() && self)
                 self->GetReward(true);
             else
                 LuckySpinManager::Instance().CollectOwed(true);
         },
-        true);
+        ABExperimentManager::Instance().IsRetryAdWhenNoCache());
 }
 
 void LuckySpinDialog::OnClickClose() {

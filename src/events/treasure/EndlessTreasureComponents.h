@@ -2,7 +2,8 @@
 
 namespace DrelkGame {
 
-// The endless treasure's dialog, chain entry and home entrance, by their template names.
+// The endless treasure's dialog, chain entry and home entrance, and the oops apology, by their
+// template names.
 void RegisterEndlessTreasureComponents();
 
 }  // namespace DrelkGame
