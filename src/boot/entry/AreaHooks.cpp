@@ -6,6 +6,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/InterstitialAdPolicy.h"
+#include "boot/entry/RemoteConfigHooks.h"
 #include "boot/procedure/ProcedureBase.h"
 #include "events/CoinRushManager.h"
 #include "events/PiggyBankManager.h"
@@ -152,6 +153,7 @@ void ConnectTracker() {
 
 void RegisterAreaHooks() {
     ConnectTracker();
+    ConnectRemoteConfig();
     ConnectContinuePages();
     static const GameLevelProgress progress;
     ILevelProgress::Register(&progress);
