@@ -30,6 +30,7 @@
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
+#include "events/EventComponents.h"
 #include "foundations/io/FileLogHelper.h"
 #include "foundations/io/LogSecretFilter.h"
 #include "foundations/resource/CsvConfigHelper.h"
@@ -95,6 +96,7 @@ void RegisterGameComponents() {
     RegisterMatchBoardComponents();
     RegisterThemeComponents();
     RegisterShopComponents();
+    RegisterEventComponents();
     RegisterAreaHooks();
 }
 

@@ -1,13 +1,12 @@
 #include "boot/entry/LevelDialogServicesSetup.h"
 
+#include "boot/entry/SeasonPiggyBankHooks.h"
 #include "events/CoinRushManager.h"
 #include "events/LuckyChestBoxDialogData.h"
 #include "events/LuckySpinManager.h"
 #include "events/OopsManage.h"
-#include "events/PiggyBankManager.h"
 #include "events/StreakWinManager.h"
 #include "events/TileCollectManager.h"
-#include "events/VelmoraSeasonManager.h"
 #include "framework/core/Components.h"
 #include "framework/resource/ResourceComponent.h"
 #include "match/dialogs/LevelDialogServices.h"
@@ -59,10 +58,6 @@ void ConnectLevelDialogServices() {
         UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
     };
 
-    s.hasPiggyBank = [] { return PiggyBankManager::Instance().HasPiggyBank(); };
-    s.piggyBankAddWin = [] { PiggyBankManager::Instance().LevelSuccessAddProgress(); };
-    s.seasonCouldGetCrown = [] { return VelmoraSeasonManager::Instance().CouldGetCrownOnLevelSuccess(); };
-    s.seasonOnLevelSucceed = [] { VelmoraSeasonManager::Instance().OnLevelSucceed(); };
     s.tileCollectRunning = [] { return TileCollectManager::Instance().HasCollect(true); };
     s.streakWinShows = [] { return StreakWinManager::Instance().ShowInMatchGame(); };
     s.coinRushCheckShow = [] { return CoinRushManager::Instance().CheckShowDialog(true); };
@@ -81,6 +76,7 @@ void ConnectLevelDialogServices() {
         return UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::LuckyChestBoxDialog, data, true, false)
             .has_value();
     };
+    ConnectSeasonAndPiggyBank();
 }
 
 }  // namespace DrelkGame

@@ -2,6 +2,8 @@
 // yet answer "off" through the defaults of HomeArrivalServices; a popup whose form does not ship
 // yet is skipped with a log line rather than queued for ever.
 #include "engine/log/Log.h"
+#include "events/piggybank/PiggyBankManager.h"
+#include "events/season/VelmoraSeasonManager.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/core/Components.h"
 #include "framework/resource/ResourceComponent.h"
@@ -123,6 +125,19 @@ class GameArrivalServices : public HomeArrivalServices {
     void StopNewPlayerGiftCountDown() override {
         if (NewPlayerGiftManager* gift = NewPlayerGiftManager::Instance()) gift->Kill();
     }
+
+    bool PiggyBankEnabled() override { return PiggyBankManager::Instance()->Enable(); }
+    bool PiggyPopupShown() override { return PiggyBankManager::Instance()->hasShowPiggyBankPopup(); }
+    void SetPiggyPopupShown() override { PiggyBankManager::Instance()->SetHasShowPiggyBankPopup(true); }
+    bool TakePiggyAfterFull() override {
+        PiggyBankManager* bank = PiggyBankManager::Instance();
+        if (!bank->afterFull) return false;
+        bank->afterFull = false;
+        return true;
+    }
+    bool PiggyLastBuyTips() override { return PiggyBankManager::Instance()->CheckAndShowPopupLastBuyTips(); }
+    bool PiggyCanAutoPopup() override { return PiggyBankManager::Instance()->CanAutoPopup(); }
+    void CheckSeasonAlert() override { VelmoraSeasonManager::Instance()->CheckShowAlertDialog(); }
 
     bool VipEnabled() override { return GlobalVipDataManager::Instance().Enable(); }
     bool CanActivateSilverVip() override { return GlobalVipDataManager::Instance().CanActiviteSliver(); }

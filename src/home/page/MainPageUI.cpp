@@ -17,6 +17,7 @@
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "home/page/HomeArrivalPopups.h"
+#include "home/page/HomeEventEntrances.h"
 #include "home/page/HomeVipEntrance.h"
 #include "home/tasks/ChapterTaskProgress.h"
 #include "home/tasks/ClickMatchButton.h"
@@ -314,6 +315,7 @@ void MainPageUI::OnInit(const std::any& userData) {
     if (Engine::Transform* button = transform()->Find(kTaskButton)) ParticlesManager::HandTaskBtn(button);
     BindButtons();
     HomeVipEntrance::Bind(this);
+    HomeEventEntrances::Bind(this);
     BindSkinView();
     BindDressUp();
     LocalizeLabels();
@@ -369,6 +371,7 @@ void MainPageUI::OnOpen(const std::any& userData) {
     if (HomeArrivalServices::Game(lastSceneId)->FromStoryScene())
         StoryCharacterCatalog::UnlockCharacter(true);
     HomeVipEntrance::OnOpen(this, HomeArrivalServices::Game(lastSceneId)->FromStoryScene());
+    HomeEventEntrances::OnOpen(this);
     HomeArrivalPopups(HomeArrivalServices::Game(lastSceneId)).OnArrival();
     GameEventTracker::TrackMainPageEnter();
 }
