@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "events/EventShopServices.h"
 #include "events/piggybank/PiggyBankContinueCell.h"
@@ -82,14 +83,16 @@ void ConnectShop() {
 }
 
 // A cell of the open success dialog, copied from its template into its slot the first time.
+// The bank's row and the season's row of the success dialog's activity bar, one above the other.
 template <class Cell>
-Cell* SuccessCell(const char* slotPath, const char* templatePath) {
+Cell* SuccessCell(const char* slotPath, const char* templatePath, float y) {
     UGuiForm* form = UIExtension::GetUIForm(UIExtension::UI(), UIFormType::LevelSuccessDialogExp);
     Engine::Transform* slot = form ? form->transform()->Find(slotPath) : nullptr;
     if (!slot) return nullptr;
     if (Cell* cell = slot->gameObject()->GetComponentInChildren<Cell>(true)) return cell;
     auto tpl = AssetUtility::LoadGameobjecSync(templatePath);
     Engine::GameObject* copy = tpl ? Engine::Instantiate(*tpl, slot, false) : nullptr;
+    if (copy) copy->rectTransform()->SetAnchoredPosition({0, y});
     return copy ? copy->GetComponent<Cell>() : nullptr;
 }
 
@@ -103,7 +106,7 @@ void ConnectLevelDialogs() {
     s.playPiggyBank = [](std::function<void()> done) {
         const PiggyBankData* before = Bank().WinSnapshot();
         PiggyBankSuccessCell* cell =
-            SuccessCell<PiggyBankSuccessCell>(kPiggySlot, PiggyBankSuccessCell::TemplatePath);
+            SuccessCell<PiggyBankSuccessCell>(kPiggySlot, PiggyBankSuccessCell::TemplatePath, 55);
         if (!cell || !before) {
             if (done) done();
             return;
@@ -117,16 +120,16 @@ void ConnectLevelDialogs() {
     };
     s.seasonOnLevelSucceed = [] { Season().OnLevelSucceed(); };
     s.refreshSeasonCell = [] {
-        auto* cell = SuccessCell<VelmoraSeasonLevelSuccessCell>(kSeasonSlot,
-                                                                VelmoraSeasonLevelSuccessCell::TemplatePath);
+        auto* cell = SuccessCell<VelmoraSeasonLevelSuccessCell>(
+            kSeasonSlot, VelmoraSeasonLevelSuccessCell::TemplatePath, -55);
         if (!cell) return;
         cell->RefreshUI(false);
         if (Engine::Transform* slot = cell->transform()->parent())
             slot->gameObject()->SetActive(cell->gameObject()->activeSelf());
     };
     s.addSeasonCrowns = [](int level, std::function<void()> done) {
-        auto* cell = SuccessCell<VelmoraSeasonLevelSuccessCell>(kSeasonSlot,
-                                                                VelmoraSeasonLevelSuccessCell::TemplatePath);
+        auto* cell = SuccessCell<VelmoraSeasonLevelSuccessCell>(
+            kSeasonSlot, VelmoraSeasonLevelSuccessCell::TemplatePath, -55);
         if (!cell) {
             Season().ClearWinSnapshot();
             if (done) done();

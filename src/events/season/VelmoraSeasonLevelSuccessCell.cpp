@@ -137,7 +137,7 @@ Engine::Coroutine VelmoraSeasonLevelSuccessCell::Fly(int crowns, std::function<v
         if (!self) return;
         self->SetProgress(v);
         SetText(self->transform(), self->progressText,
-                std::to_string(static_cast<int>(v * static_cast<float>(segment))) + "/" +
+                std::to_string(static_cast<int>(std::lround(v * static_cast<float>(segment)))) + "/" +
                     std::to_string(segment));
     });
     co_await Engine::WaitForSeconds(0.5f);

@@ -507,7 +507,10 @@ void VelmoraSeasonManager::CheckActivityEndAndStart() {
 
 void VelmoraSeasonManager::CheckLastVersion(const std::function<void(bool)>& endAction) {
     Init();
-    if (!(stateData->end_time > 0 && GetRemainTime() <= 0)) {
+    // Over when the clock has passed the end, or the countdown (which may reach 0 a frame early)
+    // has run out.
+    const bool countedOut = activityCDHelper && activityCDHelper->remaining <= 0.0f;
+    if (!(stateData->end_time > 0 && (GetRemainTime() <= 0 || countedOut))) {
         endAction(false);
         return;
     }

@@ -64,6 +64,9 @@ void HomeEventEntrances::OnOpen(UGuiForm* page) {
         EventDelegate(page, "seasonCheck",
                       [](const EventArgs&) { VelmoraSeasonManager::Instance()->CheckActivityEndAndStart(); }),
         "seasonCheck");
+}
+
+void HomeEventEntrances::AfterArrival() {
     VelmoraSeasonManager& season = *VelmoraSeasonManager::Instance();
     if (season.IsEnable()) season.CheckActivityEndAndStart();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The season pass's and the piggy bank's entrances on the home page: their cells are copied from
 // their templates into the page's side columns when the page is made; at each opening the bank's
-// cell redraws, the season entrance follows the match level, and the season check runs.
+// cell redraws and the season entrance follows the match level; after the arrival pass the season
+// check runs.
 namespace DrelkGame {
 
 class UGuiForm;
@@ -13,6 +14,8 @@ class HomeEventEntrances {
 
     static void Bind(UGuiForm* page);
     static void OnOpen(UGuiForm* page);
+    // The season check, queued behind the arrival's own dialogs.
+    static void AfterArrival();
     static void Refresh(UGuiForm* page);
 };
 

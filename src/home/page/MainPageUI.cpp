@@ -373,6 +373,7 @@ void MainPageUI::OnOpen(const std::any& userData) {
     HomeVipEntrance::OnOpen(this, HomeArrivalServices::Game(lastSceneId)->FromStoryScene());
     HomeEventEntrances::OnOpen(this);
     HomeArrivalPopups(HomeArrivalServices::Game(lastSceneId)).OnArrival();
+    HomeEventEntrances::AfterArrival();
     GameEventTracker::TrackMainPageEnter();
 }
 
