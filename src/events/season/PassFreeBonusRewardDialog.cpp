@@ -85,7 +85,7 @@ void PassFreeBonusRewardDialog::ClickUnlockBonus() {
     Engine::Ref<PassFreeBonusRewardDialog> self(this);
     ads->ShowRewardedAD(
         VelmoraSeasonManager::kBonusPlacement,
-        [self] {
+        [self](const std::string&, const Services::AdReward&) {
             if (self) self->StartCoroutine(self->UnlockBonus());
         },
         true);

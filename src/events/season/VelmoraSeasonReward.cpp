@@ -137,7 +137,7 @@ void VelmoraSeasonReward::ClickBonusBtn() {
     Engine::Ref<VelmoraSeasonReward> self(this);
     ads->ShowRewardedAD(
         VelmoraSeasonManager::kBonusPlacement,
-        [self] {
+        [self](const std::string&, const Services::AdReward&) {
             if (self) self->GetBonusReward();
         },
         true);
