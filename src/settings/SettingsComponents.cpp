@@ -3,12 +3,18 @@
 #include "engine/core/ComponentRegistry.h"
 #include "settings/LoginFailDialog.h"
 #include "settings/LoginReplaceUserDataDialog.h"
+#include "settings/SettingDialog.h"
+#include "settings/SettingLanguageDialog.h"
+#include "settings/SocialLoginCell.h"
 
 namespace DrelkGame {
 
 void RegisterSettingsComponents() {
     Engine::ComponentRegistry::Register<LoginFailDialog>("LoginFailDialog");
     Engine::ComponentRegistry::Register<LoginReplaceUserDataDialog>("LoginReplaceUserDataDialog");
+    Engine::ComponentRegistry::Register<SettingDialog>("SettingDialog");
+    Engine::ComponentRegistry::Register<SettingLanguageDialog>("SettingLanguageDialog");
+    Engine::ComponentRegistry::Register<SocialLoginCell>("SocialLoginCell");
 }
 
 }  // namespace DrelkGame
