@@ -12,7 +12,10 @@
 #include "services/ServiceLocator.h"
 #include "services/device/DeviceInfo.h"
 #include "settings/SettingDialog.h"
+#include "settings/SettingLanguageDialog.h"
 #include "settings/SettingsComponents.h"
+#include "settings/localization/SupportedLanguages.h"
+#include "shell/event/EventManager.h"
 #include "support/PlayerUiFixture.h"
 #include "ui/UiComponents.h"
 
@@ -151,6 +154,45 @@ TEST_F(SettingDialogTest, TheLanguagePanelShowsInPlaceOfTheMainPanelUntilTheDial
     EXPECT_TRUE(Active(form, "Panel/SettingPanel/Account/SignInCell"));
     EXPECT_FALSE(Active(form, SettingDialog::logOutButton));
     EXPECT_FALSE(Active(form, SettingDialog::deleteAccountButton));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingDialogTest, ChoosingKoreanLoadsItsDictionarySavesTheChoiceAndRaisesTheChange) {
+    auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
+    ASSERT_NE(localization, nullptr);
+    int changed = 0;
+    EventManager::Instance().AddEventListener(
+        Constant::Event::LanguageChangeSuccess,
+        EventDelegate(this, "changed", [&](const EventArgs&) { ++changed; }));
+    UGuiForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    At<Engine::Button>(form, SettingDialog::openlanuagePanel)->Press();
+    Frames(2);
+    // English is marked while the setting is absent.
+    auto* panel = form->transform()
+                      ->Find(SettingDialog::lanuagePanel)
+                      ->gameObject()
+                      ->GetComponent<SettingLanguageDialog>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->Buttons().size(), 15u);
+    EXPECT_EQ(panel->SelectedIndex(), 0);
+    const auto korean = *SupportedLanguages::IndexOf(Framework::Language::Korean);
+    panel->Buttons()[size_t(korean)]->GetComponent<Engine::Button>()->Press();
+    Seconds(1.5);
+    EXPECT_EQ(localization->GetLanguage(), Framework::Language::Korean);
+    EXPECT_EQ(localization->GetString("31001"), "설정");
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(Form(SettingDialog::FormId), nullptr) << "every form closes";
+    KillAndRestart();
+    EXPECT_EQ(Settings().GetString("Setting.Language"), "Korean") << "the choice survives a kill";
+    bool tracked = false;
+    for (const auto& [name, properties] : analytics->events)
+        if (name == "language_setting" && properties.value("action", "") == "click")
+            tracked = properties.value("before_lan", "") == "English";
+    EXPECT_TRUE(tracked) << "language_setting carries the previous language";
 }
 
 }  // namespace
