@@ -188,6 +188,8 @@ void SettingDialog::OnOpen(const std::any& userData) {
     for (const auto& [path, key] : kLabels)
         if (Engine::GameObject* go = ObjectAt(this, path))
             if (auto* text = go->GetComponent<Engine::Text>()) text->SetText(Localized(key));
+    for (const char* path : {soundToggle, musicToggle, vibrateToggle})
+        if (Engine::Toggle* toggle = ToggleAt(path)) SetToggleBg(path, toggle->isOn());
     RefreshAccountArea();
     EventManager::Instance().AddEventListener(Constant::Event::UserLoginStatusChanged,
                                               EventDelegate(this, &SettingDialog::OnLoginStatusChanged));

@@ -173,7 +173,11 @@ void SettingLanguageDialog::OnLoadDictionarySuccess(const std::string&) {
     }
     m_Applying = Framework::Language::Unspecified;
     EventManager::Instance().NotifyEvent(Constant::Event::LanguageChangeSuccess, {});
-    if (auto* ui = UIExtension::UI()) ui->CloseAllLoadedUIForms();
+    // Closed forms wait in the pool with the old texts they set up once; build every one anew.
+    if (auto* ui = UIExtension::UI()) {
+        ui->CloseAllLoadedUIForms();
+        ui->InstancePool().ReleaseAllUnused();
+    }
     if (ISceneSwitcher* switcher = ISceneSwitcher::Current())
         switcher->SwitchScene("Scene.DressUpScene", true, false, false, "Scene.DressUpScene", -1);
 }
