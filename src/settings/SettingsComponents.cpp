@@ -1,6 +1,8 @@
 #include "settings/SettingsComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "settings/CloseAccountSuccessDialog.h"
+#include "settings/CloseAccountTipsDialog.h"
 #include "settings/LoginFailDialog.h"
 #include "settings/LoginReplaceUserDataDialog.h"
 #include "settings/SettingDialog.h"
@@ -15,6 +17,8 @@ void RegisterSettingsComponents() {
     Engine::ComponentRegistry::Register<SettingDialog>("SettingDialog");
     Engine::ComponentRegistry::Register<SettingLanguageDialog>("SettingLanguageDialog");
     Engine::ComponentRegistry::Register<SocialLoginCell>("SocialLoginCell");
+    Engine::ComponentRegistry::Register<CloseAccountTipsDialog>("CloseAccountTipsDialog");
+    Engine::ComponentRegistry::Register<CloseAccountSuccessDialog>("CloseAccountSuccessDialog");
 }
 
 }  // namespace DrelkGame

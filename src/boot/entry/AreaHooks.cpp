@@ -35,6 +35,7 @@
 #include "player/lives/LiveCurrentCell.h"
 #include "player/proxy/InterAdProxy.h"
 #include "player/proxy/UserProxy.h"
+#include "settings/CloseAccountSuccessDialog.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/UGuiForm.h"
@@ -152,6 +153,11 @@ void ConnectTracker() {
 
 void RegisterAreaHooks() {
     ConnectTracker();
+    // A deleted account starts the story again from its first chapter.
+    CloseAccountSuccessDialog::SetStoryReset([] {
+        StoryLineManager::Instance().CreateLineConfig();
+        StoryLineManager::Instance().InitCurrentChapter();
+    });
     ConnectContinuePages();
     static const GameLevelProgress progress;
     ILevelProgress::Register(&progress);
