@@ -6,6 +6,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/InterstitialAdPolicy.h"
+#include "boot/entry/RemoteConfigHooks.h"
 #include "boot/procedure/ProcedureBase.h"
 #include "events/CoinRushManager.h"
 #include "events/PiggyBankManager.h"
@@ -153,6 +154,7 @@ void ConnectTracker() {
 
 void RegisterAreaHooks() {
     ConnectTracker();
+    ConnectRemoteConfig();
     // A deleted account starts the story again from its first chapter.
     CloseAccountSuccessDialog::SetStoryReset([] {
         StoryLineManager::Instance().CreateLineConfig();
