@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Transform.h"
+#include "engine/io/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -28,12 +29,17 @@ class SettingDialogTest : public PlayerUiTest {
     void SetUp() override {
         RegisterSettingsComponents();
         RegisterUiComponents();
+        // The shipped dictionaries, wherever the test runs from.
+        previousData = Engine::Application::dataPath();
+        Engine::Application::SetDataPath(DRELK_DATA);
         PlayerUiTest::SetUp();
     }
     void TearDown() override {
         SettingDialog::SetVersionClickHook(nullptr);
         PlayerUiTest::TearDown();
+        Engine::Application::SetDataPath(previousData);
     }
+    std::string previousData;
     void AfterStart() override {
         PlayerUiTest::AfterStart();
         Framework::Components::Get<Framework::DataTableComponent>()->DestroyDataTable<DRUIForm>();
