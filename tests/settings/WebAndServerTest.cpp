@@ -89,6 +89,7 @@ TEST_F(WebAndServerTest, OnlyTheWebServiceGetsThePlayerAndBridgeMessagesAreCheck
         EXPECT_EQ(Page(), nullptr) << url;
     }
     controller.openWebView("https://pages.drelk.local/help.html", "settings");
+    std::shared_ptr<Services::WebViewPage> held = controller.CurrentWebView();
     Services::LocalWebViewPage* first = Page();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(controller.BackKeyBound());
