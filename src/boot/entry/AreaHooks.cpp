@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "ads/AdManager.h"
-#include "ads/InterstitialAdPolicy.h"
+#include "boot/entry/AdsHooksSetup.h"
 #include "boot/entry/RemoteConfigHooks.h"
 #include "boot/procedure/ProcedureBase.h"
 #include "events/CoinRushManager.h"
@@ -156,6 +156,7 @@ void ConnectTracker() {
 
 void RegisterAreaHooks() {
     ConnectTracker();
+    ConnectAds();
     ConnectRemoteConfig();
     // The e-mail reward shows in the rewards dialog: one unlimited-lives cell for its minutes.
     EmailGatherDialog::SetRewardDialog([](float seconds, std::function<void()> onClose) {
@@ -225,7 +226,6 @@ void RegisterAreaHooks() {
         return GlobalVipDataManager::Instance().GetTodayFreeSlotRemainCount(sliver);
     };
     board.useVipFreeSlot = [] { GlobalVipDataManager::Instance().AddTodayFreeSlotUseCount(); };
-    InterstitialAdPolicy::noInterstitials = [] { return GlobalVipDataManager::Instance().NoAdEnable(); };
     strategy.hasOldVip = [] { return GlobalVipDataManager::Instance().HasOldVip(); };
     strategy.hasActiveGoldVip = [] { return GlobalVipDataManager::Instance().HasActiveGoldVip(); };
     MixAndMatchSkinBaseManager::SetMakeUpSteps(&MakeUpSteps::Get());
