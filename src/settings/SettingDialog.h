@@ -84,7 +84,7 @@ class SettingDialog : public PauseGameBaseDialog {
     void RefreshAccountArea();
     void ShowPanel(bool language);
 
-    int versionClickCount = 0;                 // design name
+    int versionClickCount = 0;  // design name
     int m_ShownSignedIn = -1;
     int64_t lastVersionClickTime = INT64_MIN;  // design name (device clock, ms)
     static inline std::function<void()> s_VersionClickHook;
