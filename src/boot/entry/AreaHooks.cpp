@@ -7,15 +7,18 @@
 #include "ads/AdManager.h"
 #include "ads/InterstitialAdPolicy.h"
 #include "boot/procedure/ProcedureBase.h"
-#include "events/CoinRushManager.h"
 #include "events/PiggyBankManager.h"
-#include "events/StreakWinManager.h"
 #include "events/TileCollectManager.h"
 #include "events/VelmoraSeasonManager.h"
 #include "events/VelmoraSeasonRewardDialog.h"
+#include "events/coinrush/CoinRushManager.h"
+#include "events/consecutive/ConsecutiveWinManager.h"
+#include "events/streakwin/StreakWinManager.h"
+#include "events/streakwin/StreakWinRetryFlag.h"
 #include "foundations/singleton/TypeNames.h"
 #include "framework/core/Components.h"
 #include "framework/resource/ResourceComponent.h"
+#include "framework/setting/SaveScope.h"
 #include "home/CommonRewardsData.h"
 #include "home/page/MainPageUI.h"
 #include "makeover/MakeoverState.h"
@@ -82,13 +85,15 @@ void ConnectContinuePages() {
     s.showCollectProgressContinue = [](int collected) {
         return TileCollectManager::Instance().ShowCollectProgressContinue(collected);
     };
-    s.coinRushShowInMatchGame = [] { return CoinRushManager::Instance().ShowInMatchGame(); };
-    s.coinRushLevel = [] { return CoinRushManager::Instance().currentLevel; };
-    s.coinRushCheckFailShowDialog = [] { return CoinRushManager::Instance().CheckFailShowDialog(); };
-    s.streakWinShowInMatchGame = [] { return StreakWinManager::Instance().ShowInMatchGame(); };
-    s.streakNextLevel = [] { return StreakWinManager::Instance().GetNextLevel(); };
-    s.streakNextBoxLevel = [] { return StreakWinManager::Instance().GetNextBoxLevel(-1); };
-    s.streakCheckShowRetryDialog = [] { return StreakWinManager::Instance().CheckShowRetryDialog(); };
+    s.coinRushShowInMatchGame = [] { return CoinRushManager::Instance()->ShowInMatchGame(); };
+    s.coinRushLevel = [] { return CoinRushManager::Instance()->CurrentLevel(); };
+    s.coinRushCheckFailShowDialog = [] { return CoinRushManager::Instance()->CheckFailShowDialog(); };
+    s.streakWinShowInMatchGame = [] { return StreakWinManager::Instance()->ShowInMatchGame(); };
+    s.streakNextLevel = [] { return StreakWinManager::Instance()->GetNextLevel(); };
+    s.streakNextBoxLevel = [] { return StreakWinManager::Instance()->GetNextBoxLevel(-1); };
+    s.streakCheckShowRetryDialog = [] {
+        return StreakWinManager::Instance()->CheckShowRetryDialog({}, true);
+    };
     s.hideBanner = [] { AdManager::Instance().HideBanner(); };
     RetainContinuePanel::InstallInReliveDialog();
 }
@@ -98,8 +103,10 @@ void ConnectLevelResults() {
     TileBoardHooks& hooks = TileBoardHooks::Get();
     hooks.onLevelWon = [](int) {
         LevelSessionTracker::RecordLevelResult(LevelSessionTracker::kWin);
-        StreakWinManager::Instance().AddStreakWinCount(1);
-        CoinRushManager::Instance().AddLevel();
+        // Held for the win's own write, which follows at once.
+        Framework::SaveScope withTheWin;
+        StreakWinManager::Instance()->AddStreakWinCount(1);
+        CoinRushManager::Instance()->AddLevel();
     };
     hooks.winPaysMoney = [] {
         // The wardrobe opens at chapter index 5 and level 46; money comes from the level after next.
@@ -112,9 +119,14 @@ void ConnectLevelResults() {
     hooks.onLevelLost = [](int) {
         LevelSessionTracker::RecordLevelResult(LevelSessionTracker::kLoss);
         if (auto ads = ProxyManager::InterAdProxy()) ads->AddLevelPlayCount();
-        StreakWinManager::Instance().ResetStreakWinCount();
-        CoinRushManager::Instance().ClearLevel();
+        // Held for the loss's own write, which follows at once.
+        Framework::SaveScope withTheLoss;
+        ConsecutiveWinManager::Instance().AddSuccessCount(-1);
+        ConsecutiveWinManager::Instance().ResetSuccessCount();
+        StreakWinManager::Instance()->ResetStreakWinCount();
+        CoinRushManager::Instance()->ClearLevel();
     };
+    hooks.onLevelLoaded = [](int) { StreakWinRetryFlag::HasShownRetry = false; };
 }
 
 // What the tracker reads of the player, the story, the shop and the procedures.

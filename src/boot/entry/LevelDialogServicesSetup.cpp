@@ -1,13 +1,13 @@
 #include "boot/entry/LevelDialogServicesSetup.h"
 
-#include "events/CoinRushManager.h"
 #include "events/LuckyChestBoxDialogData.h"
 #include "events/LuckySpinManager.h"
 #include "events/OopsManage.h"
 #include "events/PiggyBankManager.h"
-#include "events/StreakWinManager.h"
 #include "events/TileCollectManager.h"
 #include "events/VelmoraSeasonManager.h"
+#include "events/coinrush/CoinRushManager.h"
+#include "events/streakwin/StreakWinManager.h"
 #include "framework/core/Components.h"
 #include "framework/resource/ResourceComponent.h"
 #include "match/dialogs/LevelDialogServices.h"
@@ -64,8 +64,8 @@ void ConnectLevelDialogServices() {
     s.seasonCouldGetCrown = [] { return VelmoraSeasonManager::Instance().CouldGetCrownOnLevelSuccess(); };
     s.seasonOnLevelSucceed = [] { VelmoraSeasonManager::Instance().OnLevelSucceed(); };
     s.tileCollectRunning = [] { return TileCollectManager::Instance().HasCollect(true); };
-    s.streakWinShows = [] { return StreakWinManager::Instance().ShowInMatchGame(); };
-    s.coinRushCheckShow = [] { return CoinRushManager::Instance().CheckShowDialog(true); };
+    s.streakWinShows = [] { return StreakWinManager::Instance()->ShowInMatchGame(); };
+    s.coinRushCheckShow = [] { return CoinRushManager::Instance()->CheckShowDialog(true); };
     s.luckySpinNeedsAutoOpen = [] { return LuckySpinManager::Instance().NeedAutoOpen(); };
     s.luckySpinShowWhenHome = [] { LuckySpinManager::Instance().AutoShowSpinDialogWhenToHome = true; };
     s.setOopsRewardCount = [](int coins) { OopsManage::Instance().SetOopsRewardCount(coins); };
