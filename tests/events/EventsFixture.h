@@ -41,9 +41,13 @@ class EventsTest : public PlayerUiTest {
             "|10000|MainPageUI|Default|0|false|false|false\n"
             "|10014|RefillLiveDialog|Dialog|0|false|false|false\n"
             "|10154|ShopDialog|Dialog|0|false|false|true\n";
-        for (int id : {10183, 10184, 10187, 10189, 10190, 10191, 10192, 10193, 10194}) {
-            rows += "|" + std::to_string(id) + "|R" + std::to_string(id) + "|Dialog|0|true|false|false\n";
-            provider->Add(id, "test", std::to_string(id));
+        for (auto [id, name] : kForms) {
+            rows += "|" + std::to_string(id) + "|" + name + "|Dialog|0|" + (realForms ? "false" : "true") +
+                    "|false|false\n";
+            if (realForms)
+                provider->Add(id, "ui", name);
+            else
+                provider->Add(id, "test", std::to_string(id));
         }
         TestSupport::LoadUIFormRows(rows);
     }
@@ -89,6 +93,12 @@ class EventsTest : public PlayerUiTest {
     }
     Framework::SettingComponent& Setting() { return Settings(); }
 
+    static constexpr std::pair<int, const char*> kForms[] = {
+        {10183, "StreakWinPreview"},    {10184, "StreakWinDialog"},   {10187, "StreakWinOverDialog"},
+        {10189, "CoinRushMatchDialog"}, {10190, "CoinRushDialog"},    {10191, "CoinRushTipDialog"},
+        {10192, "CoinRushStartDialog"}, {10193, "CoinRushWinDialog"}, {10194, "StreakWinRetryDialog"}};
+    // The shipped forms and their templates instead of forms that only record their opens.
+    bool realForms = false;
     std::string streakRows = TestSupport::kStreakRows3_6_10;
     UtcZone utc;
 };

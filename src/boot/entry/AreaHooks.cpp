@@ -15,6 +15,7 @@
 #include "events/consecutive/ConsecutiveWinManager.h"
 #include "events/streakwin/StreakWinManager.h"
 #include "events/streakwin/StreakWinRetryFlag.h"
+#include "events/streakwin/StreakWinSideDialogs.h"
 #include "foundations/singleton/TypeNames.h"
 #include "framework/core/Components.h"
 #include "framework/resource/ResourceComponent.h"
@@ -49,6 +50,7 @@
 #include "shop/PurchaseGuideCounters.h"
 #include "shop/PurchaseSuccessDialog.h"
 #include "shop/PurchaseSuccessParams.h"
+#include "shop/ShopOpenParams.h"
 #include "shop/ShopState.h"
 #include "shop/gifts/StoryGiftManager.h"
 #include "story/StoryLineManager.h"
@@ -127,6 +129,12 @@ void ConnectLevelResults() {
         CoinRushManager::Instance()->ClearLevel();
     };
     hooks.onLevelLoaded = [](int) { StreakWinRetryFlag::HasShownRetry = false; };
+    StreakWinRetryDialog::openShop = [](int source) {
+        ShopOpenParams params;
+        params.source_type = source;
+        params.PurchaseSuccessDialogEnterMutexQueue = false;
+        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
+    };
 }
 
 // What the tracker reads of the player, the story, the shop and the procedures.

@@ -30,6 +30,7 @@
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
+#include "events/StreakAndRushComponents.h"
 #include "foundations/io/FileLogHelper.h"
 #include "foundations/io/LogSecretFilter.h"
 #include "foundations/resource/CsvConfigHelper.h"
@@ -94,6 +95,7 @@ void RegisterGameComponents() {
     RegisterMatchComponents();
     RegisterMatchBoardComponents();
     RegisterThemeComponents();
+    RegisterStreakAndRushComponents();
     RegisterShopComponents();
     RegisterAreaHooks();
 }

@@ -13,6 +13,7 @@
 #include "foundations/asset/AssetUtility.h"
 #include "foundations/constant/Constant.h"
 #include "foundations/time/DateTime.h"
+#include "foundations/time/TimeFormatType.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/core/Components.h"
@@ -45,6 +46,10 @@ const char* TrueFalse(bool v) {
 }
 
 }  // namespace
+
+std::string CoinRushManager::DayCountdownText(int seconds) {
+    return TimeUtility::FormatCountdown(seconds, TimeFormatType::HH_MM_SS, "{0}:{1}:{2}", true);
+}
 
 std::pair<int, int> CoinRushManager::FieldRange(int rushLevel) {
     return kFieldSizes[std::clamp(rushLevel, 1, Max_Level) - 1];

@@ -65,6 +65,8 @@ class CoinRushManager : public MonoSingleton<CoinRushManager> {
     // The reward of the field as it stands: 10000 shared by the finishers.
     int RewardNow() const;
     const CoinRushStateRecord* Record() const { return record ? &*record : nullptr; }
+    // The day's countdown as hh:mm:ss in whole hours: a full day left reads 24:00:00.
+    static std::string DayCountdownText(int seconds);
     // The inclusive range of players left on reaching a rush level (1 to 7).
     static std::pair<int, int> FieldRange(int rushLevel);
 

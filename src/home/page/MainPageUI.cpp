@@ -17,6 +17,7 @@
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "home/page/HomeArrivalPopups.h"
+#include "home/page/HomeStreakEntrance.h"
 #include "home/page/HomeVipEntrance.h"
 #include "home/tasks/ChapterTaskProgress.h"
 #include "home/tasks/ClickMatchButton.h"
@@ -299,8 +300,7 @@ void MainPageUI::BindButtons() {
     bind(kVibeCell, [this] { ShowVibeThemeDialog(); });
     bind(kSalesCell, [this] { ClickPurchaseGuideEntrance(); });
     // The areas behind these entrances are not open yet.
-    for (const char* path : {"SettingBtn", "RightArea/benefitBtn", "RightArea/btnWinStreak"})
-        bind(path, [] { ShowNotOpenYet(); });
+    for (const char* path : {"SettingBtn", "RightArea/benefitBtn"}) bind(path, [] { ShowNotOpenYet(); });
 }
 
 void MainPageUI::LocalizeLabels() {
@@ -314,6 +314,7 @@ void MainPageUI::OnInit(const std::any& userData) {
     if (Engine::Transform* button = transform()->Find(kTaskButton)) ParticlesManager::HandTaskBtn(button);
     BindButtons();
     HomeVipEntrance::Bind(this);
+    HomeStreakEntrance::Bind(this);
     BindSkinView();
     BindDressUp();
     LocalizeLabels();
@@ -369,11 +370,13 @@ void MainPageUI::OnOpen(const std::any& userData) {
     if (HomeArrivalServices::Game(lastSceneId)->FromStoryScene())
         StoryCharacterCatalog::UnlockCharacter(true);
     HomeVipEntrance::OnOpen(this, HomeArrivalServices::Game(lastSceneId)->FromStoryScene());
+    HomeStreakEntrance::OnOpen(this);
     HomeArrivalPopups(HomeArrivalServices::Game(lastSceneId)).OnArrival();
     GameEventTracker::TrackMainPageEnter();
 }
 
 void MainPageUI::OnClose(bool isShutdown, const std::any& userData) {
+    HomeStreakEntrance::OnClose(this);
     UGuiForm::OnClose(isShutdown, userData);
 }
 
