@@ -110,7 +110,7 @@ void StoryManager::StopStory() {
 }
 
 void StoryManager::ShowDebugDialog() {
-    UIExtension::OpenUIForm(UIExtension::UI(), 10998, std::any());
+    DebugDialogGate::Open();
 }
 
 }  // namespace DrelkGame

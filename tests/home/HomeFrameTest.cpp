@@ -104,7 +104,7 @@ class HomeBgTest : public PlayerTest {
         Frames(1);
     }
     void TearDown() override {
-        ABExperimentManager::SetStoryLineHomeBgGroup(ABExperimentGroup::Ref);
+        ABExperimentManager::DestroyInstance();
         DressUpManager::Instance().CurrentConfigModel = nullptr;
         PlayerTest::TearDown();
     }
@@ -121,7 +121,9 @@ TEST_F(HomeBgTest, TheChapterOrTheStoryLinesExperimentChoosesThePicture) {
     DressUpManager::Instance().CurrentConfigModel = config;
     Model().ChapterID = 30001;  // a chapter of story line 1
     EXPECT_EQ(HomeBg::HomeBgPath(), "DressUp/HomeBg/home_bg_mia");
-    ABExperimentManager::SetStoryLineHomeBgGroup(ABExperimentGroup::Exp_1);
+    // The experiment fixed to its first group on this platform.
+    ABExperimentManager::Instance().UseRows(
+        {{.div = "div_story_line_1108", .expGroup = 1, .offLineAndroid = 1}});
     EXPECT_EQ(HomeBg::HomeBgPath(), HomeBg::kStoryLine1Bg);
     Model().ChapterID = 1;
     EXPECT_EQ(HomeBg::HomeBgPath(), "DressUp/HomeBg/home_bg_mia");

@@ -324,10 +324,12 @@ TEST_F(HeroPictureTest, NoPictureForAnUnlockedOrUnknownCharacter) {
     Manager().PrepareHeroPicture(7);  // no wardrobe row
     Frames(3);
     EXPECT_TRUE(PictureFolder().empty());
-    ABExperimentManager::SetWardrobeSwitches(false, ABExperimentManager::GetWardrobeNewPlayerGroup());
+    ABExperimentManager::SetWardrobeSwitches(false,
+                                             ABExperimentManager::Instance().GetWardrobeNewPlayerGroup());
     Manager().PrepareHeroPicture(2);  // 2001, locked, but the wardrobe is off
     Frames(3);
-    ABExperimentManager::SetWardrobeSwitches(true, ABExperimentManager::GetWardrobeNewPlayerGroup());
+    ABExperimentManager::SetWardrobeSwitches(true,
+                                             ABExperimentManager::Instance().GetWardrobeNewPlayerGroup());
     EXPECT_TRUE(PictureFolder().empty());
     Manager().PrepareHeroPicture(2);
     Frames(2);

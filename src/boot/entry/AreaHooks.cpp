@@ -6,6 +6,7 @@
 
 #include "ads/AdManager.h"
 #include "ads/InterstitialAdPolicy.h"
+#include "boot/entry/RemoteConfigHooks.h"
 #include "boot/procedure/ProcedureBase.h"
 #include "events/PiggyBankManager.h"
 #include "events/TileCollectManager.h"
@@ -172,6 +173,7 @@ void ConnectTracker() {
 
 void RegisterAreaHooks() {
     ConnectTracker();
+    ConnectRemoteConfig();
     ConnectContinuePages();
     static const GameLevelProgress progress;
     ILevelProgress::Register(&progress);

@@ -13,6 +13,7 @@
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIFormType.h"
+#include "tracking/TestModeFlag.h"
 #include "ui/UIManager.h"
 
 namespace DrelkGame {
@@ -85,7 +86,7 @@ void SplashLaunchPage::OnClickWinnerText() {
         clickTimes = 1;
     lastClickTime = now;
     if (clickTimes >= DebugTapCount) {
-        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::DebugDialog, {}, true, false);
+        DebugDialogGate::Open();
         clickTimes = 0;
     }
 }

@@ -49,7 +49,8 @@ int32_t ShownCharacterId() {
 
 std::string HomeBg::HomeBgPath() {
     DressUpManager& dress = DressUpManager::Instance();
-    if (dress.IsStoryLine1() && ABExperimentManager::GetStoryLineHomeBgGroup() >= ABExperimentGroup::Exp_1)
+    if (dress.IsStoryLine1() &&
+        ABExperimentManager::Instance().GetStoryLineHomeBgGroup() >= ABExperimentGroup::Exp_1)
         return kStoryLine1Bg;
     return dress.CurrentConfigModel ? dress.CurrentConfigModel->homePageBg : std::string();
 }

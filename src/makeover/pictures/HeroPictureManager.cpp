@@ -61,7 +61,7 @@ std::string HeroPictureManager::PicturePathOf(int heroId) {
 }
 
 void HeroPictureManager::PrepareHeroPicture(int storyHeroId) {
-    if (!ABExperimentManager::IsWardrobeEnabled()) return;
+    if (!ABExperimentManager::Instance().IsWardrobeEnabled()) return;
     if (MixAndMatchSkinBaseManager* shown = DressUpDataLoader::CurrentSkinManager())
         shown->resetWinkAnimation(false);
     const int id = GetWardrobeCharacterId(storyHeroId);

@@ -67,11 +67,11 @@ void WardrobeNewPlayerManager::CheckHave(const std::vector<int32_t>& chapterIds)
 }
 
 void WardrobeNewPlayerManager::UnlockCharactersUpToCurrentChapter() {
-    if (ABExperimentManager::IsWardrobeEnabled()) CheckHave(ChaptersUpTo(true));
+    if (ABExperimentManager::Instance().IsWardrobeEnabled()) CheckHave(ChaptersUpTo(true));
 }
 
 void WardrobeNewPlayerManager::UnlockCharactersOfPassedChapters() {
-    if (ABExperimentManager::IsWardrobeEnabled()) CheckHave(ChaptersUpTo(false));
+    if (ABExperimentManager::Instance().IsWardrobeEnabled()) CheckHave(ChaptersUpTo(false));
 }
 
 void WardrobeNewPlayerManager::DecideNewPlayer() {
@@ -89,9 +89,10 @@ void WardrobeNewPlayerManager::DecideNewPlayer() {
 }
 
 void WardrobeNewPlayerManager::CheckIsNewPlayer() {
-    if (!ABExperimentManager::IsWardrobeEnabled()) return;
+    if (!ABExperimentManager::Instance().IsWardrobeEnabled()) return;
     if (Engine::Preferences::GetInt(kHavsCheckedNewPlayer, 0) != 1) DecideNewPlayer();
-    if (ABExperimentManager::GetWardrobeNewPlayerGroup() != ABExperimentGroup::Exp_1 || !IsWardrobeActive())
+    if (ABExperimentManager::Instance().GetWardrobeNewPlayerGroup() != ABExperimentGroup::Exp_1 ||
+        !IsWardrobeActive())
         return;
     if (Engine::Preferences::GetInt(kClearOldUserNotInExp1Data, 0) >= 1) return;
     // Checked again at the next start.
@@ -103,7 +104,7 @@ void WardrobeNewPlayerManager::CheckIsNewPlayer() {
 
 bool WardrobeNewPlayerManager::TryShowWardrobeTrial() {
     auto one = ProxyManager::WardrobeOneProxy();
-    if (!one || !ABExperimentManager::IsWardrobeEnabled() || !IsWardrobeActive()) return false;
+    if (!one || !ABExperimentManager::Instance().IsWardrobeEnabled() || !IsWardrobeActive()) return false;
     const WardrobeOneData& data = one->Model();
     if (data.GuideStatus != 0 || data.IsGuideFinish || !data.IsFirstShowWardrobeTrail) return false;
     {

@@ -288,7 +288,7 @@ void TileGameUi::ShowAnimation(const std::vector<BoosterType>& boosterTypes, std
 }
 
 void TileGameUi::ShowDebugDialog() {
-    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::DebugDialog, {}, false, false);
+    DebugDialogGate::Open();
 }
 
 }  // namespace DrelkGame::MatchGame::UI

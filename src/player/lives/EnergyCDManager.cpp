@@ -90,7 +90,8 @@ std::string EnergyCDManager::CountDown() const {
 
 float EnergyCDManager::GetFullLiveSpan() const {
     if (countDownType != CD_TYPE_NO_FULL) return 0.0f;
-    return countDownLeft + RefillSeconds * static_cast<float>(UserModel::MAX_LIVE_POINT() - LiveCount() - 1);
+    return countDownLeft +
+           RefillSeconds() * static_cast<float>(UserModel::MAX_LIVE_POINT() - LiveCount() - 1);
 }
 
 bool EnergyCDManager::CheckIfFullLive(const DateTime& time) const {
@@ -113,7 +114,7 @@ void EnergyCDManager::SetCountDownType(int value) {
 
 void EnergyCDManager::StartLifeNotFullCountDown() {
     if (countDownType != CD_TYPE_NONE || LiveCount() >= UserModel::MAX_LIVE_POINT()) return;
-    countDownLeft = RefillSeconds;
+    countDownLeft = RefillSeconds();
     SetCountDownType(CD_TYPE_NO_FULL);
 }
 
@@ -134,7 +135,7 @@ void EnergyCDManager::StartLifeNotConsumeCountDown(float maxSec) {
 
 void EnergyCDManager::EndNoConsumeCountDown() {
     if (LiveCount() < UserModel::MAX_LIVE_POINT()) {
-        countDownLeft = Preferences::GetFloat(kLiveNoFullCountDown, RefillSeconds);
+        countDownLeft = Preferences::GetFloat(kLiveNoFullCountDown, RefillSeconds());
         SetCountDownType(CD_TYPE_NO_FULL);
     } else {
         countDownLeft = 0.0f;
@@ -143,7 +144,7 @@ void EnergyCDManager::EndNoConsumeCountDown() {
 }
 
 void EnergyCDManager::ResetNoFullCountDown() {
-    if (countDownType == CD_TYPE_NO_FULL) countDownLeft = RefillSeconds;
+    if (countDownType == CD_TYPE_NO_FULL) countDownLeft = RefillSeconds();
 }
 
 void EnergyCDManager::ClearCountDownCD() {
@@ -247,7 +248,7 @@ void EnergyCDManager::CheckCountDownData() {
     if (storedType == CD_TYPE_NO_CONSUME || storedType == CD_TYPE_NO_FULL) {
         const float left = storedType == CD_TYPE_NO_CONSUME
                                ? Preferences::GetFloat(kLiveNoConsumeCountDown, DefaultNoConsumeSeconds)
-                               : Preferences::GetFloat(kLiveNoFullCountDown, RefillSeconds);
+                               : Preferences::GetFloat(kLiveNoFullCountDown, RefillSeconds());
         const std::string markText = Preferences::GetString(kLivePauseTime, "0");
         const int64_t mark = ReadPauseMark(markText);
         if (mark == 0 && markText != "0")
@@ -284,14 +285,14 @@ void EnergyCDManager::ApplyOffTime(float offTime) {
             return;
         }
         if (countDownType != CD_TYPE_NO_FULL) return;
-        const int gained = static_cast<int>(std::floor(offTime / RefillSeconds)) + 1;
+        const int gained = static_cast<int>(std::floor(offTime / RefillSeconds())) + 1;
         const int missing = UserModel::MAX_LIVE_POINT() - LiveCount();
         if (missing <= gained) {
             SetCountDownType(CD_TYPE_NONE);
             FillLives();
         } else {
             if (auto user = User()) user->AddLive(gained);
-            countDownLeft = RefillSeconds - std::fmod(offTime, RefillSeconds);
+            countDownLeft = RefillSeconds() - std::fmod(offTime, RefillSeconds());
         }
         return;
     }

@@ -13,6 +13,7 @@
 #include "foundations/singleton/MonoSingleton.h"
 #include "foundations/time/DateTime.h"
 #include "shell/event/EventDelegate.h"
+#include "tracking/ABExperimentManager.h"
 
 namespace DrelkGame {
 
@@ -23,7 +24,11 @@ class EnergyCDManager : public MonoSingleton<EnergyCDManager> {
     static constexpr int CD_TYPE_NO_FULL = 1;
     static constexpr int CD_TYPE_NO_CONSUME = 2;
 
-    static constexpr float RefillSeconds = 900.0f;
+    // One life back every 900 s; the energy experiment's first group would wait 1200 s.
+    static float RefillSeconds() {
+        return ABExperimentManager::Instance().GetEnergyRecoverGroup() == ABExperimentGroup::Exp_1 ? 1200.0f
+                                                                                                   : 900.0f;
+    }
     static constexpr float DefaultNoConsumeSeconds = 1800.0f;
     static constexpr float SavePeriod = 10.0f;
 

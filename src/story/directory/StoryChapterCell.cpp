@@ -135,7 +135,8 @@ void StoryChapterCell::RefreshData(const DRCharacterDirSys* model, int32_t chapt
         isLocked = true;
         SetOutline(2);
         Show(cellBottom, false);
-        if (ABExperimentManager::IsDirSystemShowStepByStep() && model->ChapterStage() > recentStage) {
+        if (ABExperimentManager::Instance().IsDirSystemShowStepByStep() &&
+            model->ChapterStage() > recentStage) {
             if (title) title->SetText(StoryDirectoryArt::Localized("30206"));
             StoryDirectoryArt::SetSprite(coverImg, lockHolderSprite);
         }

@@ -492,7 +492,7 @@ void StoryDirSystemUI::OnChapterEndDrag(ScrollContent::DragDirection vertical, S
             keptLocked = e.locked;
         }
     }
-    if (!ABExperimentManager::IsStoryDirFreeScroll())
+    if (!ABExperimentManager::Instance().IsStoryDirFreeScroll())
         Engine::Tweens::AnchorPosY(chapterRoot, kept, kSnapSeconds)
             .SetEase(Engine::Ease::InOutCirc)
             .SetTarget(this);
