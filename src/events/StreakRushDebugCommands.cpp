@@ -60,8 +60,12 @@ bool StreakRushDebugCommands::Handle(const std::string& command, std::string& re
     if (word == "rush") {
         if (sub == "add")
             CoinRushManager::Instance()->AddLevel();
+        else if (sub == "start")
+            CoinRushManager::Instance()->StartCoinRush();
+        else if (sub == "race")
+            CoinRushManager::Instance()->CheckShowDialog(true);
         else if (!sub.empty()) {
-            reply = "error: rush takes add";
+            reply = "error: rush takes add, start or race";
             return true;
         }
         reply = RushJson();

@@ -5,6 +5,9 @@
 //   "streak dialog"     opens the streak dialog (form 10184) as the home entrance does
 //   "rush"              one JSON object: the saved record, open, the day's seconds left
 //   "rush add"          counts a won level in the rush
+//   "rush start"        starts a rush, as the start dialog's button does
+//   "rush race"         opens the race as the level success dialog does after a win (the step,
+//                       and at rush level 7 the win dialog that pays)
 #include <string>
 
 namespace DrelkGame {

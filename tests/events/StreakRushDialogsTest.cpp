@@ -6,9 +6,11 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/EventsFixture.h"
 #include "events/StreakAndRushComponents.h"
+#include "events/coinrush/CoinRushCell.h"
 #include "events/coinrush/CoinRushDialog.h"
 #include "events/coinrush/CoinRushSmallDialogs.h"
 #include "events/streakwin/StreakWinDialog.h"
@@ -218,6 +220,71 @@ TEST_F(StreakRushDialogsTest, CountdownTexts) {
         EXPECT_EQ(WinStreakSuccessCell::LeftTimeText(c.seconds), c.streak) << c.seconds;
         EXPECT_EQ(CoinRushManager::DayCountdownText(c.seconds), c.day) << c.seconds;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The home cell of the coin rush, its parts made as the home page's template lays them out.
+class CoinRushCellTest : public EventsTest {
+  protected:
+    Engine::GameObject* Part(Engine::GameObject* parent, const char* name, bool withText = false) {
+        Engine::GameObject* go = Engine::GameObject::CreateUI(name, parent->transform());
+        if (withText) go->AddComponent<Engine::Text>();
+        return go;
+    }
+    CoinRushCell* MakeCell() {
+        Engine::GameObject* cell = Engine::GameObject::CreateUI("CoinRushCell");
+        for (const char* dot : {"RedDot", "GreenDot", "Open"}) Part(cell, dot);
+        Part(Part(cell, "CountDown"), "Text", true);
+        Part(Part(cell, "Progress"), "Fill")->AddComponent<Engine::Image>();
+        return cell->AddComponent<CoinRushCell>();
+    }
+    static bool Shown(Engine::GameObject* go) { return go && go->activeSelf(); }
+    void Resume(const std::string& json) {
+        Engine::Preferences::SetString(CoinRushManager::kRecordKey, json);
+        CoinRushManager::DestoryInstance();
+        Frames(1);
+    }
+};
+
+TEST_F(CoinRushCellTest, TheCellFollowsTheRushAndTheDay) {
+    SetLevel(30);
+    CoinRushCell* cell = MakeCell();
+    cell->UpdateUI();
+    EXPECT_FALSE(cell->gameObject()->activeSelf()) << "hidden while the coin rush is closed";
+    SetLevel(40);
+    Setting().SetInt(CoinRushManager::kDirectEnableSetting, 1);
+    struct Case {
+        const char* record;
+        bool red, green, progress;
+        float fill;
+    };
+    for (Case c :
+         {Case{R"({"hasStart":true,"level":3,"openTime":1,"curPlayerNum":33})", false, false, true, 3.0f / 7},
+          {R"({"hasStart":true,"level":0,"openTime":1,"curPlayerNum":100})", false, false, false, 0},
+          {R"({"hasStart":true,"level":7,"openTime":1,"curPlayerNum":20})", false, true, false, 0},
+          {R"({"openTime":1,"todayRewardCount":3,"lastRewardTime":1781085600})", false, false, false, 0},
+          {R"({"openTime":1,"todayRewardCount":1,"lastRewardTime":1781085600})", true, false, false, 0}}) {
+        SCOPED_TRACE(c.record);
+        Resume(c.record);
+        cell->greenDot->SetActive(false);
+        cell->UpdateUI();
+        EXPECT_TRUE(cell->gameObject()->activeSelf());
+        EXPECT_EQ(Shown(cell->redDot), c.red);
+        EXPECT_EQ(Shown(cell->greenDot), c.green);
+        EXPECT_EQ(Shown(cell->imgProgress->transform()->parent()->gameObject()), c.progress);
+        if (c.progress) EXPECT_FLOAT_EQ(cell->imgProgress->fillAmount(), c.fill);
+    }
+    EXPECT_EQ(cell->txtCountDown->text(), "13:59:59");
+    Resume(R"({"openTime":1,"todayRewardCount":3,"lastRewardTime":1781085600})");
+    playerui::Opened().clear();
+    cell->Click();  // three paid today: a toast, no start dialog
+    EXPECT_TRUE(OpenedForms().empty());
+    Resume(R"({"openTime":1,"todayRewardCount":1,"lastRewardTime":1781085600})");
+    cell->Click();
+    EXPECT_EQ(OpenedForms(), std::vector<int>{CoinRushManager::FormStart});
 }
 
 }  // namespace
