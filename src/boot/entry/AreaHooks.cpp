@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "ads/AdManager.h"
-#include "ads/InterstitialAdPolicy.h"
+#include "boot/entry/AdsHooksSetup.h"
 #include "boot/entry/RemoteConfigHooks.h"
 #include "boot/procedure/ProcedureBase.h"
 #include "events/PiggyBankManager.h"
@@ -173,6 +173,7 @@ void ConnectTracker() {
 
 void RegisterAreaHooks() {
     ConnectTracker();
+    ConnectAds();
     ConnectRemoteConfig();
     ConnectContinuePages();
     static const GameLevelProgress progress;
@@ -222,7 +223,6 @@ void RegisterAreaHooks() {
         return GlobalVipDataManager::Instance().GetTodayFreeSlotRemainCount(sliver);
     };
     board.useVipFreeSlot = [] { GlobalVipDataManager::Instance().AddTodayFreeSlotUseCount(); };
-    InterstitialAdPolicy::noInterstitials = [] { return GlobalVipDataManager::Instance().NoAdEnable(); };
     strategy.hasOldVip = [] { return GlobalVipDataManager::Instance().HasOldVip(); };
     strategy.hasActiveGoldVip = [] { return GlobalVipDataManager::Instance().HasActiveGoldVip(); };
     MixAndMatchSkinBaseManager::SetMakeUpSteps(&MakeUpSteps::Get());

@@ -19,6 +19,7 @@
 #include "engine/tween/Tween.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/ui/UIComponent.h"
+#include "guides/NewPlayerGuideUI.h"
 #include "home/page/MainPageUI.h"
 #include "home/rewards/ChapterCompleteRewardDialog.h"
 #include "home/rewards/CommonRewardDialog.h"
@@ -32,6 +33,7 @@
 #include "makeover/tasks/DressUpManager.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
+#include "player/lives/IRewardedAds.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRSkins.h"
 #include "player/tables/DRTasks.h"
@@ -128,6 +130,25 @@ void TaskDialog::BeforeScaleAnimation(const std::any& userData) {
                 main->HighlightTopBarItem(canvas->sortingOrder() + 1, MainPageUI::kCoinItem);
     });
     GameEventTracker::TrackTodoListShow(data.source);
+    StartCoroutine(FormDelay::DelaySeconds(this, 0.3f, [] { ShowNewPlayerGuide(); }));
+}
+
+void TaskDialog::ShowNewPlayerGuide() {
+    using Step = UserModel::NewPlayerGuideStep;
+    auto user = ProxyManager::userProxy();
+    if (!user) return;
+    if (user->CheckNewUserGuideStatus(Step::TaskItemClick, Step::Dimen1, Step::Dimen2))
+        NewPlayerGuideUI::ShowTaskItemGuide1();
+    else if (user->CheckNewUserGuideStatus(Step::TaskItemClick2, Step::Dimen1, Step::Dimen2))
+        NewPlayerGuideUI::ShowTaskItemGuide2();
+    else if (user->CheckNewUserGuideStatus(Step::WileyOfficeTaskItem1, Step::Dimen1, Step::Dimen2))
+        NewPlayerGuideUI::ShowWileyOfficeTaskItemGuide1();
+}
+
+void TaskDialog::CloseNewPlayerGuide() {
+    using Step = UserModel::NewPlayerGuideStep;
+    for (Step step : {Step::TaskItemClick, Step::TaskItemClick2, Step::WileyOfficeTaskItem1})
+        if (NewPlayerGuideUI::CloseGuide(step, Step::Dimen1, Step::Dimen2, false)) return;
 }
 
 void TaskDialog::OnClose(bool isShutdown, const std::any& userData) {
@@ -255,11 +276,13 @@ void TaskDialog::ClickCell(const DressUpTaskRef& cellData, TaskCell* cell) {
             UIExtension::CloseUIForm(UIExtension::UI(), this);
             return;
         case ClickResult::NotEnoughCoins:
+            CloseNewPlayerGuide();
             ShowCoinNotEnough();
             GameEventTracker::TrackTodoListClick(data.source, std::to_string(taskId), "out_of_coins");
             GameEventTracker::TrackGameEntrance("coin_shortage_popup", "", "", "");
             return;
         case ClickResult::Pay:
+            if (cellData->entryType != DressUpTaskType::DressUpTaskTypeAd) CloseNewPlayerGuide();
             break;
     }
     if (cellData->entryType == DressUpTaskType::DressUpTaskTypeAd) {
@@ -314,7 +337,7 @@ bool TaskDialog::InsertAdCoinCell(std::vector<DressUpTaskRef>& list) {
     auto user = ProxyManager::userProxy();
     AdCoinManager& adCoins = AdCoinManager::Instance();
     AdCoinManager::Facts facts;
-    facts.adCached = AdManager::Instance().HasCachedRewardedAd();
+    facts.adCached = (IRewardedAds::Current() && IRewardedAds::Current()->HasCachedRewardedAd());
     const StoryLineManager& line = StoryLineManager::Instance();
     facts.firstChapterOfLine = line.IsFirstChapter();
     facts.chapterIndex = user ? StoryLineManager::GetChapterIndex(user->Model().ChapterID) : 0;
@@ -342,17 +365,19 @@ void TaskDialog::ClickAdCell(const DressUpTaskRef& cellData, TaskCell*) {
     FormDelay::DelayFrames(this, 1, [self] {
         if (self) self->IsHideAdEntrance = false;
     });
-    AdManager::Instance().ShowRewardedAD(kAdPlacement, [self, coins] {
-        if (!self) return;
-        AdCoinManager::Instance().AddTaskCoinAdWatchTimes();
-        // The reward dialog pays and saves the coins at once, before anything flies.
-        CommonRewardDialog::ShowDialog(0, coins, "task_list", [] {
-            auto* page =
-                dynamic_cast<MainPageUI*>(UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI));
-            if (page && GlobalVipDataManager::Instance().ShowAdRewardSliverTip()) page->ShowAddSliverAnim(2);
+    if (IRewardedAds* ads = IRewardedAds::Current())
+        ads->ShowRewardedAD(kAdPlacement, [self, coins](const std::string&, const Services::AdReward&) {
+            if (!self) return;
+            AdCoinManager::Instance().AddTaskCoinAdWatchTimes();
+            // The reward dialog pays and saves the coins at once, before anything flies.
+            CommonRewardDialog::ShowDialog(0, coins, "task_list", [] {
+                auto* page = dynamic_cast<MainPageUI*>(
+                    UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI));
+                if (page && GlobalVipDataManager::Instance().ShowAdRewardSliverTip())
+                    page->ShowAddSliverAnim(2);
+            });
+            self->RefreshUI(false);
         });
-        self->RefreshUI(false);
-    });
 }
 
 void TaskDialog::FinishTask(const DressUpTaskRef& cellData, TaskCell* cell) {
