@@ -19,6 +19,8 @@
 #include "shop/ShopRowEffects.h"
 #include "shop/gifts/GiftPurchaseHandlers.h"
 #include "tracking/FailedReportStore.h"
+#include "tracking/GameEventTracker.h"
+#include "tracking/ILevelProgress.h"
 #include "ui/UIManager.h"
 
 namespace DrelkGame {
@@ -79,7 +81,13 @@ class VipSubscribeDelegate final : public Handler {
             if (vip.Enable() && !ProcedureIs("ProcedurePreload"))
                 UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::VipSubscribeSuccessDialog,
                                         std::any(std::make_shared<VipRewardEntry>(*entry)), true, false);
-            if (entry->purchaseDiamonds > 0 && user) user->AddDiamond(entry->purchaseDiamonds, false);
+            if (entry->purchaseDiamonds > 0 && user) {
+                user->AddDiamond(entry->purchaseDiamonds, false);
+                GameEventTracker::TrackDiamondGain("vip", entry->purchaseDiamonds,
+                                                   static_cast<int32_t>(ILevelProgress::Level()),
+                                                   ILevelProgress::Chapter());
+                IAPManager::TrackReward("success", p.productId, p.orderId);
+            }
         }
         if (row->Crystal() > 0 && user) user->AddCrystal(row->Crystal(), true);
         if (m.rewardedAction) m.rewardedAction(p.productId);
@@ -158,6 +166,7 @@ bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) 
         rewards.emplace_back(kCrystal, std::string(), row.Crystal());
     }
     if (ProcedureIs("ProcedurePreload")) {
+        GameEventTracker::TrackIapDataItem();
         IAPManager::TrackRewardError(p.productId, p.orderId, 1);
         if (coinsOrDiamonds)
             EventManager::Instance().NotifyEvent(Constant::Event::UserDataDiamondChangeNotify, {});
