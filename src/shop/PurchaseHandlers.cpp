@@ -1,6 +1,7 @@
 #include "shop/PurchaseHandlers.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/log/Log.h"
 #include "foundations/constant/Constant.h"
@@ -16,6 +17,7 @@
 #include "shop/GlobalVipDataManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/PurchaseSuccessParams.h"
+#include "shop/ShopEventHooks.h"
 #include "shop/ShopRowEffects.h"
 #include "shop/gifts/GiftPurchaseHandlers.h"
 #include "tracking/FailedReportStore.h"
@@ -134,7 +136,14 @@ void RegisterPurchaseHandlers(std::map<IAPPurchaseHandleCode, std::unique_ptr<Ha
 bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) {
     m.RecordStorePaymentWhenSucceed(p);
     std::vector<RewardItem> rewards;
-    if (auto parsed = IAPShopListDataManager::ParseRewardString(row.Reward())) rewards = *parsed;
+    // The season pass delivers every pass reward already reached instead of the row's text.
+    const ShopEventHooks& events = ShopEventHooks::Get();
+    std::optional<std::vector<RewardItem>> pass;
+    if (events.passPurchased) pass = events.passPurchased(row);
+    if (pass)
+        rewards = *pass;
+    else if (auto parsed = IAPShopListDataManager::ParseRewardString(row.Reward()))
+        rewards = *parsed;
     // The first-purchase bonus is read before this purchase is recorded.
     const bool doubled = row.Type() == 5 && IAPShopListDataManager::Instance().IsRewardDoubled(row.Id());
     if (doubled)
@@ -159,6 +168,8 @@ bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) 
         }
     }
     ApplyShopRowEffects(row);
+    if (pass && events.afterPassGranted) events.afterPassGranted();
+    if (events.rowGranted) events.rowGranted(row);
     // The VIP crystals are part of the grant, so a dialog that never opens still pays them.
     GlobalVipDataManager& vip = GlobalVipDataManager::Instance();
     if (row.Type() != 7 && vip.Enable() && row.Crystal() > 0) {

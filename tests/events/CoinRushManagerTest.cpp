@@ -4,7 +4,7 @@
 
 #include "engine/io/Preferences.h"
 #include "engine/math/Random.h"
-#include "events/EventsFixture.h"
+#include "events/StreakRushFixture.h"
 #include "events/coinrush/CoinRushDialogParams.h"
 #include "events/coinrush/CoinRushWinParams.h"
 #include "foundations/constant/Constant.h"
@@ -14,10 +14,10 @@ using namespace DrelkGame;
 
 namespace {
 
-class CoinRushTest : public EventsTest {
+class CoinRushTest : public StreakRushTest {
   protected:
     void AfterStart() override {
-        EventsTest::AfterStart();
+        StreakRushTest::AfterStart();
         EventManager::Instance().AddEventListener(
             Constant::Event::CoinRushUpdate,
             EventDelegate(this, "rush", [this](const EventArgs&) { ++updates; }));

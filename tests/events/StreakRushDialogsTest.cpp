@@ -8,7 +8,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "events/EventsFixture.h"
+#include "events/StreakRushFixture.h"
 #include "events/StreakAndRushComponents.h"
 #include "events/coinrush/CoinRushCell.h"
 #include "events/coinrush/CoinRushDialog.h"
@@ -26,13 +26,13 @@ using namespace DrelkGame;
 
 namespace {
 
-class StreakRushDialogsTest : public EventsTest {
+class StreakRushDialogsTest : public StreakRushTest {
   protected:
     void SetUp() override {
         realForms = true;
         m_OldData = Engine::Application::dataPath();
         Engine::Application::SetDataPath(DRELK_DATA);
-        EventsTest::SetUp();
+        StreakRushTest::SetUp();
         RegisterUiComponents();
         RegisterStreakAndRushComponents();
         UIManager::RewardDialogs dialogs;
@@ -43,7 +43,7 @@ class StreakRushDialogsTest : public EventsTest {
     }
     void TearDown() override {
         UIManager::SetRewardDialogs({});
-        EventsTest::TearDown();
+        StreakRushTest::TearDown();
         Engine::Application::SetDataPath(m_OldData);
     }
     template <class T>
@@ -227,7 +227,7 @@ TEST_F(StreakRushDialogsTest, CountdownTexts) {
 namespace {
 
 // The home cell of the coin rush, its parts made as the home page's template lays them out.
-class CoinRushCellTest : public EventsTest {
+class CoinRushCellTest : public StreakRushTest {
   protected:
     Engine::GameObject* Part(Engine::GameObject* parent, const char* name, bool withText = false) {
         Engine::GameObject* go = Engine::GameObject::CreateUI(name, parent->transform());

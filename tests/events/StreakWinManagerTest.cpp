@@ -4,7 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/io/Preferences.h"
-#include "events/EventsFixture.h"
+#include "events/StreakRushFixture.h"
 #include "events/streakwin/StreakWinOverData.h"
 #include "events/streakwin/StreakWinRetryData.h"
 
@@ -12,7 +12,7 @@ using namespace DrelkGame;
 
 namespace {
 
-class StreakWinTest : public EventsTest {
+class StreakWinTest : public StreakRushTest {
   protected:
     // Past the gate with the first cycle begun.
     void Open() {

@@ -7,10 +7,9 @@
 #include "ads/AdManager.h"
 #include "boot/entry/AdsHooksSetup.h"
 #include "boot/entry/RemoteConfigHooks.h"
+#include "boot/entry/SeasonPiggyBankHooks.h"
 #include "boot/procedure/ProcedureBase.h"
-#include "events/PiggyBankManager.h"
 #include "events/TileCollectManager.h"
-#include "events/VelmoraSeasonManager.h"
 #include "events/VelmoraSeasonRewardDialog.h"
 #include "events/coinrush/CoinRushManager.h"
 #include "events/consecutive/ConsecutiveWinManager.h"
@@ -79,11 +78,7 @@ class GameLevelProgress final : public ILevelProgress {
 // The timed events' answers to the continue pages of the revive dialog.
 void ConnectContinuePages() {
     RetainContinuePanel::Services& s = RetainContinuePanel::Seam();
-    s.hasPiggyBank = [] { return PiggyBankManager::Instance().HasPiggyBank(); };
-    s.piggyBankCoins = [] { return PiggyBankManager::Instance().coins; };
-    s.piggyBankDiamonds = [] { return PiggyBankManager::Instance().diamonds; };
-    s.couldGetCrown = [] { return VelmoraSeasonManager::Instance().CouldGetCrownOnLevelSuccess(); };
-    s.crownsThisLevel = [] { return TileGameLink::Get().LevelPosition() + 1; };
+    // The piggy bank and season cells are wired with their events (SeasonPiggyBankHooks).
     s.hasCollect = [] { return TileCollectManager::Instance().HasCollect(true); };
     s.showCollectProgressContinue = [](int collected) {
         return TileCollectManager::Instance().ShowCollectProgressContinue(collected);
@@ -104,10 +99,11 @@ void ConnectContinuePages() {
 // A level's end reaches the result record, the interstitial counter and the timed events.
 void ConnectLevelResults() {
     TileBoardHooks& hooks = TileBoardHooks::Get();
-    hooks.onLevelWon = [](int) {
+    hooks.onLevelWon = [](int level) {
         LevelSessionTracker::RecordLevelResult(LevelSessionTracker::kWin);
         // Held for the win's own write, which follows at once.
         Framework::SaveScope withTheWin;
+        BookSeasonAndPiggyBankWin(level);
         StreakWinManager::Instance()->AddStreakWinCount(1);
         CoinRushManager::Instance()->AddLevel();
     };
@@ -121,6 +117,7 @@ void ConnectLevelResults() {
     };
     hooks.onLevelLost = [](int) {
         LevelSessionTracker::RecordLevelResult(LevelSessionTracker::kLoss);
+        ClearSeasonAndPiggyBankWin();
         if (auto ads = ProxyManager::InterAdProxy()) ads->AddLevelPlayCount();
         // Held for the loss's own write, which follows at once.
         Framework::SaveScope withTheLoss;

@@ -30,6 +30,7 @@
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
+#include "events/EventComponents.h"
 #include "events/StreakAndRushComponents.h"
 #include "events/luckychest/LuckyChestComponents.h"
 #include "events/luckyspin/LuckySpinComponents.h"
@@ -102,6 +103,7 @@ void RegisterGameComponents() {
     RegisterThemeComponents();
     RegisterStreakAndRushComponents();
     RegisterShopComponents();
+    RegisterEventComponents();
     RegisterLuckyChestComponents();
     RegisterLuckySpinComponents();
     RegisterEndlessTreasureComponents();

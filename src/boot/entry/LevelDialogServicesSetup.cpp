@@ -1,10 +1,9 @@
 #include "boot/entry/LevelDialogServicesSetup.h"
 
+#include "boot/entry/SeasonPiggyBankHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "events/PiggyBankManager.h"
 #include "events/TileCollectManager.h"
-#include "events/VelmoraSeasonManager.h"
 #include "events/coinrush/CoinRushManager.h"
 #include "events/luckychest/LuckyChestBoxDialogData.h"
 #include "events/luckyspin/LuckySpinManager.h"
@@ -68,10 +67,6 @@ void ConnectLevelDialogServices() {
         UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
     };
 
-    s.hasPiggyBank = [] { return PiggyBankManager::Instance().HasPiggyBank(); };
-    s.piggyBankAddWin = [] { PiggyBankManager::Instance().LevelSuccessAddProgress(); };
-    s.seasonCouldGetCrown = [] { return VelmoraSeasonManager::Instance().CouldGetCrownOnLevelSuccess(); };
-    s.seasonOnLevelSucceed = [] { VelmoraSeasonManager::Instance().OnLevelSucceed(); };
     s.tileCollectRunning = [] { return TileCollectManager::Instance().HasCollect(true); };
     s.streakWinShows = [] { return StreakWinManager::Instance()->ShowInMatchGame(); };
     s.coinRushCheckShow = [] { return CoinRushManager::Instance()->CheckShowDialog(true); };
@@ -107,6 +102,7 @@ void ConnectLevelDialogServices() {
         return UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::LuckyChestBoxDialog, data, true, false)
             .has_value();
     };
+    ConnectSeasonAndPiggyBank();
 }
 
 }  // namespace DrelkGame

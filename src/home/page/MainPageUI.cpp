@@ -19,6 +19,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "guides/NewPlayerGuideUI.h"
 #include "home/page/HomeArrivalPopups.h"
+#include "home/page/HomeEventEntrances.h"
 #include "home/page/HomeStreakEntrance.h"
 #include "home/page/HomeVipEntrance.h"
 #include "home/tasks/ChapterTaskProgress.h"
@@ -325,6 +326,7 @@ void MainPageUI::OnInit(const std::any& userData) {
     BindButtons();
     HomeVipEntrance::Bind(this);
     HomeStreakEntrance::Bind(this);
+    HomeEventEntrances::Bind(this);
     BindSkinView();
     BindDressUp();
     LocalizeLabels();
@@ -383,7 +385,9 @@ void MainPageUI::OnOpen(const std::any& userData) {
         StoryCharacterCatalog::UnlockCharacter(true);
     HomeVipEntrance::OnOpen(this, HomeArrivalServices::Game(lastSceneId)->FromStoryScene());
     HomeStreakEntrance::OnOpen(this);
+    HomeEventEntrances::OnOpen(this);
     HomeArrivalPopups(HomeArrivalServices::Game(lastSceneId)).OnArrival();
+    HomeEventEntrances::AfterArrival();
     GameEventTracker::TrackMainPageEnter();
     AddEventListener(Constant::Event::UGUIFormClose, EventDelegate(this, &MainPageUI::OnFormClosedForGuide),
                      "");
