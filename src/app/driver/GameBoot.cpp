@@ -30,6 +30,7 @@
 #include "themes/ThemeDebugCommands.h"
 
 #include "story/directory/StoryDirectoryDebugCommands.h"
+#include "tracking/debug/DebugToolCommands.h"
 
 namespace DrelkGame {
 namespace {
@@ -54,6 +55,8 @@ void InstallDriverHooks() {
             return true;
         }
         if (VipDebugCommands::Handle(command, reply)) return true;
+        if (DebugToolCommands::Handle(command, reply)) return true;
+        if (!reply.empty()) return false;
         // "net-error show" / "net-error hide": the start-up scene's download error panel.
         if (command == "net-error show" || command == "net-error hide") {
             GameStartUp::MakeStartUpPanels();

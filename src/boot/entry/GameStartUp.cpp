@@ -55,6 +55,7 @@
 #include "shell/ui/UGuiGroupHelper.h"
 #include "shop/ShopComponents.h"
 #include "themes/ThemeComponents.h"
+#include "tracking/debug/DebugComponents.h"
 #include "tracking/reports/ExceptionLogger.h"
 #include "tracking/reports/GameStartTimerLogger.h"
 #include "ui/UiComponents.h"
@@ -91,6 +92,7 @@ void RegisterGameComponents() {
     RegisterPlayerComponents();
     RegisterAdsComponents();
     RegisterSettingsComponents();
+    RegisterDebugComponents();
     RegisterMatchComponents();
     RegisterMatchBoardComponents();
     RegisterThemeComponents();

@@ -38,6 +38,7 @@
 #include "story/directory/StoryCharacterCatalog.h"
 #include "themes/ThemeHomeEntries.h"
 #include "tracking/GameEventTracker.h"
+#include "tracking/TestModeFlag.h"
 #include "ui/UIManager.h"
 #include "ui/effects/UIDepth.h"
 
@@ -298,6 +299,7 @@ void MainPageUI::BindButtons() {
     bind("RightArea/TileThemeBtn", [this] { ClickTileThemeBtn(); });
     bind(kVibeCell, [this] { ShowVibeThemeDialog(); });
     bind(kSalesCell, [this] { ClickPurchaseGuideEntrance(); });
+    bind("TestButton", [] { DebugDialogGate::Open(); });
     // The areas behind these entrances are not open yet.
     for (const char* path : {"SettingBtn", "RightArea/benefitBtn", "RightArea/btnWinStreak"})
         bind(path, [] { ShowNotOpenYet(); });
