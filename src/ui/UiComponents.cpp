@@ -5,6 +5,7 @@
 #include "ui/effects/AutoKill.h"
 #include "ui/effects/ChangeOutline.h"
 #include "ui/effects/EffectDepth.h"
+#include "ui/effects/Empty4Raycast.h"
 #include "ui/effects/Flash.h"
 #include "ui/effects/GlowEffect.h"
 #include "ui/effects/Gradient.h"
@@ -85,6 +86,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<GlowEffect>("GlowEffect");
     ComponentRegistry::Register<Gradient>("Gradient");
     ComponentRegistry::Register<ModifiedShadow>("ModifiedShadow");
+    ComponentRegistry::Register<Empty4Raycast>("Empty4Raycast");
     ComponentRegistry::Register<MultiRect>("MultiRect");
     ComponentRegistry::Register<RevertMask>("RevertMask");
     ComponentRegistry::Register<SpriteOutline>("SpriteOutline");

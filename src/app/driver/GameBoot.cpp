@@ -13,6 +13,8 @@
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIForm.h"
+#include "guides/GuideDebugCommands.h"
+#include "guides/GuideSwitches.h"
 #include "home/HomeDebugCommands.h"
 #include "home/tasks/TaskLockPick.h"
 #include "makeover/MakeoverDebugCommands.h"
@@ -69,6 +71,7 @@ void InstallDriverHooks() {
         if (MakeoverDebugCommands::Handle(command, reply)) return true;
         if (DecorationDebugCommands::Handle(command, reply)) return true;
         if (HomeDebugCommands::Handle(command, reply)) return true;
+        if (GuideDebugCommands::Handle(command, reply)) return true;
         if (FrameTimeCommand::Handle(command, reply)) return true;
         if (StoryDebugCommands::Handle(command, reply)) return true;
         if (StoryDirectoryDebugCommands::Handle(command, reply)) return true;
@@ -105,6 +108,9 @@ bool GameBoot::Boot(const DriverOptions& options) {
     InstallDriverHooks();
     // Scripted runs lock no finished task's look unless the script asks ("home lock-look"), so a
     // script that confirms a look never meets a lock by chance; a player's run draws the lock.
+    // Scripted runs also start with the guides off (their taps predate the guides' overlays); a
+    // script turns them on with "guide on".
+    GuideSwitches::SetEnabled(options.scriptFile.empty());
     TaskLockPick::SetFixed(options.scriptFile.empty() ? std::nullopt
                                                       : std::optional<int>(TaskLockPick::kNone));
     return true;

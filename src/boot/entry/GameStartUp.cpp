@@ -40,6 +40,7 @@
 #include "framework/resource/LoaderComponents.h"
 #include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "guides/GuidesComponents.h"
 #include "makeover/PrefabPoolManager.h"
 #include "makeover/effects/ParticlesManager.h"
 #include "match/MatchComponents.h"
@@ -92,6 +93,7 @@ void RegisterGameComponents() {
     RegisterPlayerComponents();
     RegisterAdsComponents();
     RegisterSettingsComponents();
+    RegisterGuidesComponents();
     RegisterDebugComponents();
     RegisterMatchComponents();
     RegisterMatchBoardComponents();

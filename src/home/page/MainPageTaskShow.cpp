@@ -156,6 +156,7 @@ void MainPageUI::OnTaskFeedbackDone() {
     else
         RefreshTaskProgress();
     DressUpManager::Instance().CheckNeedSwitchTaskList(true, true);
+    CheckNewPlayerGuide();
 }
 
 void MainPageUI::FlyTaskProgressParticle() {

@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "guides/NewPlayerGuideUI.h"
 #include "home/page/HomeArrivalPopups.h"
 #include "home/page/HomeVipEntrance.h"
 #include "home/tasks/ChapterTaskProgress.h"
@@ -145,6 +146,7 @@ std::string MainPageUI::GetPageSource() const {
 
 void MainPageUI::CheckTaskArrow() {
     Engine::Transform* button = transform()->Find(kTaskButton);
+    if (NewPlayerGuideUI::IsShowing) return;
     if (viewMode != MainPageViewMode::Home || !button || !button->gameObject()->activeInHierarchy()) return;
     // Until the guides are written the arrow stands in for the task guide of the first chapter.
     const StoryLineManager& line = StoryLineManager::Instance();
@@ -163,6 +165,11 @@ void MainPageUI::ShowTaskDialog() {
 }
 
 void MainPageUI::ClickTaskBtn() {
+    using Step = UserModel::NewPlayerGuideStep;
+    NewPlayerGuideUI::CloseGuide(Step::TastBtnClick, Step::Dimen1, Step::Dimen2, false);
+    if (auto user = ProxyManager::userProxy(); user && user->Model().CoinCount > 99)
+        NewPlayerGuideUI::CloseGuide(Step::TaskBtnClick2, Step::Dimen1, Step::Dimen2, false);
+    NewPlayerGuideUI::CloseGuide(Step::WilleyOfficeTask1_1, Step::Dimen1, Step::Dimen2, false);
     StoryLineManager::Instance().showTaskArrow = false;
     HideTaskArrow();
     ShowTaskDialog();
@@ -190,6 +197,8 @@ void MainPageUI::StartPlayFlow() {
 }
 
 void MainPageUI::ClickThreeMatchBtn() {
+    using Step = UserModel::NewPlayerGuideStep;
+    NewPlayerGuideUI::CloseGuide(Step::MatchGameEntry1, Step::Dimen1, Step::Dimen2, false);
     if (HasLifeOrNoCost())
         StartPlayFlow();
     else
@@ -373,6 +382,9 @@ void MainPageUI::OnOpen(const std::any& userData) {
     HomeVipEntrance::OnOpen(this, HomeArrivalServices::Game(lastSceneId)->FromStoryScene());
     HomeArrivalPopups(HomeArrivalServices::Game(lastSceneId)).OnArrival();
     GameEventTracker::TrackMainPageEnter();
+    AddEventListener(Constant::Event::UGUIFormClose, EventDelegate(this, &MainPageUI::OnFormClosedForGuide),
+                     "");
+    StartCoroutine(CheckNewPlayerGuideLater(0.5f));
 }
 
 void MainPageUI::OnClose(bool isShutdown, const std::any& userData) {

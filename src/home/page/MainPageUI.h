@@ -161,6 +161,11 @@ class MainPageUI : public UGuiForm, public ILiveAndDiamondBar, public IHomePageT
     bool HasUnlockedTask(int32_t sceneType) const;
     void ClickRightLockedPanel();
     void CheckTaskArrow();
+    // The first guide line's home steps: the task button (0 and 4) and the match button (2), shown
+    // when due and no exclusive dialog covers the page; rechecked as forms over it close.
+    void CheckNewPlayerGuide();
+    void OnFormClosedForGuide(const EventArgs& args);
+    Engine::Coroutine CheckNewPlayerGuideLater(float seconds);
     // The selected tab: 0 clothing (or room), 1 make-up (or decor).
     int TabBarSelectIndex() const override { return m_TabBarSelectIndex; }
     void ShowSkinView(bool show);

@@ -19,6 +19,7 @@
 #include "engine/tween/Tween.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/ui/UIComponent.h"
+#include "guides/NewPlayerGuideUI.h"
 #include "home/page/MainPageUI.h"
 #include "home/rewards/ChapterCompleteRewardDialog.h"
 #include "home/rewards/CommonRewardDialog.h"
@@ -128,6 +129,25 @@ void TaskDialog::BeforeScaleAnimation(const std::any& userData) {
                 main->HighlightTopBarItem(canvas->sortingOrder() + 1, MainPageUI::kCoinItem);
     });
     GameEventTracker::TrackTodoListShow(data.source);
+    StartCoroutine(FormDelay::DelaySeconds(this, 0.3f, [] { ShowNewPlayerGuide(); }));
+}
+
+void TaskDialog::ShowNewPlayerGuide() {
+    using Step = UserModel::NewPlayerGuideStep;
+    auto user = ProxyManager::userProxy();
+    if (!user) return;
+    if (user->CheckNewUserGuideStatus(Step::TaskItemClick, Step::Dimen1, Step::Dimen2))
+        NewPlayerGuideUI::ShowTaskItemGuide1();
+    else if (user->CheckNewUserGuideStatus(Step::TaskItemClick2, Step::Dimen1, Step::Dimen2))
+        NewPlayerGuideUI::ShowTaskItemGuide2();
+    else if (user->CheckNewUserGuideStatus(Step::WileyOfficeTaskItem1, Step::Dimen1, Step::Dimen2))
+        NewPlayerGuideUI::ShowWileyOfficeTaskItemGuide1();
+}
+
+void TaskDialog::CloseNewPlayerGuide() {
+    using Step = UserModel::NewPlayerGuideStep;
+    for (Step step : {Step::TaskItemClick, Step::TaskItemClick2, Step::WileyOfficeTaskItem1})
+        if (NewPlayerGuideUI::CloseGuide(step, Step::Dimen1, Step::Dimen2, false)) return;
 }
 
 void TaskDialog::OnClose(bool isShutdown, const std::any& userData) {
@@ -255,11 +275,13 @@ void TaskDialog::ClickCell(const DressUpTaskRef& cellData, TaskCell* cell) {
             UIExtension::CloseUIForm(UIExtension::UI(), this);
             return;
         case ClickResult::NotEnoughCoins:
+            CloseNewPlayerGuide();
             ShowCoinNotEnough();
             GameEventTracker::TrackTodoListClick(data.source, std::to_string(taskId), "out_of_coins");
             GameEventTracker::TrackGameEntrance("coin_shortage_popup", "", "", "");
             return;
         case ClickResult::Pay:
+            if (cellData->entryType != DressUpTaskType::DressUpTaskTypeAd) CloseNewPlayerGuide();
             break;
     }
     if (cellData->entryType == DressUpTaskType::DressUpTaskTypeAd) {

@@ -65,6 +65,10 @@ class TaskDialog : public BaseDialog {
     void RefreshUI(bool spawnCell);
     void ClickCell(const DressUpTaskRef& cellData, TaskCell* cell);
     void OnClickCloseBtn();
+    // The first guide line's task-list steps (1, 5 and 8): shown 0.3 s after the list opens,
+    // completed by a tap on an ordinary task cell.
+    static void ShowNewPlayerGuide();
+    static void CloseNewPlayerGuide();
     // What a tap on an entry leads to, before anything is paid.
     enum class ClickResult { Ignored, ComingSoon, NotEnoughCoins, Pay };
     static ClickResult ClassifyClick(const DressUpTaskInfo& entry, int32_t coins, int32_t cost, bool busy);
