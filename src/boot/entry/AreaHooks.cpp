@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "ads/AdManager.h"
-#include "ads/InterstitialAdPolicy.h"
+#include "boot/entry/AdsHooksSetup.h"
 #include "boot/entry/RemoteConfigHooks.h"
 #include "boot/procedure/ProcedureBase.h"
 #include "events/CoinRushManager.h"
@@ -153,6 +153,7 @@ void ConnectTracker() {
 
 void RegisterAreaHooks() {
     ConnectTracker();
+    ConnectAds();
     ConnectRemoteConfig();
     ConnectContinuePages();
     static const GameLevelProgress progress;
@@ -202,7 +203,6 @@ void RegisterAreaHooks() {
         return GlobalVipDataManager::Instance().GetTodayFreeSlotRemainCount(sliver);
     };
     board.useVipFreeSlot = [] { GlobalVipDataManager::Instance().AddTodayFreeSlotUseCount(); };
-    InterstitialAdPolicy::noInterstitials = [] { return GlobalVipDataManager::Instance().NoAdEnable(); };
     strategy.hasOldVip = [] { return GlobalVipDataManager::Instance().HasOldVip(); };
     strategy.hasActiveGoldVip = [] { return GlobalVipDataManager::Instance().HasActiveGoldVip(); };
     MixAndMatchSkinBaseManager::SetMakeUpSteps(&MakeUpSteps::Get());
