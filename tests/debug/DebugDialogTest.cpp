@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdManager.h"
 #include "debug/DebugToolsFixture.h"
 #include "engine/core/RectTransform.h"
 #include "engine/io/Preferences.h"
 #include "engine/time/Time.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "match/PuzzleMatchManager.h"
 #include "player/item/BoosterStore.h"
 #include "player/lives/EnergyCDManager.h"
@@ -266,4 +268,22 @@ TEST_F(DebugToolsTest, TheDriverRunsTheDialogsCommandsOnlyInTestMode) {
     EXPECT_EQ(Bare(j["entries"][0]), "执行了[跳转关卡到12]指令");
     EXPECT_EQ(DrelkGame::PuzzleMatchManager::CurrentLevel(), 12);
     EXPECT_FALSE(DrelkGame::DebugToolCommands::Handle("op NoSuchThing", reply));
+}
+
+TEST_F(DebugToolsTest, TheSwitchesSetTheirStateAndWriteTheirEntries) {
+    auto* dialog = Open<DebugDialog>(kDebug);
+    ASSERT_NE(dialog, nullptr);
+    DrelkGame::CommandMessageLog::Clear();
+    dialog->aDCacheToggle->SetIsOn(true);
+    EXPECT_TRUE(DrelkGame::AdManager::BlockAdCache());
+    dialog->aDCacheToggle->SetIsOn(false);
+    EXPECT_FALSE(DrelkGame::AdManager::BlockAdCache());
+    dialog->ControlToIOS(false);  // a switch turned off picks no platform
+    dialog->iosToggle->SetIsOn(true);
+    EXPECT_EQ(dialog->platformType, 1);
+    dialog->BlockGuideToggle->SetIsOn(true);
+    EXPECT_EQ(Engine::Preferences::GetInt(DebugDialog::DebugDialogBlockUserGuide), 1);
+    EXPECT_EQ(BareEntries(),
+              (std::vector<std::string>{"执行了[开启广告缓存屏蔽]指令", "执行了[关闭广告缓存屏蔽]指令",
+                                        "执行了[设置平台为IOS]指令"}));
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ads/AdManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
@@ -31,7 +32,6 @@
 #include "story/StoryProgressContext.h"
 #include "tracking/FBRemoteConfigManager.h"
 #include "tracking/TestModeFlag.h"
-#include "tracking/debug/DebugAdSwitches.h"
 #include "ui/UIManager.h"
 
 namespace DrelkGame {
@@ -147,7 +147,7 @@ void DebugDialog::OnOpen(const std::any& userData) {
         if (debugger) debugger->SetActiveWindow(debugInfoToggle->isOn());
         debugInfoShown = debugInfoToggle->isOn();
     }
-    if (aDCacheToggle) aDCacheToggle->SetIsOnWithoutNotify(DebugAdSwitches::BlockAdCache());
+    if (aDCacheToggle) aDCacheToggle->SetIsOnWithoutNotify(AdManager::BlockAdCache());
     if (!m_Bound) {
         m_Bound = true;
         Engine::Ref<DebugDialog> self(this);
@@ -167,7 +167,8 @@ void DebugDialog::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 }
 
 void DebugDialog::OnDisable() {
-    if (partID) Engine::Preferences::SetString(PartMessageKey, partID->text());
+    if (partID && Engine::Preferences::IsOpen())
+        Engine::Preferences::SetString(PartMessageKey, partID->text());
     UGuiForm::OnDisable();
 }
 
@@ -252,7 +253,7 @@ void DebugDialog::ControlAdPlay(bool isOn) {
 }
 
 void DebugDialog::ControlAdCachePlay(bool isOn) {
-    DebugAdSwitches::SetBlockAdCache(isOn);
+    AdManager::SetBlockAdCache(isOn);
     CommandMessageLog::AppendCommand(isOn ? "开启广告缓存屏蔽" : "关闭广告缓存屏蔽");
 }
 

@@ -12,8 +12,6 @@ struct DebugDialogHooks {
     static inline std::function<void(int)> setCrownNum;
     // The tile collection event's level and count.
     static inline std::function<void(int level, int num)> setCollectInfo;
-    // The ad manager's restart with its debugger screen once started.
-    static inline std::function<void()> restartAdsForDebug;
 };
 
 }  // namespace DrelkGame

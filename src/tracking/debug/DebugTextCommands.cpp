@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdManager.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -53,11 +54,11 @@ bool DebugDialog::RunCommand(const std::string& order) {
     try {
         if (name == "autochapter") ChapterAutoTest();
         if (name == "addebug") {
+            // The ad service starts again and shows its debugger once it has started.
             addebug = true;
-            if (DebugDialogHooks::restartAdsForDebug)
-                DebugDialogHooks::restartAdsForDebug();
-            else
-                Engine::Log::Warning("DebugDialog: no ad manager to restart for its debugger");
+            AdManager::addebug = true;
+            AdManager::Instance().isInitAdManager = false;
+            AdManager::Instance().InitAdManager();
         }
         if (name == "autolevel") {
             (void)number(first);
