@@ -9,7 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/time/Timer.h"
 #include "events/CoinRushManager.h"
-#include "events/PiggyBankManager.h"
+#include "events/piggybank/PiggyBankManager.h"
 #include "events/StreakWinManager.h"
 #include "foundations/io/CommandMessageLog.h"
 #include "framework/core/Components.h"
@@ -265,7 +265,7 @@ void DebugDialog::AddConsecutiveSuccessCount(int32_t n) {
 }
 
 void DebugDialog::AddMoneyBoxCoin() {
-    PiggyBankManager::Instance().LevelSuccessAddProgress();
+    if (PiggyBankManager* bank = PiggyBankManager::Instance()) bank->LevelSuccessAddProgress();
     EventManager::Instance().NotifyEvent(Constant::Event::MoneyBoxStatusChanged, {});
 }
 
