@@ -20,6 +20,7 @@
 #include "guides/NewPlayerGuideUI.h"
 #include "home/page/HomeArrivalPopups.h"
 #include "home/page/HomeEventEntrances.h"
+#include "home/page/HomeStreakEntrance.h"
 #include "home/page/HomeVipEntrance.h"
 #include "home/tasks/ChapterTaskProgress.h"
 #include "home/tasks/ClickMatchButton.h"
@@ -72,10 +73,10 @@ void OpenLivesDialog(std::function<void()> play) {
 
 // Labels of the layout and their dictionary keys.
 constexpr std::pair<const char*, const char*> kLabels[] = {
-    {"BottomMainPanel/TaskBtn/Label", "10260"},   {"IAPArea/BtnShop/Label", "10261"},
-    {"RightArea/TileThemeBtn/Label", "10262"},    {"RightArea/benefitBtn/Label", "10263"},
-    {"RightArea/btnWinStreak/Label", "10264"},    {"BottomBar/storyIconBtn/Title", "10265"},
-    {"BottomBar/homeIconBtn/Title", "10266"},     {"BottomBar/dressIconBtn/Title", "10267"},
+    {"BottomMainPanel/TaskBtn/Label", "10280"},   {"IAPArea/BtnShop/Label", "10281"},
+    {"RightArea/TileThemeBtn/Label", "10282"},    {"RightArea/benefitBtn/Label", "10283"},
+    {"RightArea/btnWinStreak/Label", "10284"},    {"BottomBar/storyIconBtn/Title", "10285"},
+    {"BottomBar/homeIconBtn/Title", "10286"},     {"BottomBar/dressIconBtn/Title", "10287"},
     {"BottomBar/wardrobeIcomBtn/Title", "10268"}, {"ChangeSkinView/BtnConfirm/Text", "10271"},
     {"RightArea/SalesCell/Label", "30268"}};
 
@@ -311,9 +312,9 @@ void MainPageUI::BindButtons() {
     bind(kVibeCell, [this] { ShowVibeThemeDialog(); });
     bind(kSalesCell, [this] { ClickPurchaseGuideEntrance(); });
     bind("TestButton", [] { DebugDialogGate::Open(); });
+    bind("SettingBtn", [] { UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::SettingUI); });
     // The areas behind these entrances are not open yet.
-    for (const char* path : {"SettingBtn", "RightArea/benefitBtn", "RightArea/btnWinStreak"})
-        bind(path, [] { ShowNotOpenYet(); });
+    for (const char* path : {"RightArea/benefitBtn"}) bind(path, [] { ShowNotOpenYet(); });
 }
 
 void MainPageUI::LocalizeLabels() {
@@ -327,6 +328,7 @@ void MainPageUI::OnInit(const std::any& userData) {
     if (Engine::Transform* button = transform()->Find(kTaskButton)) ParticlesManager::HandTaskBtn(button);
     BindButtons();
     HomeVipEntrance::Bind(this);
+    HomeStreakEntrance::Bind(this);
     HomeEventEntrances::Bind(this);
     BindSkinView();
     BindDressUp();
@@ -385,6 +387,7 @@ void MainPageUI::OnOpen(const std::any& userData) {
     if (HomeArrivalServices::Game(lastSceneId)->FromStoryScene())
         StoryCharacterCatalog::UnlockCharacter(true);
     HomeVipEntrance::OnOpen(this, HomeArrivalServices::Game(lastSceneId)->FromStoryScene());
+    HomeStreakEntrance::OnOpen(this);
     HomeEventEntrances::OnOpen(this);
     HomeArrivalPopups(HomeArrivalServices::Game(lastSceneId)).OnArrival();
     HomeEventEntrances::AfterArrival();
@@ -395,6 +398,7 @@ void MainPageUI::OnOpen(const std::any& userData) {
 }
 
 void MainPageUI::OnClose(bool isShutdown, const std::any& userData) {
+    HomeStreakEntrance::OnClose(this);
     UGuiForm::OnClose(isShutdown, userData);
 }
 

@@ -8,9 +8,9 @@
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "engine/time/Timer.h"
-#include "events/CoinRushManager.h"
+#include "events/coinrush/CoinRushManager.h"
 #include "events/piggybank/PiggyBankManager.h"
-#include "events/StreakWinManager.h"
+#include "events/streakwin/StreakWinManager.h"
 #include "foundations/io/CommandMessageLog.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
@@ -259,8 +259,8 @@ void DebugDialog::ChangeTimeScale(int32_t rate) {
 }
 
 void DebugDialog::AddConsecutiveSuccessCount(int32_t n) {
-    StreakWinManager::Instance().AddStreakWinCount(n);
-    CoinRushManager::Instance().AddLevel();
+    if (StreakWinManager* streak = StreakWinManager::Instance()) streak->AddStreakWinCount(n);
+    if (CoinRushManager* rush = CoinRushManager::Instance()) rush->AddLevel();
     PuzzleMatchManager::SetWinStreakCount(n);
 }
 
