@@ -48,6 +48,7 @@ class TileBoardHooks {
     std::function<void(int level)> onLevelWon;
     std::function<void(int level)> onLevelLost;
     std::function<void()> hideBanner;
+    std::function<void()> showBanner;
     // Whether a win pays money (the wardrobe is open and the next level is past its unlock + 1).
     std::function<bool()> winPaysMoney;
 
@@ -61,6 +62,9 @@ class TileBoardHooks {
     }
     void HideBanner() const {
         if (hideBanner) hideBanner();
+    }
+    void ShowBanner() const {
+        if (showBanner) showBanner();
     }
     void Toast(const std::string& key) const;
     // Unset: the level configuration's mapping (levels past the cycle limit cycle).
