@@ -18,7 +18,8 @@ shots=${DRELK_E2E_SHOTS:-$tmp}
 # each board is read by a run that goes the same way.
 to33start() {
   printf '%s\ndebug level 32\nseconds 6\n' "$prefix"; cat "$tmp/win32.taps"
-  printf 'until %s 10\nseconds 4\ntap %s/Panel/SpinArea/BtnNormal\nseconds 3\n' "$dialog" "$dialog"
+  printf 'until %s 10\nseconds 4\ntap %s/Panel/SpinArea/BtnNormal\nuntil %s/Panel/ContinueArea/BtnNext 20\nseconds 1\n' \
+    "$dialog" "$dialog" "$dialog"
   printf 'tap %s/Panel/ContinueArea/BtnNext\nseconds 8\n' "$dialog"
 }
 # The taps that win the board of the last report of a run of script $1.
@@ -28,9 +29,9 @@ taps() {
   board "$tmp/b.out" >"$tmp/b.json" && solve "$tmp/b.json" || fail "no winning order: $(cat "$tmp/b.json" | head -c 200)"
 }
 printf '%s\ndebug level 32\nseconds 6\ndebug board\n' "$prefix" >"$tmp/b32.txt"
-taps "$tmp/b32.txt" >"$tmp/win32.taps"
+taps "$tmp/b32.txt" >"$tmp/win32.taps" || { cat "$tmp/win32.taps"; exit 1; }
 { to33start; printf 'debug board\n'; } >"$tmp/b33.txt"
-taps "$tmp/b33.txt" >"$tmp/win33.taps"
+taps "$tmp/b33.txt" >"$tmp/win33.taps" || { cat "$tmp/win33.taps"; exit 1; }
 # Then level 33 with its banner, won.
 to33() {
   to33start
@@ -70,13 +71,13 @@ read -r again _ <<<"$(saved "$tmp/out3")"
 [ "$again" = "$after" ] || fail "the reward was paid again at a second start: $after -> $again"
 
 # "Next" after level 31: the guide opens; its close plays the interstitial screen.
-{ to33; printf 'tap %s/Panel/SpinArea/BtnNormal\nseconds 3\n' "$dialog"
+{ to33; printf 'tap %s/Panel/SpinArea/BtnNormal\nuntil %s/Panel/ContinueArea/BtnNext 20\nseconds 1\n' "$dialog" "$dialog"
   printf 'tap %s/Panel/ContinueArea/BtnNext\nuntil %s 10\nseconds 5\nscreenshot %s/guide.png\n' "$dialog" "$guide" "$shots"
   printf 'tap %s/BtnLater\nuntil %s 5\nseconds 1\nscreenshot %s/inter.png\n' "$guide" "$screen" "$shots"; } >"$tmp/inter.txt"
 run "$tmp/inter.txt" "$tmp/save2" "$tmp/out4" || fail "the first interstitial: $(tail -3 "$tmp/out4")"
 
 # The same, buying remove-ads from the guide: the banner goes at once, no interstitial follows.
-{ to33; printf 'tap %s/Panel/SpinArea/BtnNormal\nseconds 3\n' "$dialog"
+{ to33; printf 'tap %s/Panel/SpinArea/BtnNormal\nuntil %s/Panel/ContinueArea/BtnNext 20\nseconds 1\n' "$dialog" "$dialog"
   printf 'tap %s/Panel/ContinueArea/BtnNext\nuntil %s 10\nseconds 5\ntap %s/BtnRemoveAds\n' "$dialog" "$guide" "$guide"
   printf 'until %s/BtnBuy 10\nseconds 1\nscreenshot %s/offer.png\ntap %s/BtnBuy\nseconds 4\n' "$offer" "$shots" "$offer"
   printf 'dump-tree LocalAdScreen\nseconds 8\ndump-tree LocalAdScreen\n'; } >"$tmp/buy.txt"
