@@ -169,6 +169,7 @@ void TileGameScene::InitBoard() {
     tilePosList = layout.BuildGrid();
     balloonAllowed = true;
     playLevel = PuzzleMatchManager::CurrentLevel();
+    if (const auto& hooks = TileBoardHooks::Get(); hooks.onLevelLoaded) hooks.onLevelLoaded(playLevel);
     LoadLevelFile();
     SetLevelLabel();
 }
