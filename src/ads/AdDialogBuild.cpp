@@ -2,6 +2,7 @@
 
 #include "ads/AdButtonDecorations.h"
 
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 
@@ -31,6 +32,8 @@ Engine::Button* TextButton(Engine::Transform* parent, const char* name, const ch
 
 void DecorateAdButton(Engine::Transform* button, Engine::Vector2 size) {
     if (!button || button->Find("Finger")) return;
+    if (size.x <= 0 || size.y <= 0)
+        if (auto* rect = button->gameObject()->rectTransform()) size = rect->sizeDelta();
     Engine::Image* finger = Picture(button, "Finger", Sprite("finger"), {0.5f, 0.5f},
                                     {size.x * 0.35f, -size.y * 0.45f}, {130, 130});
     finger->SetRaycastTarget(false);

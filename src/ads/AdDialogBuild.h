@@ -17,8 +17,9 @@ inline std::string Sprite(const char* name) {
 Engine::Transform* Frame(Engine::Transform* root, const std::string& title, Engine::Vector2 size);
 Engine::Button* TextButton(Engine::Transform* parent, const char* name, const char* sprite,
                            const std::string& text, Engine::Vector2 pos, Engine::Vector2 size = {560, 150});
-// Puts the pointing finger and the "+2" silver tag on a rewarded-ad button, unless it has them.
-void DecorateAdButton(Engine::Transform* button, Engine::Vector2 size);
+// Puts the pointing finger and the "+2" silver tag on a rewarded-ad button, unless it has them;
+// placed by the button's size (`size`, or its rect's when zero).
+void DecorateAdButton(Engine::Transform* button, Engine::Vector2 size = {0, 0});
 // Binds the button at `path` below `root` to `click`; a log line when there is none.
 void Bind(Engine::Transform* root, const char* path, const char* owner, std::function<void()> click);
 

@@ -154,7 +154,10 @@ void AdManager::Subscribe(Services::AdMediation& ads) {
     });
     auto& b = ads.banner;
     Hook(offs, b.loaded, [this, live](Unit u, Info) {
-        if (live() && u == AdUnitConfig::BannerAdUnitId()) HasLoadBannerAdSuccess = true;
+        if (!live() || u != AdUnitConfig::BannerAdUnitId()) return;
+        HasLoadBannerAdSuccess = true;
+        // A level that asked for the banner before it had loaded gets it now.
+        if (m_BannerWanted) ShowBanner();
     });
     Hook(offs, b.loadFailed, [this, live](Unit u, Error) {
         if (!live() || u != AdUnitConfig::BannerAdUnitId() || HasLoadBannerAdSuccess || retryCount > 7)
@@ -360,6 +363,7 @@ void AdManager::CheckLoadBanner() {
 }
 
 void AdManager::ShowBanner() {
+    m_BannerWanted = true;
     if (!CanShowBanner()) return;
     Service()->ShowBanner(AdUnitConfig::BannerAdUnitId());
     Service()->StartBannerAutoRefresh(AdUnitConfig::BannerAdUnitId());
@@ -367,6 +371,7 @@ void AdManager::ShowBanner() {
 }
 
 void AdManager::HideBanner() {
+    m_BannerWanted = false;
     // Hidden whenever it is up: a banner must go also after remove-ads, the VIP benefit or a
     // remote switch-off have made it unwanted.
     if (!HasLoadBannerAdSuccess || !isInitAdManager) return;

@@ -154,6 +154,7 @@ class AdManager : public Singleton<AdManager>, public IRewardedAds {
     Services::AdMediation* m_SubscribedTo = nullptr;
     std::vector<std::function<void()>> m_Unsubscribe;
     bool m_BannerShown = false;
+    bool m_BannerWanted = false;  // a level asked for it and has not let it go
     // The rewarded ad handed to the service has paid (or none is out): a second reward event of
     // one show pays nothing.
     bool m_ShowPaid = true;

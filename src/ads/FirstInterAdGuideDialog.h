@@ -21,6 +21,9 @@ class FirstInterAdGuideDialog : public BaseDialog {
 
     // design names
     void ClickRemoveADS();
+    // Remove-ads has just been granted (its purchase record follows in the same grant): the close
+    // plays nothing.
+    void DropCloseCallback() { data.reset(); }
 
     void Awake() override;
 

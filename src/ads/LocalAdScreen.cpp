@@ -144,7 +144,7 @@ void LocalAdScreen::Build() {
     });
     m_Panel->SetActive(false);
     // The banner: a strip of our art at the bottom centre while the service shows it.
-    m_Banner = Rect(root, "Banner", {0.5f, 0}, {0, 100}, {1000, 150});
+    m_Banner = Rect(root, "Banner", {0.5f, 0}, {0, 84}, {1000, 150});
     Picture(m_Banner, BannerSprite, false);
     Label(m_Banner->transform(), "Text", {0, 0.5f}, {560, 18}, {560, 60}, 38)
         ->SetText(AdDialogText::Get("31719"));
@@ -184,7 +184,8 @@ void LocalAdScreen::ClickClose() {
 void LocalAdScreen::Update() {
     if (Showing()) WriteCountdown();
     if (Services::LocalAdMediation* local = Local()) {
-        const bool banner = local->Banner(AdUnitConfig::BannerAdUnitId()).visible;
+        // A full-screen ad covers the banner, as on a phone.
+        const bool banner = local->Banner(AdUnitConfig::BannerAdUnitId()).visible && !Showing();
         if (banner && !m_Banner) Prepare();
         if (m_Banner && m_Banner->activeSelf() != banner) m_Banner->SetActive(banner);
     }

@@ -4,6 +4,7 @@
 #include "ads/AdDialogText.h"
 #include "ads/AdManager.h"
 #include "ads/AdsGameState.h"
+#include "ads/FirstInterAdGuideDialog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
@@ -128,7 +129,11 @@ void RemoveADSOfferDialog::OnBuyClick() {
             // The grant has recorded the purchase in its own save; here only the screens follow.
             AdManager::Instance().HideBanner();
             if (self) self->Close(true);
-            UIExtension::CloseUIForm(UIExtension::UI(), UIFormType::FirstInterAdGuideDialog);
+            if (auto* guide = dynamic_cast<FirstInterAdGuideDialog*>(
+                    UIExtension::GetUIForm(UIExtension::UI(), UIFormType::FirstInterAdGuideDialog))) {
+                guide->DropCloseCallback();
+                UIExtension::CloseUIForm(UIExtension::UI(), guide);
+            }
             EventManager::Instance().NotifyEvent(Constant::Event::RemoveAdsOfferPurchased);
         },
         [] {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/AdDialogBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
@@ -123,6 +124,7 @@ void BuyBoosterDialog::Awake() {
     bind(PriceButtonPath, &BuyBoosterDialog::OnBuyButtonPressedExp9);
     bind(AdButtonPath, &BuyBoosterDialog::OnAdButtonPressed);
     bind(CloseButtonPath, &BuyBoosterDialog::OnGiveupBtnClick);
+    AdDialogBuild::DecorateAdButton(transform()->Find(AdButtonPath));
 }
 
 void BuyBoosterDialog::Build() {

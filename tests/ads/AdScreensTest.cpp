@@ -114,8 +114,8 @@ TEST_F(AdScreensTest, BuyingRemoveAdsFromTheGuide) {
     ClickPath(guide, FirstInterAdGuideDialog::RemoveButton);
     ClickPath(Form(kOffer), RemoveADSOfferDialog::BuyButton);
     ASSERT_TRUE(bought);
-    removeAds = true;  // the grant recorded it
-    bought();
+    bought();  // the grant runs it before it records the purchase
+    removeAds = true;
     Frames(3);
     EXPECT_EQ(Form(kOffer), nullptr);
     EXPECT_EQ(Form(kGuide), nullptr);

@@ -36,6 +36,7 @@
 #include "events/luckyspin/LuckyDebugCommands.h"
 #include "events/treasure/TreasureDebugCommands.h"
 #include "story/directory/StoryDirectoryDebugCommands.h"
+#include "tracking/debug/DebugToolCommands.h"
 
 namespace DrelkGame {
 namespace {
@@ -60,6 +61,8 @@ void InstallDriverHooks() {
             return true;
         }
         if (VipDebugCommands::Handle(command, reply)) return true;
+        if (DebugToolCommands::Handle(command, reply)) return true;
+        if (!reply.empty()) return false;
         // "net-error show" / "net-error hide": the start-up scene's download error panel.
         if (command == "net-error show" || command == "net-error hide") {
             GameStartUp::MakeStartUpPanels();

@@ -217,6 +217,11 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd) {
         Engine::Runtime::Frame();
         Engine::Input::FeedKey(k, false);
         Engine::Runtime::Frame();
+    } else if (cmd.name == "type") {
+        if (!wantArgs(1, 1)) return Fail(cmd, "wants a TEXT");
+        // Text for the focused input, as a keyboard types it.
+        Engine::Input::FeedText(a[0]);
+        Engine::Runtime::Frame();
     } else if (cmd.name == "scene") {
         m_Out << Line(SceneReport()) << std::endl;
     } else if (cmd.name == "dump-tree") {
@@ -261,7 +266,7 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd) {
         auto& hooks = DriverHooks::Get();
         std::string reply;
         if (!hooks.debugCommand || !hooks.debugCommand(line, reply))
-            return Fail(cmd, "unknown debug command '" + line + "'");
+            return Fail(cmd, reply.empty() ? "unknown debug command '" + line + "'" : reply);
         // A reply that is a JSON object is reported as one, so scripts read it without unquoting.
         auto parsed = nlohmann::json::parse(reply, nullptr, false);
         nlohmann::json replyValue = parsed.is_object() ? parsed : nlohmann::json(reply);

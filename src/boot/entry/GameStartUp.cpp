@@ -61,6 +61,7 @@
 #include "shell/ui/UGuiGroupHelper.h"
 #include "shop/ShopComponents.h"
 #include "themes/ThemeComponents.h"
+#include "tracking/debug/DebugComponents.h"
 #include "tracking/reports/ExceptionLogger.h"
 #include "tracking/reports/GameStartTimerLogger.h"
 #include "ui/UiComponents.h"
@@ -98,6 +99,7 @@ void RegisterGameComponents() {
     RegisterAdsComponents();
     RegisterSettingsComponents();
     RegisterGuidesComponents();
+    RegisterDebugComponents();
     RegisterMatchComponents();
     RegisterMatchBoardComponents();
     RegisterThemeComponents();

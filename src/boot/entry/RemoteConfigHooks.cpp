@@ -1,7 +1,11 @@
 #include "boot/entry/RemoteConfigHooks.h"
 
+#include "boot/procedure/ProcedureStory.h"
+#include "framework/core/Components.h"
+#include "framework/procedure/ProcedureComponent.h"
 #include "story/StoryLineManager.h"
 #include "tracking/FBRemoteConfigManager.h"
+#include "tracking/debug/DebugDialogHooks.h"
 
 namespace DrelkGame {
 
@@ -10,6 +14,12 @@ void ConnectRemoteConfig() {
         const int32_t last = StoryLineManager::GetLastChapterId();
         if (last < 0) return std::nullopt;
         return last;
+    };
+    DebugDialogHooks::storyEnd = [] {
+        auto* procedures = Framework::Components::Get<Framework::ProcedureComponent>();
+        if (auto* story =
+                procedures ? dynamic_cast<ProcedureStory*>(procedures->CurrentProcedure()) : nullptr)
+            story->StoryEnd();
     };
 }
 

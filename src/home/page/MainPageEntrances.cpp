@@ -146,7 +146,7 @@ void MainPageUI::OnClickWardrobeIcomBtn() {
 }
 
 void MainPageUI::TryShowTestButton() {
-    SetActiveAt("TestButton", TestModeFlag::IsTestMode());
+    SetActiveAt("TestButton", TestModeQuery::IsTestMode());
 }
 
 bool MainPageUI::FromDozevGameScene() const {

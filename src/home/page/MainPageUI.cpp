@@ -42,6 +42,7 @@
 #include "story/directory/StoryCharacterCatalog.h"
 #include "themes/ThemeHomeEntries.h"
 #include "tracking/GameEventTracker.h"
+#include "tracking/TestModeFlag.h"
 #include "ui/UIManager.h"
 #include "ui/effects/UIDepth.h"
 
@@ -310,6 +311,7 @@ void MainPageUI::BindButtons() {
     bind("RightArea/TileThemeBtn", [this] { ClickTileThemeBtn(); });
     bind(kVibeCell, [this] { ShowVibeThemeDialog(); });
     bind(kSalesCell, [this] { ClickPurchaseGuideEntrance(); });
+    bind("TestButton", [] { DebugDialogGate::Open(); });
     bind("SettingBtn", [] { UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::SettingUI); });
     // The areas behind these entrances are not open yet.
     for (const char* path : {"RightArea/benefitBtn"}) bind(path, [] { ShowNotOpenYet(); });

@@ -50,6 +50,7 @@ class TileBoardHooks {
     // A level's board is being loaded (each attempt, a replay too).
     std::function<void(int level)> onLevelLoaded;
     std::function<void()> hideBanner;
+    std::function<void()> showBanner;
     // Whether a win pays money (the wardrobe is open and the next level is past its unlock + 1).
     std::function<bool()> winPaysMoney;
 
@@ -63,6 +64,9 @@ class TileBoardHooks {
     }
     void HideBanner() const {
         if (hideBanner) hideBanner();
+    }
+    void ShowBanner() const {
+        if (showBanner) showBanner();
     }
     void Toast(const std::string& key) const;
     // Unset: the level configuration's mapping (levels past the cycle limit cycle).

@@ -109,6 +109,8 @@ void TileGameScene::OnDestroy() {
     if (InstanceRef().get() == this) InstanceRef() = nullptr;
     if (autoPlayTimer) autoPlayTimer->Cancel();
     gameStart = false;
+    // The level is left: its banner goes with it.
+    TileBoardHooks::Get().HideBanner();
 }
 
 Engine::Coroutine TileGameScene::DelayStart() {
@@ -132,6 +134,8 @@ void TileGameScene::BeginLevel() {
     FitCamera();
     InitBoard();
     gameOverHandled = false;
+    // The level is built: the banner ad shows below it while the level runs.
+    TileBoardHooks::Get().ShowBanner();
 }
 
 void TileGameScene::FitCamera() {

@@ -1,5 +1,6 @@
 #include "match/dialogs/AddMatchSlotDialog.h"
 
+#include "ads/AdDialogBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
@@ -27,6 +28,7 @@ void AddMatchSlotDialog::Awake() {
     };
     bind(getButton, &AddMatchSlotDialog::ClickGet);
     bind(closeButton, &AddMatchSlotDialog::ClickClose);
+    AdDialogBuild::DecorateAdButton(transform()->Find(getButton));
 }
 
 void AddMatchSlotDialog::OnDestroy() {

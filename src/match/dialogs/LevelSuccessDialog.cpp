@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdDialogBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
@@ -109,6 +110,7 @@ void LevelSuccessDialog::Awake() {
     bind(TapToGetButton, &LevelSuccessDialog::TapToGetBtnClick);
     bind(becomeVipTips, &LevelSuccessDialog::OnClickBecomeVip);
     bind(diamondVIpNoAdTips, &LevelSuccessDialog::ClickDiamondAdFreeTips);
+    AdDialogBuild::DecorateAdButton(transform()->Find(adIcon), {160, 160});
 }
 
 void LevelSuccessDialog::OnDestroy() {

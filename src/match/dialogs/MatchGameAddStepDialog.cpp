@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdDialogBuild.h"
 #include "ads/AdManager.h"
 #include "ads/InterstitialAdPolicy.h"
 #include "engine/core/FieldVisitor.h"
@@ -217,6 +218,9 @@ void MatchGameAddStepDialog::Awake() {
             if (self && self->TakesTaps()) self->SwitchPage(page);
         });
     }
+    // The ad buttons' finger and "+2" tag.
+    for (const char* path : {adButton, bothAdButton})
+        AdDialogBuild::DecorateAdButton(transform()->Find(path));
 }
 
 void MatchGameAddStepDialog::SwitchPage(int page) {

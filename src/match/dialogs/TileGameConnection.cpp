@@ -97,6 +97,7 @@ void ConnectBoard() {
         return UIExtension::UI() && ExitGameDialog::Open(level, std::move(confirm));
     };
     hooks.hideBanner = [] { AdManager::Instance().HideBanner(); };
+    hooks.showBanner = [] { AdManager::Instance().ShowBanner(); };
     hooks.openHardLevelTip = [](int position) {
         auto data = std::make_shared<FirstHardLevelTipDialog::Data>();
         data->levelPosition = position;

@@ -1,0 +1,7 @@
+#pragma once
+namespace DrelkGame {
+
+// The debug tools' components, by the names their templates use.
+void RegisterDebugComponents();
+
+}  // namespace DrelkGame
