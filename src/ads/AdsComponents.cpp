@@ -1,5 +1,6 @@
 #include "ads/AdsComponents.h"
 
+#include "ads/ATTGuideDialog.h"
 #include "ads/GiftArea.h"
 #include "engine/core/ComponentRegistry.h"
 
@@ -7,6 +8,7 @@ namespace DrelkGame {
 
 void RegisterAdsComponents() {
     Engine::ComponentRegistry::Register<GiftArea>("GiftArea");
+    Engine::ComponentRegistry::Register<ATTGuideDialog>("ATTGuideDialog");
 }
 
 }  // namespace DrelkGame

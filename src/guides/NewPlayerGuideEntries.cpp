@@ -15,6 +15,10 @@ constexpr const char* kTaskBtn = "BottomMainPanel/TaskBtn";
 constexpr const char* kMatchBtn = "BottomMainPanel/ThreeMatchBtn";
 constexpr const char* kTaskCell = "Panel/CellContain/Cell0";
 constexpr const char* kTaskCellButton = "Panel/CellContain/Cell0/Button";
+constexpr const char* kWardrobeClothTab = "TopTabs/Cloth";
+const std::string kWardrobeItems = "Bottom/Scroll/Viewport/Content/";
+constexpr const char* kWardrobeValues = "TopBar";
+constexpr const char* kWardrobeOwned = "Bottom/Owned/Toggle";
 
 void Open(Step status, UIFormType form, const std::string& focus, const std::string& arrow,
           const char* source, Step cur, Step next, bool tap, bool force = false, bool arrowShown = true) {
@@ -149,24 +153,23 @@ void NewPlayerGuideUI::ShowSignInGuide() {
 }
 
 void NewPlayerGuideUI::ShowWardrobeGuide1() {
-    Wardrobe(Step::Wardro1, "btn1", "WardrobeGuide1", false, false, true);
+    Wardrobe(Step::Wardro1, kWardrobeClothTab, "WardrobeGuide1", false, false, true);
 }
 
 void NewPlayerGuideUI::ShowWardrobeGuide2(const std::string& itemName) {
-    Wardrobe(Step::Wardro2, "Bottom/Scroll View_Dress/Viewport/Content/" + itemName + "/GuideRect",
-             "WardrobeGuide2", false, false, true);
+    Wardrobe(Step::Wardro2, kWardrobeItems + itemName, "WardrobeGuide2", false, false, true);
 }
 
 void NewPlayerGuideUI::ShowWardrobeGuide3() {
-    Wardrobe(Step::Wardro3, "ValueArea", "WardrobeGuide3", true, true, false);
+    Wardrobe(Step::Wardro3, kWardrobeValues, "WardrobeGuide3", true, true, false);
 }
 
 void NewPlayerGuideUI::ShowWardrobeGuide4() {
-    Wardrobe(Step::Wardro4, "Bottom/Closet", "WardrobeGuide2", false, false, true);
+    Wardrobe(Step::Wardro4, kWardrobeOwned, "WardrobeGuide2", false, false, true);
 }
 
 void NewPlayerGuideUI::ShowWardrobeGuide5() {
-    Wardrobe(Step::Wardro5, "ValueArea", "WardrobeGuide4", true, true, false);
+    Wardrobe(Step::Wardro5, kWardrobeValues, "WardrobeGuide4", true, true, false);
 }
 
 void NewPlayerGuideUI::ShowCollectGuide() {
