@@ -1,56 +1,50 @@
 #pragma once
-// Reports an ad that an earlier run showed but could not report (the app was killed while the ad
-// was up). The ad code keeps a record of the ad on screen in the setting store; at the next start
-// the launch page asks for the open record to be reported and cleared.
+// Two records of an ad on screen, kept in the setting store and saved on every change: the show
+// record (open from the hand-over to the service until the reward, or an interstitial's close, or a
+// failure) and the close record (open until the ad closes). A record still open at the next start
+// tells that the previous run ended while an ad was up; the launch page reports it once.
 //
-// Record (setting store objects "AdPersistenceInfo" and "kAdPersistenceCloseInfo"):
-//   {"isShow": bool, "adType": text, "platform": text, "adSpace": text, "adTag": text, "revenue": number}
-#include <cstdlib>
+// Stored objects ("AdPersistenceInfo", "kAdPersistenceCloseInfo"):
+//   {"show": bool, "type": int, "platform": text, "ad_space": text, "ad_tag": text, "tu": int}
+// A record of any other form (an older build's field names) reads as closed.
+#include <cstdint>
 #include <string>
-
-#include <nlohmann/json.hpp>
-
-#include "engine/log/Log.h"
-#include "framework/core/Components.h"
-#include "framework/setting/SettingComponent.h"
-#include "tracking/GameEventTracker.h"
 
 namespace DrelkGame {
 
 class AdHelper {
   public:
+    // design names
     static constexpr const char* kAdPersistenceInfo = "AdPersistenceInfo";
     static constexpr const char* kAdPersistenceCloseInfo = "kAdPersistenceCloseInfo";
 
+    struct AdPersistenceInfo {
+        // design names
+        bool show = false;
+        int32_t type = 0;  // 1 rewarded, 2 interstitial
+        std::string platform;
+        std::string ad_space;
+        std::string ad_tag;
+        int32_t tu = 0;
+    };
+
     // design names
-    static void RecoardIfHasPersistence() { ReportStored(kAdPersistenceInfo, "ad_show", true); }
-    static void RecoardIfHasPersistenceClose() { ReportStored(kAdPersistenceCloseInfo, "ad_close", false); }
+    static void PersistenceAdInfo(int32_t type, const std::string& platform, const std::string& ad_space,
+                                  const std::string& ad_tag, int32_t tu);
+    static void PersistenceAdInfoClose(int32_t type, const std::string& platform, const std::string& ad_space,
+                                       const std::string& ad_tag, int32_t tu);
+    static void OnShowReplacePlatform(const std::string& platform);
+    static void OnShowReplacePlatformClose(const std::string& platform);
+    static void ClearPersistenceAdInfo(bool success);
+    static void ClearPersistenceAdInfoClose();
+    static void RecoardIfHasPersistence();
+    static void RecoardIfHasPersistenceClose();
+
+    static AdPersistenceInfo Read(const char* key);
 
   private:
-    static void ReportStored(const char* key, const char* eventName, bool saveStore) {
-        auto* settings = Framework::Components::Get<Framework::SettingComponent>();
-        if (!settings || !settings->HasSetting(key)) return;
-        nlohmann::json record = nlohmann::json::parse(settings->GetString(key, "{}"), nullptr, false);
-        if (!record.is_object()) {
-            Engine::Log::Warning(Engine::Str("AdHelper: the stored ", key, " does not read; it is cleared"));
-        } else if (record.value("isShow", false)) {
-            auto text = [&](const char* field) {
-                return record.contains(field) && record[field].is_string() ? record[field].get<std::string>()
-                                                                           : std::string();
-            };
-            const int32_t type = std::atoi(text("adType").c_str());
-            if (std::string(eventName) == "ad_show")
-                GameEventTracker::TrackAdPersistence(type, text("platform"), text("adSpace"), text("adTag"),
-                                                     0);
-            else
-                GameEventTracker::TrackAdPersistenceClose(type, text("platform"), text("adSpace"),
-                                                          text("adTag"), 0);
-        } else {
-            return;
-        }
-        settings->SetString(key, nlohmann::json{{"isShow", false}}.dump());
-        if (saveStore) settings->Save();
-    }
+    static void Write(const char* key, const AdPersistenceInfo& info);
+    static const char* TypeText(int32_t type) { return type == 1 ? "Reward" : "Inter"; }
 };
 
 }  // namespace DrelkGame

@@ -1,42 +1,45 @@
 #pragma once
-// When an interstitial ad may be preloaded. Until the server's strategy arrives the default one
-// holds: chapter -1, active day -1, level 30. This form only logs the decision; the ad code does
-// the preloading.
+// When the game may load an interstitial and when it may show one, from the saved interstitial
+// state (its thresholds, dates and counters), and the two screens that go with interstitials: the
+// one-time guide before the first and the remove-ads offer after them. Static, main thread only.
 #include <cstdint>
 #include <functional>
-
-#include "engine/log/Log.h"
+#include <string>
 
 namespace DrelkGame {
 
+struct FirstInterAdGuideDialogData;
+
 class InterstitialAdPolicy {
   public:
-    static constexpr int32_t kStrategyLevel = 30;
-    static constexpr int32_t kStrategyChapter = -1;
-    // Whether a subscription turns interstitials off (the VIP club tells; unset: none does).
-    static inline std::function<bool()> noInterstitials;
+    // design names
+    static inline bool hasPendingInterAdGuide = false;
+    static inline std::string pendingInterAdScene;
 
-    // Offers an interstitial at a level end when the policy allows one. The ads code shows it; until
-    // then the decision is only logged.
-    static bool CheckShowInterAd(int32_t level, int32_t chapter, const char* placement) {
-        if (noInterstitials && noInterstitials()) {
-            Engine::Log::Info(
-                Engine::Str("InterstitialAdPolicy: ", placement, ": none while the VIP tier runs"));
-            return false;
-        }
-        bool due = level >= kStrategyLevel && chapter >= kStrategyChapter;
-        Engine::Log::Info(Engine::Str("InterstitialAdPolicy: ", placement, " at level ", level, ": ",
-                                      due ? "due" : "not yet"));
-        return due;
-    }
+    // design names
+    static void CheckShowInterAd(int32_t level, int32_t chapter, const std::string& adScene);
+    static void TryPreloadInterAd(int32_t level, int32_t chapter);
+    static void LoadInterAdIfReached(int32_t level, int32_t chapter);
+    static bool CanRequestInterAd();
+    static bool CanShowInterAd();
+    static bool IsAdsSwitchOn();
+    static bool IsInAppStartCoolDown();
+    static bool IsInInterAdCoolDown();
+    static bool IsInRewardAdCoolDown();
+    static bool IsInPurchaseCoolDown();
+    static bool IsVipAdFree();
+    static void ShowInterAdWithGuide(bool hasShownInterAdGuide, const std::string& adScene,
+                                     const std::function<void()>& next);
+    static void ShowInterAdGuide(const std::string& adScene);
+    static void RecordInterAdShown();
+    static void CheckShowRemoveAdsOffer();
+    static void CheckShowHomeInterAd(int32_t, float) {}
+    static void OnTaskCoinAnimationDone() {}
 
-    // Whether the strategy lets an ad preload at this level and chapter.
-    static bool TryPreloadInterAd(int32_t level, int32_t chapter) {
-        bool due = level >= kStrategyLevel - 1 && chapter >= kStrategyChapter;
-        Engine::Log::Info(Engine::Str("InterstitialAdPolicy: level ", level, " (needs ", kStrategyLevel,
-                                      "), chapter ", chapter, " (needs ", kStrategyChapter,
-                                      "): ", due ? "preload" : "not yet"));
-        return due;
+    // Back to the start of a run (tests).
+    static void Reset() {
+        hasPendingInterAdGuide = false;
+        pendingInterAdScene.clear();
     }
 };
 

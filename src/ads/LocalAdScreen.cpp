@@ -1,5 +1,9 @@
 #include "ads/LocalAdScreen.h"
 
+#include "ads/AdDialogText.h"
+#include "ads/AdManager.h"
+#include "ads/AdUnitConfig.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -139,6 +143,14 @@ void LocalAdScreen::Build() {
         if (self) self->ClickClose();
     });
     m_Panel->SetActive(false);
+    // The banner: a strip of our art at the bottom centre while the service shows it.
+    m_Banner = Rect(root, "Banner", {0.5f, 0}, {0, 100}, {1000, 150});
+    Picture(m_Banner, BannerSprite, false);
+    Label(m_Banner->transform(), "Text", {0, 0.5f}, {560, 18}, {560, 60}, 38)
+        ->SetText(AdDialogText::Get("31719"));
+    Label(m_Banner->transform(), "Sub", {0, 0.5f}, {560, -26}, {560, 44}, 28)
+        ->SetText(AdDialogText::Get("31720"));
+    m_Banner->SetActive(false);
 }
 
 void LocalAdScreen::Show(bool rewarded, double watchSeconds) {
@@ -146,7 +158,7 @@ void LocalAdScreen::Show(bool rewarded, double watchSeconds) {
     m_Paid = false;
     m_EndsAt = Engine::Time::realtimeSinceStartupAsDouble() + std::max(0.0, watchSeconds);
     Prepare();
-    if (m_Caption) m_Caption->SetText(rewarded ? "Watch to the end for your reward" : "Advertisement");
+    if (m_Caption) m_Caption->SetText(AdDialogText::Get(rewarded ? "31716" : "31718"));
     if (m_Close) m_Close->gameObject()->SetActive(false);
     if (m_Panel) m_Panel->SetActive(true);
     WriteCountdown();
@@ -154,7 +166,7 @@ void LocalAdScreen::Show(bool rewarded, double watchSeconds) {
 
 void LocalAdScreen::Rewarded() {
     m_Paid = true;
-    if (m_Caption) m_Caption->SetText("Reward earned!");
+    if (m_Caption) m_Caption->SetText(AdDialogText::Get("31717"));
     if (m_Close) m_Close->gameObject()->SetActive(true);
     WriteCountdown();
 }
@@ -171,6 +183,19 @@ void LocalAdScreen::ClickClose() {
 
 void LocalAdScreen::Update() {
     if (Showing()) WriteCountdown();
+    if (Services::LocalAdMediation* local = Local()) {
+        const bool banner = local->Banner(AdUnitConfig::BannerAdUnitId()).visible;
+        if (banner && !m_Banner) Prepare();
+        if (m_Banner && m_Banner->activeSelf() != banner) m_Banner->SetActive(banner);
+    }
+}
+
+bool LocalAdScreen::BannerShown() const {
+    return m_Banner && m_Banner->activeSelf();
+}
+
+void LocalAdScreen::OnApplicationPause(bool paused) {
+    AdManager::Instance().OnApplicationPause(paused);
 }
 
 void LocalAdScreen::WriteCountdown() {

@@ -21,6 +21,7 @@ class LocalAdScreen final : public Engine::MonoBehaviour {
     static constexpr const char* PosterSprite = "atlas/AdScreen:poster";
     static constexpr const char* CloseSprite = "atlas/AdScreen:close";
     static constexpr const char* BadgeSprite = "atlas/AdScreen:badge";
+    static constexpr const char* BannerSprite = "atlas/AdScreen:banner";
     static constexpr int SortingOrder = 30500;  // above the dialogs and the flights
 
     // Listens to the local stand-in for the whole run. False when the ad service is not the stand-in.
@@ -30,11 +31,13 @@ class LocalAdScreen final : public Engine::MonoBehaviour {
     void Prepare();
 
     void Update() override;
+    void OnApplicationPause(bool paused) override;
 
     // The screen's state, for tests and the driver.
     bool Showing() const;
     bool CloseShown() const;
     std::string CountdownText() const;
+    bool BannerShown() const;
     void ClickClose();
 
   private:
@@ -45,6 +48,7 @@ class LocalAdScreen final : public Engine::MonoBehaviour {
     void WriteCountdown();
 
     Engine::GameObject* m_Panel = nullptr;
+    Engine::GameObject* m_Banner = nullptr;
     Engine::Text* m_Countdown = nullptr;
     Engine::Text* m_Caption = nullptr;
     Engine::Button* m_Close = nullptr;

@@ -244,7 +244,7 @@ void BuyBoosterDialog::OnAdButtonPressed() {
     Engine::Ref<BuyBoosterDialog> self(this);
     ads->ShowRewardedAD(
         AdPlacement,
-        [self] {
+        [self](const std::string&, const Services::AdReward&) {
             if (self) self->OnRewardBooster("ad", 0);
         },
         true);

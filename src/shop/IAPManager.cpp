@@ -356,6 +356,16 @@ bool IAPManager::HasOrder(const std::string& orderId) const {
     return ledger.is_object() && ledger.contains(orderId);
 }
 
+bool IAPManager::HasGrantedProduct(const std::string& productId) {
+    auto* settings = Settings();
+    if (!settings || productId.empty()) return false;
+    auto ledger = settings->GetObject<nlohmann::json>(kLedgerSetting, nlohmann::json::object());
+    if (!ledger.is_object()) return false;
+    for (const auto& [order, entry] : ledger.items())
+        if (entry.is_object() && entry.value("productId", std::string()) == productId) return true;
+    return false;
+}
+
 size_t IAPManager::LedgerSize() const {
     auto* settings = Settings();
     if (!settings) return 0;

@@ -67,6 +67,8 @@ class IAPManager : public Singleton<IAPManager> {
                       std::function<void()> purchaseSuccessDialogCloseAction,
                       bool purchaseSuccessDialogEnterMutexQueue, Rewarded doubleVertifyAction);
     bool HasPendingRequest() const { return !m_RequestProduct.empty(); }
+    // An order of this product has been granted (the order ledger of the save says so).
+    static bool HasGrantedProduct(const std::string& productId);
 
     void ProcessPurchase(const Services::StorePurchase& purchase);
     void OnPurchaseFailed(const std::string& productId, int reason, const std::string& message = {});

@@ -10,6 +10,7 @@
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "shop/GlobalVipDataManager.h"
+#include "shop/IAPManager.h"
 #include "shop/IAPModels.h"
 #include "themes/vibe/VibeThemeManager.h"
 
@@ -271,6 +272,12 @@ const DRShop* IAPShopListDataManager::GetRemoveAdsRow() const {
     for (const DRShop* row : TableRows())
         if (row && row->Type() == 13) return row;
     return nullptr;
+}
+
+bool IAPShopListDataManager::HasBoughtRemoveAds() const {
+    if (GetPurchaseCount(kRemoveAdsId) > 0) return true;
+    const DRShop* row = GetRemoveAdsRow();
+    return row && IAPManager::HasGrantedProduct(row->PurchaseId());
 }
 
 IAPPurchaseHandleCode IAPShopListDataManager::GetHandleCodeForShopType(int type) {

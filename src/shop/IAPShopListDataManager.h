@@ -34,6 +34,7 @@ class IAPShopListDataManager : public Singleton<IAPShopListDataManager> {
   public:
     static constexpr int kLivesOfferId = 30;
     static constexpr int kPairedPackId = 2;
+    static constexpr int kRemoveAdsId = 32;
 
     std::map<int32_t, ShopInfo> shopInfos;
     std::vector<const DRShop*> iapShopList;
@@ -66,6 +67,10 @@ class IAPShopListDataManager : public Singleton<IAPShopListDataManager> {
     const DRShop* GetVibeThemeShopRow() const;
     const DRShop* GetNewPlayerGiftRow() const;
     const DRShop* GetRemoveAdsRow() const;
+    // The remove-ads product counts as bought: the purchase record of shop id 32, or a granted
+    // order of the remove-ads row's product in the order ledger (saves from builds that kept the
+    // row under another id; its product id never changed, and no booster pack shares it).
+    bool HasBoughtRemoveAds() const;
     static IAPPurchaseHandleCode GetHandleCodeForShopType(int type);
 
     bool IsLimitedPackWithVibeTheme() const;

@@ -119,7 +119,7 @@ void ShopDialog::FreeAdDiamond() {
     // Only the ad's reward pays; a failed or closed ad changes nothing.
     ads->ShowRewardedAD(
         kAdPlacement,
-        [self] {
+        [self](const std::string&, const Services::AdReward&) {
             if (self)
                 self->OnFreeAdRewarded();
             else

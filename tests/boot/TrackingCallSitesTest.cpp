@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdTracking.h"
+#include "ads/AdManager.h"
 #include "boot/entry/AreaHooks.h"
 #include "foundations/io/CommandMessageLog.h"
 #include "makeover/tasks/DressUpManager.h"
@@ -142,14 +142,14 @@ TEST_F(TrackingCallSitesTest, EveryCallerReachesItsEventOrHook) {
         {"ad_record",
          "the ad manager, a rewarded ad shown",
          Drive::Caller,
-         [] { AdTracking::OnRewardedShown("hp_ad"); },
+         [] { AdManager::Instance().RecordAdShown("3f9a1c07d2b84e65", "hp_ad", nullptr); },
          "ad_record",
          {{"ad_tag", "hp_ad"}, {"ad_state", "shown"}},
          [] { return Engine::Preferences::GetInt("kAdTotalShowCountKey") == 1; }},
         {"CountAdClick, TrackDayOneAdCount",
          "the ad manager, a click",
          Drive::Caller,
-         [] { AdTracking::OnClicked(); },
+         [] { AdManager::Instance().RecordAdClick("3f9a1c07d2b84e65", "hp_ad", nullptr); },
          nullptr,
          {},
          [] {

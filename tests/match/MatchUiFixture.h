@@ -12,25 +12,9 @@
 #include "match/dialogs/LevelRewardFlights.h"
 #include "match/dialogs/TileGameLink.h"
 #include "player/lives/IRewardedAds.h"
+#include "support/FakeRewardedAds.h"
 #include "support/PlayerUiFixture.h"
 #include "ui/UiComponents.h"
-
-// Rewarded ads that pay only when the test says the ad was watched.
-class FakeRewardedAds : public DrelkGame::IRewardedAds {
-  public:
-    void ShowRewardedAD(const std::string& placement, std::function<void()> onReward, bool) override {
-        shown.push_back(placement);
-        pending[placement] = std::move(onReward);
-    }
-    void ClearRewardCallback(const std::string& placement) override { pending.erase(placement); }
-    void DeliverReward(const std::string& placement) {
-        auto reward = std::move(pending[placement]);
-        pending.erase(placement);
-        if (reward) reward();
-    }
-    std::vector<std::string> shown;
-    std::map<std::string, std::function<void()>> pending;
-};
 
 class MatchUiTest : public PlayerUiTest {
   protected:

@@ -9,6 +9,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "match/dialogs/LevelDialogServices.h"
 #include "match/ui/TileGameUi.h"
 #include "player/item/BoosterStore.h"
+#include "support/FakeRewardedAds.h"
 #include "support/TestFolder.h"
 #include "support/UiTestFixture.h"
 #include "tracking/TestModeFlag.h"
@@ -134,7 +136,8 @@ TEST_F(TileGameUiTest, TheFlyInDarkensFliesToTheButtonAndReportsAt1Point8Seconds
     }
 }
 
-// The balloon gift on a HUD whose booster stock lives in a folder of the test's own.
+// The balloon gift on a HUD whose booster stock lives in a folder of the test's own; its ad is
+// watched when the test says so.
 class TileGameUiBalloonTest : public TileGameUiTest {
   protected:
     void SetUp() override {
@@ -142,57 +145,70 @@ class TileGameUiBalloonTest : public TileGameUiTest {
         dir = TestSupport::FreshTestFolder("drelk-balloon");
         ASSERT_TRUE(Engine::Preferences::Open(dir.string()));
         Engine::Preferences::DeleteAll();
+        DrelkGame::IRewardedAds::Install(&ads);
         Engine::GameObject* view = Engine::GameObject::CreateUI("BallonView", hud->transform());
         Engine::GameObject* balloon = Engine::GameObject::CreateUI("Balloon", view->transform());
         Engine::GameObject::CreateUI("Box", balloon->transform());
         gift = view->AddComponent<GiftArea>();
-        gift->boosterType = BoosterType::Magnet;
+        // Only the magnet can take effect besides the fan, which always can.
+        gift->boosterCanEffect = [](BoosterType b) { return b == BoosterType::Magnet; };
         BoosterStore::SetStock(BoosterType::Magnet, 2);
+        BoosterStore::SetStock(BoosterType::Fan, 2);
         ui->UpdateBottomBooster();
     }
     void TearDown() override {
+        DrelkGame::IRewardedAds::Install(nullptr);
         TileGameUiTest::TearDown();
         Engine::Preferences::Close();
         std::filesystem::remove_all(dir);
     }
     std::string MagnetShows() const { return magnet->amountText->text(); }
-    static constexpr double kWhole = GiftArea::kRiseSeconds + GiftArea::kPopSeconds + 0.1;
+    void TapBox() { At("BallonView/Balloon")->GetComponent<Engine::Button>()->onClick()(); }
+    int Stock() const { return BoosterStore::GetStock(gift->pickedBooster()); }
     std::filesystem::path dir;
     GiftArea* gift = nullptr;
+    FakeRewardedAds ads;
 };
 
-TEST_F(TileGameUiBalloonTest, TheGiftLandsOnItsButton) {
+TEST_F(TileGameUiBalloonTest, TheGiftIsPaidForItsAdOnly) {
     EXPECT_EQ(MagnetShows(), "2");
     ui->ShowBallon();
-    EXPECT_TRUE(At("BallonView/Balloon")->activeSelf());
-    EXPECT_FALSE(gift->PlayAnimation(nullptr));  // one box at a time
-    Seconds(kWhole - 0.2);
-    EXPECT_EQ(BoosterStore::GetStock(BoosterType::Magnet), 2);  // still on its way up
-    Seconds(0.2);
-    EXPECT_EQ(BoosterStore::GetStock(BoosterType::Magnet), 3);
-    EXPECT_EQ(MagnetShows(), "3");
-    EXPECT_FALSE(At("BallonView/Balloon")->activeSelf());
-    EXPECT_FALSE(gift->isPlaying());
+    EXPECT_TRUE(gift->isFlying());
+    const BoosterType picked = gift->pickedBooster();
+    EXPECT_TRUE(picked == BoosterType::Magnet || picked == BoosterType::Fan);
+    Seconds(GiftArea::FlightSeconds + 0.2);
+    EXPECT_FALSE(gift->isFlying()) << "an untapped flight ends";
+    EXPECT_EQ(Stock(), 2) << "nothing without the ad";
+    ui->ShowBallon();
+    Seconds(3);
+    TapBox();
+    EXPECT_FALSE(gift->isFlying());
+    EXPECT_EQ(ads.last, GiftArea::Placement);
+    EXPECT_EQ(Stock(), 2) << "nothing before the ad pays";
+    ads.Pay();
+    EXPECT_EQ(Stock(), 3);
 }
 
 TEST_F(TileGameUiBalloonTest, AGiftThatLandsAfterTheScreenOrItsButtonsAreGoneTouchesNothing) {
-    // The screen's component goes while the balloon rises: the buttons stay as they were.
+    // The screen's component goes while the ad shows: the booster is still paid, nothing breaks.
     ui->ShowBallon();
+    TapBox();
     Engine::Object::DestroyImmediate(ui);
-    Seconds(kWhole);
-    EXPECT_EQ(BoosterStore::GetStock(BoosterType::Magnet), 3);
+    ads.Pay();
+    EXPECT_EQ(Stock(), 3);
     EXPECT_EQ(MagnetShows(), "2");
-    // A new screen whose buttons go while the balloon rises.
+    // The balloon itself goes (the level is left): its ad pays nothing.
     ui = hud->AddComponent<TileGameUi>();
     ui->ShowBallon();
-    Engine::Object::DestroyImmediate(At("BottomBtns"));
-    Seconds(kWhole);
-    EXPECT_EQ(BoosterStore::GetStock(BoosterType::Magnet), 4);
-    // A screen without a balloon plays none.
+    TapBox();
+    const BoosterType picked = gift->pickedBooster();
+    const int before = BoosterStore::GetStock(picked);
     Engine::Object::DestroyImmediate(At("BallonView"));
+    ads.Pay();
+    EXPECT_EQ(BoosterStore::GetStock(picked), before);
+    // A screen without a balloon plays none.
     ui->ShowBallon();
-    Seconds(kWhole);
-    EXPECT_EQ(BoosterStore::GetStock(BoosterType::Magnet), 4);
+    Seconds(1);
 }
 
 }  // namespace

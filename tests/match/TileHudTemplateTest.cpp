@@ -93,7 +93,9 @@ TEST_F(TileHudTemplateTest, TheSilverCoinPopUpAndTheBalloonAreOnTheScreenWithThe
     EXPECT_FALSE(At("SliverCoinAnim/Coin")->activeSelf());
     ASSERT_NE(At(scene->ui->BallonView), nullptr);
     EXPECT_NE(At(scene->ui->BallonView)->GetComponent<DrelkGame::GiftArea>(), nullptr);
-    EXPECT_FALSE(At("BallonView/Balloon")->activeSelf());
+    // The balloon waits off the screen at the start of its way until it flies.
+    EXPECT_EQ(At("BallonView/Balloon")->transform()->localPosition(),
+              At("BallonView/StartPos")->transform()->localPosition());
 }
 
 TEST_F(TileHudTemplateTest, AnAdRewardShowsTheSilverCoinsOnlyWhenTheVipClubSaysSo) {
@@ -146,7 +148,7 @@ TEST_F(TileHudTemplateTest, AnIdlePlayerWithoutBoostersAndANearlyFullBarGetsTheB
         scene->playLevel = c.level;
         scene->balloonAllowed = true;
         Seconds(6.2);
-        EXPECT_EQ(gift->isPlaying(), c.balloon) << c.barTiles;
+        EXPECT_EQ(gift->isFlying(), c.balloon) << c.barTiles;
         EXPECT_EQ(scene->balloonAllowed, !c.balloon);
     }
 }

@@ -23,6 +23,7 @@
 #include "shop/ShopItemCell.h"
 #include "shop/ShopOpenParams.h"
 #include "shop/ShopState.h"
+#include "support/FakeRewardedAds.h"
 #include "support/PlayerUiFixture.h"
 
 using namespace DrelkGame;
@@ -155,26 +156,17 @@ TEST_F(GetLifeDialogTest, AnAdRewardFillsLivesButNeverTakesAny) {
 // The ad button asks the ad manager for a rewarded ad of the dialog's placement; only an earned
 // reward pays.
 TEST_F(GetLifeDialogTest, TheAdButtonShowsARewardedAdAndOnlyItsRewardPays) {
-    struct FakeAds : IRewardedAds {
-        std::string placement;
-        bool retry = false;
-        std::function<void()> reward;
-        void ShowRewardedAD(const std::string& p, std::function<void()> onReward, bool r) override {
-            placement = p;
-            retry = r;
-            reward = std::move(onReward);
-        }
-    } ads;
+    FakeRewardedAds ads;
     IRewardedAds* before = IRewardedAds::Current();
     IRewardedAds::Install(&ads);
     SetLives(1);
     GetLifeDialog* d = OpenDialog();
     d->OnAdClick();
-    EXPECT_EQ(ads.placement, GetLifeDialog::AdPlacement);
-    EXPECT_TRUE(ads.retry);
+    EXPECT_EQ(ads.last, GetLifeDialog::AdPlacement);
+    EXPECT_TRUE(ads.lastRetry);
     EXPECT_EQ(Model().LiveCount, 1) << "nothing before the reward";
-    ASSERT_TRUE(ads.reward);
-    ads.reward();
+    ASSERT_TRUE(ads.HasReward(GetLifeDialog::AdPlacement));
+    ads.Pay();
     EXPECT_EQ(Model().LiveCount, 5);
 
     // Ads refused (no ad manager runs): the player is told, and nothing is paid.

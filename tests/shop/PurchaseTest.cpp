@@ -350,3 +350,45 @@ TEST_F(PurchaseTest, EachBoosterSellsItsOwnPackAndAForeignRowIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Remove-ads is the row of type 13 under shop id 32. Bought, it counts across a kill; a save from a
+// build that kept the row under another id (16, later 50) still has it through its granted order,
+// while a booster pack bought under id 16 never counts.
+TEST_F(PurchaseTest, RemoveAdsBoughtStaysBoughtAndNoBoosterPackCountsAsIt) {
+    StartShop();
+    const DRShop* row = Shop().GetRemoveAdsRow();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Id(), IAPShopListDataManager::kRemoveAdsId);
+    const std::string product = row->PurchaseId();  // the table is read again at each start
+    EXPECT_FALSE(Shop().HasBoughtRemoveAds());
+    Heard heard;
+    ASSERT_TRUE(Buy("com.drelk.tiles.gloves_3", heard));
+    Seconds(2.0);
+    ASSERT_EQ(heard.rewarded.size(), 1u);
+    EXPECT_EQ(Shop().GetPurchaseCount(16), 1);
+    EXPECT_FALSE(Shop().HasBoughtRemoveAds()) << "a booster pack under id 16 is not remove-ads";
+    ASSERT_TRUE(Buy(product, heard));
+    Seconds(2.0);
+    EXPECT_TRUE(Shop().HasBoughtRemoveAds());
+    KillAndRestartShop();
+    EXPECT_TRUE(Shop().HasBoughtRemoveAds()) << "bought in the grant's own save";
+
+    // An older save: the purchase record under the row's old id, the order in the ledger.
+    StopShop();
+    Engine::Preferences::DeleteKey("SHOP_INFO");
+    Settings().SetString(IAPManager::kLedgerSetting,
+                         R"({"order-old": {"productId": ")" + product + R"(", "time": 1}})");
+    Engine::Preferences::SetString("SHOP_INFO",
+                                   R"({"16": {"id": 16, "purchaseCount": 1, "todayPurchaseCount": 0}})");
+    Settings().Save();
+    Engine::Preferences::Save();
+    KillAndRestart();
+    LoadShopTable(std::string(DRELK_DATA) + "/tables/Shop.txt");
+    StartShop();
+    EXPECT_EQ(Shop().GetPurchaseCount(IAPShopListDataManager::kRemoveAdsId), 0);
+    EXPECT_TRUE(Shop().HasBoughtRemoveAds());
+}
+
+}  // namespace

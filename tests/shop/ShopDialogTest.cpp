@@ -26,6 +26,7 @@
 #include "shop/ShopComponents.h"
 #include "shop/ShopDialog.h"
 #include "shop/ShopItemCell.h"
+#include "support/FakeRewardedAds.h"
 #include "support/PlayerUiFixture.h"
 #include "support/UtcZone.h"
 #include "themes/ThemeComponents.h"
@@ -39,20 +40,6 @@ namespace {
 constexpr int kToast = 10009;
 // 2026-03-02 12:00:00 UTC.
 constexpr int64_t kNoon = 1772452800;
-
-// Rewarded ads that pay only when the test says so.
-class HeldAds : public IRewardedAds {
-  public:
-    void ShowRewardedAD(const std::string& placement, std::function<void()> onReward, bool) override {
-        placements.push_back(placement);
-        reward = std::move(onReward);
-    }
-    void Pay() {
-        if (auto pay = std::move(reward)) pay();
-    }
-    std::vector<std::string> placements;
-    std::function<void()> reward;
-};
 
 class ShopDialogTest : public PlayerUiTest {
   protected:
@@ -148,7 +135,7 @@ class ShopDialogTest : public PlayerUiTest {
     IAPShopListDataManager& Shop() { return IAPShopListDataManager::Instance(); }
 
     std::shared_ptr<Services::LocalInAppStore> store;
-    HeldAds ads;
+    FakeRewardedAds ads;
     std::vector<int> shownDiamonds;
 
   private:
@@ -302,7 +289,7 @@ TEST_F(ShopDialogTest, TheFreeDiamondsOfADay) {
     EXPECT_EQ(TextOf(d, d->freeAdTxt), "Free");
     const int before = Model().DiamondCount;
     Tap(d, d->adButton);
-    EXPECT_TRUE(ads.placements.empty());
+    EXPECT_TRUE(ads.shown.empty());
     EXPECT_EQ(Model().DiamondCount, before + 100);
     EXPECT_EQ(shownDiamonds, std::vector<int>{100});
     EXPECT_EQ(Shop().shopAdInfo.count, 1);
@@ -328,7 +315,7 @@ TEST_F(ShopDialogTest, TheFreeDiamondsOfADay) {
         EXPECT_EQ(Shop().shopAdInfo.count, claim - 1) << "nothing before the ad pays";
         ads.Pay();
         EXPECT_EQ(Shop().shopAdInfo.count, claim);
-        EXPECT_EQ(ads.placements.back(), ShopDialog::kAdPlacement);
+        EXPECT_EQ(ads.shown.back(), ShopDialog::kAdPlacement);
     }
     EXPECT_EQ(Model().DiamondCount, before + 1000);
     // The tenth claim leaves the grey button, which answers with the limit.

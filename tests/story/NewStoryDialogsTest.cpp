@@ -8,17 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdManager.h"
 #include "engine/io/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/lives/IRewardFlights.h"
+#include "player/lives/IRewardedAds.h"
 #include "shell/ui/UIExtension.h"
 #include "story/StoryComponents.h"
 #include "story/dialogs/BuyNewStoryDialog.h"
 #include "story/dialogs/NewStoryUnlockDialog.h"
 #include "story/dialogs/TaskDlgData.h"
+#include "support/FakeRewardedAds.h"
 #include "support/PlayerUiFixture.h"
 
 using namespace DrelkGame;
@@ -61,7 +62,7 @@ class NewStoryDialogsTest : public PlayerUiTest {
     void TearDown() override {
         BuyNewStoryDialog::OpenShop = nullptr;
         IRewardFlights::Install(nullptr);
-        AdManager::Instance().rewardedAdPlayer = nullptr;
+        IRewardedAds::Install(nullptr);
         PlayerUiTest::TearDown();
         Engine::Application::SetDataPath(oldData);
     }
@@ -190,17 +191,17 @@ TEST_F(NewStoryDialogsTest, TooFewDiamondsOpenTheShopAndPayWhenItClosesWithEnoug
 }
 
 TEST_F(NewStoryDialogsTest, AnAdUnlocksWithoutDiamondsAndClosingNeverUnlocks) {
-    std::vector<std::string> ads;
-    AdManager::Instance().rewardedAdPlayer = [&](const std::string& p) { ads.push_back(p); };
+    FakeRewardedAds ads;
+    IRewardedAds::Install(&ads);
     SetDiamonds(500);
     BuyNewStoryDialog* d = OpenBuy(100);
     EXPECT_FALSE(Shown(d, d->noAdMask));
     EXPECT_FALSE(Shown(d, d->noAdText));
     EXPECT_TRUE(d->Find(d->adButton)->GetComponent<Engine::Button>()->interactable());
     Click(d, d->adButton);
-    ASSERT_EQ(ads, std::vector<std::string>{BuyNewStoryDialog::AdPlacement});
+    ASSERT_EQ(ads.shown, std::vector<std::string>{BuyNewStoryDialog::AdPlacement});
     EXPECT_EQ(Form(kBuy), d) << "the dialog waits for the ad";
-    AdManager::Instance().DeliverReward(BuyNewStoryDialog::AdPlacement);
+    ads.DeliverReward(BuyNewStoryDialog::AdPlacement);
     Frames(2);
     EXPECT_EQ(unlocked, 1);
     EXPECT_EQ(Model().DiamondCount, 500);

@@ -6,7 +6,7 @@
 
 #include "ads/ATTManager.h"
 #include "ads/AdManager.h"
-#include "ads/InterstitialAdPolicy.h"
+#include "boot/entry/AdsHooksSetup.h"
 #include "boot/entry/RemoteConfigHooks.h"
 #include "boot/procedure/ProcedureBase.h"
 #include "events/CoinRushManager.h"
@@ -155,6 +155,7 @@ void ConnectTracker() {
 
 void RegisterAreaHooks() {
     ConnectTracker();
+    ConnectAds();
     ConnectRemoteConfig();
     ConnectContinuePages();
     static const GameLevelProgress progress;
@@ -211,7 +212,6 @@ void RegisterAreaHooks() {
         return GlobalVipDataManager::Instance().GetTodayFreeSlotRemainCount(sliver);
     };
     board.useVipFreeSlot = [] { GlobalVipDataManager::Instance().AddTodayFreeSlotUseCount(); };
-    InterstitialAdPolicy::noInterstitials = [] { return GlobalVipDataManager::Instance().NoAdEnable(); };
     strategy.hasOldVip = [] { return GlobalVipDataManager::Instance().HasOldVip(); };
     strategy.hasActiveGoldVip = [] { return GlobalVipDataManager::Instance().HasActiveGoldVip(); };
     MixAndMatchSkinBaseManager::SetMakeUpSteps(&MakeUpSteps::Get());

@@ -1,6 +1,8 @@
 // The arrival popups' questions answered by the running game. Features whose code is not written
 // yet answer "off" through the defaults of HomeArrivalServices; a popup whose form does not ship
 // yet is skipped with a log line rather than queued for ever.
+#include "ads/AdsGameState.h"
+#include "ads/InterstitialAdPolicy.h"
 #include "engine/log/Log.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/core/Components.h"
@@ -41,6 +43,12 @@ class GameArrivalServices : public HomeArrivalServices {
     explicit GameArrivalServices(int32_t lastSceneId) : m_LastSceneId(lastSceneId) {}
 
     int32_t CurrentLevel() override { return PuzzleMatchManager::CurrentLevel(); }
+    // The first-interstitial guide that waited for the home page, then the remove-ads offer.
+    void ShowInterAdGuide() override {
+        if (InterstitialAdPolicy::hasPendingInterAdGuide) InterstitialAdPolicy::ShowInterAdGuide("");
+    }
+    bool RemoveAdsBought() override { return AdsGameState::RemoveAdsBought(); }
+    void CheckShowRemoveAdsOffer() override { InterstitialAdPolicy::CheckShowRemoveAdsOffer(); }
     bool FromTileGame() override {
         return m_LastSceneId == SceneId(Constant::Config::DozevScene, kTileGameScene);
     }

@@ -33,6 +33,7 @@
 #include "makeover/tasks/DressUpManager.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
+#include "player/lives/IRewardedAds.h"
 #include "player/proxy/UserProxy.h"
 #include "player/tables/DRSkins.h"
 #include "player/tables/DRTasks.h"
@@ -336,7 +337,7 @@ bool TaskDialog::InsertAdCoinCell(std::vector<DressUpTaskRef>& list) {
     auto user = ProxyManager::userProxy();
     AdCoinManager& adCoins = AdCoinManager::Instance();
     AdCoinManager::Facts facts;
-    facts.adCached = AdManager::Instance().HasCachedRewardedAd();
+    facts.adCached = (IRewardedAds::Current() && IRewardedAds::Current()->HasCachedRewardedAd());
     const StoryLineManager& line = StoryLineManager::Instance();
     facts.firstChapterOfLine = line.IsFirstChapter();
     facts.chapterIndex = user ? StoryLineManager::GetChapterIndex(user->Model().ChapterID) : 0;
@@ -364,17 +365,19 @@ void TaskDialog::ClickAdCell(const DressUpTaskRef& cellData, TaskCell*) {
     FormDelay::DelayFrames(this, 1, [self] {
         if (self) self->IsHideAdEntrance = false;
     });
-    AdManager::Instance().ShowRewardedAD(kAdPlacement, [self, coins] {
-        if (!self) return;
-        AdCoinManager::Instance().AddTaskCoinAdWatchTimes();
-        // The reward dialog pays and saves the coins at once, before anything flies.
-        CommonRewardDialog::ShowDialog(0, coins, "task_list", [] {
-            auto* page =
-                dynamic_cast<MainPageUI*>(UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI));
-            if (page && GlobalVipDataManager::Instance().ShowAdRewardSliverTip()) page->ShowAddSliverAnim(2);
+    if (IRewardedAds* ads = IRewardedAds::Current())
+        ads->ShowRewardedAD(kAdPlacement, [self, coins](const std::string&, const Services::AdReward&) {
+            if (!self) return;
+            AdCoinManager::Instance().AddTaskCoinAdWatchTimes();
+            // The reward dialog pays and saves the coins at once, before anything flies.
+            CommonRewardDialog::ShowDialog(0, coins, "task_list", [] {
+                auto* page = dynamic_cast<MainPageUI*>(
+                    UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI));
+                if (page && GlobalVipDataManager::Instance().ShowAdRewardSliverTip())
+                    page->ShowAddSliverAnim(2);
+            });
+            self->RefreshUI(false);
         });
-        self->RefreshUI(false);
-    });
 }
 
 void TaskDialog::FinishTask(const DressUpTaskRef& cellData, TaskCell* cell) {

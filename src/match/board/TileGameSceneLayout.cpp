@@ -268,6 +268,13 @@ void TileGameSceneLayout::BuildScreenLayer(TileGameScene& s, Engine::GameObject*
     }
     BuildSliverCoinPopup(hud);
     BuildBalloon(hud);
+    if (Engine::Transform* view = hud->transform()->Find("BallonView"))
+        if (auto* gift = view->gameObject()->GetComponent<GiftArea>()) {
+            Engine::Ref<TileGameScene> scene(&s);
+            gift->boosterCanEffect = [scene](BoosterType type) {
+                return scene && scene->BoosterCanEffect(type);
+            };
+        }
     Engine::GameObject* test = Engine::GameObject::CreateUI("TestButton", hud->transform());
     UiRect(test, {0, 1}, {90, -330}, {140, 80});
     test->AddComponent<Engine::Image>()->SetSprite(
@@ -322,11 +329,11 @@ void TileGameSceneLayout::BuildSliverCoinPopup(Engine::GameObject* hud) {
 }
 
 void TileGameSceneLayout::BuildBalloon(Engine::GameObject* hud) {
-    // The balloon rises to just above the middle of the board with the gift box hanging from it.
+    // The balloon floats across the board with the gift box hanging from it; it waits off screen.
     Engine::GameObject* view = Engine::GameObject::CreateUI("BallonView", hud->transform());
     UiRect(view, {0.5f, 0.5f}, {0, 0}, {0, 0});
     Engine::Image* balloon = UiImage(view->transform(), "Balloon", std::string(kHud) + "balloon",
-                                     {0.5f, 0.5f}, {0, 300}, {192, 216});
+                                     {0.5f, 0.5f}, {760, -1500}, {192, 216});
     UiImage(balloon->transform(), "Box", std::string(kHud) + "gift_box", {0.5f, 0.5f}, {0, -170}, {170, 170});
     view->AddComponent<GiftArea>();
 }

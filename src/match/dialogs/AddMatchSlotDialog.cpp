@@ -40,7 +40,7 @@ void AddMatchSlotDialog::ClickGet() {
     if (!ads) return;
     ads->ShowRewardedAD(
         AdPlacement,
-        [self] {
+        [self](const std::string&, const Services::AdReward&) {
             if (!self) return;
             self->Close(true);
             const TileGameLink& game = TileGameLink::Get();

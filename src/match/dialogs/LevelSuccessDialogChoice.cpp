@@ -106,7 +106,7 @@ void LevelSuccessDialog::ClickDoubleBtn() {
         } else {
             ads->ShowRewardedAD(
                 DoubleAdPlacement,
-                [self] {
+                [self](const std::string&, const Services::AdReward&) {
                     if (!self || self->m_Status != Status::Spin) return;
                     self->DirectGetDiamond();
                     if (LevelDialogServices::Ask(LevelDialogServices::Get().showAdRewardSliverTip))

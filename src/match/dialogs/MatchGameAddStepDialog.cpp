@@ -437,7 +437,7 @@ void MatchGameAddStepDialog::ClickADGet() {
     if (!ads) return;
     ads->ShowRewardedAD(
         AdPlacement,
-        [self] {
+        [self](const std::string&, const Services::AdReward&) {
             if (self) self->Revive("ad", true);
         },
         true);

@@ -331,7 +331,7 @@ void GetLifeDialog::OnAdClick() {
     Engine::Ref<GetLifeDialog> self(this);
     ads->ShowRewardedAD(
         AdPlacement,
-        [self] {
+        [self](const std::string&, const Services::AdReward&) {
             if (self) self->OnAdRewarded();
         },
         true);

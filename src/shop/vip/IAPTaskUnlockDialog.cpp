@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "framework/setting/SaveScope.h"
 #include "player/lives/ILiveAndDiamondBar.h"
+#include "player/lives/IRewardedAds.h"
 #include "player/proxy/ConfigGroupKeys.h"
 #include "player/proxy/LockTaskDiamondProxy.h"
 #include "player/proxy/UserProxy.h"
@@ -76,7 +77,7 @@ void IAPTaskUnlockDialog::OnOpen(const std::any& userData) {
 void IAPTaskUnlockDialog::OnClose(bool isShutdown, const std::any& userData) {
     BaseDialog::OnClose(isShutdown, userData);
     if (ILiveAndDiamondBar* bar = HomeBar()) bar->RemoveHighlightOfLiveAndDiamondBar();
-    AdManager::Instance().ClearRewardCallback(kAdPlacement);
+    if (IRewardedAds* ads = IRewardedAds::Current()) ads->ClearRewardCallback(kAdPlacement);
 }
 
 void IAPTaskUnlockDialog::ClickDiamondBtn() {
@@ -129,14 +130,15 @@ void IAPTaskUnlockDialog::ClickDiamondBtn() {
 void IAPTaskUnlockDialog::ClickAdBtn() {
     if (ShowingAnimation || !Data) return;
     Engine::Ref<IAPTaskUnlockDialog> self(this);
-    AdManager::Instance().ShowRewardedAD(
-        kAdPlacement,
-        [self] {
-            if (!self || !self->Data) return;
-            ConfigGroupKeys::RemoveIAPLockID(self->Data->SkinId);
-            self->Finish(false);
-        },
-        true);
+    if (IRewardedAds* ads = IRewardedAds::Current())
+        ads->ShowRewardedAD(
+            kAdPlacement,
+            [self](const std::string&, const Services::AdReward&) {
+                if (!self || !self->Data) return;
+                ConfigGroupKeys::RemoveIAPLockID(self->Data->SkinId);
+                self->Finish(false);
+            },
+            true);
 }
 
 void IAPTaskUnlockDialog::ClickClose() {

@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "player/lives/IRewardFlights.h"
+#include "player/lives/IRewardedAds.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
 #include "shell/proxy/ProxyManager.h"
@@ -115,7 +116,7 @@ void BuyNewStoryDialog::OnOpen(const std::any& userData) {
                              "; the dialog keeps its own"));
         }
     }
-    ShowAdButton(AdManager::Instance().HasCachedRewardedAd());
+    ShowAdButton((IRewardedAds::Current() && IRewardedAds::Current()->HasCachedRewardedAd()));
     diamondCount = storyData.DiamondCount;
     if (Engine::Text* price = TextAt(diamondtext)) price->SetText(std::to_string(diamondCount));
     if (Engine::Text* t = TextAt(title)) t->SetText(storyData.Title);
@@ -228,12 +229,13 @@ void BuyNewStoryDialog::OnClickAdBtn() {
     Engine::Ref<BuyNewStoryDialog> self(this);
     const int opening = m_Opening;
     // An ad that fails to show or to pay leaves the dialog as it is.
-    AdManager::Instance().ShowRewardedAD(
-        AdPlacement,
-        [self, opening] {
-            if (self && self->m_Opening == opening) self->OnAdRewarded();
-        },
-        false);
+    if (IRewardedAds* ads = IRewardedAds::Current())
+        ads->ShowRewardedAD(
+            AdPlacement,
+            [self, opening](const std::string&, const Services::AdReward&) {
+                if (self && self->m_Opening == opening) self->OnAdRewarded();
+            },
+            false);
 }
 
 void BuyNewStoryDialog::OnAdRewarded() {
