@@ -1,5 +1,6 @@
 // The show entries: one per guide step, each a thin wrapper over OpenGuide with the step's form,
 // paths, line and dismissal, plus its show report. The paths are those of this game's forms.
+#include "guides/GuideSwitches.h"
 #include "guides/NewPlayerGuideUI.h"
 #include "player/proxy/WardrobeOneProxy.h"
 #include "shell/proxy/ProxyManager.h"
@@ -30,6 +31,8 @@ void Line1(Step status, UIFormType form, const char* focus, const char* arrow, c
 }
 
 void Wardrobe(Step status, const std::string& focus, const char* source, bool tap, bool force, bool arrow) {
+    // With the guides off the wardrobe's own step stays where it is too.
+    if (!GuideSwitches::Enabled()) return;
     NewPlayerGuideUI::WardrobeGuideActive = true;
     if (auto one = ProxyManager::WardrobeOneProxy()) one->SetGuideStep(static_cast<int32_t>(status));
     Open(status, UIFormType::WardrobeDialog, focus, focus, source, Step::Dimen7, Step::Dimen8, tap, force,

@@ -259,11 +259,12 @@ TEST_F(MatchGuideTest, TheShippedGuidesPointAtTakeableTilesOfTheirLevels) {
     std::ifstream in(std::string(DRELK_DATA) + "/guides/match_guides.json");
     std::stringstream text;
     text << in.rdbuf();
+    const int logged = CountLogs("MatchGuideFile");
     const auto guides =
         MatchGuideFile::Parse(text.str(), "match_guides.json", [this](const std::string& path) {
             return cache.Load(std::string(DRELK_DATA) + "/" + path + ".json");
         });
-    EXPECT_EQ(CountLogs("MatchGuideFile"), 0);
+    EXPECT_EQ(CountLogs("MatchGuideFile"), logged);
     int withSteps = 0;
     for (const GuideData& g : guides) {
         if (g.steps.empty()) continue;
