@@ -116,6 +116,8 @@ class AdManager : public Singleton<AdManager>, public IRewardedAds {
   private:
     friend struct RewardedShowRequest;
     Services::AdMediation* Service() const;
+    // Every report of the rewarded ad clears the oops reward's note.
+    void OopsReported();
     void Subscribe(Services::AdMediation& ads);
     void Unsubscribe();
     void OnSdkInitialized();

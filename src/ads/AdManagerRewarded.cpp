@@ -122,9 +122,14 @@ void AdManager::ShowRewardedAD(const std::string& pm, AdUnitCallback shownCallBa
     NoVideoToast();
 }
 
+void AdManager::OopsReported() {
+    if (const auto& reported = AdsGameState::Get().oopsReported) reported();
+}
+
 void AdManager::ShowRewardedAdUnit(const std::string& pm) {
     m_ShowPaid = false;
     Service()->ShowRewardedAd(AdUnitConfig::RewardedAdUnitId(), pm);
+    if (const auto& noted = AdsGameState::Get().oopsShowRequested) noted(pm);
 }
 
 void AdManager::ClearRewardCallback(const std::string& adkey) {
@@ -187,6 +192,7 @@ void AdManager::OnRewardedAdLoaded(const std::string& unit, const Services::AdIn
 
 void AdManager::OnRewardedAdLoadFailed(const std::string& unit, const Services::AdError* error) {
     if (!IsOurs(unit, "rewarded load failed")) return;
+    OopsReported();
     const AdErrorInfo e(error);
     Engine::Log::Info("Rewarded ad failed to load with error code: " + std::to_string(e.Code()));
     ++rewardedLoadAttempts;
@@ -226,6 +232,7 @@ void AdManager::CheckRewardedAdOnUpdate() {
 
 void AdManager::OnRewardedAdDisplayed(const std::string& unit, const Services::AdInfo* info) {
     if (!IsOurs(unit, "rewarded displayed")) return;
+    OopsReported();
     Engine::Log::Info("Rewarded ad displayed");
     if (unit == AdUnitConfig::RewardedAdUnitId()) RecordAdShown(unit, currentAdPlacement, info);
     if (auto shown = std::exchange(shownCallback, nullptr)) shown(unit);
@@ -279,6 +286,7 @@ void AdManager::OnRewardedAdClicked(const std::string& unit, const Services::AdI
 void AdManager::OnRewardedAdReceivedReward(const std::string& unit, const Services::AdReward& reward,
                                            const Services::AdInfo*) {
     if (!IsOurs(unit, "rewarded reward")) return;
+    OopsReported();
     Engine::Log::Info("Rewarded ad received reward");
     if (std::exchange(m_ShowPaid, true)) {
         Engine::Log::Warning("AdManager: a second reward for one rewarded ad; nothing more is paid");
@@ -298,6 +306,7 @@ void AdManager::OnRewardedAdReceivedReward(const std::string& unit, const Servic
 
 void AdManager::OnRewardedAdHidden(const std::string& unit, const Services::AdInfo*) {
     if (!IsOurs(unit, "rewarded hidden")) return;
+    OopsReported();
     Engine::Log::Info("Rewarded ad dismissed");
     if (auto close = std::exchange(closeCallback, nullptr)) close(unit);
     loadRewardedAD(unit, nullptr, nullptr);
@@ -311,6 +320,7 @@ void AdManager::OnRewardedAdHidden(const std::string& unit, const Services::AdIn
 void AdManager::OnRewardedAdDisplayFailed(const std::string& unit, const Services::AdError* error,
                                           const Services::AdInfo* info) {
     if (!IsOurs(unit, "rewarded display failed")) return;
+    OopsReported();
     LogWaterfall("==Show失败===", error);
     if (unit.empty() || !error || !info)
         Engine::Log::Error(Engine::Str("OnRewardedAdFailedToDisplayEvent 回调参数异常 ", unit.empty(), " ",

@@ -32,6 +32,9 @@ struct AdsGameState {
     std::function<bool(const DRShop& row, std::function<void()> rewarded,
                        std::function<void()> successClosed)>
         buyRemoveAds;
+    // The oops reward's note: a rewarded ad of a placement is asked to show; the service reported on it.
+    std::function<void(const std::string& placement)> oopsShowRequested;
+    std::function<void()> oopsReported;
     // Opens the theme reward dialog for the luxury set, queued, and then `closed`.
     std::function<void(std::function<void()> closed)> openLuxuryThemeReward;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 
 #include "engine/log/Log.h"
 #include "player/tables/DRShop.h"
@@ -11,6 +12,11 @@
 namespace DrelkGame {
 
 namespace {
+std::map<int, std::function<void()>>& RowEffects() {
+    static std::map<int, std::function<void()>> effects;
+    return effects;
+}
+
 void UnlockPackBackground(int shopId) {
     TileThemeManager& themes = TileThemeManager::Instance();
     for (const TileThemeManager::TileThemeBgData& bg : themes.TileThemeBgDatas)
@@ -36,6 +42,14 @@ void OpenVibePhase(int shopId) {
 void ApplyShopRowEffects(const DRShop& row) {
     UnlockPackBackground(row.Id());
     OpenVibePhase(row.Id());
+    if (auto it = RowEffects().find(row.Id()); it != RowEffects().end() && it->second) it->second();
+}
+
+void SetShopRowEffect(int shopId, std::function<void()> effect) {
+    if (effect)
+        RowEffects()[shopId] = std::move(effect);
+    else
+        RowEffects().erase(shopId);
 }
 
 }  // namespace DrelkGame

@@ -14,10 +14,10 @@
 #include "shop/gifts/CustomGiftDialog.h"
 #include "shop/gifts/DiscountStoreDialog.h"
 #include "shop/gifts/DiscountStoreDlgPanel.h"
-#include "shop/gifts/GiftPackIcon.h"
 #include "shop/gifts/NewPlayerGiftDialog.h"
 #include "shop/gifts/NewPlayerGiftDlgPanel.h"
 #include "support/PlayerUiFixture.h"
+#include "ui/layout/GiftPackIcon.h"
 
 using namespace DrelkGame;
 

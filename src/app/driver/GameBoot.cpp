@@ -31,6 +31,8 @@
 #include "story/phone/StoryDebugCommands.h"
 #include "themes/ThemeDebugCommands.h"
 
+#include "events/luckyspin/LuckyDebugCommands.h"
+#include "events/treasure/TreasureDebugCommands.h"
 #include "story/directory/StoryDirectoryDebugCommands.h"
 
 namespace DrelkGame {
@@ -68,6 +70,8 @@ void InstallDriverHooks() {
         if (MakeoverDebugCommands::Handle(command, reply)) return true;
         if (DecorationDebugCommands::Handle(command, reply)) return true;
         if (HomeDebugCommands::Handle(command, reply)) return true;
+        if (LuckyDebugCommands::Handle(command, reply)) return true;
+        if (TreasureDebugCommands::Handle(command, reply)) return true;
         if (GuideDebugCommands::Handle(command, reply)) return true;
         if (FrameTimeCommand::Handle(command, reply)) return true;
         if (StoryDebugCommands::Handle(command, reply)) return true;

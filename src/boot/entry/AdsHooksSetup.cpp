@@ -5,6 +5,7 @@
 #include "ads/AdManager.h"
 #include "ads/AdsGameState.h"
 #include "ads/BannerAdConfigModel.h"
+#include "events/oops/OopsManage.h"
 #include "player/model/AdInterConfigModel.h"
 #include "player/proxy/InterAdProxy.h"
 #include "shell/proxy/ProxyManager.h"
@@ -34,6 +35,8 @@ void ConnectAds() {
         return true;
     };
     AdsGameState& s = AdsGameState::Get();
+    s.oopsShowRequested = [](const std::string& placement) { OopsManage::Instance()->SetOopsKey(placement); };
+    s.oopsReported = [] { OopsManage::Instance()->ResetOopsKey(); };
     s.removeAdsBought = [] { return IAPShopListDataManager::Instance().HasBoughtRemoveAds(); };
     s.vipNoAds = [] { return GlobalVipDataManager::Instance().NoAdEnable(); };
     s.vipEnabled = [] { return GlobalVipDataManager::Instance().Enable(); };

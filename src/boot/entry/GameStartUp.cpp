@@ -30,6 +30,9 @@
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
+#include "events/luckychest/LuckyChestComponents.h"
+#include "events/luckyspin/LuckySpinComponents.h"
+#include "events/treasure/EndlessTreasureComponents.h"
 #include "foundations/io/FileLogHelper.h"
 #include "foundations/io/LogSecretFilter.h"
 #include "foundations/resource/CsvConfigHelper.h"
@@ -97,6 +100,9 @@ void RegisterGameComponents() {
     RegisterMatchBoardComponents();
     RegisterThemeComponents();
     RegisterShopComponents();
+    RegisterLuckyChestComponents();
+    RegisterLuckySpinComponents();
+    RegisterEndlessTreasureComponents();
     RegisterAreaHooks();
 }
 

@@ -1,15 +1,14 @@
 #include "boot/entry/LevelDialogServicesSetup.h"
 
 #include "events/CoinRushManager.h"
-#include "events/LuckyChestBoxDialogData.h"
-#include "events/LuckySpinManager.h"
-#include "events/OopsManage.h"
 #include "events/PiggyBankManager.h"
 #include "events/StreakWinManager.h"
 #include "events/TileCollectManager.h"
 #include "events/VelmoraSeasonManager.h"
-#include "framework/core/Components.h"
-#include "framework/resource/ResourceComponent.h"
+#include "events/luckychest/LuckyChestBoxDialogData.h"
+#include "events/luckyspin/LuckySpinManager.h"
+#include "events/oops/OopsManage.h"
+#include "events/treasure/EndlessTreasureManager.h"
 #include "match/dialogs/LevelDialogServices.h"
 #include "player/tables/DRShop.h"
 #include "shell/ui/UIExtension.h"
@@ -17,6 +16,7 @@
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/ShopOpenParams.h"
+#include "shop/ShopRowEffects.h"
 
 namespace DrelkGame {
 
@@ -26,6 +26,7 @@ void ConnectLevelDialogServices() {
     s.vipEnabled = [vip] { return vip().Enable(); };
     s.hasDiamondVip = [vip] { return vip().HasDiamondVip(); };
     s.hasOldVip = [vip] { return vip().HasOldVip(); };
+    s.hasVipMembership = [vip] { return vip().HasOldVip() || vip().NoAdEnable(); };
     s.showAdRewardSliverTip = [vip] { return vip().ShowAdRewardSliverTip(); };
     s.coinBonusRate = [vip] { return vip().GetCoinBonusRate(); };
     s.diamondBonusRate = [vip] { return vip().GetDiamondBonusRate(); };
@@ -67,16 +68,14 @@ void ConnectLevelDialogServices() {
     s.streakWinShows = [] { return StreakWinManager::Instance().ShowInMatchGame(); };
     s.coinRushCheckShow = [] { return CoinRushManager::Instance().CheckShowDialog(true); };
     s.luckySpinNeedsAutoOpen = [] { return LuckySpinManager::Instance().NeedAutoOpen(); };
-    s.luckySpinShowWhenHome = [] { LuckySpinManager::Instance().AutoShowSpinDialogWhenToHome = true; };
-    s.setOopsRewardCount = [](int coins) { OopsManage::Instance().SetOopsRewardCount(coins); };
-    s.openLuckyChest = [](int count, std::function<void()> closed) {
-        // Until the chest's form ships, a hard level goes straight on to the next.
-        auto path = UIExtension::GetAssetPath(ToFormId(UIFormType::LuckyChestBoxDialog));
-        auto* resource = Framework::Components::Get<Framework::ResourceComponent>();
-        if (!path || !resource || resource->HasAsset(*path) == Framework::HasAssetResult::NotExist)
-            return false;
+    s.luckySpinShowWhenHome = [] { LuckySpinManager::Instance().SetAutoShowSpinDialogWhenToHome(true); };
+    s.setOopsRewardCount = [](int coins) { OopsManage::Instance()->SetOopsRewardCount(coins); };
+    // The endless treasure's bought packs take their chain step in the purchase's grant.
+    for (int shopId : {44, 45, 46})
+        SetShopRowEffect(shopId, [shopId] { EndlessTreasureManager::Instance()->OnPackPurchased(shopId); });
+    s.openLuckyChest = [](int levelPosition, std::function<void()> closed) {
         auto data = std::make_shared<LuckyChestBoxDialogData>();
-        data->count = count;
+        data->levelPosition = levelPosition;
         data->closeAction = std::move(closed);
         return UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::LuckyChestBoxDialog, data, true, false)
             .has_value();

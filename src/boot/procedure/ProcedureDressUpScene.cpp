@@ -1,7 +1,7 @@
 #include "boot/procedure/ProcedureDressUpScene.h"
 
 #include "boot/entry/GameEntry.h"
-#include "events/LuckySpinDialog.h"
+#include "events/luckyspin/LuckySpinDialog.h"
 #include "framework/ui/UIForm.h"
 #include "home/page/MainPageUI.h"
 #include "makeover/CameraManager.h"

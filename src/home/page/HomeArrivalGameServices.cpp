@@ -4,6 +4,9 @@
 #include "ads/AdsGameState.h"
 #include "ads/InterstitialAdPolicy.h"
 #include "engine/log/Log.h"
+#include "events/oops/OopsManage.h"
+#include "events/oops/OopsRewardDialog.h"
+#include "events/treasure/EndlessTreasureManager.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/core/Components.h"
 #include "framework/resource/ResourceComponent.h"
@@ -14,6 +17,7 @@
 #include "match/PuzzleMatchManager.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/constant/Constant.h"
+#include "shell/proxy/ProgressSave.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIFormType.h"
@@ -130,6 +134,40 @@ class GameArrivalServices : public HomeArrivalServices {
     }
     void StopNewPlayerGiftCountDown() override {
         if (NewPlayerGiftManager* gift = NewPlayerGiftManager::Instance()) gift->Kill();
+    }
+
+    bool OopsPending() override {
+        OopsManage& oops = *OopsManage::Instance();
+        return oops.CanOpenOops() && !oops.GetOopsKey().empty();
+    }
+    void ResetOopsKey() override {
+        // Only the tag: the coins are taken below, once, in their own save.
+        Framework::SettingComponent* s = Framework::Components::Get<Framework::SettingComponent>();
+        if (s) s->SetString(OopsManage::ShowAdTag, "");
+    }
+    bool OopsDialogGroup() override { return OopsManage::Group() == 2; }
+    void OpenOopsReward(std::function<void()> onClose) override {
+        auto data = std::make_shared<OopsRewardDialogData>();
+        data->OnCloseAction = std::move(onClose);
+        Open(OopsRewardDialog::FormId, data);
+    }
+    int32_t TakeOopsRewardCount() override { return OopsManage::Instance()->GetOopsRewardCount(); }
+    void AddCoins(int32_t coins) override {
+        if (auto user = ProxyManager::userProxy()) {
+            // The coins and the cleared count in one save: paid once, whatever comes next.
+            ProgressSave::Batch batch;
+            OopsManage::Instance()->ResetOopsRewardCount();
+            user->AddCoin(coins, true);
+        }
+    }
+
+    bool EndlessTreasureDayFirstOpen() override {
+        return EndlessTreasureManager::Instance()->CheckDayFirstOpen();
+    }
+    // In this order: the finish-level day is spent only when a free pack waits.
+    bool EndlessTreasureFreeRewardAfterLevel() override {
+        EndlessTreasureManager& treasure = *EndlessTreasureManager::Instance();
+        return treasure.HasFreeReward() && treasure.CheckDayFinshLevelFirst();
     }
 
     bool VipEnabled() override { return GlobalVipDataManager::Instance().Enable(); }

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/treasure/EndlessTreasureManager.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "guides/NewPlayerGuideUI.h"
@@ -365,6 +366,8 @@ void MainPageUI::OnOpen(const std::any& userData) {
     // Every grant, also one delivered again at start while the page shows, may sell a pack out.
     AddEventListener(Constant::Event::UpdateShopInfo, EventDelegate(this, &MainPageUI::OnSalesChanged), "");
     RefreshSalesEntrances();
+    // The endless treasure's cycle clock runs at every opening of home.
+    EndlessTreasureManager::Instance()->Init();
     TryShowTestButton();
     SetActiveAt(kThemeRedDot, ThemeHomeEntries::ThemeRedDot());
     ShowMainUI(true);

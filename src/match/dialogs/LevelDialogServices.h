@@ -15,6 +15,8 @@ class LevelDialogServices {
     std::function<bool()> vipEnabled;
     std::function<bool()> hasDiamondVip;
     std::function<bool()> hasOldVip;
+    // A membership of the old or the new club.
+    std::function<bool()> hasVipMembership;
     std::function<bool()> showAdRewardSliverTip;
     std::function<float()> coinBonusRate;
     std::function<float()> diamondBonusRate;
@@ -44,9 +46,9 @@ class LevelDialogServices {
     std::function<bool()> luckySpinNeedsAutoOpen;
     std::function<void()> luckySpinShowWhenHome;
     std::function<void(int coins)> setOopsRewardCount;
-    // Opens the lucky chest (form 10153) with `count` chests; `closed` runs when it closes.
-    // False when it could not open.
-    std::function<bool(int count, std::function<void()> closed)> openLuckyChest;
+    // Opens the lucky chest (form 10153) for a won level of `levelPosition`; `closed` runs when it
+    // closes. False when it could not open.
+    std::function<bool(int levelPosition, std::function<void()> closed)> openLuckyChest;
     // The event cells of the success dialog's activity bar: each plays its part, then `done`.
     std::function<void(int collected, std::function<void()> done)> playCollectBar;
     std::function<void(std::function<void()> done)> playPiggyBank;

@@ -5,9 +5,9 @@
 #include "shop/gifts/DiscountStoreDialog.h"
 #include "shop/gifts/DiscountStoreDlgPanel.h"
 #include "shop/gifts/GiftEntrances.h"
-#include "shop/gifts/GiftPackIcon.h"
 #include "shop/gifts/NewPlayerGiftDialog.h"
 #include "shop/gifts/NewPlayerGiftDlgPanel.h"
+#include "ui/layout/GiftPackIcon.h"
 
 namespace DrelkGame {
 

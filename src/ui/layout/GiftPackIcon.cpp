@@ -1,4 +1,4 @@
-#include "shop/gifts/GiftPackIcon.h"
+#include "ui/layout/GiftPackIcon.h"
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"

@@ -1,0 +1,64 @@
+#pragma once
+// The endless treasure (form 10195): the progress bar with its three milestone gift packs and the
+// next three packs of the chain, only the top one open. A collected pack finishes the top entry,
+// moves the column up, brings in the new third entry and opens the new top one; taps and the
+// close wait while that runs.
+#include <any>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/tween/Sequence.h"
+#include "events/treasure/EndlessTreasureCofigData.h"
+#include "shell/ui/BaseDialog.h"
+
+namespace DrelkGame {
+
+class GiftPackIcon;
+class TreasureItem;
+
+class EndlessTreasureDialog : public BaseDialog {
+  public:
+    static constexpr int FormId = 10195;
+    static constexpr float AnimaSpeed = 0.6f;
+
+    // design names
+    EndlessTreasureCofigData ConfigData;
+    std::vector<TreasureItem*> treasureItems;
+    std::array<std::string, 3> spriteBorders{"atlas/Treasure:frame_gold", "atlas/Treasure:frame_silver",
+                                             "atlas/Treasure:frame_silver"};
+    std::array<Engine::Vector2, 3> processlimit{Engine::Vector2{0.0f, 0.34f}, Engine::Vector2{0.34f, 0.66f},
+                                                Engine::Vector2{0.67f, 0.99f}};
+    Engine::Sequence AnimaSequence;
+    bool isAnimating = false;
+
+    void Reflect(Engine::FieldVisitor& v) override;
+    void Awake() override;
+    bool WantsUpdates() const override { return true; }
+    void Update() override;
+
+    void SetView();
+    void RefreshGiftPack();
+    void OnClickkPurchase(TreasureItem* item);
+    void OnclickGiftPack(GiftPackIcon* icon);
+    void HideTips();
+    void OnCloseClick();
+    float GetProcessFillAmount() const;
+    const std::string& LastTip() const { return m_LastTip; }
+
+  protected:
+    void OnOpen(const std::any& userData) override;
+    void OnClose(bool isShutdown, const std::any& userData) override;
+
+  private:
+    Engine::GameObject* Obj(const std::string& path) const;
+    TreasureItem* CreateTreasureItem(int slot);
+    void DoRoundNextAnima();
+    void SetLayout(bool on);
+    void ShowTip(const std::string& text);
+
+    std::string m_LastTip;
+};
+
+}  // namespace DrelkGame
