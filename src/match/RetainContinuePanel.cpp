@@ -128,7 +128,11 @@ void RetainContinuePanel::BuildPages() {
         makePage(continueContentPath, "atlas/LevelDialogs:chest", "Don't give up now!");
     Engine::GameObject* box =
         Picture("MoneyBox", events->transform(), "atlas/Flight:money_box", {-200, -60}, {150, 150});
-    Label("Amounts", box->transform(), "", 34, {0, -110}, {300, 60});
+    // What one more win adds to the bank: its coins and its diamonds.
+    Picture("CoinIcon", box->transform(), "atlas/Flight:coin", {-75, -110}, {50, 50});
+    Label("Coin", box->transform(), "", 34, {-10, -110}, {90, 60});
+    Picture("DiamondIcon", box->transform(), "atlas/Flight:diamond", {55, -110}, {50, 50});
+    Label("Diamond", box->transform(), "", 34, {120, -110}, {90, 60});
     Engine::GameObject* pass =
         Picture("Pass", events->transform(), "atlas/LevelDialogs:crown", {200, -60}, {150, 150});
     Label("Crowns", pass->transform(), "", 40, {0, -110}, {300, 60});
@@ -191,15 +195,21 @@ void RetainContinuePanel::OnOpen() {
     const bool piggy = HasPiggyBank();
     const bool crown = HasPassCrown();
     SetShown(moneyBoxCell.get(), piggy);
-    if (piggy) {
+    if (piggy && s.updatePiggyBankCell && moneyBoxCell) {
+        moneyBoxItemName = s.updatePiggyBankCell(*moneyBoxCell);
+    } else if (piggy) {
         moneyBoxItemName = Localized("30218");
         if (moneyBoxAmounts)
             moneyBoxAmounts->SetText(std::to_string(Number(s.piggyBankCoins)) + " / " +
                                      std::to_string(Number(s.piggyBankDiamonds)));
     }
     SetShown(fantasyPassV2Cell.get(), crown);
-    fantasyPassItemName = Localized("30224");
-    if (fantasyPassCrowns) fantasyPassCrowns->SetText("✖" + std::to_string(Number(s.crownsThisLevel)));
+    if (s.updateSeasonCell && fantasyPassV2Cell) {
+        fantasyPassItemName = s.updateSeasonCell(*fantasyPassV2Cell);
+    } else {
+        fantasyPassItemName = Localized("30224");
+        if (fantasyPassCrowns) fantasyPassCrowns->SetText("✖" + std::to_string(Number(s.crownsThisLevel)));
+    }
 
     const int collected = CollectNum();
     const bool completes = s.showCollectProgressContinue && s.showCollectProgressContinue(collected);

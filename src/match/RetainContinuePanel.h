@@ -26,6 +26,10 @@ class RetainContinuePanel : public Engine::MonoBehaviour {
         std::function<int()> piggyBankDiamonds;
         std::function<bool()> couldGetCrown;
         std::function<int()> crownsThisLevel;
+        // The events' own cells: each fills the cell object (its per-win amounts, its crowns) and
+        // answers the event's name for the tip. Unset, the panel writes the numbers above itself.
+        std::function<std::string(Engine::GameObject& cell)> updatePiggyBankCell;
+        std::function<std::string(Engine::GameObject& cell)> updateSeasonCell;
         std::function<bool()> hasCollect;
         // Whether this attempt's collect tiles would complete the current collection step.
         std::function<bool(int collectNum)> showCollectProgressContinue;

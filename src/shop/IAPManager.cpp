@@ -33,6 +33,7 @@
 #include "shop/gifts/NewPlayerGiftManager.h"
 #include "tracking/FailedReportStore.h"
 #include "tracking/GameEventTracker.h"
+#include "tracking/revenue/UserArpManager.h"
 #include "ui/UIManager.h"
 
 namespace DrelkGame {
@@ -310,6 +311,8 @@ bool IAPManager::BuyProductID(const std::string& productId, Rewarded rewarded, i
 
 void IAPManager::StartPurchase(const std::string& productId) {
     if (m_RequestProduct != productId) return;
+    // A result from now on belongs to this run (the purchase marker).
+    GameEventTracker::TrackPurchaseStart(productId, m_RequestSource);
     Store().Purchase(productId);
 }
 
@@ -439,6 +442,9 @@ bool IAPManager::ProcessPurchaseDelegated(const CompletedPurchase& purchase, con
         if (const DRShop* row =
                 IAPShopListDataManager::Instance().GetShopRowByPurchaseId(purchase.productId)) {
             IAPShopListDataManager::Instance().RecordPurchase(row->Id());
+            // The running revenue, after the grant and in its save: an order counts once, also
+            // when it is delivered again after a kill.
+            UserArpManager::Instance().RecordArp(ArpType::IAP, Decimal::FromDouble(row->Price()));
             // The new player gift ends with the grant that records it, also for a delivery at start.
             if (row->Type() == 8)
                 if (NewPlayerGiftManager* gift = NewPlayerGiftManager::Instance())
@@ -490,6 +496,7 @@ void IAPManager::RecordStorePaymentWhenSucceed(const CompletedPurchase& purchase
     if (DoubelVertifyBlock) DoubelVertifyBlock(purchase.productId);
     TrackPayment(purchase.productId, 2, sourceType, purchase.localCurrency, purchase.localPrice, "",
                  purchase.orderId);
+    GameEventTracker::TrackPurchasePrice(row && row->Type() == 7 ? "vip" : "other", 2, sourceType);
     ReportRevenue(purchase);
     // The interstitial pause after a purchase starts now, in the grant's save.
     if (auto inter = ProxyManager::InterAdProxy()) inter->SetLastPurchaseTime(DateTime::Now());

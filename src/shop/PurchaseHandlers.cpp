@@ -1,6 +1,7 @@
 #include "shop/PurchaseHandlers.h"
 
 #include <memory>
+#include <optional>
 
 #include "engine/log/Log.h"
 #include "foundations/constant/Constant.h"
@@ -16,9 +17,12 @@
 #include "shop/GlobalVipDataManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/PurchaseSuccessParams.h"
+#include "shop/ShopEventHooks.h"
 #include "shop/ShopRowEffects.h"
 #include "shop/gifts/GiftPurchaseHandlers.h"
 #include "tracking/FailedReportStore.h"
+#include "tracking/GameEventTracker.h"
+#include "tracking/ILevelProgress.h"
 #include "ui/UIManager.h"
 
 namespace DrelkGame {
@@ -79,7 +83,13 @@ class VipSubscribeDelegate final : public Handler {
             if (vip.Enable() && !ProcedureIs("ProcedurePreload"))
                 UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::VipSubscribeSuccessDialog,
                                         std::any(std::make_shared<VipRewardEntry>(*entry)), true, false);
-            if (entry->purchaseDiamonds > 0 && user) user->AddDiamond(entry->purchaseDiamonds, false);
+            if (entry->purchaseDiamonds > 0 && user) {
+                user->AddDiamond(entry->purchaseDiamonds, false);
+                GameEventTracker::TrackDiamondGain("vip", entry->purchaseDiamonds,
+                                                   static_cast<int32_t>(ILevelProgress::Level()),
+                                                   ILevelProgress::Chapter());
+                IAPManager::TrackReward("success", p.productId, p.orderId);
+            }
         }
         if (row->Crystal() > 0 && user) user->AddCrystal(row->Crystal(), true);
         if (m.rewardedAction) m.rewardedAction(p.productId);
@@ -126,7 +136,14 @@ void RegisterPurchaseHandlers(std::map<IAPPurchaseHandleCode, std::unique_ptr<Ha
 bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) {
     m.RecordStorePaymentWhenSucceed(p);
     std::vector<RewardItem> rewards;
-    if (auto parsed = IAPShopListDataManager::ParseRewardString(row.Reward())) rewards = *parsed;
+    // The season pass delivers every pass reward already reached instead of the row's text.
+    const ShopEventHooks& events = ShopEventHooks::Get();
+    std::optional<std::vector<RewardItem>> pass;
+    if (events.passPurchased) pass = events.passPurchased(row);
+    if (pass)
+        rewards = *pass;
+    else if (auto parsed = IAPShopListDataManager::ParseRewardString(row.Reward()))
+        rewards = *parsed;
     // The first-purchase bonus is read before this purchase is recorded.
     const bool doubled = row.Type() == 5 && IAPShopListDataManager::Instance().IsRewardDoubled(row.Id());
     if (doubled)
@@ -151,6 +168,8 @@ bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) 
         }
     }
     ApplyShopRowEffects(row);
+    if (pass && events.afterPassGranted) events.afterPassGranted();
+    if (events.rowGranted) events.rowGranted(row);
     // The VIP crystals are part of the grant, so a dialog that never opens still pays them.
     GlobalVipDataManager& vip = GlobalVipDataManager::Instance();
     if (row.Type() != 7 && vip.Enable() && row.Crystal() > 0) {
@@ -158,6 +177,7 @@ bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) 
         rewards.emplace_back(kCrystal, std::string(), row.Crystal());
     }
     if (ProcedureIs("ProcedurePreload")) {
+        GameEventTracker::TrackIapDataItem();
         IAPManager::TrackRewardError(p.productId, p.orderId, 1);
         if (coinsOrDiamonds)
             EventManager::Instance().NotifyEvent(Constant::Event::UserDataDiamondChangeNotify, {});

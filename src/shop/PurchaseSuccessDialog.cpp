@@ -112,8 +112,8 @@ void PurchaseSuccessDialog::Awake() {
     if (auto* big = Obj(itemCell120)) big->SetActive(false);
     SetLocalized(Obj(PurchsaeIitle), "30260");
     SetLocalized(Obj(CommonTitle), "30049");
-    SetLocalized(Obj(EmailImage), "30262");
-    SetLocalized(Obj(getButton + "/Label"), "30261");
+    SetLocalized(Obj(EmailImage), "30902");
+    SetLocalized(Obj(getButton + "/Label"), "30901");
     if (auto* go = Obj(getButton))
         if (auto* button = go->GetComponent<Engine::Button>()) {
             Engine::Ref<PurchaseSuccessDialog> self(this);

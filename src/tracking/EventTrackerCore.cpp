@@ -46,7 +46,7 @@ void EventTrackerCore::RecordInternal(const std::string& path, const TrackString
     if (!RegionOrLanguageAllows()) return;
     nlohmann::json properties = nlohmann::json::object();
     for (auto& [k, v] : paramDic) properties[k] = v;
-    Services::ServiceLocator::Analytics().Track(path, properties);
+    Services::ServiceLocator::Analytics().Track(path, std::move(properties));
 }
 
 void EventTrackerCore::RecordInternal(const std::string& path, const TrackObjectMap& paramDic,

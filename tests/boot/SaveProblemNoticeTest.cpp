@@ -161,6 +161,39 @@ TEST_F(SaveProblemNoticeTest, ADamagedSaveSetAsideIsToldWithTheCopyKept) {
     EXPECT_EQ(Notices(), std::vector<std::string>{SaveProblemNotice::DamagedLostText});
 }
 
+// An empty save file: truncated after progress was saved in it (told, the empty file kept aside),
+// or left by a first start killed before its first write (opens quietly, as a new game).
+TEST_F(SaveProblemNoticeTest, AnEmptySaveIsToldAsDamagedOnlyWhenProgressWasSavedInIt) {
+    for (bool savedBefore : {true, false}) {
+        SCOPED_TRACE(savedBefore ? "truncated after a save" : "a first start killed before its first write");
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        if (savedBefore) {
+            Engine::Preferences::Open(dir.string());
+            Engine::Preferences::SetInt("next_level", 9);
+            ASSERT_TRUE(Engine::Preferences::Save());
+            Engine::Preferences::Close();
+            ASSERT_TRUE(fs::exists(dir / "save.db.used"));
+            fs::resize_file(dir / "save.db", 0);
+        } else {
+            std::ofstream(dir / "save.db", std::ios::binary).close();
+        }
+        Engine::Preferences::Open(dir.string());
+        bool kept = false;
+        for (const auto& entry : fs::directory_iterator(dir))
+            kept = kept || entry.path().filename().string().find("save.db.corrupt-") == 0;
+        EXPECT_EQ(kept, savedBefore);
+        EXPECT_EQ(Engine::Preferences::GetInt("next_level", 1), 1);
+        EXPECT_EQ(SaveProblemNotice::CurrentMessage(),
+                  savedBefore ? SaveProblemNotice::DamagedLostText : std::string());
+        // Once this start writes, the fresh file is a save that has held progress.
+        Engine::Preferences::SetInt("next_level", 2);
+        ASSERT_TRUE(Engine::Preferences::Save());
+        EXPECT_TRUE(fs::exists(dir / "save.db.used"));
+        Engine::Preferences::Close();
+    }
+}
+
 // In an intact save, a player record with a damaged byte is kept aside, started anew and told
 // once (not a silent new game).
 TEST_F(SaveProblemNoticeTest, ADamagedPlayerRecordInAnIntactSaveIsTold) {

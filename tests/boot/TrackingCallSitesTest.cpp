@@ -18,7 +18,7 @@
 #include "shell/constant/Constant.h"
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
-#include "support/PlayerTestFixture.h"
+#include "shop/ShopFixture.h"
 #include "tracking/GameEventTracker.h"
 #include "tracking/TrackerGameState.h"
 #include "tracking/reports/LevelSessionTracker.h"
@@ -38,9 +38,12 @@ struct CallSite {
     const char* event;  // nullptr: a hook, which sends nothing
     json properties;    // each with its form
     std::function<bool()> sideEffect = {};
+    bool othersToo = false;  // the caller sends other events beside this one (a purchase)
 };
 
-class TrackingCallSitesTest : public PlayerTest {
+constexpr const char* kGemsXs = "com.drelk.tiles.gems_xs";
+
+class TrackingCallSitesTest : public ShopTest {
   protected:
     void AfterStart() override {
         // The shop list reads this run's tables afresh.
@@ -55,7 +58,17 @@ class TrackingCallSitesTest : public PlayerTest {
         TileBoardHooks::Get() = {};
         TrackerGameState::Get() = {};
         IAPShopListDataManager::DestroyInstance();
-        PlayerTest::TearDown();
+        ShopTest::TearDown();
+    }
+    // A purchase through the shop's flow, to its grant (it reaches the store 1.5 s after the tap).
+    void Buy() {
+        ASSERT_TRUE(Iap().BuyProductID(kGemsXs, {}, 100, {}, {}, true, {}));
+        Seconds(2.0);
+    }
+    bool CommandLogHas(const std::string& text) {
+        for (const std::string& entry : CommandMessageLog::ReadEntries())
+            if (entry.find(text) != std::string::npos) return true;
+        return false;
     }
     std::vector<std::pair<std::string, json>> Lines() {
         auto& collector =
@@ -86,6 +99,7 @@ bool SameForms(const json& expected, const json& actual) {
 
 TEST_F(TrackingCallSitesTest, EveryCallerReachesItsEventOrHook) {
     Engine::Preferences::SetInt("next_level", 8);
+    StartShop();
     const CallSite rows[] = {
         {"TrackCoinGain",
          "item rewards",
@@ -293,10 +307,12 @@ TEST_F(TrackingCallSitesTest, EveryCallerReachesItsEventOrHook) {
          {{"reward_status", "fail"}, {"fail_purchase_id", "coins.small"}}},
         {"TrackStoreReward",
          "granting a bought product",
-         Drive::Pending,
-         [] { GameEventTracker::TrackStoreReward("success", "coins.small", std::string("o-2")); },
+         Drive::Caller,
+         [this] { Buy(); },
          "store_reward",
-         {{"reward_status", "success"}, {"order_id", "o-2"}}},
+         {{"reward_status", "success"}, {"type", "other"}},
+         {},
+         true},
         {"TrackBonusLevelSuccess",
          "the success dialog's coin buttons",
          Drive::Pending,
@@ -329,8 +345,14 @@ TEST_F(TrackingCallSitesTest, EveryCallerReachesItsEventOrHook) {
          [] { GameEventTracker::TrackNotificationStatus("normal", "2", "show"); },
          "noti_status",
          {{"source", "normal"}, {"type", "2"}, {"action", "show"}}},
-        {"TrackIapPayFinish", "a purchase recorded as succeeded", Drive::Pending,
-         [] { GameEventTracker::TrackIapPayFinish(); }, "iap_pay_finish", json::object()},
+        {"TrackIapPayFinish",
+         "a purchase recorded as succeeded",
+         Drive::Caller,
+         [this] { Buy(); },
+         "iap_pay_finish",
+         json::object(),
+         {},
+         true},
         {"event_record",
          "the web view's script bridge",
          Drive::Pending,
@@ -339,21 +361,26 @@ TEST_F(TrackingCallSitesTest, EveryCallerReachesItsEventOrHook) {
          {{"from", "settings"}}},
         {"TrackPurchaseStart",
          "the purchase flow's start",
-         Drive::Pending,
-         [] { GameEventTracker::TrackPurchaseStart("coins.small", 1); },
+         Drive::Caller,
+         [this] {
+             Engine::Preferences::SetInt("store_error_path", 1);
+             Buy();
+         },
          nullptr,
          {},
-         [] { return Engine::Preferences::GetInt("store_error_path", -1) == 0; }},
+         [] { return Engine::Preferences::GetInt("store_error_path", -1) == 0; },
+         true},
         {"TrackStoreRewardError",
          "the purchase flow's grant",
-         Drive::Pending,
-         [] { GameEventTracker::TrackStoreRewardError("coins.small", "o-3", 0); },
+         Drive::Caller,
+         [this] { Buy(); },
          nullptr,
          {},
-         [] {
-             return CommandMessageLog::ReadEntries().back().find(
-                        "store_reward, error_path=0, order_id=o-3") != std::string::npos;
-         }},
+         [this] {
+             return CommandLogHas("store_reward, error_path=0, order_id=" + store->LastDeliveredOrder() +
+                                  ", scene=");
+         },
+         true},
         {"MarkAttGuideShown",
          "the tracking consent guide",
          Drive::Pending,
@@ -387,7 +414,16 @@ TEST_F(TrackingCallSitesTest, EveryCallerReachesItsEventOrHook) {
         const size_t before = Lines().size();
         row.call();
         std::vector<std::pair<std::string, json>> lines = Lines();
-        if (!row.event) {
+        if (row.othersToo) {
+            // The caller's other events come too: this one is among them, once.
+            std::vector<json> named;
+            for (size_t i = before; i < lines.size(); ++i)
+                if (row.event && lines[i].first == row.event) named.push_back(lines[i].second);
+            if (row.event) {
+                ASSERT_EQ(named.size(), 1u);
+                EXPECT_TRUE(SameForms(row.properties, named[0])) << named[0].dump();
+            }
+        } else if (!row.event) {
             EXPECT_EQ(lines.size(), before) << "a hook sends nothing";
         } else {
             ASSERT_EQ(lines.size(), before + 1);

@@ -20,9 +20,11 @@ seen=$(grep '"preferences"' "$tmp/out" | tail -1 | python3 -c 'import json,sys; 
 [ "$seen" = "1" ] || fail "the Story tab did not mark the stories seen: $seen"
 grep '"forms"' "$tmp/out" | tail -1 | grep -q '"id":10138' && fail "the Home tab left the story directory open"
 
-# At level 30 the arrival opens the discount store, then the new player gift: closed first.
+# At level 30 the arrival opens the discount store, the season start, then the new player gift:
+# closed first.
 dlg='Framework/UIRoot/Dialog-0'
 { printf 'until-text "Tasks" 60\nuntil %s/DiscountStoreDialog(Clone)/BtnClose 3\nseconds 1\ntap %s/DiscountStoreDialog(Clone)/BtnClose\n' "$dlg" "$dlg"
+  printf 'until %s/VelmoraSeasonOpenOverDialog(Clone)/Panel/BtnClose 3\nseconds 1\ntap %s/VelmoraSeasonOpenOverDialog(Clone)/Panel/BtnClose\n' "$dlg" "$dlg"
   printf 'until %s/NewPlayerGiftDialog(Clone)/BtnClose 3\nseconds 1\ntap %s/NewPlayerGiftDialog(Clone)/BtnClose\n' "$dlg" "$dlg"
   printf 'seconds 1\ntap %s/BottomBar/dressIconBtn\nuntil %s/BackToMainBtn 3\n' "$page" "$page"
   printf 'seconds 1\nscreenshot %s\nquit\n' "$tmp/dress.png"; } >"$tmp/dress.txt"

@@ -4,7 +4,8 @@
 # background, once); an order written into the store's file by hand (refused with the failed
 # notice, nothing granted); free diamonds claimed at 23:58 and the game started again at 00:01
 # (the pause holds, one payment); a VIP daily reward claimed and the clock moved 6 h back (no
-# second claim). $1: the drelk binary, $2: the data folder.
+# second claim); a paid chat reply in the player's own chapter 2 (not charged again when the chat
+# starts over). $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 export TZ=UTC
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
@@ -120,4 +121,38 @@ printf '%s\ndebug "vip"\n' "$again" >"$tmp/vip3.txt"
 runat 2027-01-11T06:30:00Z "$tmp/vip3.txt" "$tmp/vip" "$tmp/vip3" || fail "the start 6 h back: $(tail -2 "$tmp/vip3")"
 grep '"debug":"vip"' "$tmp/vip3" | tail -1 | grep -q '"sliverClaim":false' ||
   fail "a clock moved back opened the claim again: $(grep '"debug":"vip"' "$tmp/vip3" | tail -1)"
+
+# 5. A reply bought for 20 diamonds in the chat of the player's own chapter 2, killed right after:
+# the next start resumes at the chat, which starts over and takes the bought reply uncharged.
+chat='Canvas/StoryPart/Scene/Talk/Message(Clone)/Talk/Phone/Chat'
+{ printf '%s\ndebug "makeover chapter 2"\nseconds 1\nquit\n' "$prefix"; } >"$tmp/seed.txt"
+run "$tmp/seed.txt" "$tmp/chat" "$tmp/chat0" || fail "chapter 1: $(tail -2 "$tmp/chat0")"
+python3 - "$tmp/chat/save.db" <<'PY' || fail "could not leave the player in chapter 2's story"
+import json, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+user = json.loads(db.execute("select value from settings where key='UserProxy'").fetchone()[0])
+assert user["ChapterID"] == 2, user["ChapterID"]
+user["status"] = 1
+user["DiamondCount"] = 45
+db.execute("update settings set value=? where key='UserProxy'", (json.dumps(user),))
+db.commit()
+PY
+# From the chat's start to its paid reply, bought: $1 is how the chat is reached.
+reply() {
+  printf '%s\n' "$1"
+  printf 'until %s/Select/Down 20\nseconds 0.3\ntap %s/Select/Down\nseconds 0.5\n' "$chat" "$chat"
+  printf 'until %s/Select/Down 10\ntap %s/Select/Down\nseconds 0.5\n' "$chat" "$chat"
+  printf 'until %s/Select/Choice/Up 10\nseconds 0.3\ntap %s/Select/Choice/Up\nseconds 0.4\n' "$chat" "$chat"
+  printf 'until %s/Select/Down 10\nseconds 1\ndump-save\nscene\n' "$chat"
+}
+reply "$(sed -n '/^until-text "That night/,/^tap-text "Open chat"/p' "$data/scripts/phone_chapter2.txt" | grep -v '^screenshot\|^debug')" >"$tmp/chat1.txt"
+run_killed "$tmp/chat1.txt" "$tmp/chat" "$tmp/chat1"
+[ "$(field "$tmp/chat1" DiamondCount)" = 25 ] || fail "the reply did not cost 20 of 45 diamonds: $(field "$tmp/chat1" DiamondCount) $(tail -2 "$tmp/chat1" | cut -c1-300)"
+for start in 1 2; do
+  reply "$(printf 'until-text "Open chat" 90\nseconds 0.5\ntap-text "Open chat"')" >"$tmp/chat_again.txt"
+  run_killed "$tmp/chat_again.txt" "$tmp/chat" "$tmp/chat_again$start"
+  grep -q '"forms"' "$tmp/chat_again$start" || fail "start $start did not reach the chat again: $(tail -2 "$tmp/chat_again$start" | cut -c1-300)"
+  [ "$(field "$tmp/chat_again$start" DiamondCount)" = 25 ] ||
+    fail "start $start: the bought reply was charged again: $(field "$tmp/chat_again$start" DiamondCount)"
+done
 exit 0

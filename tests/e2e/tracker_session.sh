@@ -71,13 +71,63 @@ for f in "$tmp/save/services/analytics-events.jsonl" "$tmp/save/services/attribu
   ! grep -q -e "$tmp" -e "${HOME:-/nonexistent}/" "$f" || fail "a folder of the machine in $f"
 done
 
-# The same chapter in a real window (which runs on real time), as far as the level's start.
+# The same session in a real window, which runs on real time: the chapter as above, then level 1
+# won once the board takes taps (the harness asks the board until it plays).
 if command -v xvfb-run >/dev/null; then
   ASAN_OPTIONS=detect_leaks=0 xvfb-run -a "$bin" --window 450x975 --data "$data" --save "$tmp/wsave" \
     --script "$tmp/read.txt" >"$tmp/wout" 2>/dev/null || fail "the window's chapter: $(tail -2 "$tmp/wout")"
+  export -f solve
+  ASAN_OPTIONS=detect_leaks=0 python3 - "$tmp/headless.board" "$home" "$play" "$dialog" \
+    xvfb-run -a "$bin" --window 450x975 --data "$data" --save "$tmp/wsave" --script - >"$tmp/wout2" <<'PY' ||
+import json, subprocess, sys
+expected, home, play, dialog = sys.argv[1:5]
+game = subprocess.Popen(sys.argv[5:], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                        stderr=subprocess.DEVNULL, text=True)
+def stop(why):
+    print(why, flush=True)
+    game.kill()
+    sys.exit(1)
+def send(*lines):
+    for line in lines:
+        game.stdin.write(line + "\n")
+    game.stdin.flush()
+def board():
+    send("debug board")
+    for line in game.stdout:
+        if line.startswith("error"):
+            stop("the game stopped: " + line.strip())
+        if '"debug":"board"' in line:
+            return json.loads(line)["reply"]
+    stop("the game ended before its board report")
+send(home, "seconds 2", play)
+for _ in range(120):
+    send("seconds 0.5")
+    b = board()
+    if b["state"] == "playing":
+        break
+else:
+    stop("the board never took taps: " + b["state"])
+# Level 1 as in the headless run (its faces are dealt afresh, its places kept): the window's board
+# is won by its own taps.
+places = lambda b: sorted((t["layer"], t["x"], t["z"]) for t in b["tiles"])
+if places(b) != places(json.load(open(expected))):
+    stop("the window's level 1 is laid out unlike the headless one")
+json.dump(b, open(expected + ".window", "w"))
+solved = subprocess.run(["bash", "-c", 'solve "$1"', "solve", expected + ".window"], capture_output=True, text=True)
+if solved.returncode:
+    stop("no winning order for the window's board")
+send(*solved.stdout.splitlines())
+send("until %s 10" % dialog, "seconds 4", "quit")
+game.stdin.close()
+for line in game.stdout:
+    if line.startswith("error"):
+        stop("the game stopped: " + line.strip())
+sys.exit(game.wait())
+PY
+    fail "winning level 1 in a window: $(tail -2 "$tmp/wout2")"
   events "$tmp/wsave" >"$tmp/wevents" || fail "the window's collector file does not read"
-  # The first launch's events; the scene load times are the clock's, not the session's.
-  firstrun() { awk '$1 == "loading_page_enter" && seen++ { exit } { print }' "$1" | grep -v '^Game_Start_Timer_Scene_load ' | cut -d' ' -f1; }
-  diff <(firstrun "$tmp/events") <(firstrun "$tmp/wevents") >"$tmp/diff" || fail "the window's events differ: $(head -20 "$tmp/diff")"
+  # The session's events in order; the scene load times are the clock's, not the session's.
+  names() { grep -v '^Game_Start_Timer_Scene_load ' "$1" | cut -d' ' -f1; }
+  diff <(names "$tmp/events") <(names "$tmp/wevents") >"$tmp/diff" || fail "the window's events differ: $(head -20 "$tmp/diff")"
 fi
 exit 0

@@ -11,6 +11,8 @@
 #include "shop/gifts/NewPlayerGiftManager.h"
 #include "shop/gifts/SpecialGiftManager.h"
 #include "shop/gifts/StoryGiftManager.h"
+#include "tracking/FailedReportStore.h"
+#include "tracking/revenue/UserArpManager.h"
 
 using namespace DrelkGame;
 
@@ -222,6 +224,16 @@ TEST_F(GiftOffersTest, AStoryGiftIsGrantedOnceInItsSaveAndStillSoldAfterARestart
     EXPECT_EQ(Model().DiamondCount, diamonds + 50);
     EXPECT_EQ(Story().Model().gift->purchased_num, 1);
     EXPECT_EQ(rewarded, 1);
+    // Its reward record frames the grant: "success" once with the order, nothing left for the
+    // watch, which looks 3 s on; an offer has no shop row, so no revenue is summed for it.
+    Seconds(3);
+    std::vector<std::string> rewards;
+    for (const auto& [name, props] : analytics->events)
+        if (name == "store_reward")
+            rewards.push_back(props.value("reward_status", "") + " " + props.value("order_id", ""));
+    EXPECT_EQ(rewards, std::vector<std::string>{"success " + store->LastDeliveredOrder()});
+    EXPECT_EQ(Settings().GetString(FailedReportStore::kKey, "{}").find("purchase_"), std::string::npos);
+    EXPECT_EQ(UserArpManager::Instance().GetCurrentArpValue(ArpType::IAP).ToString(), "0");
 
     // A new run sells the saved offer: its product is known before any answer comes.
     RestartAll();

@@ -19,6 +19,7 @@
 #include "themes/TileThemeManager.h"
 #include "themes/vibe/VibeThemeManager.h"
 #include "tracking/FailedReportStore.h"
+#include "tracking/revenue/UserArpManager.h"
 
 using namespace DrelkGame;
 
@@ -134,6 +135,8 @@ TEST_F(PurchaseTest, APackIsGrantedOnceWithItsBonusRecordedAndConfirmed) {
     Seconds(2.0);
     EXPECT_EQ(Diamonds(), before + 180);
     EXPECT_EQ(IAPManager::GetDiffDaysFromLastPurchase(), 0);
+    EXPECT_EQ(UserArpManager::Instance().GetCurrentArpValue(ArpType::IAP).ToString(), "1.98")
+        << "the running revenue sums the catalogue prices exactly";
 }
 
 TEST_F(PurchaseTest, ADuplicateAReplayAndAForgedReceiptGrantNothing) {
@@ -153,6 +156,8 @@ TEST_F(PurchaseTest, ADuplicateAReplayAndAForgedReceiptGrantNothing) {
     EXPECT_EQ(Diamonds(), before + 120);
     EXPECT_EQ(CountLogs("does not check out"), 1);
     EXPECT_EQ(Iap().LedgerSize(), 1u);
+    EXPECT_EQ(UserArpManager::Instance().GetCurrentArpValue(ArpType::IAP).ToString(), "0.99")
+        << "the running revenue counts the order once";
     EXPECT_EQ(heard.rewarded.size(), 1u) << "no caller hears of a payment delivered again";
     EXPECT_TRUE(heard.failed.empty());
 }
@@ -197,11 +202,14 @@ TEST_F(PurchaseTest, AnUnconfirmedPaymentIsGrantedAtTheNextStartOnce) {
     ASSERT_TRUE(Buy(kGemsXs, heard));
     Seconds(2.0);
     EXPECT_EQ(Diamonds(), before);
+    EXPECT_EQ(UserArpManager::Instance().GetCurrentArpValue(ArpType::IAP).ToString(), "0")
+        << "no grant, no revenue";
     RestartShop();
     Seconds(0.5);
     EXPECT_EQ(Diamonds(), before + 120);
     EXPECT_TRUE(store->Unconfirmed().empty());
     EXPECT_EQ(heard.rewarded.size(), 0u);
+    EXPECT_EQ(UserArpManager::Instance().GetCurrentArpValue(ArpType::IAP).ToString(), "0.99");
     RestartShop();
     Seconds(0.5);
     EXPECT_EQ(Diamonds(), before + 120);

@@ -312,6 +312,25 @@ TEST_F(VipDataManagerTest, TheCrownBoughtWhileItRunsRunsSevenDaysLonger) {
     EXPECT_TRUE(Vip().HasActiveGoldVip());
 }
 
+// A tier's purchase diamonds are paid with the tier, and reported as such.
+TEST_F(VipDataManagerTest, TheCrownsPurchaseDiamondsArePaidAndReported) {
+    At(kNoon);
+    for (VipRewardEntry& e : Vip().vipLevelDatas)
+        if (e.level == VipLevel::CrownVIP) e.purchaseDiamonds = 50;
+    const int diamonds = Model().DiamondCount;
+    ASSERT_TRUE(BuyCrown());
+    EXPECT_EQ(Model().DiamondCount, diamonds + 50);
+    int gains = 0, successes = 0;
+    for (const auto& [name, props] : analytics->events) {
+        gains += name == "diamond_gain" && props.value("source_type", "") == "vip" &&
+                 props.value("num_int", 0) == 50;
+        successes += name == "store_reward" && props.value("reward_status", "") == "success" &&
+                     props.value("order_id", "") == store->LastDeliveredOrder();
+    }
+    EXPECT_EQ(gains, 1);
+    EXPECT_EQ(successes, 1);
+}
+
 TEST_F(VipDataManagerTest, ACrownPurchaseDeliveredAtTheNextStartStartsTheTier) {
     At(kNoon);
     // Paid in a run that cannot grant it: the store delivers it again at the next start.

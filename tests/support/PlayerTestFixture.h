@@ -54,8 +54,8 @@ class CapturingAnalytics : public Services::AnalyticsCollector {
     void EnableAutoEvents(unsigned) override {}
     void EnableAttributionSharing() override {}
     std::string DistinctId() const override { return "test"; }
-    void Track(const std::string& eventName, const nlohmann::json& properties) override {
-        events.emplace_back(eventName, properties);
+    void Track(const std::string& eventName, nlohmann::json properties) override {
+        events.emplace_back(eventName, std::move(properties));
     }
     std::vector<std::pair<std::string, nlohmann::json>> events;
 };

@@ -8,6 +8,7 @@
 #include "app/driver/FrameTimeCommand.h"
 #include "boot/entry/GameStartUp.h"
 #include "engine/core/ComponentRegistry.h"
+#include "events/EventDebugCommands.h"
 #include "framework/core/Components.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/setting/SettingComponent.h"
@@ -70,6 +71,7 @@ void InstallDriverHooks() {
         if (MakeoverDebugCommands::Handle(command, reply)) return true;
         if (DecorationDebugCommands::Handle(command, reply)) return true;
         if (HomeDebugCommands::Handle(command, reply)) return true;
+        if (EventDebugCommands::Handle(command, reply)) return true;
         if (LuckyDebugCommands::Handle(command, reply)) return true;
         if (TreasureDebugCommands::Handle(command, reply)) return true;
         if (GuideDebugCommands::Handle(command, reply)) return true;

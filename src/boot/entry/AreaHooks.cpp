@@ -8,12 +8,11 @@
 #include "ads/AdManager.h"
 #include "boot/entry/AdsHooksSetup.h"
 #include "boot/entry/RemoteConfigHooks.h"
+#include "boot/entry/SeasonPiggyBankHooks.h"
 #include "boot/procedure/ProcedureBase.h"
 #include "events/CoinRushManager.h"
-#include "events/PiggyBankManager.h"
 #include "events/StreakWinManager.h"
 #include "events/TileCollectManager.h"
-#include "events/VelmoraSeasonManager.h"
 #include "events/VelmoraSeasonRewardDialog.h"
 #include "foundations/singleton/TypeNames.h"
 #include "framework/core/Components.h"
@@ -76,11 +75,7 @@ class GameLevelProgress final : public ILevelProgress {
 // The timed events' answers to the continue pages of the revive dialog.
 void ConnectContinuePages() {
     RetainContinuePanel::Services& s = RetainContinuePanel::Seam();
-    s.hasPiggyBank = [] { return PiggyBankManager::Instance().HasPiggyBank(); };
-    s.piggyBankCoins = [] { return PiggyBankManager::Instance().coins; };
-    s.piggyBankDiamonds = [] { return PiggyBankManager::Instance().diamonds; };
-    s.couldGetCrown = [] { return VelmoraSeasonManager::Instance().CouldGetCrownOnLevelSuccess(); };
-    s.crownsThisLevel = [] { return TileGameLink::Get().LevelPosition() + 1; };
+    // The piggy bank and season cells are wired with their events (SeasonPiggyBankHooks).
     s.hasCollect = [] { return TileCollectManager::Instance().HasCollect(true); };
     s.showCollectProgressContinue = [](int collected) {
         return TileCollectManager::Instance().ShowCollectProgressContinue(collected);
@@ -99,8 +94,9 @@ void ConnectContinuePages() {
 // A level's end reaches the result record, the interstitial counter and the timed events.
 void ConnectLevelResults() {
     TileBoardHooks& hooks = TileBoardHooks::Get();
-    hooks.onLevelWon = [](int) {
+    hooks.onLevelWon = [](int level) {
         LevelSessionTracker::RecordLevelResult(LevelSessionTracker::kWin);
+        BookSeasonAndPiggyBankWin(level);
         StreakWinManager::Instance().AddStreakWinCount(1);
         CoinRushManager::Instance().AddLevel();
     };
@@ -114,6 +110,7 @@ void ConnectLevelResults() {
     };
     hooks.onLevelLost = [](int) {
         LevelSessionTracker::RecordLevelResult(LevelSessionTracker::kLoss);
+        ClearSeasonAndPiggyBankWin();
         if (auto ads = ProxyManager::InterAdProxy()) ads->AddLevelPlayCount();
         StreakWinManager::Instance().ResetStreakWinCount();
         CoinRushManager::Instance().ClearLevel();

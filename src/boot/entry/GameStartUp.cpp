@@ -30,6 +30,7 @@
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
+#include "events/EventComponents.h"
 #include "events/luckychest/LuckyChestComponents.h"
 #include "events/luckyspin/LuckySpinComponents.h"
 #include "events/treasure/EndlessTreasureComponents.h"
@@ -100,6 +101,7 @@ void RegisterGameComponents() {
     RegisterMatchBoardComponents();
     RegisterThemeComponents();
     RegisterShopComponents();
+    RegisterEventComponents();
     RegisterLuckyChestComponents();
     RegisterLuckySpinComponents();
     RegisterEndlessTreasureComponents();

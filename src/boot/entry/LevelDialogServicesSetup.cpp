@@ -1,14 +1,15 @@
 #include "boot/entry/LevelDialogServicesSetup.h"
 
+#include "boot/entry/SeasonPiggyBankHooks.h"
 #include "events/CoinRushManager.h"
-#include "events/PiggyBankManager.h"
 #include "events/StreakWinManager.h"
 #include "events/TileCollectManager.h"
-#include "events/VelmoraSeasonManager.h"
 #include "events/luckychest/LuckyChestBoxDialogData.h"
 #include "events/luckyspin/LuckySpinManager.h"
 #include "events/oops/OopsManage.h"
 #include "events/treasure/EndlessTreasureManager.h"
+#include "framework/core/Components.h"
+#include "framework/resource/ResourceComponent.h"
 #include "match/dialogs/LevelDialogServices.h"
 #include "player/tables/DRShop.h"
 #include "shell/ui/UIExtension.h"
@@ -60,10 +61,6 @@ void ConnectLevelDialogServices() {
         UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
     };
 
-    s.hasPiggyBank = [] { return PiggyBankManager::Instance().HasPiggyBank(); };
-    s.piggyBankAddWin = [] { PiggyBankManager::Instance().LevelSuccessAddProgress(); };
-    s.seasonCouldGetCrown = [] { return VelmoraSeasonManager::Instance().CouldGetCrownOnLevelSuccess(); };
-    s.seasonOnLevelSucceed = [] { VelmoraSeasonManager::Instance().OnLevelSucceed(); };
     s.tileCollectRunning = [] { return TileCollectManager::Instance().HasCollect(true); };
     s.streakWinShows = [] { return StreakWinManager::Instance().ShowInMatchGame(); };
     s.coinRushCheckShow = [] { return CoinRushManager::Instance().CheckShowDialog(true); };
@@ -80,6 +77,7 @@ void ConnectLevelDialogServices() {
         return UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::LuckyChestBoxDialog, data, true, false)
             .has_value();
     };
+    ConnectSeasonAndPiggyBank();
 }
 
 }  // namespace DrelkGame

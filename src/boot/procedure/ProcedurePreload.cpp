@@ -9,9 +9,9 @@
 #include "boot/launch/SaveProblemNotice.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
-#include "events/PiggyBankManager.h"
 #include "events/TileCollectManager.h"
 #include "events/luckyspin/LuckySpinManager.h"
+#include "events/piggybank/PiggyBankManager.h"
 #include "foundations/asset/AssetUtility.h"
 #include "foundations/native/AndroidNativeBridge.h"
 #include "foundations/native/NativeAppBridge.h"
@@ -153,7 +153,7 @@ const std::vector<std::pair<const char*, void (*)()>>& ProcedurePreload::Feature
          [] { EnergyCDManager::Instance().CheckThreeMatchGameFail(); }},
         // A level success dialog that a kill cut short still pays.
         {"LevelSuccessDialog.GrantPendingReward", [] { LevelSuccessDialog::GrantPendingReward(); }},
-        {"PiggyBankManager.Init", [] { PiggyBankManager::Instance().Init(); }},
+        {"PiggyBankManager.Init", [] { PiggyBankManager::Instance()->Init(); }},
         {"TileThemeManager.Init", [] { TileThemeManager::Instance().Init(); }},
         {"LuckySpinManager.Init", [] { LuckySpinManager::Instance().Init(); }},
         {"StoryGiftManager.Init", [] { StoryGiftManager::Instance()->Init(); }},

@@ -176,12 +176,19 @@ bool KeyValueDatabase::Open(const std::string& path) {
     m_LastAttemptMicros = WallClock::UtcNowMicros();
     fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) SafeFile::MakeFolders(parent.string());
+    std::error_code ec;
+    const bool existed = fs::is_regular_file(path, ec);
+    m_MarkedUsed = fs::exists(path + kUsedMarkSuffix, ec);
 
     std::string why;
     switch (OpenHandle(path, why)) {
         case Check::Ok:
-            m_Access = Access::Writable;
-            return true;
+            if (!(existed && m_MarkedUsed && HoldsNoTable())) {
+                m_Access = Access::Writable;
+                return true;
+            }
+            why = "the file is empty although progress was saved in it";
+            break;
         case Check::Newer:
             // Its tables may be laid out as this build cannot know: nothing of it is read either.
             m_Access = Access::Newer;
@@ -379,6 +386,19 @@ std::string KeyValueDatabase::Quarantine() {
     // A stale journal beside a fresh database would be replayed into it.
     for (const auto& f : stale) fs::remove(f, ec);
     return moved ? base : std::string();
+}
+
+bool KeyValueDatabase::HoldsNoTable() {
+    std::string count;
+    return Pragma(m_Db, "SELECT count(*) FROM sqlite_master", count) == SQLITE_OK && count == "0";
+}
+
+void KeyValueDatabase::MarkUsed() {
+    if (m_MarkedUsed || m_Path.empty()) return;
+    m_MarkedUsed = SafeFile::WriteReplacing(m_Path + kUsedMarkSuffix, std::string("1\n"));
+    if (!m_MarkedUsed)
+        Log::Warning(Str("save database: cannot write the mark ", m_Path, kUsedMarkSuffix, ": ",
+                         std::strerror(errno)));
 }
 
 void KeyValueDatabase::FinalizeAll() {
@@ -586,6 +606,7 @@ bool KeyValueDatabase::WriteBatches(
         }
     }
     if (ok) ok = exec("COMMIT");
+    if (ok) MarkUsed();
     if (!ok) {
         if (!sqlite3_get_autocommit(m_Db)) sqlite3_exec(m_Db, "ROLLBACK", nullptr, nullptr, nullptr);
         Log::Error(

@@ -5,6 +5,9 @@
 // A damaged file is moved aside and every row that still reads is copied into a fresh one. A file
 // from a newer build is left exactly as it is and never written. When the folder cannot be written
 // (read-only, disk full) what can be read is read, and writing is tried again at later saves.
+// Once a first batch is written a mark beside the file ("<path>.used") says the save has held
+// progress: an empty file under that mark was truncated and is told as damaged, while a first
+// start killed before its first write leaves an empty file without the mark, which opens quietly.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -39,6 +42,7 @@ class KeyValueDatabase {
   public:
     static constexpr int kSchemaVersion = 1;
     static constexpr const char* kFileName = "save.db";
+    static constexpr const char* kUsedMarkSuffix = ".used";
 
     KeyValueDatabase() = default;
     ~KeyValueDatabase();
@@ -112,6 +116,8 @@ class KeyValueDatabase {
     void FinalizeAll();
     std::string Quarantine();
     void Salvage(const std::string& aside);
+    bool HoldsNoTable();
+    void MarkUsed();
 
     sqlite3* m_Db = nullptr;
     Access m_Access = Access::Closed;
@@ -123,6 +129,7 @@ class KeyValueDatabase {
     int64_t m_LastAttemptMicros = 0;
     int m_BusyTimeoutMillis = 2000;
     bool m_ReportedNewerWrite = false;
+    bool m_MarkedUsed = false;  // the mark beside the file is known to be there
     std::set<std::string> m_Tables;
     std::map<std::string, TableStatements> m_Statements;
 };

@@ -6,6 +6,8 @@
 #include "engine/log/Log.h"
 #include "events/oops/OopsManage.h"
 #include "events/oops/OopsRewardDialog.h"
+#include "events/piggybank/PiggyBankManager.h"
+#include "events/season/VelmoraSeasonManager.h"
 #include "events/treasure/EndlessTreasureManager.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/core/Components.h"
@@ -135,6 +137,19 @@ class GameArrivalServices : public HomeArrivalServices {
     void StopNewPlayerGiftCountDown() override {
         if (NewPlayerGiftManager* gift = NewPlayerGiftManager::Instance()) gift->Kill();
     }
+
+    bool PiggyBankEnabled() override { return PiggyBankManager::Instance()->Enable(); }
+    bool PiggyPopupShown() override { return PiggyBankManager::Instance()->hasShowPiggyBankPopup(); }
+    void SetPiggyPopupShown() override { PiggyBankManager::Instance()->SetHasShowPiggyBankPopup(true); }
+    bool TakePiggyAfterFull() override {
+        PiggyBankManager* bank = PiggyBankManager::Instance();
+        if (!bank->afterFull) return false;
+        bank->afterFull = false;
+        return true;
+    }
+    bool PiggyLastBuyTips() override { return PiggyBankManager::Instance()->CheckAndShowPopupLastBuyTips(); }
+    bool PiggyCanAutoPopup() override { return PiggyBankManager::Instance()->CanAutoPopup(); }
+    void CheckSeasonAlert() override { VelmoraSeasonManager::Instance()->CheckShowAlertDialog(); }
 
     bool OopsPending() override {
         OopsManage& oops = *OopsManage::Instance();

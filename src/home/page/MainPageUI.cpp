@@ -19,6 +19,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "guides/NewPlayerGuideUI.h"
 #include "home/page/HomeArrivalPopups.h"
+#include "home/page/HomeEventEntrances.h"
 #include "home/page/HomeVipEntrance.h"
 #include "home/tasks/ChapterTaskProgress.h"
 #include "home/tasks/ClickMatchButton.h"
@@ -324,6 +325,7 @@ void MainPageUI::OnInit(const std::any& userData) {
     if (Engine::Transform* button = transform()->Find(kTaskButton)) ParticlesManager::HandTaskBtn(button);
     BindButtons();
     HomeVipEntrance::Bind(this);
+    HomeEventEntrances::Bind(this);
     BindSkinView();
     BindDressUp();
     LocalizeLabels();
@@ -381,7 +383,9 @@ void MainPageUI::OnOpen(const std::any& userData) {
     if (HomeArrivalServices::Game(lastSceneId)->FromStoryScene())
         StoryCharacterCatalog::UnlockCharacter(true);
     HomeVipEntrance::OnOpen(this, HomeArrivalServices::Game(lastSceneId)->FromStoryScene());
+    HomeEventEntrances::OnOpen(this);
     HomeArrivalPopups(HomeArrivalServices::Game(lastSceneId)).OnArrival();
+    HomeEventEntrances::AfterArrival();
     GameEventTracker::TrackMainPageEnter();
     AddEventListener(Constant::Event::UGUIFormClose, EventDelegate(this, &MainPageUI::OnFormClosedForGuide),
                      "");

@@ -24,8 +24,9 @@ class AnalyticsCollector {
     virtual void EnableAttributionSharing() = 0;
     // This device's id at the collector.
     virtual std::string DistinctId() const = 0;
+    // By value: the tracker hands over a map it built for the event, so nothing is copied.
     virtual void Track(const std::string& eventName,
-                       const nlohmann::json& properties = nlohmann::json::object()) = 0;
+                       nlohmann::json properties = nlohmann::json::object()) = 0;
 };
 
 }  // namespace Services

@@ -106,25 +106,31 @@ void LocalAnalyticsCollector::TrackAuto(const std::string& eventName) {
             {"time", Engine::WallClock::UtcNowMillis()}});
 }
 
-void LocalAnalyticsCollector::Track(const std::string& eventName, const nlohmann::json& properties) {
+void LocalAnalyticsCollector::Track(const std::string& eventName, nlohmann::json properties) {
     if (eventName.empty()) {
         Engine::Log::Warning("analytics: an event without a name is dropped");
         return;
     }
-    nlohmann::json props = properties.is_object() ? properties : nlohmann::json::object();
-    if (!properties.is_object() && !properties.is_null())
-        Engine::Log::Warning(
-            Engine::Str("analytics: properties of ", eventName, " are not a map; sent without them"));
-    Record({{"type", "event"},
-            {"event", eventName},
-            {"properties", std::move(props)},
-            {"time", Engine::WallClock::UtcNowMillis()}});
+    if (!properties.is_object()) {
+        if (!properties.is_null())
+            Engine::Log::Warning(
+                Engine::Str("analytics: properties of ", eventName, " are not a map; sent without them"));
+        properties = nlohmann::json::object();
+    }
+    // Built member by member: a braced list would build and copy a pair array for each member.
+    nlohmann::json line(nlohmann::json::value_t::object);
+    line["type"] = "event";
+    line["event"] = eventName;
+    line["properties"] = std::move(properties);
+    line["time"] = Engine::WallClock::UtcNowMillis();
+    Record(std::move(line));
 }
 
 void LocalAnalyticsCollector::Record(nlohmann::json line) {
     // Read without copying the section: an event costs the frame little.
     if (!ServiceSettingOr<bool>(kSection, "enabled", true)) return;
-    bool isStart = line.value("type", "") == "start";
+    auto type = line.find("type");
+    bool isStart = type != line.end() && *type == "start";
     if (!m_Started && !isStart) {
         size_t limit = static_cast<size_t>(
             std::max<int64_t>(0, ServiceSettingOr<int64_t>(kSection, "bufferLimit", 500)));
@@ -139,8 +145,9 @@ void LocalAnalyticsCollector::Record(nlohmann::json line) {
         m_Buffer.push_back(std::move(line));
         return;
     }
-    m_Writer.SetMaxBytes(static_cast<size_t>(
-        std::max<int64_t>(4096, ServiceSettingOr<int64_t>(kSection, "maxFileBytes", 1024 * 1024))));
+    auto maxBytes = static_cast<size_t>(
+        std::max<int64_t>(4096, ServiceSettingOr<int64_t>(kSection, "maxFileBytes", 1024 * 1024)));
+    if (maxBytes != m_MaxBytes) m_Writer.SetMaxBytes(m_MaxBytes = maxBytes);
     m_Writer.Append(std::move(line));
 }
 

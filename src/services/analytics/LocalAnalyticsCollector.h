@@ -24,8 +24,7 @@ class LocalAnalyticsCollector final : public AnalyticsCollector {
     void EnableAutoEvents(unsigned events) override;
     void EnableAttributionSharing() override;
     std::string DistinctId() const override { return m_DistinctId; }
-    void Track(const std::string& eventName,
-               const nlohmann::json& properties = nlohmann::json::object()) override;
+    void Track(const std::string& eventName, nlohmann::json properties = nlohmann::json::object()) override;
 
     std::string FilePath() const { return m_Writer.Path(); }
     // Waits until every event recorded so far is in the file.
@@ -47,6 +46,7 @@ class LocalAnalyticsCollector final : public AnalyticsCollector {
     Deliveries::Id m_Watch = 0;
     bool m_WasPaused = false;
     bool m_QuitSeen = false;
+    size_t m_MaxBytes = 0;  // the writer's bound as last set
 };
 
 }  // namespace Services

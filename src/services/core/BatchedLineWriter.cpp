@@ -6,7 +6,9 @@ namespace Services {
 
 namespace {
 
-constexpr size_t kWakeAt = 64;  // lines waiting that wake the writer before its interval
+// Lines waiting that wake the writer before its interval: above a busy frame's burst, so the
+// writer rarely works beside the frame that fills the queue.
+constexpr size_t kWakeAt = 512;
 
 // Never destroyed: a writer may still run while the process's statics go.
 std::mutex& HookMutex() {
@@ -47,9 +49,9 @@ void BatchedLineWriter::SetMaxBytes(size_t maxBytes) {
 
 void BatchedLineWriter::Append(nlohmann::json line) {
     const std::string& root = Engine::Application::persistentDataPath();
-    if (root != m_LastRoot || m_LastPath.empty()) {
+    if (root != m_LastRoot || !m_LastPath) {
         m_LastRoot = root;
-        m_LastPath = m_File.Path();
+        m_LastPath = std::make_shared<const std::string>(m_File.Path());
     }
     bool wake;
     {
@@ -80,13 +82,17 @@ void BatchedLineWriter::Run() {
             if (m_Stop) return;
             continue;
         }
-        std::vector<Pending> batch = std::move(m_Queue);
-        m_Queue.clear();
+        std::vector<Pending> batch;
+        batch.swap(m_Queue);
+        m_Queue.swap(m_Spare);
         m_File.SetMaxBytes(m_MaxBytes);
         lock.unlock();
         WriteBatch(batch);
+        const size_t written = batch.size();
+        batch.clear();
         lock.lock();
-        m_Written += batch.size();
+        if (m_Spare.capacity() < batch.capacity()) m_Spare.swap(batch);
+        m_Written += written;
         m_Done.notify_all();
     }
 }
@@ -99,10 +105,10 @@ void BatchedLineWriter::WriteBatch(std::vector<Pending>& batch) {
     // One write per file: lines of one batch reach the disk together.
     size_t from = 0;
     while (from < batch.size()) {
-        const std::string& path = batch[from].path;
+        const std::string& path = *batch[from].path;
         std::string text;
         size_t to = from;
-        for (; to < batch.size() && batch[to].path == path; ++to) {
+        for (; to < batch.size() && *batch[to].path == path; ++to) {
             if (m_Scrub) m_Scrub(batch[to].line, path);
             text += batch[to].line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
             text.push_back('\n');

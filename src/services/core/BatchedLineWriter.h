@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
@@ -44,7 +45,7 @@ class BatchedLineWriter {
 
   private:
     struct Pending {
-        std::string path;
+        std::shared_ptr<const std::string> path;  // shared: an append copies no text
         nlohmann::json line;
     };
     void Run();
@@ -56,6 +57,8 @@ class BatchedLineWriter {
     std::mutex m_Mutex;
     std::condition_variable m_Wake, m_Done;
     std::vector<Pending> m_Queue;
+    // The written batch's emptied storage, handed back to the queue so appends rarely allocate.
+    std::vector<Pending> m_Spare;
     uint64_t m_Queued = 0, m_Written = 0;
     size_t m_MaxBytes = 1024 * 1024;
     bool m_Stop = false;
@@ -63,7 +66,8 @@ class BatchedLineWriter {
     // Files this writer has looked at the end of (writer thread only).
     std::set<std::string> m_Checked;
     // The main thread's last folder and its file path, so an append does no path work.
-    std::string m_LastRoot, m_LastPath;
+    std::string m_LastRoot;
+    std::shared_ptr<const std::string> m_LastPath;
     std::thread m_Thread;
 };
 

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "player/item/ItemManager.h"
 #include "player/proxy/StoryGiftProxy.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shop/gifts/SpecialGiftManager.h"
+#include "tracking/FailedReportStore.h"
 #include "ui/UIManager.h"
 
 namespace DrelkGame {
@@ -35,9 +37,17 @@ struct RewardsLook {
 };
 
 // Grants the order's rewards in the purchase's save, then shows them; closing the dialog runs the
-// buyer's close action. A kill while the dialog shows loses nothing.
-void GrantAndShow(IAPManager& m, const IAPOrderModel& order, const RewardsLook& look) {
+// buyer's close action. A kill while the dialog shows loses nothing. The reward record and its
+// watch frame the grant, as for a shop row; granted at once, the watch finds nothing to report.
+void GrantAndShow(IAPManager& m, const IAPOrderModel& order, const std::string& orderId,
+                  const RewardsLook& look) {
+    const std::string record =
+        "purchase_" + order.PurchaseId + "_" + std::to_string(TimeUtility::GetUnixNow(true));
+    FailedReportStore::AddRecord(record, order.PurchaseId);
+    m.TryRecordRewardFail(record, order.PurchaseId, orderId);
     ItemManager::Instance().GetRewards(&order.rewards, look.source, true);
+    FailedReportStore::RemoveRecord(record);
+    IAPManager::TrackReward("success", order.PurchaseId, orderId);
     std::function<void()> close = m.PurchaseSuccessDialogCloseAction;
     UIManager::PopRewards(
         look.title, order.rewards,
@@ -59,8 +69,9 @@ class SpecialGiftDelegate final : public Handler {
         const SpecialGiftData& data = SpecialGiftManager::Instance()->GiftData();
         look.title = data.gift ? data.gift->name : std::string();
         look.source = "super_sale";
-        GrantAndShow(m, *order, look);
+        GrantAndShow(m, *order, p.orderId, look);
         if (m.rewardedAction) m.rewardedAction(p.productId);
+        IAPManager::TrackRewardError(p.productId, p.orderId, 0);
         m.RecordStorePaymentWhenSucceed(p);
         return true;
     }
@@ -80,7 +91,7 @@ class StoryGiftDelegate final : public Handler {
         look.isEnQueue = false;
         look.jumpTheQueue = false;
         look.source = "chapter_reward";
-        GrantAndShow(m, *order, look);
+        GrantAndShow(m, *order, p.orderId, look);
         // Counted in the same save as the prizes: a purchase counts exactly once.
         if (auto proxy = ProxyManager::StoryGift()) proxy->AddPurchaseNum();
         if (m.rewardedAction) m.rewardedAction(p.productId);
@@ -100,8 +111,9 @@ class AddStepDelegate final : public Handler {
         RewardsLook look;
         look.title = Localized("30049");
         look.source = "add_step_gift";
-        GrantAndShow(m, *order, look);
+        GrantAndShow(m, *order, p.orderId, look);
         if (m.rewardedAction) m.rewardedAction(p.productId);
+        IAPManager::TrackRewardError(p.productId, p.orderId, 0);
         m.RecordStorePaymentWhenSucceed(p);
         return true;
     }
