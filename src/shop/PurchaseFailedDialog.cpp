@@ -18,7 +18,7 @@ void PurchaseFailedDialog::Reflect(Engine::FieldVisitor& v) {
 void PurchaseFailedDialog::Awake() {
     BaseDialog::Awake();
     auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
-    for (auto [path, key] : {std::pair{"Panel/Title", "30160"}, std::pair{"Panel/Context", "30161"}})
+    for (auto [path, key] : {std::pair{"Panel/Title", "30160"}, std::pair{"Panel/Context", "30162"}})
         if (Engine::Transform* t = transform()->Find(path))
             if (auto* text = t->gameObject()->GetComponent<Engine::Text>())
                 text->SetText(localization ? localization->GetString(key) : std::string(key));

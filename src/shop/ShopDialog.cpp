@@ -36,7 +36,7 @@ std::string Localized(const char* key) {
 }
 
 constexpr std::pair<const char*, const char*> kLabels[] = {
-    {"Top/Title", "10261"},
+    {"Top/Title", "10281"},
     {"Tabs/Tab0/Label", "30342"},
     {"Tabs/Tab1/Label", "30343"},
     {"Tabs/Tab2/Label", "30344"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/ComponentRegistry.h"
+#include "events/season/VelmoraSeasonTips.h"
 #include "events/treasure/EndlessTreasureCell.h"
 #include "events/treasure/EndlessTreasureComponents.h"
 #include "events/treasure/EndlessTreasureDialog.h"
@@ -40,6 +41,7 @@ class EndlessTreasureDialogTest : public ShippedDialogTest {
     void AfterStart() override {
         ShippedDialogTest::AfterStart();
         Engine::ComponentRegistry::Register<GiftPackIcon>("GiftPackIcon");
+        Engine::ComponentRegistry::Register<VelmoraSeasonTips>("VelmoraSeasonTips");
         UIManager::RewardDialogs dialogs;
         dialogs.purchaseSuccess = [this](UIManager::PurchaseSuccessRequest r) {
             popups.push_back(std::move(r));
@@ -114,6 +116,7 @@ TEST_F(EndlessTreasureDialogTest, ALockedEntryShowsItsTipAndBuysNothing) {
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->gameObject()->activeSelf());
     Dialog()->HideTips();
+    Seconds(0.5);  // it fades out
     EXPECT_FALSE(tip->gameObject()->activeSelf());
 }
 

@@ -36,6 +36,7 @@ const char* DriverUsage() {
            "     the camera that draws them)\n"
            "  scene | dump-tree [PATH] | dump-save | screenshot FILE | debug COMMAND...\n"
            "  pause (the app goes to the background and comes back, as a phone's home button does)\n"
+           "  background | resume (each half of a pause alone; both report the pending notifications)\n"
            "  net-idle [SECONDS] (frames until no server request is under way; wall-clock seconds)\n";
 }
 

@@ -22,6 +22,8 @@
 #include "engine/world/WorldRenderer.h"
 #include "framework/core/Components.h"
 #include "framework/webrequest/WebRequestComponent.h"
+#include "services/ServiceLocator.h"
+#include "services/notifications/NotificationService.h"
 
 namespace DrelkGame {
 namespace {
@@ -229,6 +231,15 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd) {
         Engine::Runtime::BroadcastPause(false);
         Engine::Runtime::Frame();
         m_Out << Line(nlohmann::json{{"paused", true}}) << std::endl;
+    } else if (cmd.name == "background" || cmd.name == "resume") {
+        // One half of a pause: the app stays in the background until "resume".
+        if (!wantArgs(0, 0)) return Fail(cmd, "wants no arguments");
+        Engine::Runtime::BroadcastPause(cmd.name == "background");
+        Engine::Runtime::Frame();
+        m_Out << Line(nlohmann::json{
+                     {cmd.name, true},
+                     {"notifications", Services::ServiceLocator::Notifications().Pending().size()}})
+              << std::endl;
     } else if (cmd.name == "net-idle") {
         double t = 10;
         if (!wantArgs(0, 1) || !ToTimeout(a, 0, t))

@@ -72,6 +72,12 @@ bool GameServer::Open(std::string& error) {
     Route("/a/gb/open/app-resource/config",
           [this](const Json&, const httplib::Request&) { return BundleList(); });
     Route("/a/gb/open/story-gift/get", [this](const Json&, const httplib::Request&) { return StoryGift(); });
+    Route("/a/gb/open/localization",
+          [this](const Json& b, const httplib::Request&) { return Localization(b); });
+    Route("/a/gb/open/user/info/collect",
+          [this](const Json& b, const httplib::Request&) { return CollectEmail(b); });
+    Route("/a/gb/open/player/updata",
+          [this](const Json& b, const httplib::Request&) { return ClientInfo(b); });
     if (!m_Settings.filesDir.empty() && !m_Http.set_mount_point("/files", m_Settings.filesDir)) {
         error = "no folder " + m_Settings.filesDir;
         return false;
@@ -280,6 +286,66 @@ GameServer::Reply GameServer::StoryGift() {
         return Ok(nullptr);
     }
     return Ok(j);
+}
+
+}  // namespace DrelkServer
+
+namespace DrelkServer {
+
+namespace {
+
+// A language as the game names it ("English", "ChineseSimplified"): letters only, so that it can
+// name a file without leaving the folder.
+bool IsLanguageName(const std::string& name) {
+    if (name.empty() || name.size() > 32) return false;
+    for (char c : name)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    return true;
+}
+
+}  // namespace
+
+// The server's texts of one language: <files>/localization/<Language>.json, a list of
+// {"id", "text", "map"}; a language without a file has none.
+GameServer::Reply GameServer::Localization(const Json& body) {
+    std::string language;
+    if (!Text(body, "language", language) || !IsLanguageName(language))
+        return {nullptr, ErrorCode::kBadRequest, "language is not a language name"};
+    Json list = Json::array();
+    if (!m_Settings.filesDir.empty()) {
+        std::ifstream in(m_Settings.filesDir + "/localization/" + language + ".json");
+        if (in) {
+            std::stringstream text;
+            text << in.rdbuf();
+            Json j = Json::parse(text.str(), nullptr, false);
+            if (j.is_array())
+                list = std::move(j);
+            else
+                std::fprintf(stderr, "drelk-server: localization/%s.json is not a list; no texts\n",
+                             language.c_str());
+        }
+    }
+    return Ok(Json{{"localization", list}});
+}
+
+// An address the player left: checked as the game checks it and not kept past the answer (the
+// mailing itself is not ours to run here).
+GameServer::Reply GameServer::CollectEmail(const Json& body) {
+    std::string email;
+    if (!Text(body, "email", email)) return {nullptr, ErrorCode::kBadRequest, "no email"};
+    const size_t at = email.find('@');
+    if (email.size() > 254 || at == std::string::npos || at == 0 ||
+        email.find('.', at) == std::string::npos || email.find_first_of(" \t\r\n<>\"") != std::string::npos)
+        return {nullptr, ErrorCode::kBadRequest, "not an e-mail address"};
+    return Ok(nullptr);
+}
+
+GameServer::Reply GameServer::ClientInfo(const Json& body) {
+    std::string language, device;
+    if (!Text(body, "language", language) || !Text(body, "device_language", device) ||
+        (!language.empty() && !IsLanguageName(language)) || (!device.empty() && !IsLanguageName(device)))
+        return {nullptr, ErrorCode::kBadRequest, "languages are not language names"};
+    return Ok(nullptr);
 }
 
 }  // namespace DrelkServer

@@ -70,6 +70,9 @@ class GameServer {
     Reply InfoUpdate(const Json& body, const httplib::Request& req);
     Reply BundleList();
     Reply StoryGift();
+    Reply Localization(const Json& body);
+    Reply CollectEmail(const Json& body);
+    Reply ClientInfo(const Json& body);
     // The account of the request's session, or a refusal in `refusal`.
     int64_t SessionOf(const httplib::Request& req, Reply& refusal);
     std::string NewSession(int64_t account);

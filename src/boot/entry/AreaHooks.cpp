@@ -37,6 +37,8 @@
 #include "player/lives/LiveCurrentCell.h"
 #include "player/proxy/InterAdProxy.h"
 #include "player/proxy/UserProxy.h"
+#include "settings/CloseAccountSuccessDialog.h"
+#include "settings/EmailGatherDialog.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/transition/SceneTransition.h"
 #include "shell/ui/UGuiForm.h"
@@ -44,6 +46,7 @@
 #include "shell/ui/UIFormType.h"
 #include "shop/BuyBoosterDialog.h"
 #include "shop/GlobalVipDataManager.h"
+#include "shop/IAPModels.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/PurchaseGuideCounters.h"
 #include "shop/PurchaseSuccessDialog.h"
@@ -154,6 +157,26 @@ void RegisterAreaHooks() {
     ConnectTracker();
     ConnectAds();
     ConnectRemoteConfig();
+    // The e-mail reward shows in the rewards dialog: one unlimited-lives cell for its minutes.
+    EmailGatherDialog::SetRewardDialog([](float seconds, std::function<void()> onClose) {
+        IAPDataItemModel offer;
+        IAPRewardsItem lives;
+        lives.type = "energy";
+        lives.way = "time";
+        lives.duration = static_cast<int>(seconds);
+        offer.rewards.push_back(lives);
+        PurchaseSuccessParams params;
+        params.ItemModel = offer;
+        params.CloseAction = std::move(onClose);
+        params.Mode = PurchaseSuccessMode::EmailReward;
+        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::PurchaseSuccessDialogExp, std::any(params),
+                                true, false);
+    });
+    // A deleted account starts the story again from its first chapter.
+    CloseAccountSuccessDialog::SetStoryReset([] {
+        StoryLineManager::Instance().CreateLineConfig();
+        StoryLineManager::Instance().InitCurrentChapter();
+    });
     ConnectContinuePages();
     static const GameLevelProgress progress;
     ILevelProgress::Register(&progress);

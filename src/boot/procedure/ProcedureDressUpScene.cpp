@@ -28,8 +28,8 @@ void ProcedureDressUpScene::OnEnter(Framework::ProcedureOwner& owner) {
                             std::any(static_cast<ISceneSwitcher*>(this)), true, false);
     RemoveLaunchCanvasOnFirstEnter();
     character = DressUpDataLoader::SpawnCharacter();
-    NotificationManager::Instance().OnLandPage();
-    NotificationManager::Instance().CleanNotification();
+    NotificationManager::Instance()->OnLandPage();
+    NotificationManager::Instance()->CleanNotification();
     LuckySpinDialog::WhenEntryHome();
 
     auto user = ProxyManager::userProxy();

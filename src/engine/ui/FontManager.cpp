@@ -30,6 +30,8 @@ const std::vector<Font::Fallback>& SystemFallbacks() {
 struct State {
     bool listRead = false;
     std::map<std::string, std::array<std::string, 4>> list;
+    // Faces an entry asks before the system's (a face of a collection picked by family name).
+    std::map<std::string, std::vector<Font::Fallback>> firstFallbacks;
     std::map<std::string, std::shared_ptr<Font>> loaded;
     std::set<std::string> reportedMissing;
     std::shared_ptr<Font> defaultFont;
@@ -74,6 +76,14 @@ void ReadList() {
             continue;
         }
         s.list[name] = files;
+        if (entry.is_object() && entry.contains("fallbacks") && entry["fallbacks"].is_array()) {
+            for (const auto& f : entry["fallbacks"]) {
+                if (!f.is_object() || !f.contains("path") || !f["path"].is_string()) continue;
+                std::string family =
+                    f.contains("family") && f["family"].is_string() ? f["family"].get<std::string>() : "";
+                s.firstFallbacks[name].push_back({DataFile(f["path"].get<std::string>()), family});
+            }
+        }
     }
 }
 
@@ -103,8 +113,12 @@ std::shared_ptr<Font> FontManager::Get(const std::string& name) {
     if (!s.listRead) ReadList();
     std::shared_ptr<Font> font;
     auto li = s.list.find(name);
+    std::vector<Font::Fallback> fallbacks = SystemFallbacks();
     if (li != s.list.end()) {
         font = Font::LoadFaces(name, li->second);
+        auto fi = s.firstFallbacks.find(name);
+        if (fi != s.firstFallbacks.end())
+            fallbacks.insert(fallbacks.begin(), fi->second.begin(), fi->second.end());
     } else {
         std::string ext = std::filesystem::path(name).extension().string();
         if (ext == ".ttf" || ext == ".otf" || ext == ".ttc") {
@@ -112,7 +126,7 @@ std::shared_ptr<Font> FontManager::Get(const std::string& name) {
             if (std::filesystem::exists(path)) font = Font::Load(name, path);
         }
     }
-    if (font) font->SetFallbacks(SystemFallbacks());
+    if (font) font->SetFallbacks(fallbacks);
     if (!font && s.reportedMissing.insert(name).second)
         Log::Warning(Str("fonts: no font '", name, "'; using the default font"));
     s.loaded[name] = font;
@@ -132,6 +146,7 @@ void FontManager::Clear() {
     State& s = S();
     s.listRead = false;
     s.list.clear();
+    s.firstFallbacks.clear();
     s.loaded.clear();
     s.reportedMissing.clear();
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/season/VelmoraSeasonTips.h"
 #include "events/treasure/EndlessTreasureManager.h"
 #include "events/treasure/TreasureItem.h"
 #include "foundations/constant/Constant.h"
@@ -171,16 +172,35 @@ float EndlessTreasureDialog::GetProcessFillAmount() const {
     return std::clamp(fill, limit.x, limit.y);
 }
 
-void EndlessTreasureDialog::ShowTip(const std::string& text) {
+Engine::Vector2 EndlessTreasureDialog::PanelPoint(Engine::GameObject* target, Engine::Vector2 offset) const {
+    Engine::Transform* panel = transform()->Find("Panel");
+    if (!target || !panel) return offset;
+    const Engine::Vector3 local = panel->InverseTransformPoint(target->transform()->position());
+    return {local.x + offset.x, local.y + offset.y};
+}
+
+void EndlessTreasureDialog::ShowTip(const std::string& text, const std::vector<RewardItem>* rewards,
+                                    Engine::Vector2 at) {
     m_LastTip = text;
-    Engine::Log::Info("EndlessTreasureDialog: tip: " + text);
-    if (auto* label = Get<Engine::Text>(Obj(std::string(kTip) + "/Text"))) label->SetText(text);
-    if (Engine::GameObject* tip = Obj(kTip)) tip->SetActive(true);
+    auto* tips = Get<VelmoraSeasonTips>(Obj(kTip));
+    if (!tips) {
+        Engine::Log::Warning("EndlessTreasureDialog: the template has no tips bubble");
+        return;
+    }
+    if (rewards) {
+        tips->SetGridGroupRowCount(rewards->size() < 6 ? 1 : 2);
+        tips->RefreshContext(*rewards, "", false, false, at, {});
+    } else {
+        tips->SetGridGroupRowCount(1);
+        tips->OnlyRefreshContext(text, false, false, at, {});
+    }
+    tips->ShowHide(true);
     if (Engine::GameObject* hide = Obj("Panel/BtnHideTips")) hide->SetActive(true);
 }
 
 void EndlessTreasureDialog::HideTips() {
-    if (Engine::GameObject* tip = Obj(kTip)) tip->SetActive(false);
+    if (auto* tips = Get<VelmoraSeasonTips>(Obj(kTip)); tips && tips->gameObject()->activeSelf())
+        tips->ShowHide(false);
     if (Engine::GameObject* hide = Obj("Panel/BtnHideTips")) hide->SetActive(false);
 }
 
@@ -189,7 +209,10 @@ void EndlessTreasureDialog::OnClickkPurchase(TreasureItem* item) {
     if (item->IsLock) {
         item->DoClickLockAnima();
         auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
-        ShowTip(localization ? localization->GetString("30603") : "30603");
+        const std::string text = localization ? localization->GetString("30603") : "30603";
+        Engine::Log::Info("EndlessTreasureDialog: " + text);
+        Engine::Transform* lock = item->transform()->Find("Lock");
+        ShowTip(text, nullptr, PanelPoint(lock ? lock->gameObject() : item->gameObject(), {-25, -10}));
         return;
     }
     Engine::Ref<EndlessTreasureDialog> self(this);
@@ -201,13 +224,11 @@ void EndlessTreasureDialog::OnClickkPurchase(TreasureItem* item) {
 void EndlessTreasureDialog::OnclickGiftPack(GiftPackIcon* icon) {
     if (!icon) return;
     if (!icon->UnLock()) {
-        // What the milestone holds, as text in the bubble.
+        // What the milestone holds, in the bubble.
         auto items = ItemManager::Instance().HandleRewardStr(
             ConfigData.GetOnceTreasureConfig(icon->Index()).GetRewardStr());
-        std::string text;
-        for (const RewardItem& r : items ? *items : std::vector<RewardItem>{})
-            text += (text.empty() ? "" : "  ") + r.RewardString();
-        ShowTip(text);
+        const std::vector<RewardItem> rewards = items ? *items : std::vector<RewardItem>{};
+        ShowTip("", &rewards, PanelPoint(icon->gameObject(), {-25, 0}));
         return;
     }
     if (icon->HasTrick()) return;

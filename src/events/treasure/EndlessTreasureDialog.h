@@ -11,7 +11,12 @@
 #include "engine/math/Vector.h"
 #include "engine/tween/Sequence.h"
 #include "events/treasure/EndlessTreasureCofigData.h"
+#include "player/item/RewardItem.h"
 #include "shell/ui/BaseDialog.h"
+
+namespace Engine {
+class GameObject;
+}
 
 namespace DrelkGame {
 
@@ -56,7 +61,9 @@ class EndlessTreasureDialog : public BaseDialog {
     TreasureItem* CreateTreasureItem(int slot);
     void DoRoundNextAnima();
     void SetLayout(bool on);
-    void ShowTip(const std::string& text);
+    // The tips bubble at a point of the panel: a text, or a row of rewards.
+    void ShowTip(const std::string& text, const std::vector<RewardItem>* rewards, Engine::Vector2 at);
+    Engine::Vector2 PanelPoint(Engine::GameObject* target, Engine::Vector2 offset) const;
 
     std::string m_LastTip;
 };

@@ -71,10 +71,10 @@ void OpenLivesDialog(std::function<void()> play) {
 
 // Labels of the layout and their dictionary keys.
 constexpr std::pair<const char*, const char*> kLabels[] = {
-    {"BottomMainPanel/TaskBtn/Label", "10260"},   {"IAPArea/BtnShop/Label", "10261"},
-    {"RightArea/TileThemeBtn/Label", "10262"},    {"RightArea/benefitBtn/Label", "10263"},
-    {"RightArea/btnWinStreak/Label", "10264"},    {"BottomBar/storyIconBtn/Title", "10265"},
-    {"BottomBar/homeIconBtn/Title", "10266"},     {"BottomBar/dressIconBtn/Title", "10267"},
+    {"BottomMainPanel/TaskBtn/Label", "10280"},   {"IAPArea/BtnShop/Label", "10281"},
+    {"RightArea/TileThemeBtn/Label", "10282"},    {"RightArea/benefitBtn/Label", "10283"},
+    {"RightArea/btnWinStreak/Label", "10284"},    {"BottomBar/storyIconBtn/Title", "10285"},
+    {"BottomBar/homeIconBtn/Title", "10286"},     {"BottomBar/dressIconBtn/Title", "10287"},
     {"BottomBar/wardrobeIcomBtn/Title", "10268"}, {"ChangeSkinView/BtnConfirm/Text", "10271"},
     {"RightArea/SalesCell/Label", "30268"}};
 
@@ -309,8 +309,9 @@ void MainPageUI::BindButtons() {
     bind("RightArea/TileThemeBtn", [this] { ClickTileThemeBtn(); });
     bind(kVibeCell, [this] { ShowVibeThemeDialog(); });
     bind(kSalesCell, [this] { ClickPurchaseGuideEntrance(); });
+    bind("SettingBtn", [] { UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::SettingUI); });
     // The areas behind these entrances are not open yet.
-    for (const char* path : {"SettingBtn", "RightArea/benefitBtn", "RightArea/btnWinStreak"})
+    for (const char* path : {"RightArea/benefitBtn", "RightArea/btnWinStreak"})
         bind(path, [] { ShowNotOpenYet(); });
 }
 

@@ -256,7 +256,7 @@ void TaskDialog::RefreshUI(bool spawnCell) {
             std::string title = config ? config->taskTitleText : std::string();
             if (config && !config->taskTitleLocalId.empty() && config->taskTitleLocalId != "-1")
                 title = HomeText::Localized(config->taskTitleLocalId);
-            text->SetText(title.empty() ? HomeText::Localized("10260") : title);
+            text->SetText(title.empty() ? HomeText::Localized("10280") : title);
         }
 }
 

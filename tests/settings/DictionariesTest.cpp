@@ -1,0 +1,125 @@
+// The shipped dictionaries: each offered language has one, with every English key translated, and
+// every text of it draws with real glyphs in the font its language uses.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/io/Application.h"
+#include "engine/ui/FontManager.h"
+#include "engine/ui/Utf16.h"
+#include "settings/localization/CsvLocalizationHelper.h"
+#include "settings/localization/SupportedLanguages.h"
+#include "support/EngineTest.h"
+#include "support/TextFile.h"
+
+using namespace DrelkGame;
+
+namespace {
+
+class DictionariesTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        previousData = Engine::Application::dataPath();
+        Engine::Application::SetDataPath(DRELK_DATA);
+        Engine::FontManager::Clear();
+    }
+    void TearDown() override {
+        Engine::FontManager::Clear();
+        Engine::Application::SetDataPath(previousData);
+        EngineTest::TearDown();
+    }
+    static std::map<std::string, std::string> Read(Framework::Language language) {
+        std::string text = TestSupport::ReadText(std::string(DRELK_DATA) + "/localization/" +
+                                                 SupportedLanguages::DictionaryName(language) + ".csv");
+        CsvLocalizationHelper::Entries entries;
+        std::string error;
+        EXPECT_TRUE(CsvLocalizationHelper::ParseEntries(text, entries, error)) << error;
+        return {entries.begin(), entries.end()};
+    }
+    // The code points a text draws: markup tags and the story's "\U0001F353" escapes aside.
+    static std::vector<uint32_t> Drawn(const std::string& value) {
+        std::string plain;
+        for (size_t i = 0; i < value.size(); ++i) {
+            if (value[i] == '<' && value.find('>', i) != std::string::npos) {
+                i = value.find('>', i);
+                continue;
+            }
+            plain.push_back(value[i]);
+        }
+        std::u16string units = Engine::Utf8ToUtf16(plain);
+        std::vector<uint32_t> out;
+        for (size_t i = 0; i < units.size();) {
+            int n = 1;
+            out.push_back(Engine::CodePointAt(units, i, &n));
+            i += size_t(n);
+        }
+        return out;
+    }
+    std::string previousData;
+};
+
+TEST_F(DictionariesTest, EveryLanguageTranslatesEveryEnglishKey) {
+    const auto english = Read(Framework::Language::English);
+    ASSERT_GT(english.size(), 200u);
+    for (const SupportedLanguage& lang : SupportedLanguages::All()) {
+        if (lang.language == Framework::Language::English) continue;
+        const auto dictionary = Read(lang.language);
+        std::string name(Framework::LanguageName(lang.language));
+        std::set<std::string> missing, untranslated;
+        for (const auto& [key, value] : english) {
+            auto it = dictionary.find(key);
+            if (it == dictionary.end() || it->second.empty() != value.empty()) missing.insert(key);
+        }
+        for (const auto& [key, value] : dictionary)
+            if (!english.contains(key)) ADD_FAILURE() << name << " has key " << key << " that English lacks";
+        EXPECT_TRUE(missing.empty()) << name << " lacks " << missing.size() << " keys, the first "
+                                     << *missing.begin();
+        // A few words are the same in many languages (names, "VIP", "Level"); whole sentences are not.
+        for (const char* key : {"30033", "30123", "31021", "30157"})
+            if (dictionary.contains(key) && dictionary.at(key) == english.at(key)) untranslated.insert(key);
+        EXPECT_TRUE(untranslated.empty()) << name << " keeps the English text of " << *untranslated.begin();
+    }
+}
+
+TEST_F(DictionariesTest, EveryTextDrawsWithRealGlyphsInItsLanguagesFont) {
+    for (const SupportedLanguage& lang : SupportedLanguages::All()) {
+        const char* fontName = SupportedLanguages::FontFor(lang.language);
+        std::shared_ptr<Engine::Font> fonts[] = {Engine::FontManager::Default(),
+                                                 fontName ? Engine::FontManager::Get(fontName) : nullptr};
+        std::string name(Framework::LanguageName(lang.language));
+        std::set<uint32_t> missing;
+        for (const auto& [key, value] : Read(lang.language))
+            for (uint32_t cp : Drawn(value)) {
+                if (cp < 0x20 || cp == 0x200B) continue;
+                for (const auto& font : fonts)
+                    if (font && !font->HasCharacter(cp)) missing.insert(cp);
+            }
+        EXPECT_TRUE(missing.empty()) << name << ": " << missing.size()
+                                     << " code points draw as boxes, the first U+" << std::hex
+                                     << *missing.begin();
+    }
+}
+
+TEST_F(DictionariesTest, TheLanguageFontsDrawTheirScriptsFromTheirOwnFaces) {
+    struct Case {
+        const char* font;
+        uint32_t codePoint;
+        const char* face;
+    } cases[] = {{SupportedLanguages::kr, 0xD55C, "NotoSansCJK-Bold"},       // 한
+                 {SupportedLanguages::jap, 0x65E5, "NotoSansCJK-Bold"},      // 日
+                 {SupportedLanguages::jap, 0x3042, "NotoSansCJK-Bold"},      // あ
+                 {SupportedLanguages::thai, 0x0E44, "NotoLoopedThai-Bold"},  // ไ
+                 {SupportedLanguages::kr, 'A', "DejaVuSans-Bold"}};
+    for (const Case& c : cases) {
+        auto font = Engine::FontManager::Get(c.font);
+        ASSERT_TRUE(Engine::FontManager::Has(c.font)) << c.font << " is not in the font list";
+        EXPECT_NE(font->FaceFileFor(c.codePoint).find(c.face), std::string::npos)
+            << c.font << " draws U+" << std::hex << c.codePoint << " from " << font->FaceFileFor(c.codePoint);
+    }
+}
+
+}  // namespace
