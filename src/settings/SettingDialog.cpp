@@ -214,6 +214,7 @@ void SettingDialog::ShowPanel(bool language) {
 // cell) only while not.
 void SettingDialog::RefreshAccountArea() {
     const bool signedIn = SignedIn();
+    m_ShownSignedIn = signedIn ? 1 : 0;
     SetActiveAt(this, logOutButton, signedIn);
     SetActiveAt(this, deleteAccountButton, signedIn);
     SetActiveAt(this, userIdArea, false);
@@ -221,6 +222,12 @@ void SettingDialog::RefreshAccountArea() {
 
 void SettingDialog::OnLoginStatusChanged(const EventArgs&) {
     RefreshAccountArea();
+}
+
+// A sign-in that takes a new account does not raise event 500: follow the state itself too.
+void SettingDialog::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+    PauseGameBaseDialog::OnUpdate(elapseSeconds, realElapseSeconds);
+    if (m_ShownSignedIn != (SignedIn() ? 1 : 0)) RefreshAccountArea();
 }
 
 void SettingDialog::OnSoundToggleChanged(bool isOn) {

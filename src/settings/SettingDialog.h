@@ -76,6 +76,7 @@ class SettingDialog : public PauseGameBaseDialog {
     void OnInit(const std::any& userData) override;
     void OnOpen(const std::any& userData) override;
     void OnClose(bool isShutdown, const std::any& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
   private:
     Engine::Toggle* ToggleAt(const char* path) const;
@@ -83,7 +84,8 @@ class SettingDialog : public PauseGameBaseDialog {
     void RefreshAccountArea();
     void ShowPanel(bool language);
 
-    int versionClickCount = 0;                 // design name
+    int versionClickCount = 0;  // design name
+    int m_ShownSignedIn = -1;
     int64_t lastVersionClickTime = INT64_MIN;  // design name (device clock, ms)
     static inline std::function<void()> s_VersionClickHook;
 };

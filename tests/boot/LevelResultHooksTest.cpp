@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "boot/entry/AreaHooks.h"
-#include "events/CoinRushManager.h"
-#include "events/StreakWinManager.h"
+#include "events/coinrush/CoinRushManager.h"
+#include "events/streakwin/StreakWinManager.h"
+#include "events/streakwin/StreakWinRetryFlag.h"
 #include "match/LevelFlow.h"
+#include "match/PuzzleMatchManager.h"
 #include "match/board/TileBoardHooks.h"
 #include "player/proxy/InterAdProxy.h"
 #include "support/PlayerTestFixture.h"
+#include "support/StreakTable.h"
 #include "tracking/reports/LevelSessionTracker.h"
 
 using namespace DrelkGame;
@@ -17,8 +20,8 @@ class LevelResultHooksTest : public PlayerTest {
   protected:
     void TearDown() override {
         TileBoardHooks::Get() = {};
-        StreakWinManager::DestroyInstance();
-        CoinRushManager::DestroyInstance();
+        StreakWinManager::DestoryInstance();
+        CoinRushManager::DestoryInstance();
         PlayerTest::TearDown();
     }
     std::vector<nlohmann::json> Results() const {
@@ -34,24 +37,32 @@ TEST_F(LevelResultHooksTest, AWinAndALossReachTheRecordTheAdCounterAndTheEvents)
     RegisterAreaHooks();
     const TileBoardHooks& hooks = TileBoardHooks::Get();
     ASSERT_TRUE(hooks.onLevelWon && hooks.onLevelLost);
-    StreakWinManager::Instance().running = true;
-    CoinRushManager::Instance().running = true;
+    TestSupport::LoadStreakTable(TestSupport::kStreakRows3_6_10);
+    // Past the events' gate, a rush running and the streak's cycle begun.
+    PuzzleMatchManager::SetCurrentLevel(41);
+    Framework::Components::Get<Framework::SettingComponent>()->SetInt(CoinRushManager::kDirectEnableSetting,
+                                                                      1);
+    StreakWinManager::Instance()->GetLeftTime();
+    CoinRushManager::Instance()->StartCoinRush();
+    hooks.onLevelLoaded(12);
+    EXPECT_FALSE(StreakWinRetryFlag::HasShownRetry) << "a level's load clears the retry flag";
     LevelSessionTracker::StartLevel(12);
     LevelSessionTracker::diamondCost = 90;
     LevelFlow::AddLevelFailTimes(12);
     LevelFlow::AddLevelFailTimes(12);
 
     hooks.onLevelWon(12);
-    EXPECT_EQ(StreakWinManager::Instance().streakWinCount, 1);
-    EXPECT_EQ(CoinRushManager::Instance().currentLevel, 2);
+    EXPECT_EQ(StreakWinManager::Instance()->GetCurWinCount(), 1);
+    EXPECT_EQ(CoinRushManager::Instance()->CurrentLevel(), 1);
     auto ads = ProxyManager::InterAdProxy();
     ASSERT_TRUE(ads);
     const int failTime = ads->GetSaveData().failTime;
 
     hooks.onLevelLost(12);
     EXPECT_EQ(ads->GetSaveData().failTime, failTime + 1);
-    EXPECT_EQ(StreakWinManager::Instance().streakWinCount, 0);
-    EXPECT_EQ(CoinRushManager::Instance().currentLevel, 1);
+    EXPECT_EQ(StreakWinManager::Instance()->GetCurWinCount(), 0);
+    EXPECT_FALSE(CoinRushManager::Instance()->HasStart());
+    EXPECT_EQ(CoinRushManager::Instance()->CurrentLevel(), 0);
     const auto results = Results();
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0]["status"], "success");

@@ -9,6 +9,7 @@
 #include "boot/entry/GameStartUp.h"
 #include "engine/core/ComponentRegistry.h"
 #include "events/EventDebugCommands.h"
+#include "events/StreakRushDebugCommands.h"
 #include "framework/core/Components.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/setting/SettingComponent.h"
@@ -78,6 +79,7 @@ void InstallDriverHooks() {
         if (FrameTimeCommand::Handle(command, reply)) return true;
         if (StoryDebugCommands::Handle(command, reply)) return true;
         if (StoryDirectoryDebugCommands::Handle(command, reply)) return true;
+        if (StreakRushDebugCommands::Handle(command, reply)) return true;
         return TileBoardDebugCommands::Handle(command, reply) || ThemeDebugCommands::Handle(command, reply) ||
                StoreDebugCommands::Handle(command, reply);
     };

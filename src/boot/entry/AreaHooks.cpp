@@ -10,13 +10,17 @@
 #include "boot/entry/RemoteConfigHooks.h"
 #include "boot/entry/SeasonPiggyBankHooks.h"
 #include "boot/procedure/ProcedureBase.h"
-#include "events/CoinRushManager.h"
-#include "events/StreakWinManager.h"
 #include "events/TileCollectManager.h"
 #include "events/VelmoraSeasonRewardDialog.h"
+#include "events/coinrush/CoinRushManager.h"
+#include "events/consecutive/ConsecutiveWinManager.h"
+#include "events/streakwin/StreakWinManager.h"
+#include "events/streakwin/StreakWinRetryFlag.h"
+#include "events/streakwin/StreakWinSideDialogs.h"
 #include "foundations/singleton/TypeNames.h"
 #include "framework/core/Components.h"
 #include "framework/resource/ResourceComponent.h"
+#include "framework/setting/SaveScope.h"
 #include "home/CommonRewardsData.h"
 #include "home/page/MainPageUI.h"
 #include "home/rewards/CommonRewardDialog.h"
@@ -51,6 +55,7 @@
 #include "shop/PurchaseGuideCounters.h"
 #include "shop/PurchaseSuccessDialog.h"
 #include "shop/PurchaseSuccessParams.h"
+#include "shop/ShopOpenParams.h"
 #include "shop/ShopState.h"
 #include "shop/gifts/StoryGiftManager.h"
 #include "story/StoryLineManager.h"
@@ -83,13 +88,15 @@ void ConnectContinuePages() {
     s.showCollectProgressContinue = [](int collected) {
         return TileCollectManager::Instance().ShowCollectProgressContinue(collected);
     };
-    s.coinRushShowInMatchGame = [] { return CoinRushManager::Instance().ShowInMatchGame(); };
-    s.coinRushLevel = [] { return CoinRushManager::Instance().currentLevel; };
-    s.coinRushCheckFailShowDialog = [] { return CoinRushManager::Instance().CheckFailShowDialog(); };
-    s.streakWinShowInMatchGame = [] { return StreakWinManager::Instance().ShowInMatchGame(); };
-    s.streakNextLevel = [] { return StreakWinManager::Instance().GetNextLevel(); };
-    s.streakNextBoxLevel = [] { return StreakWinManager::Instance().GetNextBoxLevel(-1); };
-    s.streakCheckShowRetryDialog = [] { return StreakWinManager::Instance().CheckShowRetryDialog(); };
+    s.coinRushShowInMatchGame = [] { return CoinRushManager::Instance()->ShowInMatchGame(); };
+    s.coinRushLevel = [] { return CoinRushManager::Instance()->CurrentLevel(); };
+    s.coinRushCheckFailShowDialog = [] { return CoinRushManager::Instance()->CheckFailShowDialog(); };
+    s.streakWinShowInMatchGame = [] { return StreakWinManager::Instance()->ShowInMatchGame(); };
+    s.streakNextLevel = [] { return StreakWinManager::Instance()->GetNextLevel(); };
+    s.streakNextBoxLevel = [] { return StreakWinManager::Instance()->GetNextBoxLevel(-1); };
+    s.streakCheckShowRetryDialog = [] {
+        return StreakWinManager::Instance()->CheckShowRetryDialog({}, true);
+    };
     s.hideBanner = [] { AdManager::Instance().HideBanner(); };
     RetainContinuePanel::InstallInReliveDialog();
 }
@@ -99,9 +106,11 @@ void ConnectLevelResults() {
     TileBoardHooks& hooks = TileBoardHooks::Get();
     hooks.onLevelWon = [](int level) {
         LevelSessionTracker::RecordLevelResult(LevelSessionTracker::kWin);
+        // Held for the win's own write, which follows at once.
+        Framework::SaveScope withTheWin;
         BookSeasonAndPiggyBankWin(level);
-        StreakWinManager::Instance().AddStreakWinCount(1);
-        CoinRushManager::Instance().AddLevel();
+        StreakWinManager::Instance()->AddStreakWinCount(1);
+        CoinRushManager::Instance()->AddLevel();
     };
     hooks.winPaysMoney = [] {
         // The wardrobe opens at chapter index 5 and level 46; money comes from the level after next.
@@ -115,8 +124,19 @@ void ConnectLevelResults() {
         LevelSessionTracker::RecordLevelResult(LevelSessionTracker::kLoss);
         ClearSeasonAndPiggyBankWin();
         if (auto ads = ProxyManager::InterAdProxy()) ads->AddLevelPlayCount();
-        StreakWinManager::Instance().ResetStreakWinCount();
-        CoinRushManager::Instance().ClearLevel();
+        // Held for the loss's own write, which follows at once.
+        Framework::SaveScope withTheLoss;
+        ConsecutiveWinManager::Instance().AddSuccessCount(-1);
+        ConsecutiveWinManager::Instance().ResetSuccessCount();
+        StreakWinManager::Instance()->ResetStreakWinCount();
+        CoinRushManager::Instance()->ClearLevel();
+    };
+    hooks.onLevelLoaded = [](int) { StreakWinRetryFlag::HasShownRetry = false; };
+    StreakWinRetryDialog::openShop = [](int source) {
+        ShopOpenParams params;
+        params.source_type = source;
+        params.PurchaseSuccessDialogEnterMutexQueue = false;
+        UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
     };
 }
 

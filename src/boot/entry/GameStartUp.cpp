@@ -31,6 +31,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
 #include "events/EventComponents.h"
+#include "events/StreakAndRushComponents.h"
 #include "events/luckychest/LuckyChestComponents.h"
 #include "events/luckyspin/LuckySpinComponents.h"
 #include "events/treasure/EndlessTreasureComponents.h"
@@ -100,6 +101,7 @@ void RegisterGameComponents() {
     RegisterMatchComponents();
     RegisterMatchBoardComponents();
     RegisterThemeComponents();
+    RegisterStreakAndRushComponents();
     RegisterShopComponents();
     RegisterEventComponents();
     RegisterLuckyChestComponents();

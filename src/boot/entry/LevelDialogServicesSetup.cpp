@@ -1,18 +1,24 @@
 #include "boot/entry/LevelDialogServicesSetup.h"
 
 #include "boot/entry/SeasonPiggyBankHooks.h"
-#include "events/CoinRushManager.h"
-#include "events/StreakWinManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "events/TileCollectManager.h"
+#include "events/coinrush/CoinRushManager.h"
 #include "events/luckychest/LuckyChestBoxDialogData.h"
 #include "events/luckyspin/LuckySpinManager.h"
 #include "events/oops/OopsManage.h"
+#include "events/streakwin/StreakWinManager.h"
+#include "events/streakwin/WinStreakSuccessCell.h"
 #include "events/treasure/EndlessTreasureManager.h"
 #include "framework/core/Components.h"
 #include "framework/resource/ResourceComponent.h"
 #include "match/dialogs/LevelDialogServices.h"
+#include "match/dialogs/LevelSuccessDialog.h"
 #include "player/tables/DRShop.h"
+#include "shell/ui/UGuiForm.h"
 #include "shell/ui/UIExtension.h"
+#include "shell/ui/UIFormType.h"
 #include "shop/GlobalVipDataManager.h"
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
@@ -62,8 +68,27 @@ void ConnectLevelDialogServices() {
     };
 
     s.tileCollectRunning = [] { return TileCollectManager::Instance().HasCollect(true); };
-    s.streakWinShows = [] { return StreakWinManager::Instance().ShowInMatchGame(); };
-    s.coinRushCheckShow = [] { return CoinRushManager::Instance().CheckShowDialog(true); };
+    s.streakWinShows = [] { return StreakWinManager::Instance()->ShowInMatchGame(); };
+    s.coinRushCheckShow = [] { return CoinRushManager::Instance()->CheckShowDialog(true); };
+    // The streak cell of the success dialog showing now: the tile game's template holds its
+    // parts, the cell's behaviour joins them here.
+    static auto streakCell = []() -> WinStreakSuccessCell* {
+        UGuiForm* dialog = UIExtension::GetUIForm(UIExtension::UI(), UIFormType::LevelSuccessDialogExp);
+        Engine::Transform* at =
+            dialog ? dialog->transform()->Find(LevelSuccessDialog::winStreakSuccessCelll) : nullptr;
+        if (!at) return nullptr;
+        auto* cell = at->gameObject()->GetComponent<WinStreakSuccessCell>();
+        return cell ? cell : at->gameObject()->AddComponent<WinStreakSuccessCell>();
+    };
+    s.refreshWinStreakCell = [] {
+        if (WinStreakSuccessCell* cell = streakCell()) cell->RefreshUI();
+    };
+    s.playWinStreak = [](std::function<void()> done) {
+        if (WinStreakSuccessCell* cell = streakCell())
+            cell->ShowAnim(std::move(done));
+        else if (done)
+            done();
+    };
     s.luckySpinNeedsAutoOpen = [] { return LuckySpinManager::Instance().NeedAutoOpen(); };
     s.luckySpinShowWhenHome = [] { LuckySpinManager::Instance().SetAutoShowSpinDialogWhenToHome(true); };
     s.setOopsRewardCount = [](int coins) { OopsManage::Instance()->SetOopsRewardCount(coins); };

@@ -4,16 +4,20 @@
 #include "ads/AdsGameState.h"
 #include "ads/InterstitialAdPolicy.h"
 #include "engine/log/Log.h"
+#include "events/coinrush/CoinRushManager.h"
 #include "events/oops/OopsManage.h"
 #include "events/oops/OopsRewardDialog.h"
 #include "events/piggybank/PiggyBankManager.h"
 #include "events/season/VelmoraSeasonManager.h"
+#include "events/streakwin/StreakWinDialogData.h"
+#include "events/streakwin/StreakWinManager.h"
 #include "events/treasure/EndlessTreasureManager.h"
 #include "framework/config/ConfigComponent.h"
 #include "framework/core/Components.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "home/page/HomeArrivalPopups.h"
+#include "home/page/HomeStreakEntrance.h"
 #include "makeover/wardrobe/WardrobeManager.h"
 #include "makeover/wardrobe/WardrobeNewPlayerManager.h"
 #include "match/PuzzleMatchManager.h"
@@ -192,6 +196,26 @@ class GameArrivalServices : public HomeArrivalServices {
     int32_t TodayAutoVipPopups() override { return GlobalVipDataManager::Instance().GetTodayAutoPopupTime(); }
     void AddTodayAutoVipPopup() override { GlobalVipDataManager::Instance().AddTodayAutoPopupTime(); }
     void CheckShowCrystalGift() override { GlobalVipDataManager::Instance().CheckShowCrystalGift(true); }
+
+    void StreakWinCheckShowPreview() override { StreakWinManager::Instance()->CheckShowPreviewDlg(); }
+    bool StreakWinHasReward() override { return StreakWinManager::Instance()->CheckHasRewardCanGet(); }
+    std::any StreakWinDialogData() override {
+        DrelkGame::StreakWinDialogData data;
+        data.closeAction = [] {
+            StreakWinManager::Instance()->CheckEndAndStart(&HomeStreakEntrance::HideEntrance);
+        };
+        return data;
+    }
+    bool StreakWinAfterFail() override { return StreakWinManager::Instance()->IsAfterFail(); }
+    void StreakWinCheckEndAndStart() override { StreakWinManager::Instance()->CheckEndAndStart({}); }
+    void StreakWinRetry() override {
+        StreakWinManager::Instance()->CheckShowRetryDialog(
+            [] { UIExtension::OpenUIForm(UIExtension::UI(), StreakWinManager::FormDialog, {}, true, false); },
+            false);
+    }
+    void CoinRushCheckShowStart() override {
+        CoinRushManager::Instance()->CheckShowStartDialog(m_LastSceneId);
+    }
 
   private:
     int32_t m_LastSceneId;

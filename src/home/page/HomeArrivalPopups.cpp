@@ -110,7 +110,7 @@ void HomeArrivalPopups::HandleDialogShow() {
 
     s.StreakWinCheckShowPreview();
     if (s.StreakWinHasReward())
-        s.Open(kStreakWinDialog, {});
+        s.Open(kStreakWinDialog, s.StreakWinDialogData());
     else if (s.StreakWinAfterFail())
         s.StreakWinRetry();
     else

@@ -108,6 +108,8 @@ class HomeArrivalServices {
     // Streak win and coin rush.
     virtual void StreakWinCheckShowPreview() {}
     virtual bool StreakWinHasReward() { return false; }
+    // The streak dialog's open data when it opens for waiting rewards.
+    virtual std::any StreakWinDialogData() { return {}; }
     virtual bool StreakWinAfterFail() { return false; }
     virtual void StreakWinCheckEndAndStart() {}
     virtual void StreakWinRetry() {}

@@ -20,6 +20,7 @@
 #include "guides/NewPlayerGuideUI.h"
 #include "home/page/HomeArrivalPopups.h"
 #include "home/page/HomeEventEntrances.h"
+#include "home/page/HomeStreakEntrance.h"
 #include "home/page/HomeVipEntrance.h"
 #include "home/tasks/ChapterTaskProgress.h"
 #include "home/tasks/ClickMatchButton.h"
@@ -311,8 +312,7 @@ void MainPageUI::BindButtons() {
     bind(kSalesCell, [this] { ClickPurchaseGuideEntrance(); });
     bind("SettingBtn", [] { UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::SettingUI); });
     // The areas behind these entrances are not open yet.
-    for (const char* path : {"RightArea/benefitBtn", "RightArea/btnWinStreak"})
-        bind(path, [] { ShowNotOpenYet(); });
+    for (const char* path : {"RightArea/benefitBtn"}) bind(path, [] { ShowNotOpenYet(); });
 }
 
 void MainPageUI::LocalizeLabels() {
@@ -326,6 +326,7 @@ void MainPageUI::OnInit(const std::any& userData) {
     if (Engine::Transform* button = transform()->Find(kTaskButton)) ParticlesManager::HandTaskBtn(button);
     BindButtons();
     HomeVipEntrance::Bind(this);
+    HomeStreakEntrance::Bind(this);
     HomeEventEntrances::Bind(this);
     BindSkinView();
     BindDressUp();
@@ -384,6 +385,7 @@ void MainPageUI::OnOpen(const std::any& userData) {
     if (HomeArrivalServices::Game(lastSceneId)->FromStoryScene())
         StoryCharacterCatalog::UnlockCharacter(true);
     HomeVipEntrance::OnOpen(this, HomeArrivalServices::Game(lastSceneId)->FromStoryScene());
+    HomeStreakEntrance::OnOpen(this);
     HomeEventEntrances::OnOpen(this);
     HomeArrivalPopups(HomeArrivalServices::Game(lastSceneId)).OnArrival();
     HomeEventEntrances::AfterArrival();
@@ -394,6 +396,7 @@ void MainPageUI::OnOpen(const std::any& userData) {
 }
 
 void MainPageUI::OnClose(bool isShutdown, const std::any& userData) {
+    HomeStreakEntrance::OnClose(this);
     UGuiForm::OnClose(isShutdown, userData);
 }
 

@@ -47,6 +47,8 @@ class TileBoardHooks {
     // The attempt's win or loss, for the level progress, streaks and events.
     std::function<void(int level)> onLevelWon;
     std::function<void(int level)> onLevelLost;
+    // A level's board is being loaded (each attempt, a replay too).
+    std::function<void(int level)> onLevelLoaded;
     std::function<void()> hideBanner;
     // Whether a win pays money (the wardrobe is open and the next level is past its unlock + 1).
     std::function<bool()> winPaysMoney;

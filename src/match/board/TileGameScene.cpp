@@ -166,6 +166,7 @@ void TileGameScene::InitBoard() {
     tilePosList = layout.BuildGrid();
     balloonAllowed = true;
     playLevel = PuzzleMatchManager::CurrentLevel();
+    if (const auto& hooks = TileBoardHooks::Get(); hooks.onLevelLoaded) hooks.onLevelLoaded(playLevel);
     LoadLevelFile();
     SetLevelLabel();
 }
