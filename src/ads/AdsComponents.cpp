@@ -1,5 +1,6 @@
 #include "ads/AdsComponents.h"
 
+#include "ads/ATTGuideDialog.h"
 #include "ads/AdButtonDecorations.h"
 #include "ads/FirstInterAdGuideDialog.h"
 #include "ads/GiftArea.h"
@@ -11,6 +12,7 @@ namespace DrelkGame {
 
 void RegisterAdsComponents() {
     Engine::ComponentRegistry::Register<GiftArea>("GiftArea");
+    Engine::ComponentRegistry::Register<ATTGuideDialog>("ATTGuideDialog");
     Engine::ComponentRegistry::Register<FirstInterAdGuideDialog>("FirstInterAdGuideDialog");
     Engine::ComponentRegistry::Register<RemoveADSOfferDialog>("RemoveADSOfferDialog");
     Engine::ComponentRegistry::Register<InterAdGuideDialog>("InterAdGuideDialog");

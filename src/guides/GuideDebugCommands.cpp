@@ -113,6 +113,9 @@ bool GuideDebugCommands::Handle(const std::string& command, std::string& reply) 
     } else if (name == "block") {
         GuideSwitches::SetGuideBlock(arg == "1" ? 1 : 0);
         reply = "guide block " + std::to_string(GuideSwitches::GuideBlock());
+    } else if (name == "close") {
+        UIExtension::CloseUIForm(UIExtension::UI(), G::FormId);
+        reply = "guide closed";
     } else if (name == "status" || name.empty()) {
         reply = Status();
     } else if (auto it = Entries().find(name); it != Entries().end()) {
@@ -120,7 +123,7 @@ bool GuideDebugCommands::Handle(const std::string& command, std::string& reply) 
         it->second(arg);
         reply = Status();
     } else {
-        reply = "error: guide on|off|block N|status|ENTRY [ARG]";
+        reply = "error: guide on|off|block N|close|status|ENTRY [ARG]";
     }
     return true;
 }

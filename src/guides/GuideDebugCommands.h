@@ -1,7 +1,7 @@
 #pragma once
 // Driver commands of the guides: "guide on" / "guide off" (scripted runs start off), "guide block
-// N" (the debug guide-block switch), "guide status" (the packed status, the open step and its
-// holes), and "guide ENTRY [ARG]", which calls a show entry by name (ShowTaskGuide1, ...,
+// N" (the debug guide-block switch), "guide close" (the overlay), "guide status" (the packed status, the open
+// step and its holes), and "guide ENTRY [ARG]", which calls a show entry by name (ShowTaskGuide1, ...,
 // ShowWardrobeGuide2 ITEM, ShowFantasyPassStartGuide FORMID) so that every step can be reached.
 #include <string>
 

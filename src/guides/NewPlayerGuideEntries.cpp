@@ -1,5 +1,6 @@
 // The show entries: one per guide step, each a thin wrapper over OpenGuide with the step's form,
 // paths, line and dismissal, plus its show report. The paths are those of this game's forms.
+#include "guides/GuideSwitches.h"
 #include "guides/NewPlayerGuideUI.h"
 #include "player/proxy/WardrobeOneProxy.h"
 #include "shell/proxy/ProxyManager.h"
@@ -15,6 +16,10 @@ constexpr const char* kTaskBtn = "BottomMainPanel/TaskBtn";
 constexpr const char* kMatchBtn = "BottomMainPanel/ThreeMatchBtn";
 constexpr const char* kTaskCell = "Panel/CellContain/Cell0";
 constexpr const char* kTaskCellButton = "Panel/CellContain/Cell0/Button";
+constexpr const char* kWardrobeClothTab = "TopTabs/Cloth";
+const std::string kWardrobeItems = "Bottom/Scroll/Viewport/Content/";
+constexpr const char* kWardrobeValues = "TopBar";
+constexpr const char* kWardrobeOwned = "Bottom/Owned/Toggle";
 
 void Open(Step status, UIFormType form, const std::string& focus, const std::string& arrow,
           const char* source, Step cur, Step next, bool tap, bool force = false, bool arrowShown = true) {
@@ -26,6 +31,8 @@ void Line1(Step status, UIFormType form, const char* focus, const char* arrow, c
 }
 
 void Wardrobe(Step status, const std::string& focus, const char* source, bool tap, bool force, bool arrow) {
+    // With the guides off the wardrobe's own step stays where it is too.
+    if (!GuideSwitches::Enabled()) return;
     NewPlayerGuideUI::WardrobeGuideActive = true;
     if (auto one = ProxyManager::WardrobeOneProxy()) one->SetGuideStep(static_cast<int32_t>(status));
     Open(status, UIFormType::WardrobeDialog, focus, focus, source, Step::Dimen7, Step::Dimen8, tap, force,
@@ -149,24 +156,23 @@ void NewPlayerGuideUI::ShowSignInGuide() {
 }
 
 void NewPlayerGuideUI::ShowWardrobeGuide1() {
-    Wardrobe(Step::Wardro1, "btn1", "WardrobeGuide1", false, false, true);
+    Wardrobe(Step::Wardro1, kWardrobeClothTab, "WardrobeGuide1", false, false, true);
 }
 
 void NewPlayerGuideUI::ShowWardrobeGuide2(const std::string& itemName) {
-    Wardrobe(Step::Wardro2, "Bottom/Scroll View_Dress/Viewport/Content/" + itemName + "/GuideRect",
-             "WardrobeGuide2", false, false, true);
+    Wardrobe(Step::Wardro2, kWardrobeItems + itemName, "WardrobeGuide2", false, false, true);
 }
 
 void NewPlayerGuideUI::ShowWardrobeGuide3() {
-    Wardrobe(Step::Wardro3, "ValueArea", "WardrobeGuide3", true, true, false);
+    Wardrobe(Step::Wardro3, kWardrobeValues, "WardrobeGuide3", true, true, false);
 }
 
 void NewPlayerGuideUI::ShowWardrobeGuide4() {
-    Wardrobe(Step::Wardro4, "Bottom/Closet", "WardrobeGuide2", false, false, true);
+    Wardrobe(Step::Wardro4, kWardrobeOwned, "WardrobeGuide2", false, false, true);
 }
 
 void NewPlayerGuideUI::ShowWardrobeGuide5() {
-    Wardrobe(Step::Wardro5, "ValueArea", "WardrobeGuide4", true, true, false);
+    Wardrobe(Step::Wardro5, kWardrobeValues, "WardrobeGuide4", true, true, false);
 }
 
 void NewPlayerGuideUI::ShowCollectGuide() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "guides/booster/BoosterGuideUI.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/core/SoundManager.h"
 #include "match/dialogs/LevelRewardFlights.h"
@@ -152,6 +153,29 @@ void BuyBoosterDialog::Build() {
     ImageButton(p, "BtnClose", Sprite("close"), {0.5f, 0.5f}, {420, 480}, {120, 120});
 }
 
+// The booster's demonstration in the icon's place, for every booster but the extra slots.
+void BuyBoosterDialog::ShowDemo(BoosterType type) {
+    const bool demo = type != BoosterType::AddSlot && type != BoosterType::Limit_AddSlot;
+    Engine::GameObject* panel = Find("Panel");
+    BoosterGuideUI* ui = demo && panel ? BoosterGuideUI::Attach(panel->transform()) : nullptr;
+    if (ui) {
+        Engine::RectTransform* rect = ui->gameObject()->rectTransform();
+        rect->SetAnchoredPosition({0, 260});
+        rect->SetLocalScale({0.42f, 0.42f, 1});
+        ui->gameObject()->SetActive(true);
+        ui->Show(type, "buy");
+    } else if (Engine::Transform* made = panel ? panel->transform()->Find("Demo") : nullptr) {
+        made->gameObject()->SetActive(false);
+    }
+    if (Engine::GameObject* icon = Find("Panel/Icon")) icon->SetActive(!ui);
+}
+
+void BuyBoosterDialog::OnClose(bool isShutdown, const std::any& userData) {
+    BaseDialog::OnClose(isShutdown, userData);
+    if (Engine::GameObject* made = Find("Panel/Demo"))
+        if (auto* ui = made->GetComponent<BoosterGuideUI>()) ui->Reset();
+}
+
 void BuyBoosterDialog::OnOpen(const std::any& userData) {
     BaseDialog::OnOpen(userData);
     NeedAnimation = false;
@@ -170,6 +194,7 @@ void BuyBoosterDialog::OnOpen(const std::any& userData) {
     SetText("Panel/Description",
             StockBooster(d.boosterType) && localization ? localization->GetString(kDescriptionKeys[t]) : "");
     SetText("Panel/Amount", "x" + std::to_string(d.BoosterCount));
+    ShowDemo(d.boosterType);
     SetText("Panel/DiamondCurrentCell/Value", std::to_string(Diamonds()));
     // The cell follows the diamonds while the dialog shows (a payment, a shop visit).
     Engine::Ref<BuyBoosterDialog> self(this);

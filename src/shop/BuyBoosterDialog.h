@@ -72,8 +72,10 @@ class BuyBoosterDialog : public BaseDialog {
 
   protected:
     void OnOpen(const std::any& userData) override;
+    void OnClose(bool isShutdown, const std::any& userData) override;
 
   private:
+    void ShowDemo(BoosterType type);
     void Build();
     void HaveEnoughDiamondToBuy();
     void CheckDiamondEnough();

@@ -12,6 +12,7 @@
 #include "engine/events/EventSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "guides/GuideStaticFlags.h"
 #include "guides/GuideSwitches.h"
@@ -57,7 +58,11 @@ class GuideTest : public PlayerUiTest {
             "|10000|MainPageUI|Default|0|false|false|false\n"
             "|10011|NewUserGuideUI|Top|0|false|false|false\n"
             "|10102|TaskDialog|Dialog|0|false|false|true\n"
-            "|10142|WardrobeDialog|Dialog|0|false|false|false\n");
+            "|10142|WardrobeDialog|Dialog|0|false|false|false\n"
+            "|10055|BoosterUseGuideDialog|Dialog|0|false|false|false\n"
+            "|10176|BoosterGuideDialog|Dialog|0|false|false|false\n");
+        provider->Add(10055, "ui", "BoosterUseGuideDialog");
+        provider->Add(10176, "ui", "BoosterGuideDialog");
         provider->Add(kGuide, "ui", "NewUserGuideUI");
         provider->Add(kHome, "guidetest", "10000");
         provider->Add(kTask, "guidetest", "10102");

@@ -120,7 +120,7 @@ TEST_F(NewPlayerGuideTest, ATapOnTheArmedCloseButtonCompletesOrForceClosesTheSte
 
     // A force-close step: the overlay goes, the packed status and the event stay as they were.
     reasons.clear();
-    OpenForm(kWardrobe, {{"ValueArea", 0, 500, 400, 100}});
+    OpenForm(kWardrobe, {{"TopBar", 0, 500, 400, 100}});
     G::ShowWardrobeGuide3();
     Seconds(0.5);
     ASSERT_NE(Guide(), nullptr);
@@ -213,7 +213,7 @@ TEST_F(NewPlayerGuideTest, AFailedLayoutClosesTheOverlayAndLeavesTheStepsAsTheyW
 }
 
 TEST_F(NewPlayerGuideTest, TheWardrobeChainRunsOnForceClosesAndFinishesTheGuide) {
-    OpenForm(kWardrobe, {{"ValueArea", 0, 500, 400, 100}, {"Bottom/Closet", 0, -500, 300, 200}});
+    OpenForm(kWardrobe, {{"TopBar", 0, 500, 400, 100}, {"Bottom/Owned/Toggle", 0, -500, 300, 200}});
     auto one = ProxyManager::WardrobeOneProxy();
     one->GuideStart();
     G::ShowWardrobeGuide3();

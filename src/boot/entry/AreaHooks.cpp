@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "ads/ATTManager.h"
 #include "ads/AdManager.h"
 #include "boot/entry/AdsHooksSetup.h"
 #include "boot/entry/RemoteConfigHooks.h"
@@ -22,6 +23,7 @@
 #include "framework/setting/SaveScope.h"
 #include "home/CommonRewardsData.h"
 #include "home/page/MainPageUI.h"
+#include "home/rewards/CommonRewardDialog.h"
 #include "makeover/MakeoverState.h"
 #include "makeover/PrefabPoolManager.h"
 #include "makeover/skin/MakeUpSteps.h"
@@ -213,7 +215,14 @@ void RegisterAreaHooks() {
     LevelFlow::SetBackFromFailedLevelRecorder(
         [] { PurchaseGuideCounters::Instance().RecordBackFromTileGame(); });
     // Every road out of a level goes home through the level flow.
-    TileBoardHooks::Get().backToMain = [] { LevelFlow::BackToMain(false); };
+    TileBoardHooks::Get().backToMain = [] {
+        ATTManager::Instance().AddCanydGameToHomeCount();
+        LevelFlow::BackToMain(false);
+    };
+    // The tracking reward is granted and saved at the answer; the dialog only shows it.
+    ATTManager::ShowGrantedReward = [](int32_t coins) {
+        CommonRewardDialog::ShowGranted(0, coins, "att", {}, false);
+    };
     ConnectLevelResults();
     GetLifeDialog::toast = [](const std::string& text) { UIManager::Toast(text); };
     // A booster bought on the board flies to its button; the button counts it when it lands.

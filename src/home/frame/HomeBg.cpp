@@ -13,6 +13,7 @@
 #include "foundations/asset/AssetUtility.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "guides/NewPlayerGuideUI.h"
 #include "makeover/skin/MixAndMatchSkinBaseManager.h"
 #include "makeover/tasks/DressUpDataLoader.h"
 #include "makeover/tasks/DressUpManager.h"
@@ -162,7 +163,8 @@ void HomeBg::ClickCollect() {
                                 ? UIFormType::LuckyGatheringDialog
                                 : UIFormType::LuckyGatheringRewardDialog,
                             {}, true, false);
-    // The guide overlay that points here closes with the tap (the guides do not run yet).
+    // The collection step has no close of its own: the tap closes the overlay.
+    if (NewPlayerGuideUI::IsShowing) UIExtension::CloseUIForm(UIExtension::UI(), UIFormType::NewUserGuideUI);
 }
 
 void HomeBg::ChangeWardrobeBg(const EventArgs& args) {

@@ -12,6 +12,7 @@
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/resource/ResourceComponent.h"
+#include "guides/rating/GradingGuideUI.h"
 #include "home/page/HomeCharacter.h"
 #include "home/page/MainPageUI.h"
 #include "home/page/TaskParticles.h"
@@ -29,6 +30,7 @@
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/FormDelay.h"
 #include "shell/ui/UIExtension.h"
+#include "story/StoryLineManager.h"
 #include "tracking/ABExperimentManager.h"
 #include "tracking/GameEventTracker.h"
 
@@ -169,6 +171,9 @@ void MainPageUI::OnTaskFeedbackDone() {
         RefreshTaskProgress();
     DressUpManager::Instance().CheckNeedSwitchTaskList(true, true);
     CheckNewPlayerGuide();
+    // The rating prompt, past the first chapter's first tasks.
+    if (!StoryLineManager::Instance().IsFirstChapter() || ChapterTaskProgress::CurrentCounts().finished > 4)
+        GradingGuideUI::Show({});
 }
 
 void MainPageUI::FlyTaskProgressParticle() {

@@ -16,6 +16,7 @@
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "framework/resource/ResourceComponent.h"
+#include "guides/NewPlayerGuideUI.h"
 #include "makeover/pictures/HeroPictureManager.h"
 #include "makeover/pictures/HeroPictureTextureUtil.h"
 #include "makeover/tasks/DressUpDataLoader.h"
@@ -200,7 +201,9 @@ int CharaShowItem::UnlockingStoryCharacter(int characterId) {
 void CharaShowItem::OnBtnClick_OpenWardrobeTwoForm() {
     WardrobeManager& manager = WardrobeManager::Instance();
     if (manager.IsUnlockCharacters(characterID)) {
-        // The guide overlay that would point here does not exist yet: nothing to close.
+        if (auto one = ProxyManager::WardrobeOneProxy();
+            NewPlayerGuideUI::IsShowing && one && one->Model().GuideStatus == 10000000)
+            NewPlayerGuideUI::CloseGuideForceWithDontSaveData(UserModel::NewPlayerGuideStep::Wardro2);
         Engine::Log::Info(Engine::Str("进入角色 ", characterID, " 衣柜"));
         OpenDialogAfterLoadAsset(characterID);
         manager.CharacterRedDot(characterID, false);

@@ -114,7 +114,10 @@ void WardrobeDialog::OnInit(const std::any& userData) {
                     if (self) run();
                 });
     };
-    button(clothBtn, [this] { OpenClothTab(true); });
+    button(clothBtn, [this] {
+        OpenClothTab(true);
+        GuideOnClothTab();
+    });
     button(makeupBtn, [this] { OpenMakeUTab(true); });
     button(roomBtn, [this] { OpenRoomTab(true); });
     button("Charm", [this] { OpenCharmDialog(1); });
@@ -161,6 +164,7 @@ void WardrobeDialog::BeforeScaleAnimation(const std::any&) {
         OpenClothTab(true);
     } else {
         OpenClothTab(false);
+        GuideOnOpen();
     }
 }
 
@@ -172,6 +176,7 @@ void WardrobeDialog::OnClose(bool isShutdown, const std::any& userData) {
         BaseDialog::OnClose(isShutdown, userData);
         return;
     }
+    GuideOnClose();
     ShowBottom(false, nullptr);
     BaseDialog::OnClose(isShutdown, userData);
     WardrobeManager& manager = WardrobeManager::Instance();
@@ -407,11 +412,10 @@ void WardrobeDialog::OnUpdateWardrobeData() {
 }
 
 void WardrobeDialog::ShowCurTypeOwned(bool owned) {
-    if (auto one = ProxyManager::WardrobeOneProxy(); one && one->Model().GuideStatus == 30000000)
-        one->SetGuideStep(one->Model().GuideStatus);
     WardrobeManager::Instance().Closet = owned;
     Notify(Constant::Event::WardrobeTab);
     Notify(Constant::Event::UpdateWardrobeList);
+    if (owned) GuideOnOwnedShown();
 }
 
 void WardrobeDialog::UpdateCharmInfo() {

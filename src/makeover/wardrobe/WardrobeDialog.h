@@ -93,6 +93,13 @@ class WardrobeDialog : public BaseDialog {
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void BeforeScaleAnimation(const std::any& userData) override;
 
+    // The wardrobe guide's steps (WardrobeDialogGuide.cpp).
+    void GuideOnOpen();
+    void GuideOnClothTab();
+    void GuideOnItemClick();
+    void GuideOnOwnedShown();
+    void GuideOnClose();
+
   private:
     void OpenTab(int pos, int firstPart, int lastPart, int fallback, bool show);
     static void Camera(int viewType, float duration);

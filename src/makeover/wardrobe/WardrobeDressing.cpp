@@ -65,6 +65,7 @@ void WardrobeDialog::ClickItem(DrelkGame::DressItem* cell) {
             other->ShowPurchase(false);
             if (other.get() != cell) other->ShowSelectBg(false);
         }
+    GuideOnItemClick();
     const DRWardrobe& row = *cell->Data;
     if (row.StarLevel() == 3) manager.RemoveWardrobePartInfo(row.Id());
     UISound::Play(PartSound(row.Part()));

@@ -5,6 +5,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
+#include "guides/NewPlayerGuideUI.h"
 #include "makeover/wardrobe/WardrobeDialog.h"
 #include "makeover/wardrobe/WardrobeManager.h"
 #include "makeover/wardrobe/WardrobeRole.h"
@@ -85,7 +86,11 @@ void WardrobeTrailer::EnterWardrobe() {
 }
 
 void WardrobeTrailer::OpenWardrobe() {
-    // The guide overlay does not exist yet: there is no overlay to close here.
+    // Accepting the trailer while the streak-win step shows completes that step.
+    if (NewPlayerGuideUI::IsShowing)
+        NewPlayerGuideUI::CloseGuide(UserModel::NewPlayerGuideStep::WinStreakStartGuide,
+                                     UserModel::NewPlayerGuideStep::Dimen3,
+                                     UserModel::NewPlayerGuideStep::Dimen4, false);
     if (auto one = ProxyManager::WardrobeOneProxy(); one && !one->Model().IsGuideFinish) one->GuideStart();
     const int id =
         Engine::Preferences::GetInt(WardrobeRole::ShowCharacterKey, WardrobeRole::DefaultCharacterId);

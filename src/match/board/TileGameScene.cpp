@@ -98,6 +98,7 @@ TileGameScene* TileGameScene::Instance() {
 void TileGameScene::Awake() {
     if (!InstanceRef()) InstanceRef() = Engine::Ref<TileGameScene>(this);
     PuzzleMatchManager::EnsureInstance();
+    InstallGuideHooks();
     TileGameSceneLayout::Build(*this);
 }
 

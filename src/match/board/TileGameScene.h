@@ -112,6 +112,12 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     void MatchAllItemInRecycleBin();
     void OnAutoMatchLanded(bool match);
 
+    // The match guide: its view of this scene, the level's request once the board is in place, and
+    // a press on a tile that can go to the bar.
+    static void InstallGuideHooks();
+    void StartLevelGuide();
+    void GuidePress(TileItem* tile);
+
     // What the driver's "debug board" reports.
     std::string BoardReport() const;
     State state() const { return m_State; }

@@ -79,6 +79,7 @@ Engine::Coroutine TileGameScene::ShowTileMcRoutine() {
     }
     co_await Engine::WaitForSeconds(0.5f);
     gameStart = true;
+    StartLevelGuide();
     co_await Engine::WaitForSeconds(3.0f);
     boardEntering = false;
 }

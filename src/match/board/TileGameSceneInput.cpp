@@ -77,6 +77,7 @@ void TileGameScene::HandlePress(Engine::Vector3 screen) {
     if (!gameStart || autoMatching || InUseBoosterModel || !inputReady || gameOverHandled) return;
     TileItem* t = HitTile(screen, nullptr);
     if (!t) return;
+    GuidePress(t);
     t->RiseLayer();
     pressedTile = t;
     m_PressLift = StartCoroutine(PressLift());
