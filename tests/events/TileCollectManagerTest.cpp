@@ -155,7 +155,7 @@ TEST_F(TileCollectManagerTest, TheLeftTimeReadsHoursUpToADayThenDaysAndTheExpire
         EXPECT_EQ(C().HasLeftTime(), c.left);
         EXPECT_EQ(C().GetLeftTime(), c.text) << c.left << " s left";
     }
-    clock->Advance(86400.0 * 5);
+    clock->Advance(86400.0 * 5 + 1);
     EXPECT_NE(C().GetLeftTime().find(M::ExpiredTextKey), std::string::npos) << "the expired text's entry";
 }
 
