@@ -74,6 +74,15 @@ void ConnectLevelDialogServices() {
         TileCollectManager& collect = TileCollectManager::Instance();
         return collect.PendingBooking().has_value() || collect.HasCollect(false);
     };
+    s.prepareCollectBar = [](Engine::GameObject& cell) {
+        Engine::Transform* at = cell.transform()->Find("Bar");
+        if (!at) return;
+        // Added once; it shows the step as it stood before the win's booking.
+        if (!at->gameObject()->GetComponent<CollectProgressBar>())
+            at->gameObject()->AddComponent<CollectProgressBar>();
+        else
+            at->gameObject()->GetComponent<CollectProgressBar>()->RefreshBar(false);
+    };
     s.playCollectBar = [](int collected, std::function<void()> done) {
         UGuiForm* dialog = UIExtension::GetUIForm(UIExtension::UI(), UIFormType::LevelSuccessDialogExp);
         Engine::Transform* at =

@@ -1,9 +1,11 @@
 #include "events/collect/CollectDebugCommands.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
+#include "engine/time/WallClock.h"
 #include "events/collect/TileCollectManager.h"
 #include "match/PuzzleMatchManager.h"
 #include "player/proxy/UserProxy.h"
@@ -61,7 +63,16 @@ bool CollectDebugCommands::Handle(const std::string& command, std::string& reply
         reply = "fish " + w[2] + " " + w[3];
         return true;
     }
-    reply = "error: collect [fish STEP COUNT]";
+    // Ends the phase now, so that a script about something else plays levels without collect tiles.
+    if (w.size() == 2 && w[1] == "end") {
+        TileCollectManager::TileCollectData& d = c.tileCollectData;
+        d.phase = std::max(d.phase, 1);
+        d.openTime = Engine::WallClock::UtcNowSeconds() - TileCollectManager::PhaseSeconds - 1;
+        c.SaveInfo();
+        reply = "collect ended";
+        return true;
+    }
+    reply = "error: collect [fish STEP COUNT|end]";
     return true;
 }
 

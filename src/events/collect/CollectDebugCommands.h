@@ -1,6 +1,6 @@
 #pragma once
 // The driver's "debug collect" commands: the tile collect event's state as JSON, and "collect fish
-// STEP COUNT", the debug dialog's fish operation for a script.
+// STEP COUNT", the debug dialog's fish operation for a script; "collect end" ends the phase now.
 #include <string>
 
 namespace DrelkGame {
