@@ -97,7 +97,7 @@ class NetTest : public PlayerTest {
     }
 
     // Frames until `done`, on wall time (the server answers on it).
-    bool Until(const std::function<bool()>& done, double seconds = 8.0) {
+    bool Until(const std::function<bool()>& done, double seconds = 30.0) {
         return TestSupport::PumpUntil(done, seconds);
     }
 

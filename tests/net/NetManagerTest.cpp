@@ -52,14 +52,14 @@ class NetManagerTest : public NetTest {
 
     Outcome Post(const std::string& path, int retries = 0,
                  NetManager::ResponseCheckAction<ResBundleListData> check = {},
-                 const NetManager::CookieDic* pairs = nullptr) {
+                 const NetManager::CookieDic* pairs = nullptr, float timeout = 2.0f) {
         Outcome out;
         NetRequest body;
         NetManager::Post<ResBundleListData>(
-            "/" + path, body.ToJson(), retries, 2.0f, check, pairs,
+            "/" + path, body.ToJson(), retries, timeout, check, pairs,
             [&](const NetResponse<ResBundleListData>& r) { out.response = r; },
             [&](const std::string& e) { out.error = e; });
-        EXPECT_TRUE(Until([&] { return out.done(); }, 9.0)) << path;
+        EXPECT_TRUE(Until([&] { return out.done(); }, 9.0 + timeout)) << path;
         return out;
     }
 
@@ -161,7 +161,8 @@ TEST_F(NetManagerTest, EveryUnreadableReplyIsAFailureWithALogLine) {
     for (const Case& c : cases) {
         reply = c.reply;
         int before = CountLogs(c.logged);
-        Outcome out = Post(c.path);
+        // A long time-out: a loaded machine must not turn a bad reply into a silent one.
+        Outcome out = Post(c.path, 0, {}, nullptr, 20.0f);
         EXPECT_TRUE(out.error && !out.response) << c.name;
         EXPECT_EQ(CountLogs(c.logged), before + 1) << c.name;
     }

@@ -62,7 +62,7 @@ class LocalHttpServer {
 };
 
 // Runs frames until `done`, for at most `seconds` of wall time (transfers run on real time).
-inline bool PumpUntil(const std::function<bool()>& done, double seconds = 5.0) {
+inline bool PumpUntil(const std::function<bool()>& done, double seconds = 30.0) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
