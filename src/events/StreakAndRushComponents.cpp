@@ -5,6 +5,7 @@
 #include "events/coinrush/CoinRushCell.h"
 #include "events/coinrush/CoinRushDialog.h"
 #include "events/coinrush/CoinRushSmallDialogs.h"
+#include "events/season/VelmoraSeasonTips.h"
 #include "events/streakwin/StreakWinDialog.h"
 #include "events/streakwin/StreakWinSideDialogs.h"
 #include "events/streakwin/WinLevelItem.h"
@@ -19,6 +20,8 @@ void RegisterStreakAndRushComponents() {
     ComponentRegistry::Register<WinLevelItem>("WinLevelItem");
     ComponentRegistry::Register<WinStreakRewardBox>("WinStreakRewardBox");
     ComponentRegistry::Register<WinStreakSuccessCell>("WinStreakSuccessCell");
+    // The track's reward tips are the season's bubble.
+    ComponentRegistry::Register<VelmoraSeasonTips>("VelmoraSeasonTips");
     ComponentRegistry::Register<StreakWinPreviewDialog>("StreakWinPreviewDialog");
     ComponentRegistry::Register<StreakWinPreviewPanel>("StreakWinPreviewPanel");
     ComponentRegistry::Register<StreakWinOverDialog>("StreakWinOverDialog");

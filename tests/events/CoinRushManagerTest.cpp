@@ -76,6 +76,21 @@ TEST_F(CoinRushTest, EnablingOpensTheNextLocalDayOnce) {
     EXPECT_TRUE(Rush().Enable()) << "once open, the clock set back does not close it";
 }
 
+// The clock's second past its half: "now" is the second the local clock shows, so the day still
+// ends at 23:59:59 (a rounded second would open the rush at the next midnight) and a pay-out at
+// 23:59:59.6 belongs to its own day.
+TEST_F(CoinRushTest, TheSecondsOfNowAreCutNotRounded) {
+    SetLevel(20);
+    Rush();
+    SetLevel(40);
+    clock->SetUtcMicros(kMorning * 1000000 + 600000);
+    Rush().EnableCoinRushAct();
+    EXPECT_EQ(Rush().Record()->openTime, kMorning + 14 * 3600 - 1);
+    clock->SetUtcMicros((kMorning + 14 * 3600 - 1) * 1000000 + 600000);
+    Rush().GetReward(100);
+    EXPECT_EQ(Rush().Record()->lastRewardTime, kMorning + 14 * 3600 - 1);
+}
+
 TEST_F(CoinRushTest, SevenWinsDrawTheFieldInOrderAndTheFinishersShare10000) {
     OpenRush();
     Engine::Random::InitState(52);

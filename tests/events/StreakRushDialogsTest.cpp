@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/StreakAndRushComponents.h"
@@ -13,6 +14,7 @@
 #include "events/coinrush/CoinRushCell.h"
 #include "events/coinrush/CoinRushDialog.h"
 #include "events/coinrush/CoinRushSmallDialogs.h"
+#include "events/season/VelmoraSeasonTips.h"
 #include "events/streakwin/StreakWinDialog.h"
 #include "events/streakwin/StreakWinSideDialogs.h"
 #include "events/streakwin/WinStreakSuccessCell.h"
@@ -94,6 +96,26 @@ TEST_F(StreakRushDialogsTest, TheStreakDialogTurnsTheMarkersAndClaimsInOneWrite)
     Kill();  // killed while the popup shows: the claim and its goods are on disk
     EXPECT_EQ(Model().CoinCount, coins + 300);
     EXPECT_FALSE(Streak().CheckHasRewardCanGet());
+}
+
+TEST_F(StreakRushDialogsTest, ABoxTapShowsItsRewardsInTheSeasonBubble) {
+    Resume(R"("curWinCount":1,"lastShownWinCount":1)");
+    auto* d = Open<StreakWinDialog>(StreakWinDialog::FormId);
+    ASSERT_NE(d, nullptr);
+    StreakWinDlgPanel* p = d->Panel();
+    ASSERT_TRUE(p && p->boxRewardTips);
+    ASSERT_EQ(p->RewardBoxes().size(), 3u);
+    auto* box = p->RewardBoxes()[1]->transform()->Find("Box");
+    ASSERT_NE(box, nullptr);
+    box->gameObject()->GetComponent<Engine::Button>()->Press();
+    Frames(2);
+    EXPECT_TRUE(p->boxRewardTips->gameObject()->activeSelf());
+    EXPECT_EQ(p->boxRewardTips->ShownGifts(), 2) << "coins and diamonds of the box at 6";
+    EXPECT_TRUE(p->mask->activeSelf());
+    p->ClickMask();
+    Seconds(0.5);
+    EXPECT_FALSE(p->boxRewardTips->gameObject()->activeSelf());
+    EXPECT_FALSE(p->mask->activeSelf());
 }
 
 TEST_F(StreakRushDialogsTest, ARetryInTheTileGameAsksForALifeBeforeItCharges) {

@@ -76,7 +76,7 @@ TEST_F(StreakWinTest, TheLevelGateStandsBetween36And37) {
 }
 
 TEST_F(StreakWinTest, RetryPricesAndTheOffer) {
-    streakRows = std::string(TestSupport::kStreakRows3_6_10) + "|4|15|StreakWin/box_4|3:900|0\n";
+    streakRows = std::string(TestSupport::kStreakRows3_6_10) + "|4|15|box04|3:900|0\n";
     TestSupport::LoadStreakTable(streakRows);
     struct Price {
         int retries, price;
@@ -219,7 +219,7 @@ TEST_F(StreakWinTest, TheCountdownIsRaisedThroughTheLastDay) {
 
 TEST_F(StreakWinTest, AnUnreadableRecordIsKeptAsideAndABadRowLeftOut) {
     Engine::Preferences::SetString(StreakWinManager::kRecordKey, "{\"curWinCount\": \"nine\"");
-    streakRows = std::string(TestSupport::kStreakRows3_6_10) + "|4|12|StreakWin/box_4|3:lots|0\n";
+    streakRows = std::string(TestSupport::kStreakRows3_6_10) + "|4|12|box04|3:lots|0\n";
     Engine::Preferences::Save();
     Kill();
     EXPECT_EQ(Streak().GetCurWinCount(), 0);

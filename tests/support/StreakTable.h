@@ -16,9 +16,9 @@ namespace TestSupport {
 inline const char* kStreakRows3_6_10 =
     "#|Id|WinCount|RewardIcon|Rewards|SafeZone\n"
     "#|int|int|string|string|int\n"
-    "|1|3|StreakWin/box_1|3:100|0\n"
-    "|2|6|StreakWin/box_2|3:200,2:5|1\n"
-    "|3|10|StreakWin/box_3|3:500,2:20|0\n";
+    "|1|3|box01|3:100|0\n"
+    "|2|6|box02|3:200,2:5|1\n"
+    "|3|10|box03|3:500,2:20|0\n";
 
 inline void LoadStreakTable(const std::string& text) {
     auto* tables = Framework::Components::Get<Framework::DataTableComponent>();

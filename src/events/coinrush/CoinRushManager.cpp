@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Random.h"
 #include "engine/time/Time.h"
+#include "engine/time/WallClock.h"
 #include "events/EventRecordJson.h"
 #include "events/coinrush/CoinRushDialogParams.h"
 #include "events/coinrush/CoinRushWinParams.h"
@@ -41,6 +42,12 @@ int SceneId(const char* key, int fallback) {
     return config && config->HasConfig(key) ? config->GetInt(key) : fallback;
 }
 
+// Whole seconds, cut and not rounded, so that "now" and the local clock's second agree: the day
+// then ends at 23:59:59 and never at the next midnight.
+int64_t NowSeconds() {
+    return Engine::WallClock::UtcNowSeconds();
+}
+
 const char* TrueFalse(bool v) {
     return v ? "True" : "False";
 }
@@ -58,7 +65,7 @@ std::pair<int, int> CoinRushManager::FieldRange(int rushLevel) {
 void CoinRushManager::Init() {
     if (initialised) return;
     initialised = true;
-    cachedNow = TimeUtility::GetUnixNow(true);
+    cachedNow = NowSeconds();
     if (Framework::SettingComponent* settings = Settings();
         settings && settings->GetInt(kDirectEnableSetting, -1) == -1) {
         settings->SetInt(kDirectEnableSetting, StreakWinManager::Instance()->Enable() ? 1 : 0);
@@ -83,7 +90,7 @@ bool CoinRushManager::Enable() {
         return true;
     if (!record || record->openTime <= 0) return false;
     if (cachedNow > record->openTime) return true;
-    cachedNow = TimeUtility::GetUnixNow(true);
+    cachedNow = NowSeconds();
     return cachedNow > record->openTime;
 }
 
@@ -139,7 +146,7 @@ void CoinRushManager::EnableCoinRushAct() {
     record->lastRewardTime = 0;
     record->todayRewardCount = 0;
     todayLeftTime = SecondsLeftToday();
-    record->openTime = TimeUtility::GetUnixNow(true) + todayLeftTime;
+    record->openTime = NowSeconds() + todayLeftTime;
     Save();
     NotifyUpdate();
 }
@@ -233,7 +240,7 @@ void CoinRushManager::GetReward(int rewardNum) {
     Framework::SaveScope together;
     if (auto user = ProxyManager::userProxy()) user->AddCoin(rewardNum, false);
     ++record->todayRewardCount;
-    record->lastRewardTime = TimeUtility::GetUnixNow(true);
+    record->lastRewardTime = NowSeconds();
     record->hasStart = false;
     Save();
     if (!together.Commit()) Engine::Log::Error("CoinRushManager: the pay-out could not be written yet");

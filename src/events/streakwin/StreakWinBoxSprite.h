@@ -1,5 +1,5 @@
 #pragma once
-// The box pictures of the streak track by name ("StreakWin/box_1"): a picture under data/.
+// The success cell's box picture by name ("WinStreak/ui_Pass_baoxiang_lan"): a picture under data/.
 #include <memory>
 #include <string>
 

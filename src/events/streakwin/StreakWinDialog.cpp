@@ -11,6 +11,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "events/season/VelmoraSeasonTips.h"
 #include "events/streakwin/StreakWinDialogData.h"
 #include "events/streakwin/StreakWinManager.h"
 #include "foundations/asset/AssetUtility.h"
@@ -37,15 +38,6 @@ bool AtBoxGuideStep() {
                                                  static_cast<Step>(10000));
 }
 
-std::string RewardLine(const std::vector<RewardItem>& rewards) {
-    std::string line;
-    for (const RewardItem& r : rewards) {
-        if (!line.empty()) line += "   ";
-        line += std::to_string(r.rewardNum) + " " + (r.rewardName.empty() ? "item" : r.rewardName);
-    }
-    return line;
-}
-
 }  // namespace
 
 void StreakWinDlgPanel::Awake() {
@@ -61,13 +53,12 @@ void StreakWinDlgPanel::Awake() {
     if (Engine::GameObject* go = ThemeUi::Find(t, content + "/BottomBox")) bottomBox = go->transform();
     nevigation = ThemeUi::Get<ScrollViewNevigation>(t, "Scroll View");
     mask = ThemeUi::Find(t, "TipsMask");
-    boxRewardTips = ThemeUi::Find(t, "Tips");
-    tipsText = ThemeUi::Get<Engine::Text>(t, "Tips/Text");
+    boxRewardTips = ThemeUi::Get<VelmoraSeasonTips>(t, "Tips");
     if (Engine::GameObject* go = ThemeUi::Find(t, content + "/BottomBox/BigBoxTrans"))
         bigBoxTrans = go->transform();
     imgBoxBottom = ThemeUi::Get<Engine::Image>(t, content + "/BottomBox/BigBox");
     if (mask) mask->SetActive(false);
-    if (boxRewardTips) boxRewardTips->SetActive(false);
+    if (boxRewardTips) boxRewardTips->gameObject()->SetActive(false);
     Engine::Ref<StreakWinDlgPanel> self(this);
     ThemeUi::OnClick(t, "CloseButton", [self] {
         if (self) self->Close();
@@ -144,6 +135,12 @@ void StreakWinDlgPanel::Open(const std::any& userData) {
     } else {
         DOScroll(-50);
     }
+    if (Engine::GameObject* view = ThemeUi::Find(transform(), "Scroll View"))
+        if (Engine::RectTransform* rect = view->rectTransform()) {
+            Engine::Vector3 corners[4];
+            rect->GetWorldCorners(corners);
+            for (int i = 0; i < 4; ++i) viewCorners[i] = {corners[i].x, corners[i].y};
+        }
 }
 
 Engine::RectTransform* StreakWinDlgPanel::MarkerRect(int index) {
@@ -227,15 +224,16 @@ void StreakWinDlgPanel::CheckShowRewardDialog() {
 }
 
 void StreakWinDlgPanel::ShowRewardTips(const std::vector<RewardItem>& rewards, Engine::Transform* target) {
-    if (rewards.empty() || !boxRewardTips) return;
-    if (tipsText) tipsText->SetText(RewardLine(rewards));
-    boxRewardTips->SetActive(true);
-    if (target) {
-        const Engine::Vector3 at = target->position();
-        boxRewardTips->transform()->SetPosition({at.x, at.y, at.z});
-        if (auto* rt = boxRewardTips->rectTransform())
-            rt->SetAnchoredPosition(rt->anchoredPosition() + Engine::Vector2{-25.0f, 25.0f + 120.0f});
-    }
+    if (rewards.empty() || !boxRewardTips || !target) return;
+    boxRewardTips->SetGridGroupRowCount(rewards.size() < 5 ? 1 : 2);
+    boxRewardTips->gameObject()->SetActive(true);
+    // Screen canvases lay out in screen pixels: a world point is its screen point.
+    const Engine::Vector3 screen = target->position();
+    const Engine::Vector3 local = transform()->InverseTransformPoint(screen);
+    const Engine::Vector2 at{local.x - 25.0f, local.y + 25.0f};
+    const bool upper = screen.y > (viewCorners[1].y - viewCorners[0].y) / 2.0f;
+    boxRewardTips->RefreshContext(rewards, "", false, upper, at, {});
+    boxRewardTips->ShowHide(true);
     if (mask) mask->SetActive(true);
 }
 
@@ -248,7 +246,7 @@ void StreakWinDlgPanel::ClickBigBox() {
 }
 
 void StreakWinDlgPanel::ClickMask() {
-    if (boxRewardTips) boxRewardTips->SetActive(false);
+    if (boxRewardTips && boxRewardTips->gameObject()->activeSelf()) boxRewardTips->ShowHide(false);
     if (mask) mask->SetActive(false);
 }
 

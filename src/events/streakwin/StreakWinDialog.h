@@ -4,12 +4,14 @@
 // shown last to the current one, turns the markers on the way, then claims every reached box at
 // once (claim and grant in one write; the rewards popup only shows them).
 #include <any>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
 #include "engine/coroutine/Coroutine.h"
+#include "engine/math/Vector.h"
 #include "events/streakwin/WinLevelItem.h"
 #include "foundations/pool/ChildItemPool.h"
 #include "player/item/RewardItem.h"
@@ -27,6 +29,7 @@ class Transform;
 namespace DrelkGame {
 
 class ScrollViewNevigation;
+class VelmoraSeasonTips;
 
 class StreakWinDlgPanel : public Engine::MonoBehaviour {
   public:
@@ -68,7 +71,7 @@ class StreakWinDlgPanel : public Engine::MonoBehaviour {
     Engine::Transform* bottomBox = nullptr;
     ScrollViewNevigation* nevigation = nullptr;
     Engine::GameObject* mask = nullptr;
-    Engine::GameObject* boxRewardTips = nullptr;
+    VelmoraSeasonTips* boxRewardTips = nullptr;
     Engine::Transform* bigBoxTrans = nullptr;
     Engine::Image* imgBoxBottom = nullptr;
 
@@ -78,7 +81,7 @@ class StreakWinDlgPanel : public Engine::MonoBehaviour {
     Engine::RectTransform* MarkerRect(int index);
     void Build();
 
-    Engine::Text* tipsText = nullptr;
+    std::array<Engine::Vector2, 4> viewCorners{};  // design name
     ChildItemPool<WinLevelItem> levelItems;
     std::vector<WinStreakRewardBox*> rewardBoxes;
     bool built = false;

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "events/streakwin/StreakWinBoxSprite.h"
+#include "events/season/VelmoraSeasonManager.h"
 #include "events/streakwin/StreakWinManager.h"
 #include "player/item/ItemManager.h"
 #include "themes/ThemeUi.h"
@@ -54,7 +54,8 @@ void WinStreakRewardBox::UpdateState(int boxLevel, const std::string& box_img, b
             ThemeUi::SetSprite(imgLeaves, spriteLeaves[saveLevel]);
         if (safeZoneTips) safeZoneTips->SetActive(saveLevel == 1);
     }
-    if (!box_img.empty() && imgBox) ThemeUi::SetSprite(imgBox, StreakWinBoxSprite::Get(box_img), box_img);
+    if (!box_img.empty() && imgBox)
+        ThemeUi::SetSprite(imgBox, VelmoraSeasonManager::Instance()->GetBoxSprite(box_img), box_img);
     // The big box at the track's foot stands for the last one.
     if (level == StreakWinManager::Instance()->GetStreakWinMaxCount()) gameObject()->SetActive(false);
 }
