@@ -16,6 +16,7 @@
 #include "events/season/VelmoraSeasonLevelSuccessCell.h"
 #include "events/season/VelmoraSeasonOpenOverDialog.h"
 #include "events/season/VelmoraSeasonReward.h"
+#include "events/season/VelmoraSeasonRewardDialog.h"
 #include "events/season/VelmoraSeasonRewardGroup.h"
 #include "events/season/VelmoraSeasonTips.h"
 #include "events/season/VelmoraSeasonUI.h"
@@ -42,6 +43,8 @@ void RegisterEventComponents() {
     ComponentRegistry::Register<VelmoraSeasonQuestionDialog>("VelmoraSeasonQuestionDialog");
     ComponentRegistry::Register<VelmoraSeasonAlertDialog>("VelmoraSeasonAlertDialog");
     ComponentRegistry::Register<PassFreeBonusRewardDialog>("PassFreeBonusRewardDialog");
+    ComponentRegistry::Register<VelmoraSeasonRewardDialog>("VelmoraSeasonRewardDialog");
+    ComponentRegistry::Register<VelmoraSeasonVipRewardArea>("VelmoraSeasonVipRewardArea");
     ComponentRegistry::Register<VelmoraSeasonEntry>("VelmoraSeasonEntry");
     ComponentRegistry::Register<VelmoraSeasonLevelSuccessCell>("VelmoraSeasonLevelSuccessCell");
 }

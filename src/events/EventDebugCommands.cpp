@@ -6,11 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "events/EventUi.h"
 #include "events/piggybank/PiggyBankManager.h"
 #include "events/season/VelmoraSeasonManager.h"
 #include "foundations/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "shell/proxy/ProgressSave.h"
+#include "ui/UIManager.h"
 
 namespace DrelkGame {
 
@@ -37,8 +39,23 @@ bool EventDebugCommands::Handle(const std::string& command, std::string& reply) 
                 reply = "error: nothing to claim";
                 return true;
             }
+        } else if (w.size() >= 3 && w[1] == "rewards") {
+            // Shows a grade row's rewards in the reward display, the pass's in its offer area.
+            auto row = season.RowOf(std::atoi(w[2].c_str()));
+            if (!row) {
+                reply = "error: no such grade";
+                return true;
+            }
+            std::vector<OldItemData> free, pass;
+            for (const auto& r : {row->free_reward, row->bonus_reward})
+                if (r) free.emplace_back(r->rewardID, r->rewardNum);
+            for (const RewardItem& r : row->pass_rewards) pass.emplace_back(r.rewardID, r.rewardNum);
+            UIManager::PopFantasyPassRewards(FantasyPassType::V2, EventUi::Localized("30471"),
+                                             std::move(free), EventUi::Localized("30262"), std::move(pass),
+                                             nullptr, "", w.size() > 3 ? std::atoi(w[3].c_str()) : 0);
         } else if (w.size() != 1) {
-            reply = "error: season [crowns N | check | claim free|bonus|pass GRADE]";
+            reply =
+                "error: season [crowns N | check | claim free|bonus|pass GRADE | rewards GRADE [OPTIONS]]";
             return true;
         }
         const PassStateData* s = season.StateData();

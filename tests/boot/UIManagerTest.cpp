@@ -14,7 +14,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "events/VelmoraSeasonRewardDialog.h"
+#include "events/season/VelmoraSeasonRewardDialog.h"
 #include "home/CommonRewardsData.h"
 #include "shell/ShellUiFixture.h"
 #include "shell/ui/CommonDialogData.h"

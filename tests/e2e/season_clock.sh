@@ -2,8 +2,8 @@
 # The season pass and the piggy bank on the device clock, in a zone with daylight saving: a
 # player at level 28 sees the season start; 30 s before the season's local 23:59:59 end, a minute
 # of play ends it with the unclaimed rewards granted once and the next season's look; a full bank's
-# 48 hours run out into the last-chance dialog; and a game killed right after a claim finds the
-# goods once. One save folder throughout.
+# 48 hours run out into the last-chance dialog; a game killed right after a claim finds the goods
+# once; and the testers' crowns cheat works only in test mode. One save folder throughout.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 export TZ=Europe/Berlin
@@ -108,4 +108,14 @@ grep '"forms"' "$tmp/o8" | tail -1 | grep -q 'PiggyBankDialog.json' || fail "no 
 [ "$(field "$(reply "$tmp/o8" piggy)" shown)" = False ] || fail "the bank still shows after its window"
 runat 2026-06-24T09:05:00+02:00 "$tmp/late.txt" "$tmp/o9" || fail "again: $(tail -2 "$tmp/o9")"
 grep '"forms"' "$tmp/o9" | tail -1 | grep -q 'PiggyBankDialog.json' && fail "the last chance opened twice"
+
+# A tester's crowns cheat: refused while test mode is off, then sets the season's crowns, saved.
+printf '%s\ndebug op OnClickToAddFantasyPassCrown 12\n' "$home" >"$tmp/cheat.txt"
+runat 2026-06-24T09:10:00+02:00 "$tmp/cheat.txt" "$tmp/o10"
+grep -q 'error:.*test mode is off' "$tmp/o10" || fail "the crowns cheat ran without test mode"
+python3 -c "import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); c.execute('insert or replace into settings values (?, ?)', ('KZ_EnableTestMode', 1)); c.commit()" "$save/save.db"
+runat 2026-06-24T09:11:00+02:00 "$tmp/cheat.txt" "$tmp/o11" || fail "the crowns cheat: $(tail -2 "$tmp/o11")"
+runat 2026-06-24T09:12:00+02:00 "$tmp/look.txt" "$tmp/o12" || fail "after the cheat: $(tail -2 "$tmp/o12")"
+k=$(reply "$tmp/o12" season)
+[ "$(field "$k" crown_num)" = 12 ] && [ "$(field "$k" grade)" = 1 ] || fail "the cheat's crowns: $k"
 echo "ok"

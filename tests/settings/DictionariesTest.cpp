@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,14 @@ class DictionariesTest : public EngineTest {
         Engine::Application::SetDataPath(previousData);
         EngineTest::TearDown();
     }
+    static std::string Text(Framework::Language language) {
+        return TestSupport::ReadText(std::string(DRELK_DATA) + "/localization/" +
+                                     SupportedLanguages::DictionaryName(language) + ".csv");
+    }
     static std::map<std::string, std::string> Read(Framework::Language language) {
-        std::string text = TestSupport::ReadText(std::string(DRELK_DATA) + "/localization/" +
-                                                 SupportedLanguages::DictionaryName(language) + ".csv");
         CsvLocalizationHelper::Entries entries;
         std::string error;
-        EXPECT_TRUE(CsvLocalizationHelper::ParseEntries(text, entries, error)) << error;
+        EXPECT_TRUE(CsvLocalizationHelper::ParseEntries(Text(language), entries, error)) << error;
         return {entries.begin(), entries.end()};
     }
     // The code points a text draws: markup tags and the story's "\U0001F353" escapes aside.
@@ -82,6 +85,23 @@ TEST_F(DictionariesTest, EveryLanguageTranslatesEveryEnglishKey) {
         for (const char* key : {"30033", "30123", "31021", "30157"})
             if (dictionary.contains(key) && dictionary.at(key) == english.at(key)) untranslated.insert(key);
         EXPECT_TRUE(untranslated.empty()) << name << " keeps the English text of " << *untranslated.begin();
+    }
+}
+
+// Two features that pick one key end up with two lines of it; the reader keeps the first, so the
+// other feature silently shows the wrong text.
+TEST_F(DictionariesTest, NoDictionaryHoldsAKeyTwice) {
+    for (const SupportedLanguage& lang : SupportedLanguages::All()) {
+        std::istringstream lines(Text(lang.language));
+        std::map<std::string, std::string> seen;
+        for (std::string line; std::getline(lines, line);) {
+            const size_t bar = line.find('|');
+            if (bar == std::string::npos || bar == 0) continue;
+            const std::string key = line.substr(0, bar), value = line.substr(bar + 1);
+            if (auto [it, added] = seen.emplace(key, value); !added)
+                ADD_FAILURE() << Framework::LanguageName(lang.language) << " has key " << key << " twice: \""
+                              << it->second << "\" and \"" << value << "\"";
+        }
     }
 }
 

@@ -24,6 +24,7 @@
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/ShopEventHooks.h"
+#include "tracking/debug/DebugDialogHooks.h"
 
 namespace DrelkGame {
 
@@ -164,6 +165,7 @@ void ConnectSeasonAndPiggyBank() {
     ConnectShop();
     ConnectLevelDialogs();
     ConnectContinueCells();
+    DebugDialogHooks::setCrownNum = [](int n) { Season().DirectSetCrownNum(n); };
 }
 
 void BookSeasonAndPiggyBankWin(int level) {
