@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/io/Application.h"
+#include "settings/SettingsComponents.h"
 #include "support/PlayerUiFixture.h"
 
 class ShippedDialogTest : public PlayerUiTest {
@@ -13,6 +14,8 @@ class ShippedDialogTest : public PlayerUiTest {
         : m_FormId(formId), m_Template(std::move(templateName)) {}
 
     void SetUp() override {
+        // Shipped templates take their words from the dictionary by key.
+        DrelkGame::RegisterSettingsComponents();
         PlayerUiTest::SetUp();
         m_OldData = Engine::Application::dataPath();
         Engine::Application::SetDataPath(DRELK_DATA);

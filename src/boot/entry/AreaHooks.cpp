@@ -10,8 +10,8 @@
 #include "boot/entry/RemoteConfigHooks.h"
 #include "boot/entry/SeasonPiggyBankHooks.h"
 #include "boot/procedure/ProcedureBase.h"
-#include "events/TileCollectManager.h"
 #include "events/coinrush/CoinRushManager.h"
+#include "events/collect/TileCollectManager.h"
 #include "events/consecutive/ConsecutiveWinManager.h"
 #include "events/season/VelmoraSeasonRewardDialog.h"
 #include "events/streakwin/StreakWinManager.h"
@@ -34,6 +34,7 @@
 #include "match/PuzzleMatchManager.h"
 #include "match/RetainContinuePanel.h"
 #include "match/board/TileBoardHooks.h"
+#include "match/board/TileGameScene.h"
 #include "match/dialogs/TileGameLink.h"
 #include "net/RealTimeManager.h"
 #include "player/UserLTManager.h"
@@ -63,6 +64,7 @@
 #include "tracking/GameEventTracker.h"
 #include "tracking/ILevelProgress.h"
 #include "tracking/TrackerGameState.h"
+#include "tracking/debug/DebugDialogHooks.h"
 #include "tracking/reports/LevelSessionTracker.h"
 #include "ui/UIManager.h"
 
@@ -109,6 +111,7 @@ void ConnectLevelResults() {
         // Held for the win's own write, which follows at once.
         Framework::SaveScope withTheWin;
         BookSeasonAndPiggyBankWin(level);
+        TileCollectManager::Instance().BookWin(TileGameLink::Get().CollectNum());
         StreakWinManager::Instance()->AddStreakWinCount(1);
         CoinRushManager::Instance()->AddLevel();
     };
@@ -131,7 +134,12 @@ void ConnectLevelResults() {
         StreakWinManager::Instance()->ResetStreakWinCount();
         CoinRushManager::Instance()->ClearLevel();
     };
-    hooks.onLevelLoaded = [](int) { StreakWinRetryFlag::HasShownRetry = false; };
+    hooks.onLevelLoaded = [](int) {
+        StreakWinRetryFlag::HasShownRetry = false;
+        // Whether this board lays collect tiles, asked once per load.
+        TileCollectManager::Instance().DropBooking();
+        TileGameScene::CollectEventRunning = TileCollectManager::Instance().HasCollect(true);
+    };
     StreakWinRetryDialog::openShop = [](int source) {
         ShopOpenParams params;
         params.source_type = source;
@@ -198,6 +206,9 @@ void RegisterAreaHooks() {
         StoryLineManager::Instance().InitCurrentChapter();
     });
     ConnectContinuePages();
+    DebugDialogHooks::setCollectInfo = [](int level, int num) {
+        TileCollectManager::Instance().GmSetInfo(level, num);
+    };
     static const GameLevelProgress progress;
     ILevelProgress::Register(&progress);
     RealTimeManager::RegisterAsRealTimeSource();

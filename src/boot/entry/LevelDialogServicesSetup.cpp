@@ -3,8 +3,8 @@
 #include "boot/entry/SeasonPiggyBankHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "events/TileCollectManager.h"
 #include "events/coinrush/CoinRushManager.h"
+#include "events/collect/TileCollectManager.h"
 #include "events/luckychest/LuckyChestBoxDialogData.h"
 #include "events/luckyspin/LuckySpinManager.h"
 #include "events/oops/OopsManage.h"
@@ -67,7 +67,12 @@ void ConnectLevelDialogServices() {
         UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::ShopDialog, params, true, false);
     };
 
-    s.tileCollectRunning = [] { return TileCollectManager::Instance().HasCollect(true); };
+    // The level just won laid collect tiles: its booking waits for the bar (also when it ended
+    // the phase, which closes the event).
+    s.tileCollectRunning = [] {
+        TileCollectManager& collect = TileCollectManager::Instance();
+        return collect.PendingBooking().has_value() || collect.HasCollect(false);
+    };
     s.streakWinShows = [] { return StreakWinManager::Instance()->ShowInMatchGame(); };
     s.coinRushCheckShow = [] { return CoinRushManager::Instance()->CheckShowDialog(true); };
     // The streak cell of the success dialog showing now: the tile game's template holds its

@@ -9,7 +9,7 @@
 #include "boot/launch/SaveProblemNotice.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
-#include "events/TileCollectManager.h"
+#include "events/collect/TileCollectManager.h"
 #include "events/luckyspin/LuckySpinManager.h"
 #include "events/piggybank/PiggyBankManager.h"
 #include "foundations/asset/AssetUtility.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/ui/LineBreaks.h"
 #include "engine/ui/Utf16.h"
 
 namespace Engine {
@@ -228,6 +229,60 @@ void TextGenerator::Measure(std::u16string_view text, const TextGenerationSettin
             }
         }
     }
+    MarkBreaks(text, out);
+}
+
+void TextGenerator::MarkBreaks(std::u16string_view text, Layout& l) const {
+    const size_t n = text.size();
+    auto secondUnit = [&](size_t i) {
+        return i > 0 && IsLowSurrogate(text[i]) && IsHighSurrogate(text[i - 1]);
+    };
+    uint32_t previous = 0;
+    int regional = 0;
+    bool anyThai = false;
+    for (size_t i = 0; i < n; ++i) {
+        Unit& u = l.units[i];
+        if (secondUnit(i)) {
+            u.joined = true;
+            continue;
+        }
+        if (u.placeholder || u.newline) {
+            previous = 0, regional = 0;
+            continue;
+        }
+        if (m_Rich[i].markup) continue;  // a tag stands where what follows it stands (below)
+        const uint32_t cp = CodePointAt(text, i);
+        u.joined =
+            u.clusterHead >= 0 || (previous != 0 && LineBreaks::ContinuesCluster(previous, cp, regional));
+        regional = LineBreaks::IsRegionalIndicator(cp) ? regional + 1 : 0;
+        previous = cp;
+        anyThai = anyThai || LineBreaks::IsThai(cp);
+    }
+    // A break before a tag must not strand the mark after it.
+    for (size_t i = n; i-- > 0;)
+        if (m_Rich[i].markup && !secondUnit(i) && !l.units[i].placeholder)
+            l.units[i].joined = i + 1 < n && l.units[i + 1].joined;
+    if (!anyThai) return;
+    // Each run of Thai letters (tags inside it aside) goes to the word breaker whole.
+    std::u32string run;
+    std::vector<size_t> at;
+    auto flush = [&] {
+        for (int k : LineBreaks::ThaiWordStarts(run))
+            if (Unit& u = l.units[at[size_t(k)]]; !u.joined) u.breakBefore = true;
+        run.clear();
+        at.clear();
+    };
+    for (size_t i = 0; i < n; ++i) {
+        if (secondUnit(i) || (m_Rich[i].markup && !l.units[i].placeholder)) continue;
+        const uint32_t cp = CodePointAt(text, i);
+        if (LineBreaks::IsThai(cp)) {
+            run.push_back(cp);
+            at.push_back(i);
+        } else {
+            flush();
+        }
+    }
+    flush();
 }
 
 void TextGenerator::BreakLines(Layout& l, bool wrap, float width) {
@@ -235,6 +290,7 @@ void TextGenerator::BreakLines(Layout& l, bool wrap, float width) {
     int n = int(l.units.size());
     if (n == 0) return;
     int start = 0, pen = 0, lastBreak = -1;
+    auto opens = [&](int k) { return k >= n || !l.units[size_t(k)].joined; };  // a line may start at k
     for (int i = 0; i < n; ++i) {
         const Unit& u = l.units[size_t(i)];
         if (u.newline) {
@@ -247,16 +303,20 @@ void TextGenerator::BreakLines(Layout& l, bool wrap, float width) {
         bool ink = u.glyph || u.placeholder;
         if (wrap && ink && i > start && float(pen + u.advance) > width + kFitSlack) {
             int at = lastBreak > start ? lastBreak : i;
-            l.lines.push_back({start, at});
-            start = at;
-            pen = 0;
-            lastBreak = -1;
-            i = at - 1;
-            continue;
+            while (at > start && !opens(at)) --at;  // back to the start of the cluster
+            // A cluster that starts the line stays whole, even wider than the line.
+            if (at > start) {
+                l.lines.push_back({start, at});
+                start = at;
+                pen = 0;
+                lastBreak = -1;
+                i = at - 1;
+                continue;
+            }
         }
-        if (u.breakBefore && i > start) lastBreak = i;
+        if (u.breakBefore && i > start && opens(i)) lastBreak = i;
         pen += u.advance;
-        if (u.breakAfter) lastBreak = i + 1;
+        if (u.breakAfter && opens(i + 1)) lastBreak = i + 1;
     }
     if (start < n || l.units.back().newline) l.lines.push_back({start, n});
 }

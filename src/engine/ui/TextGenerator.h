@@ -18,6 +18,9 @@
 //   baseline; markup, line breaks and other invisible units a quad collapsed to the pen point on the
 //   baseline. A <quad> tag's first unit is a placeholder box on the baseline (size x size*width),
 //   drawn transparent; the tag's other units are markup.
+// - Lines wrap at spaces, around ideographs and at the starts of Thai words (libthai's dictionary),
+//   and only where no grapheme cluster would be cut; a word wider than the line breaks between
+//   clusters.
 // - Vertical truncation drops whole lines: characterCount stops at the first dropped line.
 #include <string>
 #include <string_view>
@@ -79,6 +82,7 @@ class TextGenerator {
         bool markup = false;       // rich-text tag, or the second unit of a surrogate pair
         bool placeholder = false;  // inline image box
         bool space = false, newline = false, breakBefore = false, breakAfter = false;
+        bool joined = false;  // inside a grapheme cluster: no line starts here
         bool hasColor = false;
         Color32 color;
         uint32_t image = 0;    // a shaped cluster's image, drawn by this, the cluster's first unit
@@ -97,6 +101,8 @@ class TextGenerator {
     };
 
     void Measure(std::u16string_view text, const TextGenerationSettings& s, int pixelSize, Layout& out);
+    // Thai word starts and grapheme clusters, after the units are measured.
+    void MarkBreaks(std::u16string_view text, Layout& l) const;
     static void BreakLines(Layout& l, bool wrap, float width);
     void LineMetrics(Layout& l, const TextGenerationSettings& s, int pixelSize);
     void Emit(const Layout& l, const TextGenerationSettings& s, int lineCount);

@@ -9,7 +9,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/world/SpriteRenderer.h"
-#include "events/TileCollectManager.h"
+#include "events/collect/TileCollectManager.h"
 #include "foundations/asset/AssetUtility.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
@@ -165,6 +165,11 @@ void HomeBg::ClickCollect() {
                             {}, true, false);
     // The collection step has no close of its own: the tap closes the overlay.
     if (NewPlayerGuideUI::IsShowing) UIExtension::CloseUIForm(UIExtension::UI(), UIFormType::NewUserGuideUI);
+}
+
+void HomeBg::OnPointerClick(Engine::PointerEventData&) {
+    Engine::GameObject* button = Obj(CollectBtn);
+    if (button && button->activeInHierarchy()) ClickCollect();
 }
 
 void HomeBg::ChangeWardrobeBg(const EventArgs& args) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/events/EventInterfaces.h"
 #include "engine/time/Timer.h"
 #include "shell/event/EventDelegate.h"
 
@@ -19,7 +20,7 @@ class Sprite;
 
 namespace DrelkGame {
 
-class HomeBg : public Engine::MonoBehaviour {
+class HomeBg : public Engine::MonoBehaviour, public Engine::IPointerClickHandler {
   public:
     static constexpr const char* kStoryLine1Bg = "DressUp/VezaNew/Common/homebg_veza_story1";
     static constexpr float kBubbleDelay = 1.5f, kBubblePeriod = 3.0f, kSwapSeconds = 0.25f;
@@ -49,6 +50,8 @@ class HomeBg : public Engine::MonoBehaviour {
     void UpdateCatState(const EventArgs& args);
     void ChangeWardrobeBg(const EventArgs& args);
     void ClickCollect();
+    // The collect button is the one object below with a collider: a tap on it reaches here.
+    void OnPointerClick(Engine::PointerEventData& e) override;
     void RefreshImg(float seconds);
     void ShowBubble(bool show);
 

@@ -5,6 +5,8 @@
 #include "ads/InterstitialAdPolicy.h"
 #include "engine/log/Log.h"
 #include "events/coinrush/CoinRushManager.h"
+#include "events/collect/LuckyGatheringOverDialogData.h"
+#include "events/collect/TileCollectManager.h"
 #include "events/oops/OopsManage.h"
 #include "events/oops/OopsRewardDialog.h"
 #include "events/piggybank/PiggyBankManager.h"
@@ -16,6 +18,7 @@
 #include "framework/core/Components.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/setting/SettingComponent.h"
+#include "guides/NewPlayerGuideUI.h"
 #include "home/page/HomeArrivalPopups.h"
 #include "home/page/HomeStreakEntrance.h"
 #include "makeover/wardrobe/WardrobeManager.h"
@@ -196,6 +199,35 @@ class GameArrivalServices : public HomeArrivalServices {
     int32_t TodayAutoVipPopups() override { return GlobalVipDataManager::Instance().GetTodayAutoPopupTime(); }
     void AddTodayAutoVipPopup() override { GlobalVipDataManager::Instance().AddTodayAutoPopupTime(); }
     void CheckShowCrystalGift() override { GlobalVipDataManager::Instance().CheckShowCrystalGift(true); }
+
+    bool TakeTileCollectNewPhase() override {
+        TileCollectManager& collect = TileCollectManager::Instance();
+        if (!collect.NewPhase) return false;
+        collect.NewPhase = false;
+        return true;
+    }
+    bool TileCollectOver() override { return TileCollectManager::Instance().TileCollectOver(); }
+    void TileOverState(int32_t diff) override {
+        TileCollectManager::Instance().TileOverState(diff);
+        ProgressSave::Now();
+    }
+    void OpenTileCollectOver(bool thenGathering) override {
+        auto data = std::make_shared<LuckyGatheringOverDialogData>();
+        if (thenGathering)
+            data->closeAction = [] {
+                UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::LuckyGatheringDialog, {}, true, false);
+            };
+        Open(HomeArrivalPopups::kLuckyGatheringOverDialog, data);
+    }
+    bool TileCollectGuideDue() override {
+        TileCollectManager& collect = TileCollectManager::Instance();
+        return collect.IsCollectEnable() && !collect.TileCollectNewGuide();
+    }
+    void ShowTileCollectGuide() override {
+        TileCollectManager::Instance().SetTileCollectNewGuide(true);
+        ProgressSave::Now();
+        NewPlayerGuideUI::ShowCollectGuide();
+    }
 
     void StreakWinCheckShowPreview() override { StreakWinManager::Instance()->CheckShowPreviewDlg(); }
     bool StreakWinHasReward() override { return StreakWinManager::Instance()->CheckHasRewardCanGet(); }

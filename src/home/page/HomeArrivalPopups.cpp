@@ -9,6 +9,11 @@ namespace DrelkGame {
 const std::vector<std::pair<BoosterType, int32_t>> HomeArrivalPopups::kBoosterIntroduceLevels = {
     {BoosterType::Gloves, 4}, {BoosterType::Rollback, 8}, {BoosterType::Fan, 9}, {BoosterType::Magnet, 10}};
 
+void HomeArrivalServices::OpenTileCollectOver(bool thenGathering) {
+    Open(HomeArrivalPopups::kLuckyGatheringOverDialog,
+         thenGathering ? std::any(HomeArrivalPopups::kLuckyGatheringDialog) : std::any());
+}
+
 HomeArrivalPopups::HomeArrivalPopups(std::unique_ptr<HomeArrivalServices> services)
     : m_Services(std::move(services)) {}
 
@@ -35,6 +40,7 @@ void HomeArrivalPopups::RunWith(std::shared_ptr<HomeArrivalServices> services) {
 void HomeArrivalPopups::HandleDialogShow() {
     if (!m_Services) return;
     HomeArrivalServices& s = *m_Services;
+    if (s.TileCollectGuideDue()) s.ShowTileCollectGuide();
     s.ShowHomeGuides();
     s.ShowInterAdGuide();
     s.UnlockCharactersOfPassedChapters();
@@ -98,14 +104,14 @@ void HomeArrivalPopups::HandleDialogShow() {
     if (s.TakeTileCollectNewPhase()) {
         if (s.TileCollectOver()) {
             s.TileOverState(1);
-            s.Open(kLuckyGatheringOverDialog, std::any(kLuckyGatheringDialog));
+            s.OpenTileCollectOver(true);
         } else {
             s.Open(kLuckyGatheringDialog, {});
         }
     }
     if (s.TileCollectOver()) {
         s.TileOverState(0);
-        s.Open(kLuckyGatheringOverDialog, {});
+        s.OpenTileCollectOver(false);
     }
 
     s.StreakWinCheckShowPreview();

@@ -104,6 +104,11 @@ class HomeArrivalServices {
     virtual bool TakeTileCollectNewPhase() { return false; }
     virtual bool TileCollectOver() { return false; }
     virtual void TileOverState(int32_t state) { (void)state; }
+    // Its over dialog; with `thenGathering` the gathering dialog opens once it has closed.
+    virtual void OpenTileCollectOver(bool thenGathering);
+    // Its first-time guide: due while the event runs and the guide was never shown; shown once.
+    virtual bool TileCollectGuideDue() { return false; }
+    virtual void ShowTileCollectGuide() {}
 
     // Streak win and coin rush.
     virtual void StreakWinCheckShowPreview() {}

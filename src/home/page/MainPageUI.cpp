@@ -19,6 +19,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "guides/NewPlayerGuideUI.h"
 #include "home/page/HomeArrivalPopups.h"
+#include "home/page/HomeCollectEntrance.h"
 #include "home/page/HomeEventEntrances.h"
 #include "home/page/HomeStreakEntrance.h"
 #include "home/page/HomeVipEntrance.h"
@@ -390,6 +391,7 @@ void MainPageUI::OnOpen(const std::any& userData) {
     HomeVipEntrance::OnOpen(this, HomeArrivalServices::Game(lastSceneId)->FromStoryScene());
     HomeStreakEntrance::OnOpen(this);
     HomeEventEntrances::OnOpen(this);
+    HomeCollectEntrance::OnOpen(this);
     HomeArrivalPopups(HomeArrivalServices::Game(lastSceneId)).OnArrival();
     HomeEventEntrances::AfterArrival();
     GameEventTracker::TrackMainPageEnter();
