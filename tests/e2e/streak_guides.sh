@@ -5,6 +5,7 @@
 # the track back and shows the second step. Each restart shows the step it stopped in, a finished
 # one never comes back, and the dialog's close button is free once the line is done.
 # The first line is blocked (the debug switch) as its steps would come first on this new save.
+# The season's start dialog, shown once a season, is closed on a first arrival with the guides off.
 # DRELK_SHOTS=DIR keeps the pictures. $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 . "$(dirname "$0")/../support/e2e_session.sh"
@@ -32,6 +33,17 @@ arrive() {
 { grep -v '^scene$' "$data/scripts/demo.txt"; printf 'debug "vibe level 40"\nseconds 1\nquit\n'; } >"$tmp/new.txt"
 "$bin" --headless --window 450x975 --data "$data" --save "$save" --clock 2026-06-10T01:00:00Z --script "$tmp/new.txt" >"$tmp/out0" 2>/dev/null \
   || fail "the new player: $(tail -1 "$tmp/out0")"
+
+# Its first arrival there, guides off, past the dialogs it opens once (the season's start among
+# them, whose own guide step would hold the overlay).
+begin 2026-06-10T01:30:00Z "$tmp/out_first"
+say 'until-text "Tasks" 90'
+clear_home
+if grep '"forms"' "$out" | tail -1 | grep -q '"id":10107'; then
+  say "tap $dlg/VelmoraSeasonOpenOverDialog(Clone)/Panel/BtnClose" 'seconds 1'
+  clear_home
+fi
+finish "the first arrival"
 
 # 1. Home holes the entrance; its tap opens the dialog at the box step. Killed there.
 begin 2026-06-10T02:00:00Z "$tmp/out1"

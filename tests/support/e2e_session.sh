@@ -2,9 +2,9 @@
 # e2e.sh, with $save set to the save folder. begin CLOCK OUT starts the game at that clock (empty:
 # the real one), say sends commands, sync waits for the answer to a "scene" sent now, clear_home
 # closes what the home arrival opened through the queue of mutually exclusive dialogs (the offer
-# of the day, the new player's gift, the coin rush's start, the treasure, the season's start),
-# killed ends the game with -9 once its last report is out (the save is never closed), and finish
-# quits it.
+# of the day, the new player's gift, the coin rush's start, the treasure; the season's start is
+# left to the script), killed ends the game with -9 once its last report is out (the save is never
+# closed), and finish quits it.
 dlg='Framework/UIRoot/Dialog-0'
 begin() {
   rm -f "$tmp/pipe" && mkfifo "$tmp/pipe"
@@ -35,8 +35,7 @@ clear_home() {
 import json, sys
 close = {10072: "DiscountStoreDialog(Clone)/BtnClose", 10034: "NewPlayerGiftDialog(Clone)/BtnClose",
          10192: "CoinRushStartDialog(Clone)/CoinRushStartPanel(Clone)/CloseButton",
-         10195: "EndlessTreasureDialog(Clone)/Panel/BtnClose",
-         10107: "VelmoraSeasonOpenOverDialog(Clone)/Panel/BtnClose"}
+         10195: "EndlessTreasureDialog(Clone)/Panel/BtnClose"}
 ids = [f["id"] for f in json.load(sys.stdin)["forms"]]
 print(next((close[i] for i in ids if i in close), ""))')
     [ -n "$top" ] || return 0
