@@ -20,6 +20,10 @@ constexpr const char* kWardrobeClothTab = "TopTabs/Cloth";
 const std::string kWardrobeItems = "Bottom/Scroll/Viewport/Content/";
 constexpr const char* kWardrobeValues = "TopBar";
 constexpr const char* kWardrobeOwned = "Bottom/Owned/Toggle";
+constexpr const char* kSeasonPlay = "Panel/BtnPlay";
+// The season screen's first grade row (the hidden template row keeps its own name).
+const std::string kSeasonFirstRow =
+    "Panel/VelmoraSeasonPanel(Clone)/Scroll/Viewport/Content/RewardGroup(Clone)/";
 
 void Open(Step status, UIFormType form, const std::string& focus, const std::string& arrow,
           const char* source, Step cur, Step next, bool tap, bool force = false, bool arrowShown = true) {
@@ -106,29 +110,27 @@ void NewPlayerGuideUI::ShowWinStreakMoveToBoxGuide() {
 }
 
 void NewPlayerGuideUI::ShowFantasyPassStartGuide(UIFormType uiFormType) {
-    Open(Step::VelmoraSeasonStart, uiFormType, "Panel/PlayButton", "Panel/PlayButton", "fantasy_pass_1",
-         Step::Dimen4, Step::Dimen5, false);
+    Open(Step::VelmoraSeasonStart, uiFormType, kSeasonPlay, kSeasonPlay, "fantasy_pass_1", Step::Dimen4,
+         Step::Dimen5, false);
     GameEventTracker::TrackSeasonPassStartGuide("show", 1);
 }
 
 void NewPlayerGuideUI::ShowFantasyPassFirstRewardGuide(UIFormType uIFormType) {
-    const char* path =
-        "VelmoraSeasonPanel(Clone)/Rewards/Scroll View/Viewport/Content/PassRewardCell(Clone)/FreeCell";
+    const std::string path = kSeasonFirstRow + "Free";
     Open(Step::VelmoraSeasonFirstReward, uIFormType, path, path, "fantasy_pass_2", Step::Dimen4, Step::Dimen5,
          true);
     GameEventTracker::TrackSeasonPassGuide("show", 2);
 }
 
 void NewPlayerGuideUI::ShowFantasyPassBeatLevelGuide(UIFormType uIFormType) {
-    const char* path = "VelmoraSeasonPanel(Clone)/TopInfo/Process";
+    const char* path = "Panel/VelmoraSeasonPanel(Clone)/TopInfo/Crown";
     Open(Step::VelmoraSeasonBeatLevel, uIFormType, path, path, "fantasy_pass_3", Step::Dimen4, Step::Dimen5,
          true);
     GameEventTracker::TrackSeasonPassGuide("show", 3);
 }
 
 void NewPlayerGuideUI::ShowFantasyPassClickVipGuide(UIFormType uIFormType) {
-    const char* path =
-        "VelmoraSeasonPanel(Clone)/Rewards/Scroll View/Viewport/Content/PassRewardCell(Clone)/VipCell";
+    const std::string path = kSeasonFirstRow + "Vip";
     Open(Step::VelmoraSeasonClickVip, uIFormType, path, path, "fantasy_pass_4", Step::Dimen4, Step::Dimen5,
          true);
     GameEventTracker::TrackSeasonPassGuide("show", 4);

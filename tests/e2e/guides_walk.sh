@@ -3,7 +3,8 @@
 # chapter the overlay holes the task button and blocks the rest; the task list's cell, then the
 # match button; level 1's tile guide passes taps only through its holes; level 4 introduces the
 # Gloves and grants 3 once. Each restart shows the step it stopped in, never a finished one.
-# Then every other show entry through "debug guide ENTRY". DRELK_SHOTS=DIR keeps the pictures.
+# Then every other show entry through "debug guide ENTRY", and the season pass steps at level 28
+# by taps, killed during them. DRELK_SHOTS=DIR keeps the pictures.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 shots=${DRELK_SHOTS:-$tmp}
@@ -96,4 +97,57 @@ run "$tmp/e.txt" "$tmp/save" "$tmp/out5" || fail "the second introduction: $(tai
 run "$tmp/f.txt" "$tmp/save" "$tmp/out6" || fail "the entries: $(tail -3 "$tmp/out6")"
 for n in 1 2 3; do check "$tmp/out6" $n "s['open'] and s['status'] == 3" "entry $n did not open over the home page"; done
 check "$tmp/out6" 4 "not s['open'] and not s['showing'] and s['status'] == 3" "an entry without its form stayed up"
+
+# 7. The season pass steps at level 28, by taps: the start dialog's play button; the screen's
+#    list slides to the first row, whose free cell is the next step; then the crowns bar and the
+#    pass cell, each closed by a tap. Killed during steps; each restart shows the step it stopped
+#    in, never a finished one.
+. "$(dirname "$0")/../support/e2e_session.sh"
+save="$tmp/save"
+season='Framework/UIRoot/Dialog-0/VelmoraSeasonUI(Clone)/Panel/VelmoraSeasonPanel(Clone)'
+step() {  # FILE N: the season line's step of the n-th status reply (0, 10000 ... 40000)
+  python3 -c "import json,sys; s=json.loads(sys.argv[1]); print(s['status'] // 10000 % 10 * 10000, s['open'] and s['step'])" \
+    "$(status "$1" "$2")"
+}
+expect() {  # FILE N "STEP OPEN-STEP" MESSAGE
+  [ "$(step "$1" "$2")" = "$3" ] || fail "$4: $(status "$1" "$2")"
+}
+home() {
+  begin "" "$1"
+  say 'debug "guide on"' 'until-text "Tasks" 90'
+  clear_home
+}
+python3 -c "import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); c.execute('insert or replace into preferences values (?, ?)', ('next_level', 28)); c.commit()" "$save/save.db"
+home "$tmp/out7"
+say 'until-text "Play" 10' 'seconds 1' 'debug "guide status"' "screenshot $shots/guide_season_start.png"
+say "tap $dlg/VelmoraSeasonOpenOverDialog(Clone)/Panel/BtnPlay" 'seconds 1.5' 'debug "guide status"'
+say 'seconds 5.5' 'debug "guide status"' "screenshot $shots/guide_season_first_reward.png"
+killed
+expect "$tmp/out7" 1 "0 0" "no start step on the season's dialog"
+expect "$tmp/out7" 2 "10000 False" "the play button did not end the start step, or the first reward showed before the slide"
+expect "$tmp/out7" 3 "10000 10000" "no first reward step after the slide"
+
+home "$tmp/out8"
+say 'debug "guide status"' "tap $page/RightArea/passEntry" 'seconds 7' 'debug "guide status"'
+say "tap $season/Scroll/Viewport/Content/RewardGroup(Clone)/Free" 'seconds 1' 'debug "guide status"'
+say "screenshot $shots/guide_season_beat_level.png"
+killed
+expect "$tmp/out8" 1 "10000 False" "a season step showed on the home page"
+expect "$tmp/out8" 2 "10000 10000" "the first reward step did not show again"
+expect "$tmp/out8" 3 "20000 20000" "the free cell did not lead to the crowns step"
+
+home "$tmp/out9"
+say "tap $page/RightArea/passEntry" 'seconds 1.5' 'debug "guide status"'
+say 'tapxy 225 880' 'seconds 1' 'debug "guide status"' "screenshot $shots/guide_season_pass_cell.png"
+say 'tapxy 225 880' 'seconds 1' 'debug "guide status"'
+killed
+expect "$tmp/out9" 1 "20000 20000" "the crowns step did not show again"
+expect "$tmp/out9" 2 "30000 30000" "the crowns step did not lead to the pass cell"
+expect "$tmp/out9" 3 "40000 False" "the pass cell step did not end the line"
+
+home "$tmp/out10"
+say "tap $page/RightArea/passEntry" 'seconds 7' 'debug "guide status"'
+finish "the finished line"
+expect "$tmp/out10" 1 "40000 False" "a finished season step came back"
+grep -q 'VelmoraSeasonOpenOverDialog.json' "$tmp/out10" && fail "the start dialog came back"
 echo ok

@@ -1,5 +1,6 @@
 #include "boot/entry/SeasonPiggyBankHooks.h"
 
+#include "boot/entry/SeasonGuideHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/RectTransform.h"
@@ -166,6 +167,7 @@ void ConnectSeasonAndPiggyBank() {
     ConnectLevelDialogs();
     ConnectContinueCells();
     DebugDialogHooks::setCrownNum = [](int n) { Season().DirectSetCrownNum(n); };
+    ConnectSeasonGuides();
 }
 
 void BookSeasonAndPiggyBankWin(int level) {

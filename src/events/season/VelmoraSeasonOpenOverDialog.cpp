@@ -5,10 +5,22 @@
 #include "engine/core/GameObject.h"
 #include "events/EventUi.h"
 #include "events/season/VelmoraSeasonManager.h"
+#include "guides/NewPlayerGuideUI.h"
+#include "player/proxy/UserProxy.h"
+#include "shell/proxy/ProxyManager.h"
 
 namespace DrelkGame {
 
 using namespace EventUi;
+
+namespace {
+using Step = UserModel::NewPlayerGuideStep;
+
+bool StartGuidePending() {
+    auto user = ProxyManager::userProxy();
+    return user && user->CheckNewUserGuideStatus(Step::VelmoraSeasonStart, Step::Dimen4, Step::Dimen5);
+}
+}  // namespace
 
 void VelmoraSeasonOpenOverDialog::Awake() {
     BaseDialog::Awake();
@@ -46,6 +58,19 @@ void VelmoraSeasonOpenOverDialog::OnOpen(const std::any& userData) {
         SetSprite(t, imgMainBg, "atlas/FantasyPass:ui_Pass_tangchuangtu_jieshu" + n);
     }
     SetShown(t, objClosedTips, !m_Data.isOpen);
+    // The guide timer: a later open or the close makes a waiting one void.
+    const int timer = ++m_GuideTimer;
+    Engine::Ref<VelmoraSeasonOpenOverDialog> self(this);
+    StartCoroutine(DelayAction(0.5f, [self, timer] {
+        if (!self || self->m_GuideTimer != timer || !self->gameObject()->activeInHierarchy()) return;
+        if (StartGuidePending())
+            NewPlayerGuideUI::ShowFantasyPassStartGuide(UIFormType::VelmoraSeasonOpenOverDialog);
+    }));
+}
+
+void VelmoraSeasonOpenOverDialog::OnClose(bool isShutdown, const std::any& userData) {
+    ++m_GuideTimer;
+    BaseDialog::OnClose(isShutdown, userData);
 }
 
 void VelmoraSeasonOpenOverDialog::Finish(int result) {
@@ -57,6 +82,7 @@ void VelmoraSeasonOpenOverDialog::Finish(int result) {
 }
 
 void VelmoraSeasonOpenOverDialog::OnClickPlay() {
+    NewPlayerGuideUI::CloseGuide(Step::VelmoraSeasonStart, Step::Dimen4, Step::Dimen5, false);
     Finish(1);
 }
 

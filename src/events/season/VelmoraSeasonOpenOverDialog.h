@@ -26,11 +26,13 @@ class VelmoraSeasonOpenOverDialog : public BaseDialog {
 
   protected:
     void OnOpen(const std::any& userData) override;
+    void OnClose(bool isShutdown, const std::any& userData) override;
 
   private:
     void Finish(int result);
     Data m_Data;
     int m_CloseResult = 0;  // design name
+    int m_GuideTimer = 0;   // design name
 };
 
 // Form 10109: the rules page; touching the dark background closes it.

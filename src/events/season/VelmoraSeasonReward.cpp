@@ -11,6 +11,8 @@
 #include "events/season/SeasonDialogData.h"
 #include "events/season/VelmoraSeasonManager.h"
 #include "foundations/constant/Constant.h"
+#include "guides/GuideStaticFlags.h"
+#include "guides/NewPlayerGuideUI.h"
 #include "player/lives/IRewardedAds.h"
 #include "shell/event/EventManager.h"
 #include "shell/ui/UIExtension.h"
@@ -104,8 +106,7 @@ void VelmoraSeasonReward::OnClickClaim() {
     if (!m_GradeReward) return;
     VelmoraSeasonManager& season = *VelmoraSeasonManager::Instance();
     VelmoraSeasonGradeReward& r = *m_GradeReward;
-    if (m_Grade == 0)
-        EventManager::Instance().NotifyEvent(Constant::Event::NewUserGuideStatusChanged, {std::any(1)});
+    if (m_Grade == 0) CompleteFirstRewardGuide();
     if (m_Free && !r.free_claim && m_globalGrade >= m_Grade && r.free_reward) {
         if (r.bonus_reward) {
             auto data = std::make_shared<PassFreeBonusRewardData>();
@@ -150,7 +151,19 @@ void VelmoraSeasonReward::GetBonusReward() {
     Redraw();
 }
 
-void VelmoraSeasonReward::OnClickSubscribe() {}
+void VelmoraSeasonReward::OnClickSubscribe() {
+    using Step = UserModel::NewPlayerGuideStep;
+    NewPlayerGuideUI::CloseGuide(Step::VelmoraSeasonClickVip, Step::Dimen4, Step::Dimen5, false);
+}
+
+// The first-reward step ends with a tap on the first row's free cell or its claim button; the
+// screen then chains the next step on the click.
+void VelmoraSeasonReward::CompleteFirstRewardGuide() {
+    using Step = UserModel::NewPlayerGuideStep;
+    NewPlayerGuideUI::CloseGuide(Step::VelmoraSeasonFirstReward, Step::Dimen4, Step::Dimen5, false);
+    EventManager::Instance().NotifyEvent(Constant::Event::NewUserGuideStatusChanged,
+                                         {std::any(GuideStaticFlags::GuideReasonClick)});
+}
 
 void VelmoraSeasonReward::WiggleLock() {
     Engine::GameObject* lock = Find(transform(), m_Locked);
@@ -183,6 +196,8 @@ void VelmoraSeasonReward::OnClickCell() {
         m_OnClickReward(r.pass_rewards.size() >= 2 ? &r.pass_rewards : nullptr, text, false, *this);
     } else if (m_globalGrade < m_Grade) {
         m_OnClickReward(nullptr, Localized("30194"), true, *this);
+    } else {
+        CompleteFirstRewardGuide();
     }
 }
 

@@ -47,6 +47,7 @@ class VelmoraSeasonReward : public Engine::MonoBehaviour {
     void ClickBonusBtn();
     void GetBonusReward();
     void OnClickSubscribe();
+    void CompleteFirstRewardGuide();
     void OnClickCell();
 
   private:

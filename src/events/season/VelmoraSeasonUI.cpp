@@ -17,8 +17,12 @@
 #include "events/season/VelmoraSeasonRewardGroup.h"
 #include "events/season/VelmoraSeasonTips.h"
 #include "foundations/constant/Constant.h"
+#include "guides/GuideSwitches.h"
+#include "guides/NewPlayerGuideUI.h"
+#include "player/proxy/UserProxy.h"
 #include "player/tables/DRShop.h"
 #include "shell/event/EventManager.h"
+#include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIFormType.h"
 #include "ui/UIManager.h"
@@ -151,14 +155,11 @@ void VelmoraSeasonUI::OnOpen(const VelmoraSeasonDialogData& data) {
     m_CountdownTimer = 0;
     RefreshProcess(true);
     RefreshRewards();
-    if (m_Data.playAni)
-        LocateTo(-1);
-    else
-        LocateTo(-1);
+    LocateToWithCheckingFirstRewardGuide();
     if (m_Data.playAni) StartCoroutine(PlayProcessAnimation());
     season.SetLastOpenFantasyPassUI();
     OnPassPurchased({});
-    if (guideHook) guideHook(*this, 1, true);
+    StartCoroutine(ShowGuide(++m_GuideTimer));
     SetShown(t, skeletonGraphic, false);
     const float p = season.GetCoinBankProgress();
     SetText(t, txtCoinBankProgress,
@@ -172,6 +173,8 @@ void VelmoraSeasonUI::OnOpen(const VelmoraSeasonDialogData& data) {
 
 void VelmoraSeasonUI::OnClose() {
     m_Open = false;
+    ++m_GuideTimer;
+    m_Slip.Kill();
     if (m_Data.closeCallBack) {
         auto callback = std::move(m_Data.closeCallBack);
         m_Data.closeCallBack = nullptr;
@@ -308,6 +311,56 @@ void VelmoraSeasonUI::LocateTo(int grade) {
     SnapTo(PositionOf(grade));
 }
 
+bool VelmoraSeasonUI::FirstRewardGuidePending() {
+    using Step = UserModel::NewPlayerGuideStep;
+    auto user = ProxyManager::userProxy();
+    return GuideSwitches::Enabled() && user &&
+           user->CheckNewUserGuideStatus(Step::VelmoraSeasonFirstReward, Step::Dimen4, Step::Dimen5);
+}
+
+void VelmoraSeasonUI::LocateToWithCheckingFirstRewardGuide() {
+    const PassStateData* state = Season().StateData();
+    if (state && state->grade == 0 && FirstRewardGuidePending()) {
+        SnapTo(PositionOf(Season().MaxGrade()));
+        m_CanOption = false;  // the guide's slide follows; no mask shown
+        return;
+    }
+    LocateTo(-1);
+}
+
+void VelmoraSeasonUI::SlipAnimation(int fromGrade, int toGrade, float seconds, std::function<void()> done) {
+    const float from = PositionOf(fromGrade), to = PositionOf(toGrade);
+    SnapTo(from);
+    SetCanOption(false);
+    m_Slip.Kill();
+    Engine::Ref<VelmoraSeasonUI> self(this);
+    m_Slip = Engine::Tween::Value<float>(from, to, seconds,
+                                         [self](float y) {
+                                             if (self) self->SnapTo(y);
+                                         })
+                 .SetEase(Engine::Ease::OutQuad)
+                 .OnComplete([self, done = std::move(done)] {
+                     if (!self) return;
+                     self->SetCanOption(true);
+                     if (done) done();
+                 });
+}
+
+Engine::Coroutine VelmoraSeasonUI::ShowGuide(int timer) {
+    co_await Engine::WaitForSeconds(0.5f);
+    if (m_Open && timer == m_GuideTimer && guideHook) guideHook(*this, 1, true);
+}
+
+void VelmoraSeasonUI::CloseBeatLevelGuide() {
+    using Step = UserModel::NewPlayerGuideStep;
+    NewPlayerGuideUI::CloseGuide(Step::VelmoraSeasonBeatLevel, Step::Dimen4, Step::Dimen5, false);
+}
+
+void VelmoraSeasonUI::CloseClickVipGuide() {
+    using Step = UserModel::NewPlayerGuideStep;
+    NewPlayerGuideUI::CloseGuide(Step::VelmoraSeasonClickVip, Step::Dimen4, Step::Dimen5, false);
+}
+
 Engine::Coroutine VelmoraSeasonUI::PlayProcessAnimation() {
     SetCanOption(false);
     VelmoraSeasonManager& season = Season();
@@ -385,6 +438,7 @@ void VelmoraSeasonUI::OnClickCoinBankClaim() {
 
 void VelmoraSeasonUI::OnClickRewardTips(const std::vector<RewardItem>* rewards, const std::string& text,
                                         bool free, VelmoraSeasonReward& cell) {
+    if (!cell.IsFree() && cell.Grade() == 0) CloseClickVipGuide();
     Engine::Transform* t = transform();
     VelmoraSeasonTips* textTips = TipsAt(t, m_GiftTipsText);
     VelmoraSeasonTips* rewardTips = TipsAt(t, m_GiftTipsReward);
@@ -406,6 +460,7 @@ void VelmoraSeasonUI::OnClickRewardTips(const std::vector<RewardItem>* rewards, 
         shown = true;
     }
     if (shown) SetShown(t, m_TipsMask, true);
+    CloseClickVipGuide();
 }
 
 void VelmoraSeasonUI::OnClickGiftMasks() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/tween/Tween.h"
 #include "events/season/SeasonDialogData.h"
 #include "events/season/VelmoraSeasonReward.h"
 #include "shell/event/EventDelegate.h"
@@ -21,8 +22,11 @@ class VelmoraSeasonUI : public Engine::MonoBehaviour {
     static constexpr const char* TemplatePath = "DialogPanel/VelmoraSeasonPanel";
     static constexpr int TOP_PADDING_OFFSET = 30;  // design name
     static constexpr float kRowHeight = 130.0f;
-    // The new player guide's steps on this screen (the guides fill it); reason 1 on opening.
+    // The new player guide's steps on this screen (start-up fills it): reason 1 with the grade check
+    // 0.5 s after opening, the reason of every guide change after.
     static inline std::function<void(VelmoraSeasonUI& panel, int reason, bool checkGrade)> guideHook;
+    // Whether the first-reward step waits (the list then starts at the top grade).
+    static bool FirstRewardGuidePending();
 
     // design names
     std::string txtCoinBankProgress = "BigReward/Progress/Text";
@@ -72,6 +76,12 @@ class VelmoraSeasonUI : public Engine::MonoBehaviour {
     void RefreshProcess(bool first);
     void RefreshRewards();
     void LocateTo(int grade);
+    void LocateToWithCheckingFirstRewardGuide();
+    // Slides the list from one grade's position to another's, options blocked meanwhile.
+    void SlipAnimation(int fromGrade, int toGrade, float seconds, std::function<void()> done);
+    void CloseBeatLevelGuide();
+    void CloseClickVipGuide();
+    bool IsOpen() const { return m_Open; }
     float PositionOf(int grade) const;
     int ShownLook() const { return lastCycle; }
     const VelmoraSeasonDialogData& OpenData() const { return m_Data; }
@@ -87,6 +97,7 @@ class VelmoraSeasonUI : public Engine::MonoBehaviour {
     void WriteProgress(int crowns, int total);
     void SnapTo(float y);
     Engine::Coroutine PlayProcessAnimation();
+    Engine::Coroutine ShowGuide(int timer);
     int GetTopPadding() const;
 
     VelmoraSeasonDialogData m_Data;                                // design name
@@ -96,7 +107,9 @@ class VelmoraSeasonUI : public Engine::MonoBehaviour {
     bool m_CanOption = true;                                       // design name
     int lastCycle = -1;                                            // design name
     float m_CountdownTimer = 0;
+    int m_GuideTimer = 0;  // design name
     bool m_Open = false;
+    Engine::Tween m_Slip;
 };
 
 }  // namespace DrelkGame
