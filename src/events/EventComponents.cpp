@@ -6,7 +6,6 @@
 #include "events/piggybank/PiggyBankContinueCell.h"
 #include "events/piggybank/PiggyBankDialog.h"
 #include "events/piggybank/PiggyBankDlgPanel.h"
-#include "events/piggybank/PiggyBankSpine.h"
 #include "events/piggybank/PiggyBankSuccessCell.h"
 #include "events/season/PassFreeBonusRewardDialog.h"
 #include "events/season/VelmoraSeasonAlertDialog.h"
@@ -33,7 +32,6 @@ void RegisterEventComponents() {
     ComponentRegistry::Register<MoneyBoxTipsDialog>("MoneyBoxTipsDialog");
     ComponentRegistry::Register<PiggyBankCell>("PiggyBankCell");
     ComponentRegistry::Register<PiggyBankSuccessCell>("PiggyBankSuccessCell");
-    ComponentRegistry::Register<PiggyBankSpine>("PiggyBankSpine");
     ComponentRegistry::Register<VelmoraSeasonDialog>("VelmoraSeasonDialog");
     ComponentRegistry::Register<VelmoraSeasonUI>("VelmoraSeasonUI");
     ComponentRegistry::Register<VelmoraSeasonRewardGroup>("VelmoraSeasonRewardGroup");

@@ -4,9 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/events/EventInterfaces.h"
 #include "engine/log/Log.h"
-#include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -41,27 +39,6 @@ namespace {
 constexpr const char* kSoundMuted = "Setting.SoundMuted";
 constexpr const char* kMusicMuted = "Setting.MusicMuted";
 constexpr const char* kVibrateMuted = "Setting.VibrateMuted";
-
-// Holding the version label: the hidden entry to the test tools.
-class VersionLabelHold : public Engine::MonoBehaviour,
-                         public Engine::IPointerDownHandler,
-                         public Engine::IPointerUpHandler {
-  public:
-    std::function<void()> onHold;
-    void OnPointerDown(Engine::PointerEventData&) override {
-        m_DownAt = Engine::Time::realtimeSinceStartup();
-    }
-    void OnPointerUp(Engine::PointerEventData&) override { m_DownAt = -1.0f; }
-    void Update() override {
-        if (m_DownAt < 0.0f || Engine::Time::realtimeSinceStartup() - m_DownAt < SettingDialog::kHoldSeconds)
-            return;
-        m_DownAt = -1.0f;
-        if (onHold) onHold();
-    }
-
-  private:
-    float m_DownAt = -1.0f;
-};
 
 std::string Localized(const char* key) {
     auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
@@ -174,12 +151,6 @@ void SettingDialog::OnInit(const std::any& userData) {
     BindClick(this, versionText, &SettingDialog::OnClickVersionText);
     BindClick(this, logOutButton, &SettingDialog::OnSignOutClick);
     BindClick(this, deleteAccountButton, &SettingDialog::OnDeleteAccountClick);
-    if (Engine::GameObject* label = ObjectAt(this, versionText)) {
-        Engine::Ref<SettingDialog> self(this);
-        label->AddComponent<VersionLabelHold>()->onHold = [self] {
-            if (self) self->OnMutiClickVeriosnText();
-        };
-    }
     SetActiveAt(this, restoreButton, false);
 }
 
@@ -299,14 +270,18 @@ void SettingDialog::OnPrivacyOptionsClick() {
 
 void SettingDialog::OnClickVersionText() {
     const int64_t now = Engine::WallClock::UtcNowMillis();
-    if (lastVersionClickTime == INT64_MIN || now - lastVersionClickTime >= 500)
-        versionClickCount = 1;
-    else
-        ++versionClickCount;
+    const bool quick = lastVersionClickTime != INT64_MIN && now - lastVersionClickTime < 500;
+    versionClickCount = quick ? versionClickCount + 1 : 1;
+    m_MultiTapCount = quick ? m_MultiTapCount + 1 : 1;
     lastVersionClickTime = now;
     if (versionClickCount > 4) {
         if (s_VersionClickHook) s_VersionClickHook();
         versionClickCount = 0;
+    }
+    // The testers' way in; the five-tap count above runs beside it.
+    if (m_MultiTapCount >= kMultiTapCount) {
+        m_MultiTapCount = 0;
+        OnMutiClickVeriosnText();
     }
 }
 

@@ -44,7 +44,9 @@ class SettingDialog : public PauseGameBaseDialog {
     std::string btnBgOnSprite = "atlas/LevelDialogs:tab_on";
     std::string btnBgOffSprite = "atlas/LevelDialogs:tab_off";
     static constexpr const char* kFeedbackSubject = "Drelk User Feedback";
-    static constexpr float kHoldSeconds = 1.0f;
+    // Quick taps on the version label (each under 0.5 s after the last) that open the test access
+    // dialog.
+    static constexpr int kMultiTapCount = 8;
     static constexpr int32_t kSettingsSource = 2;
 
     void OnSoundToggleChanged(bool isOn);
@@ -86,6 +88,7 @@ class SettingDialog : public PauseGameBaseDialog {
 
     int versionClickCount = 0;  // design name
     int m_ShownSignedIn = -1;
+    int m_MultiTapCount = 0;
     int64_t lastVersionClickTime = INT64_MIN;  // design name (device clock, ms)
     static inline std::function<void()> s_VersionClickHook;
 };

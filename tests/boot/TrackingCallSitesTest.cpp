@@ -6,15 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "ads/ATTManager.h"
 #include "ads/AdManager.h"
+#include "boot/TrackerLines.h"
 #include "boot/entry/AreaHooks.h"
 #include "foundations/io/CommandMessageLog.h"
+#include "guides/rating/ScoreGuideHelper.h"
 #include "makeover/tasks/DressUpManager.h"
 #include "match/board/TileBoardHooks.h"
 #include "player/item/BoosterStore.h"
 #include "player/item/ItemManager.h"
-#include "services/analytics/LocalAnalyticsCollector.h"
 #include "services/core/ServiceSettings.h"
+#include "services/notifications/NotificationService.h"
+#include "settings/NotificationManager.h"
 #include "shell/constant/Constant.h"
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
@@ -48,16 +52,15 @@ class TrackingCallSitesTest : public ShopTest {
     void AfterStart() override {
         // The shop list reads this run's tables afresh.
         IAPShopListDataManager::DestroyInstance();
-        Services::ServiceSettings::Set("device", "regionCode", "US");
-        Services::ServiceLocator::InstallAnalytics(nullptr);
-        Services::ServiceLocator::Analytics().Start("call-sites", "https://collector.invalid");
-        GameEventTracker::IsInitialized = true;
+        trackerlines::StartCollector();
         RegisterAreaHooks();
     }
     void TearDown() override {
         TileBoardHooks::Get() = {};
         TrackerGameState::Get() = {};
         IAPShopListDataManager::DestroyInstance();
+        ATTManager::DestroyInstance();
+        NotificationManager::DestoryInstance();
         ShopTest::TearDown();
     }
     // A purchase through the shop's flow, to its grant (it reaches the store 1.5 s after the tap).
@@ -70,32 +73,10 @@ class TrackingCallSitesTest : public ShopTest {
             if (entry.find(text) != std::string::npos) return true;
         return false;
     }
-    std::vector<std::pair<std::string, json>> Lines() {
-        auto& collector =
-            dynamic_cast<Services::LocalAnalyticsCollector&>(Services::ServiceLocator::Analytics());
-        collector.Flush();
-        std::vector<std::pair<std::string, json>> out;
-        std::ifstream in(collector.FilePath());
-        for (std::string line; std::getline(in, line);) {
-            json j = json::parse(line, nullptr, false);
-            if (j.is_object() && j.value("type", "") == "event" && !j.contains("auto"))
-                out.emplace_back(j["event"], j["properties"]);
-        }
-        return out;
-    }
+    static std::vector<std::pair<std::string, json>> Lines() { return trackerlines::Lines(); }
 };
 
-bool SameForms(const json& expected, const json& actual) {
-    for (auto& [key, value] : expected.items()) {
-        if (!actual.contains(key)) return false;
-        const json& got = actual[key];
-        bool type = value.is_number_float() ? got.is_number_float()
-                    : value.is_number()     ? got.is_number_integer()
-                                            : value.type() == got.type();
-        if (!type || got != value) return false;
-    }
-    return true;
-}
+using trackerlines::SameForms;
 
 TEST_F(TrackingCallSitesTest, EveryCallerReachesItsEventOrHook) {
     Engine::Preferences::SetInt("next_level", 8);
@@ -320,29 +301,31 @@ TEST_F(TrackingCallSitesTest, EveryCallerReachesItsEventOrHook) {
          "bonus_level_success",
          {{"previous_level", "7"}, {"order", "1"}, {"type", "2"}, {"coin_number", "40"}}},
         {"TrackLanguageSetting",
-         "the settings dialog",
-         Drive::Pending,
+         "the settings dialog (TrackingScreensTest)",
+         Drive::Screen,
          [] { GameEventTracker::TrackLanguageSetting("show"); },
          "language_setting",
          {{"action", "show"}}},
         {"TrackRateShow",
-         "the rating guide",
-         Drive::Pending,
+         "the rating guide (TrackingScreensTest)",
+         Drive::Screen,
          [] { GameEventTracker::TrackRateShow(1); },
          "rate_show",
          {{"record", "1"}}},
         {"path_ratings",
          "the store rating prompt",
-         Drive::Pending,
-         [] {
-             GameEventTracker::Track("path_ratings", TrackObjectMap{{"popup_show", "show"}});
-         },
+         Drive::Caller,
+         [] { ScoreGuideHelper::Show(nullptr); },
          "path_ratings",
          {{"popup_show", "show"}}},
         {"TrackNotificationStatus",
-         "local notifications",
-         Drive::Pending,
-         [] { GameEventTracker::TrackNotificationStatus("normal", "2", "show"); },
+         "local notifications, one delivered while the game runs",
+         Drive::Caller,
+         [] {
+             Services::LocalNotification delivered;
+             delivered.intentData = R"({"id":2,"land":"home","noti_type":"local"})";
+             NotificationManager::Instance()->OnNotificationReceived(delivered);
+         },
          "noti_status",
          {{"source", "normal"}, {"type", "2"}, {"action", "show"}}},
         {"TrackIapPayFinish",
@@ -382,8 +365,8 @@ TEST_F(TrackingCallSitesTest, EveryCallerReachesItsEventOrHook) {
          },
          true},
         {"MarkAttGuideShown",
-         "the tracking consent guide",
-         Drive::Pending,
+         "the tracking consent guide (TrackingScreensTest)",
+         Drive::Screen,
          [] { GameEventTracker::MarkAttGuideShown(); },
          nullptr,
          {},
@@ -392,9 +375,9 @@ TEST_F(TrackingCallSitesTest, EveryCallerReachesItsEventOrHook) {
                     std::string::npos;
          }},
         {"TrackAttResult",
-         "the tracking consent prompt",
-         Drive::Pending,
-         [] { GameEventTracker::TrackAttResult("not allow"); },
+         "the tracking consent prompt's answer",
+         Drive::Caller,
+         [] { ATTManager::Instance().HandleATTRequestAuthorization(std::string("2")); },
          nullptr,
          {},
          [] {

@@ -186,6 +186,12 @@ TEST_F(DebugToolsTest, TextCommandsRunByExactNameAndStopAtAParameterThatDoesNotR
     EXPECT_FALSE(Engine::Preferences::HasKey("IsThreeMatchBigUI"));
     EXPECT_TRUE(DebugDialog::RunCommand("oldWardrobeExp:4"));
     EXPECT_EQ(Engine::Preferences::GetInt("div_pageswitch_1103"), 4);
+    // Outside a level "fail" sets no count (in a level: tests/e2e/debug_board.sh); "leaveApp" only logs.
+    EXPECT_TRUE(DebugDialog::RunCommand("fail:20"));
+    EXPECT_FALSE(DebugDialog::RunCommand("fail"));
+    EXPECT_EQ(Settings().GetInt("StrategyFailCoint", -1), -1);
+    EXPECT_TRUE(DebugDialog::RunCommand("leaveApp"));
+    EXPECT_EQ(allLogCapture.Count("输入指令==方法名leaveApp==参数"), 1);
 }
 
 TEST_F(DebugToolsTest, CheatsOnTheTypedNumber) {

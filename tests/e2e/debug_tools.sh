@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The testers' tools as a tester reaches them. A new player taps the launch title eight times
-# quickly and nothing opens; the driver's "debug order" is refused while test mode is off. In a
-# build with an access code the tester then types the code into form 10162, sees the home page's
+# quickly and nothing opens; the driver's "debug order" is refused while test mode is off. The
+# tester reaches form 10162 by eight quick taps on the settings dialog's version text. In a
+# build with an access code the tester then types the code into it, sees the home page's
 # test button, opens the debug dialog, types addcoin:500 and sees the coins on the top bar and the
 # entry on the log page; the automatic story test then plays chapter 1's tasks and story by
 # itself. Screenshots of the code dialog, the dialog and its log page (DRELK_KEEP_SHOTS=DIR keeps them).
@@ -11,6 +12,7 @@ launch='Framework/UIRoot/Dialog-0/UILaunchPage(Clone)'
 page='Framework/UIRoot/Default-0/MainPageUI(Clone)'
 code='Framework/UIRoot/Dialog-0/OpenTestConfigDialog(Clone)'
 dialog='Framework/UIRoot/Top-0/DebugDialog(Clone)'
+settings='Framework/UIRoot/Dialog-0/SettingUI(Clone)/Panel/SettingPanel'
 tree_text() {  # the text of the first object named $2 in the dump-tree lines of file $1
   python3 - "$1" "$2" <<'PY'
 import json, sys
@@ -46,11 +48,15 @@ grep -q 'DebugDialog: test mode is off; the dialog stays closed' "$tmp/log1" || 
 grep -q 'error:.*test mode is off' "$tmp/out1" || fail "debug order was not refused: $(tail -1 "$tmp/out1")"
 grep '"forms"' "$tmp/out1" | tail -1 | grep -q '"id":10000' || fail "the first run did not reach home"
 
-{ printf 'until-text "Tasks" 60\nseconds 2\ndebug "form 10162"\nuntil %s/Panel/InputField 5\nseconds 0.5\n' "$code"
+# The code dialog is reached as a tester does: eight quick taps on the settings dialog's version text.
+{ printf 'until-text "Tasks" 60\nseconds 2\ntap %s/SettingBtn\nuntil %s/VersionText 5\nseconds 1\n' "$page" "$settings"
+  for _ in 1 2 3 4 5 6 7 8; do printf 'tap %s/VersionText\n' "$settings"; done
+  printf 'until %s/Panel/InputField 5\nseconds 0.5\nscene\n' "$code"
   printf 'tap %s/Panel/InputField\ntype 470286\nseconds 0.3\nscreenshot %s\ntap %s/Panel/BtnConfirm\nseconds 0.5\nscene\n' "$code" "$tmp/code.png" "$code"
   printf 'dump-save\n'; } >"$tmp/run2.txt"
 run "$tmp/run2.txt" "$tmp/save" "$tmp/out2" || fail "the code run: $(tail -2 "$tmp/out2")"
 [ -s "$tmp/code.png" ] || fail "no screenshot of the code dialog"
+grep '"forms"' "$tmp/out2" | head -1 | grep -q '"id":10001' && fail "the settings dialog stayed open under the code dialog"
 if ! grep '"forms"' "$tmp/out2" | tail -1 | grep -q '"id":10162'; then
   mode=on
 else

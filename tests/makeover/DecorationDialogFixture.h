@@ -19,6 +19,7 @@
 #include "player/tables/DRSpecialTaskSpine.h"
 #include "player/tables/DRTasks.h"
 #include "player/tables/DRUIForm.h"
+#include "shell/ui/UITestingMode.h"
 #include "support/PlayerUiFixture.h"
 
 class DecorationDialogTest : public PlayerUiTest {
@@ -35,7 +36,7 @@ class DecorationDialogTest : public PlayerUiTest {
     void TearDown() override {
         PlayerUiTest::TearDown();
         Engine::Application::SetDataPath(m_OldData);
-        DrelkGame::UIExtension::SetUITestingSwitch(nullptr);
+        DrelkGame::UITestingMode::s_On = false;
     }
     void AfterStart() override {
         PlayerUiTest::AfterStart();

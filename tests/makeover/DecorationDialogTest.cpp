@@ -145,8 +145,7 @@ TEST_F(NailArtDialogTest, APickedDesignIsSavedAtOnceAndTheFeedbackFollowsTheClos
 }
 
 TEST_F(NailArtDialogTest, WhileTheUiIsTestedNoBubbleShows) {
-    static const bool testing = true;
-    UIExtension::SetUITestingSwitch(&testing);
+    UITestingMode::s_On = true;
     auto data = std::make_shared<NailArtDlgData>();
     data->task = Entry(213);
     Open<NailArtDialog>(kNail, data)->ClickConfirm();

@@ -127,10 +127,23 @@ TEST_F(SettingDialogTest, FiveQuickVersionClicksCallTheHookOnceAndAPauseRestarts
     }
 }
 
-TEST_F(SettingDialogTest, HoldingTheVersionLabelOpensTheTestAccessDialogInItsPlace) {
+TEST_F(SettingDialogTest, EightQuickVersionTapsOpenTheTestAccessDialogInItsPlace) {
     UGuiForm* form = Open();
     ASSERT_NE(form, nullptr);
-    dynamic_cast<SettingDialog*>(form)->OnMutiClickVeriosnText();
+    auto* label = At<Engine::Button>(form, SettingDialog::versionText);
+    ASSERT_NE(label, nullptr);
+    // Seven quick taps, a pause, seven more: the count starts again and nothing opens.
+    for (double gap : {1.0, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.6, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}) {
+        clock->Advance(gap);
+        label->Press();
+    }
+    Frames(30);
+    ASSERT_NE(Form(SettingDialog::FormId), nullptr);
+    EXPECT_EQ(Form(10162), nullptr);
+    for (int tap = 0; tap < SettingDialog::kMultiTapCount; ++tap) {
+        clock->Advance(0.1);
+        label->Press();
+    }
     Frames(30);
     EXPECT_EQ(Form(SettingDialog::FormId), nullptr);
     EXPECT_NE(Form(10162), nullptr);

@@ -8,6 +8,7 @@
 
 using namespace shelltest;
 using DrelkGame::UIExtension;
+using DrelkGame::UITestingMode;
 
 namespace {
 
@@ -132,12 +133,11 @@ TEST_F(DialogQueueTest, WaitingDialogAlreadyOpenWhenItsTurnComesIsDropped) {
 }
 
 TEST_F(DialogQueueTest, UITestingKeepsThreeFormsShut) {
-    bool testing = true;
-    UIExtension::SetUITestingSwitch(&testing);
+    UITestingMode::s_On = true;
     for (int id : {10103, 10012, 10075}) EXPECT_EQ(Open(id), std::nullopt) << id;
     EXPECT_TRUE(ShowedIds().empty());
     EXPECT_TRUE(Open(Ids::Page).has_value());
-    testing = false;
+    UITestingMode::s_On = false;
     EXPECT_TRUE(Open(10103).has_value());
 }
 

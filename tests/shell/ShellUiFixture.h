@@ -40,6 +40,7 @@
 #include "shell/ui/UGuiGroupHelper.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UISound.h"
+#include "shell/ui/UITestingMode.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
 #include "support/TestAssetProvider.h"
@@ -168,7 +169,7 @@ class ShellUiTest : public EngineTest {
         Framework::FrameworkBuilder::ResetFactories();
         logCapture.Stop();
         DrelkGame::UISound::SetPlayer(nullptr);
-        DrelkGame::UIExtension::SetUITestingSwitch(nullptr);
+        DrelkGame::UITestingMode::s_On = false;
         DrelkGame::EventManager::DestroyInstance();
         DrelkGame::AssetTable::DestroyInstance();
         Framework::ReferencePool::ClearAll();

@@ -8,9 +8,9 @@
 #include "engine/time/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "events/EventShopServices.h"
+#include "events/EventSkeleton.h"
 #include "events/EventUi.h"
 #include "events/piggybank/PiggyBankManager.h"
-#include "events/piggybank/PiggyBankSpine.h"
 #include "framework/core/Components.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "match/LevelFlow.h"
@@ -76,12 +76,8 @@ void PiggyBankDlgPanel::Open(const std::optional<DialogData>& openData) {
     PiggyBankManager* bank = PiggyBankManager::Instance();
     bank->Init();
     data = bank->Data() ? std::optional<PiggyBankData>(*bank->Data()) : std::nullopt;
-    Engine::GameObject* spineGo = Find(t, piggyBankSpine);
-    PiggyBankSpine* spine = spineGo ? spineGo->GetComponent<PiggyBankSpine>() : nullptr;
-    if (spine) {
-        spine->SetToSetupPose();
-        spine->ClearTracks();
-    }
+    Engine::SkeletonGraphic* spine = EventSkeleton::At(t, piggyBankSpine);
+    EventSkeleton::Reset(spine);
     Engine::GameObject* bubbleGo = Find(t, bubble);
     m_Bubble.Kill();
     if (bubbleGo) bubbleGo->transform()->SetLocalScale({0, 0, 1});
@@ -101,8 +97,7 @@ void PiggyBankDlgPanel::Open(const std::optional<DialogData>& openData) {
         SetShown(t, btnHighLevelBuyGray, data->highLevelBought);
         SetShown(t, btnCommonBuy, !data->commonBought);
         SetShown(t, btnCommonBuyGray, data->commonBought);
-        if (spine) spine->SetAnimation("fall1", true);
-        SetSprite(t, piggyBankSpine, "atlas/FantasyPass:piggy_full");
+        EventSkeleton::Play(spine, "fall1", true);
         SetText(t, bubble + "/Text", Localized("30479"));
         bubbleDelay = 0.3f;
     } else {
@@ -111,8 +106,7 @@ void PiggyBankDlgPanel::Open(const std::optional<DialogData>& openData) {
         SetShown(t, "CountDown", false);
         SetText(t, txtDiamond, std::to_string(data->diamondNum));
         SetText(t, txtCoin, std::to_string(data->coinNum));
-        if (spine) spine->SetAnimation("fall", false);
-        SetSprite(t, piggyBankSpine, "atlas/FantasyPass:piggy");
+        EventSkeleton::Play(spine, "fall", false);
         SetText(t, bubble + "/Text", Localized("30478"));
     }
     if (bubbleGo) m_Bubble = Engine::Tweens::Scale(bubbleGo->transform(), 1.0f, 0.25f).SetDelay(bubbleDelay);

@@ -1,32 +1,32 @@
 #include "events/piggybank/PiggyBankSuccessCell.h"
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "events/EventFlights.h"
+#include "events/EventSkeleton.h"
 #include "events/EventUi.h"
-#include "events/piggybank/PiggyBankSpine.h"
 
 namespace DrelkGame {
 
 using namespace EventUi;
 
-namespace {
-PiggyBankSpine* SpineAt(Engine::Transform* root, const std::string& path) {
-    Engine::GameObject* go = Find(root, path);
-    return go ? go->GetComponent<PiggyBankSpine>() : nullptr;
-}
-}  // namespace
-
 void PiggyBankSuccessCell::Awake() {
-    PiggyBankSpine* spine = SpineAt(transform(), moneyBoxSpine);
-    if (!spine) return;
-    spine->timeScale = 1.5f;
-    Engine::Ref<PiggyBankSpine> s(spine);
-    spine->onComplete = [s](const std::string& name) {
-        if (s && name == "fall") s->SetAnimation("idle", false);
-    };
+    Engine::SkeletonGraphic* skeleton = EventSkeleton::At(transform(), moneyBoxSpine);
+    if (!skeleton) return;
+    m_Skeleton = Engine::Ref<Engine::SkeletonGraphic>(skeleton);
+    skeleton->SetTimeScale(1.5f);
+    Engine::Ref<Engine::SkeletonGraphic> s(skeleton);
+    m_OnComplete = skeleton->state()->onComplete().Add([s](Engine::TrackEntry* entry) {
+        if (s && entry && entry->animation() && entry->animation()->name() == "fall")
+            EventSkeleton::Play(s.get(), "idle", false);
+    });
+}
+
+void PiggyBankSuccessCell::OnDestroy() {
+    if (m_Skeleton && m_Skeleton->valid()) m_Skeleton->state()->onComplete().Remove(m_OnComplete);
 }
 
 void PiggyBankSuccessCell::StartAnim(const PiggyBankData& data, std::function<void()> endAction) {
@@ -44,9 +44,7 @@ void PiggyBankSuccessCell::CountUp(const std::string& text, int from, int to, in
         .OnComplete([self, text, to, cap, playFull] {
             if (!self || to < cap) return;
             SetText(self->transform(), text, Localized("30426"));
-            if (playFull)
-                if (PiggyBankSpine* spine = SpineAt(self->transform(), self->moneyBoxSpine))
-                    spine->SetAnimation("fall1", true);
+            if (playFull) EventSkeleton::Play(self->m_Skeleton.get(), "fall1", true);
         });
 }
 
@@ -62,16 +60,13 @@ Engine::Coroutine PiggyBankSuccessCell::Play(PiggyBankData data, std::function<v
             mark->transform()->SetLocalScale({0, 0, 1});
             mark->SetActive(true);
         }
-    PiggyBankSpine* spine = SpineAt(t, moneyBoxSpine);
-    if (spine) {
-        spine->SetToSetupPose();
-        spine->ClearTracks();
-    }
+    Engine::SkeletonGraphic* spine = m_Skeleton.get();
+    EventSkeleton::Reset(spine);
     if (data.isFull) {
         SetText(t, dlgCoinText, Localized("30426"));
         SetText(t, dlgDiamondText, Localized("30426"));
         SetShown(t, dlg, true);
-        if (spine) spine->SetAnimation("fall1", true);
+        EventSkeleton::Play(spine, "fall1", true);
         if (endAction) endAction();
         co_return;
     }

@@ -1,11 +1,17 @@
 #pragma once
 // The piggy bank on the level success screen: what the won level adds, flown into the bank and
 // counted up from the amounts before the win (the win itself is already booked).
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "engine/core/MonoBehaviour.h"
+#include "engine/core/Object.h"
 #include "events/piggybank/PiggyBankData.h"
+
+namespace Engine {
+class SkeletonGraphic;
+}
 
 namespace DrelkGame {
 
@@ -25,12 +31,15 @@ class PiggyBankSuccessCell : public Engine::MonoBehaviour {
     std::string AddDiamondText = "AddDiamond/Text";
 
     void Awake() override;
+    void OnDestroy() override;
     bool WantsUpdates() const override { return false; }
     void StartAnim(const PiggyBankData& data, std::function<void()> endAction);
 
   private:
     Engine::Coroutine Play(PiggyBankData data, std::function<void()> endAction);
     void CountUp(const std::string& text, int from, int to, int cap, bool playFull);
+    Engine::Ref<Engine::SkeletonGraphic> m_Skeleton;
+    uint64_t m_OnComplete = 0;
 };
 
 }  // namespace DrelkGame

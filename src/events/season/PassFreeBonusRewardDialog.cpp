@@ -4,8 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "events/EventFlights.h"
+#include "events/EventSkeleton.h"
 #include "events/EventUi.h"
-#include "events/piggybank/PiggyBankSpine.h"
 #include "events/season/VelmoraSeasonGradeReward.h"
 #include "events/season/VelmoraSeasonManager.h"
 #include "player/lives/IRewardedAds.h"
@@ -48,8 +48,7 @@ void PassFreeBonusRewardDialog::OnOpen(const std::any& userData) {
     SetShown(t, panel, true);
     SetShown(t, effectBubbleBreak, false);
     SetShown(t, lockSpine, true);
-    if (Engine::GameObject* lock = Find(t, lockSpine))
-        if (auto* spine = lock->GetComponent<PiggyBankSpine>()) spine->SetAnimation("idle", true);
+    EventSkeleton::Play(EventSkeleton::At(t, lockSpine), "idle", true);
     SetShown(t, bubble, true);
     SetShown(t, bottomBtns, true);
     SetShown(t, topBar, false);
@@ -94,9 +93,7 @@ void PassFreeBonusRewardDialog::ClickUnlockBonus() {
 Engine::Coroutine PassFreeBonusRewardDialog::UnlockBonus() {
     Engine::Transform* t = transform();
     SetShown(t, bottomBtns, false);
-    if (Engine::GameObject* lock = Find(t, lockSpine))
-        if (auto* spine = lock->GetComponent<PiggyBankSpine>()) spine->SetAnimation("fall", false);
-    SetSprite(t, lockSpine, "atlas/FantasyPass:lock_open");
+    EventSkeleton::Play(EventSkeleton::At(t, lockSpine), "open", false);
     co_await Engine::WaitForSeconds(0.5f);
     SetShown(t, bubble, false);
     SetShown(t, effectBubbleBreak, true);

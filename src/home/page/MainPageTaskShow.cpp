@@ -128,6 +128,11 @@ void MainPageUI::OnAutoPlayAnimationDone() {
 }
 
 void MainPageUI::ShowTaskFeedback() {
+    // An automatic UI test goes on without the feedback bubbles.
+    if (UIExtension::UITesting()) {
+        OnTaskFeedbackDone();
+        return;
+    }
     std::vector<TaskFeedbackData> lines;
     if (currentTask && currentTask->task) lines = FeedbackLines(*currentTask->task);
     // Without the form's layout the show must still end.

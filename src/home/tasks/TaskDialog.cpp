@@ -423,6 +423,8 @@ void TaskDialog::FinishTask(const DressUpTaskRef& cellData, TaskCell* cell) {
 }
 
 void TaskDialog::AddIAPLockItem(const DressUpTaskInfo& entry) {
+    // An automatic UI test locks no look, so that it can wear any.
+    if (UIExtension::UITesting()) return;
     auto user = ProxyManager::userProxy();
     if (!user || !entry.task) return;
     const int32_t lock = entry.task->IAPLockID();

@@ -175,11 +175,19 @@ void TileGameScene::InitBoard() {
     SetLevelLabel();
 }
 
+int TileGameScene::GameCount() const {
+    return SettingInt(kGameCountKey, 0);
+}
+
+void TileGameScene::SetGameCount(int count) {
+    SetSettingInt(kGameCountKey, count);
+}
+
 void TileGameScene::LoadLevelFile() {
     if (SettingInt(kGameLevelKey, 1) == playLevel) {
-        SetSettingInt(kGameCountKey, SettingInt(kGameCountKey, 0) + 1);
+        SetGameCount(GameCount() + 1);
     } else {
-        SetSettingInt(kGameCountKey, 0);
+        SetGameCount(0);
         SetSettingInt(kGameLevelKey, playLevel);
     }
     const auto& hooks = TileBoardHooks::Get();
@@ -218,7 +226,7 @@ void TileGameScene::LoadLevelFile() {
     ctx.playLevel = playLevel;
     ctx.winStreak = PuzzleMatchManager::WinStreakCount();
     if (auto user = ProxyManager::userProxy()) ctx.diamonds = user->Model().DiamondCount;
-    ctx.gameCount = SettingInt(kGameCountKey, 0);
+    ctx.gameCount = GameCount();
     ctx.collectRunning = CollectEventRunning;
     ctx.position = levelInfo->position;
     // A new deal at every entry, and only one the solver clears.
@@ -298,7 +306,7 @@ void TileGameScene::GameOver(bool win) {
     PuzzleMatchManager::SetCurrentLevelFailTime(0);
     TileBoardHooks::Get().PlaySound("welldone");
     if (ui) ui->HideCollect();
-    SetSettingInt(kGameCountKey, 0);
+    SetGameCount(0);
     PuzzleMatchManager::SetWinStreakCount(PuzzleMatchManager::WinStreakCount() + 1);
     const auto& hooks = TileBoardHooks::Get();
     if (hooks.onLevelWon) hooks.onLevelWon(playLevel);

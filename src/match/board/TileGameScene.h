@@ -52,6 +52,9 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     // Attempts.
     void BeginLevel();
     void ReloadScene() { BeginLevel(); }
+    // The strategy fail count: loads of this level since its last win, saved in the setting store.
+    int GameCount() const;
+    void SetGameCount(int count);
     void QuitGameNow();
     // The quit control: the exit dialog, whose confirm is OnQuitConfirmed.
     void QuitGame();

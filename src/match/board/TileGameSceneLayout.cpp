@@ -275,11 +275,15 @@ void TileGameSceneLayout::BuildScreenLayer(TileGameScene& s, Engine::GameObject*
                 return scene && scene->BoosterCanEffect(type);
             };
         }
+    // The testers' button (test mode only), as the home page shows it.
     Engine::GameObject* test = Engine::GameObject::CreateUI("TestButton", hud->transform());
-    UiRect(test, {0, 1}, {90, -330}, {140, 80});
-    test->AddComponent<Engine::Image>()->SetSprite(
-        Engine::UIAssetResolver::ResolveSprite(std::string(kBoard) + "booster_btn_add"));
+    UiRect(test, {0, 1}, {110, -330}, {150, 90});
+    auto* testBack = test->AddComponent<Engine::Image>();
+    testBack->SetSprite(Engine::UIAssetResolver::ResolveSprite("atlas/LevelDialogs:btn_green"));
+    testBack->SetType(Engine::Image::Type::Sliced);
     test->AddComponent<Engine::Button>();
+    UiText(test->transform(), "Label", {0.5f, 0.5f}, {0, 0}, {150, 90}, 40, Engine::Color::white())
+        ->SetText("TEST");
     test->SetActive(false);
 
     auto* ui = hud->AddComponent<MatchGame::UI::TileGameUi>();

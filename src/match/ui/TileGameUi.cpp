@@ -72,17 +72,20 @@ void TileGameUi::SetActive(const std::string& path, bool on) const {
 
 void TileGameUi::Start() {
     RestCookieSetup::SetDefaultCookie();
-    if (Engine::GameObject* test = At(testButton)) {
-        const bool on = TestModeFlag::IsTestMode();
-        test->SetActive(on);
-        if (auto* button = test->GetComponent<Engine::Button>(); button && on) {
+    // The click goes through the debug dialog's gate, which asks the test mode again.
+    if (Engine::GameObject* test = At(testButton))
+        if (auto* button = test->GetComponent<Engine::Button>()) {
             Engine::Ref<TileGameUi> self(this);
             button->onClick().Add([self] {
                 if (self) self->ShowDebugDialog();
             });
         }
-    }
+    TryShowTestButton();
     StartCoroutine(KeepInitPositions());
+}
+
+void TileGameUi::TryShowTestButton() {
+    SetActive(testButton, TestModeFlag::IsTestMode());
 }
 
 Engine::Coroutine TileGameUi::KeepInitPositions() {

@@ -91,6 +91,8 @@ class TileGameUi : public Engine::MonoBehaviour {
     void InitPosition();
     void AfterPlayInit();
     void ShowDebugDialog();
+    // The child `testButton` shows exactly while the test mode is on (asked when the display starts).
+    void TryShowTestButton();
 
   private:
     Engine::GameObject* At(const std::string& path) const;

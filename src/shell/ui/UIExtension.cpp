@@ -20,15 +20,11 @@
 #include "shell/ui/DialogParams.h"
 #include "shell/ui/DialogQueue.h"
 #include "shell/ui/UGuiForm.h"
+#include "shell/ui/UITestingMode.h"
 
 namespace DrelkGame {
 
 namespace {
-
-const bool*& UITestingFlag() {
-    static const bool* flag = nullptr;
-    return flag;
-}
 
 bool SkippedWhileUITesting(int formId) {
     return formId == ToFormId(UIFormType::TaskFeedBack) || formId == ToFormId(UIFormType::ScoreGuideUI) ||
@@ -65,12 +61,8 @@ std::optional<std::string> UIExtension::GetAssetPath(int assetId) {
     return info->ProjectPath();
 }
 
-void UIExtension::SetUITestingSwitch(const bool* flag) {
-    UITestingFlag() = flag;
-}
-
 bool UIExtension::UITesting() {
-    return UITestingFlag() && *UITestingFlag();
+    return UITestingMode::s_On;
 }
 
 std::optional<int> UIExtension::OpenUIForm(Framework::UIComponent* uiComponent, int formId, std::any userData,

@@ -117,9 +117,8 @@ class UIExtension {
     // when the table does not list it.
     static std::optional<std::string> GetAssetPath(int assetId);
 
-    // The debug tools' UI-testing switch; while it reads true, forms 10103, 10012 and 10075 do not
-    // open. Until the debug dialog points it at its flag it reads false.
-    static void SetUITestingSwitch(const bool* flag);
+    // The testers' UI-testing mode (UITestingMode); while it is on, forms 10103, 10012 and 10075
+    // do not open.
     static bool UITesting();
 
     // The framework's UI component (none outside a running framework).

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/ui/UGuiForm.h"
+#include "shell/ui/UITestingMode.h"
 
 namespace Engine {
 class GameObject;
@@ -28,7 +29,7 @@ class DebugDialog : public UGuiForm {
     // design names
     static constexpr const char* DebugDialogBlockUserGuide = "DebugDialogBlockUserGuide";
     static constexpr const char* PartMessageKey = "kpartMessage_DebugLog";
-    static inline bool UITesting = false;
+    static inline bool& UITesting = UITestingMode::s_On;  // the shell holds it for its readers
     static inline bool addebug = false;
     // The log page's least content height.
     static constexpr float LogMinHeight = 552.0f;

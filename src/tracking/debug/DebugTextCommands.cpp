@@ -14,6 +14,7 @@
 #include "match/levels/LevelConfigManager.h"
 #include "player/model/WardrobePart.h"
 #include "player/tables/DRWardrobe.h"
+#include "settings/NotificationManager.h"
 #include "themes/vibe/VibeThemeManager.h"
 #include "tracking/debug/DebugDialog.h"
 #include "tracking/debug/DebugDialogHooks.h"
@@ -85,6 +86,7 @@ bool DebugDialog::RunCommand(const std::string& order) {
             AddDiamondByInput(-999999);
             ClearBooster();
         }
+        if (name == "leaveApp") NotificationManager::Instance()->SnedEnterOrLeaveConfig(true);
         if (name == "speed") Engine::Time::SetTimeScale(static_cast<float>(number(first)));
         if (name == "exp") {
             const int32_t n = number(first);
@@ -108,9 +110,7 @@ bool DebugDialog::RunCommand(const std::string& order) {
         }
         if (name == "fail") {
             const int32_t n = number(first);
-            // The board keeps no strategy fail count to set.
-            if (TileGameScene::Instance())
-                Engine::Log::Warning(Engine::Str("DebugDialog: no strategy fail count to set to ", n));
+            if (TileGameScene* scene = TileGameScene::Instance()) scene->SetGameCount(n);
         }
         if (name == "wardrobe") {
             const int32_t a = number(first);
