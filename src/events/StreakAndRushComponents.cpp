@@ -5,6 +5,8 @@
 #include "events/coinrush/CoinRushCell.h"
 #include "events/coinrush/CoinRushDialog.h"
 #include "events/coinrush/CoinRushSmallDialogs.h"
+#include "events/consecutive/ConsecutiveSucsDetailDialog.h"
+#include "events/consecutive/SuccessProgress.h"
 #include "events/season/VelmoraSeasonTips.h"
 #include "events/streakwin/StreakWinDialog.h"
 #include "events/streakwin/StreakWinSideDialogs.h"
@@ -37,6 +39,8 @@ void RegisterStreakAndRushComponents() {
     ComponentRegistry::Register<CoinRushWinDialog>("CoinRushWinDialog");
     ComponentRegistry::Register<CoinRushWinDlgPanel>("CoinRushWinDlgPanel");
     ComponentRegistry::Register<WeekendMultTag>("WeekendMultTag");
+    ComponentRegistry::Register<SuccessProgress>("SuccessProgress");
+    ComponentRegistry::Register<ConsecutiveSucsDetailDialog>("ConsecutiveSucsDetailDialog");
 }
 
 }  // namespace DrelkGame

@@ -5,7 +5,12 @@
 #include <sstream>
 
 #include "events/coinrush/CoinRushManager.h"
+#include "events/consecutive/ConsecutiveWinManager.h"
+#include "events/consecutive/SuccessProgress.h"
 #include "events/streakwin/StreakWinManager.h"
+#include "match/LevelFlow.h"
+#include "match/PuzzleMatchManager.h"
+#include "player/lives/LiveCurrentCell.h"
 #include "shell/ui/UIExtension.h"
 
 namespace DrelkGame {
@@ -31,6 +36,17 @@ std::string RushJson() {
                                 {"enable", m.Enable()},
                                 {"todayLeftTime", m.GetTodayLeftTime()}};
     return j.dump();
+}
+
+// The detail dialog's play button: the current level, as the home page starts it.
+void StartCurrentLevel() {
+    const int level = PuzzleMatchManager::CurrentLevel();
+    LevelGoalDialogData request;
+    request.levelNum = level;
+    request.source = "ConsecutiveGift";
+    request.playAction = &LiveCurrentCell::OnGoalDialogPlayClick;
+    request.closeAction = [] {};
+    LevelFlow::StartLevelWithGoalData(level, request);
 }
 
 }  // namespace
@@ -69,6 +85,20 @@ bool StreakRushDebugCommands::Handle(const std::string& command, std::string& re
             return true;
         }
         reply = RushJson();
+        return true;
+    }
+    if (word == "consecutive") {
+        if (sub == "detail") {
+            SuccessProgress::OpenDetail(StartCurrentLevel);
+        } else if (!sub.empty()) {
+            reply = "error: consecutive takes detail";
+            return true;
+        }
+        nlohmann::ordered_json j = {
+            {"count", ConsecutiveWinManager::Instance().GetSuccessCount()},
+            {"lastShown", SuccessProgress::LastShownProgress()},
+            {"open", ConsecutiveWinManager::IsOpenAtLevel(PuzzleMatchManager::CurrentLevel())}};
+        reply = j.dump();
         return true;
     }
     return false;

@@ -8,6 +8,10 @@
 //   "rush start"        starts a rush, as the start dialog's button does
 //   "rush race"         opens the race as the level success dialog does after a win (the step,
 //                       and at rush level 7 the win dialog that pays)
+//   "consecutive"       one JSON object: the consecutive-success count, the bar's last shown
+//                       count, and whether the gift is open at the current level
+//   "consecutive detail" opens the gift's detail dialog (form 10065) as a tap on its bar does;
+//                       its play button starts the current level
 #include <string>
 
 namespace DrelkGame {

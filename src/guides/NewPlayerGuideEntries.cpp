@@ -14,6 +14,7 @@ using Step = UserModel::NewPlayerGuideStep;
 
 constexpr const char* kTaskBtn = "BottomMainPanel/TaskBtn";
 constexpr const char* kMatchBtn = "BottomMainPanel/ThreeMatchBtn";
+constexpr const char* kStreakEntrance = "RightArea/btnWinStreak";
 constexpr const char* kTaskCell = "Panel/CellContain/Cell0";
 constexpr const char* kTaskCellButton = "Panel/CellContain/Cell0/Button";
 constexpr const char* kWardrobeClothTab = "TopTabs/Cloth";
@@ -92,8 +93,8 @@ void NewPlayerGuideUI::ShowOutsideBoosterGuide() {
 }
 
 void NewPlayerGuideUI::ShowWinStreakStartGuide() {
-    Open(Step::WinStreakStartGuide, UIFormType::MainPageUI, "ref/RightArea/WinStreak",
-         "ref/RightArea/WinStreak", "win_streak", Step::Dimen3, Step::Dimen4, false);
+    Open(Step::WinStreakStartGuide, UIFormType::MainPageUI, kStreakEntrance, kStreakEntrance, "win_streak",
+         Step::Dimen3, Step::Dimen4, false);
 }
 
 void NewPlayerGuideUI::ShowWinStreakBoxTipGuide() {

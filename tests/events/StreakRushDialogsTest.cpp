@@ -3,22 +3,30 @@
 // and win dialogs, and the countdown texts.
 #include <gtest/gtest.h>
 
+#include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Application.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "events/StreakAndRushComponents.h"
 #include "events/StreakRushFixture.h"
 #include "events/coinrush/CoinRushCell.h"
 #include "events/coinrush/CoinRushDialog.h"
 #include "events/coinrush/CoinRushSmallDialogs.h"
+#include "events/consecutive/ConsecutiveSucsDetailDialog.h"
+#include "events/consecutive/ConsecutiveWinManager.h"
+#include "events/consecutive/SuccessProgress.h"
 #include "events/season/VelmoraSeasonTips.h"
 #include "events/streakwin/StreakWinDialog.h"
 #include "events/streakwin/StreakWinSideDialogs.h"
 #include "events/streakwin/WinStreakSuccessCell.h"
 #include "foundations/constant/Constant.h"
+#include "guides/GuideSwitches.h"
+#include "guides/GuidesComponents.h"
+#include "guides/NewPlayerGuideUI.h"
 #include "player/lives/GetLifeDialog.h"
 #include "shell/event/EventManager.h"
 #include "ui/UIManager.h"
@@ -37,6 +45,9 @@ class StreakRushDialogsTest : public StreakRushTest {
         StreakRushTest::SetUp();
         RegisterUiComponents();
         RegisterStreakAndRushComponents();
+        RegisterGuidesComponents();
+        GuideSwitches::SetEnabled(true);
+        NewPlayerGuideUI::IsShowing = false;
         UIManager::RewardDialogs dialogs;
         dialogs.purchaseSuccess = [this](UIManager::PurchaseSuccessRequest r) {
             popups.push_back(std::move(r));
@@ -44,6 +55,8 @@ class StreakRushDialogsTest : public StreakRushTest {
         UIManager::SetRewardDialogs(std::move(dialogs));
     }
     void TearDown() override {
+        NewPlayerGuideUI::IsShowing = false;
+        GuideSwitches::SetEnabled(true);
         UIManager::SetRewardDialogs({});
         StreakRushTest::TearDown();
         Engine::Application::SetDataPath(m_OldData);
@@ -116,6 +129,61 @@ TEST_F(StreakRushDialogsTest, ABoxTapShowsItsRewardsInTheSeasonBubble) {
     Seconds(0.5);
     EXPECT_FALSE(p->boxRewardTips->gameObject()->activeSelf());
     EXPECT_FALSE(p->mask->activeSelf());
+}
+
+// The streak line of the guides in the dialog: the box step over the bottom box, its tap, the
+// scroll back and the second step; a restart resumes the step it stopped in; with the guides off
+// (or a step that cannot open) the close button is never locked.
+TEST_F(StreakRushDialogsTest, TheStreakGuideStepsRunOnceAndResume) {
+    using Step = UserModel::NewPlayerGuideStep;
+    auto guideStep = [this]() -> int {
+        auto* g = dynamic_cast<NewPlayerGuideUI*>(Form(NewPlayerGuideUI::FormId));
+        return g ? static_cast<int>(g->status()) : -1;
+    };
+    auto streakLine = [this] { return static_cast<int>(Model().newUserGuideStatus) % 10000; };
+    Resume(R"("curWinCount":2,"lastShownWinCount":0)");
+    Model().newUserGuideStatus = static_cast<Step>(3 + 1000);  // first line at 3, streak at its box step
+    User().Save();
+    auto* d = Open<StreakWinDialog>(StreakWinDialog::FormId);
+    ASSERT_NE(d, nullptr);
+    StreakWinDlgPanel* p = d->Panel();
+    Seconds(0.6);
+    EXPECT_EQ(guideStep(), 1000) << "the box step over the bottom box";
+    EXPECT_TRUE(p->GuideRunning());
+    p->Close();
+    EXPECT_NE(Form(StreakWinDialog::FormId), nullptr) << "the close button waits for the guide";
+    NewPlayerGuideUI::CloseGuide(Step::WinStreakStartGuideBox, Step::Dimen3, Step::Dimen4, true);
+    EXPECT_EQ(streakLine(), 2003);
+    Seconds(3.4);
+    EXPECT_EQ(guideStep(), 2000) << "the second step after the scroll back";
+    EXPECT_FALSE(p->GuideRunning());
+    Kill();  // killed during the second step: it shows again, alone
+
+    d = Open<StreakWinDialog>(StreakWinDialog::FormId);
+    ASSERT_NE(d, nullptr);
+    Seconds(0.6);
+    EXPECT_EQ(guideStep(), 2000);
+    NewPlayerGuideUI::CloseGuide(Step::WinStreakStartGuideMoveBox, Step::Dimen3, Step::Dimen4, true);
+    EXPECT_EQ(streakLine(), 3003);
+    Kill();
+
+    d = Open<StreakWinDialog>(StreakWinDialog::FormId);
+    Seconds(4);
+    EXPECT_EQ(guideStep(), -1) << "a finished line never comes back";
+    EXPECT_EQ(Streak().GetHasGotRewardLevel(), 0) << "the box at 3 is not reached yet";
+    d->Panel()->Close();
+    EXPECT_EQ(Form(StreakWinDialog::FormId), nullptr);
+
+    // The guides off at the box step: the track claims as ever and closes.
+    Model().newUserGuideStatus = static_cast<Step>(3 + 1000);
+    Streak().AddStreakWinCount(1);
+    GuideSwitches::SetEnabled(false);
+    d = Open<StreakWinDialog>(StreakWinDialog::FormId);
+    Seconds(4);
+    EXPECT_EQ(guideStep(), -1);
+    EXPECT_EQ(Streak().GetHasGotRewardLevel(), 3);
+    d->Panel()->Close();
+    EXPECT_EQ(Form(StreakWinDialog::FormId), nullptr);
 }
 
 TEST_F(StreakRushDialogsTest, ARetryInTheTileGameAsksForALifeBeforeItCharges) {
@@ -310,3 +378,74 @@ TEST_F(CoinRushCellTest, TheCellFollowsTheRushAndTheDay) {
 }
 
 }  // namespace
+
+// The consecutive-success bar on its template: an animated refresh from the count it last showed,
+// a full bar starting over from empty, a plain refresh that never moves the saved count; a tap on
+// the bar opens the detail dialog, whose buttons run their actions and close it.
+TEST_F(StreakRushDialogsTest, TheConsecutiveBarAndItsDetailDialog) {
+    auto tmpl = cache.Load(std::string(DRELK_DATA) + "/templates/events/SuccessProgress.json");
+    ASSERT_NE(tmpl, nullptr);
+    Engine::GameObject* go = Engine::Instantiate(*tmpl);
+    auto* bar = go->GetComponent<SuccessProgress>();
+    ASSERT_TRUE(bar && bar->ProgressText && bar->progressSlider && bar->GiftIcon);
+    auto set = [](int count, int last) {
+        Engine::Preferences::SetInt(ConsecutiveWinManager::kCountKey, count);
+        Engine::Preferences::SetInt(ConsecutiveWinManager::kLastShownKey, last);
+    };
+    std::vector<std::pair<bool, bool>> done;
+    auto note = [&done](bool reached, bool animated) { done.emplace_back(reached, animated); };
+
+    set(1, 3);  // a full bar, then a loss and a win: it starts over from empty
+    bar->RefreshUI(true, note);
+    EXPECT_EQ(bar->ProgressText->text(), "0/3");
+    EXPECT_FLOAT_EQ(bar->progressSlider->value(), 0.0f);
+    EXPECT_EQ(SuccessProgress::LastShownProgress(), 1) << "saved as the fill starts";
+    Seconds(0.5);
+    EXPECT_GT(bar->progressSlider->value(), 0.05f);
+    EXPECT_LT(bar->progressSlider->value(), 0.3f);
+    Seconds(0.6);
+    EXPECT_NEAR(bar->progressSlider->value(), 1.0f / 3, 1e-4);
+    EXPECT_EQ(bar->ProgressText->text(), "1/3");
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0], std::make_pair(false, true));
+    EXPECT_TRUE(bar->SwitchStateParticle->activeSelf());
+    Seconds(1.1);
+    EXPECT_FALSE(bar->SwitchStateParticle->activeSelf());
+
+    set(3, 3);  // nothing to move
+    bar->RefreshUI(true, note);
+    ASSERT_EQ(done.size(), 2u);
+    EXPECT_EQ(done[1], std::make_pair(true, false));
+    EXPECT_EQ(bar->ProgressText->text(), "3/3");
+
+    set(2, 0);  // a plain refresh shows the count and keeps the saved one
+    bar->RefreshUI(false, note);
+    EXPECT_EQ(bar->ProgressText->text(), "2/3");
+    EXPECT_EQ(SuccessProgress::LastShownProgress(), 0);
+    set(7, 0);
+    bar->RefreshUI(false, {});
+    EXPECT_EQ(bar->ProgressText->text(), "3/3") << "a count above 3 shows as full";
+
+    int plays = 0;
+    bar->playAction = [&plays] { ++plays; };
+    go->transform()->Find("Area")->gameObject()->GetComponent<Engine::Button>()->Press();
+    Frames(2);
+    auto* detail = dynamic_cast<ConsecutiveSucsDetailDialog*>(Form(ConsecutiveSucsDetailDialog::FormId));
+    ASSERT_NE(detail, nullptr) << "a tap on the bar opens the detail";
+    detail->transform()->Find("Panel/PlayButton")->gameObject()->GetComponent<Engine::Button>()->Press();
+    Frames(2);
+    EXPECT_EQ(plays, 1);
+    EXPECT_EQ(Form(ConsecutiveSucsDetailDialog::FormId), nullptr) << "closed at once after play";
+    int closes = 0;
+    ConsecutiveSuccessDetailParams params;
+    params.closeAction = [&closes] { ++closes; };
+    UIExtension::OpenUIForm(ui, ConsecutiveSucsDetailDialog::FormId, params, false, false);
+    Frames(2);
+    detail = dynamic_cast<ConsecutiveSucsDetailDialog*>(Form(ConsecutiveSucsDetailDialog::FormId));
+    ASSERT_NE(detail, nullptr);
+    detail->OnCloseButtonClick();
+    Frames(2);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(Form(ConsecutiveSucsDetailDialog::FormId), nullptr);
+    Engine::Object::DestroyImmediate(go);
+}

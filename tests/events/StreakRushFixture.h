@@ -43,6 +43,12 @@ class StreakRushTest : public PlayerUiTest {
             "|10000|MainPageUI|Default|0|false|false|false\n"
             "|10014|RefillLiveDialog|Dialog|0|false|false|false\n"
             "|10154|ShopDialog|Dialog|0|false|false|true\n";
+        if (realForms) {
+            // The guide overlay over the streak dialog.
+            ui->AddUIGroup("Top-0", 3);
+            rows += "|10011|NewUserGuideUI|Top|0|false|false|false\n";
+            provider->Add(10011, "ui", "NewUserGuideUI");
+        }
         for (auto [id, name] : kForms) {
             rows += "|" + std::to_string(id) + "|" + name + "|Dialog|0|" + (realForms ? "false" : "true") +
                     "|false|false\n";
@@ -96,9 +102,10 @@ class StreakRushTest : public PlayerUiTest {
     Framework::SettingComponent& Setting() { return Settings(); }
 
     static constexpr std::pair<int, const char*> kForms[] = {
-        {10183, "StreakWinPreview"},    {10184, "StreakWinDialog"},   {10187, "StreakWinOverDialog"},
-        {10189, "CoinRushMatchDialog"}, {10190, "CoinRushDialog"},    {10191, "CoinRushTipDialog"},
-        {10192, "CoinRushStartDialog"}, {10193, "CoinRushWinDialog"}, {10194, "StreakWinRetryDialog"}};
+        {10183, "StreakWinPreview"},           {10184, "StreakWinDialog"},   {10187, "StreakWinOverDialog"},
+        {10189, "CoinRushMatchDialog"},        {10190, "CoinRushDialog"},    {10191, "CoinRushTipDialog"},
+        {10192, "CoinRushStartDialog"},        {10193, "CoinRushWinDialog"}, {10194, "StreakWinRetryDialog"},
+        {10065, "ConsecutiveSucsDetailDialog"}};
     // The shipped forms and their templates instead of forms that only record their opens.
     bool realForms = false;
     std::string streakRows = TestSupport::kStreakRows3_6_10;

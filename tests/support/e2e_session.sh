@@ -2,8 +2,9 @@
 # e2e.sh, with $save set to the save folder. begin CLOCK OUT starts the game at that clock (empty:
 # the real one), say sends commands, sync waits for the answer to a "scene" sent now, clear_home
 # closes what the home arrival opened through the queue of mutually exclusive dialogs (the offer
-# of the day, the new player's gift, the coin rush's start, the treasure), killed ends the game
-# with -9 once its last report is out (the save is never closed), and finish quits it.
+# of the day, the new player's gift, the coin rush's start, the treasure; the season's start is
+# left to the script), killed ends the game with -9 once its last report is out (the save is never
+# closed), and finish quits it.
 dlg='Framework/UIRoot/Dialog-0'
 begin() {
   rm -f "$tmp/pipe" && mkfifo "$tmp/pipe"

@@ -167,12 +167,14 @@ void CoinRushDlgPanel::Open(const CoinRushDialogParams* data) {
                                            : Engine::Vector3{};
     if (params.isFail) {
         const int next = std::min(level + 1, static_cast<int>(levelPos.size()) - 1);
-        StartCoroutine(DoFailJump(levelPos[next]->position() + Engine::Vector3{0, 0.3f, 0}, failTarget));
+        StartCoroutine(
+            DoFailJump(levelPos[next]->position() + Engine::Vector3{0, 0.3f * Unit(), 0}, failTarget));
         if (level > 0) PlaceRingSink(level);
     } else {
         if (params.fromLevelSuccess && level >= 1) {
             StartCoroutine(UpdateTopInfo());
-            StartCoroutine(DoJumpAnim(levelPos[level]->position() + Engine::Vector3{0, 0.3f, 0}, failTarget));
+            StartCoroutine(
+                DoJumpAnim(levelPos[level]->position() + Engine::Vector3{0, 0.3f * Unit(), 0}, failTarget));
             if (level > 1) PlaceRingSink(level - 1);
         }
         DoFloating();
@@ -220,17 +222,25 @@ Engine::Coroutine CoinRushDlgPanel::UpdateTopInfo() {
     if (playerEffect) playerEffect->SetActive(true);
 }
 
+float CoinRushDlgPanel::Unit() const {
+    // The race's offsets and jump heights are in world units of the design's canvas, 100 canvas
+    // units each; this canvas lays out in screen pixels.
+    return 100.0f * transform()->lossyScale().y;
+}
+
 void CoinRushDlgPanel::Jump(Engine::Transform* avatar, Engine::Vector3 target, float dxFrom, float dxTo,
                             float duration) {
     if (!avatar) return;
-    Engine::Tweens::Jump(avatar, target + Engine::Vector3{R(dxFrom, dxTo), R(0.03f, 0.2f), 0}, 1.0f, 1,
+    const float u = Unit();
+    Engine::Tweens::Jump(avatar, target + Engine::Vector3{R(dxFrom, dxTo) * u, R(0.03f, 0.2f) * u, 0}, u, 1,
                          duration);
 }
 
 void CoinRushDlgPanel::Fall(Engine::Transform* avatar, Engine::Vector3 failTarget, int ringEffect) {
     if (!avatar) return;
-    const Engine::Vector3 landing = failTarget + Engine::Vector3{R(-0.7f, 0.7f), R(-0.6f, 0.6f), 0};
-    Engine::Tweens::Jump(avatar, landing, 1.0f, 1, 0.25f);
+    const float u = Unit();
+    const Engine::Vector3 landing = failTarget + Engine::Vector3{R(-0.7f, 0.7f) * u, R(-0.6f, 0.6f) * u, 0};
+    Engine::Tweens::Jump(avatar, landing, u, 1, 0.25f);
     if (auto* img = avatar->gameObject()->GetComponent<Engine::Image>()) {
         img->SetType(Engine::Image::Type::Filled);
         img->SetFillMethod(Engine::Image::FillMethod::Vertical);
@@ -243,10 +253,10 @@ void CoinRushDlgPanel::Fall(Engine::Transform* avatar, Engine::Vector3 failTarge
                                       [img](float v) { img->SetFillAmount(v); }, 0.0f, 1.5f))
             .SetTarget(Engine::Ref<Engine::Object>(img));
     }
-    Engine::Tweens::MoveY(avatar, landing.y - 0.38f, 1.5f).SetDelay(0.25f + 0.25f);
+    Engine::Tweens::MoveY(avatar, landing.y - 0.38f * u, 1.5f).SetDelay(0.25f + 0.25f);
     if (ringEffect < static_cast<int>(playerRingEffects.size())) {
         Engine::GameObject* effect = playerRingEffects[ringEffect];
-        effect->transform()->SetPosition(landing + Engine::Vector3{0, -0.15f, 0});
+        effect->transform()->SetPosition(landing + Engine::Vector3{0, -0.15f * u, 0});
         effect->SetActive(true);
     }
 }
@@ -254,7 +264,7 @@ void CoinRushDlgPanel::Fall(Engine::Transform* avatar, Engine::Vector3 failTarge
 Engine::Coroutine CoinRushDlgPanel::DoJumpAnim(Engine::Vector3 target, Engine::Vector3 failTarget) {
     co_await Engine::WaitForSeconds(0.3f);
     if (players.size() < 10) co_return;
-    Engine::Tweens::Jump(players.back(), target, 1.0f, 1, 0.35f);
+    Engine::Tweens::Jump(players.back(), target, Unit(), 1, 0.35f);
     UISound::Play(kJumpSound);
     co_await Engine::WaitForSeconds(0.35f);
     for (int i : {3, 5, 7}) {

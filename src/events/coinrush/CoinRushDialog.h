@@ -76,6 +76,8 @@ class CoinRushDlgPanel : public Engine::MonoBehaviour {
     void Fall(Engine::Transform* avatar, Engine::Vector3 failTarget, int ringEffect);
     void PlaceRingSink(int ring);
     void Jump(Engine::Transform* avatar, Engine::Vector3 target, float dxFrom, float dxTo, float duration);
+    // Screen pixels of one world unit of the race.
+    float Unit() const;
 
     std::vector<Engine::Transform*> players;
     CoinRushDialogParams params;

@@ -16,6 +16,8 @@
 #include "events/streakwin/StreakWinManager.h"
 #include "foundations/asset/AssetUtility.h"
 #include "foundations/constant/Constant.h"
+#include "guides/GuideSwitches.h"
+#include "guides/NewPlayerGuideUI.h"
 #include "player/item/ItemManager.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/event/EventManager.h"
@@ -32,10 +34,12 @@ namespace {
 constexpr const char* kContent = "Scroll View/Viewport/Content";
 using Step = UserProxy::NewPlayerGuideStep;
 
-bool AtBoxGuideStep() {
+// The streak line of the guide status at a step (its digit group, 1000 / 10000); never while the
+// guides are off, when no step would open and the track would wait for it.
+bool AtStreakGuideStep(Step step) {
     auto user = ProxyManager::userProxy();
-    return user && user->CheckNewUserGuideStatus(Step::WinStreakStartGuideBox, static_cast<Step>(1000),
-                                                 static_cast<Step>(10000));
+    return GuideSwitches::Enabled() && user &&
+           user->CheckNewUserGuideStatus(step, Step::Dimen3, Step::Dimen4);
 }
 
 }  // namespace
@@ -124,12 +128,22 @@ void StreakWinDlgPanel::Open(const std::any& userData) {
     if (manRect) manRect->SetAnchoredPosition({manRect->anchoredPosition().x, wide ? -554.0f : -600.0f});
     if (m.GetHasGotRewardLevel() >= m.GetStreakWinMaxCount() && imgBoxBottom)
         ThemeUi::SetSprite(imgBoxBottom, AssetUtility::LoadSpriteSync(kBigBoxClaimed), kBigBoxClaimed);
-    if (AtBoxGuideStep()) {
-        if (nevigation) nevigation->NevigateImmediate(MarkerRect(m.GetStreakWinMaxCount() - 1), true, 0);
+    const bool boxStep = AtStreakGuideStep(Step::WinStreakStartGuideBox);
+    if (boxStep || AtStreakGuideStep(Step::WinStreakStartGuideMoveBox)) {
+        // The second step alone when the game was killed during it, with the track where it showed.
+        const int marker = boxStep ? m.GetStreakWinMaxCount() - 1 : 0;
+        if (nevigation) nevigation->NevigateImmediate(MarkerRect(marker), true, 0);
+        guideRunning = !boxStep;
         Engine::Ref<StreakWinDlgPanel> self(this);
         Invoke(
-            [self] {
-                if (self) self->StartBoxTipGuide();
+            [self, boxStep, marker] {
+                if (!self) return;
+                // Again once the track is laid out: on the first opening its markers were not.
+                if (self->nevigation) self->nevigation->NevigateImmediate(self->MarkerRect(marker), true, 0);
+                if (boxStep)
+                    self->StartBoxTipGuide();
+                else
+                    self->ShowBoxTipGuide();
             },
             0.5f);
     } else {
@@ -260,17 +274,9 @@ void StreakWinDlgPanel::Close() {
 }
 
 void StreakWinDlgPanel::StartBoxTipGuide() {
-    guideRunning = true;
-    Engine::Transform* target = transform()->Find(std::string(kContent) + "/BottomBox/BoxGuideTrans");
-    if (showBoxTipGuide) {
-        showBoxTipGuide(target);
-        return;
-    }
-    // Without the guide's dialog the step completes at once.
-    if (auto user = ProxyManager::userProxy())
-        user->CompleteNewUserGuide(Step::WinStreakStartGuideBox, static_cast<Step>(1000),
-                                   static_cast<Step>(10000));
-    EventManager::Instance().NotifyEvent(Constant::Event::NewUserGuideStatusChanged, {});
+    NewPlayerGuideUI::ShowWinStreakBoxTipGuide();
+    // A step that did not open (its target missing, the guides off) must not lock the close button.
+    guideRunning = NewPlayerGuideUI::IsShowing;
 }
 
 void StreakWinDlgPanel::OnGuideStatusChanged(const EventArgs&) {
@@ -285,8 +291,7 @@ void StreakWinDlgPanel::OnGuideStatusChanged(const EventArgs&) {
 }
 
 void StreakWinDlgPanel::ShowBoxTipGuide() {
-    Engine::Transform* target = transform()->Find(std::string(kContent) + "/Top/GuideMoveBoxTrans");
-    if (showMoveToBoxGuide) showMoveToBoxGuide(target);
+    NewPlayerGuideUI::ShowWinStreakMoveToBoxGuide();
     guideRunning = false;
 }
 

@@ -35,9 +35,6 @@ class StreakWinDlgPanel : public Engine::MonoBehaviour {
   public:
     static constexpr const char* TemplatePath = "DialogPanel/StreakWinDlgPanel";
     static constexpr const char* kBigBoxClaimed = "WinStreak/ui_ws_haidibaoxiang1";
-    // The guides of the streak win (the guides' own dialogs); unset, the steps pass at once.
-    static inline std::function<void(Engine::Transform* target)> showBoxTipGuide;
-    static inline std::function<void(Engine::Transform* target)> showMoveToBoxGuide;
 
     void Awake() override;
     void OnEnable() override;

@@ -10,6 +10,7 @@
 #include "events/streakwin/StreakWinManager.h"
 #include "events/streakwin/WinStreakSuccessCell.h"
 #include "foundations/constant/Constant.h"
+#include "guides/NewPlayerGuideUI.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/event/EventDelegate.h"
 #include "shell/event/EventManager.h"
@@ -60,13 +61,11 @@ void HomeStreakEntrance::ClickWinStreak() {
         UIExtension::OpenUIForm(UIExtension::UI(), StreakWinManager::FormPreview, {}, true, false);
         return;
     }
+    // The entrance step of the streak win guide (its digit group from 0 to 1) before the dialog
+    // opens: the dialog reads that group as it opens and goes on with the box step.
+    using Step = UserModel::NewPlayerGuideStep;
+    NewPlayerGuideUI::CloseGuide(Step::WinStreakStartGuide, Step::Dimen3, Step::Dimen4, false);
     UIExtension::OpenUIForm(UIExtension::UI(), StreakWinManager::FormDialog, {}, true, false);
-    // The entrance step of the streak win guide: its digit group goes from 0 to 1.
-    if (auto user = ProxyManager::userProxy()) {
-        using Step = UserProxy::NewPlayerGuideStep;
-        user->CompleteNewUserGuide(Step::WinStreakStartGuide, static_cast<Step>(1000),
-                                   static_cast<Step>(10000));
-    }
 }
 
 void HomeStreakEntrance::OnOpen(UGuiForm* page) {
@@ -102,9 +101,12 @@ void HomeStreakEntrance::Refresh(UGuiForm* page) {
     StreakWinManager& m = *StreakWinManager::Instance();
     Engine::GameObject* button = At(page, kButton);
     if (!button) return;
+    int left = StreakWinManager::kNoRecord;
+    // Asked first: the first arrival past the gate begins the cycle here, and the entrance shows
+    // for it at once.
+    if (m.Enable()) left = m.GetLeftTime();
     bool shown = m.ShowEntrance();
     if (m.Enable()) {
-        const int left = m.GetLeftTime();
         if (left != StreakWinManager::kNoRecord) {
             if (left <= 0) shown = false;
             SetText(page, kCountDown, WinStreakSuccessCell::LeftTimeText(left));

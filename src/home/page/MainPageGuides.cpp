@@ -1,7 +1,11 @@
-// The home page's part in the first guide line.
+// The home page's part in the first guide line and the streak line's first step.
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "events/streakwin/StreakWinManager.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/ui/UIGroup.h"
 #include "guides/NewPlayerGuideUI.h"
+#include "home/page/HomeStreakEntrance.h"
 #include "home/page/MainPageUI.h"
 #include "player/proxy/UserProxy.h"
 #include "shell/proxy/ProxyManager.h"
@@ -27,6 +31,14 @@ void MainPageUI::CheckNewPlayerGuide() {
                user->Model().CoinCount > 99) {
         NewPlayerGuideUI::ShowTaskGuide2();
     }
+    // The streak line's first step, on its entrance while that shows, when no step of the first
+    // line took the overlay (none due, or the debug switch blocks that line).
+    if (NewPlayerGuideUI::IsShowing ||
+        !user->CheckNewUserGuideStatus(Step::WinStreakStartGuide, Step::Dimen3, Step::Dimen4) ||
+        !StreakWinManager::Instance()->Enable())
+        return;
+    Engine::Transform* entrance = transform()->Find(HomeStreakEntrance::kButton);
+    if (entrance && entrance->gameObject()->activeInHierarchy()) NewPlayerGuideUI::ShowWinStreakStartGuide();
 }
 
 void MainPageUI::OnFormClosedForGuide(const EventArgs& args) {
