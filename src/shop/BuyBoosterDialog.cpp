@@ -135,7 +135,9 @@ void BuyBoosterDialog::Build() {
     Engine::Transform* p = Rect(root, "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 1400})->transform();
     Picture(p, "Bg", Sprite("panel_normal"), {0.5f, 0.5f}, {0, -40}, {940, 1100}, true);
     Picture(p, "Ribbon", Sprite("ribbon"), {0.5f, 0.5f}, {0, 520}, {900, 200}, true);
-    Label(p, "Title", "Need a booster?", {0.5f, 0.5f}, {0, 530}, {820, 140}, 64, Engine::Color::white());
+    auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
+    Label(p, "Title", localization ? localization->GetString("35175") : "Need a booster?", {0.5f, 0.5f},
+          {0, 530}, {820, 140}, 64, Engine::Color::white());
     Engine::GameObject* cell = Rect(p, "DiamondCurrentCell", {0.5f, 0.5f}, {0, 660}, {300, 90});
     AddImage(cell, "atlas/UiHelpers:bar_bg", true);
     Picture(cell->transform(), "Diamond", "atlas/Flight:diamond", {0.5f, 0.5f}, {-110, 0}, {84, 84});

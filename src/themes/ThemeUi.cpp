@@ -61,6 +61,13 @@ std::string ThemeUi::Localized(const std::string& key) {
     return localization ? localization->GetString(key) : key;
 }
 
+void ThemeUi::LocalizeLabels(Engine::Transform* root,
+                             std::initializer_list<std::pair<const char*, const char*>> labels) {
+    auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
+    if (!localization) return;
+    for (const auto& [path, key] : labels) SetText(root, path, localization->GetString(key));
+}
+
 std::vector<RewardItem> ThemeUi::Rewards(const std::string& rewardString) {
     std::optional<std::vector<RewardItem>> rewards = ItemManager::Instance().HandleRewardStr(rewardString);
     return rewards ? *rewards : std::vector<RewardItem>{};

@@ -3,8 +3,10 @@
 // pictures, localized texts, reward rows, and opening forms that may not ship yet.
 #include <any>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -35,6 +37,10 @@ class ThemeUi {
     static void SetSprite(Engine::Image* image, const std::shared_ptr<Engine::Sprite>& sprite,
                           const std::string& what);
     static std::string Localized(const std::string& key);
+    // The template's words from the dictionary, by object path and key; without a dictionary the
+    // template's own words stay.
+    static void LocalizeLabels(Engine::Transform* root,
+                               std::initializer_list<std::pair<const char*, const char*>> labels);
 
     // The rewards of a reward string; a malformed piece is skipped (logged by the item code).
     static std::vector<RewardItem> Rewards(const std::string& rewardString);

@@ -62,6 +62,15 @@ void TileThemeDialog::Awake() {
     tileContent = ThemeUi::Find(t, "Panel/Scroll/Viewport/Content/TileContent");
     bgContent = ThemeUi::Find(t, "Panel/Scroll/Viewport/Content/BgContent");
     scrollRect = ThemeUi::Get<Engine::ScrollRect>(t, "Panel/Scroll");
+    ThemeUi::LocalizeLabels(t, {{"Panel/Title", "10282"},
+                                {"Panel/TabTile/Label", "35079"},
+                                {"Panel/TabBg/Label", "35078"},
+                                {"Panel/Scroll/Viewport/Content/TileContent/Item/Use/Label", "35157"},
+                                {"Panel/Scroll/Viewport/Content/TileContent/Item/Select/Label", "35158"},
+                                {"Panel/Scroll/Viewport/Content/TileContent/Item/Text", "10253"},
+                                {"Panel/Scroll/Viewport/Content/BgContent/Item/Gift/Text", "35159"},
+                                {"Panel/Scroll/Viewport/Content/BgContent/Item/Use/Label", "35157"},
+                                {"Panel/Scroll/Viewport/Content/BgContent/Item/Select/Label", "35158"}});
     if (tileThemeItem) tileThemeItem->gameObject()->SetActive(false);
     if (tileThemeBgItem) tileThemeBgItem->gameObject()->SetActive(false);
     Engine::Ref<TileThemeDialog> self(this);

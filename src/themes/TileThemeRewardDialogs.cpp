@@ -20,6 +20,7 @@ void TileThemePreviewDialog::Reflect(Engine::FieldVisitor& v) {
 void TileThemePreviewDialog::Awake() {
     BaseDialog::Awake();
     image = ThemeUi::Get<Engine::Image>(transform(), "Panel/Image");
+    ThemeUi::LocalizeLabels(transform(), {{"Panel/Title", "35081"}, {"Panel/Hint", "35080"}});
     Engine::Ref<TileThemePreviewDialog> self(this);
     ThemeUi::OnClick(transform(), "Panel/BtnClose", [self] {
         if (self) self->OnCloseClick();
@@ -51,6 +52,7 @@ void TileThemeRewardDialog::Awake() {
     luxuryImg = ThemeUi::Find(t, "Panel/Luxury");
     backgroundObj = ThemeUi::Find(t, "Panel/Background");
     bgImg = ThemeUi::Get<Engine::Image>(t, "Panel/Background/Img");
+    ThemeUi::LocalizeLabels(t, {{"Panel/Title", "35083"}, {"Panel/Hint", "35082"}});
     Engine::Ref<TileThemeRewardDialog> self(this);
     ThemeUi::OnClick(t, "Panel/BtnClose", [self] {
         if (self) self->OnCloseClick();

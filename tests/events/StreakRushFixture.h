@@ -13,6 +13,7 @@
 #include "events/streakwin/StreakWinRetryFlag.h"
 #include "framework/setting/SettingComponent.h"
 #include "match/PuzzleMatchManager.h"
+#include "settings/SettingsComponents.h"
 #include "shell/proxy/ProgressSave.h"
 #include "support/PlayerUiFixture.h"
 #include "support/StreakTable.h"
@@ -24,6 +25,7 @@ class StreakRushTest : public PlayerUiTest {
     static constexpr int64_t kMorning = 1781085600;
 
     void SetUp() override {
+        DrelkGame::RegisterSettingsComponents();  // shipped templates key their texts
         PlayerUiTest::SetUp();
         clock->SetUtcMicros(kMorning * 1000000);
     }

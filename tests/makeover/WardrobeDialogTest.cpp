@@ -23,6 +23,7 @@
 #include "player/tables/DRSkins.h"
 #include "player/tables/DRWardrobe.h"
 #include "player/tables/DRWardrobeBackground.h"
+#include "settings/SettingsComponents.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "support/PlayerUiFixture.h"
@@ -50,6 +51,7 @@ class CounterStandIn : public Engine::MonoBehaviour {
 class WardrobeDialogTest : public PlayerUiTest {
   protected:
     void SetUp() override {
+        DrelkGame::RegisterSettingsComponents();  // shipped templates key their texts
         WardrobeManager::DestroyInstance();
         PlayerUiTest::SetUp();
         m_OldData = Engine::Application::dataPath();

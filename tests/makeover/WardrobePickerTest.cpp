@@ -32,6 +32,7 @@
 #include "player/proxy/WardrobeProxy.h"
 #include "player/tables/DRCharacterDirSys.h"
 #include "player/tables/DRCharacters.h"
+#include "settings/SettingsComponents.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "shell/transition/WardrobeTransitionCanvas.h"
@@ -62,6 +63,7 @@ class CounterStandIn : public Engine::MonoBehaviour {
 class WardrobePickerTest : public PlayerUiTest {
   protected:
     void SetUp() override {
+        DrelkGame::RegisterSettingsComponents();  // shipped templates key their texts
         WardrobeManager::DestroyInstance();
         PlayerUiTest::SetUp();
         m_OldData = Engine::Application::dataPath();

@@ -12,6 +12,7 @@
 #include "match/dialogs/LevelRewardFlights.h"
 #include "match/dialogs/TileGameLink.h"
 #include "player/lives/IRewardedAds.h"
+#include "settings/SettingsComponents.h"
 #include "support/FakeRewardedAds.h"
 #include "support/PlayerUiFixture.h"
 #include "ui/UiComponents.h"
@@ -21,6 +22,7 @@ class MatchUiTest : public PlayerUiTest {
     static constexpr int kSuccess = 10087, kRelive = 10151, kChest = 10153, kTip = 10169, kSlot = 10172;
 
     void SetUp() override {
+        DrelkGame::RegisterSettingsComponents();  // shipped templates key their texts
         PlayerUiTest::SetUp();
         DrelkGame::RegisterUiComponents();  // the revive dialog's pager
         DrelkGame::RegisterMatchComponents();

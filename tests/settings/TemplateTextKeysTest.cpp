@@ -100,12 +100,28 @@ TEST(TemplateTextKeysTest, EveryKeyIsAnEnglishKeyWithTheTemplatesText) {
 }
 
 TEST(TemplateTextKeysTest, ATemplateThatKeysItsTextsLeavesNoWordsUnkeyed) {
-    // Texts whose dialogs set them from the dictionary themselves.
+    // Texts whose dialogs fill them themselves (from the dictionary, or names and numbers).
     const std::set<std::string> filledByCode = {
         "EndlessTreasureDialog Panel/Items/Template/BtnPurchase/Text",  // free or the price
+        "BonusLevelDialog Panel/Level",                                 // the level's number
+        "MatchGameAddStepDialog Panel/Title/Level",
+        "LevelSuccessDialogExp Panel/SpinArea/DirectGetTip",
+        "FirstHardLevelTipDialog Panel/Banner/Title",  // hard or super hard
+        "LoginFailDialog Panel/Title",                 // the failure's own title and text
+        "LoginFailDialog Panel/Desc",
+        "NotEnoughCoinDialog Panel/Context",  // with or without the spin
+        "ScoreGuideUI Panle/TipText",         // the first or a later ask
+        "TileThemeDialog Panel/Scroll/Viewport/Content/TileContent/Item/Process/Name",
+        "StoryDirSystemUI Panel/Window/AvatarScroll/Viewport/Content/Cell/Banner/Name",  // the character
+        "StoryDirSystemUI Panel/Window/ChapterScroll/Viewport/Content/Cell/Title",       // the chapter
+        "StoryCharacterDirSystemUI Panel/Window/AvatarScroll/Viewport/Content/Cell/Banner/Name",
+        "StoryCharacterDirSystemUI Panel/Window/ChapterScroll/Viewport/Content/Cell/Title",
     };
+    // The home page localizes its labels when it is built; only its lives cell's "Full" is keyed.
+    const std::set<std::string> localizedInCode = {"MainPageUI"};
     for (const auto& [name, texts] : Templates()) {
-        if (std::none_of(texts.begin(), texts.end(), [](const TemplateText& t) { return !t.key.empty(); }))
+        if (localizedInCode.contains(name) ||
+            std::none_of(texts.begin(), texts.end(), [](const TemplateText& t) { return !t.key.empty(); }))
             continue;
         for (const TemplateText& t : texts)
             if (t.key.empty() && HasWords(t.text) && !filledByCode.contains(name + " " + t.path))

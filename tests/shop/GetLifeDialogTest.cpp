@@ -16,6 +16,7 @@
 #include "player/lives/GetLifeDialog.h"
 #include "player/lives/IRewardedAds.h"
 #include "player/lives/LivesPurchaseRecord.h"
+#include "settings/SettingsComponents.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "shop/GlobalVipDataManager.h"
@@ -33,6 +34,7 @@ namespace {
 class GetLifeDialogTest : public PlayerUiTest {
   protected:
     void SetUp() override {
+        DrelkGame::RegisterSettingsComponents();  // shipped templates key their texts
         GlobalVipDataManager::DestroyInstance();
         PlayerUiTest::SetUp();
         RegisterShopComponents();

@@ -11,6 +11,7 @@
 #include "services/core/ServiceSettings.h"
 #include "services/store/InAppStore.h"
 #include "services/store/LocalInAppStore.h"
+#include "settings/SettingsComponents.h"
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/ShopComponents.h"
@@ -72,6 +73,7 @@ TEST(VipClubPanelRules, TimeTexts) {
 class VipDialogsTest : public PlayerUiTest {
   protected:
     void SetUp() override {
+        DrelkGame::RegisterSettingsComponents();  // shipped templates key their texts
         RegisterShopComponents();
         RegisterUiComponents();  // the crown guide's pager
         PlayerUiTest::SetUp();

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "player/lives/IRewardFlights.h"
 #include "player/lives/IRewardedAds.h"
+#include "settings/SettingsComponents.h"
 #include "shell/ui/UIExtension.h"
 #include "story/StoryComponents.h"
 #include "story/dialogs/BuyNewStoryDialog.h"
@@ -47,6 +48,7 @@ class NewStoryDialogsTest : public PlayerUiTest {
     static constexpr int kBuy = 10053, kAnnounce = 10045, kTask = 10102;
 
     void SetUp() override {
+        DrelkGame::RegisterSettingsComponents();  // shipped templates key their texts
         PlayerUiTest::SetUp();
         // The offer pictures are read from the shipped atlas.
         oldData = Engine::Application::dataPath();

@@ -15,6 +15,7 @@
 #include "player/tables/DRCharacters.h"
 #include "player/tables/DRStoryLine.h"
 #include "player/tables/DRStoryTaskDB.h"
+#include "settings/SettingsComponents.h"
 #include "shell/event/EventManager.h"
 #include "shell/ui/UISound.h"
 #include "story/StoryComponents.h"
@@ -39,6 +40,7 @@ class StoryDirectoryTest : public PlayerUiTest {
     static constexpr int kDirectory = 10075, kToast = 10009, kThemes = 10173, kReward = 10175;
 
     void SetUp() override {
+        DrelkGame::RegisterSettingsComponents();  // shipped templates key their texts
         RegisterUiComponents();
         RegisterStoryComponents();
         UISound::SetPlayer([this](int id) { sounds.push_back(id); });

@@ -25,6 +25,7 @@ const char* BoosterGuideDialog::DescriptionKey(BoosterType type) {
 
 void BoosterGuideDialog::Awake() {
     BaseDialog::Awake();
+    GuideLabels(transform(), {{"Panel/Title", "35084"}});
     boosterGuideUI = BoosterGuideUI::Attach(transform()->Find("Panel/DemoHolder"));
     if (Engine::Transform* t = transform()->Find("Panel/BtnClose")) {
         btnClose = t->gameObject();

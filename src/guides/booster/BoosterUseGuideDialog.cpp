@@ -61,6 +61,7 @@ void BoosterUseGuideDialog::Reflect(Engine::FieldVisitor& v) {
 
 void BoosterUseGuideDialog::Awake() {
     BaseDialog::Awake();
+    GuideLabels(transform(), {{"Panel/Title", "35024"}});
     auto find = [this](const char* path) -> Engine::GameObject* {
         Engine::Transform* t = transform()->Find(path);
         return t ? t->gameObject() : nullptr;

@@ -21,6 +21,7 @@ const IntroduceDialog::Keys* IntroduceDialog::KeysOf(int boosterType) {
 
 void IntroduceDialog::Awake() {
     BaseDialog::Awake();
+    GuideLabels(transform(), {{"Panel/BtnOk/Text", "20188"}});
     auto find = [this](const char* path) -> Engine::GameObject* {
         Engine::Transform* t = transform()->Find(path);
         return t ? t->gameObject() : nullptr;

@@ -79,6 +79,10 @@ int GradingGuideUI::GetAllShowCount() {
 
 void GradingGuideUI::Awake() {
     UGuiForm::Awake();
+    GuideLabels(transform(), {{"Panle/LaterButton/Text", "10279"},
+                              {"Panle/SubmitButton/Text", "31031"},
+                              {"Panle/UsText", "35013"},
+                              {"Toast/Text", "35154"}});
     auto find = [this](const std::string& path) -> Engine::GameObject* {
         Engine::Transform* t = transform()->Find(path);
         return t ? t->gameObject() : nullptr;

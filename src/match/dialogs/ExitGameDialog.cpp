@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
+#include "framework/core/Components.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "match/LevelFlow.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/RetainContinuePanel.h"
@@ -26,8 +28,13 @@ std::string Sprite(const char* name) {
     return std::string(kDialogs) + name;
 }
 
-Engine::Button* TextButton(Engine::Transform* parent, const char* name, const char* sprite, const char* text,
-                           Engine::Vector2 pos) {
+std::string Localized(const char* key) {
+    auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
+    return localization ? localization->GetString(key) : std::string(key);
+}
+
+Engine::Button* TextButton(Engine::Transform* parent, const char* name, const char* sprite,
+                           const std::string& text, Engine::Vector2 pos) {
     using namespace MatchUiBuild;
     Engine::Button* b = ImageButton(parent, name, Sprite(sprite), {0.5f, 0.5f}, pos, {560, 150}, true);
     Label(b->transform(), "Text", text, {0.5f, 0.5f}, {0, 4}, {520, 120}, 54, Engine::Color::white());
@@ -70,18 +77,18 @@ void ExitGameDialog::Build() {
     Engine::Transform* p = panel->transform();
     Picture(p, "Bg", Sprite("panel_normal"), {0.5f, 0.5f}, {0, -40}, {940, 1160}, true);
     Picture(p, "Ribbon", Sprite("ribbon"), {0.5f, 0.5f}, {0, 560}, {900, 200}, true);
-    Label(p, "Title", TitleText, {0.5f, 0.5f}, {0, 570}, {820, 140}, 64, Engine::Color::white());
+    Label(p, "Title", Localized(TitleText), {0.5f, 0.5f}, {0, 570}, {820, 140}, 64, Engine::Color::white());
     Engine::GameObject* life = Rect(p, "LoseLife", {0.5f, 0.5f}, {0, 200}, {800, 420});
     Picture(life->transform(), "Heart", Sprite("heart_broken"), {0.5f, 0.5f}, {0, 70}, {260, 260});
-    Label(life->transform(), "Text", LoseLifeText, {0.5f, 0.5f}, {0, -140}, {800, 100}, 52,
+    Label(life->transform(), "Text", Localized(LoseLifeText), {0.5f, 0.5f}, {0, -140}, {800, 100}, 52,
           Engine::Color(0.45f, 0.22f, 0.1f, 1), false);
     // The continue pages sit where the warning is, under the buttons.
     RetainContinuePanel::FindOrCreate(*gameObject(), "Panel")
         ->gameObject()
         ->rectTransform()
         ->SetAnchoredPosition({0, 150});
-    TextButton(p, "BtnContinue", "btn_green", ContinueText, {0, -300});
-    TextButton(p, "BtnConfirm", "btn_orange", ConfirmText, {0, -480});
+    TextButton(p, "BtnContinue", "btn_green", Localized(ContinueText), {0, -300});
+    TextButton(p, "BtnConfirm", "btn_orange", Localized(ConfirmText), {0, -480});
     ImageButton(p, "BtnClose", Sprite("close"), {0.5f, 0.5f}, {420, 520}, {120, 120});
 }
 

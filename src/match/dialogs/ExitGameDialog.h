@@ -30,10 +30,11 @@ class ExitGameDialog : public BaseDialog {
     static constexpr const char* ConfirmButton = "Panel/BtnConfirm";
     static constexpr const char* CloseButton = "Panel/BtnClose";
     static constexpr const char* LoseLifePath = "Panel/LoseLife";
-    static constexpr const char* TitleText = "Leave the level?";
-    static constexpr const char* LoseLifeText = "You will lose a life!";
-    static constexpr const char* ContinueText = "Keep playing";
-    static constexpr const char* ConfirmText = "Leave";
+    // Dictionary keys of the title, the warning and the two buttons.
+    static constexpr const char* TitleText = "35171";
+    static constexpr const char* LoseLifeText = "35172";
+    static constexpr const char* ContinueText = "35173";
+    static constexpr const char* ConfirmText = "35174";
 
     // The board's settings page, hidden while the dialog shows (set by the board's top bar).
     static inline std::function<void()> hideSettingPage;

@@ -1,6 +1,7 @@
 #include "player/lives/GetLifeDialog.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
@@ -89,6 +90,15 @@ void GetLifeDialog::SetActive(const std::string& path, bool active) const {
 
 void GetLifeDialog::Awake() {
     BaseDialog::Awake();
+    // The template's words, from the dictionary when there is one.
+    if (Framework::Components::Get<Framework::LocalizationComponent>())
+        for (const auto& [path, key] : {std::pair{"Panel/Title", "35014"},
+                                        {"Panel/BtnRefill/Hint", "35151"},
+                                        {"Panel/BtnAd/HintAdd1Life", "35152"},
+                                        {"Panel/BtnAd/Hint15Min", "35153"},
+                                        {"Panel/BtnAd/Full", "10017"},
+                                        {"Panel/BtnPlay/Text", "10278"}})
+            if (Engine::Text* text = TextAt(path)) text->SetText(Localized(key));
     for (const std::string* path : {&lifeText, &lifeImg, &cdObj, &cdText, &descText, &DiamondText,
                                     &refillButton, &adButton, &playButton, &panel})
         if (!Find(*path)) Log::Warning(Str("GetLifeDialog: no object '", *path, "' in the dialog"));
