@@ -63,14 +63,16 @@ std::map<std::string, std::string> English() {
 
 std::map<std::string, std::vector<TemplateText>> Templates() {
     std::map<std::string, std::vector<TemplateText>> out;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(DRELK_DATA) + "/ui")) {
-        if (entry.path().extension() != ".json") continue;
-        auto json = nlohmann::json::parse(TestSupport::ReadText(entry.path().string()), nullptr, false);
-        if (!json.is_object() || !json.contains("root")) continue;
-        std::vector<TemplateText> texts;
-        Collect(json["root"], "", texts);
-        out[entry.path().stem().string()] = std::move(texts);
-    }
+    // Dialogs and the panels some of them copy in (the streak, rush, season and piggy bank screens).
+    for (const char* folder : {"/ui", "/DialogPanel"})
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(DRELK_DATA) + folder)) {
+            if (entry.path().extension() != ".json") continue;
+            auto json = nlohmann::json::parse(TestSupport::ReadText(entry.path().string()), nullptr, false);
+            if (!json.is_object() || !json.contains("root")) continue;
+            std::vector<TemplateText> texts;
+            Collect(json["root"], "", texts);
+            out[entry.path().stem().string()] = std::move(texts);
+        }
     return out;
 }
 
