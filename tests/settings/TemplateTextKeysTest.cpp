@@ -118,6 +118,15 @@ TEST(TemplateTextKeysTest, ATemplateThatKeysItsTextsLeavesNoWordsUnkeyed) {
         "StoryDirSystemUI Panel/Window/ChapterScroll/Viewport/Content/Cell/Title",       // the chapter
         "StoryCharacterDirSystemUI Panel/Window/AvatarScroll/Viewport/Content/Cell/Banner/Name",
         "StoryCharacterDirSystemUI Panel/Window/ChapterScroll/Viewport/Content/Cell/Title",
+        "PiggyBankDlgPanel Ribbon/Title",  // the piggy bank's dialogs set these from the dictionary
+        "PiggyBankDlgPanel CollectState/Tips",
+        "PiggyBankDlgPanel CollectState/BtnGo/Label",
+        "PiggyBankDlgPanel FullState/NormalBuyTips",
+        "PiggyBankDlgPanel BtnGiveUp/Label",
+        "PiggyBankTipDlgPanel Ribbon/Title",
+        "PiggyBankTipDlgPanel Desc",
+        "VelmoraSeasonOpenOverDialog Panel/Ribbon/Title",  // open or over
+        "VelmoraSeasonOpenOverDialog Panel/BtnPlay/Label",
     };
     // The home page localizes its labels when it is built; only its lives cell's "Full" is keyed.
     const std::set<std::string> localizedInCode = {"MainPageUI"};
