@@ -137,12 +137,12 @@ void RetainContinuePanel::BuildPages() {
         Picture("Pass", events->transform(), "atlas/LevelDialogs:crown", {200, -60}, {150, 150});
     Label("Crowns", pass->transform(), "", 40, {0, -110}, {300, 60});
     Engine::GameObject* collect =
-        Picture("Collect", events->transform(), "atlas/Flight:star", {0, -60}, {120, 120});
+        Picture("Collect", events->transform(), "atlas/Collect:gold_tile", {0, -60}, {120, 120});
     Label("Num", collect->transform(), "0", 40, {0, -100}, {200, 60});
     Label("Tip", events->transform(), "", 36, {0, 10}, {760, 120});
 
     Engine::GameObject* progress =
-        makePage(collectProgressContinuePath, "atlas/Flight:star", "Your collection is almost full!");
+        makePage(collectProgressContinuePath, "atlas/Collect:gold_tile", "Your collection is almost full!");
     Engine::GameObject* bar =
         Picture("Bar", progress->transform(), "atlas/UiHelpers:bar_bg", {0, -40}, {600, 70});
     Engine::GameObject* fill =
@@ -247,7 +247,11 @@ bool RetainContinuePanel::TryRetainContinue(bool& closeImmediately, bool& closeI
     if (s.showCollectProgressContinue && s.showCollectProgressContinue(collected) &&
         !Showing(collectProgressContinue) && retainStage <= 0) {
         ShowOnly(collectProgressContinue.get());
-        if (collectProgressBarFill)
+        const bool eventBar =
+            s.showCollectMax && collectProgressContinue && s.showCollectMax(*collectProgressContinue.get());
+        if (eventBar && collectProgressBarFill && collectProgressBarFill->transform()->parent())
+            collectProgressBarFill->transform()->parent()->gameObject()->SetActive(false);
+        else if (collectProgressBarFill)
             if (auto* image = collectProgressBarFill->GetComponent<Engine::Image>())
                 image->SetFillAmount(1.0f);
         retainStage = 1;

@@ -33,6 +33,9 @@ class RetainContinuePanel : public Engine::MonoBehaviour {
         std::function<bool()> hasCollect;
         // Whether this attempt's collect tiles would complete the current collection step.
         std::function<bool(int collectNum)> showCollectProgressContinue;
+        // Shows the event's collect bar full on that page; false when it has none (the panel then
+        // fills its plain bar).
+        std::function<bool(Engine::GameObject& page)> showCollectMax;
         std::function<bool()> coinRushShowInMatchGame;
         std::function<int()> coinRushLevel;
         // Opens the coin rush dialog in its fail mode; whether it opened.

@@ -5,6 +5,7 @@
 # close plays the interstitial screen; buying remove-ads from the guide hides the banner at once
 # and no interstitial follows. Each run is a new player who reads the first chapter and then plays
 # levels 32 and 33 (the success dialog's "next" after 32 loads the banner; 30 and 31 have no "next").
+# The tile collect phase is ended first: its golden tiles and their tip are not what this plays.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
@@ -17,7 +18,7 @@ shots=${DRELK_E2E_SHOTS:-$tmp}
 # Level 32 won, "next" to level 33 with its banner: the same commands give the same boards, so
 # each board is read by a run that goes the same way.
 to33start() {
-  printf '%s\ndebug level 32\nseconds 6\n' "$prefix"; cat "$tmp/win32.taps"
+  printf '%s\ndebug collect end\ndebug level 32\nseconds 6\n' "$prefix"; cat "$tmp/win32.taps"
   printf 'until %s 10\nseconds 4\ntap %s/Panel/SpinArea/BtnNormal\nuntil %s/Panel/ContinueArea/BtnNext 20\nseconds 1\n' \
     "$dialog" "$dialog" "$dialog"
   printf 'tap %s/Panel/ContinueArea/BtnNext\nseconds 8\n' "$dialog"
@@ -28,7 +29,7 @@ taps() {
   rm -rf "$tmp/probe"
   board "$tmp/b.out" >"$tmp/b.json" && solve "$tmp/b.json" || fail "no winning order: $(cat "$tmp/b.json" | head -c 200)"
 }
-printf '%s\ndebug level 32\nseconds 6\ndebug board\n' "$prefix" >"$tmp/b32.txt"
+printf '%s\ndebug collect end\ndebug level 32\nseconds 6\ndebug board\n' "$prefix" >"$tmp/b32.txt"
 taps "$tmp/b32.txt" >"$tmp/win32.taps" || { cat "$tmp/win32.taps"; exit 1; }
 { to33start; printf 'debug board\n'; } >"$tmp/b33.txt"
 taps "$tmp/b33.txt" >"$tmp/win33.taps" || { cat "$tmp/win33.taps"; exit 1; }

@@ -117,7 +117,9 @@ home() {
   say 'debug "guide on"' 'until-text "Tasks" 90'
   clear_home
 }
-python3 -c "import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); c.execute('insert or replace into preferences values (?, ?)', ('next_level', 28)); c.commit()" "$save/save.db"
+# The tile collect event's first-time guide, due at level 28 too, is taken as shown: its overlay is
+# not this line's.
+python3 -c "import sqlite3,sys; c=sqlite3.connect(sys.argv[1]); c.execute('insert or replace into preferences values (?, ?)', ('next_level', 28)); c.execute('insert or replace into settings values (?, ?)', ('TileCollectNewGuide', 1)); c.commit()" "$save/save.db"
 home "$tmp/out7"
 say 'until-text "Play" 10' 'seconds 1' 'debug "guide status"' "screenshot $shots/guide_season_start.png"
 say "tap $dlg/VelmoraSeasonOpenOverDialog(Clone)/Panel/BtnPlay" 'seconds 1.5' 'debug "guide status"'

@@ -34,6 +34,9 @@ struct World {
     bool streakReward = false;
     bool vibeRunning = false;
     bool discountShown = false;
+    bool collectNewPhase = false;
+    bool collectOver = false;
+    bool collectGuideDue = false;
     std::function<void()> oopsClose;
     std::set<int32_t> missingForms;  // forms that do not ship
     std::vector<std::string> log;
@@ -80,6 +83,20 @@ class FakeServices : public HomeArrivalServices {
     void SetDiscountStoreShown() override { w.discountShown = true; }
     bool VibeThemeRunning() override { return w.vibeRunning; }
     std::any VibeThemePackData() override { return std::string("phase pack"); }
+    bool TakeTileCollectNewPhase() override { return std::exchange(w.collectNewPhase, false); }
+    bool TileCollectOver() override { return w.collectOver; }
+    void TileOverState(int32_t diff) override {
+        w.collectOver = false;
+        w.log.push_back("over state " + std::to_string(diff));
+    }
+    void OpenTileCollectOver(bool thenGathering) override {
+        w.log.push_back(thenGathering ? "open 10181 then 10177" : "open 10181");
+    }
+    bool TileCollectGuideDue() override { return w.collectGuideDue; }
+    void ShowTileCollectGuide() override {
+        w.collectGuideDue = false;
+        w.log.push_back("collect guide");
+    }
 
   private:
     World& w;
@@ -181,6 +198,25 @@ TEST(HomeArrivalPopupsTest, TheVibePackTakesTheDiscountStoresPlaceWhileOnSale) {
         EXPECT_EQ(std::count(log.begin(), log.end(), "open 10072"), vibe ? 0 : 1);
         EXPECT_TRUE(w.discountShown);
     }
+}
+
+TEST(HomeArrivalPopupsTest, TheTileCollectGuideComesFirstAndAPhasesEndShowsBeforeItsNextPhase) {
+    World w;
+    w.collectGuideDue = true;
+    EXPECT_EQ(Arrive(w), (Log{"collect guide", "guides", "streak check", "coin rush"}));
+    EXPECT_EQ(Arrive(w), (Log{"guides", "streak check", "coin rush"})) << "once";
+    // A new phase after an ended one not shown: the over dialog of the previous phase, then the
+    // gathering dialog.
+    w.collectNewPhase = true;
+    w.collectOver = true;
+    EXPECT_EQ(Arrive(w),
+              (Log{"guides", "over state 1", "open 10181 then 10177", "streak check", "coin rush"}));
+    // A new phase whose previous end was shown: the gathering dialog alone.
+    w.collectNewPhase = true;
+    EXPECT_EQ(Arrive(w), (Log{"guides", "open 10177", "streak check", "coin rush"}));
+    // A phase that ended while the game ran: its over dialog alone.
+    w.collectOver = true;
+    EXPECT_EQ(Arrive(w), (Log{"guides", "over state 0", "open 10181", "streak check", "coin rush"}));
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "story/phone/StoryDebugCommands.h"
 #include "themes/ThemeDebugCommands.h"
 
+#include "events/collect/CollectDebugCommands.h"
 #include "events/luckyspin/LuckyDebugCommands.h"
 #include "events/treasure/TreasureDebugCommands.h"
 #include "story/directory/StoryDirectoryDebugCommands.h"
@@ -78,6 +79,7 @@ void InstallDriverHooks() {
         if (EventDebugCommands::Handle(command, reply)) return true;
         if (LuckyDebugCommands::Handle(command, reply)) return true;
         if (TreasureDebugCommands::Handle(command, reply)) return true;
+        if (CollectDebugCommands::Handle(command, reply)) return true;
         if (GuideDebugCommands::Handle(command, reply)) return true;
         if (FrameTimeCommand::Handle(command, reply)) return true;
         if (StoryDebugCommands::Handle(command, reply)) return true;

@@ -10,13 +10,16 @@
 #include "boot/entry/RemoteConfigHooks.h"
 #include "boot/entry/SeasonPiggyBankHooks.h"
 #include "boot/procedure/ProcedureBase.h"
+#include "engine/core/Instantiate.h"
 #include "events/coinrush/CoinRushManager.h"
+#include "events/collect/CollectProgressBar.h"
 #include "events/collect/TileCollectManager.h"
 #include "events/consecutive/ConsecutiveWinManager.h"
 #include "events/season/VelmoraSeasonRewardDialog.h"
 #include "events/streakwin/StreakWinManager.h"
 #include "events/streakwin/StreakWinRetryFlag.h"
 #include "events/streakwin/StreakWinSideDialogs.h"
+#include "foundations/asset/AssetUtility.h"
 #include "foundations/singleton/TypeNames.h"
 #include "framework/core/Components.h"
 #include "framework/resource/ResourceComponent.h"
@@ -89,6 +92,19 @@ void ConnectContinuePages() {
     s.hasCollect = [] { return TileCollectManager::Instance().HasCollect(true); };
     s.showCollectProgressContinue = [](int collected) {
         return TileCollectManager::Instance().ShowCollectProgressContinue(collected);
+    };
+    s.showCollectMax = [](Engine::GameObject& page) {
+        CollectProgressBar* bar = page.GetComponentInChildren<CollectProgressBar>(true);
+        if (!bar)
+            if (auto tpl = AssetUtility::LoadGameobjecSync(CollectProgressBar::TemplatePath))
+                if (Engine::GameObject* copy = Engine::Instantiate(tpl, page.transform(), false)) {
+                    copy->rectTransform()->SetAnchoredPosition({0.0f, -40.0f});
+                    bar = copy->GetComponent<CollectProgressBar>();
+                }
+        if (!bar) return false;
+        bar->gameObject()->SetActive(true);
+        bar->ShowMax();
+        return true;
     };
     s.coinRushShowInMatchGame = [] { return CoinRushManager::Instance()->ShowInMatchGame(); };
     s.coinRushLevel = [] { return CoinRushManager::Instance()->CurrentLevel(); };

@@ -32,6 +32,7 @@
 #include "engine/ui/Canvas.h"
 #include "events/EventComponents.h"
 #include "events/StreakAndRushComponents.h"
+#include "events/collect/CollectComponents.h"
 #include "events/luckychest/LuckyChestComponents.h"
 #include "events/luckyspin/LuckySpinComponents.h"
 #include "events/treasure/EndlessTreasureComponents.h"
@@ -107,6 +108,7 @@ void RegisterGameComponents() {
     RegisterShopComponents();
     RegisterEventComponents();
     RegisterLuckyChestComponents();
+    RegisterCollectComponents();
     RegisterLuckySpinComponents();
     RegisterEndlessTreasureComponents();
     RegisterAreaHooks();

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "events/coinrush/CoinRushManager.h"
+#include "events/collect/CollectProgressBar.h"
 #include "events/collect/TileCollectManager.h"
 #include "events/luckychest/LuckyChestBoxDialogData.h"
 #include "events/luckyspin/LuckySpinManager.h"
@@ -72,6 +73,30 @@ void ConnectLevelDialogServices() {
     s.tileCollectRunning = [] {
         TileCollectManager& collect = TileCollectManager::Instance();
         return collect.PendingBooking().has_value() || collect.HasCollect(false);
+    };
+    s.prepareCollectBar = [](Engine::GameObject& cell) {
+        Engine::Transform* at = cell.transform()->Find("Bar");
+        if (!at) return;
+        // Added once; it shows the step as it stood before the win's booking.
+        if (!at->gameObject()->GetComponent<CollectProgressBar>())
+            at->gameObject()->AddComponent<CollectProgressBar>();
+        else
+            at->gameObject()->GetComponent<CollectProgressBar>()->RefreshBar(false);
+    };
+    s.playCollectBar = [](int collected, std::function<void()> done) {
+        UGuiForm* dialog = UIExtension::GetUIForm(UIExtension::UI(), UIFormType::LevelSuccessDialogExp);
+        Engine::Transform* at =
+            dialog ? dialog->transform()->Find(std::string(LevelSuccessDialog::collectProgressBar) + "/Bar")
+                   : nullptr;
+        CollectProgressBar* bar = at ? at->gameObject()->GetComponent<CollectProgressBar>() : nullptr;
+        if (bar) {
+            bar->PlayAnim(collected, std::move(done));
+            return;
+        }
+        // No bar to show it: the win's booking stands (paid with the win), or is made now.
+        TileCollectManager& collect = TileCollectManager::Instance();
+        if (!collect.TakeBooking()) collect.Book(collected);
+        if (done) done();
     };
     s.streakWinShows = [] { return StreakWinManager::Instance()->ShowInMatchGame(); };
     s.coinRushCheckShow = [] { return CoinRushManager::Instance()->CheckShowDialog(true); };

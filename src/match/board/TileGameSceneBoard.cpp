@@ -173,6 +173,7 @@ std::string TileGameScene::BoardReport() const {
                          {"x", t->xPos},
                          {"z", t->yPos},
                          {"free", t->canResponse},
+                         {"gold", t->goldTile && t->goldLayer <= t->maxGoldLayer},
                          {"screen", {static_cast<int>(s.x + 0.5f), static_cast<int>(s.y + 0.5f)}}});
     }
     nlohmann::json bar = nlohmann::json::array(), tray = nlohmann::json::array();
@@ -194,7 +195,9 @@ std::string TileGameScene::BoardReport() const {
                         {"bar", bar},
                         {"tray", tray},
                         {"trayTiles", trayTiles},
-                        {"slots", recycleBin ? recycleBin->MaxTileNum : 0}};
+                        {"slots", recycleBin ? recycleBin->MaxTileNum : 0},
+                        {"collectNum", collectNum},
+                        {"collectMax", collectMaxNum}};
     return j.dump();
 }
 

@@ -5,6 +5,10 @@
 #include <functional>
 #include <string>
 
+namespace Engine {
+class GameObject;
+}
+
 namespace DrelkGame {
 
 class DRShop;
@@ -50,6 +54,8 @@ class LevelDialogServices {
     // closes. False when it could not open.
     std::function<bool(int levelPosition, std::function<void()> closed)> openLuckyChest;
     // The event cells of the success dialog's activity bar: each plays its part, then `done`.
+    // The collect cell is made ready (its bar shown as it stands) when it shows.
+    std::function<void(Engine::GameObject& cell)> prepareCollectBar;
     std::function<void(int collected, std::function<void()> done)> playCollectBar;
     std::function<void(std::function<void()> done)> playPiggyBank;
     std::function<void(std::function<void()> done)> playWinStreak;

@@ -106,6 +106,8 @@ Engine::Coroutine LevelSuccessDialog::CollectBarSequence(int collected, bool* go
     Engine::Ref<LevelSuccessDialog> self(this);
     const auto& services = LevelDialogServices::Get();
     SetActive(collectProgressBar, true);
+    if (Engine::GameObject* cell = Find(collectProgressBar); cell && services.prepareCollectBar)
+        services.prepareCollectBar(*cell);
     SetText(fishTxt, std::to_string(collected));
     co_await Engine::WaitForSeconds(0.7f);
     if (!self) co_return;
