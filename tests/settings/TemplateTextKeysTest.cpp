@@ -63,14 +63,16 @@ std::map<std::string, std::string> English() {
 
 std::map<std::string, std::vector<TemplateText>> Templates() {
     std::map<std::string, std::vector<TemplateText>> out;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(DRELK_DATA) + "/ui")) {
-        if (entry.path().extension() != ".json") continue;
-        auto json = nlohmann::json::parse(TestSupport::ReadText(entry.path().string()), nullptr, false);
-        if (!json.is_object() || !json.contains("root")) continue;
-        std::vector<TemplateText> texts;
-        Collect(json["root"], "", texts);
-        out[entry.path().stem().string()] = std::move(texts);
-    }
+    // Dialogs and the panels some of them copy in (the streak, rush, season and piggy bank screens).
+    for (const char* folder : {"/ui", "/DialogPanel"})
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(DRELK_DATA) + folder)) {
+            if (entry.path().extension() != ".json") continue;
+            auto json = nlohmann::json::parse(TestSupport::ReadText(entry.path().string()), nullptr, false);
+            if (!json.is_object() || !json.contains("root")) continue;
+            std::vector<TemplateText> texts;
+            Collect(json["root"], "", texts);
+            out[entry.path().stem().string()] = std::move(texts);
+        }
     return out;
 }
 
@@ -116,6 +118,15 @@ TEST(TemplateTextKeysTest, ATemplateThatKeysItsTextsLeavesNoWordsUnkeyed) {
         "StoryDirSystemUI Panel/Window/ChapterScroll/Viewport/Content/Cell/Title",       // the chapter
         "StoryCharacterDirSystemUI Panel/Window/AvatarScroll/Viewport/Content/Cell/Banner/Name",
         "StoryCharacterDirSystemUI Panel/Window/ChapterScroll/Viewport/Content/Cell/Title",
+        "PiggyBankDlgPanel Ribbon/Title",  // the piggy bank's dialogs set these from the dictionary
+        "PiggyBankDlgPanel CollectState/Tips",
+        "PiggyBankDlgPanel CollectState/BtnGo/Label",
+        "PiggyBankDlgPanel FullState/NormalBuyTips",
+        "PiggyBankDlgPanel BtnGiveUp/Label",
+        "PiggyBankTipDlgPanel Ribbon/Title",
+        "PiggyBankTipDlgPanel Desc",
+        "VelmoraSeasonOpenOverDialog Panel/Ribbon/Title",  // open or over
+        "VelmoraSeasonOpenOverDialog Panel/BtnPlay/Label",
     };
     // The home page localizes its labels when it is built; only its lives cell's "Full" is keyed.
     const std::set<std::string> localizedInCode = {"MainPageUI"};
