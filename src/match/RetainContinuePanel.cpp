@@ -112,7 +112,7 @@ void RetainContinuePanel::BindChildren() {
     txtWinStreakNextBox = text("WinStreak/Box/Level");
 }
 
-// The pages as the dialogs show them when their template brings none.
+// The pages as the dialogs show them when their template brings none, in the player's language.
 void RetainContinuePanel::BuildPages() {
     Engine::Transform* root = transform();
     const Engine::Vector2 page{940, 900};
@@ -125,7 +125,7 @@ void RetainContinuePanel::BuildPages() {
         return p;
     };
     Engine::GameObject* events =
-        makePage(continueContentPath, "atlas/LevelDialogs:chest", "Don't give up now!");
+        makePage(continueContentPath, "atlas/LevelDialogs:chest", Localized("36025"));
     Engine::GameObject* box =
         Picture("MoneyBox", events->transform(), "atlas/Flight:money_box", {-200, -60}, {150, 150});
     // What one more win adds to the bank: its coins and its diamonds.
@@ -142,7 +142,7 @@ void RetainContinuePanel::BuildPages() {
     Label("Tip", events->transform(), "", 36, {0, 10}, {760, 120});
 
     Engine::GameObject* progress =
-        makePage(collectProgressContinuePath, "atlas/Collect:gold_tile", "Your collection is almost full!");
+        makePage(collectProgressContinuePath, "atlas/Collect:gold_tile", Localized("36026"));
     Engine::GameObject* bar =
         Picture("Bar", progress->transform(), "atlas/UiHelpers:bar_bg", {0, -40}, {600, 70});
     Engine::GameObject* fill =
@@ -152,19 +152,20 @@ void RetainContinuePanel::BuildPages() {
         image->SetFillAmount(0.5f);
     }
 
-    Engine::GameObject* rush = makePage(coinRushContinuePath, "atlas/LevelDialogs:trophy", "Coin Rush");
+    Engine::GameObject* rush =
+        makePage(coinRushContinuePath, "atlas/LevelDialogs:trophy", Localized("36011"));
     Label("Level", rush->transform(), "", 48, {0, 10}, {400, 70});
     Label("Reward", rush->transform(), "", 36, {0, -70}, {760, 70});
     Label("Tip", rush->transform(), "", 32, {0, -150}, {760, 100});
 
     Engine::GameObject* streak =
-        makePage(winStreakContinuePath, "atlas/LevelDialogs:fire", "Keep your win streak!");
+        makePage(winStreakContinuePath, "atlas/LevelDialogs:fire", Localized("36027"));
     Engine::GameObject* next = Node("Next", streak->transform(), {-180, -60}, {300, 160});
-    Label("Caption", next->transform(), "Next step", 32, {0, 40}, {300, 50});
+    Label("Caption", next->transform(), Localized("36028"), 32, {0, 40}, {300, 50});
     Label("Level", next->transform(), "", 48, {0, -20}, {300, 70});
     Engine::GameObject* chest = Node("Box", streak->transform(), {180, -60}, {300, 160});
     Picture("Chest", chest->transform(), "atlas/LevelDialogs:chest", {-110, -20}, {80, 80});
-    Label("Caption", chest->transform(), "Reward box", 32, {0, 40}, {300, 50});
+    Label("Caption", chest->transform(), Localized("36029"), 32, {0, 40}, {300, 50});
     Label("Level", chest->transform(), "", 48, {0, -20}, {300, 70});
     BindChildren();
 }

@@ -165,6 +165,14 @@ TEST_F(ContinuePanelTest, CellsAndTextsNameWhatIsAtStake) {
     EXPECT_EQ(p->textCoinRushLevel->text(), "<color=#F05692>3</color>/7");
     EXPECT_EQ(p->textCoinRushReward->text(), "win 10000 coins");
     EXPECT_EQ(p->textCoinRushTip->text(), "[30656]");
+    // The pages' own words are the player's language too.
+    auto words = [](Engine::GameObject* page, const char* path) {
+        return page->transform()->Find(path)->gameObject()->GetComponent<Engine::Text>()->text();
+    };
+    EXPECT_EQ(words(p->continueContent.get(), "Title"), "[36025]");
+    EXPECT_EQ(words(p->coinRushContinue.get(), "Title"), "[36011]");
+    EXPECT_EQ(words(p->winStreakContinue.get(), "Title"), "[36027]");
+    EXPECT_EQ(words(p->winStreakContinue.get(), "Box/Caption"), "[36029]");
     // The next step is itself a box step: only the box line shows.
     EXPECT_FALSE(p->winStreakNextLevel->activeSelf());
     EXPECT_EQ(p->txtWinStreakNextBox->text(), "5");

@@ -53,7 +53,7 @@ void VelmoraSeasonOpenOverDialog::OnOpen(const std::any& userData) {
         SetSprite(t, imgMainBg, "atlas/FantasyPass:ui_Pass_tangchuangtu_kaishi" + n);
     } else {
         SetText(t, txtBtn, Localized("30190"));
-        SetText(t, txtCountDown, "Finished");
+        SetText(t, txtCountDown, Localized("36024"));
         SetText(t, txtDescInfo, Localized("30258"));
         SetSprite(t, imgMainBg, "atlas/FantasyPass:ui_Pass_tangchuangtu_jieshu" + n);
     }
