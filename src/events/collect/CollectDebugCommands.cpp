@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
 #include "engine/time/WallClock.h"
+#include "events/EventDebugWords.h"
 #include "events/collect/TileCollectManager.h"
 #include "match/PuzzleMatchManager.h"
 #include "player/proxy/UserProxy.h"
@@ -13,26 +13,10 @@
 
 namespace DrelkGame {
 
-namespace {
-
-bool Number(const std::string& text, int& out) {
-    try {
-        size_t used = 0;
-        const long v = std::stol(text, &used);
-        if (used != text.size() || v < 0 || v > 1'000'000) return false;
-        out = static_cast<int>(v);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-}  // namespace
+using EventDebugWords::Count;
 
 bool CollectDebugCommands::Handle(const std::string& command, std::string& reply) {
-    std::istringstream in(command);
-    std::vector<std::string> w;
-    for (std::string s; in >> s;) w.push_back(s);
+    const std::vector<std::string> w = EventDebugWords::Split(command);
     if (w.empty() || w[0] != "collect") return false;
     TileCollectManager& c = TileCollectManager::Instance();
     if (w.size() == 1) {
@@ -58,7 +42,7 @@ bool CollectDebugCommands::Handle(const std::string& command, std::string& reply
         return true;
     }
     int step = 0, num = 0;
-    if (w.size() == 4 && w[1] == "fish" && Number(w[2], step) && Number(w[3], num)) {
+    if (w.size() == 4 && w[1] == "fish" && Count(w[2], step) && Count(w[3], num)) {
         c.GmSetInfo(step, num);
         reply = "fish " + w[2] + " " + w[3];
         return true;

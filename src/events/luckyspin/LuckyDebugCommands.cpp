@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "events/EventDebugWords.h"
 #include "events/luckyspin/LuckySpinManager.h"
 #include "match/PuzzleMatchManager.h"
 #include "player/proxy/UserProxy.h"
@@ -15,26 +15,10 @@
 
 namespace DrelkGame {
 
-namespace {
-
-bool Number(const std::string& text, int& out) {
-    try {
-        size_t used = 0;
-        const long v = std::stol(text, &used);
-        if (used != text.size() || v < 0 || v > 1'000'000) return false;
-        out = static_cast<int>(v);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-}  // namespace
+using EventDebugWords::Count;
 
 bool LuckyDebugCommands::Handle(const std::string& command, std::string& reply) {
-    std::istringstream in(command);
-    std::vector<std::string> w;
-    for (std::string s; in >> s;) w.push_back(s);
+    const std::vector<std::string> w = EventDebugWords::Split(command);
     if (w.empty() || w[0] != "lucky") return false;
     LuckySpinManager& spin = LuckySpinManager::Instance();
     auto user = ProxyManager::userProxy();
@@ -53,13 +37,13 @@ bool LuckyDebugCommands::Handle(const std::string& command, std::string& reply) 
         return true;
     }
     int n = 0;
-    if (w.size() == 3 && w[1] == "level" && Number(w[2], n) && n >= 1) {
+    if (w.size() == 3 && w[1] == "level" && Count(w[2], n) && n >= 1) {
         PuzzleMatchManager::SetCurrentLevel(n);
         ProgressSave::Now();
         reply = "level " + w[2];
         return true;
     }
-    if (w.size() == 3 && w[1] == "diamonds" && Number(w[2], n) && user) {
+    if (w.size() == 3 && w[1] == "diamonds" && Count(w[2], n) && user) {
         user->AddDiamond(n - user->Model().DiamondCount, true);
         reply = "diamonds " + w[2];
         return true;
