@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
-class GameObject;
 class Graphic;
 class RectTransform;
 }  // namespace Engine

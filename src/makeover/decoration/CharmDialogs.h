@@ -67,7 +67,7 @@ class CharmRewardCell : public Engine::MonoBehaviour {
 
     void Awake() override;
     bool WantsUpdates() const override { return false; }
-    void Reflect(Engine::FieldVisitor& v) override {}
+    void Reflect(Engine::FieldVisitor&) override {}
 
   private:
     Engine::GameObject* Child(const std::string& path) const;
