@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "events/piggybank/PiggyBankCell.h"
+#include "events/piggybank/PiggyBankManager.h"
 #include "events/season/VelmoraSeasonEntry.h"
 #include "events/season/VelmoraSeasonManager.h"
 #include "foundations/asset/AssetUtility.h"
@@ -37,22 +38,33 @@ Engine::GameObject* Slot(UGuiForm* page, const char* path, const char* templateP
 
 }  // namespace
 
+// The cells are made the first time they show: their pictures sit in the season's large atlas,
+// which a player who has neither would otherwise decode at every start.
 void HomeEventEntrances::Bind(UGuiForm* page) {
     if (!page) return;
-    Slot(page, kSeasonEntry, VelmoraSeasonEntry::TemplatePath, {0, -875});
-    Slot(page, kPiggyBankCell, PiggyBankCell::TemplatePath, {0, -875});
+    if (VelmoraSeasonManager::Instance()->ShowEntrance())
+        Slot(page, kSeasonEntry, VelmoraSeasonEntry::TemplatePath, {0, -875});
+    if (PiggyBankManager::Instance()->HasPiggyBank())
+        Slot(page, kPiggyBankCell, PiggyBankCell::TemplatePath, {0, -875});
 }
 
 void HomeEventEntrances::Refresh(UGuiForm* page) {
-    if (Engine::Transform* t = page->transform()->Find(kSeasonEntry))
-        t->gameObject()->SetActive(VelmoraSeasonManager::Instance()->ShowEntrance());
+    const bool show = VelmoraSeasonManager::Instance()->ShowEntrance();
+    Engine::Transform* t = page->transform()->Find(kSeasonEntry);
+    Engine::GameObject* entry = t ? t->gameObject() : nullptr;
+    if (!entry && show) entry = Slot(page, kSeasonEntry, VelmoraSeasonEntry::TemplatePath, {0, -875});
+    if (entry) entry->SetActive(show);
 }
 
 void HomeEventEntrances::OnOpen(UGuiForm* page) {
     if (!page) return;
-    if (Engine::Transform* t = page->transform()->Find(kPiggyBankCell))
-        if (auto* cell = t->gameObject()->GetComponent<PiggyBankCell>()) {
-            t->gameObject()->SetActive(true);
+    Engine::Transform* t = page->transform()->Find(kPiggyBankCell);
+    Engine::GameObject* bankCell = t ? t->gameObject() : nullptr;
+    if (!bankCell && PiggyBankManager::Instance()->HasPiggyBank())
+        bankCell = Slot(page, kPiggyBankCell, PiggyBankCell::TemplatePath, {0, -875});
+    if (bankCell)
+        if (auto* cell = bankCell->GetComponent<PiggyBankCell>()) {
+            bankCell->SetActive(true);
             cell->UpdateUI(true);
         }
     Refresh(page);
