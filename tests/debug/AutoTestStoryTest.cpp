@@ -2,7 +2,7 @@
 // step under way, and a stuck step ends the run.
 #include "debug/DebugToolsFixture.h"
 #include "engine/core/Runtime.h"
-#include "tracking/debug/AutoTestStory.h"
+#include "debug/AutoTestStory.h"
 
 using DrelkGame::AutoTestStep;
 using DrelkGame::AutoTestStory;

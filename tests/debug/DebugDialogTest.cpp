@@ -15,7 +15,7 @@
 #include "player/item/BoosterStore.h"
 #include "player/lives/EnergyCDManager.h"
 #include "story/StoryLineManager.h"
-#include "tracking/debug/DebugToolCommands.h"
+#include "debug/DebugToolCommands.h"
 #include "ui/UIManager.h"
 
 using DrelkGame::DebugDialog;

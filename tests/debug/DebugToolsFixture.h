@@ -11,9 +11,9 @@
 #include "support/PlayerUiFixture.h"
 #include "support/UiFormSetup.h"
 #include "tracking/TestModeFlag.h"
-#include "tracking/debug/DebugComponents.h"
-#include "tracking/debug/DebugDialog.h"
-#include "tracking/debug/OpenTestConfigDialog.h"
+#include "debug/DebugComponents.h"
+#include "debug/DebugDialog.h"
+#include "debug/OpenTestConfigDialog.h"
 
 class DebugToolsTest : public PlayerUiTest {
   protected:

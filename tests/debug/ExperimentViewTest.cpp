@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "tracking/ABExperimentManager.h"
-#include "tracking/debug/ExperimentView.h"
-#include "tracking/debug/IAPPriceTestView.h"
+#include "debug/ExperimentView.h"
+#include "debug/IAPPriceTestView.h"
 
 using DrelkGame::ABExperimentManager;
 using DrelkGame::ABExpRow;

@@ -37,7 +37,7 @@
 #include "events/luckyspin/LuckyDebugCommands.h"
 #include "events/treasure/TreasureDebugCommands.h"
 #include "story/directory/StoryDirectoryDebugCommands.h"
-#include "tracking/debug/DebugToolCommands.h"
+#include "debug/DebugToolCommands.h"
 
 namespace DrelkGame {
 namespace {

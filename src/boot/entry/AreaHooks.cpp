@@ -67,7 +67,7 @@
 #include "tracking/GameEventTracker.h"
 #include "tracking/ILevelProgress.h"
 #include "tracking/TrackerGameState.h"
-#include "tracking/debug/DebugDialogHooks.h"
+#include "debug/DebugDialogHooks.h"
 #include "tracking/reports/LevelSessionTracker.h"
 #include "ui/UIManager.h"
 

@@ -62,7 +62,7 @@
 #include "shell/ui/UGuiGroupHelper.h"
 #include "shop/ShopComponents.h"
 #include "themes/ThemeComponents.h"
-#include "tracking/debug/DebugComponents.h"
+#include "debug/DebugComponents.h"
 #include "tracking/reports/ExceptionLogger.h"
 #include "tracking/reports/GameStartTimerLogger.h"
 #include "ui/UiComponents.h"

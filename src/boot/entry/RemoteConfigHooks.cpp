@@ -5,7 +5,7 @@
 #include "framework/procedure/ProcedureComponent.h"
 #include "story/StoryLineManager.h"
 #include "tracking/FBRemoteConfigManager.h"
-#include "tracking/debug/DebugDialogHooks.h"
+#include "debug/DebugDialogHooks.h"
 
 namespace DrelkGame {
 

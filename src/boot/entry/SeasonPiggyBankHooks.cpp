@@ -25,7 +25,7 @@
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/ShopEventHooks.h"
-#include "tracking/debug/DebugDialogHooks.h"
+#include "debug/DebugDialogHooks.h"
 
 namespace DrelkGame {
 

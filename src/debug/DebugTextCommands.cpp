@@ -16,8 +16,8 @@
 #include "player/tables/DRWardrobe.h"
 #include "settings/NotificationManager.h"
 #include "themes/vibe/VibeThemeManager.h"
-#include "tracking/debug/DebugDialog.h"
-#include "tracking/debug/DebugDialogHooks.h"
+#include "debug/DebugDialog.h"
+#include "debug/DebugDialogHooks.h"
 
 namespace DrelkGame {
 namespace {

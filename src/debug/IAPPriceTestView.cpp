@@ -1,4 +1,4 @@
-#include "tracking/debug/IAPPriceTestView.h"
+#include "debug/IAPPriceTestView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

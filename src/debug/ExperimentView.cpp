@@ -1,4 +1,4 @@
-#include "tracking/debug/ExperimentView.h"
+#include "debug/ExperimentView.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"

@@ -1,5 +1,5 @@
 // The debug dialog's form: opening, pages, switches, information texts, the log page and tools.
-#include "tracking/debug/DebugDialog.h"
+#include "debug/DebugDialog.h"
 
 #include <algorithm>
 #include <filesystem>

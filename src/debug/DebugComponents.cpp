@@ -1,11 +1,11 @@
-#include "tracking/debug/DebugComponents.h"
+#include "debug/DebugComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "tracking/debug/AutoTestStory.h"
-#include "tracking/debug/DebugDialog.h"
-#include "tracking/debug/ExperimentView.h"
-#include "tracking/debug/IAPPriceTestView.h"
-#include "tracking/debug/OpenTestConfigDialog.h"
+#include "debug/AutoTestStory.h"
+#include "debug/DebugDialog.h"
+#include "debug/ExperimentView.h"
+#include "debug/IAPPriceTestView.h"
+#include "debug/OpenTestConfigDialog.h"
 
 namespace DrelkGame {
 

@@ -1,4 +1,4 @@
-#include "tracking/debug/DebugToolCommands.h"
+#include "debug/DebugToolCommands.h"
 
 #include <vector>
 
@@ -6,8 +6,8 @@
 
 #include "foundations/io/CommandMessageLog.h"
 #include "tracking/TestModeFlag.h"
-#include "tracking/debug/AutoTestStory.h"
-#include "tracking/debug/DebugDialog.h"
+#include "debug/AutoTestStory.h"
+#include "debug/DebugDialog.h"
 
 namespace DrelkGame {
 namespace {

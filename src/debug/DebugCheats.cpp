@@ -37,9 +37,9 @@
 #include "shell/ui/UIExtension.h"
 #include "story/StoryLineManager.h"
 #include "tracking/GameEventTracker.h"
-#include "tracking/debug/AutoTestStory.h"
-#include "tracking/debug/DebugDialog.h"
-#include "tracking/debug/DebugDialogHooks.h"
+#include "debug/AutoTestStory.h"
+#include "debug/DebugDialog.h"
+#include "debug/DebugDialogHooks.h"
 #include "ui/UIManager.h"
 
 namespace DrelkGame {

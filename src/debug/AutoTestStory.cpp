@@ -1,4 +1,4 @@
-#include "tracking/debug/AutoTestStory.h"
+#include "debug/AutoTestStory.h"
 
 #include <string>
 #include <vector>
