@@ -5,9 +5,10 @@
 #include "engine/io/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "foundations/native/AndroidNativeBridge.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "services/ServiceLocator.h"
+#include "services/tracking/TrackingPrompt.h"
 #include "shell/proxy/ProgressSave.h"
 #include "tracking/GameEventTracker.h"
 
@@ -17,6 +18,15 @@ namespace {
 std::string Localized(const std::string& key) {
     auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
     return localization ? localization->GetString(key) : key;
+}
+
+// The answer the start button waits for, once: the state it cleared and the reward go together.
+void TakeAnswer(Services::TrackingAuthorizationStatus status) {
+    if (!ATTManager::Instance().GetAttCacheRewardState()) return;
+    ProgressSave::Batch write;
+    Engine::Preferences::SetInt(ATTManager::AttCachestate, 0);
+    ProgressSave::Now();
+    ATTManager::Instance().HandleATTRequestAuthorization(static_cast<ATTAuthorizationStatus>(status));
 }
 
 }  // namespace
@@ -57,17 +67,15 @@ void ATTGuideDialog::OnOpen(const std::any& userData) {
 void ATTGuideDialog::OnClickStart() {
     Engine::Preferences::SetInt(ATTManager::AttCachestate, 1);
     ProgressSave::Now();
-    AndroidNativeBridge::Instance().RequestTrackingAuthorization();
+    // The system's prompt is the platform's tracking service; its answer comes in a later frame.
+    Services::ServiceLocator::Tracking().RequestAuthorization(TakeAnswer);
     if (data.OnClickStartBtn) data.OnClickStartBtn();
 }
 
 void ATTGuideDialog::OnApplicationPause(bool paused) {
     BaseDialog::OnApplicationPause(paused);
-    if (paused || !ATTManager::Instance().GetAttCacheRewardState()) return;
-    Engine::Preferences::SetInt(ATTManager::AttCachestate, 0);
-    ProgressSave::Now();
-    ATTManager::Instance().HandleATTRequestAuthorization(
-        AndroidNativeBridge::Instance().GetTrackingAuthorizationStatus());
+    if (paused) return;
+    TakeAnswer(Services::ServiceLocator::Tracking().Status());
 }
 
 void ATTGuideDialog::OnClose(bool isShutdown, const std::any& userData) {

@@ -112,8 +112,7 @@ bool WebImageManager::Decode(const std::vector<uint8_t>& bytes, std::shared_ptr<
 
 void WebImageManager::Init(int actionLimit) {
     s_ActionLimit = actionLimit;
-    std::error_code ec;
-    fs::create_directories(CachePath(), ec);
+    Engine::SafeFile::MakeFolders(CachePath());
     for (const std::string& url : PrefsCollections::LoadStringList(UrlsPref, {})) {
         if (url.empty() || s_UrlCachedImages.count(url)) continue;
         auto entry = std::make_shared<CachedImage>(url);

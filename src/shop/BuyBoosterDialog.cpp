@@ -223,7 +223,12 @@ void BuyBoosterDialog::OnOpen(const std::any& userData) {
     shopData = GetShopDataByBoosterType(d.boosterType);
     if (Engine::GameObject* price = Find(PriceButtonPath)) price->SetActive(shopData != nullptr);
     if (shopData) {
-        SetText("Panel/BtnPrice/Count", "x" + std::to_string(d.BoosterCount));
+        // What the pack gives, not the dialog's single booster.
+        int64_t bought = 0;
+        if (auto rewards = IAPShopListDataManager::ParseRewardString(shopData->Reward()))
+            for (const RewardItem& r : *rewards)
+                if (r.rewardID == BoosterStore::GetBoosterItemId(d.boosterType)) bought += r.rewardNum;
+        SetText("Panel/BtnPrice/Count", "x" + std::to_string(bought));
         SetText("Panel/BtnPrice/Price",
                 IAPManager::Instance()
                     .GetLocalPriceInfo(shopData->PurchaseId(), shopData->Price(), shopData->OriginPrice())

@@ -163,7 +163,7 @@ bool GrantShopRow(IAPManager& m, const DRShop& row, const CompletedPurchase& p) 
             coinsOrDiamonds = coinsOrDiamonds || r.rewardID == kCoin || r.rewardID == kDiamond;
         }
         if (granted == rewards.size()) {
-            IAPManager::TrackReward("success", row.PurchaseId(), "");
+            IAPManager::TrackReward("success", row.PurchaseId(), p.orderId);
             FailedReportStore::RemoveRecord(record);
         }
     }

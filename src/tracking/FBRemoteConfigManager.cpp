@@ -9,13 +9,17 @@
 #include "framework/setting/SettingComponent.h"
 #include "services/ServiceLocator.h"
 #include "services/crash/CrashReporting.h"
+#include "services/remoteconfig/ConfigValue.h"
+#include "services/remoteconfig/RemoteConfig.h"
 
 namespace DrelkGame {
 
 void FBRemoteConfigManager::Start() {
     newVersionDialogShouldShow = DefaultNewVersionModel;
     newChapterStoryHasUpdate = DefaultChapterUpdate;
-    ChapterUpdateModel = ChapterNewUpdateModel::FromJson(DefaultChapterUpdate);
+    // Only a value the remote config really sends announces new chapters; the built-in text
+    // names a chapter that says nothing about this build.
+    ChapterUpdateModel = {};
     Engine::Ref<FBRemoteConfigManager> self(this);
     Services::ServiceLocator::Dependencies().CheckAndFix([self](Services::DependencyStatus status) {
         if (self) self->OnDependencyCheckDone(status);
@@ -142,7 +146,9 @@ void FBRemoteConfigManager::OnFetchComplete(Services::FetchResult result) {
     Engine::Log::Info("ScoreGuideShouldShow ==" + evaluationShouldShow);
     if (std::string v = GetStringValue(kNewVersionDialogShouldShow); !v.empty())
         newVersionDialogShouldShow = v;
-    if (std::string v = GetStringValue(kNewChapterStoryHasUpdate); !v.empty())
+    if (std::string v = GetStringValue(kNewChapterStoryHasUpdate);
+        !v.empty() && Services::ServiceLocator::RemoteConfig().GetValue(kNewChapterStoryHasUpdate).Source() ==
+                          Services::ConfigValueSource::Remote)
         ReadModel(kNewChapterStoryHasUpdate, v, [&] {
             ChapterUpdateModel = ChapterNewUpdateModel::FromJson(v);
             newChapterStoryHasUpdate = v;

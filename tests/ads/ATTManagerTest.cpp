@@ -2,7 +2,9 @@
 // saved with its mark before the dialog shows.
 #include <gtest/gtest.h>
 
+#include "ads/ATTGuideDialog.h"
 #include "ads/ATTManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/Preferences.h"
 #include "foundations/time/TimeUtility.h"
 #include "support/PlayerTestFixture.h"
@@ -85,4 +87,23 @@ TEST_F(ATTManagerTest, TheStatusPathKeepsTheCacheTypeAndTheRewardWindowEndsAfter
     EXPECT_TRUE(att.CanGetATTReward(false));
     att.HandleATTRequestAuthorization(ATTAuthorizationStatus::ATTAuthorizationStatusAuthorized);
     EXPECT_FALSE(att.CanGetATTReward(false));
+}
+
+// The guide's start button asks the platform's prompt (here its stand-in, answering "authorized"):
+// the coins and the mark come in one write, once, however often the button is tapped.
+TEST_F(ATTManagerTest, TheGuidesStartAsksThePromptAndAnAllowPaysOnce) {
+    const int32_t coins = Model().CoinCount;
+    auto* guide = Engine::GameObject::CreateUI("ATTGuide")->AddComponent<ATTGuideDialog>();
+    guide->OnClickStart();
+    Seconds(1.5);
+    EXPECT_EQ(shown, std::vector<int32_t>{300});
+    KillAndRestart();
+    EXPECT_EQ(Model().CoinCount, coins + 300);
+    EXPECT_EQ(Pref(ATTManager::HasShowATTDialogKey), 1);
+    EXPECT_EQ(Pref(ATTManager::AttCachestate), 0);
+    guide = Engine::GameObject::CreateUI("ATTGuide")->AddComponent<ATTGuideDialog>();
+    guide->OnClickStart();
+    Seconds(1.5);
+    EXPECT_EQ(Model().CoinCount, coins + 300);
+    EXPECT_EQ(shown.size(), 1u);
 }

@@ -3,7 +3,7 @@
 # bought for 900 (paid and stocked in one save); short of diamonds the dialog says how many more
 # and the shop opens over it;
 # its diamond cell follows the player's diamonds while it shows; the rollback's three-pack costs
-# 2400 and stocks three. Killed right after a purchase (nothing closed), the next start has the
+# 2400 and stocks three, and its money button says the three it sells. Killed right after a purchase (nothing closed), the next start has the
 # booster and the diamonds paid for it.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
@@ -35,7 +35,8 @@ print(prefs.get("num_tile_boosters_" + sys.argv[1], 0), user["DiamondCount"])
   # The rollback's three-pack for its 2400 diamonds.
   printf 'tap %s/Panel/BtnClose\nseconds 1\ndebug booster 1 0\ndebug diamonds 2400\n' "$buy"
   printf 'tap Canvas/TileHud/BottomBtns/Booster1\nuntil %s/Panel/BtnDiamond3 3\nseconds 1\n' "$buy"
-  printf 'dump-tree %s/Panel/BtnDiamond3\ntap %s/Panel/BtnDiamond3\nseconds 0.6\n' "$buy" "$buy"
+  printf 'dump-tree %s/Panel/BtnDiamond3\ndump-tree %s/Panel/BtnPrice\n' "$buy" "$buy"
+  printf 'tap %s/Panel/BtnDiamond3\nseconds 0.6\n' "$buy"
   # The bought boosters fly to their button.
   printf 'dump-tree Canvas/TileHud/FlyIn\nseconds 2.4\ndump-save\n'; } >"$tmp/buy.txt"
 run "$tmp/buy.txt" "$tmp/save" "$tmp/out" || fail "buying a booster: $(tail -2 "$tmp/out")"
@@ -53,6 +54,7 @@ read -r gloves_left diamonds <<<"$(stock <(grep '"preferences"' "$tmp/out" | sed
 grep '"tree"' "$tmp/out" | sed -n 1p | grep -q '"text":"800 more"' || fail "short of diamonds, nothing said: $(grep '"tree"' "$tmp/out" | sed -n 1p)"
 grep '"tree"' "$tmp/out" | sed -n 2p | grep -q '"text":"950"' || fail "the dialog's diamonds did not follow a change: $(grep '"tree"' "$tmp/out" | sed -n 2p)"
 grep '"tree"' "$tmp/out" | sed -n 3p | grep -q '"text":"2400"' || fail "the rollback's three-pack price: $(grep '"tree"' "$tmp/out" | sed -n 3p)"
+grep '"tree"' "$tmp/out" | sed -n 4p | grep -q '"text":"x3"' || fail "the money button does not say the pack's three: $(grep '"tree"' "$tmp/out" | sed -n 4p | cut -c1-400)"
 read -r rollbacks diamonds <<<"$(stock "$tmp/out" 1)"
 [ "$rollbacks" = 3 ] && [ "$diamonds" = 0 ] || fail "the three-pack: $rollbacks rollbacks, $diamonds diamonds"
 [ -s "$tmp/buy.png" ] || fail "no screenshot"

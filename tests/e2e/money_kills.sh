@@ -2,7 +2,7 @@
 # Money and progress exactly once, with the game killed (-9, nothing closed) inside each flow:
 # a background pack paid for and killed before its grant (the next start grants the coins and the
 # background, once); an order written into the store's file by hand (refused with the failed
-# notice, nothing granted); free diamonds claimed at 23:58 and the game started again at 00:01
+# notice, nothing granted, not shown again); free diamonds claimed at 23:58 and the game started again at 00:01
 # (the pause holds, one payment); a VIP daily reward claimed and the clock moved 6 h back (no
 # second claim); a paid chat reply in the player's own chapter 2 (not charged again when the chat
 # starts over). $1: the drelk binary, $2: the data folder.
@@ -71,10 +71,12 @@ for start in 1 2; do
     fail "start $start: background 6 was not bought: $(setting "$tmp/pack_after$start" Tile_Theme_bG_KEY)"
 done
 
-# 2. An order the store never took, written into its file by hand: refused at the next start with
-# the failed notice; the diamonds stay.
+# 2. An order the store never took, written into its file by hand (the store keeps its own folder
+# beside the save): refused at the next start with the failed notice; the diamonds stay.
 diamonds=$(field "$tmp/pack_after2" DiamondCount)
-python3 - "$tmp/pack/store_purchases.json" <<'PY'
+[ -f "$tmp/pack.store/purchases.json" ] && [ ! -e "$tmp/pack/store_key" ] ||
+  fail "the store's state is not in its own folder: $(ls "$tmp/pack" "$tmp/pack.store" 2>&1 | tr '\n' ' ')"
+python3 - "$tmp/pack.store/purchases.json" <<'PY'
 import json, sys, os
 path = sys.argv[1]
 root = json.load(open(path)) if os.path.exists(path) else {"version": 2}
@@ -88,6 +90,8 @@ run "$tmp/forged.txt" "$tmp/pack" "$tmp/forged" || fail "the start with a forged
   fail "a forged order paid: $diamonds diamonds became $(field "$tmp/forged" DiamondCount)"
 grep '"forms"' "$tmp/forged" | tail -1 | grep -q '"id":10160' || fail "no failed notice: $(grep '"forms"' "$tmp/forged" | tail -1)"
 grep -q "does not check out" "$tmp/pack/logs/drelk.log" || fail "the refusal was not logged"
+run "$tmp/forged.txt" "$tmp/pack" "$tmp/forged2" || fail "the start after the refusal: $(tail -2 "$tmp/forged2")"
+grep '"forms"' "$tmp/forged2" | tail -1 | grep -q '"id":10160' && fail "the refused order was shown again"
 
 # 3. Free diamonds claimed at 23:58, killed; started at 00:01: the 600 s pause (the grey button)
 # holds however often the shop opens, and the claim is paid once.

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/io/Application.h"
 #include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 #include "engine/render/OffscreenTarget.h"
@@ -170,6 +172,27 @@ TEST_F(LogTest, LinksPlantedAtTheWritersNamesAreNeverWrittenThrough) {
     ::umask(old);
     for (const fs::path& p : {dir / "a", dir / "a" / "b", saves})
         EXPECT_EQ(fs::status(p).permissions() & fs::perms::all, fs::perms::owner_all) << p;
+}
+
+// Sub-folders of the save planted as links (the log's, the services', the story videos'): nothing
+// is made or written through them; the save folder itself may be a link of the player's own.
+TEST_F(LogTest, LinkedSubFoldersOfTheSaveAreNeverWrittenThrough) {
+    const fs::path real = dir / "real", save = dir / "save", elsewhere = dir / "elsewhere";
+    fs::create_directories(real);
+    fs::create_directories(elsewhere);
+    fs::create_symlink(real, save);
+    const std::string before = Application::persistentDataPath();
+    ASSERT_TRUE(Application::SetPersistentDataPath(save.string()));
+    for (const char* sub : {"services", "logs", "StoryVideo"}) fs::create_symlink(elsewhere, save / sub);
+    EXPECT_FALSE(Log::OpenFile((save / "logs").string(), 8192));
+    EXPECT_FALSE(SafeFile::WriteReplacing((save / "services" / "state.json").string(), std::string("{}")));
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_LT(SafeFile::OpenAppend((save / "StoryVideo" / "c1.mp4").string()), 0);
+    EXPECT_FALSE(SafeFile::MakeFolders((save / "StoryVideo" / "c1").string()));
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    EXPECT_TRUE(SafeFile::WriteReplacing((save / "state.json").string(), std::string("{}")));
+    EXPECT_TRUE(fs::exists(real / "state.json"));
+    if (!before.empty()) Application::SetPersistentDataPath(before);
 }
 
 TEST_F(LogTest, ConcurrentWritersNeverInterleaveLines) {

@@ -114,6 +114,20 @@ TEST_F(StreakWinTest, RetryPricesAndTheOffer) {
     EXPECT_FALSE(Streak().CheckShowRetryDialog({}, true)) << "never while the flag stands";
 }
 
+// As shipped: a loss 6 or more wins above the safe zone of 6 is offered a retry, a smaller one not.
+TEST_F(StreakWinTest, TheShippedTableReachesTheRetryOffer) {
+    TestSupport::LoadShippedStreakTable();
+    for (int lost : {9, 12, 15}) {
+        SCOPED_TRACE(lost);
+        Resume(R"("curWinCount":)" + std::to_string(lost) + R"(,"lastShownWinCount":)" +
+               std::to_string(lost));
+        Streak().ResetStreakWinCount();
+        EXPECT_EQ(Streak().GetCurWinCount(), 6);
+        StreakWinRetryFlag::HasShownRetry = false;
+        EXPECT_EQ(Streak().CheckShowRetryDialog({}, true), lost >= 12);
+    }
+}
+
 TEST_F(StreakWinTest, AClaimPaysEveryReachedBoxOnceInOneWrite) {
     Open();
     WinTimes(7);

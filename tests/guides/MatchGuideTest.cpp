@@ -226,6 +226,21 @@ TEST_F(MatchGuideTest, ABoosterIntroductionGrantsItsThreeOncePerLevelThenShowsTh
     EXPECT_EQ(BoosterStore::GetStock(BoosterType::Gloves), 3);
 }
 
+// As shipped, the introduction has no step after its demonstration: the close tap ends the guide,
+// and a kill in the frames of the close does not bring the introduction back.
+TEST_F(MatchGuideTest, ABoosterIntroductionWithoutStepsEndsAtTheDemonstrationsCloseTap) {
+    AddGuide(4, {}, ItemGuideType::Glover);
+    Ask(4);
+    Seconds(3.2);
+    auto* demo = dynamic_cast<BoosterGuideDialog*>(Form(kDemo));
+    ASSERT_NE(demo, nullptr);
+    Seconds(2.0);
+    demo->OnClickClose();
+    Frames(1);
+    KillAndRestart();
+    EXPECT_TRUE(MatchGuideManager::GuideFlag(4));
+}
+
 TEST_F(MatchGuideTest, BadGuideFilesCostOnlyWhatTheyTouch) {
     auto load = [this](const std::string& path) -> std::shared_ptr<const Engine::Template> {
         return path == "templates/guides/MatchGuideStep" ? stepTemplate : nullptr;

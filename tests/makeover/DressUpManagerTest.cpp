@@ -303,7 +303,8 @@ TEST_F(DressUpManagerTest, BrokenOrUnsafeChapterFilesCountAsMissing) {
 // The next chapter's task file cannot be used: chapter 1's tasks are not on sale in chapter 2 and
 // its end does not come again; the chapter simply has no task list.
 TEST_F(DressUpManagerTest, ANewChapterWithoutAUsableTaskFileLeavesNothingOfThePreviousOne) {
-    for (const char* broken : {"{}", "{ not json"}) {
+    for (const std::string& broken :
+         {std::string("{}"), std::string("{ not json"), Chapter("[" + Group({}) + "]", 1, true)}) {
         SCOPED_TRACE(broken);
         Write("tables/TaskData/C2.json", broken);
         Model().ChapterID = 1;

@@ -120,7 +120,69 @@ TEST_F(EnergyCDManagerTest, TimeAwayIsCaughtUpAtTheNextStart) {
         if (c.expectType != 0) {
             EXPECT_NEAR(Lives().CountDownLeft(), c.expectLeft, 0.01);
         }
-        EXPECT_FALSE(Preferences::HasKey(EnergyCDManager::kLivePauseTime)) << "the mark is used once";
+        // The time away is used up: the mark is now, or the later one of a clock set back.
+        EXPECT_EQ(Preferences::GetString(EnergyCDManager::kLivePauseTime, ""),
+                  std::to_string(TimeUtility::GetUnixNow(true) - std::min<int64_t>(c.away, 0)));
+    }
+}
+
+// Killed a few seconds after a start, before the periodic save, with the start's catch-up already
+// on disk through another save: the next start counts the time away from that start, as after a quit.
+TEST_F(EnergyCDManagerTest, AKillSoonAfterAStartKeepsTheTimeAwayAsAQuitDoes) {
+    for (bool kill : {true, false}) {
+        SCOPED_TRACE(kill ? "killed" : "quit");
+        Restart();
+        SetLives(1);
+        StoreRun(1, 900, 0);
+        Lives().CheckCountDownData();
+        Preferences::Save();  // a reward's or a setting's save of the same run
+        Frames(5);
+        if (kill) {
+            KillAndRestart();
+        } else {
+            Engine::Runtime::BroadcastQuit();
+            Restart();
+        }
+        clock->SetUtcMicros(clock->UtcMicros() + 45 * 60'000'000LL);
+        Lives().CheckCountDownData();
+        EXPECT_EQ(Model().LiveCount, 4) << "45 minutes away give three lives";
+        EXPECT_NEAR(Lives().CountDownLeft(), 895.0f, 1.0);
+    }
+}
+
+// The clock set six hours back, a minute played, then set right: the lives and unlimited lives
+// run as if the clock had never moved, and so does the extra slot's time.
+TEST_F(EnergyCDManagerTest, AClockSetBackAndRightAgainNeitherGivesNorTakesTime) {
+    struct Case {
+        const char* name;
+        int type;
+        float left;
+    };
+    for (const Case& c : std::vector<Case>{{"refill", 1, 600}, {"unlimited lives", 2, 3000}}) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        SetLives(2);
+        const bool slot = c.type == 1;  // the extra slot's time once, beside the refill
+        if (slot) {
+            BoosterStore::AddUnlimitedTime(BoosterType::Limit_AddSlot, 2000);
+            BoosterStore::SaveBoardBoosterPauseTime();
+        }
+        StoreRun(c.type, c.left, 0);
+        Lives().CheckCountDownData();
+        Engine::Runtime::BroadcastQuit();
+        Restart();
+        const int64_t right = clock->UtcMicros();
+        clock->SetUtcMicros(right - 6 * 3600'000'000LL);
+        Lives().CheckCountDownData();
+        Frames(60);
+        Engine::Runtime::BroadcastQuit();
+        Restart();
+        clock->SetUtcMicros(right + 120'000'000LL);  // the minute played and one more away
+        Lives().CheckCountDownData();
+        EXPECT_EQ(Model().LiveCount, 2);
+        EXPECT_EQ(Lives().CountDownType(), c.type);
+        EXPECT_NEAR(Lives().CountDownLeft(), c.left - 120, 2.0);
+        if (slot) EXPECT_NEAR(Lives().LimitAddSlotLeftTime, 2000 - 120, 2.0);
     }
 }
 

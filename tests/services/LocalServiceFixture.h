@@ -34,7 +34,7 @@ class LocalServiceFixture : public EngineTest {
         Services::ServiceLocator::Reset();
         Services::ServiceSettings::Reset();
         EngineTest::TearDown();
-        std::filesystem::remove_all(dir);
+        TestSupport::RemoveSaveFolder(dir);
     }
 
     static void Seconds(double s) { Engine::Runtime::RunSeconds(s); }

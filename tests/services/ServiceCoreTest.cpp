@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -188,4 +190,17 @@ TEST_F(ServiceCoreTest, LinksPlantedInTheSaveFolderAreNeverWrittenThrough) {
     std::stringstream all;
     all << in.rdbuf();
     EXPECT_EQ(all.str(), "keep me");
+}
+
+// The services' folder is made for the owner alone whatever the umask lets through, as the
+// other folders of the save are.
+TEST_F(ServiceCoreTest, TheServicesFolderIsTheOwnersAloneWhateverTheUmask) {
+    namespace fs = std::filesystem;
+    const mode_t old = ::umask(0);
+    Services::JsonLineFile records("records.jsonl", 1 << 20);
+    const bool written = records.Append({{"event", "x"}});
+    ::umask(old);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(fs::status(Services::JsonLineFile::Folder()).permissions() & fs::perms::all,
+              fs::perms::owner_all);
 }

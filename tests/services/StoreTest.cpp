@@ -1,8 +1,11 @@
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <nlohmann/json.hpp>
 
 #include "PhoneServiceFixture.h"
@@ -256,11 +259,11 @@ TEST_F(StoreTest, ActiveSubscriptionIsRestoredAndNotSoldTwice) {
 }
 
 TEST_F(StoreTest, UnreadablePurchaseFileIsKeptAsideAndTheStoreStillSells) {
-    const std::string path = SavedFile::PathInPersistent("store_purchases.json");
+    const std::string path = LocalInAppStore().FilePath();
     std::ofstream(path) << "{\"unconfirmed\": [ {\"productId\": \"gift.small\"";
     Heard heard;
     auto store = Start(heard);
-    EXPECT_GE(Logged("store_purchases.json", Engine::LogLevel::Error), 1u);
+    EXPECT_GE(Logged("purchases.json", Engine::LogLevel::Error), 1u);
     EXPECT_TRUE(std::filesystem::exists(path + ".bad"));
 
     // A readable file with one bad record keeps the good one.
@@ -296,7 +299,7 @@ TEST_F(StoreTest, OrdersWrittenIntoTheFileByHandDoNotCheckOut) {
         Seconds(1);
         ASSERT_EQ(heard.completed.size(), 2u);
     }  // killed before confirming either
-    const std::string path = SavedFile::PathInPersistent("store_purchases.json");
+    const std::string path = LocalInAppStore().FilePath();
     std::string text;
     ASSERT_TRUE(SavedFile::Read(path, text));
     json root = json::parse(text);
@@ -320,8 +323,122 @@ TEST_F(StoreTest, OrdersWrittenIntoTheFileByHandDoNotCheckOut) {
     EXPECT_TRUE(checks[real]);
     for (const auto& [order, ok] : checks)
         if (order != real) EXPECT_FALSE(ok) << order;
-    EXPECT_TRUE(std::filesystem::exists(SavedFile::PathInPersistent("store_key")));
-    EXPECT_EQ(std::filesystem::status(SavedFile::PathInPersistent("store_key")).permissions() &
-                  std::filesystem::perms::others_read,
-              std::filesystem::perms::none);
+    // The store's own folder, beside the save and the owner's alone; no key in the save folder.
+    namespace fs = std::filesystem;
+    EXPECT_EQ(fs::path(store->KeyPath()).parent_path(), fs::path(dir.string() + ".store"));
+    EXPECT_EQ(fs::status(store->KeyPath()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(dir.string() + ".store").permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(SavedFile::PathInPersistent("store_key")));
+
+    // Refused once, then set aside: the next start hands over only the real payment.
+    store.reset();
+    Heard next;
+    store = Start(next);
+    Seconds(1);
+    ASSERT_EQ(next.completed.size(), 1u);
+    EXPECT_EQ(next.completed[0].orderId, real);
+}
+
+namespace {
+// A receipt as the stand-in signs one, with a key of the test's choosing.
+std::string SignedWith(const std::string& key, const StorePurchase& p) {
+    char price[64];
+    std::snprintf(price, sizeof price, "%.6f", p.localPrice);
+    const std::string text = p.productId + "\n" + p.orderId + "\n" + price + "\n" + p.localCurrency + "\n" +
+                             std::to_string(p.purchaseTimeUtcSeconds) + "\nn";
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+         reinterpret_cast<const unsigned char*>(text.data()), text.size(), mac, &len);
+    std::string hex;
+    for (unsigned i = 0; i < len; ++i)
+        hex += "0123456789abcdef"[mac[i] >> 4], hex += "0123456789abcdef"[mac[i] & 15];
+    return hex;
+}
+
+json LegacyOrder(const std::string& key, const std::string& orderId, const std::string& receipt = "") {
+    StorePurchase p;
+    p.productId = "gift.small";
+    p.orderId = orderId;
+    p.localPrice = 4.99;
+    p.localCurrency = "USD";
+    p.purchaseTimeUtcSeconds = 1700000000;
+    return {{"productId", p.productId},
+            {"orderId", p.orderId},
+            {"localPrice", p.localPrice},
+            {"localCurrency", p.localCurrency},
+            {"purchaseTime", p.purchaseTimeUtcSeconds},
+            {"receipt", receipt.empty() ? SignedWith(key, p) : receipt}};
+}
+}  // namespace
+
+// A payment taken but not granted before a kill, and then the key gone (removed, or never written
+// at the first start, or damaged): the store's own order is granted at the next start, once.
+TEST_F(StoreTest, AnOpenOrderOutlivesItsKey) {
+    for (const char* lost : {"removed", "damaged"}) {
+        SCOPED_TRACE(lost);
+        std::string order, keyPath;
+        {
+            Heard heard;
+            auto store = Start(heard);
+            store->Purchase("gift.small");
+            Seconds(1);
+            ASSERT_EQ(heard.completed.size(), 1u);
+            order = heard.completed[0].orderId;
+            keyPath = store->KeyPath();
+        }  // killed before the grant
+        if (std::string(lost) == "removed")
+            std::filesystem::remove(keyPath);
+        else
+            std::ofstream(keyPath, std::ios::trunc) << "not a key";
+        for (int start = 0; start < 2; ++start) {
+            Heard heard;
+            auto store = Start(heard);
+            Seconds(1);
+            ASSERT_EQ(heard.completed.size(), 1u) << "start " << start;
+            EXPECT_EQ(heard.completed[0].orderId, order);
+            EXPECT_TRUE(store->VerifyReceipt(heard.completed[0])) << "start " << start;
+        }
+        Heard heard;
+        auto store = Start(heard);
+        Seconds(1);
+        ASSERT_EQ(heard.completed.size(), 1u);
+        store->ConfirmPurchase(order);
+    }
+}
+
+// A save of an earlier version kept the key and the orders in the save folder. The first start
+// moves the orders that check out with that key (signed again) and sets the rest aside; the old
+// key goes. An order planted there later, signed with a key planted beside it, is never heard of.
+TEST_F(StoreTest, OrdersInTheSaveFolderMoveOnceAndAKeyPlantedThereSignsNothing) {
+    const std::string key(32, 'k');
+    std::string hex;
+    for (unsigned char c : key) hex += "0123456789abcdef"[c >> 4], hex += "0123456789abcdef"[c & 15];
+    const std::string legacyKey = SavedFile::PathInPersistent("store_key");
+    const std::string legacyFile = SavedFile::PathInPersistent("store_purchases.json");
+    std::ofstream(legacyKey) << hex;
+    json root = {
+        {"version", 2},
+        {"unconfirmed", {LegacyOrder(key, "OLD-1"), LegacyOrder(key, "HAND-1", std::string(64, '0'))}}};
+    std::ofstream(legacyFile) << root.dump();
+    {
+        Heard heard;
+        auto store = Start(heard);
+        Seconds(1);
+        ASSERT_EQ(heard.completed.size(), 1u);
+        EXPECT_EQ(heard.completed[0].orderId, "OLD-1");
+        EXPECT_TRUE(store->VerifyReceipt(heard.completed[0]));
+        store->ConfirmPurchase("OLD-1");
+    }
+    EXPECT_FALSE(std::filesystem::exists(legacyKey));
+    EXPECT_FALSE(std::filesystem::exists(legacyFile));
+
+    std::ofstream(legacyKey) << hex;
+    std::ofstream(legacyFile) << json({{"version", 2}, {"unconfirmed", {LegacyOrder(key, "HAND-2")}}}).dump();
+    Heard heard;
+    auto store = Start(heard);
+    Seconds(1);
+    EXPECT_TRUE(heard.completed.empty());
+    EXPECT_FALSE(std::filesystem::exists(legacyKey)) << "a key in the save folder does not stay";
 }

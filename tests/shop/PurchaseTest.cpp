@@ -268,8 +268,10 @@ TEST_F(PurchaseTest, APaymentReportsItsRevenueAndStartsTheInterstitialPause) {
     EXPECT_GT(after.Ticks(), before.Ticks()) << "the interstitial pause starts with the payment";
     Seconds(4.0);
     for (const auto& [name, props] : analytics->events)
-        if (name == "store_reward")
+        if (name == "store_reward") {
             EXPECT_EQ(props.value("reward_status", ""), "success") << "the watch found nothing";
+            EXPECT_EQ(props.value("order_id", ""), order) << "the report carries its order";
+        }
 
     // The reward watch: a record still held after 3 s is reported as failed and dropped.
     FailedReportStore::AddRecord("purchase_x_1", kGemsXs);

@@ -98,7 +98,7 @@ class PlayerTest : public EngineTest {
         EngineTest::TearDown();
         DrelkGame::GameEventTracker::ResetState();
         Services::ServiceLocator::Reset();
-        std::filesystem::remove_all(dir);
+        TestSupport::RemoveSaveFolder(dir);
     }
 
     // Closes the run (everything is written on the way out) and starts a new one from disk.

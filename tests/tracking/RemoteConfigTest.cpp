@@ -55,7 +55,7 @@ class RemoteConfigTest : public TrackingTest {
     std::optional<int32_t> lastChapter = 5;
 };
 
-TEST_F(RemoteConfigTest, OfflineTheDefaultsHoldAndTheChapterNoticeComparesWithChapter20) {
+TEST_F(RemoteConfigTest, OfflineTheDefaultsHoldAndNoChapterIsAnnounced) {
     FBRemoteConfigManager& m = Run(nlohmann::json::object(), "error");
     EXPECT_TRUE(m.configReady);
     EXPECT_EQ(m.PurchaseGuideLimit, 1);
@@ -77,12 +77,21 @@ TEST_F(RemoteConfigTest, OfflineTheDefaultsHoldAndTheChapterNoticeComparesWithCh
     const struct {
         std::optional<int32_t> last;
         bool updated;
-    } cases[] = {{19, true}, {20, false}, {25, false}, {std::nullopt, false}};
+    } cases[] = {{1, false}, {19, false}, {20, false}, {std::nullopt, false}};
     for (const auto& c : cases) {
         lastChapter = c.last;
         EXPECT_EQ(m.NewChapterHasUpadated(), c.updated) << (c.last ? *c.last : -1);
     }
     EXPECT_TRUE(m.RegionCanRecord("us"));
+}
+
+TEST_F(RemoteConfigTest, AFetchedLatestChapterAboveTheStoryLinesAnnouncesNewChapters) {
+    FBRemoteConfigManager& m =
+        Run({{"kNewChapterStoryHasUpdate", R"({"Android":{"checkUpdate":1,"latestChapter":6}})"}});
+    lastChapter = 5;
+    EXPECT_TRUE(m.NewChapterHasUpadated());
+    lastChapter = 6;
+    EXPECT_FALSE(m.NewChapterHasUpadated());
 }
 
 TEST_F(RemoteConfigTest, UnavailableDependenciesFetchNothing) {
@@ -94,7 +103,7 @@ TEST_F(RemoteConfigTest, UnavailableDependenciesFetchNothing) {
     EXPECT_TRUE(Services::ServiceLocator::RemoteConfig().Keys().empty());
     EXPECT_EQ(Setting("FCMtoken"), "<none>");
     lastChapter = 3;
-    EXPECT_TRUE(m.NewChapterHasUpadated()) << "the start values answer";
+    EXPECT_FALSE(m.NewChapterHasUpadated()) << "nothing fetched announces nothing";
 }
 
 TEST_F(RemoteConfigTest, FetchedValuesReachTheirFieldsAndTheAds) {

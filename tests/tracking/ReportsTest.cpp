@@ -187,6 +187,14 @@ TEST_F(ReportsTest, SceneLoadsReportTheirMeasuredTime) {
     Frames(100);  // past the cold-start report's two seconds
     EXPECT_EQ(Engine::Preferences::GetInt(GameStartTimerLogger::kFirstRecordKey, -1), 0);
     EXPECT_EQ(logs.Count("冷启动统计(APP_START_TIMER)"), 1);
+
+    // A logger made after its own scene's load: the run's first switch is reported.
+    Engine::Object::DestroyImmediate(host);
+    GameStartTimerLogger::ResetMarks();
+    Engine::GameObject::Create("Later")->AddComponent<GameStartTimerLogger>();
+    GameStartTimerLogger::StartLoadScene();
+    Engine::SceneManager::sceneLoaded().Invoke(nullptr, Engine::LoadSceneMode::Single);
+    EXPECT_EQ(Events(GameStartTimerLogger::APP_START_TIME_SCENE_LOAD).size(), 3u);
 }
 
 }  // namespace

@@ -7,8 +7,36 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "engine/io/Application.h"
+
 namespace Engine {
 namespace {
+namespace fs = std::filesystem;
+
+// A folder between the save folder and the last name of `path` that is a link: a link planted
+// there would carry the write elsewhere. Only the save folder's own sub-folders count; the save
+// folder itself may be a link its player made.
+bool ThroughLinkedFolder(const std::string& path) {
+    const std::string& save = Application::persistentDataPath();
+    if (save.empty() || path.empty()) return false;
+    const fs::path root = fs::path(save).lexically_normal();
+    const fs::path rel = fs::path(path).lexically_normal().lexically_relative(root);
+    if (rel.empty() || *rel.begin() == "..") return false;
+    fs::path built = root;
+    auto part = rel.begin();
+    for (auto next = std::next(part); next != rel.end() && !next->empty(); part = next++) {
+        built /= *part;
+        struct stat st;
+        if (::lstat(built.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return true;
+    }
+    return false;
+}
+
+bool Refused(const std::string& path) {
+    if (!ThroughLinkedFolder(path)) return false;
+    errno = ELOOP;  // callers say "too many levels of symbolic links" with the path
+    return true;
+}
 
 constexpr int kCreateFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
 
@@ -26,6 +54,7 @@ std::FILE* AsStream(int fd, const char* mode) {
 }  // namespace
 
 int SafeFile::CreateFresh(const std::string& path, int mode) {
+    if (Refused(path)) return -1;
     int fd = ::open(path.c_str(), kCreateFlags, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
     // unlink removes a link itself, not what it points at. A folder under the name stays.
@@ -40,6 +69,7 @@ int SafeFile::CreateFresh(const std::string& path, int mode) {
 
 bool SafeFile::MakeFolders(const std::string& dir) {
     if (dir.empty()) return true;
+    if (Refused((fs::path(dir) / "x").string())) return false;
     std::filesystem::path built;
     for (const auto& part : std::filesystem::path(dir)) {
         built /= part;
@@ -64,6 +94,7 @@ std::FILE* SafeFile::CreateFreshStream(const std::string& path) {
 }
 
 int SafeFile::OpenAppend(const std::string& path, int mode) {
+    if (Refused(path)) return -1;
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, mode);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Opening files in folders the player's device shares with other programs (the save folder,
 // downloads) so that a link planted under the name never carries a write elsewhere: temporary
-// files are created fresh (exclusive, no link followed) and appends refuse a link.
+// files are created fresh (exclusive, no link followed) and appends refuse a link. Below the save
+// folder a sub-folder that is a link is refused too (errno ELOOP): nothing is written through it.
 #include <cstdio>
 #include <string>
 

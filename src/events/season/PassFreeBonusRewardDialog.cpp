@@ -10,6 +10,7 @@
 #include "events/season/VelmoraSeasonManager.h"
 #include "player/lives/IRewardedAds.h"
 #include "player/proxy/UserProxy.h"
+#include "shell/proxy/ProgressSave.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIFormType.h"
@@ -75,7 +76,8 @@ void PassFreeBonusRewardDialog::OnClose(bool isShutdown, const std::any& userDat
 
 void PassFreeBonusRewardDialog::ClickClaim() {
     SetShown(transform(), bottomBtns, false);
-    GetReward(false);
+    Claim(false);
+    ShowReward(false);
 }
 
 void PassFreeBonusRewardDialog::ClickUnlockBonus() {
@@ -85,7 +87,10 @@ void PassFreeBonusRewardDialog::ClickUnlockBonus() {
     ads->ShowRewardedAD(
         VelmoraSeasonManager::kBonusPlacement,
         [self](const std::string&, const Services::AdReward&) {
-            if (self) self->StartCoroutine(self->UnlockBonus());
+            if (!self) return;
+            // The watched ad is paid now; the lock's animation only shows it.
+            self->Claim(true);
+            self->StartCoroutine(self->UnlockBonus());
         },
         true);
 }
@@ -100,10 +105,20 @@ Engine::Coroutine PassFreeBonusRewardDialog::UnlockBonus() {
     co_await Engine::WaitForSeconds(0.2f);
     SetShown(t, lockSpine, false);
     co_await Engine::WaitForSeconds(0.45f);
-    GetReward(true);
+    ShowReward(true);
 }
 
-void PassFreeBonusRewardDialog::GetReward(bool hasBonus) {
+void PassFreeBonusRewardDialog::Claim(bool hasBonus) {
+    if (m_Claimed || !m_Data.gradeReward) return;
+    m_Claimed = true;
+    VelmoraSeasonManager& season = *VelmoraSeasonManager::Instance();
+    VelmoraSeasonGradeReward& r = *m_Data.gradeReward;
+    ProgressSave::Batch oneWrite;
+    m_FreeGranted = season.ClaimFreeAndGrant(r, kSource);
+    m_BonusGranted = hasBonus && season.ClaimBonusAndGrant(r, kSource);
+}
+
+void PassFreeBonusRewardDialog::ShowReward(bool hasBonus) {
     if (!m_Data.gradeReward) {
         Close(true);
         return;
@@ -114,11 +129,8 @@ void PassFreeBonusRewardDialog::GetReward(bool hasBonus) {
         SetText(t, topBar + "/CoinCurrentCell/Text", std::to_string(user->Model().CoinCount));
         SetText(t, topBar + "/DiamondCurrentCell/Text", std::to_string(user->Model().DiamondCount));
     }
-    VelmoraSeasonManager& season = *VelmoraSeasonManager::Instance();
     VelmoraSeasonGradeReward& r = *m_Data.gradeReward;
-    // Both claims are granted and recorded now; the flights below only show them.
-    const bool free = season.ClaimFreeAndGrant(r, kSource);
-    const bool bonus = hasBonus && season.ClaimBonusAndGrant(r, kSource);
+    const bool free = m_FreeGranted, bonus = m_BonusGranted;
     Engine::Ref<PassFreeBonusRewardDialog> self(this);
     auto closeAfter = [self] {
         if (self) self->Close(true);

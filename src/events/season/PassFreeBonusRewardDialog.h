@@ -34,10 +34,14 @@ class PassFreeBonusRewardDialog : public BaseDialog {
     void OnClose(bool isShutdown, const std::any& userData) override;
 
   private:
-    void GetReward(bool hasBonus);
+    // Grants and records the free claim (and the bonus) in one write, at once.
+    void Claim(bool hasBonus);
+    // Shows what Claim granted, then closes.
+    void ShowReward(bool hasBonus);
     Engine::Coroutine UnlockBonus();
     void ShowRewardAnim(const std::string& from, int itemId, std::function<void()> done);
     Data m_Data;
+    bool m_Claimed = false, m_FreeGranted = false, m_BonusGranted = false;
 };
 
 }  // namespace DrelkGame

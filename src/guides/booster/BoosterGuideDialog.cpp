@@ -40,6 +40,12 @@ void BoosterGuideDialog::Awake() {
         boosterDescriptionText = t->gameObject()->GetComponent<Engine::Text>();
 }
 
+void BoosterGuideDialog::OnClickClose() {
+    if (auto tap = std::move(data.closeTapAction)) tap();
+    data.closeTapAction = nullptr;
+    Close();
+}
+
 void BoosterGuideDialog::OnOpen(const std::any& userData) {
     BaseDialog::OnOpen(userData);
     data = {};

@@ -24,12 +24,14 @@ class BoosterGuideDialog : public BaseDialog {
     struct Data {
         BoosterType type = BoosterType::Gloves;
         std::function<void()> closeAction;  // design name
+        // Runs at the close tap, before the close animation: what must outlive a kill then.
+        std::function<void()> closeTapAction;
     };
     // The description key of a booster; none for the extra slots.
     static const char* DescriptionKey(BoosterType type);
 
     void Awake() override;
-    void OnClickClose() { Close(); }
+    void OnClickClose();
 
     // design names
     BoosterGuideUI* boosterGuideUI = nullptr;

@@ -154,6 +154,13 @@ void MatchGuideManager::OpenGuideDialog(BoosterType boosterType, Engine::GameObj
         self->GrantIntroducedBoosters(boosterType);
         BoosterGuideDialog::Data demo;
         demo.type = boosterType;
+        // Without a step after the demonstration its close tap ends the guide: saved at the tap,
+        // so a kill during the close does not bring the introduction back.
+        demo.closeTapAction = [self, session] {
+            if (!self || session != self->m_Session || self->m_Ended || self->HasStepToShow()) return;
+            Engine::Preferences::SetInt(FlagKey(self->guideLevel), 1);
+            ProgressSave::Now();
+        };
         demo.closeAction = [self, session, action] {
             if (action) action();
             if (!self || session != self->m_Session || self->m_Ended || !self->isActiveAndEnabled()) return;
@@ -165,6 +172,12 @@ void MatchGuideManager::OpenGuideDialog(BoosterType boosterType, Engine::GameObj
     };
     UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::BoosterUseGuideDialog, std::any(data), true,
                             false);
+}
+
+bool MatchGuideManager::HasStepToShow() const {
+    return currentGuideData && currentStepIndex >= 0 &&
+           currentStepIndex < static_cast<int>(currentGuideData->steps.size()) &&
+           currentGuideData->steps[currentStepIndex].guideTemplate;
 }
 
 void MatchGuideManager::GrantIntroducedBoosters(BoosterType type) {

@@ -75,6 +75,8 @@ class MatchGuideManager : public Engine::MonoBehaviour {
     void DestroyTips();
     // The booster's 3, once per level: the mark and the stock go in one write.
     void GrantIntroducedBoosters(BoosterType type);
+    // The current step has an overlay to show (the guide goes on after a dialog).
+    bool HasStepToShow() const;
 
     int m_Session = 0;    // counts guide requests, so a wait of an earlier guide shows nothing
     bool m_Ended = true;  // the current request's end has run

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/OffscreenTarget.h"
@@ -50,8 +51,7 @@ bool HeroPictureTexture::TryPrepareTexture() {
 void HeroPictureTexture::EnsureDirectory() {
     const size_t slash = mPersistPath.rfind('/');
     if (slash == std::string::npos || slash < 1) return;
-    std::error_code ec;
-    std::filesystem::create_directories(mPersistPath.substr(0, slash), ec);
+    Engine::SafeFile::MakeFolders(mPersistPath.substr(0, slash));
 }
 
 void HeroPictureTexture::SaveTexture2D() {

@@ -111,11 +111,13 @@ std::shared_ptr<DressUpChapterConfigModel> DressUpDataLoader::ParseChapterConfig
     try {
         nlohmann::json j = nlohmann::json::parse(text);
         auto config = std::make_shared<DressUpChapterConfigModel>(j.get<DressUpChapterConfigModel>());
-        // A chapter is its groups: without one it has nothing to pay for and would end at the
-        // first look at its tasks.
-        if (config->sections.empty()) {
+        // A chapter is its tasks: without one (no groups, or only empty ones) it has nothing to
+        // pay for and would end at the first look at its tasks.
+        size_t tasks = 0;
+        for (const auto& section : config->sections) tasks += section.list.size();
+        if (tasks == 0) {
             Log::Error(Str("DressUpDataLoader: the chapter task data '", path,
-                           "' has no task groups; it counts as missing"));
+                           "' has no tasks; it counts as missing"));
             return nullptr;
         }
         return config;

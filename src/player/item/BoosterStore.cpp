@@ -97,7 +97,11 @@ int BoosterStore::GetUnlimitedTimeState(BoosterType type) {
 }
 
 void BoosterStore::SaveBoardBoosterPauseTime() {
-    Engine::Preferences::SetString(kBoardBoosterPauseTime, std::to_string(TimeUtility::GetUnixNow(true)));
+    SaveBoardBoosterPauseTime(TimeUtility::GetUnixNow(true));
+}
+
+void BoosterStore::SaveBoardBoosterPauseTime(int64_t mark) {
+    Engine::Preferences::SetString(kBoardBoosterPauseTime, std::to_string(mark));
 }
 
 int64_t BoosterStore::GetBoardBoosterPauseTime() {

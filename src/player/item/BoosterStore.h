@@ -38,6 +38,7 @@ class BoosterStore {
     static int GetUnlimitedTimeState(BoosterType type);
     // Unix seconds of the UTC clock, so a zone or daylight-saving change does not move the mark.
     static void SaveBoardBoosterPauseTime();
+    static void SaveBoardBoosterPauseTime(int64_t mark);  // UTC seconds
     // The stored mark; 0 when missing.
     static int64_t GetBoardBoosterPauseTime();
     // Gloves 1001, Rollback 1002, Fan 1003, Magnet 1004, AddSlot 1005, Limit_AddSlot 1006, any other

@@ -209,7 +209,7 @@ void EnergyCDManager::Update() {
 void EnergyCDManager::SaveLimitAddSlotWithMark() {
     slotSaveTimer = 0.0f;
     SaveLimitAddSlotLeftTime();
-    BoosterStore::SaveBoardBoosterPauseTime();
+    BoosterStore::SaveBoardBoosterPauseTime(slotMark.Next(TimeUtility::GetUnixNow(true)));
 }
 
 void EnergyCDManager::OnApplicationQuit() {
@@ -220,7 +220,7 @@ void EnergyCDManager::OnApplicationQuit() {
 }
 
 void EnergyCDManager::SavePauseTime() {
-    Preferences::SetString(kLivePauseTime, std::to_string(TimeUtility::GetUnixNow(true)));
+    Preferences::SetString(kLivePauseTime, std::to_string(livesMark.Next(TimeUtility::GetUnixNow(true))));
 }
 
 void EnergyCDManager::SaveOnPause() {
@@ -256,17 +256,29 @@ void EnergyCDManager::CheckCountDownData() {
                 Str("EnergyCDManager: the lives pause mark \"", markText, "\" does not read; no catch-up"));
         countDownLeft = left;
         SetCountDownType(storedType);
+        const int64_t now = TimeUtility::GetUnixNow(true);
+        if (mark > now) {
+            // The clock was set back: the later mark stays and counts on from here, so setting the
+            // clock right again gives nothing.
+            Log::Info(
+                Str("EnergyCDManager: the clock is ", mark - now, " s behind the last save; no catch-up"));
+            livesMark.Restore(mark);
+        } else if (mark > 0) {
+            const float offTime = static_cast<float>(now - mark);
+            if (offTime > 0.0f) {
+                // Away long enough for a pause mark: the held server time has gone stale too.
+                if (IRealTimeSource* clock = IRealTimeSource::Current()) clock->CleanCurrentTime();
+                ApplyOffTime(offTime);
+            }
+            livesMark.Restore(now);
+        }
         if (mark > 0) {
-            // Away long enough for a pause mark: the held server time has gone stale too.
-            if (IRealTimeSource* clock = IRealTimeSource::Current()) clock->CleanCurrentTime();
-            const float offTime = static_cast<float>(TimeUtility::GetUnixNow(true) - mark);
-            if (offTime > 0.0f) ApplyOffTime(offTime);
-            Preferences::DeleteKey(kLivePauseTime);
-            // The caught-up countdown replaces the stored one, so the mark and the time it counted
-            // from never come back apart.
+            // The caught-up countdown and a new mark go together, into whichever save comes first:
+            // a kill before the periodic save counts the time away from here, not once more.
             if (countDownType == CD_TYPE_NO_FULL) Preferences::SetFloat(kLiveNoFullCountDown, countDownLeft);
             if (countDownType == CD_TYPE_NO_CONSUME)
                 Preferences::SetFloat(kLiveNoConsumeCountDown, countDownLeft);
+            SavePauseTime();
         }
     }
     CatchUpLimitAddSlotTime();
@@ -315,9 +327,12 @@ void EnergyCDManager::CatchUpLimitAddSlotTime() {
     if (mark == 0 && LimitAddSlotLeftTime > 0.0f)
         Log::Warning(Str("EnergyCDManager: no board booster pause mark; the extra slot's ",
                          LimitAddSlotLeftTime, " s count as spent"));
-    const int64_t elapsed = TimeUtility::GetUnixNow(true) - mark;
+    const int64_t now = TimeUtility::GetUnixNow(true);
+    const int64_t elapsed = now - mark;
     if (elapsed >= 1)
         LimitAddSlotLeftTime = std::max(0.0f, LimitAddSlotLeftTime - static_cast<float>(elapsed));
+    // A clock set back keeps the later mark (nothing given back when it is set right).
+    slotMark.Restore(std::max(now, mark));
     // The absence is used up: from now on the mark is this moment.
     SaveLimitAddSlotWithMark();
 }

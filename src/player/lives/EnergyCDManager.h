@@ -9,6 +9,7 @@
 // real frame time, whatever the game's time scale.
 #include <cstdint>
 #include <string>
+#include "player/lives/ForwardMark.h"
 
 #include "foundations/singleton/MonoSingleton.h"
 #include "foundations/time/DateTime.h"
@@ -90,6 +91,7 @@ class EnergyCDManager : public MonoSingleton<EnergyCDManager> {
     // Lives up to the cap, never fewer than now.
     void FillLives();
 
+    ForwardMark livesMark, slotMark;
     float saveTimer = 0.0f;  // design name
     float slotSaveTimer = 0.0f;
     float countDownLeft = 0.0f;        // design name

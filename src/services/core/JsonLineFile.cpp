@@ -51,8 +51,8 @@ bool JsonLineFile::AppendText(const std::string& path, const std::string& text) 
         return false;
     };
     if (path.empty()) return fail("no persistent folder");
+    Engine::SafeFile::MakeFolders(fs::path(path).parent_path().string());
     std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
 
     auto size = fs::file_size(path, ec);
     if (!ec && size > 0 && size + text.size() > m_MaxBytes) fs::rename(path, path + ".1", ec);

@@ -47,8 +47,7 @@ Cache& Loaded() {
 
 void Write(const Cache& c) {
     if (c.path.empty()) return;
-    std::error_code ec;
-    fs::create_directories(fs::path(c.path).parent_path(), ec);
+    Engine::SafeFile::MakeFolders(fs::path(c.path).parent_path().string());
     std::string text = c.root.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (!Engine::SafeFile::WriteReplacing(c.path, text, ".tmp"))
         Engine::Log::Error(Engine::Str("service state: cannot write ", c.path, ": ", std::strerror(errno)));

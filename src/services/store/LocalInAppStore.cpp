@@ -1,8 +1,11 @@
 #include "services/store/LocalInAppStore.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <random>
 
 #include <openssl/crypto.h>
@@ -10,6 +13,8 @@
 #include <openssl/rand.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/Application.h"
+#include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 #include "engine/time/WallClock.h"
 #include "services/core/ServiceSettings.h"
@@ -18,9 +23,13 @@
 namespace Services {
 namespace {
 constexpr const char* kSection = "store";
-constexpr const char* kFile = "store_purchases.json";
-constexpr const char* kKeyFile = "store_key";
-constexpr int kFileVersion = 2;
+constexpr const char* kFile = "purchases.json";
+constexpr const char* kKeyFile = "key";
+// Where earlier versions kept both, inside the save folder.
+constexpr const char* kLegacyFile = "store_purchases.json";
+constexpr const char* kLegacyKeyFile = "store_key";
+constexpr const char* kDefaultFolder = "{save}.store";
+constexpr int kFileVersion = 3;
 
 std::string Hex(const std::string& bytes) {
     static const char* hex = "0123456789abcdef";
@@ -77,6 +86,26 @@ std::string FormatAmount(double amount, const nlohmann::json& currency) {
     return currency.value("symbolAfter", false) ? number + " " + symbol : symbol + number;
 }
 
+std::string MacWith(const std::string& key, const std::string& message) {
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+         reinterpret_cast<const unsigned char*>(message.data()), message.size(), mac, &len);
+    return Hex(std::string(reinterpret_cast<const char*>(mac), len));
+}
+
+// A key file's 64 hex digits as 32 bytes, or "" when it does not read.
+std::string ReadKey(const std::string& path) {
+    std::string text;
+    if (path.empty() || !SavedFile::Read(path, text) || text.size() != 64 ||
+        text.find_first_not_of("0123456789abcdef") != std::string::npos)
+        return {};
+    std::string key;
+    for (size_t i = 0; i < text.size(); i += 2)
+        key += static_cast<char>(std::stoi(text.substr(i, 2), nullptr, 16));
+    return key;
+}
+
 nlohmann::json PurchaseJson(const StorePurchase& p) {
     return {{"productId", p.productId},
             {"orderId", p.orderId},
@@ -87,24 +116,122 @@ nlohmann::json PurchaseJson(const StorePurchase& p) {
 }
 }  // namespace
 
-LocalInAppStore::LocalInAppStore() : m_Path(SavedFile::PathInPersistent(kFile)) {
-    LoadOrMakeKey();
-    Load();
+// The phone keeps the store's state out of the game's reach; this stand-in keeps it in a folder of
+// its own beside the save ("stateFolder", "{save}" standing for the save folder's name).
+std::string LocalInAppStore::StateFolder() {
+    const std::string& save = Engine::Application::persistentDataPath();
+    if (save.empty()) return {};
+    std::filesystem::path dir = std::filesystem::path(save).lexically_normal();
+    if (dir.filename().empty()) dir = dir.parent_path();
+    std::string name = ServiceSettings::Get<std::string>(kSection, "stateFolder", kDefaultFolder);
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") {
+        Engine::Log::Warning(Engine::Str("store: the state folder \"", name, "\" is not a plain name; using ",
+                                         kDefaultFolder));
+        name = kDefaultFolder;
+    }
+    for (size_t at; (at = name.find("{save}")) != std::string::npos;)
+        name.replace(at, 6, dir.filename().string());
+    return (dir.parent_path() / name).string();
 }
 
-// The signing key of this installation, kept beside the orders in a file of its own (owner only):
-// a receipt made when a payment is made still checks out when the payment is handed over again
-// at a later start, and an order written into the orders file by hand has none that does.
-void LocalInAppStore::LoadOrMakeKey() {
-    const std::string path = SavedFile::PathInPersistent(kKeyFile);
+LocalInAppStore::LocalInAppStore() {
+    const std::string folder = StateFolder();
+    if (!folder.empty()) {
+        m_Path = (std::filesystem::path(folder) / kFile).string();
+        m_KeyPath = (std::filesystem::path(folder) / kKeyFile).string();
+        if (!Engine::SafeFile::MakeFolders(folder))
+            Engine::Log::Error(Engine::Str("store: cannot make ", folder, ": ", std::strerror(errno)));
+    }
+    const bool freshKey = LoadOrMakeKey();
+    const bool known = !m_Path.empty() && std::filesystem::exists(m_Path);
+    Load(m_Path);
+    if (!known) {
+        MoveFromSaveFolder();
+    } else if (freshKey && (!m_Unconfirmed.empty() || !m_Deferred.empty() || !m_Subscriptions.empty())) {
+        // The orders are the store's own; only the key went. What it took is signed again.
+        Engine::Log::Warning(Engine::Str("store: the receipt key was lost; ",
+                                         m_Unconfirmed.size() + m_Deferred.size() + m_Subscriptions.size(),
+                                         " open records are signed with the new one"));
+        SignAllAgain();
+        Save();
+    }
+    // A key left in the save folder would sign orders for anyone who reads it.
+    const std::string legacyKey = SavedFile::PathInPersistent(kLegacyKeyFile);
+    if (!legacyKey.empty() && std::filesystem::exists(std::filesystem::symlink_status(legacyKey)) &&
+        !m_Path.empty() && std::filesystem::exists(m_Path)) {
+        std::error_code ec;
+        std::filesystem::remove(legacyKey, ec);
+    }
+}
+
+// Saves of earlier versions kept the key and the orders in the save folder. Once, at the first
+// start with a folder of its own, the records that check out with that key come along (signed
+// again); the rest are set aside. Then the old key goes, so it signs nothing more.
+void LocalInAppStore::MoveFromSaveFolder() {
+    const std::string legacyPath = SavedFile::PathInPersistent(kLegacyFile);
+    if (m_Path.empty() || legacyPath.empty()) return;
     std::string text;
-    if (!path.empty() && SavedFile::Read(path, text) && text.size() == 64 &&
-        text.find_first_not_of("0123456789abcdef") == std::string::npos) {
-        m_ReceiptKey.clear();
-        for (size_t i = 0; i < text.size(); i += 2)
-            m_ReceiptKey += static_cast<char>(std::stoi(text.substr(i, 2), nullptr, 16));
+    if (!SavedFile::Read(legacyPath, text)) {
+        Save();  // marks the move as done
         return;
     }
+    const std::string oldKey = ReadKey(SavedFile::PathInPersistent(kLegacyKeyFile));
+    Records old = Parse(text, legacyPath);
+    size_t moved = 0, refused = 0;
+    for (auto& p : old.unconfirmed) {
+        if (!oldKey.empty() && Matches(p.receipt, SignWith(oldKey, p))) {
+            p.receipt = Sign(p);
+            m_Unconfirmed.push_back(p);
+            ++moved;
+        } else {
+            m_SetAside.push_back(p);
+            ++refused;
+        }
+    }
+    for (auto& d : old.deferred) {
+        if (!oldKey.empty() &&
+            Matches(d.receipt, MacWith(oldKey, RecordText("d", d.productId, d.orderId, d.since, 0)))) {
+            d.receipt = SignRecord("d", d.productId, d.orderId, d.since, 0);
+            m_Deferred.push_back(d);
+            ++moved;
+        } else {
+            ++refused;
+        }
+    }
+    for (auto& sub : old.subscriptions) {
+        if (!oldKey.empty() &&
+            Matches(sub.receipt, MacWith(oldKey, RecordText("s", sub.productId, sub.orderId, sub.purchased,
+                                                            sub.expires)))) {
+            sub.receipt = SignRecord("s", sub.productId, sub.orderId, sub.purchased, sub.expires);
+            m_Subscriptions.push_back(sub);
+            ++moved;
+        } else {
+            ++refused;
+        }
+    }
+    if (!Save()) return;  // tried again at the next start
+    Engine::Log::Info(Engine::Str("store: ", moved, " records moved out of the save folder"));
+    if (refused)
+        Engine::Log::Error(
+            Engine::Str("store: ", refused, " records in the save folder do not check out; set aside"));
+    std::error_code ec;
+    std::filesystem::remove(legacyPath, ec);
+}
+
+void LocalInAppStore::SignAllAgain() {
+    for (auto& p : m_Unconfirmed) p.receipt = Sign(p);
+    for (auto& d : m_Deferred) d.receipt = SignRecord("d", d.productId, d.orderId, d.since, 0);
+    for (auto& sub : m_Subscriptions)
+        sub.receipt = SignRecord("s", sub.productId, sub.orderId, sub.purchased, sub.expires);
+}
+
+// The signing key of this store, in its own folder (owner only): a receipt made when a payment is
+// made still checks out when the payment is handed over again at a later start. True when the key
+// is new (first start, or the file went missing or does not read).
+bool LocalInAppStore::LoadOrMakeKey() {
+    m_ReceiptKey = ReadKey(m_KeyPath);
+    if (!m_ReceiptKey.empty()) return false;
+    const bool existed = !m_KeyPath.empty() && std::filesystem::exists(m_KeyPath);
     unsigned char key[32];
     if (RAND_bytes(key, sizeof key) != 1) {
         std::random_device rd;
@@ -112,36 +239,41 @@ void LocalInAppStore::LoadOrMakeKey() {
     }
     m_ReceiptKey.assign(reinterpret_cast<const char*>(key), sizeof key);
     OPENSSL_cleanse(key, sizeof key);
-    if (path.empty()) return;
-    if (!text.empty())
+    if (m_KeyPath.empty()) return true;
+    if (existed) Engine::Log::Error("store: the receipt key does not read; a new one is made");
+    if (!SavedFile::WritePrivate(m_KeyPath, Hex(m_ReceiptKey)))
         Engine::Log::Error(
-            "store: the receipt key does not read; a new one is made, so earlier open "
-            "orders will not check out");
-    if (!SavedFile::WritePrivate(path, Hex(m_ReceiptKey)))
-        Engine::Log::Error(
-            "store: the receipt key could not be kept; open orders will not check out "
-            "after a restart");
+            "store: the receipt key could not be kept; open orders are signed again at the next start");
+    return true;
 }
 
 std::string LocalInAppStore::Mac(const std::string& message) const {
-    unsigned char mac[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    HMAC(EVP_sha256(), m_ReceiptKey.data(), static_cast<int>(m_ReceiptKey.size()),
-         reinterpret_cast<const unsigned char*>(message.data()), message.size(), mac, &len);
-    return Hex(std::string(reinterpret_cast<const char*>(mac), len));
+    return MacWith(m_ReceiptKey, message);
+}
+
+std::string LocalInAppStore::PurchaseText(const StorePurchase& p) {
+    char price[64];
+    std::snprintf(price, sizeof price, "%.6f", p.localPrice);
+    return p.productId + "\n" + p.orderId + "\n" + price + "\n" + p.localCurrency + "\n" +
+           std::to_string(p.purchaseTimeUtcSeconds) + (p.restored ? "\nr" : "\nn");
+}
+
+std::string LocalInAppStore::RecordText(const std::string& kind, const std::string& productId,
+                                        const std::string& orderId, int64_t a, int64_t b) {
+    return kind + "\n" + productId + "\n" + orderId + "\n" + std::to_string(a) + "\n" + std::to_string(b);
+}
+
+std::string LocalInAppStore::SignWith(const std::string& key, const StorePurchase& p) {
+    return MacWith(key, PurchaseText(p));
 }
 
 std::string LocalInAppStore::Sign(const StorePurchase& p) const {
-    char price[64];
-    std::snprintf(price, sizeof price, "%.6f", p.localPrice);
-    return Mac(p.productId + "\n" + p.orderId + "\n" + price + "\n" + p.localCurrency + "\n" +
-               std::to_string(p.purchaseTimeUtcSeconds) + (p.restored ? "\nr" : "\nn"));
+    return Mac(PurchaseText(p));
 }
 
 std::string LocalInAppStore::SignRecord(const std::string& kind, const std::string& productId,
                                         const std::string& orderId, int64_t a, int64_t b) const {
-    return Mac(kind + "\n" + productId + "\n" + orderId + "\n" + std::to_string(a) + "\n" +
-               std::to_string(b));
+    return Mac(RecordText(kind, productId, orderId, a, b));
 }
 
 bool LocalInAppStore::Matches(const std::string& given, const std::string& expected) {
@@ -255,7 +387,10 @@ void LocalInAppStore::Initialize(const std::vector<ProductDefinition>& products,
         }
         m_Pending.After(0, [this] {
             auto list = m_Unconfirmed;
-            for (auto& p : list) Deliver(p);
+            for (auto& p : list) {
+                if (!VerifyReceipt(p)) SetAside(p.orderId);
+                Deliver(p);
+            }
         });
     });
 }
@@ -395,6 +530,18 @@ void LocalInAppStore::Deliver(const StorePurchase& purchase) {
     PurchaseCompleted.Invoke(purchase);
 }
 
+// An open order whose receipt does not check out with the store's own key was not made here: it
+// is handed over this once (the game refuses and says so), then kept aside, out of the deliveries.
+void LocalInAppStore::SetAside(const std::string& orderId) {
+    auto it = std::find_if(m_Unconfirmed.begin(), m_Unconfirmed.end(),
+                           [&](const StorePurchase& p) { return p.orderId == orderId; });
+    if (it == m_Unconfirmed.end()) return;
+    Engine::Log::Error(Engine::Str("store: the open order ", orderId, " was not signed here; set aside"));
+    m_SetAside.push_back(*it);
+    m_Unconfirmed.erase(it);
+    Save();
+}
+
 bool LocalInAppStore::ApproveDeferred(const std::string& orderId) {
     auto it = std::find_if(m_Deferred.begin(), m_Deferred.end(),
                            [&](const Deferred& d) { return d.orderId == orderId; });
@@ -494,57 +641,73 @@ bool LocalInAppStore::Save() const {
                         {"purchased", s.purchased},
                         {"expires", s.expires},
                         {"receipt", s.receipt}});
-    return SavedFile::Write(m_Path, root.dump(1));
+    auto& aside = root["setAside"] = nlohmann::json::array();
+    for (auto& p : m_SetAside) aside.push_back(PurchaseJson(p));
+    return SavedFile::WritePrivate(m_Path, root.dump(1));
 }
 
-void LocalInAppStore::Load() {
-    std::string text;
-    if (!SavedFile::Read(m_Path, text)) return;
+LocalInAppStore::Records LocalInAppStore::Parse(const std::string& text, const std::string& path) {
+    Records out;
     nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        Engine::Log::Error(Engine::Str("store: ", m_Path,
+        Engine::Log::Error(Engine::Str("store: ", path,
                                        " is not readable JSON; kept as .bad, starting with no open orders"));
-        SavedFile::KeepAside(m_Path);
-        return;
+        SavedFile::KeepAside(path);
+        return out;
     }
     size_t skipped = 0;
-    for (auto& j : root.value("unconfirmed", nlohmann::json::array())) {
-        try {
-            StorePurchase p;
-            p.productId = j.at("productId").get<std::string>();
-            p.orderId = j.at("orderId").get<std::string>();
-            p.localPrice = j.value("localPrice", 0.0);
-            p.localCurrency = j.value("localCurrency", "");
-            p.purchaseTimeUtcSeconds = j.value("purchaseTime", int64_t{0});
-            p.receipt = j.value("receipt", "");
-            if (p.productId.empty() || p.orderId.empty()) throw std::invalid_argument("empty id");
-            m_Unconfirmed.push_back(p);
-        } catch (const std::exception&) {
-            ++skipped;
+    auto purchases = [&](const char* name, std::vector<StorePurchase>& into) {
+        for (auto& j : root.value(name, nlohmann::json::array())) {
+            try {
+                StorePurchase p;
+                p.productId = j.at("productId").get<std::string>();
+                p.orderId = j.at("orderId").get<std::string>();
+                p.localPrice = j.value("localPrice", 0.0);
+                p.localCurrency = j.value("localCurrency", "");
+                p.purchaseTimeUtcSeconds = j.value("purchaseTime", int64_t{0});
+                p.receipt = j.value("receipt", "");
+                if (p.productId.empty() || p.orderId.empty()) throw std::invalid_argument("empty id");
+                into.push_back(p);
+            } catch (const std::exception&) {
+                ++skipped;
+            }
         }
-    }
+    };
+    purchases("unconfirmed", out.unconfirmed);
+    purchases("setAside", out.setAside);
     for (auto& j : root.value("deferred", nlohmann::json::array())) {
         try {
-            m_Deferred.push_back({j.at("productId").get<std::string>(), j.at("orderId").get<std::string>(),
-                                  j.value("since", int64_t{0}), j.value("receipt", "")});
+            out.deferred.push_back({j.at("productId").get<std::string>(), j.at("orderId").get<std::string>(),
+                                    j.value("since", int64_t{0}), j.value("receipt", "")});
         } catch (const std::exception&) {
             ++skipped;
         }
     }
     for (auto& j : root.value("subscriptions", nlohmann::json::array())) {
         try {
-            m_Subscriptions.push_back({j.at("productId").get<std::string>(),
-                                       j.at("orderId").get<std::string>(), j.value("purchased", int64_t{0}),
-                                       j.value("expires", int64_t{0}), j.value("receipt", "")});
+            out.subscriptions.push_back({j.at("productId").get<std::string>(),
+                                         j.at("orderId").get<std::string>(), j.value("purchased", int64_t{0}),
+                                         j.value("expires", int64_t{0}), j.value("receipt", "")});
         } catch (const std::exception&) {
             ++skipped;
         }
     }
     if (skipped) {
-        Engine::Log::Warning(Engine::Str("store: skipped ", skipped, " unreadable records in ", m_Path,
-                                         " (copy kept as .bad)"));
-        SavedFile::KeepAside(m_Path);
+        Engine::Log::Warning(
+            Engine::Str("store: skipped ", skipped, " unreadable records in ", path, " (copy kept as .bad)"));
+        SavedFile::KeepAside(path);
     }
+    return out;
+}
+
+void LocalInAppStore::Load(const std::string& path) {
+    std::string text;
+    if (!SavedFile::Read(path, text)) return;
+    Records r = Parse(text, path);
+    m_Unconfirmed = std::move(r.unconfirmed);
+    m_Deferred = std::move(r.deferred);
+    m_Subscriptions = std::move(r.subscriptions);
+    m_SetAside = std::move(r.setAside);
 }
 
 }  // namespace Services

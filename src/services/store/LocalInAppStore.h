@@ -1,8 +1,10 @@
 #pragma once
-// The in-app store on this computer. Payments that the game has not confirmed, payments waiting
-// for approval and owned subscriptions are kept in <persistent>/store_purchases.json, written
-// (through a temporary file) before the game hears of a payment, so a kill after paying loses
-// nothing. Settings ("store" section), read when they are needed:
+// The in-app store on this computer, standing in for the phone's. Like the phone's it keeps its
+// state out of the game's folder: in a folder of its own beside the save ("stateFolder", default
+// "{save}.store", owner only). Payments that the game has not confirmed, payments waiting for
+// approval and owned subscriptions are kept there in purchases.json, written (through a temporary
+// file) before the game hears of a payment, so a kill after paying loses nothing. Settings
+// ("store" section), read when they are needed:
 //   "initialize"        "ok" (default) or "fail"; "initializeMessage"
 //   "initializeSeconds" (default 0.2), "purchaseSeconds" (default 0.5)
 //   "currency"          {"code": "USD", "symbol": "$", "rate": 1.0, "decimals": 2,
@@ -16,9 +18,10 @@
 //                       or (negative, the default) at the next start
 //   "restore"           "ok" (default) or "fail"; "subscriptionDays" (default 30)
 // An outcome may also be "duplicate": the payment completes and its order is delivered twice.
-// Receipts are signed when the payment is made, with this installation's key (kept in
-// <persistent>/store_key, owner only), and kept with the order: a payment delivered again at the
-// next start checks out, an order written into the file by hand does not and is refused.
+// Receipts are signed when the payment is made, with the store's key (the "key" file of its folder),
+// and kept with the order: a payment delivered again at the next start checks out; an order written
+// into the file by hand does not, is refused once and then set aside. A lost key loses no payment:
+// the store's own open orders are signed again with a new one.
 #include <map>
 #include <set>
 #include <string>
@@ -59,6 +62,9 @@ class LocalInAppStore final : public InAppStore {
     std::vector<StorePurchase> Unconfirmed() const { return m_Unconfirmed; }
     std::vector<std::string> DeferredOrders() const;
     const std::string& FilePath() const { return m_Path; }
+    const std::string& KeyPath() const { return m_KeyPath; }
+    // The store's own folder for the save in use, or "" without a save folder.
+    static std::string StateFolder();
 
     // The local price the settings give a product.
     static LocalPrice PriceFor(const ProductDefinition& definition);
@@ -74,6 +80,11 @@ class LocalInAppStore final : public InAppStore {
         int64_t purchased = 0, expires = 0;
         std::string receipt;
     };
+    struct Records {
+        std::vector<StorePurchase> unconfirmed, setAside;
+        std::vector<Deferred> deferred;
+        std::vector<Subscription> subscriptions;
+    };
     void AddDefinitions(const std::vector<ProductDefinition>& products);
     void Finish(const std::string& productId);
     void Complete(const std::string& productId, const std::string& orderId);
@@ -81,8 +92,12 @@ class LocalInAppStore final : public InAppStore {
     void Fail(const std::string& productId, PurchaseFailureReason reason, const std::string& message);
     bool SubscriptionActive(const std::string& productId) const;
     std::string NewOrderId();
-    void Load();
+    static Records Parse(const std::string& text, const std::string& path);
+    void Load(const std::string& path);
     bool Save() const;
+    void MoveFromSaveFolder();
+    void SignAllAgain();
+    void SetAside(const std::string& orderId);
 
     std::map<std::string, StoreProduct> m_Products;
     bool m_Initialized = false;
@@ -90,6 +105,7 @@ class LocalInAppStore final : public InAppStore {
     std::vector<StorePurchase> m_Unconfirmed;
     std::vector<Deferred> m_Deferred;
     std::vector<Subscription> m_Subscriptions;
+    std::vector<StorePurchase> m_SetAside;
     std::set<std::string> m_DeliveredThisRun;
     std::map<std::string, StorePurchase> m_Delivered;
     std::string m_LastDelivered;
@@ -99,9 +115,13 @@ class LocalInAppStore final : public InAppStore {
     std::string SignRecord(const std::string& kind, const std::string& productId, const std::string& orderId,
                            int64_t a, int64_t b) const;
     std::string Mac(const std::string& message) const;
+    static std::string PurchaseText(const StorePurchase& purchase);
+    static std::string RecordText(const std::string& kind, const std::string& productId,
+                                  const std::string& orderId, int64_t a, int64_t b);
+    static std::string SignWith(const std::string& key, const StorePurchase& purchase);
     static bool Matches(const std::string& given, const std::string& expected);
-    void LoadOrMakeKey();
-    std::string m_Path;
+    bool LoadOrMakeKey();
+    std::string m_Path, m_KeyPath;
     uint64_t m_OrderCounter = 0;
     PendingCalls m_Pending;
 };

@@ -70,7 +70,9 @@ void GameStartTimerLogger::OnApplicationFocus(bool focused) {
 void GameStartTimerLogger::OnSceneLoaded() {
     if (sceneLoadsToSkip == 1) {
         sceneLoadsToSkip = 0;
-        return;
+        // Only the load of the logger's own scene is consumed: one that a scene switch began is
+        // the first of the run (launch to home or story), and it is reported.
+        if (!s_Marks.count(kSceneSwitch)) return;
     }
     ReportSceneLoad();
 }

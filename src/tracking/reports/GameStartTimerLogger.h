@@ -1,6 +1,6 @@
 #pragma once
 // Start-up timing in the device log (cold start, hot start) and a "Game_Start_Timer_Scene_load"
-// event for every scene load after the first, with the milliseconds from the scene switch to its
+// event for every scene load that a scene switch began, with the milliseconds from the scene switch to its
 // loaded event on the engine's real-time clock. One logger lives across scene loads.
 #include <cstdint>
 #include <map>
