@@ -283,7 +283,7 @@ TEST_F(DressUpManagerTest, BrokenOrUnsafeChapterFilesCountAsMissing) {
                  {6, "TaskData/typed.json' does not read"},
                  {7, "'../outside.json' is refused"},
                  {8, "'/etc/passwd' is refused"},
-                 {10, "empty.json' has no task groups"},
+                 {10, "empty.json' has no tasks"},
                  {11, "past 32 bits"},
                  {12, "nests deeper than"},
                  {13, "where whole numbers of 32 bits belong"}};

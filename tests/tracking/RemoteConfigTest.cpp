@@ -144,7 +144,7 @@ TEST_F(RemoteConfigTest, ABadValueKeepsThePreviousModelAndTheNextKeysStillRead) 
     };
     FBRemoteConfigManager& m = Run(values);
     lastChapter = 19;
-    EXPECT_TRUE(m.NewChapterHasUpadated()) << "the default chapter model stays";
+    EXPECT_FALSE(m.NewChapterHasUpadated()) << "the previous model (nothing announced) stays";
     EXPECT_EQ(m.newChapterStoryHasUpdate, FBRemoteConfigManager::DefaultChapterUpdate);
     EXPECT_TRUE(m.RegionCanRecord("FR")) << "no region model was taken";
     EXPECT_TRUE(m.AdInterConfigModel.empty());
