@@ -496,8 +496,10 @@ TEST_F(ProcedureBootTest, TheLaunchSettlesTheLanguage) {
           std::pair{"Portuguese", "PortuguesePortugal"}, std::pair{"Arabic", "English"}}) {
         SCOPED_TRACE(device);
         Stop();
-        Services::ServiceSettings::Set("device", "systemLanguage", device);
-        Boot([&] { Settings()->RemoveSetting(Constant::Setting::Language); });
+        Boot([&] {
+            Services::ServiceSettings::Set("device", "systemLanguage", device);
+            Settings()->RemoveSetting(Constant::Setting::Language);
+        });
         ASSERT_TRUE(RunUntil([this] { return Current() == "ProcedurePreload"; }, 1.0));
         EXPECT_EQ(Settings()->GetString(Constant::Setting::Language), expected);
     }

@@ -121,7 +121,9 @@ TEST_F(SettingDialogTest, EveryOpeningShowsTheStoredToggles) {
         EXPECT_TRUE(At<Engine::Toggle>(form, path)->isOn()) << path;
         Engine::Transform* state = form->transform()->Find(path)->Find("State");
         ASSERT_NE(state, nullptr);
-        EXPECT_EQ(state->gameObject()->GetComponent<Engine::Text>()->text(), "Off") << path;
+        EXPECT_EQ(state->gameObject()->GetComponent<Engine::Text>()->text(),
+                  Framework::Components::Get<Framework::LocalizationComponent>()->GetString("31017"))
+            << path << " says Off";
     }
     At<Engine::Toggle>(form, SettingDialog::musicToggle)->SetIsOn(false);
     EXPECT_FALSE(Settings().GetBool("Setting.MusicMuted", true)) << "the first tap turns the music on";

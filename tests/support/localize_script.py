@@ -2,7 +2,10 @@
 """Writes a driver script in another language: every quoted text that the English dictionary
 holds becomes that key's text in the language's dictionary (the story's keys first, as a word like
 "Confirm" has other keys too). Usage: localize_script.py DATA LANGUAGE < script > script."""
+import re
 import sys
+
+TAG = re.compile(r"</?color[^>]*>")
 
 
 def dictionary(data, language):
@@ -11,7 +14,8 @@ def dictionary(data, language):
         for line in f.read().split("\n")[1:]:
             if "|" in line:
                 key, value = line.split("|", 1)
-                texts[key] = value.strip()
+                # The driver reads a text as it shows, without its colour tags.
+                texts[key] = TAG.sub("", value.strip())
     return texts
 
 
