@@ -53,6 +53,7 @@ class Campaign:
         self.trouble = []
         self.notes = []
         self.current = None
+        self.guide_line1 = 0
         self.trace = open(os.path.join(self.out, "trace.txt"), "w", buffering=1)
 
     # --- a session -------------------------------------------------------------------------
@@ -115,6 +116,8 @@ class Campaign:
                 return "kill"
             look = self.look(s)
             self.count_forms(look)
+            if isinstance(look.guide.get("status"), int):
+                self.guide_line1 = max(self.guide_line1, look.guide["status"] % 10000)
             if steps % 15 == 0:
                 self.text.check(s.ask("dump-tree"), self.raw_text)
             # a level's time, from the board's first look to its end
@@ -291,7 +294,7 @@ class Campaign:
             "events_seen": names,
             "dialogs_opened": {str(k): v for k, v in sorted(self.dialogs.items())},
             "seconds_per_level": round(sum(times) / len(times), 1) if times else None,
-            "level_times": self.level_times,
+            "level_times": self.level_times, "guide_line1_status": self.guide_line1,
             "trouble": self.trouble, "notes": self.notes,
             "wall_seconds": round(time.time() - self.wall_start),
         }
@@ -336,7 +339,8 @@ def summary(r):
     lines = ["seed %s, days %s: %d sessions, %d kills, %d s" % (r["seed"], r["days"], r["sessions"], r["kills"], r["wall_seconds"]),
              "levels won %d, lost %d (up to level %s), %s game s per level" % (
                  r["levels_won"], r["levels_lost"], r["max_level"], r["seconds_per_level"]),
-             "chapters read %s, tasks done %d" % (r["chapters_read"], r["tasks_done"]),
+             "chapters read %s, tasks done %d, first guide line at %d" % (
+                 r["chapters_read"], r["tasks_done"], r["guide_line1_status"]),
              "dialogs opened: %s" % ", ".join("%s x%d" % kv for kv in r["dialogs_opened"].items()),
              "events seen: %s" % ", ".join("%s x%d" % kv for kv in sorted(r["events_seen"].items()))]
     for t in r["trouble"]:
@@ -364,6 +368,8 @@ def main():
     p.add_argument("--window", action="store_true")
     p.add_argument("--min-levels", type=int, default=0, help="fail unless this many levels were played")
     p.add_argument("--min-chapter", type=int, default=0, help="fail unless this chapter was read")
+    p.add_argument("--min-guide", type=int, default=0, help="fail unless the first guide line got this far")
+    p.add_argument("--min-kills", type=int, default=0, help="fail unless the game was killed this often")
     a = p.parse_args()
     r = Campaign(a).run()
     sys.stdout.write(summary(r))
@@ -374,6 +380,12 @@ def main():
         ok = False
     if a.min_chapter and max([c or 0 for c in r["chapters_read"]] or [0]) < a.min_chapter:
         print("FAIL: chapter %d not read" % a.min_chapter)
+        ok = False
+    if r["guide_line1_status"] < a.min_guide:
+        print("FAIL: the first guide line stopped at %d, %d wanted" % (r["guide_line1_status"], a.min_guide))
+        ok = False
+    if r["kills"] < a.min_kills:
+        print("FAIL: %d kills, %d wanted" % (r["kills"], a.min_kills))
         ok = False
     return 0 if ok else 1
 

@@ -52,7 +52,7 @@ class Session:
         try:
             line = self.lines.get(timeout=timeout)
         except queue.Empty:
-            raise GameError("no answer within %d s" % timeout)
+            raise GameError("no answer within %d s; the game's threads:\n%s" % (timeout, self.stacks()))
         if line is None:
             raise GameError("the game ended (exit %s)" % self.proc.wait())
         if line.startswith("error:"):
@@ -73,6 +73,15 @@ class Session:
     def tap(self, x, y):
         self.send("tapxy %d %d" % (x, y))
         self.game_seconds += 2.0 / 60
+
+    def stacks(self):
+        """Where a game that stopped answering is: every thread's stack (when gdb is there)."""
+        try:
+            r = subprocess.run(["gdb", "-batch", "-p", str(self.proc.pid), "-ex", "thread apply all bt 25"],
+                               capture_output=True, text=True, timeout=60)
+            return "\n".join(l for l in r.stdout.splitlines() if l.startswith(("#", "Thread")))[:12000]
+        except (OSError, subprocess.TimeoutExpired):
+            return "(no stacks)"
 
     def kill(self):
         try:
