@@ -10,6 +10,8 @@ LEVEL_BUTTON = HOME + "/BottomMainPanel/ThreeMatchBtn"
 TASK_BUTTON = HOME + "/BottomMainPanel/TaskBtn"
 # A task list's first cell: how a player pays for the next task.
 TASK_CELL = re.compile(r"/TaskDialog\(Clone\)/Panel/CellContain/Cell0/Button$")
+# The level's own controls (boosters, the gear, the lives) and the story's.
+HUD = ("Canvas/", "MatchGameTopCanvas/")
 CLOSE = re.compile(r"(Close|BtnX|Cancel)", re.I)
 
 
@@ -34,7 +36,8 @@ class Look:
         return bool(self.guide.get("open"))
 
     def dialog_hits(self):
-        return [b for b in self.hits if "/UIRoot/" in b["path"] and "/Default-" not in b["path"]]
+        """What a tap reaches above the page and the level's own controls: dialogs, an ad's screen."""
+        return [b for b in self.hits if "/Default-" not in b["path"] and not b["path"].startswith(HUD)]
 
     def page_hits(self):
         return [b for b in self.hits if "/Default-" in b["path"]]
