@@ -106,7 +106,7 @@ class Campaign:
 
     def play(self, s, day, kill_after):
         """Plays until the day's share is done, lives run out or the kill comes."""
-        steps, idle, last_sig, screen = 0, 0.0, None, None
+        steps, idle, last_sig, screen, tries = 0, 0.0, None, None, 0
         level_start = level_id = None
         lives_out = 0
         while True:
@@ -132,13 +132,13 @@ class Campaign:
                     return "quit"
             sig = look.signature()
             if sig != last_sig:
-                last_sig, idle = sig, 0.0
+                last_sig, idle, tries = sig, 0.0, 0
                 if screen != (look.procedure, look.forms):
                     # a new screen: a person takes a moment to see it (some quicker than others)
                     screen = (look.procedure, look.forms)
                     s.wait(self.reaction)
                     continue
-            action = self.choose(look)
+            action = self.choose(look, tries)
             self.trace.write("%d %.1f %s %s guide=%s/%s board=%s %s\n" % (
                 self.sessions - 1, s.game_seconds, look.procedure, look.forms, look.guide.get("open"),
                 look.guide.get("step"), look.board.get("state"), action))
@@ -153,25 +153,29 @@ class Campaign:
                         return "lives"
                 pause = 0.6 if look.playing else 1.2
                 s.tap(x, y)
+                tries += 1
                 s.wait(pause)
                 idle += pause
             if idle > STUCK_SECONDS:
                 self.stuck(s, look)
             steps += 1
 
-    def choose(self, look):
-        """(what, x, y) to tap, or None to wait."""
+    def choose(self, look, tries):
+        """(what, x, y) to tap, or None to wait. `tries` counts the taps that moved nothing on this
+        screen: a person who sees nothing happen tries the next thing."""
         rng = self.rng
+
+        def nth(options):
+            return options[(tries // 3) % len(options)]
+
         if look.guide_open():
-            # the dim lets taps through its holes only: what a tap reaches lies in a hole
+            # the dim lets taps through its holes only: the guided control lies in a hole
             points = look.hole_points()
             inner = [b for b in look.hits if any(inside(b, p) or inside_hole(b, h) for p in points
                                                  for h in look.hole_rects())]
-            if inner or look.hits:
-                x, y = centre((inner or look.hits)[0])
-                return ("guide", x, y)
-            if points:
-                return ("guide",) + points[0]
+            options = [centre(b) for b in inner + [b for b in look.hits if b not in inner]] + points
+            if options:
+                return ("guide",) + tuple(nth(options))
         if look.procedure == "ProcedureStory" and not look.forms:
             # a line goes on with a tap on the screen; a choice is a button (any one will do)
             choices = [b for b in look.hits if not re.search(r"AutoPlay|Skip", b["path"])]
@@ -184,7 +188,10 @@ class Campaign:
             return ("screen", self.width * 0.62, self.height * 0.43)
         dialog = look.dialog_hits()
         if dialog:
-            b = rng.choice(dialog) if rng.random() < self.a.explore else by_priority(dialog) or rng.choice(dialog)
+            first = by_priority(dialog) or rng.choice(dialog)
+            if tries == 0 and rng.random() < self.a.explore:
+                first = rng.choice(dialog)
+            b = nth([first] + [d for d in dialog if d is not first])
             x, y = centre(b)
             return ("no-lives" if re.search(r"GetLi(fe|ve)|NoLive", b["path"]) else "dialog", x, y)
         if look.playing:
