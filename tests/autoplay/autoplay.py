@@ -117,7 +117,7 @@ class Campaign:
             look = self.look(s)
             self.count_forms(look)
             if isinstance(look.guide.get("status"), int):
-                self.guide_line1 = max(self.guide_line1, look.guide["status"] % 10000)
+                self.guide_line1 = max(self.guide_line1, look.guide["status"] % 10000 if look.guide["status"] >= 0 else 0)
             if steps % 15 == 0:
                 self.text.check(s.ask("dump-tree"), self.raw_text)
             # a level's time, from the board's first look to its end
