@@ -33,11 +33,11 @@
 #include "story/phone/StoryDebugCommands.h"
 #include "themes/ThemeDebugCommands.h"
 
+#include "debug/DebugToolCommands.h"
 #include "events/collect/CollectDebugCommands.h"
 #include "events/luckyspin/LuckyDebugCommands.h"
 #include "events/treasure/TreasureDebugCommands.h"
 #include "story/directory/StoryDirectoryDebugCommands.h"
-#include "debug/DebugToolCommands.h"
 
 namespace DrelkGame {
 namespace {
