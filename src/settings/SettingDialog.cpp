@@ -116,11 +116,12 @@ Engine::Toggle* SettingDialog::ToggleAt(const char* path) const {
     return t ? t->gameObject()->GetComponent<Engine::Toggle>() : nullptr;
 }
 
-// A toggle on means the sound (or vibration) is off; its label says what the player hears.
+// A toggle on means the sound (or vibration) is off; its label and its highlight say what the
+// player hears, so "On" is the highlighted state.
 void SettingDialog::SetToggleBg(const char* path, bool isOn) {
     Engine::Transform* t = transform()->Find(path);
     if (auto* image = t ? t->gameObject()->GetComponent<Engine::Image>() : nullptr)
-        image->SetSprite(Engine::UIAssetResolver::ResolveSprite(isOn ? btnBgOnSprite : btnBgOffSprite));
+        image->SetSprite(Engine::UIAssetResolver::ResolveSprite(isOn ? btnBgOffSprite : btnBgOnSprite));
     if (Engine::Transform* state = t ? t->Find("State") : nullptr)
         if (auto* text = state->gameObject()->GetComponent<Engine::Text>())
             text->SetText(Localized(isOn ? "31017" : "31016"));
