@@ -4,6 +4,9 @@
 #include <functional>
 #include <map>
 
+#include "debug/AutoTestStory.h"
+#include "debug/DebugDialog.h"
+#include "debug/DebugDialogHooks.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -37,9 +40,6 @@
 #include "shell/ui/UIExtension.h"
 #include "story/StoryLineManager.h"
 #include "tracking/GameEventTracker.h"
-#include "debug/AutoTestStory.h"
-#include "debug/DebugDialog.h"
-#include "debug/DebugDialogHooks.h"
 #include "ui/UIManager.h"
 
 namespace DrelkGame {

@@ -1,11 +1,11 @@
 #include "debug/DebugComponents.h"
 
-#include "engine/core/ComponentRegistry.h"
 #include "debug/AutoTestStory.h"
 #include "debug/DebugDialog.h"
 #include "debug/ExperimentView.h"
 #include "debug/IAPPriceTestView.h"
 #include "debug/OpenTestConfigDialog.h"
+#include "engine/core/ComponentRegistry.h"
 
 namespace DrelkGame {
 

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "ads/AdManager.h"
+#include "debug/DebugDialog.h"
+#include "debug/DebugDialogHooks.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -16,8 +18,6 @@
 #include "player/tables/DRWardrobe.h"
 #include "settings/NotificationManager.h"
 #include "themes/vibe/VibeThemeManager.h"
-#include "debug/DebugDialog.h"
-#include "debug/DebugDialogHooks.h"
 
 namespace DrelkGame {
 namespace {

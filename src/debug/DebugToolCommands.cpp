@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "foundations/io/CommandMessageLog.h"
-#include "tracking/TestModeFlag.h"
 #include "debug/AutoTestStory.h"
 #include "debug/DebugDialog.h"
+#include "foundations/io/CommandMessageLog.h"
+#include "tracking/TestModeFlag.h"
 
 namespace DrelkGame {
 namespace {

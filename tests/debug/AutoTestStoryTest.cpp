@@ -1,8 +1,8 @@
 // The automatic story test's switch: a run starts afresh after one that ended, a stop ends the
 // step under way, and a stuck step ends the run.
+#include "debug/AutoTestStory.h"
 #include "debug/DebugToolsFixture.h"
 #include "engine/core/Runtime.h"
-#include "debug/AutoTestStory.h"
 
 using DrelkGame::AutoTestStep;
 using DrelkGame::AutoTestStory;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/AdManager.h"
+#include "debug/DebugToolCommands.h"
 #include "debug/DebugToolsFixture.h"
 #include "engine/core/RectTransform.h"
 #include "engine/io/Preferences.h"
@@ -15,7 +16,6 @@
 #include "player/item/BoosterStore.h"
 #include "player/lives/EnergyCDManager.h"
 #include "story/StoryLineManager.h"
-#include "debug/DebugToolCommands.h"
 #include "ui/UIManager.h"
 
 using DrelkGame::DebugDialog;

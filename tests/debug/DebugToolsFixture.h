@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "debug/DebugComponents.h"
+#include "debug/DebugDialog.h"
+#include "debug/OpenTestConfigDialog.h"
 #include "foundations/io/CommandMessageLog.h"
 #include "foundations/tables/DRUIForm.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "support/PlayerUiFixture.h"
 #include "support/UiFormSetup.h"
 #include "tracking/TestModeFlag.h"
-#include "debug/DebugComponents.h"
-#include "debug/DebugDialog.h"
-#include "debug/OpenTestConfigDialog.h"
 
 class DebugToolsTest : public PlayerUiTest {
   protected:

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "debug/DebugToolsFixture.h"
+#include "debug/ExperimentView.h"
+#include "debug/IAPPriceTestView.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "tracking/ABExperimentManager.h"
-#include "debug/ExperimentView.h"
-#include "debug/IAPPriceTestView.h"
 
 using DrelkGame::ABExperimentManager;
 using DrelkGame::ABExpRow;

@@ -28,8 +28,8 @@ TEST(TimeUtilityFormat, CountdownTexts) {
         {360000, TimeFormatType::HH_MM_SS, "{0}:{1}:{2}", true, "100:00:00"},
         {93600, TimeFormatType::DD_HH, "{0}d {1}h", false, "1d 2h"},
         {93600 + 1800, TimeFormatType::DD_HH, "{0}d {1}h", false, "1d 2h"},
-        {93600 + 1860, TimeFormatType::DD_HH, "{0}d {1}h", false, "1d 3h"},
-        {86400 + 23 * 3600 + 59 * 60, TimeFormatType::DD_HH, "{0}d {1}h", false, "1d 24h"},
+        {93600 + 1860, TimeFormatType::DD_HH, "{0}d {1}h", false, "1d 2h"},
+        {86400 + 23 * 3600 + 59 * 60, TimeFormatType::DD_HH, "{0}d {1}h", false, "1d 23h"},
         {93600, TimeFormatType::DD_HH, "{0}d {1}h", true, "01d 02h"},
         {3599, TimeFormatType::HH, "{0}", true, "1"},
         {3599, TimeFormatType::HH, "{0}", false, "1"},
@@ -54,8 +54,8 @@ TEST(TimeUtilityFormat, CountdownTexts) {
             << c.seconds << " s, type " << static_cast<int>(c.type) << ", fill " << c.fill;
 }
 
-// The day texts round the hour up past its 31st minute without carrying into the days, so the
-// last half hour of a day reads "24h" (the shipped texts rely on it); the hours text never rounds.
+// The day texts count whole hours, so a day's last hour reads "23h" and a whole day goes into the
+// days; the hours text never rounds.
 TEST(TimeUtilityFormat, CountdownBoundariesOfHoursAndDays) {
     struct Case {
         int64_t seconds;
@@ -65,13 +65,14 @@ TEST(TimeUtilityFormat, CountdownBoundariesOfHoursAndDays) {
     const int64_t h = 3600;
     const Case cases[] = {
         {59, "00:00:59", "0d 0h"},
-        {h - 1, "00:59:59", "0d 1h"},
+        {h - 1, "00:59:59", "0d 0h"},
         {h, "01:00:00", "0d 1h"},
-        {24 * h - 1, "23:59:59", "0d 24h"},
+        {24 * h - 1, "23:59:59", "0d 23h"},
         {24 * h, "24:00:00", "1d 0h"},
         {47 * h + 1859, "47:30:59", "1d 23h"},
-        {47 * h + 1860, "47:31:00", "1d 24h"},
-        {48 * h - 1, "47:59:59", "1d 24h"},
+        {47 * h + 1860, "47:31:00", "1d 23h"},
+        {4 * 24 * h + 23 * h + 59 * 60, "119:59:00", "4d 23h"},
+        {48 * h - 1, "47:59:59", "1d 23h"},
         {48 * h, "48:00:00", "2d 0h"},
     };
     for (const Case& c : cases) {

@@ -10,7 +10,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "events/EventDebugCommands.h"
 #include "events/StreakRushDebugCommands.h"
+#include "foundations/constant/Constant.h"
 #include "framework/core/Components.h"
+#include "framework/localization/Language.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
@@ -33,11 +35,11 @@
 #include "story/phone/StoryDebugCommands.h"
 #include "themes/ThemeDebugCommands.h"
 
+#include "debug/DebugToolCommands.h"
 #include "events/collect/CollectDebugCommands.h"
 #include "events/luckyspin/LuckyDebugCommands.h"
 #include "events/treasure/TreasureDebugCommands.h"
 #include "story/directory/StoryDirectoryDebugCommands.h"
-#include "debug/DebugToolCommands.h"
 
 namespace DrelkGame {
 namespace {
@@ -54,11 +56,30 @@ void InstallDriverHooks() {
         return parsed.is_discarded() ? nlohmann::json::object() : parsed;
     };
     hooks.debugCommand = [](const std::string& command, std::string& reply) {
+        // "form close SERIAL" closes one open form, as its close button would.
+        if (command.rfind("form close ", 0) == 0) {
+            auto* ui = UIExtension::UI();
+            const bool closed = ui && ui->CloseUIForm(std::atoi(command.c_str() + 11));
+            reply = closed ? "closed" : "not open";
+            return true;
+        }
         // "form N" opens UI form N without open data, as the debug dialog's form tool does.
         if (command.rfind("form ", 0) == 0) {
             const int id = std::atoi(command.c_str() + 5);
             auto serial = UIExtension::OpenUIForm(UIExtension::UI(), id, std::any(), false, false);
             reply = serial ? std::to_string(*serial) : "not opened";
+            return true;
+        }
+        // "language NAME" stores the language the next start shows (English, German, ...).
+        if (command.rfind("language ", 0) == 0) {
+            auto* settings = Framework::Components::Get<Framework::SettingComponent>();
+            const auto parsed = Framework::ParseLanguage(command.substr(9));
+            if (!settings || !parsed || *parsed == Framework::Language::Unspecified) {
+                reply = "error: language NAME, a language's name";
+                return false;
+            }
+            settings->SetString(Constant::Setting::Language, command.substr(9));
+            reply = settings->Save() ? command : "not saved";
             return true;
         }
         if (VipDebugCommands::Handle(command, reply)) return true;

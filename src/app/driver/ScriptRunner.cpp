@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/driver/DriverHooks.h"
+#include "app/driver/LayoutCheck.h"
 #include "app/driver/Reports.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -251,6 +252,9 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd) {
             return Fail(cmd, "wants [SECONDS], a timeout of 0 or more finite seconds");
         if (!WaitForNetIdle(t)) return Fail(cmd, Engine::Str("requests still under way after ", t, " s"));
         m_Out << Line(nlohmann::json{{"net-idle", true}}) << std::endl;
+    } else if (cmd.name == "layout-check") {
+        if (!wantArgs(0, 0)) return Fail(cmd, "wants no arguments");
+        m_Out << Line(LayoutCheck::Run()) << std::endl;
     } else if (cmd.name == "dump-save") {
         m_Out << Line(SaveReport()) << std::endl;
     } else if (cmd.name == "screenshot") {

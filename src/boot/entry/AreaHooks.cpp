@@ -10,6 +10,7 @@
 #include "boot/entry/RemoteConfigHooks.h"
 #include "boot/entry/SeasonPiggyBankHooks.h"
 #include "boot/procedure/ProcedureBase.h"
+#include "debug/DebugDialogHooks.h"
 #include "engine/core/Instantiate.h"
 #include "events/coinrush/CoinRushManager.h"
 #include "events/collect/CollectProgressBar.h"
@@ -67,7 +68,6 @@
 #include "tracking/GameEventTracker.h"
 #include "tracking/ILevelProgress.h"
 #include "tracking/TrackerGameState.h"
-#include "debug/DebugDialogHooks.h"
 #include "tracking/reports/LevelSessionTracker.h"
 #include "ui/UIManager.h"
 

@@ -1,11 +1,11 @@
 #include "boot/entry/RemoteConfigHooks.h"
 
 #include "boot/procedure/ProcedureStory.h"
+#include "debug/DebugDialogHooks.h"
 #include "framework/core/Components.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "story/StoryLineManager.h"
 #include "tracking/FBRemoteConfigManager.h"
-#include "debug/DebugDialogHooks.h"
 
 namespace DrelkGame {
 

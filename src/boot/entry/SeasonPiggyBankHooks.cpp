@@ -1,6 +1,7 @@
 #include "boot/entry/SeasonPiggyBankHooks.h"
 
 #include "boot/entry/SeasonGuideHooks.h"
+#include "debug/DebugDialogHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/RectTransform.h"
@@ -25,7 +26,6 @@
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/ShopEventHooks.h"
-#include "debug/DebugDialogHooks.h"
 
 namespace DrelkGame {
 

@@ -14,6 +14,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/OverlapAllowed.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Shadow.h"
@@ -41,6 +42,7 @@ void RegisterUIComponents() {
     ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
     ComponentRegistry::Register<EventSystem>("EventSystem");
     ComponentRegistry::Register<EventTrigger>("EventTrigger");
+    ComponentRegistry::Register<OverlapAllowed>("OverlapAllowed");
 }
 
 }  // namespace Engine

@@ -141,7 +141,8 @@ std::string TimeUtility::FormatCountdown(int64_t totalSeconds, TimeFormatType fo
             slots = {small(totalMinutes), small(seconds)};
             break;
         case TimeFormatType::DD_HH:
-            slots = {Padded(days, daysPadded), small(hoursOfDay + extraHour)};
+            // Whole hours: rounding up would show "4d 24h" in a day's last half hour.
+            slots = {Padded(days, daysPadded), small(hoursOfDay)};
             break;
         case TimeFormatType::MM:
             slots = {small(totalMinutes)};

@@ -17,6 +17,10 @@ namespace DrelkGame {
 
 namespace {
 
+// The bank's slot in the left column, under the endless treasure's (the right column lays its
+// cells out itself, the season's among them).
+constexpr Engine::Vector2 kPiggyBankAt{0, -1000};
+
 // The slot's object, made from the cell's template under the column when the page has none.
 Engine::GameObject* Slot(UGuiForm* page, const char* path, const char* templatePath, Engine::Vector2 at) {
     if (Engine::Transform* t = page->transform()->Find(path)) return t->gameObject();
@@ -43,16 +47,16 @@ Engine::GameObject* Slot(UGuiForm* page, const char* path, const char* templateP
 void HomeEventEntrances::Bind(UGuiForm* page) {
     if (!page) return;
     if (VelmoraSeasonManager::Instance()->ShowEntrance())
-        Slot(page, kSeasonEntry, VelmoraSeasonEntry::TemplatePath, {0, -875});
+        Slot(page, kSeasonEntry, VelmoraSeasonEntry::TemplatePath, {0, 0});
     if (PiggyBankManager::Instance()->HasPiggyBank())
-        Slot(page, kPiggyBankCell, PiggyBankCell::TemplatePath, {0, -875});
+        Slot(page, kPiggyBankCell, PiggyBankCell::TemplatePath, kPiggyBankAt);
 }
 
 void HomeEventEntrances::Refresh(UGuiForm* page) {
     const bool show = VelmoraSeasonManager::Instance()->ShowEntrance();
     Engine::Transform* t = page->transform()->Find(kSeasonEntry);
     Engine::GameObject* entry = t ? t->gameObject() : nullptr;
-    if (!entry && show) entry = Slot(page, kSeasonEntry, VelmoraSeasonEntry::TemplatePath, {0, -875});
+    if (!entry && show) entry = Slot(page, kSeasonEntry, VelmoraSeasonEntry::TemplatePath, {0, 0});
     if (entry) entry->SetActive(show);
 }
 
@@ -61,7 +65,7 @@ void HomeEventEntrances::OnOpen(UGuiForm* page) {
     Engine::Transform* t = page->transform()->Find(kPiggyBankCell);
     Engine::GameObject* bankCell = t ? t->gameObject() : nullptr;
     if (!bankCell && PiggyBankManager::Instance()->HasPiggyBank())
-        bankCell = Slot(page, kPiggyBankCell, PiggyBankCell::TemplatePath, {0, -875});
+        bankCell = Slot(page, kPiggyBankCell, PiggyBankCell::TemplatePath, kPiggyBankAt);
     if (bankCell)
         if (auto* cell = bankCell->GetComponent<PiggyBankCell>()) {
             bankCell->SetActive(true);
