@@ -107,6 +107,8 @@ TEST(HostileLoadTest, SlowSilentAndFloodingClientsLeaveThePlayersTheirServer) {
     ASSERT_TRUE(server.Start({"--rate-per-address", "50", "--guests-per-address-minute", "10"}))
         << server.Log();
     const int port = server.port;
+    // Counted once the server has settled (its store opens a second connection of its own).
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const int fdsBefore = OpenFds(server.Pid());
     const long rssBefore = StatusKib(server.Pid(), "VmRSS");
 

@@ -34,6 +34,13 @@ bool CarriesBody(const std::string& method) {
     return method == "POST" || method == "PUT" || method == "PATCH" || method == "PRI" || method == "DELETE";
 }
 
+HttpAnswer OverLimit() {
+    HttpAnswer big = Answered(413, R"({"data":null,"error_code":1001,"msg":"the body is over the limit"})",
+                              "application/json");
+    big.close = true;
+    return big;
+}
+
 double SecondsSince(Clock::time_point t) {
     return std::chrono::duration<double>(Clock::now() - t).count();
 }
@@ -277,13 +284,13 @@ MHD_Result HttpFront::OnRequest(void* self, MHD_Connection* c, const char* url, 
             return front->Answer(c, *r, std::move(missing));
         }
         if (const char* length = MHD_lookup_connection_value(c, MHD_HEADER_KIND, "Content-Length")) {
-            if (std::strtoull(length, nullptr, 10) > limits.maxBodyBytes) {
+            const unsigned long long promised = std::strtoull(length, nullptr, 10);
+            if (promised > limits.maxBodyBytes) {
                 front->m_Metrics.BodyRefused();
-                HttpAnswer big =
-                    Answered(413, R"({"data":null,"error_code":1001,"msg":"the body is over the limit"})",
-                             "application/json");
-                big.close = true;
-                return front->Answer(c, *r, std::move(big));
+                r->over = true;
+                // A body a little over the limit is let in and dropped, so that its client hears
+                // the 413 rather than a reset in the middle of its send; a large one is not read.
+                if (promised > 4 * limits.maxBodyBytes) return front->Answer(c, *r, OverLimit());
             }
         }
         // Even without a body the answer waits for the next call: one queued now would close the
@@ -291,6 +298,10 @@ MHD_Result HttpFront::OnRequest(void* self, MHD_Connection* c, const char* url, 
         return MHD_YES;
     }
     if (r->answered) {
+        *size = 0;
+        return MHD_YES;
+    }
+    if (*size > 0 && r->over) {
         *size = 0;
         return MHD_YES;
     }
@@ -309,7 +320,7 @@ MHD_Result HttpFront::OnRequest(void* self, MHD_Connection* c, const char* url, 
         return MHD_YES;
     }
     if (conn) conn->phase = 2;
-    return front->Answer(c, *r, front->m_Handler(r->req));
+    return front->Answer(c, *r, r->over ? OverLimit() : front->m_Handler(r->req));
 }
 
 MHD_Result HttpFront::Answer(MHD_Connection* c, Request& r, HttpAnswer answer) {
