@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -102,10 +103,20 @@ class HostileClients {
 
 TEST(HostileLoadTest, SlowSilentAndFloodingClientsLeaveThePlayersTheirServer) {
     auto folder = FreshTestFolder("drelk-hostile");
+    // The sanitized build's allocator holds freed memory back for 256 MB by default; its peak would
+    // measure that, not the server.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string asanBefore = asan ? asan : "";
+    setenv("ASAN_OPTIONS", (asanBefore + (asanBefore.empty() ? "" : ":") + "quarantine_size_mb=8").c_str(),
+           1);
     DrelkServerProcess server(folder);
     // The default rates, which the other tests lift.
     ASSERT_TRUE(server.Start({"--rate-per-address", "50", "--guests-per-address-minute", "10"}))
         << server.Log();
+    if (asan)
+        setenv("ASAN_OPTIONS", asanBefore.c_str(), 1);
+    else
+        unsetenv("ASAN_OPTIONS");
     const int port = server.port;
     // Counted once the server has settled (its store opens a second connection of its own).
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
