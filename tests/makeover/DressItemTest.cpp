@@ -2,6 +2,7 @@
 // the cell's own record, re-checked at the end of the flight).
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "engine/core/ComponentRegistry.h"
@@ -18,6 +19,8 @@
 #include "makeover/wardrobe/DressItem.h"
 #include "player/proxy/UserProxy.h"
 #include "player/proxy/WardrobeProxy.h"
+#include "shell/constant/Constant.h"
+#include "shell/event/EventManager.h"
 #include "ui/UiComponents.h"
 #include "ui/effects/TrailPlayUI.h"
 
@@ -190,6 +193,24 @@ TEST_F(DressItemTest, ABuyWithoutAFlightPaysOnceAndWearsTheItem) {
     EXPECT_TRUE(charm.ends_with("20214 +7")) << charm;
     EXPECT_EQ(CashUses(), 0);
     EXPECT_TRUE(shops.empty());
+}
+
+// The price and the item are one write: while the coins are taken nothing of the purchase is on
+// disk yet, so a kill then keeps neither; a kill after it keeps both.
+TEST_F(DressItemTest, ThePriceAndTheItemReachTheDiskInOneWrite) {
+    Model().CoinCount = 150;
+    User().Save();
+    std::optional<int> coinsOnDiskMidway;
+    EventManager::Instance().AddEventListener(
+        Constant::Event::UserDataCoinChangeNotify, EventDelegate(this, "pay", [&](const EventArgs&) {
+            if (!coinsOnDiskMidway) coinsOnDiskMidway = SavedUserRecord().value("CoinCount", -1);
+        }));
+    ASSERT_TRUE(Manager().PayDressItem({10, 2, 100, false}));
+    ASSERT_TRUE(coinsOnDiskMidway.has_value());
+    EXPECT_EQ(*coinsOnDiskMidway, 150) << "the coins were written before the item";
+    KillAndRestart();
+    EXPECT_EQ(Model().CoinCount, 50);
+    EXPECT_EQ(Manager().GetUnlockPartState(10), static_cast<int>(UnlockPartState::Own));
 }
 
 TEST_F(DressItemTest, OneFlightAtATimeAndTheCellsOwnRecord) {

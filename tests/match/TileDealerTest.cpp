@@ -1,6 +1,7 @@
 // Every entry of a level deals another board, and only boards the solver clears.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -43,6 +44,29 @@ TEST(TileDealerTest, EachEntryDealsAnotherBoardThatClears) {
         }
         EXPECT_GT(boards.size(), 4u);
     }
+}
+
+// The rules' state of the deal that is used goes on to the next entry: faces the rules removed
+// stay out of the next deal's random faces, as the design's attempts carry them.
+TEST(TileDealerTest, TheUsedDealsRemovedFacesCarryToTheNextEntry) {
+    const LevelInfo level = Shipped(80);
+    TileTypeAssignment assignment;
+    TileTypeAssignment::Context ctx;
+    ctx.playLevel = 80;
+    ctx.position = level.position;
+    ctx.diamonds = 0;
+    ctx.gameCount = 30;  // the rule that removes faces fires
+    Engine::RandomGenerator rng(7);
+    TileDealer::Result first = TileDealer::Deal(level, assignment, ctx, rng);
+    ASSERT_FALSE(first.proven);
+    ASSERT_FALSE(assignment.removedTypes.empty()) << "the used deal's removed faces are kept";
+    const std::vector<int> removed = assignment.removedTypes;
+    TileDealer::Result next = TileDealer::Deal(level, assignment, ctx, rng);
+    ASSERT_FALSE(next.proven);
+    for (int f : removed)
+        EXPECT_LT(std::count(next.randomList.begin(), next.randomList.end(), f),
+                  std::count(level.randomType.begin(), level.randomType.end(), f))
+            << "face " << f << " stays out at the next entry";
 }
 
 TEST(TileDealerTest, WhenNoDealClearsTheProvenDealStandsIn) {

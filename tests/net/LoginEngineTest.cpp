@@ -313,6 +313,15 @@ TEST_F(LoginEngineTest, TheServerRefusesReplayedExpiredForgedCredentialsAndUnkno
     EXPECT_EQ(login(TestSupport::kTestPlatformKey, now + 60, "nonce-1")["error_code"], 1103) << "replayed";
     EXPECT_EQ(login(TestSupport::kTestPlatformKey, now - 1, "nonce-2")["error_code"], 1102) << "expired";
     EXPECT_EQ(login("forged-key", now + 60, "nonce-3")["error_code"], 1101) << "forged";
+    // A true credential of one account does not sign in another that the request names.
+    Services::TokenClaims theirs{"player.9", "nonce-4", now, now + 60};
+    nlohmann::json named =
+        post("/a/gb/open/user/login",
+             {{"login_type", "apple"},
+              {"account_token", Services::SignedToken::Sign(theirs, TestSupport::kTestPlatformKey)},
+              {"user_identifier", "player.7"}});
+    EXPECT_EQ(named["error_code"], 1101) << named.dump();
+    EXPECT_FALSE(named["data"].contains("auth_token")) << "no session for the account named";
 
     nlohmann::json upload = {{"user_info", {{"coin", 1}}}, {"revision", 0}};
     const std::string token = ok["data"]["auth_token"];

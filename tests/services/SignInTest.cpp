@@ -65,6 +65,36 @@ TEST_F(SignInTest, PlatformSignInAnswersOnlyInsidePumpAndKeepsTokensOutOfTheLog)
     EXPECT_EQ(errors, 1);
 }
 
+// A credential is taken only whole, as signed: a signature dropped, cut, padded or moved from
+// other claims, claims changed under it, or another shape of token is refused.
+TEST(SignedTokenTest, OnlyTheWholeSignedTokenChecks) {
+    const std::string key = "sign-in-test-key";
+    const std::string token = SignedToken::Sign({"player.9", "nonce-1", 100, 700}, key);
+    const std::string other = SignedToken::Sign({"player.7", "nonce-2", 100, 700}, key);
+    ASSERT_TRUE(SignedToken::Verify(token, key));
+    const size_t dot = token.rfind('.');
+    const std::string body = token.substr(0, dot), mac = token.substr(dot + 1);
+    const std::string otherBody = other.substr(0, other.rfind('.'));
+    struct Case {
+        const char* what;
+        std::string token;
+    } cases[] = {
+        {"no signature", body + "."},
+        {"no signature and no dot", body},
+        {"a signature cut in half", body + "." + mac.substr(0, mac.size() / 2)},
+        {"a signature one character short", body + "." + mac.substr(0, mac.size() - 1)},
+        {"a signature with more after it", body + "." + mac + "AAAA"},
+        {"the signature of other claims", otherBody + "." + mac},
+        {"claims changed under the signature",
+         "v1." + SignedToken::Base64UrlEncode(R"({"sub":"player.7","nonce":"nonce-1","iat":100,"exp":700})") +
+             "." + mac},
+        {"another version", "v2" + token.substr(2)},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(SignedToken::Verify(c.token, key)) << c.what;
+    EXPECT_FALSE(SignedToken::Verify(token, "")) << "no key checks nothing";
+}
+
 TEST_F(SignInTest, PlatformSignInWithoutScopesSharesNoNameOrEmail) {
     ServiceSettings::Set("signIn", "tokenKey", "sign-in-test-key");
     LocalPlatformSignIn platform;

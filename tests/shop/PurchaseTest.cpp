@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "ShopFixture.h"
+#include "engine/FaultyVfs.h"
+#include "engine/io/KeyValueDatabase.h"
 #include "engine/io/Preferences.h"
 #include "foundations/io/CommandMessageLog.h"
 #include "foundations/time/DateTimeText.h"
@@ -137,6 +139,24 @@ TEST_F(PurchaseTest, APackIsGrantedOnceWithItsBonusRecordedAndConfirmed) {
     EXPECT_EQ(IAPManager::GetDiffDaysFromLastPurchase(), 0);
     EXPECT_EQ(UserArpManager::Instance().GetCurrentArpValue(ArpType::IAP).ToString(), "1.98")
         << "the running revenue sums the catalogue prices exactly";
+}
+
+// A grant that did not reach the disk (a full disk) must not be confirmed to the store: confirmed,
+// the order would never come again and the player would never get what was paid for.
+TEST_F(PurchaseTest, AGrantThatCouldNotBeSavedIsNotConfirmedToTheStore) {
+    FaultyVfs::Install();
+    Engine::KeyValueDatabase::SetVfs(FaultyVfs::kName);
+    Restart();  // the save reopened through the failing file layer
+    LoadShopTable(std::string(DRELK_DATA) + "/tables/Shop.txt");
+    StartShop();
+    Heard heard;
+    FaultyVfs::Now().diskFull = true;
+    ASSERT_TRUE(Buy(kGemsXs, heard));
+    Seconds(2.5);
+    FaultyVfs::Now() = {};
+    EXPECT_EQ(store->Unconfirmed().size(), 1u) << "the order stays with the store, to come again";
+    EXPECT_GE(CountLogs("could not be saved"), 1);
+    Engine::KeyValueDatabase::SetVfs("");
 }
 
 TEST_F(PurchaseTest, ADuplicateAReplayAndAForgedReceiptGrantNothing) {

@@ -137,14 +137,25 @@ TEST_F(VipDataManagerTest, DailyClaimsFollowTheDayIndexOfEachTier) {
           {kDay - 6 * 3600, false},
           {2 * kDay + 1, true}},
          3},
+        // The crown's day runs from its start's hour: a claim late in the evening is not repeated
+        // after midnight, still in the same day of the period, nor is its day taken from a tier
+        // that does not run.
+        {"crown: a new date within the same day of the period opens no second claim",
+         VipLevel::CrownVIP,
+         {{11 * 3600, true}, {13 * 3600, false}, {kDay + 1, true}, {kDay + 2, false}},
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const char* key : {GlobalVipDataManager::kSliverEndKey, GlobalVipDataManager::kGoldEndKey})
+        for (const char* key : {GlobalVipDataManager::kSliverEndKey, GlobalVipDataManager::kGoldEndKey,
+                                GlobalVipDataManager::kNewEndKey})
             Settings().RemoveSetting(key);
         const int64_t start = kNoon;
         At(start);
-        c.level == VipLevel::Sliver ? Vip().StartSliverVip() : Vip().StartDiamondVip();
+        if (c.level == VipLevel::CrownVIP)
+            Vip().StartNewVip();
+        else
+            c.level == VipLevel::Sliver ? Vip().StartSliverVip() : Vip().StartDiamondVip();
         int claims = 0;
         for (const Step& s : c.steps) {
             SCOPED_TRACE(s.at);

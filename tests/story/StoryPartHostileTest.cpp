@@ -52,6 +52,10 @@ TEST_F(StoryTest, HostileStoryFilesAreRefusedNamingTheFileAndTheObject) {
         {"long_delay.json", "talk 'wait' dialog field 'delay' is 86400.000000 s, not 0 to 600 s"},
         {"price_wraps.json", "talk 'buy' choice field 'coinCost' is out of range: 4294967306"},
         {"price_too_high.json", "talk 'buy' choice has the price 2000000000, not 0 to 100000"},
+        // A replay would pay the player for choosing.
+        {"price_negative.json", "talk 'buy' choice has the price -50, not 0 to 100000"},
+        // A hidden button ends nothing: the talk would hold the player for good.
+        {"button_hidden.json", "talk 'nothing' has no foreground, no timer and no button"},
         {"video_parent.json",
          "talk 'clip' foreground has the video path \"../../save/UserProxy.mp4\", which is refused"},
         {"video_absolute.json",

@@ -10,6 +10,7 @@
 #include "framework/setting/SettingComponent.h"
 #include "framework/setting/SettingStore.h"
 #include "shell/constant/Constant.h"
+#include "story/StoryCharacterCatalog.h"
 #include "story/StoryDialogUI.h"
 #include "story/StoryPartUI.h"
 #include "story/StoryPlace.h"
@@ -443,6 +444,58 @@ TEST_F(StoryPlayerTest, AKillAfterAPaidChoiceResumesAtItsTalkAndNeverChargesTwic
     talk->selectionUIs()[0]->OnPress();
     ASSERT_TRUE(UntilTalk("d", 3));
     EXPECT_EQ(Model().CoinCount, 20) << "charged once";
+}
+
+// Reading on without any paid choice: each talk shown is on disk at once, so a kill mid-chapter
+// resumes at the talk reached, not at the chapter's start.
+TEST_F(StoryPlayerTest, ATalkReachedWithoutAPaidChoiceIsOnDiskForTheResumeAfterAKill) {
+    Start();
+    StoryProgressContext::ChapterId = Model().ChapterID;
+    ASSERT_TRUE(UntilTalk("a"));
+    ASSERT_TRUE(UntilWaiting());
+    TapScreen();
+    ASSERT_TRUE(UntilTalk("b"));
+
+    Framework::SettingStore disk;
+    ASSERT_TRUE(disk.Open(Engine::Preferences::Database()));
+    UserModel saved = nlohmann::json::parse(disk.GetString("UserProxy", "null")).get<UserModel>();
+    EXPECT_EQ(saved.storyPlaceChapterId, Model().ChapterID);
+    EXPECT_EQ(saved.storyPlaceTalkId, "b");
+    EXPECT_TRUE(saved.storyPaidChoices.empty());
+    Model() = saved;
+    ASSERT_TRUE(StoryPlace::Resume(resumeScene, resumeTalk));
+    EXPECT_EQ(resumeTalk, "b");
+}
+
+// A place is resumed only in the chapter it was kept for, and only in the player's own reading.
+TEST_F(StoryPlayerTest, APlaceIsResumedOnlyInItsOwnChapter) {
+    struct Case {
+        const char* what;
+        int chapterOffset;
+        const char* talkId;
+        int32_t replay;
+        bool resumes;
+    };
+    const Case cases[] = {
+        {"its own chapter", 0, "c", -1, true},
+        {"kept for the next chapter", 1, "c", -1, false},
+        {"kept for the chapter before", -1, "c", -1, false},
+        {"no talk kept", 0, "", -1, false},
+        {"a replay from the directory", 0, "c", 1, false},
+    };
+    const int32_t replayBefore = StoryCharacterCatalog::ReplayChapterId;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Model().ChapterID = 3;
+        Model().storyPlaceChapterId = 3 + c.chapterOffset;
+        Model().storyPlaceSceneIndex = 1;
+        Model().storyPlaceTalkId = c.talkId;
+        StoryCharacterCatalog::ReplayChapterId = c.replay;
+        resumeTalk.clear();
+        EXPECT_EQ(StoryPlace::Resume(resumeScene, resumeTalk), c.resumes);
+        if (c.resumes) EXPECT_EQ(resumeTalk, "c");
+    }
+    StoryCharacterCatalog::ReplayChapterId = replayBefore;
 }
 
 TEST_F(StoryPlayerTest, ATalkWithoutAPhoneScreenEndsAndItsLineDoesNotCutTheNextTalks) {

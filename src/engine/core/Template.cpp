@@ -120,7 +120,8 @@ struct Checker {
         static const char* known[] = {"name",      "active",     "layer",   "tag",
                                       "transform", "components", "children"};
         for (auto& [key, value] : node.items())
-            if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return key == k; }))
+            if (std::none_of(std::begin(known), std::end(known),
+                             [&key = key](const char* k) { return key == k; }))
                 Warn(path, "unknown key '" + key + "' ignored");
 
         auto has = [&](const char* key) { return node.contains(key); };

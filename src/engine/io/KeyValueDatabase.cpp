@@ -575,7 +575,7 @@ bool KeyValueDatabase::WriteBatches(
         if (!ok) break;
         if (batch->Empty()) continue;
         TableStatements* st = Statements(table);
-        auto step = [&](sqlite3_stmt* s) {
+        auto step = [&, &table = table](sqlite3_stmt* s) {
             int rc = sqlite3_step(s);
             sqlite3_reset(s);
             sqlite3_clear_bindings(s);

@@ -15,13 +15,17 @@
 #include "events/streakwin/StreakWinManager.h"
 #include "events/streakwin/StreakWinRetryFlag.h"
 #include "foundations/asset/AssetUtility.h"
+#include "framework/core/Components.h"
+#include "framework/datatable/DataTableComponent.h"
 #include "match/LevelFlow.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/board/TileGameScene.h"
+#include "player/item/ItemAmountFormat.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
 #include "player/lives/LiveCurrentCell.h"
 #include "player/proxy/UserProxy.h"
+#include "player/tables/DRItem.h"
 #include "shell/proxy/ProxyManager.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIFormType.h"
@@ -146,7 +150,13 @@ void StreakWinPreviewPanel::Open() {
         Engine::Transform* cell = rewardItemCells[i]->transform();
         if (auto* icon = ThemeUi::Get<Engine::Image>(cell, "Icon"))
             ThemeUi::SetSprite(icon, ThemeUi::RewardIcon(rewards[i]));
-        ThemeUi::SetText(cell, "Text", std::to_string(rewards[i].rewardNum));
+        // By the item's style: the lives reward is a duration ("1h"), not its seconds.
+        auto* tables = Framework::Components::Get<Framework::DataTableComponent>();
+        const auto* items = tables ? tables->GetDataTable<DRItem>() : nullptr;
+        const DRItem* row = items ? items->GetDataRow(rewards[i].rewardID) : nullptr;
+        ThemeUi::SetText(cell, "Text",
+                         row ? ItemAmountFormat::FormatAmount(row, rewards[i].rewardNum)
+                             : std::to_string(rewards[i].rewardNum));
     }
     StartCoroutine(ShowBubbleAnim());
 }
