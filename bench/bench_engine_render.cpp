@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/BoxBlur.h"
+#include "engine/render/FrameChangeCheck.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftMaskArea.h"
@@ -119,6 +120,31 @@ void BM_RenderBusyScreen(benchmark::State& state) {
 }
 // Arg: threads (0 = all the renderer's bands; 1 = the calling thread alone). The budget is for 0.
 BENCHMARK(BM_RenderBusyScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A frame of the busy screen while a tween moves one icon a pixel a frame: finding what changed
+// and drawing it again there, the way the window does (budget: under a fifth of a whole frame,
+// BM_RenderBusyScreen on the same threads).
+void BM_RenderBusyScreenTweenFrame(benchmark::State& state) {
+    DrawList list = BusyScreen();
+    OffscreenTarget target(kW, kH);
+    Renderer renderer;
+    renderer.SetMaxThreads(int(state.range(0)));
+    FrameChangeCheck changes;
+    const Color32 clear(0, 0, 0, 255);
+    changes.Changed(list, kW, kH, clear);
+    renderer.Render(list, target, clear);
+    DrawCommand& moving = list.commands[150];
+    int step = 0;
+    for (auto _ : state) {
+        const float dx = (step++ / 40) % 2 ? -1.0f : 1.0f;  // back and forth over 40 pixels
+        for (auto& v : moving.vertices) v.position.x += dx;
+        if (changes.Changed(list, kW, kH, clear)) renderer.RenderRegion(list, target, clear, changes.dirty());
+        benchmark::DoNotOptimize(target.pixels().data());
+    }
+    state.counters["dirty_px"] =
+        double(changes.dirty().x1 - changes.dirty().x0) * double(changes.dirty().y1 - changes.dirty().y0);
+}
+BENCHMARK(BM_RenderBusyScreenTweenFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A quad of `size` turned by `degrees` around its centre (cx, cy).
 void AddTurnedQuad(DrawList& l, float cx, float cy, float w, float h, float degrees, Color32 c,

@@ -72,7 +72,7 @@ void ATTGuideDialog::OnApplicationPause(bool paused) {
 
 void ATTGuideDialog::OnClose(bool isShutdown, const std::any& userData) {
     BaseDialog::OnClose(isShutdown, userData);
-    if (auto action = data.OnCloseAction) action();
+    if (auto action = data.OnCloseAction; action && !isShutdown) action();
 }
 
 }  // namespace DrelkGame

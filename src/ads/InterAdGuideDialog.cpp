@@ -59,6 +59,7 @@ void InterAdGuideDialog::OnCloseClick() {
 void InterAdGuideDialog::OnClose(bool isShutdown, const std::any& userData) {
     BaseDialog::OnClose(isShutdown, userData);
     const std::any kept = std::exchange(data, std::any());
+    if (isShutdown) return;
     if (const auto* d = std::any_cast<InterAdGuideDialogData>(&kept); d && d->closeAction) d->closeAction();
 }
 

@@ -144,10 +144,14 @@ void LocalAdScreen::Build() {
     });
     m_Panel->SetActive(false);
     // The banner: a strip of our art at the bottom centre while the service shows it.
+    // It takes the taps on it, as a phone's banner does: none falls through to a control under it.
     m_Banner = Rect(root, "Banner", {0.5f, 0}, {0, 84}, {1000, 150});
-    Picture(m_Banner, BannerSprite, false);
-    Label(m_Banner->transform(), "Text", {0, 0.5f}, {560, 18}, {560, 60}, 38)
-        ->SetText(AdDialogText::Get("31719"));
+    Picture(m_Banner, BannerSprite, true);
+    Engine::Text* title = Label(m_Banner->transform(), "Text", {0, 0.5f}, {560, 18}, {560, 60}, 38);
+    title->SetResizeTextForBestFit(true);
+    title->SetResizeTextMinSize(28);
+    title->SetResizeTextMaxSize(38);
+    title->SetText(AdDialogText::Get("31719"));
     Label(m_Banner->transform(), "Sub", {0, 0.5f}, {560, -26}, {560, 44}, 28)
         ->SetText(AdDialogText::Get("31720"));
     m_Banner->SetActive(false);

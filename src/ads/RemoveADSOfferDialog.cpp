@@ -147,6 +147,7 @@ void RemoveADSOfferDialog::OnBuyClick() {
 void RemoveADSOfferDialog::OnClose(bool isShutdown, const std::any& userData) {
     BaseDialog::OnClose(isShutdown, userData);
     const std::any kept = std::exchange(data, std::any());
+    if (isShutdown) return;
     if (const auto* d = std::any_cast<Data>(&kept); d && d->closeCallback) d->closeCallback();
 }
 

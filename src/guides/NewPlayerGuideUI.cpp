@@ -13,6 +13,7 @@
 #include "foundations/tables/DRUIForm.h"
 #include "foundations/util/UiHelperExtensions.h"
 #include "guides/GuideStaticFlags.h"
+#include "guides/GuideStepGate.h"
 #include "guides/GuideSwitches.h"
 #include "guides/GuideText.h"
 #include "guides/NewPlayerGuideLayout.h"
@@ -74,8 +75,46 @@ void NewPlayerGuideUI::OpenGuide(NewPlayerGuideStep status, UIFormType uiForm,
                                currentDimen, nextDimen, closeByClickAnyWhere, forceClose,          showArrow};
     // Set before the open: a step that fails to lay out closes inside it and clears the flag.
     IsShowing = true;
-    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::NewUserGuideUI, std::any(std::move(data)), true,
-                            false);
+    s_Asked = AskedStep{std::move(data), uiForm, status, currentDimen, nextDimen};
+    Framework::UIComponent* ui = UIExtension::UI();
+    GuideStepWatch::Of(ui);
+    // Now when its form is clear, else when the watch finds it clear. A form that is not open at
+    // all fails the layout at once, as it always did.
+    if (!UIExtension::GetUIForm(ui, uiForm) || GuideStepGate::Clear(ui, uiForm)) OpenAsked(ui);
+}
+
+bool NewPlayerGuideUI::StillDue(const AskedStep& step) {
+    // The wardrobe keeps its own steps; they end only by their own closes.
+    if (step.currentDimen == Step::Dimen7) return true;
+    auto user = ProxyManager::userProxy();
+    return user && user->CheckNewUserGuideStatus(step.status, step.currentDimen, step.nextDimen);
+}
+
+void NewPlayerGuideUI::OpenAsked(Framework::UIComponent* ui) {
+    if (!s_Asked) return;
+    if (UIExtension::HasUIForm(ui, UIFormType::NewUserGuideUI)) return;
+    UIExtension::OpenUIForm(ui, UIFormType::NewUserGuideUI, std::any(s_Asked->data), false, false);
+}
+
+void NewPlayerGuideUI::KeepStepInTurn(Framework::UIComponent* ui) {
+    if (!s_Asked) return;
+    auto* open = dynamic_cast<NewPlayerGuideUI*>(UIExtension::GetUIForm(ui, FormId));
+    // Done elsewhere while it waited: it never comes back.
+    if (!open && !StillDue(*s_Asked)) {
+        s_Asked.reset();
+        IsShowing = false;
+        return;
+    }
+    const bool clear = GuideStepGate::Clear(ui, s_Asked->form);
+    if (open && !clear) {
+        Engine::Log::Info(Engine::Str("guide: step ", static_cast<int32_t>(s_Asked->status), " of ",
+                                      FormName(s_Asked->form), " waits until its form is clear again"));
+        s_Hiding = true;
+        UIExtension::CloseUIForm(ui, open);
+        s_Hiding = false;
+    } else if (!open && clear) {
+        OpenAsked(ui);
+    }
 }
 
 bool NewPlayerGuideUI::CloseGuide(NewPlayerGuideStep status, NewPlayerGuideStep currrentDimen,
@@ -84,6 +123,7 @@ bool NewPlayerGuideUI::CloseGuide(NewPlayerGuideStep status, NewPlayerGuideStep 
     if (!user || !user->CheckNewUserGuideStatus(status, currrentDimen, nextDimen)) return false;
     user->CompleteNewUserGuide(status, currrentDimen, nextDimen);
     UIExtension::CloseUIForm(UIExtension::UI(), UIFormType::NewUserGuideUI);
+    s_Asked.reset();
     if (auto report = NewPlayerGuideLayout::CloseReport(static_cast<int32_t>(currrentDimen),
                                                         static_cast<int32_t>(status)))
         Report(*report, "click");
@@ -96,6 +136,7 @@ bool NewPlayerGuideUI::CloseGuide(NewPlayerGuideStep status, NewPlayerGuideStep 
 
 void NewPlayerGuideUI::CloseGuideForceWithDontSaveData(NewPlayerGuideStep status) {
     UIExtension::CloseUIForm(UIExtension::UI(), UIFormType::NewUserGuideUI);
+    s_Asked.reset();
     IsShowing = false;
     WardrobeGuideActive = false;
     auto wardrobe = ProxyManager::WardrobeOneProxy();
@@ -138,9 +179,11 @@ void NewPlayerGuideUI::OnOpen(const std::any& userData) {
 void NewPlayerGuideUI::OnClose(bool isShutdown, const std::any& userData) {
     UGuiForm::OnClose(isShutdown, userData);
     ResetView();
+    if (s_Hiding) return;  // the step waits for its form and shows again
     // Cleared here too: a step that failed to lay out, or a screen that closed the overlay itself,
     // would otherwise leave the home page's task arrow frozen.
     IsShowing = false;
+    s_Asked.reset();
 }
 
 void NewPlayerGuideUI::PrepareView() {

@@ -7,6 +7,7 @@
 // Callers never hold the form: everything but the form's own handlers is static.
 #include <any>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ class RectTransform;
 class Text;
 class Transform;
 }  // namespace Engine
+
+namespace Framework {
+class UIComponent;
+}
 
 namespace DrelkGame {
 
@@ -89,6 +94,15 @@ class NewPlayerGuideUI : public UGuiForm {
 
     void OnClickScreen() {}
 
+    // Every frame (GuideStepWatch): opens the asked-for step once its form is clear, closes an open
+    // step without completing it while its form is covered or gone, and forgets a step no longer
+    // due. A step never shows over another overlay nor where its form is not.
+    static void KeepStepInTurn(Framework::UIComponent* ui);
+    // Whether a step was asked for and is not yet closed (it may be waiting for its form).
+    static bool StepAsked() { return s_Asked.has_value(); }
+    // The UI is going (quit, a new session): no step waits any more.
+    static void ForgetAskedStep() { s_Asked.reset(); }
+
     // What the open step is (for the driver and tests).
     NewPlayerGuideStep status() const { return m_Status; }
     NewPlayerGuideStep currentDimen() const { return m_CurrentDimen; }
@@ -100,6 +114,18 @@ class NewPlayerGuideUI : public UGuiForm {
     void OnClose(bool isShutdown, const std::any& userData) override;
 
   private:
+    struct AskedStep {
+        std::vector<std::any> data;
+        UIFormType form;
+        NewPlayerGuideStep status, currentDimen, nextDimen;
+    };
+    static bool StillDue(const AskedStep& step);
+    static void OpenAsked(Framework::UIComponent* ui);
+    // The step last asked for; kept while it waits and while it shows.
+    static inline std::optional<AskedStep> s_Asked;
+    // Set while the watch itself closes the overlay (the step stays asked for).
+    static inline bool s_Hiding = false;
+
     void PrepareView();
     // False when the step could not be laid out (the form is then closing).
     bool SetHollowPosition(const std::vector<std::any>& data);

@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "framework/core/Components.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "shell/ui/UIExtension.h"
 #include "tracking/GameEventTracker.h"
 
@@ -35,7 +37,8 @@ void BonusLevelDialog::OnOpen(const std::any& userData) {
     const int level = data ? data->levelNum : 0;
     if (Engine::Transform* found = transform()->Find(levelText))
         if (auto* text = found->gameObject()->GetComponent<Engine::Text>())
-            text->SetText("Level " + std::to_string(level));
+            if (auto* localization = Framework::Components::Get<Framework::LocalizationComponent>())
+                text->SetText(localization->GetString("20051") + " " + std::to_string(level));
     GameEventTracker::TrackGameEntrance(data ? data->source : std::string(), "show", std::to_string(level),
                                         "");
 }

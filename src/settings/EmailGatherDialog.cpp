@@ -104,7 +104,7 @@ void EmailGatherDialog::OnClose(bool isShutdown, const std::any& userData) {
     BaseDialog::OnClose(isShutdown, userData);
     std::function<void()> action = std::move(m_OnCloseAction);
     m_OnCloseAction = nullptr;
-    if (m_SuccessGather) {
+    if (m_SuccessGather && !isShutdown) {
         m_SuccessGather = false;
         if (s_RewardDialog)
             s_RewardDialog(kRewardSeconds, std::move(action));

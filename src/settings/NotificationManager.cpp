@@ -11,6 +11,7 @@
 #include "foundations/time/DateTimeText.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "player/UserLTManager.h"
 #include "player/lives/EnergyCDManager.h"
 #include "services/ServiceLocator.h"
@@ -90,9 +91,19 @@ bool NotificationManager::CheckActiveTime() {
     }
 }
 
+// A table text that is a number is a dictionary key: the player reads it in the game's language.
+std::string NotificationManager::Text(const std::string& text) {
+    auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
+    const bool key = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    if (!key || !localization || !localization->HasRawString(text)) return text;
+    return localization->GetString(text);
+}
+
 void NotificationManager::RegisterChannel() {
+    std::string description = Text(kChannelDescriptionKey);
+    if (description == kChannelDescriptionKey) description = kChannelDescription;
     Services::ServiceLocator::Notifications().RegisterChannel(
-        {kChannelId, kChannelName, kChannelDescription, Services::NotificationImportance::Default});
+        {kChannelId, kChannelName, description, Services::NotificationImportance::Default});
 }
 
 void NotificationManager::ForEachNotification(const std::function<void(const DRNotification&)>& action) {
@@ -145,8 +156,8 @@ bool NotificationManager::TrySendNotification(const DRNotification& row) {
     Services::LocalNotification n;
     n.id = row.NotificationId();
     n.channelId = kChannelId;
-    n.title = row.Title();
-    n.text = row.Body();
+    n.title = Text(row.Title());
+    n.text = Text(row.Body());
     n.fireTimeUtcSeconds = fire->ToUnixMicrosLocal() / 1'000'000;
     n.intentData = payload.ToJson();
     Services::ServiceLocator::Notifications().Schedule(n);

@@ -27,6 +27,9 @@ class NotificationManager : public MonoSingleton<NotificationManager> {
     static constexpr const char* kChannelId = "journey_channel";
     static constexpr const char* kChannelName = "Drelk";
     static constexpr const char* kChannelDescription = "Drelk notifications";
+    static constexpr const char* kChannelDescriptionKey = "39219";
+    // A table text, or the dictionary's text when it is a key ("39201").
+    static std::string Text(const std::string& text);
     static constexpr int kExtraId = 11000;
     static constexpr const char* kNotiType = "local";
 

@@ -94,6 +94,18 @@ bool SignedIn() {
 
 }  // namespace
 
+struct SettingDialog::ToggleRow {
+    const char* path;
+    const char* key;
+    bool fallback;
+    void (SettingDialog::*handler)(bool);
+};
+
+const SettingDialog::ToggleRow SettingDialog::kToggleRows[] = {
+    {soundToggle, kSoundMuted, true, &SettingDialog::OnSoundToggleChanged},
+    {musicToggle, kMusicMuted, true, &SettingDialog::OnMusicToggleChanged},
+    {vibrateToggle, kVibrateMuted, false, &SettingDialog::OnVibrateToggleChanged}};
+
 std::string SettingDialog::FeedbackBody(int level, int chapter, const std::string& version,
                                         const std::string& model) {
     return Engine::Str("[Level:", level, ";Chapter:", chapter, ";Version:", version, ";Device:", model, ";]");
@@ -117,22 +129,9 @@ void SettingDialog::SetToggleBg(const char* path, bool isOn) {
 
 void SettingDialog::OnInit(const std::any& userData) {
     PauseGameBaseDialog::OnInit(userData);
-    auto* settings = Framework::Components::Get<Framework::SettingComponent>();
-    struct Row {
-        const char* path;
-        const char* key;
-        bool fallback;
-        void (SettingDialog::*handler)(bool);
-    };
-    const Row rows[] = {{soundToggle, kSoundMuted, true, &SettingDialog::OnSoundToggleChanged},
-                        {musicToggle, kMusicMuted, true, &SettingDialog::OnMusicToggleChanged},
-                        {vibrateToggle, kVibrateMuted, false, &SettingDialog::OnVibrateToggleChanged}};
-    for (const Row& row : rows) {
+    for (const ToggleRow& row : kToggleRows) {
         Engine::Toggle* toggle = ToggleAt(row.path);
         if (!toggle) continue;
-        const bool on = settings ? settings->GetBool(row.key, row.fallback) : row.fallback;
-        toggle->SetIsOnWithoutNotify(on);
-        SetToggleBg(row.path, on);
         Engine::Ref<SettingDialog> self(this);
         auto handler = row.handler;
         toggle->onValueChanged().Add([self, handler](bool isOn) {
@@ -160,8 +159,15 @@ void SettingDialog::OnOpen(const std::any& userData) {
     for (const auto& [path, key] : kLabels)
         if (Engine::GameObject* go = ObjectAt(this, path))
             if (auto* text = go->GetComponent<Engine::Text>()) text->SetText(Localized(key));
-    for (const char* path : {soundToggle, musicToggle, vibrateToggle})
-        if (Engine::Toggle* toggle = ToggleAt(path)) SetToggleBg(path, toggle->isOn());
+    // The pooled form keeps the toggles of its last opening; the level board may have changed them.
+    auto* settings = Framework::Components::Get<Framework::SettingComponent>();
+    for (const ToggleRow& row : kToggleRows) {
+        Engine::Toggle* toggle = ToggleAt(row.path);
+        if (!toggle) continue;
+        const bool on = settings ? settings->GetBool(row.key, row.fallback) : row.fallback;
+        toggle->SetIsOnWithoutNotify(on);
+        SetToggleBg(row.path, on);
+    }
     RefreshAccountArea();
     EventManager::Instance().AddEventListener(Constant::Event::UserLoginStatusChanged,
                                               EventDelegate(this, &SettingDialog::OnLoginStatusChanged));

@@ -81,6 +81,8 @@ class SettingDialog : public PauseGameBaseDialog {
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
   private:
+    struct ToggleRow;
+    static const ToggleRow kToggleRows[3];
     Engine::Toggle* ToggleAt(const char* path) const;
     void SetToggleBg(const char* path, bool isOn);
     void RefreshAccountArea();

@@ -133,9 +133,9 @@ void SettingLanguageDialog::SetLocalLanguage(int index) {
     Engine::Ref<SettingLanguageDialog> self(this);
     StartCoroutine(AfterDelay(0.2f, [self] {
         if (!self) return;
+        if (Engine::Transform* p = self->transform()->Find(panel)) p->gameObject()->SetActive(false);
         auto* loc = Framework::Components::Get<Framework::LocalizationComponent>();
         if (loc) self->ApplyLanguage(loc->LanguageTemp());
-        if (Engine::Transform* p = self->transform()->Find(panel)) p->gameObject()->SetActive(false);
     }));
     SceneTransition::Instance()->PerformTransition("", 1.0f, [](const std::string&) {
         auto* ui = UIExtension::UI();
@@ -189,6 +189,10 @@ void SettingLanguageDialog::OnLoadDictionaryFailure(const std::string& dictionar
         "SettingLanguageDialog: ", dictionaryName, " did not load (", error, "); the language stays ",
         localization ? GetLanguageName(localization->GetLanguage()) : "as it was"));
     m_Applying = Framework::Language::Unspecified;
+    // The buttons were hidden for the switch; the pooled panel shows them again, on the language kept.
+    if (Engine::Transform* p = transform()->Find(panel)) p->gameObject()->SetActive(true);
+    if (localization)
+        SelectButton(SupportedLanguages::IndexOf(localization->GetLanguage()).value_or(0), false);
 }
 
 }  // namespace DrelkGame

@@ -167,7 +167,7 @@ void ShopDialog::OnClose(bool isShutdown, const std::any& userData) {
         m_CloseAction = nullptr;
         action();
     }
-    GlobalVipDataManager::Instance().CheckShowCrystalGift(true);
+    if (!isShutdown) GlobalVipDataManager::Instance().CheckShowCrystalGift(true);
 }
 
 void ShopDialog::OnClickCloseBtn() {

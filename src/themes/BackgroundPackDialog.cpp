@@ -196,7 +196,7 @@ void BackgroundPackDialog::OnCloseClick() {
 
 void BackgroundPackDialog::OnClose(bool isShutdown, const std::any& userData) {
     BaseDialog::OnClose(isShutdown, userData);
-    if (openData && openData->closeAction) openData->closeAction();
+    if (openData && openData->closeAction && !isShutdown) openData->closeAction();
 }
 
 }  // namespace DrelkGame

@@ -2,10 +2,13 @@
 // through theirs.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 #include "app/driver/ScriptRunner.h"
+#include "app/driver/TapTargets.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Physics2DRaycaster.h"
@@ -86,6 +89,27 @@ TEST_F(DriverTapTest, TapsOverlayUiAtItsScreenRect) {
     EXPECT_NEAR(p.y, 450, 0.01);
     ASSERT_TRUE(Tap("Hud/Button"));
     EXPECT_EQ(Log().back(), "Button:click");
+}
+
+// "buttons" lists what takes clicks with its screen rect, and says whether a tap at its centre
+// reaches it: a dialog drawn over the page catches the tap; a control switched off is not listed.
+TEST_F(DriverTapTest, ButtonsReportSaysWhatATapReaches) {
+    GameObject* page = MakeCanvas("Page", 0, 2.0f);
+    MakeImage("Play", page, {100, 200, 50, 50}, true);  // screen 200..300 x 400..500
+    MakeImage("Shop", page, {300, 200, 50, 50}, true);  // screen 600..700 x 400..500
+    MakeImage("Off", page, {0, 0, 50, 50})->AddComponent<Button>()->SetInteractable(false);
+    GameObject* dialog = MakeCanvas("Dialog", 5);
+    MakeImage("Dim", dialog, {500, 300, 300, 300});  // over Shop only
+    Frames(1);
+    auto report = DrelkGame::TapTargetsReport()["buttons"];
+    std::map<std::string, nlohmann::json> byPath;
+    for (auto& b : report) byPath[b["path"].get<std::string>()] = b;
+    ASSERT_EQ(byPath.size(), 2u) << report.dump();
+    EXPECT_EQ(byPath["Page/Play"]["rect"], nlohmann::json({200, 400, 100, 100}));
+    EXPECT_TRUE(byPath["Page/Play"]["hit"]);
+    EXPECT_FALSE(byPath["Page/Shop"]["hit"]);
+    EXPECT_TRUE(runner.Execute({1, "buttons", {}}));
+    EXPECT_NE(out.str().find("\"Page/Play\""), std::string::npos);
 }
 
 }  // namespace

@@ -445,7 +445,7 @@ TEST_F(LaunchPageTest, TextsFollowTheLanguageAndStayForOthers) {
 
     // Every key in all fifteen languages; the licence link keeps its name but in Chinese.
     const LocationStrsMap& texts = page->Texts();
-    EXPECT_EQ(texts.size(), 8u);
+    EXPECT_EQ(texts.size(), 11u);
     for (auto& [key, byLanguage] : texts) EXPECT_EQ(byLanguage.size(), 15u) << key;
     for (auto& [language, text] : texts.at("policyText_4")) {
         bool chinese = language == Language::ChineseSimplified || language == Language::ChineseTraditional;

@@ -64,6 +64,7 @@
 #include "net/UserLoginEngine.h"
 #include "net/WebImageManager.h"
 #include "player/proxy/UserProxy.h"
+#include "services/core/ServiceSettings.h"
 #include "shell/ShellFixture.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
@@ -489,6 +490,20 @@ TEST_F(ProcedureBootTest, TheLaunchSettlesTheLanguage) {
         EXPECT_EQ(Settings()->GetString(Constant::Setting::Language), c.expected);
         EXPECT_EQ(std::string(Framework::LanguageName(GameEntry::Localization()->GetLanguage())), c.expected);
     }
+    // Nothing told by the framework: the phone service's language is the new player's.
+    for (auto [device, expected] :
+         {std::pair{"German", "German"}, std::pair{"Thai", "Thai"},
+          std::pair{"Portuguese", "PortuguesePortugal"}, std::pair{"Arabic", "English"}}) {
+        SCOPED_TRACE(device);
+        Stop();
+        Boot([&] {
+            Services::ServiceSettings::Set("device", "systemLanguage", device);
+            Settings()->RemoveSetting(Constant::Setting::Language);
+        });
+        ASSERT_TRUE(RunUntil([this] { return Current() == "ProcedurePreload"; }, 1.0));
+        EXPECT_EQ(Settings()->GetString(Constant::Setting::Language), expected);
+    }
+    Services::ServiceSettings::Set("device", "systemLanguage", "English");
     struct Variant {
         Language language;
         const char* variant;
@@ -498,6 +513,30 @@ TEST_F(ProcedureBootTest, TheLaunchSettlesTheLanguage) {
           Variant{Language::English, "en-us"}, Variant{Language::Korean, "ko-kr"},
           Variant{Language::Japanese, "zh-cn"}})
         EXPECT_EQ(ProcedureLaunch::VariantOf(v.language), v.variant);
+}
+
+// A stored language whose dictionary does not load at start would leave every text without its
+// words: the game starts in English, says so once, and keeps the player's choice.
+TEST_F(ProcedureBootTest, AStoredLanguageWhoseDictionaryDoesNotLoadStartsInEnglish) {
+    fs::remove(data / "localization");
+    fs::create_directories(data / "localization");
+    for (const auto& file : fs::directory_iterator(fs::path(DRELK_DATA) / "localization"))
+        fs::create_symlink(file.path(), data / "localization" / file.path().filename());
+    const fs::path german = data / "localization" / "uiText_German.csv";
+    for (const char* broken :
+         std::initializer_list<const char*>{"Key|Value\n31001|Einstellungen\n30008|\xC3(\n", nullptr}) {
+        SCOPED_TRACE(broken ? "not UTF-8" : "missing");
+        Stop();
+        fs::remove(german);
+        if (broken) std::ofstream(german, std::ios::binary) << broken;
+        logs.clear();
+        Boot([&] { Settings()->SetString(Constant::Setting::Language, "German"); });
+        ASSERT_TRUE(RunUntilHome()) << "stuck in " << Current();
+        EXPECT_EQ(GameEntry::Localization()->GetLanguage(), Framework::Language::English);
+        EXPECT_EQ(GameEntry::Localization()->GetString("31001"), "Settings");
+        EXPECT_EQ(CountLogs("fall back to English"), 1);
+        EXPECT_EQ(Settings()->GetString(Constant::Setting::Language), "German") << "the choice is kept";
+    }
 }
 
 TEST(ProcedureBootBuildInfoTest, ReadsTheFileOrLeavesTheInfoUnset) {

@@ -40,6 +40,12 @@ class Spawner : public MonoBehaviour {
         if (!spawned) spawned = gameObject()->AddComponent<NamedProbe>("late");
     }
 };
+
+// Builds a new root object as it goes, as a close action that redraws a screen at quit does.
+class BuildsOnDestroy : public MonoBehaviour {
+  public:
+    void OnDestroy() override { GameObject::Create("Redrawn"); }
+};
 }  // namespace
 
 class ObjectModelTest : public EngineTest {
@@ -305,6 +311,25 @@ TEST_F(ObjectModelTest, SingleSceneLoadKeepsOnlyPersistentObjects) {
     EXPECT_TRUE(SceneManager::UnloadScene("Overlay"));
     EXPECT_EQ(GameObject::Find("Keep"), keep);
     SceneManager::sceneLoaded().Clear();
+}
+
+// What a hook builds while scenes are torn down (a quit, a scene change) lands in none of the
+// scenes going nor in one already freed, and goes with them.
+TEST_F(ObjectModelTest, ObjectsBuiltWhileScenesAreTornDownGoWithThem) {
+    SceneManager::LoadScene("Home");
+    GameObject::Create("Screen")->AddComponent<BuildsOnDestroy>();
+    SceneManager::LoadScene("Level");
+    EXPECT_EQ(GameObject::Find("Redrawn"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Level");
+
+    SceneManager::LoadScene("Overlay", LoadSceneMode::Additive);
+    GameObject::Create("Screen")->AddComponent<BuildsOnDestroy>();
+    auto* persistent = GameObject::Create("Ui");
+    persistent->AddComponent<BuildsOnDestroy>();
+    Object::DontDestroyOnLoad(persistent);
+    SceneManager::Reset();
+    EXPECT_EQ(GameObject::Find("Redrawn"), nullptr);
+    EXPECT_EQ(SceneManager::sceneCount(), 1);
 }
 
 TEST_F(ObjectModelTest, FailedSceneBuildIsReportedAndLeavesAScene) {

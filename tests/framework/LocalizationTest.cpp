@@ -93,8 +93,13 @@ TEST(LocalizationTest, GetStringMissingEmptyAndFormatArguments) {
     EXPECT_EQ(LocalizationManager::Format("{0}{0}{10}", std::vector<std::string>{"a"}), "aa{10}");
     EXPECT_EQ(LocalizationManager::Format("{", std::vector<std::string>{"a"}), "{");
 
+    TestSupport::LogCapture log(Engine::LogLevel::Warning);
     EXPECT_EQ(loc.GetString("555"), "<NoKey>555");
     EXPECT_EQ(loc.GetString("555", 1), "<NoKey>555");
+    EXPECT_EQ(loc.GetString("556"), "<NoKey>556");
+    // Each missing key once, with the form a player would see, so a log search finds it.
+    EXPECT_EQ(log.Count("<NoKey>555"), 1);
+    EXPECT_EQ(log.Count("<NoKey>556"), 1);
     EXPECT_EQ(loc.GetRawString("30090"), "{1} of {0}, {1} again, {2} and {x} stay");
     try {
         loc.GetString("");
@@ -109,6 +114,8 @@ TEST(LocalizationTest, GetStringMissingEmptyAndFormatArguments) {
     EXPECT_EQ(loc.GetString("30019"), "<NoKey>30019");
     loc.RemoveAllRawStrings();
     EXPECT_EQ(loc.DictionaryCount(), 0u);
+    loc.GetString("555");
+    EXPECT_EQ(log.Count("<NoKey>555"), 2) << "a new dictionary logs its own missing keys";
 }
 
 TEST(LocalizationTest, PluggedParserIsUsedAndItsRefusalFailsTheLoad) {

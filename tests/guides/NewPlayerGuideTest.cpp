@@ -9,6 +9,7 @@
 #include "guides/NewPlayerGuideLayout.h"
 #include "player/proxy/WardrobeOneProxy.h"
 #include "shell/proxy/ProxyManager.h"
+#include "shell/ui/CommonDialogData.h"
 
 using namespace DrelkGame;
 
@@ -89,6 +90,52 @@ TEST_F(NewPlayerGuideTest, TheTaskStepHolesTheButtonAndOnlyTheHoleLetsTouchesThr
     EXPECT_EQ(taskClicks, 1);
     // The overlay alone does not close the step: its screen does.
     EXPECT_EQ(Packed(), 0);
+}
+
+// One overlay at a time: a step asked for under a dialog or a notice waits for it; an open step
+// that a dialog covers, or whose form goes (the player went to a level), closes without completing
+// and comes back once its form shows clear again.
+TEST_F(NewPlayerGuideTest, AStepShowsOnlyOverItsClearFormAndComesBackThere) {
+    OpenForm(kHome, {kTaskBtn});
+    OpenForm(kTask, {{"Panel/BtnClose", 0, 0, 100, 100}});
+    G::ShowTaskGuide1();
+    Seconds(0.5);
+    EXPECT_EQ(Guide(), nullptr) << "the step opened over the dialog";
+    EXPECT_TRUE(G::IsShowing);
+    DrelkGame::UIExtension::CloseUIForm(ui, kTask);
+    Seconds(0.5);
+    ASSERT_NE(Guide(), nullptr) << "the step did not follow the dialog";
+
+    // A notice (no form id) over the open step: the step steps aside and comes back after it.
+    const int notice = ui->OpenUIForm("ui/UICommonDialog.json", "Top-0", 0, false,
+                                      std::any(DrelkGame::CommonDialogData::Create(
+                                          "notice", "OK", [] {}, "", nullptr)));
+    Seconds(0.5);
+    ASSERT_TRUE(ui->HasUIForm(notice));
+    EXPECT_EQ(Guide(), nullptr) << "the step stayed over the notice";
+    ui->CloseUIForm(notice);
+    Seconds(0.5);
+    ASSERT_NE(Guide(), nullptr);
+
+    // The page goes: the step closes, not completed, and shows again with the page.
+    DrelkGame::UIExtension::CloseUIForm(ui, kHome);
+    Seconds(0.5);
+    EXPECT_EQ(Guide(), nullptr);
+    EXPECT_EQ(Packed(), 0);
+    EXPECT_TRUE(reasons.empty());
+    OpenForm(kHome, {kTaskBtn});
+    Seconds(0.5);
+    ASSERT_NE(Guide(), nullptr) << "the step did not come back with its page";
+    EXPECT_EQ(Guide()->status(), Step::TastBtnClick);
+
+    // Done elsewhere meanwhile: it never comes back.
+    DrelkGame::UIExtension::CloseUIForm(ui, kHome);
+    Seconds(0.5);
+    User().CompleteNewUserGuide(Step::TastBtnClick, Step::Dimen1, Step::Dimen2);
+    OpenForm(kHome, {kTaskBtn});
+    Seconds(0.5);
+    EXPECT_EQ(Guide(), nullptr);
+    EXPECT_FALSE(G::IsShowing);
 }
 
 TEST_F(NewPlayerGuideTest, CloseGuideCompletesOnlyADueStepAndSaysWhy) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MatchUiFixture.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "match/BonusLevelDialog.h"
 #include "player/tables/DRUIForm.h"
 
@@ -47,9 +48,10 @@ class BonusLevelDialogTest : public MatchUiTest {
 };
 
 TEST_F(BonusLevelDialogTest, PlayRunsItsActionBeforeClosingAndCloseAfter) {
+    Framework::Components::Get<Framework::LocalizationComponent>()->Manager().AddRawString("20051", "Level");
     BonusLevelDialog* d = Open(true);
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(TextOf(d, BonusLevelDialog::levelText), "Level 31");
+    EXPECT_EQ(TextOf(d, BonusLevelDialog::levelText), "Level 31") << "the dictionary's word and the number";
     ASSERT_FALSE(analytics->events.empty());
     EXPECT_EQ(analytics->events.back().first, "game_entrance");
     // Only the source and the common level: the action, level and task are not sent.

@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -109,6 +113,39 @@ TEST_F(CollectorBatchTest, PersonalValuesAndFoldersNeverReachTheFile) {
     const nlohmann::json p = ReadLines(collector.FilePath()).back()["properties"];
     EXPECT_EQ(p["condition"], "cannot open <save>/save.db");
     EXPECT_EQ(p["email"], PersonalDataScrub::kRemoved);
+}
+
+// A file that never answers (a pipe nobody reads stands in for a stuck disk): flush and quit each
+// give the writer up within the bound, with one log line, instead of hanging the game.
+TEST_F(CollectorBatchTest, AWriterStuckInTheDiskHoldsNeitherFlushNorQuit) {
+    const std::string path = JsonLineFile::Folder() + "/stuck.jsonl";
+    std::filesystem::create_directories(JsonLineFile::Folder());
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    const auto bound = BatchedLineWriter::kWaitBound;
+    auto start = std::chrono::steady_clock::now();
+    {
+        BatchedLineWriter writer("stuck.jsonl");
+        writer.Append({{"n", 1}});
+        EXPECT_FALSE(writer.Flush());
+        EXPECT_LT(std::chrono::steady_clock::now() - start, bound * 2);
+        writer.Append({{"n", 2}});
+        start = std::chrono::steady_clock::now();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100))
+        << "quit waited again";
+    EXPECT_EQ(Logged("did not answer", Engine::LogLevel::Error), 1u);
+    // The pipe answers at last: the given-up thread writes and ends on its own.
+    const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    std::string got;
+    char buf[256];
+    for (int i = 0; i < 200 && got.find("\"n\":2") == std::string::npos; ++i) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) got.append(buf, static_cast<size_t>(n));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::close(fd);
+    EXPECT_NE(got.find("\"n\":1"), std::string::npos) << got;
 }
 
 }  // namespace

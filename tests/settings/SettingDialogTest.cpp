@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <string>
 
 #include "engine/core/Transform.h"
@@ -15,6 +16,7 @@
 #include "settings/SettingDialog.h"
 #include "settings/SettingLanguageDialog.h"
 #include "settings/SettingsComponents.h"
+#include "settings/localization/CsvLocalizationHelper.h"
 #include "settings/localization/SupportedLanguages.h"
 #include "shell/event/EventManager.h"
 #include "support/PlayerUiFixture.h"
@@ -99,6 +101,32 @@ TEST_F(SettingDialogTest, TogglesTakeEffectAndSurviveAKill) {
     KillAndRestart();
     EXPECT_FALSE(Settings().GetBool("Setting.MusicMuted", true));
     EXPECT_TRUE(Settings().GetBool("Setting.SoundMuted", false));
+}
+
+// The pooled form is set up once; what the level board changed meanwhile shows at the next
+// opening, and the first tap turns it back.
+TEST_F(SettingDialogTest, EveryOpeningShowsTheStoredToggles) {
+    Settings().SetBool("Setting.MusicMuted", false);
+    Settings().SetBool("Setting.VibrateMuted", false);
+    UGuiForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(At<Engine::Toggle>(form, SettingDialog::musicToggle)->isOn());
+    At<Engine::Button>(form, SettingDialog::closeButton)->Press();
+    Frames(30);
+    Settings().SetBool("Setting.MusicMuted", true);
+    Settings().SetBool("Setting.VibrateMuted", true);
+    UGuiForm* again = Open();
+    ASSERT_EQ(again, form) << "the pooled form";
+    for (const char* path : {SettingDialog::musicToggle, SettingDialog::vibrateToggle}) {
+        EXPECT_TRUE(At<Engine::Toggle>(form, path)->isOn()) << path;
+        Engine::Transform* state = form->transform()->Find(path)->Find("State");
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(state->gameObject()->GetComponent<Engine::Text>()->text(),
+                  Framework::Components::Get<Framework::LocalizationComponent>()->GetString("31017"))
+            << path << " says Off";
+    }
+    At<Engine::Toggle>(form, SettingDialog::musicToggle)->SetIsOn(false);
+    EXPECT_FALSE(Settings().GetBool("Setting.MusicMuted", true)) << "the first tap turns the music on";
 }
 
 TEST_F(SettingDialogTest, FiveQuickVersionClicksCallTheHookOnceAndAPauseRestartsTheCount) {
@@ -212,6 +240,48 @@ TEST_F(SettingDialogTest, ChoosingKoreanLoadsItsDictionarySavesTheChoiceAndRaise
         if (name == "language_setting" && properties.value("action", "") == "click")
             tracked = properties.value("before_lan", "") == "English";
     EXPECT_TRUE(tracked) << "language_setting carries the previous language";
+}
+
+}  // namespace
+
+namespace {
+
+// A reader that refuses Korean, as a broken file would be refused.
+class RefuseKorean : public CsvLocalizationHelper {
+  public:
+    bool ParseDictionary(std::string_view data, Framework::LocalizationManager& dictionary,
+                         std::string& error) override {
+        if (data.find("설정") != std::string_view::npos) {
+            error = "the file is cut";
+            return false;
+        }
+        return CsvLocalizationHelper::ParseDictionary(data, dictionary, error);
+    }
+};
+
+TEST_F(SettingDialogTest, AFailedSwitchKeepsTheLanguageAndItsButtons) {
+    auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
+    localization->SetDictionaryParser(std::make_unique<RefuseKorean>());
+    UGuiForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    At<Engine::Button>(form, SettingDialog::openlanuagePanel)->Press();
+    Frames(2);
+    auto* panel = form->transform()
+                      ->Find(SettingDialog::lanuagePanel)
+                      ->gameObject()
+                      ->GetComponent<SettingLanguageDialog>();
+    const auto korean = *SupportedLanguages::IndexOf(Framework::Language::Korean);
+    panel->Buttons()[size_t(korean)]->GetComponent<Engine::Button>()->Press();
+    Seconds(1.5);
+    EXPECT_EQ(localization->GetLanguage(), Framework::Language::English);
+    EXPECT_FALSE(Settings().HasSetting("Setting.Language"));
+    form = Open();
+    ASSERT_NE(form, nullptr);
+    At<Engine::Button>(form, SettingDialog::openlanuagePanel)->Press();
+    Frames(2);
+    EXPECT_TRUE(Active(form, "Panel/LanguagePanel/Grid")) << "the language buttons are back";
+    EXPECT_TRUE(panel->Buttons()[0]->activeInHierarchy());
+    EXPECT_EQ(panel->SelectedIndex(), 0) << "English, the language kept, is marked";
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 // Every localization key the game's code and the shipped story use is in the English dictionary,
-// so no player sees "<NoKey>" and a number.
+// so no player sees "<NoKey>" and a number; every text of the story and the tasks is a key that
+// every dictionary translates.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -71,4 +76,138 @@ TEST_F(StoryTest, EveryLocalizationKeyTheCodeAndTheShippedStoryUseIsInTheEnglish
     ASSERT_TRUE(used.count("30666")) << "the scan finds the story's own keys";
     const std::set<std::string> dictionary = DictionaryKeys();
     for (const auto& [key, where] : used) EXPECT_TRUE(dictionary.count(key)) << key << " (" << where << ")";
+}
+
+namespace {
+using Json = nlohmann::json;
+using Texts = std::map<std::string, std::string>;  // key -> where its text is read
+
+Json ReadJson(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return Json::parse(in);
+}
+
+// Every text of the story a player reads, with the field that carries its key; a text whose key
+// is missing is recorded under "missing".
+void StoryTexts(const Json& j, const std::string& where, Texts& keys, std::vector<std::string>& missing) {
+    static const std::map<std::string, std::vector<std::string>> idOf = {
+        {"text", {"textLocalizationId"}},
+        {"content", {"contentLocalizationId"}},
+        {"selectionResultContent", {"selectionResultContentLocalizationId"}},
+        {"buttonText", {"btnTextLocalizationId", "buttonTextLocalizationId"}},
+        {"receiveMessageButtonText", {"receiveMsgBtnTextLocalizationId"}},
+        {"characterName", {"characterNameLocalizationId"}},
+        {"name", {"nameLocalizationId"}},
+        {"date", {"dateLocalizationId"}},
+        {"account", {"accountLocalizationId"}},
+        {"targetName", {"targetNameLocalizationId"}},
+        {"liveWatchNum", {"liveWatchNumLocalizationId"}},
+        {"Desc", {"DescLocalizationId"}},
+    };
+    if (j.is_array()) {
+        for (const Json& e : j) StoryTexts(e, where, keys, missing);
+        return;
+    }
+    if (!j.is_object()) return;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        auto field = idOf.find(it.key());
+        if (field != idOf.end() && it->is_string() && !it->get<std::string>().empty()) {
+            int64_t id = 0;
+            for (const std::string& idKey : field->second)
+                if (j.contains(idKey) && j[idKey].is_number_integer()) id = j[idKey].get<int64_t>();
+            if (id > 0)
+                keys.emplace(std::to_string(id), where);
+            else
+                missing.push_back(where + ": " + it.key() + " \"" + it->get<std::string>() + "\"");
+        }
+        if (it->is_structured()) StoryTexts(*it, where, keys, missing);
+    }
+}
+
+// Texts of the story screens' templates that come from the dictionary.
+void TemplateKeys(const Json& j, const std::string& where, Texts& keys) {
+    if (j.is_array())
+        for (const Json& e : j) TemplateKeys(e, where, keys);
+    if (!j.is_object()) return;
+    if (j.value("type", "") == "LocalizationText") keys.emplace(j.value("KeyString", ""), where);
+    for (const auto& [name, value] : j.items())
+        if (value.is_structured()) TemplateKeys(value, where, keys);
+}
+
+// The rows of a table file: the header's names to the cells.
+std::vector<std::map<std::string, std::string>> TableRows(const std::string& file) {
+    std::ifstream in(std::string(DRELK_DATA) + "/tables/" + file);
+    std::vector<std::string> names;
+    std::vector<std::map<std::string, std::string>> rows;
+    auto split = [](const std::string& line) {
+        std::vector<std::string> cells;
+        std::stringstream s(line);
+        for (std::string cell; std::getline(s, cell, '|');) cells.push_back(cell);
+        return cells;
+    };
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("#|Id|", 0) == 0) names = split(line);
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cells = split(line);
+        std::map<std::string, std::string> row;
+        for (size_t i = 0; i < names.size() && i < cells.size(); ++i) row[names[i]] = cells[i];
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+}  // namespace
+
+// What a player reads of the story and the tasks comes from the dictionary in every language.
+TEST_F(StoryTest, EveryStoryAndTaskTextHasItsKeyTranslatedInEveryLanguage) {
+    Texts keys;
+    std::vector<std::string> missing;
+    const std::filesystem::path data(DRELK_DATA);
+    for (const auto& entry : std::filesystem::directory_iterator(data / "Story"))
+        if (entry.path().extension() == ".json")
+            StoryTexts(ReadJson(entry.path()), entry.path().filename().string(), keys, missing);
+    for (const auto& entry : std::filesystem::directory_iterator(data / "templates" / "story"))
+        TemplateKeys(ReadJson(entry.path()), entry.path().filename().string(), keys);
+    for (const auto& entry : std::filesystem::directory_iterator(data / "tables" / "TaskData")) {
+        if (entry.path().filename().string().rfind("Chapter", 0) != 0) continue;
+        const Json chapter = ReadJson(entry.path());
+        const std::string id = chapter.value("taskTitleLocalId", "-1");
+        if (!chapter.value("taskTitleText", "").empty() && std::atoi(id.c_str()) <= 0)
+            missing.push_back(entry.path().filename().string() + ": its title");
+        else if (std::atoi(id.c_str()) > 0)
+            keys.emplace(id, entry.path().filename().string());
+    }
+    for (const auto& row : TableRows("Tasks.txt")) {
+        const std::string where = "task " + row.at("Id");
+        const std::pair<std::string, std::string> columns[] = {{"Name", "NameLocalID"},
+                                                               {"TaskFeedBack0", "TaskFeedBackLocalID0"},
+                                                               {"TaskFeedBack1", "TaskFeedBackLocalID1"},
+                                                               {"TaskFeedBack2", "TaskFeedBackLocalID2"},
+                                                               {"TaskFeedBack3", "TaskFeedBackLocalID3"}};
+        for (const auto& [text, id] : columns) {
+            if (row.at(text).empty() || row.at(text) == "-1.0") continue;
+            if (std::atoi(row.at(id).c_str()) > 0)
+                keys.emplace(row.at(id), where);
+            else
+                missing.push_back(where + ": " + text + " \"" + row.at(text) + "\"");
+        }
+    }
+    for (const auto& row : TableRows("Notification.txt"))
+        for (const char* column : {"Title", "Body"})
+            keys.emplace(row.at(column), "notification " + row.at("Id"));
+    for (const std::string& m : missing) ADD_FAILURE() << m << " has no localization id";
+    EXPECT_GT(keys.size(), 130u) << "the scan reads the story, its screens and the tasks";
+
+    int dictionaries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data / "localization")) {
+        ++dictionaries;
+        std::map<std::string, std::string> texts;
+        std::ifstream in(entry.path());
+        for (std::string line; std::getline(in, line);)
+            if (auto bar = line.find('|'); bar != std::string::npos)
+                texts[line.substr(0, bar)] = line.substr(bar + 1);
+        for (const auto& [key, where] : keys)
+            EXPECT_FALSE(texts[key].empty())
+                << entry.path().filename().string() << " lacks " << key << " (" << where << ")";
+    }
+    EXPECT_EQ(dictionaries, 15);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "framework/setting/SettingStore.h"
 #include "story/StoryPartUI.h"
 #include "story/StoryProgressContext.h"
@@ -221,6 +222,11 @@ TEST_F(StoryPhoneChatTest, AKillAfterAPaidReplyStartsTheChatOverAndNeverChargesT
 }
 
 TEST_F(StoryPhoneChatTest, TheSendTapShowsThePlayersMessageAndItsHintTwoSecondsLater) {
+    // The hints are dictionary texts.
+    auto& dictionary = Framework::Components::Get<Framework::LocalizationComponent>()->Manager();
+    for (auto [key, text] :
+         {std::pair{"38413", "Send Failed"}, std::pair{"38414", "Not Delivered"}, std::pair{"38415", "Read"}})
+        dictionary.AddRawString(key, text);
     Start(Chat(
         R"("skipReceiveMsgPart": true, "showButton": true, "buttonText": "Done")",
         R"({"isSelf": true, "content": "hi", "status": "Read"}, {"isSelf": true, "content": "hm", "status": "SendFailed"},

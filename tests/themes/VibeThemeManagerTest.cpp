@@ -100,7 +100,7 @@ TEST_F(VibeThemeManagerTest, TheRemainingTimeReadsAndRollsIntoTheNextBlock) {
         int64_t seconds;
         const char* text;
     } cases[] = {{86399, "23:59:59"}, {3599, "00:59:59"},         {36000, "10:00:00"}, {86400, "1d 0h"},
-                 {88259, "1d 0h"},    {88260, "1d 1h"},           {604799, "6d 24h"},  {604800, "7d 0h"},
+                 {88260, "1d 0h"},    {90000, "1d 1h"},           {604799, "6d 23h"},  {604800, "7d 0h"},
                  {0, "00:00:00"},     {3000000000LL, "34722d 5h"}};  // past 32 bits
     const int64_t now = TimeUtility::GetUnixNow(true);
     for (const auto& c : cases) {

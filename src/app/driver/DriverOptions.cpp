@@ -35,6 +35,7 @@ const char* DriverUsage() {
            "    (tap aims at the middle of the object: UI through its canvas, world objects through\n"
            "     the camera that draws them)\n"
            "  scene | dump-tree [PATH] | dump-save | screenshot FILE | debug COMMAND...\n"
+           "  buttons (every control a tap could press, its screen rect and whether a tap reaches it)\n"
            "  layout-check (controls covered, overlapping or off screen, texts cut or broken\n"
            "    mid-word, placeholder pictures: one JSON report; scripts/layout-check sweeps it)\n"
            "  pause (the app goes to the background and comes back, as a phone's home button does)\n"

@@ -9,6 +9,7 @@
 #include "app/driver/DriverHooks.h"
 #include "app/driver/LayoutCheck.h"
 #include "app/driver/Reports.h"
+#include "app/driver/TapTargets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
@@ -225,6 +226,9 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd) {
         Engine::Runtime::Frame();
     } else if (cmd.name == "scene") {
         m_Out << Line(SceneReport()) << std::endl;
+    } else if (cmd.name == "buttons") {
+        if (!wantArgs(0, 0)) return Fail(cmd, "wants no arguments");
+        m_Out << Line(TapTargetsReport()) << std::endl;
     } else if (cmd.name == "dump-tree") {
         if (!wantArgs(0, 1)) return Fail(cmd, "wants at most one PATH");
         auto r = TreeReport(a.empty() ? "" : a[0]);

@@ -41,7 +41,7 @@ class ILaunchPreload;
 
 class SplashLaunchPage : public UGuiForm {
   public:
-    static constexpr const char* FeedbackSubject = "Velmora Tiles User Feedback";
+    static constexpr const char* FeedbackSubject = "Drelk User Feedback";
     static constexpr const char* FeedbackToast = "Write to us at ";
     static constexpr const char* RegistTimeKey = "registTime";
     static constexpr float FullProgress = 0.99f;

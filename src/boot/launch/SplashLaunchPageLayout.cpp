@@ -1,6 +1,9 @@
 // The launch page's texts in the current language and the layout of its policy sentence.
 #include "boot/launch/SplashLaunchPage.h"
 
+#include <utility>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +21,14 @@ void SplashLaunchPage::Start() {
     ApplyText(loadingText.get(), "loadingText");
     ApplyText(playText.get(), "playText");
     ApplyText(feedBack.get(), "feedback");
+    ApplyText(m_textShenming.get(), "statement");
+    const std::pair<Engine::GameObject*, const char*> signIns[] = {
+        {fbLoginButton.get(), "socialSignIn"},
+        {fbLoginButtonForAndroid.get(), "socialSignIn"},
+        {appleLoginButton.get(), "accountSignIn"}};
+    for (const auto& [button, key] : signIns)
+        if (Engine::Transform* label = button ? button->transform()->Find("Label") : nullptr)
+            ApplyText(label->gameObject()->GetComponent<Engine::Text>(), key);
     StartCoroutine(RebuildLayout());
 }
 

@@ -12,8 +12,8 @@ using LocationStrsMap = std::map<std::string, std::map<Framework::Language, std:
 
 class SplashLaunchTexts {
   public:
-    // Eight keys ("policyText_1" .. "policyText_5", "loadingText", "playText", "feedback"), each
-    // in the fifteen languages the game supports.
+    // Eleven keys ("policyText_1" .. "policyText_5", "loadingText", "playText", "feedback",
+    // "socialSignIn", "accountSignIn", "statement"), each in the fifteen languages the game supports.
     static LocationStrsMap Build();
 };
 

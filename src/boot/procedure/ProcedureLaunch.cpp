@@ -14,6 +14,8 @@
 #include "framework/setting/SaveScope.h"
 #include "framework/setting/SettingComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "services/ServiceLocator.h"
+#include "services/device/DeviceInfo.h"
 #include "shell/constant/Constant.h"
 #include "ui/input/InputManager.h"
 
@@ -103,6 +105,12 @@ void ProcedureLaunch::OnUpdate(Framework::ProcedureOwner& owner, float elapsed, 
         ChangeState<ProcedureCheckResources>(owner);
 }
 
+Language ProcedureLaunch::DeviceLanguage(const std::string& name) {
+    // The phone says only "Portuguese"; the game's Portuguese is Portugal's.
+    if (name == "Portuguese") return Language::PortuguesePortugal;
+    return Framework::ParseLanguage(name).value_or(Language::Unspecified);
+}
+
 void ProcedureLaunch::InitLanguageSettings() {
     Framework::BaseComponent* base = GameEntry::Base();
     Framework::LocalizationComponent* localization = GameEntry::Localization();
@@ -110,6 +118,9 @@ void ProcedureLaunch::InitLanguageSettings() {
     if (!localization) return;
     if (base && !base->IsBundleLoadMode() && base->EditorLanguage() != Language::Unspecified) return;
 
+    // A new player starts in the phone's language.
+    if (localization->SystemLanguage() == Language::Unspecified)
+        localization->SetSystemLanguage(DeviceLanguage(Services::ServiceLocator::Device().SystemLanguage()));
     Language language = localization->GetLanguage();
     if (setting && setting->HasSetting(Constant::Setting::Language)) {
         std::string stored = setting->GetString(Constant::Setting::Language);

@@ -28,6 +28,9 @@ class ProcedureLaunch : public ProcedureBase {
     // The resource variant folder of a language: "zh-cn", "zh-tw", "en-us", "ko-kr".
     static std::string VariantOf(Framework::Language language);
     bool IsSupported(Framework::Language language) const;
+    // The language of the phone service's name for it ("German", "Portuguese"); Unspecified for
+    // a name that is no language.
+    static Framework::Language DeviceLanguage(const std::string& name);
     // The quality level the launch applied.
     int QualityLevel() const { return m_QualityLevel; }
 

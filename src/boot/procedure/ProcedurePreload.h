@@ -84,6 +84,7 @@ class ProcedurePreload : public ProcedureBase, public ILaunchPreload {
     void StartLoad(const std::string& key);
     void OnLoaded(const std::string& key);
     void OnLoadFailed(const std::string& key, const std::string& message);
+    bool FallBackToEnglish(Load& load, const std::string& message);
     void StepLoads(float realElapsed);
     static void PreloadDialog();
     static void PreLoadUI();

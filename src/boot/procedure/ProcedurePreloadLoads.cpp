@@ -23,6 +23,7 @@
 #include "makeover/PrefabPoolManager.h"
 #include "player/proxy/UserProxy.h"
 #include "settings/LocalizationExtension.h"
+#include "settings/localization/SupportedLanguages.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "shell/proxy/ProxyManager.h"
@@ -259,8 +260,9 @@ void ProcedurePreload::OnLoaded(const std::string& key) {
 }
 
 void ProcedurePreload::OnLoadFailed(const std::string& key, const std::string& message) {
-    Engine::Log::Error(message);
     auto it = m_Loads.find(key);
+    if (it != m_Loads.end() && FallBackToEnglish(it->second, message)) return;
+    Engine::Log::Error(message);
     if (it == m_Loads.end() || m_LoadedFlag[key] || it->second.givenUp || it->second.retryIn >= 0.0f) return;
     Load& load = it->second;
     if (load.attempts < kMaxLoadAttempts) {
@@ -272,6 +274,27 @@ void ProcedurePreload::OnLoadFailed(const std::string& key, const std::string& m
     load.givenUp = true;
     Engine::Log::Error(Engine::Str("ProcedurePreload: ", key, " is given up after ", kMaxLoadAttempts,
                                    " tries; the game goes on without it"));
+}
+
+// A dictionary of another language that does not load would leave every text, the language
+// buttons included, without its words: the game goes on in English, the stored choice kept.
+bool ProcedurePreload::FallBackToEnglish(Load& load, const std::string& message) {
+    const std::string english = SupportedLanguages::DictionaryName(Framework::Language::English);
+    Framework::LocalizationComponent* localization = GameEntry::Localization();
+    if (load.kind != LoadKind::Dictionary || load.name == english || load.givenUp || !localization)
+        return false;
+    const std::string key = FlagKey(KindPrefix(static_cast<int>(LoadKind::Dictionary)), load.name);
+    if (m_LoadedFlag[key]) return false;
+    Engine::Log::Error(Engine::Str(message, " The texts fall back to English."));
+    load.givenUp = true;
+    localization->SetLanguage(Framework::Language::English);
+    const std::string englishKey = FlagKey(KindPrefix(static_cast<int>(LoadKind::Dictionary)), english);
+    m_LoadedFlag[englishKey] = false;
+    Load& fallback = m_Loads[englishKey];
+    fallback.kind = LoadKind::Dictionary;
+    fallback.name = english;
+    StartLoad(englishKey);
+    return true;
 }
 
 void ProcedurePreload::StepLoads(float realElapsed) {

@@ -84,6 +84,18 @@ SceneState& S() {
     }
     return s;
 }
+
+// Destroys a scene that has left the manager. What its hooks build meanwhile (a close action that
+// draws, a pool taking an object back) lands in a holding scene that goes right after it, never in
+// the scene being torn down nor in one already freed.
+void TearDown(SceneState& s, Scene& old) {
+    Scene* before = s.active;
+    Scene holding("TearingDown");
+    s.active = &holding;
+    old.DestroyAll();
+    holding.DestroyAll();
+    s.active = before == &old ? nullptr : before;
+}
 }  // namespace
 
 void SceneManager::SetSceneBuilder(SceneBuilder builder) {
@@ -101,7 +113,7 @@ Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
             auto old = std::move(s.scenes.back());
             s.scenes.pop_back();
             if (s.active == old.get()) s.active = nullptr;
-            old->DestroyAll();
+            TearDown(s, *old);
             s.unloaded.Invoke(old.get());
         }
     }
@@ -134,7 +146,7 @@ bool SceneManager::UnloadScene(const std::string& name) {
         auto old = std::move(*it);
         s.scenes.erase(it);
         if (s.active == old.get()) s.active = s.scenes.empty() ? nullptr : s.scenes.front().get();
-        old->DestroyAll();
+        TearDown(s, *old);
         s.unloaded.Invoke(old.get());
         if (!s.active) {
             s.scenes.push_back(std::make_unique<Scene>("Main"));
@@ -196,16 +208,16 @@ Action<Scene*>& SceneManager::sceneUnloaded() {
 
 void SceneManager::Reset() {
     auto& s = S();
+    s.active = nullptr;
     while (!s.scenes.empty()) {
         auto old = std::move(s.scenes.back());
         s.scenes.pop_back();
-        old->DestroyAll();
+        TearDown(s, *old);
     }
     if (s.persistent) {
-        s.persistent->DestroyAll();
+        TearDown(s, *s.persistent);
         s.persistent.reset();
     }
-    s.active = nullptr;
     s.scenes.push_back(std::make_unique<Scene>("Main"));
     s.active = s.scenes.back().get();
 }

@@ -67,10 +67,9 @@ void PassFreeBonusRewardDialog::OnOpen(const std::any& userData) {
 void PassFreeBonusRewardDialog::OnClose(bool isShutdown, const std::any& userData) {
     BaseDialog::OnClose(isShutdown, userData);
     SetShown(transform(), topBar, false);
-    if (auto close = std::move(m_Data.closeAction)) {
-        m_Data.closeAction = nullptr;
-        close();
-    }
+    // At quit the season screen it redraws is already going.
+    if (auto close = std::move(m_Data.closeAction); close && !isShutdown) close();
+    m_Data.closeAction = nullptr;
 }
 
 void PassFreeBonusRewardDialog::ClickClaim() {

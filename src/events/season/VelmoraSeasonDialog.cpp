@@ -45,7 +45,7 @@ void VelmoraSeasonDialog::OnOpen(const std::any& userData) {
 
 void VelmoraSeasonDialog::OnClose(bool isShutdown, const std::any& userData) {
     UGuiForm::OnClose(isShutdown, userData);
-    if (panel) panel->OnClose();
+    if (panel) panel->OnClose(isShutdown);
 }
 
 }  // namespace DrelkGame

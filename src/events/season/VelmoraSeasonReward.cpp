@@ -115,8 +115,10 @@ void VelmoraSeasonReward::OnClickClaim() {
             data->closeAction = [self] {
                 if (self) self->Redraw();
             };
+            // The player's tap on the topmost screen: at once, never queued behind a dialog the
+            // season screen covers.
             UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::PassFreeBonusRewardDialog, std::any(data),
-                                    true, false);
+                                    false, false);
             return;
         }
         if (season.ClaimFreeAndGrant(r)) ShowGranted({*r.free_reward});

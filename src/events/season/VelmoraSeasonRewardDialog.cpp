@@ -188,7 +188,11 @@ void VelmoraSeasonRewardDialog::AfterScaleAnimation(const std::any&) {
 
 void VelmoraSeasonRewardDialog::OnClose(bool isShutdown, const std::any& userData) {
     m_Fade.Kill();
-    ReturnItemEffects();
+    // At quit the trail screen they go back to may already be gone.
+    if (isShutdown)
+        m_ItemEffects.clear();
+    else
+        ReturnItemEffects();
     ClearItems();
     BaseDialog::OnClose(isShutdown, userData);
 }

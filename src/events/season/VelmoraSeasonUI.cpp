@@ -171,10 +171,11 @@ void VelmoraSeasonUI::OnOpen(const VelmoraSeasonDialogData& data) {
     SetText(t, m_TextActivePrice, row ? EventShopServices::Get().Price(*row) : std::string());
 }
 
-void VelmoraSeasonUI::OnClose() {
+void VelmoraSeasonUI::OnClose(bool shutdown) {
     m_Open = false;
     ++m_GuideTimer;
     m_Slip.Kill();
+    if (shutdown) m_Data.closeCallBack = nullptr;
     if (m_Data.closeCallBack) {
         auto callback = std::move(m_Data.closeCallBack);
         m_Data.closeCallBack = nullptr;
@@ -405,7 +406,7 @@ void VelmoraSeasonUI::OnClickClose() {
 }
 
 void VelmoraSeasonUI::OnClickQuestion() {
-    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::VelmoraSeasonQuestionDialog, {}, true, false);
+    UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::VelmoraSeasonQuestionDialog, {}, false, false);
 }
 
 void VelmoraSeasonUI::OnClickPuchase() {

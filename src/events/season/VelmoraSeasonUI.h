@@ -61,7 +61,8 @@ class VelmoraSeasonUI : public Engine::MonoBehaviour {
     void Update() override;
 
     void OnOpen(const VelmoraSeasonDialogData& data);
-    void OnClose();
+    // The screen's close; at quit (`shutdown`) its close callback, which draws elsewhere, is dropped.
+    void OnClose(bool shutdown = false);
     void OnClickClose();
     void OnClickQuestion();
     void OnClickPuchase();  // design name

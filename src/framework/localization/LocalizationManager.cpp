@@ -70,6 +70,15 @@ const std::string* LocalizationManager::FindValue(std::string_view key) const {
     return it == m_Strings.end() ? nullptr : &it->second;
 }
 
+std::string LocalizationManager::MissingKey(std::string_view key) const {
+    if (m_LoggedMissing.find(key) == m_LoggedMissing.end()) {
+        m_LoggedMissing.emplace(key);
+        Engine::Log::Warning(
+            Engine::Str("Localization: no text for the key '", key, "' (shown as ", NoKeyPrefix, key, ")"));
+    }
+    return std::string(NoKeyPrefix) + std::string(key);
+}
+
 bool LocalizationManager::HasRawString(std::string_view key) const {
     return m_Strings.find(key) != m_Strings.end();
 }

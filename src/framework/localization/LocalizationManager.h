@@ -6,7 +6,8 @@
 // language is a second value the language dialog fills before it applies a choice.
 //
 // Lookups: GetString(key) gives the key's text, "<NoKey>" + key when the dictionary lacks it, and
-// throws std::invalid_argument("Key is invalid.") for an empty key. With arguments, "{0}", "{1}", ...
+// throws std::invalid_argument("Key is invalid.") for an empty key. A missing key is logged once
+// for each dictionary that lacks it. With arguments, "{0}", "{1}", ...
 // in the text are replaced by the arguments in that order; a placeholder with no argument stays.
 #include <memory>
 #include <span>
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/datatable/LoadResult.h"
@@ -52,7 +54,7 @@ class LocalizationManager {
     template <class... Args>
     std::string GetString(std::string_view key, const Args&... args) const {
         const std::string* value = FindValue(key);
-        if (!value) return std::string(NoKeyPrefix) + std::string(key);
+        if (!value) return MissingKey(key);
         if constexpr (sizeof...(Args) == 0) {
             return *value;
         } else {
@@ -69,7 +71,10 @@ class LocalizationManager {
     // False for an empty key, or when the key is present already (the stored text is kept).
     bool AddRawString(std::string_view key, std::string_view value);
     bool RemoveRawString(std::string_view key);
-    void RemoveAllRawStrings() { m_Strings.clear(); }
+    void RemoveAllRawStrings() {
+        m_Strings.clear();
+        m_LoggedMissing.clear();
+    }
     size_t DictionaryCount() const { return m_Strings.size(); }
 
   private:
@@ -80,6 +85,8 @@ class LocalizationManager {
 
     // Throws for an empty key; nullptr when the key is absent.
     const std::string* FindValue(std::string_view key) const;
+    // "<NoKey>" + key, logged the first time the key is asked for.
+    std::string MissingKey(std::string_view key) const;
 
     template <class A>
     static std::string ToText(const A& arg) {
@@ -99,6 +106,7 @@ class LocalizationManager {
     Language m_LanguageTemp = Language::Unspecified;
     std::unique_ptr<DictionaryParser> m_Parser;
     std::unordered_map<std::string, std::string, Hash, std::equal_to<>> m_Strings;
+    mutable std::unordered_set<std::string, Hash, std::equal_to<>> m_LoggedMissing;
 };
 
 }  // namespace Framework

@@ -55,7 +55,7 @@ void BoosterGuideDialog::OnOpen(const std::any& userData) {
 
 void BoosterGuideDialog::OnClose(bool isShutdown, const std::any& userData) {
     BaseDialog::OnClose(isShutdown, userData);
-    if (auto action = std::move(data.closeAction)) action();
+    if (auto action = std::move(data.closeAction); action && !isShutdown) action();
     data.closeAction = nullptr;
     if (boosterGuideUI) boosterGuideUI->Reset();
 }

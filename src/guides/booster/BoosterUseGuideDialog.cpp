@@ -150,7 +150,7 @@ void BoosterUseGuideDialog::Throw() {
 
 void BoosterUseGuideDialog::OnClose(bool isShutdown, const std::any& userData) {
     BaseDialog::OnClose(isShutdown, userData);
-    if (auto action = std::move(m_data.closeAction)) action();
+    if (auto action = std::move(m_data.closeAction); action && !isShutdown) action();
     m_data.closeAction = nullptr;
     if (m_buttonCopy) Engine::Object::Destroy(m_buttonCopy);
     m_buttonCopy = nullptr;

@@ -113,7 +113,7 @@ void ChapterRewardDialogBase::OnClose(bool isShutdown, const std::any& userData)
     UGuiForm::OnClose(isShutdown, userData);
     if (data.CloseAction && !isShutdown) data.CloseAction();
     data.CloseAction = nullptr;
-    if (MainPageUI* home = HomePage()) {
+    if (MainPageUI* home = isShutdown ? nullptr : HomePage()) {
         home->RemoveHighlightTopBarItem(MainPageUI::kDiamondItem);
         home->RemoveHighlightTopBarItem(MainPageUI::kCoinItem);
     }

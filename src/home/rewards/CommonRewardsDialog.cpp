@@ -177,7 +177,11 @@ bool CommonRewardsDialog::FlyRewards() {
 
 void CommonRewardsDialog::OnClose(bool isShutdown, const std::any& userData) {
     BaseDialog::OnClose(isShutdown, userData);
-    ReturnParticleBgs();
+    // At quit the trail screen they go back to may already be gone.
+    if (isShutdown)
+        m_ItemEffects.clear();
+    else
+        ReturnParticleBgs();
     if (m_Cells) m_Cells->Clear();
     m_Data.reset();
 }

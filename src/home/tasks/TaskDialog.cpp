@@ -154,6 +154,7 @@ void TaskDialog::CloseNewPlayerGuide() {
 
 void TaskDialog::OnClose(bool isShutdown, const std::any& userData) {
     BaseDialog::OnClose(isShutdown, userData);
+    if (isShutdown) return;
     if (auto* main =
             dynamic_cast<MainPageUI*>(UIExtension::GetUIForm(UIExtension::UI(), UIFormType::MainPageUI)))
         main->RemoveHighlightTopBarItem(MainPageUI::kCoinItem);

@@ -336,7 +336,7 @@ void CharmRewardDialog::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
 
 void CharmRewardDialog::OnClose(bool isShutdown, const std::any& userData) {
     CharmFormBase::OnClose(isShutdown, userData);
-    if (ILiveAndDiamondBar* bar = HomeTopBar()) {
+    if (ILiveAndDiamondBar* bar = isShutdown ? nullptr : HomeTopBar()) {
         bar->RemoveHighlightTopBarItem(kDiamondCell);
         bar->RemoveHighlightTopBarItem(kCoinCell);
     }

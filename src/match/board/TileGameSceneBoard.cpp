@@ -6,6 +6,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/events/BaseRaycaster.h"
+#include "engine/events/EventSystem.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/world/Camera.h"
 #include "match/board/RecycleBin.h"
@@ -162,6 +164,21 @@ void TileGameScene::ReturnTile(TileItem* tile) {
 // ---------------------------------------------------------------------------------------------
 // The driver's view
 
+namespace {
+// Whether a press at a screen point is over UI (a guide's dim outside its holes, a dialog, the HUD),
+// which keeps it from the board.
+bool OverUi(Engine::Vector3 s) {
+    Engine::EventSystem* events = Engine::EventSystem::current();
+    if (!events) return false;
+    Engine::PointerEventData data;
+    data.position = {s.x, s.y};
+    std::vector<Engine::RaycastResult> hits;
+    std::vector<Engine::BaseRaycaster*> modules;
+    events->RaycastAll(data, hits, modules);
+    return !hits.empty() && hits.front().isValid() && !modules.empty() && modules.front()->hitsUI();
+}
+}  // namespace
+
 std::string TileGameScene::BoardReport() const {
     static const char* const kStates[] = {"loading", "playing", "won", "lost"};
     nlohmann::json tiles = nlohmann::json::array();
@@ -173,6 +190,7 @@ std::string TileGameScene::BoardReport() const {
                          {"x", t->xPos},
                          {"z", t->yPos},
                          {"free", t->canResponse},
+                         {"reach", t->canResponse && !OverUi(s) && HitTile(s, nullptr) == t},
                          {"gold", t->goldTile && t->goldLayer <= t->maxGoldLayer},
                          {"screen", {static_cast<int>(s.x + 0.5f), static_cast<int>(s.y + 0.5f)}}});
     }

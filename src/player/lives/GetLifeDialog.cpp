@@ -359,7 +359,7 @@ void GetLifeDialog::OnAdRewarded() {
 }
 
 void GetLifeDialog::OnClose(bool isShutdown, const std::any& userData) {
-    if (auto* bar = HomeBar()) bar->RemoveHighlightOfLiveAndDiamondBar();
+    if (auto* bar = isShutdown ? nullptr : HomeBar()) bar->RemoveHighlightOfLiveAndDiamondBar();
     RemoveAllEventListeners();
     BaseDialog::OnClose(isShutdown, userData);
 }

@@ -17,6 +17,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAssetResolver.h"
+#include "framework/core/Components.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "player/lives/EnergyCDManager.h"
 #include "player/lives/GetLifeDialog.h"
 #include "player/lives/IHomePageTabs.h"
@@ -78,6 +80,10 @@ void LiveCurrentCell::Awake() {
     if (Engine::Transform* icon = LiveIcon.empty() ? nullptr : transform()->Find(LiveIcon))
         m_Icon = icon->gameObject()->GetComponent<Engine::Image>();
     m_FullText = FindText(FullText);
+    // "Full" in the player's language, as the home page's copy of the cell says it.
+    auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
+    if (m_FullText && localization && localization->HasRawString(EnergyCDManager::kNoCountDownTextKey))
+        m_FullText->SetText(localization->GetString(EnergyCDManager::kNoCountDownTextKey));
     m_LiveText = FindText(LiveText);
     m_CDText = FindText(CDText);
     m_LiveSprite = Engine::UIAssetResolver::ResolveSprite(LiveSprite);

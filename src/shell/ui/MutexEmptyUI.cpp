@@ -39,7 +39,7 @@ void MutexEmptyUI::OnClose(bool isShutdown, const std::any& userData) {
     // Taken first: the phase ends once, and a phase that opens during the close keeps its own data.
     std::shared_ptr<MutexPhaseData> ended = std::move(mutexData);
     mutexData.reset();
-    if (ended && ended->endAction) ended->endAction();
+    if (ended && ended->endAction && !isShutdown) ended->endAction();
     UGuiForm::OnClose(isShutdown, userData);
 }
 

@@ -40,8 +40,7 @@ void NotEnoughCoinDialog::OnOpen(const std::any& userData) {
     const bool spin = spinEnabled && spinEnabled();
     VipUi::Show(transform(), objSpinBtn, spin);
     // Only what the player can do now.
-    VipUi::SetText(transform(), "Panel/Context",
-                   spin ? "Win coins in levels, or try your luck on the spin." : "Win coins in levels.");
+    VipUi::SetText(transform(), "Panel/Context", VipUi::Localized(spin ? "39302" : "39301"));
 }
 
 void NotEnoughCoinDialog::OnClickCloseBtn() {

@@ -76,7 +76,7 @@ void IAPTaskUnlockDialog::OnOpen(const std::any& userData) {
 
 void IAPTaskUnlockDialog::OnClose(bool isShutdown, const std::any& userData) {
     BaseDialog::OnClose(isShutdown, userData);
-    if (ILiveAndDiamondBar* bar = HomeBar()) bar->RemoveHighlightOfLiveAndDiamondBar();
+    if (ILiveAndDiamondBar* bar = isShutdown ? nullptr : HomeBar()) bar->RemoveHighlightOfLiveAndDiamondBar();
     if (IRewardedAds* ads = IRewardedAds::Current()) ads->ClearRewardCallback(kAdPlacement);
 }
 

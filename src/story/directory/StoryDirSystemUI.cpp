@@ -513,7 +513,7 @@ void StoryDirSystemUI::OnClose(bool isShutdown, const std::any& userData) {
     const int64_t open = (Engine::WallClock::UtcNowMicros() - openTime) / 1000000;
     GameEventTracker::TrackStoryDirectoryDuration(openParams.sourceType, static_cast<int>(open));
     tracked.push_back({{"source_type", openParams.sourceType}, {"duration", static_cast<int>(open)}});
-    if (openParams.onClose) {
+    if (openParams.onClose && !isShutdown) {
         auto onClose = openParams.onClose;
         onClose();
     }

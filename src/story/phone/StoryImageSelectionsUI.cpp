@@ -35,7 +35,8 @@ void StoryImageSelectionUI::Init(const StoryImageSelection* selection,
     m_Selection = selection;
     m_ClickAction = std::move(clickAction);
     StoryPhoneSprites::Set(StoryPhoneSprites::Get<Engine::Image>(transform(), Icon), selection->Icon);
-    if (auto* t = StoryPhoneSprites::Get<Engine::Text>(transform(), Desc)) t->SetText(selection->Desc);
+    if (auto* t = StoryPhoneSprites::Get<Engine::Text>(transform(), Desc))
+        t->SetText(selection->LocalizationDesc());
 }
 
 void StoryImageSelectionUI::OnClick() {

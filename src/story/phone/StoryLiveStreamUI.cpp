@@ -93,7 +93,7 @@ void StoryLiveStreamUI::OnInit(const StoryPendant* data, StoryTalkUI* owner) {
     if (auto* name = StoryPhoneSprites::Get<Engine::Text>(transform(), anchorName))
         name->SetText(m_Data->anchorName);
     if (auto* num = StoryPhoneSprites::Get<Engine::Text>(transform(), watchNum))
-        num->SetText(m_Data->liveWatchNum);
+        num->SetText(m_Data->LocalizationWatchNum());
     StoryPhoneSprites::Set(StoryPhoneSprites::Get<Engine::Image>(transform(), anchorImg), m_Data->anchorImg);
     m_TalkIndex = -1;
     m_BulletStarted = false;

@@ -35,7 +35,9 @@ class StoryMessageTalk {
     std::string content;
     int32_t contentLocalizationId = 0;
     std::string account;
+    int32_t accountLocalizationId = 0;
     std::string targetName;
+    int32_t targetNameLocalizationId = 0;
     // A sprite key: when set the message is a picture and its text is not shown.
     std::string image;
     bool readHeightandWidth = false;  // design name
@@ -51,11 +53,18 @@ class StoryMessageTalk {
     std::string LocalizationContent() const {
         return StoryLocalization::Text(content, contentLocalizationId);
     }
+    std::string LocalizationAccount() const {
+        return StoryLocalization::Text(account, accountLocalizationId);
+    }
+    std::string LocalizationTargetName() const {
+        return StoryLocalization::Text(targetName, targetNameLocalizationId);
+    }
 };
 
 class StoryMessage : public StoryPrefabData {
   public:
     std::string date;
+    int32_t dateLocalizationId = 0;
     std::string time;
     std::string phoneHoldImg;
     std::string phoneShellImg;
@@ -72,6 +81,8 @@ class StoryMessage : public StoryPrefabData {
     std::string buttonText;
     int32_t buttonTextLocalizationId = 0;
 
+    // The authored date, or its text in the player's language when it has an id.
+    std::string LocalizationDate() const { return StoryLocalization::Text(date, dateLocalizationId); }
     std::string ReceiveMsgLocalizationBtnText() const {
         return StoryLocalization::Text(receiveMessageButtonText, receiveMsgBtnTextLocalizationId);
     }

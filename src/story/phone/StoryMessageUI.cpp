@@ -133,7 +133,7 @@ void StoryMessageUI::ShowReceiveMsgPart() {
     }
     StoryPhoneSprites::Set(m_PhoneHold, m_Data->phoneHoldImg);
     StoryPhoneSprites::Set(m_PhoneBg, m_Data->phoneBackgroundImg);
-    if (m_Date) m_Date->SetText(m_Data->date);
+    if (m_Date) m_Date->SetText(m_Data->LocalizationDate());
     if (m_Time) m_Time->SetText(m_Data->time);
     auto show = [](Engine::Text* label, const std::string& text, bool always) {
         if (!label) return;
@@ -144,7 +144,8 @@ void StoryMessageUI::ShowReceiveMsgPart() {
             label->SetText(text);
     };
     if (Social()) {
-        if (m_BubbleName) m_BubbleName->SetText("[" + head.targetName + "]" + head.LocalizationName());
+        if (m_BubbleName)
+            m_BubbleName->SetText("[" + head.LocalizationTargetName() + "]" + head.LocalizationName());
     } else {
         show(m_BubbleName, head.LocalizationName(), false);
         StoryPhoneSprites::Set(m_BubbleAvatar, head.avatar);

@@ -119,7 +119,7 @@ void StoryMsgContentUI::Init(const StoryMessage* storyMessage) {
     const StoryMessageTalk& head = storyMessage->highlightTalk;
     SetEmojiAware(m_Name, head.LocalizationName(), false);
     StoryPhoneSprites::Set(m_Avatar, head.avatar);
-    if (m_Account) m_Account->SetText(head.account);
+    if (m_Account) m_Account->SetText(head.LocalizationAccount());
     if (m_ButtonText) m_ButtonText->SetText(storyMessage->LocalizationButtonText());
     if (m_Confirm) m_Confirm->gameObject()->SetActive(false);
     m_TalkUIs.clear();

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAssetResolver.h"
+#include "story/StoryLocalization.h"
 #include "story/StoryTweens.h"
 #include "story/phone/StoryPhoneSprites.h"
 #include "ui/layout/TextSizeUtility.h"
@@ -144,7 +145,8 @@ Engine::Coroutine StoryMsgTalkUI::ShowHintDelayed() {
             bool failed = m_Talk->status == MessageTalkStatus::SendFailed;
             m_HintIcon->gameObject()->SetActive(true);
             m_HintTxt->gameObject()->SetActive(true);
-            m_HintTxt->SetText(failed ? "Send Failed" : "Not Delivered");
+            m_HintTxt->SetText(failed ? StoryLocalization::Text("Send Failed", 38413)
+                                      : StoryLocalization::Text("Not Delivered", 38414));
             m_HintTxt->SetColor(failed ? GrayTextColor : RedTextColor);
             StoryPhoneSprites::Set(m_HintIcon, failed ? SendFailedSprite : NotDeliveredSprite);
             fadeIn(m_HintTxt);
@@ -154,7 +156,7 @@ Engine::Coroutine StoryMsgTalkUI::ShowHintDelayed() {
         case MessageTalkStatus::Read:
             m_HintIcon->gameObject()->SetActive(false);
             m_HintTxt->gameObject()->SetActive(true);
-            m_HintTxt->SetText("Read");
+            m_HintTxt->SetText(StoryLocalization::Text("Read", 38415));
             m_HintTxt->SetColor(GrayTextColor);
             fadeIn(m_HintTxt);
             break;

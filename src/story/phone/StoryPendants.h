@@ -30,7 +30,12 @@ class StoryLiveStreaming : public StoryPendant {
     std::string anchorName;
     std::string anchorImg;
     std::string liveWatchNum;
+    int32_t liveWatchNumLocalizationId = 0;
     std::vector<StoryBullectScreenList> totalBullets;
+
+    std::string LocalizationWatchNum() const {
+        return StoryLocalization::Text(liveWatchNum, liveWatchNumLocalizationId);
+    }
 };
 
 enum class PhoneCallType : int32_t { ReceiveCall = 0, GiveCall = 1 };
@@ -39,11 +44,16 @@ enum class PhoneCallState : int32_t { Receiving = 0, Sending = 1, Talking = 2 };
 class StoryPhoneCall : public StoryPendant {
   public:
     std::string characterName;
+    int32_t characterNameLocalizationId = 0;
     std::string characterAvatar;
     std::string phoneBg;
     PhoneCallType phoneCallType = PhoneCallType::ReceiveCall;
     int32_t talkNum = 0;
     bool firstTalkClickable = false;
+
+    std::string LocalizationCharacterName() const {
+        return StoryLocalization::Text(characterName, characterNameLocalizationId);
+    }
 };
 
 }  // namespace DrelkGame

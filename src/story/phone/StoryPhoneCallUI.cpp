@@ -89,7 +89,7 @@ void StoryPhoneCallUI::OnInit(const StoryPendant* data, StoryTalkUI* owner) {
     }
     StoryPhoneSprites::Set(m_Bg, m_Data->phoneBg);
     StoryPhoneSprites::Set(m_Avatar, m_Data->characterAvatar);
-    if (m_Name) m_Name->SetText(m_Data->characterName);
+    if (m_Name) m_Name->SetText(m_Data->LocalizationCharacterName());
     m_EnteredTalkCount = 0;
     if (m_Data->phoneCallType == PhoneCallType::ReceiveCall) {
         m_State = PhoneCallState::Receiving;

@@ -2,6 +2,7 @@
 #include "story/StoryTalkUI.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "settings/localization/LocalizationText.h"
 #include "story/StoryPendantUI.h"
 #include "story/phone/StoryImageSelectionsUI.h"
 #include "story/phone/StoryLiveStreamUI.h"
@@ -20,6 +21,8 @@ void RegisterStoryPhoneComponents() {
     using Engine::ComponentRegistry;
     // The comments and chats lay out their emoji.
     RegisterRichTextComponents();
+    // The screens' fixed labels are dictionary texts.
+    ComponentRegistry::Register<LocalizationText>("LocalizationText");
     ComponentRegistry::Register<StoryPendantUI>("StoryPendantUI");
     ComponentRegistry::Register<StoryPhoneCallUI>("StoryPhoneCallUI");
     ComponentRegistry::Register<StoryLiveStreamUI>("StoryLiveStreamUI");

@@ -27,7 +27,10 @@ class StoryImageSelection {
     std::string Image;  // design names
     std::string Icon;
     std::string Desc;
+    int32_t DescLocalizationId = 0;
     const StoryTalk* nextTalk = nullptr;
+
+    std::string LocalizationDesc() const { return StoryLocalization::Text(Desc, DescLocalizationId); }
 };
 
 class StoryImageSelections : public StoryPrefabData {

@@ -41,8 +41,8 @@ StoryMessageTalk MessageTalk(const json& j, const Obj& from) {
     Sprite(o, "avatar", t.avatar);
     o.Bool("isSelf", t.isSelf);
     Localized(o, t.content, t.contentLocalizationId, "content", "contentLocalizationId");
-    o.Str("account", t.account);
-    o.Str("targetName", t.targetName);
+    Localized(o, t.account, t.accountLocalizationId, "account", "accountLocalizationId");
+    Localized(o, t.targetName, t.targetNameLocalizationId, "targetName", "targetNameLocalizationId");
     Sprite(o, "image", t.image);
     o.Bool("readHeightandWidth", t.readHeightandWidth);
     o.Num("contentHeight", t.contentHeight);
@@ -73,7 +73,7 @@ StoryMessageTalk MessageTalk(const json& j, const Obj& from) {
 }
 
 void ReadMessage(Obj& o, StoryMessage& m) {
-    o.Str("date", m.date);
+    Localized(o, m.date, m.dateLocalizationId, "date", "dateLocalizationId");
     o.Str("time", m.time);
     Sprite(o, "phoneHoldImg", m.phoneHoldImg);
     Sprite(o, "phoneShellImg", m.phoneShellImg);
@@ -110,7 +110,7 @@ void ReadSelections(Obj& o, StoryImageSelections& s, const TalkRef& talkRef) {
             StoryImageSelection option;
             Sprite(so, "Image", option.Image);
             Sprite(so, "Icon", option.Icon);
-            so.Str("Desc", option.Desc);
+            Localized(so, option.Desc, option.DescLocalizationId, "Desc", "DescLocalizationId");
             if (const json* n = so.Find("nextTalk")) option.nextTalk = talkRef(*n, so);
             so.Done();
             s.Selections.push_back(std::move(option));
@@ -163,7 +163,8 @@ void ReadPendant(Obj& o, StoryPendant& p) {
     if (auto* live = dynamic_cast<StoryLiveStreaming*>(&p)) {
         o.Str("anchorName", live->anchorName);
         Sprite(o, "anchorImg", live->anchorImg);
-        o.Str("liveWatchNum", live->liveWatchNum);
+        Localized(o, live->liveWatchNum, live->liveWatchNumLocalizationId, "liveWatchNum",
+                  "liveWatchNumLocalizationId");
         if (const json* lists = o.List("totalBullets"))
             for (const json& l : *lists) {
                 Obj lo(l, o.where() + " comment list");
@@ -182,7 +183,8 @@ void ReadPendant(Obj& o, StoryPendant& p) {
                 live->totalBullets.push_back(std::move(list));
             }
     } else if (auto* call = dynamic_cast<StoryPhoneCall*>(&p)) {
-        o.Str("characterName", call->characterName);
+        Localized(o, call->characterName, call->characterNameLocalizationId, "characterName",
+                  "characterNameLocalizationId");
         Sprite(o, "characterAvatar", call->characterAvatar);
         Sprite(o, "phoneBg", call->phoneBg);
         o.Enum("phoneCallType", call->phoneCallType,

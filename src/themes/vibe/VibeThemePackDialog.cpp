@@ -145,7 +145,7 @@ void VibeThemePackDialog::OnCloseClick() {
 
 void VibeThemePackDialog::OnClose(bool isShutdown, const std::any& userData) {
     BaseDialog::OnClose(isShutdown, userData);
-    if (openData && openData->closeAction) openData->closeAction();
+    if (openData && openData->closeAction && !isShutdown) openData->closeAction();
 }
 
 }  // namespace DrelkGame
