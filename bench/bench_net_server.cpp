@@ -42,7 +42,10 @@ class Server {
             dup2(out[1], 1);
             int null = open("/dev/null", O_WRONLY);
             dup2(null, 2);
-            execl(exe.c_str(), exe.c_str(), "--port", "0", "--db", db.c_str(), static_cast<char*>(nullptr));
+            // All clients come from one address here: its rates are lifted.
+            execl(exe.c_str(), exe.c_str(), "--port", "0", "--db", db.c_str(), "--rate-per-address", "0",
+                  "--guests-per-address-minute", "0", "--guests-per-minute", "0",
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);

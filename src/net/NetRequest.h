@@ -3,6 +3,7 @@
 // ("GMT+08:00", "GMT-03:30"; daylight saving left out), fixed when the body is made so that a
 // re-post sends the same. Subclasses add their fields after it, in their order.
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -28,7 +29,11 @@ struct CurrentTimeData {
     int64_t timestamp = 0;
 };
 inline void from_json(const nlohmann::json& j, CurrentTimeData& d) {
-    d.timestamp = j.at("timestamp").get<int64_t>();
+    const nlohmann::json& t = j.at("timestamp");
+    // A fraction is cut off; a number past the 64-bit range is refused, not converted.
+    if (t.is_number_float() && !(t.get<double>() > -9.2e18 && t.get<double>() < 9.2e18))
+        throw std::out_of_range("the timestamp is out of range");
+    d.timestamp = t.get<int64_t>();
 }
 
 }  // namespace DrelkGame

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -219,6 +220,61 @@ TEST_P(ServerStoreTest, ADatabaseOfANewerSchemaIsRefused) {
     EXPECT_FALSE(Open());
     EXPECT_NE(error.find("schema version 99"), std::string::npos) << error;
     EXPECT_NE(error.find("newer drelk-server"), std::string::npos) << error;
+}
+
+TEST_P(ServerStoreTest, OnlyOldGuestsThatNeverUploadedAreSwept) {
+    Snapshot stored;
+    const int64_t abandoned = store->CreateAccount("unity", std::nullopt, kNow);
+    const int64_t played = store->CreateAccount("unity", std::nullopt, kNow);
+    const int64_t young = store->CreateAccount("unity", std::nullopt, kNow + 100);
+    const int64_t signedIn = store->CreateAccount("apple", "someone", kNow);
+    for (int64_t a : {abandoned, played, young, signedIn})
+        ASSERT_TRUE(store->AddSession("s" + std::to_string(a), a, kNow + 1000, kNow));
+    ASSERT_EQ(store->SaveSnapshot(played, 0, "", "{}", kNow, stored), SaveResult::Saved);
+    ASSERT_TRUE(store->PurgeAbandonedGuests(kNow + 50));
+    EXPECT_EQ(store->AccountLoginType(abandoned), "");
+    EXPECT_EQ(store->SessionAccount("s" + std::to_string(abandoned), kNow), 0) << "its sessions go with it";
+    for (int64_t a : {played, young, signedIn}) {
+        EXPECT_NE(store->AccountLoginType(a), "") << a;
+        EXPECT_EQ(store->SessionAccount("s" + std::to_string(a), kNow), a);
+    }
+}
+
+TEST_P(ServerStoreTest, AnOlderSchemaIsBroughtForwardAndTheStoreAnswersHealth) {
+    std::string reason;
+    EXPECT_TRUE(store->Healthy(reason)) << reason;
+    if (GetParam() != "postgresql") return;
+    // A database of the first version, as the servers before the guest sweep made it.
+    store.reset();
+    Raw("", "DROP INDEX accounts_created; DELETE FROM drelk_schema; INSERT INTO drelk_schema VALUES(1)");
+    store = Open();
+    ASSERT_TRUE(store) << error;
+    PGconn* c = PQconnectdb(where.c_str());
+    PGresult* r = PQexec(c,
+                         "SELECT max(version), (SELECT count(*) FROM pg_indexes WHERE indexname = "
+                         "'accounts_created') FROM drelk_schema");
+    EXPECT_STREQ(PQgetvalue(r, 0, 0), "2");
+    EXPECT_STREQ(PQgetvalue(r, 0, 1), "1");
+    PQclear(r);
+    PQfinish(c);
+}
+
+TEST(ServerStoreHealth, ASqliteFileThatTakesNoWriteIsUnhealthy) {
+    auto folder = TestSupport::FreshTestFolder("server-store");
+    std::filesystem::create_directories(folder);
+    std::string error, reason;
+    auto store = OpenServerStore((folder / "store.db").string(), 1, error);
+    ASSERT_TRUE(store) << error;
+    sqlite3* other = nullptr;
+    sqlite3_open((folder / "store.db").c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store->Healthy(reason));
+    EXPECT_NE(reason.find("does not take a write"), std::string::npos) << reason;
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store->Healthy(reason)) << reason;
+    store.reset();
+    std::filesystem::remove_all(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ServerStoreTest, ::testing::Values("sqlite", "postgresql"),

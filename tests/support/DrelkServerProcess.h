@@ -1,8 +1,8 @@
 #pragma once
-// Runs the game server (build/<preset>/bin/drelk-server) on 127.0.0.1 and a port it picks, with a
-// fresh database and the test credential keys, for the tests that talk to it; stops it (or kills
-// it) on the way out. The database survives Restart. `db` names another database (a PostgreSQL
-// URI, which several processes may share).
+// Runs the game server (build/<preset>/bin/drelk-server) on 127.0.0.1 (or where --listen says) and a port it
+// picks, with a fresh database and the test credential keys, for the tests that talk to it; stops it (or
+// kills it) on the way out. The database survives Restart. `db` names another database (a PostgreSQL URI,
+// which several processes may share).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -39,15 +39,12 @@ class DrelkServerProcess {
 
     // Starts the server; false when it did not report its port. `extra` are more arguments.
     bool Start(std::vector<std::string> extra = {}) {
-        std::vector<std::string> args = {std::string(DRELK_BIN) + "/drelk-server",
-                                         "--port",
-                                         "0",
-                                         "--db",
-                                         m_Db,
-                                         "--config",
-                                         (m_Folder / "config.json").string(),
-                                         "--files",
-                                         (m_Folder / "files").string()};
+        std::vector<std::string> args = {std::string(DRELK_BIN) + "/drelk-server", "--port", "0", "--db",
+                                         m_Db, "--config", (m_Folder / "config.json").string(), "--files",
+                                         (m_Folder / "files").string(),
+                                         // Every test client comes from 127.0.0.1: the rates
+                                         // are lifted unless `extra` sets them again.
+                                         "--rate-per-address", "0", "--guests-per-address-minute", "0"};
         args.insert(args.end(), extra.begin(), extra.end());
         int out[2];
         if (pipe(out) != 0) return false;
@@ -74,9 +71,11 @@ class DrelkServerProcess {
         char c = 0;
         while (line.size() < 200 && read(out[0], &c, 1) == 1 && c != '\n') line += c;
         m_Out = out[0];
-        const std::string prefix = "listening on 127.0.0.1:";
-        if (line.rfind(prefix, 0) != 0) return false;
-        port = std::atoi(line.c_str() + prefix.size());
+        const std::string prefix = "listening on ";
+        const size_t colon = line.rfind(':');
+        if (line.rfind(prefix, 0) != 0 || colon == std::string::npos) return false;
+        listening = line.substr(prefix.size());
+        port = std::atoi(line.c_str() + colon + 1);
         return port > 0;
     }
     // SIGTERM and wait; safe to call twice.
@@ -116,6 +115,8 @@ class DrelkServerProcess {
     }
 
     int port = 0;
+    std::string listening;  // HOST:PORT of the first line
+    int lastStatus = 0;     // waitpid's status of the process stopped last
 
   private:
     void Signal(int sig) {
@@ -126,6 +127,7 @@ class DrelkServerProcess {
             if (sig != SIGKILL) kill(m_Pid, SIGCONT);
             int status = 0;
             waitpid(m_Pid, &status, 0);
+            lastStatus = status;
         }
         m_Pid = 0;
         if (m_Out >= 0) close(m_Out);

@@ -1,7 +1,11 @@
 #include "app/server/GameServer.h"
 
+#include <fcntl.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -23,8 +27,8 @@ std::string UserIdOf(int64_t account) {
 }
 
 // The value of auth_token in the Cookie header; empty when there is none.
-std::string CookieToken(const httplib::Request& req) {
-    std::string cookie = req.get_header_value("Cookie");
+std::string CookieToken(const HttpRequest& req) {
+    std::string cookie = req.cookie;
     size_t pos = 0;
     while (pos < cookie.size()) {
         size_t end = cookie.find(';', pos);
@@ -47,103 +51,142 @@ bool Text(const Json& body, const char* key, std::string& out) {
 
 }  // namespace
 
-GameServer::GameServer(ServerSettings settings) : now(SystemNow), m_Settings(std::move(settings)) {}
+GameServer::GameServer(ServerSettings settings)
+    : now(SystemNow),
+      m_Settings(std::move(settings)),
+      // A minute's worth may come at once.
+      m_GuestsByAddress(m_Settings.guestsPerAddressMinute / 60, m_Settings.guestsPerAddressMinute),
+      m_Guests(m_Settings.guestsPerMinute / 60, m_Settings.guestsPerMinute),
+      m_Http(m_Settings.http, m_Metrics) {}
 
 bool GameServer::Open(std::string& error) {
     m_Store = OpenServerStore(m_Settings.db, m_Settings.dbConnections, error);
     if (!m_Store) return false;
-    m_Http.set_payload_max_length(m_Settings.maxBodyBytes);
-    m_Http.set_read_timeout(5, 0);
-    m_Http.set_write_timeout(5, 0);
-    // An idle kept-alive connection holds a worker (and a stop) no longer than this.
-    m_Http.set_keep_alive_timeout(1);
-    // Small answers go out at once, not held back for the client's acknowledgement.
-    m_Http.set_tcp_nodelay(true);
-    Route("/a/gb/open/user/login", [this](const Json& b, const httplib::Request&) { return Login(b); });
-    Route("/a/gb/open/user/logout",
-          [this](const Json&, const httplib::Request& r) { return Logout(r, false); });
-    Route("/a/gb/open/user/unsubscribe",
-          [this](const Json&, const httplib::Request& r) { return Logout(r, true); });
-    Route("/a/gb/open/user/info-update",
-          [this](const Json& b, const httplib::Request& r) { return InfoUpdate(b, r); });
-    Route("/a/fit/game/system/current_time", [this](const Json&, const httplib::Request&) {
-        return Ok(Json{{"timestamp", now()}});
-    });
-    Route("/a/gb/open/app-resource/config",
-          [this](const Json&, const httplib::Request&) { return BundleList(); });
-    Route("/a/gb/open/story-gift/get", [this](const Json&, const httplib::Request&) { return StoryGift(); });
-    Route("/a/gb/open/localization",
-          [this](const Json& b, const httplib::Request&) { return Localization(b); });
-    Route("/a/gb/open/user/info/collect",
-          [this](const Json& b, const httplib::Request&) { return CollectEmail(b); });
-    Route("/a/gb/open/player/updata",
-          [this](const Json& b, const httplib::Request&) { return ClientInfo(b); });
-    if (!m_Settings.filesDir.empty() && !m_Http.set_mount_point("/files", m_Settings.filesDir)) {
+    m_Metrics.pool = [this] { return m_Store->PoolUse(); };
+    if (!m_Settings.filesDir.empty() && !std::filesystem::is_directory(m_Settings.filesDir)) {
         error = "no folder " + m_Settings.filesDir;
         return false;
     }
-    // A body is read only for a route that takes one, and only up to the limit (see Route): a
-    // chunked body has no length to refuse it by before it is read.
-    m_Http.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-        const bool carriesBody = req.method == "POST" || req.method == "PUT" || req.method == "PATCH" ||
-                                 req.method == "PRI" || req.method == "DELETE";
-        if (!carriesBody || m_Routes.count(req.path)) return httplib::Server::HandlerResponse::Unhandled;
-        res.status = 404;
-        res.set_header("Connection", "close");
-        return httplib::Server::HandlerResponse::Handled;
+    Route("/a/gb/open/user/login", [this](const Json& b, const HttpRequest& r) { return Login(b, r); });
+    Route("/a/gb/open/user/logout", [this](const Json&, const HttpRequest& r) { return Logout(r, false); });
+    Route("/a/gb/open/user/unsubscribe",
+          [this](const Json&, const HttpRequest& r) { return Logout(r, true); });
+    Route("/a/gb/open/user/info-update",
+          [this](const Json& b, const HttpRequest& r) { return InfoUpdate(b, r); });
+    Route("/a/fit/game/system/current_time", [this](const Json&, const HttpRequest&) {
+        return Ok(Json{{"timestamp", now()}});
     });
-    m_Http.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-        // The path and the outcome only: bodies and cookies carry credentials.
-        std::fprintf(stderr, "drelk-server: %s %s -> %d\n", req.method.c_str(), req.path.c_str(), res.status);
-    });
+    Route("/a/gb/open/app-resource/config", [this](const Json&, const HttpRequest&) { return BundleList(); });
+    Route("/a/gb/open/story-gift/get", [this](const Json&, const HttpRequest&) { return StoryGift(); });
+    Route("/a/gb/open/localization", [this](const Json& b, const HttpRequest&) { return Localization(b); });
+    Route("/a/gb/open/user/info/collect",
+          [this](const Json& b, const HttpRequest&) { return CollectEmail(b); });
+    Route("/a/gb/open/player/updata", [this](const Json& b, const HttpRequest&) { return ClientInfo(b); });
     return true;
 }
 
-int GameServer::Bind(int port) {
-    if (port == 0) return m_Http.bind_to_any_port("127.0.0.1");
-    return m_Http.bind_to_port("127.0.0.1", port) ? port : -1;
+bool GameServer::Bind(const std::string& hostPort, std::string& bound, std::string& error) {
+    return m_Http.Bind(hostPort, bound, error);
 }
 
-void GameServer::Listen() {
-    m_Http.listen_after_bind();
+bool GameServer::Start(std::string& error) {
+    return m_Http.Start([this](const HttpRequest& req) { return Dispatch(req); },
+                        // A body is read only for a route that takes one.
+                        [this](const std::string& method, const std::string& path) {
+                            return method == "POST" && m_Routes.count(path) > 0;
+                        },
+                        [this](const std::string& path) -> std::string {
+                            if (m_Routes.count(path) || path == "/healthz" || path == "/metrics") return path;
+                            return path.rfind("/files/", 0) == 0 ? "/files" : "other";
+                        },
+                        error);
+}
+
+bool GameServer::Drain() {
+    m_Http.Drain();
+    return m_Http.WaitDrained();
 }
 
 void GameServer::Stop() {
-    m_Http.stop();
+    m_Http.Stop();
 }
 
 void GameServer::Route(const std::string& path, Handler handler) {
-    m_Routes.insert(path);
-    const size_t limit = m_Settings.maxBodyBytes;
-    m_Http.Post(path,
-                [handler = std::move(handler), limit](const httplib::Request& req, httplib::Response& res,
-                                                      const httplib::ContentReader& reader) {
-                    std::string text;
-                    bool over = false;
-                    const bool whole = reader([&](const char* data, size_t length) {
-                        if (text.size() + length > limit) {
-                            over = true;
-                            return false;
-                        }
-                        text.append(data, length);
-                        return true;
-                    });
-                    Reply reply;
-                    Json body = whole ? Json::parse(text, nullptr, false) : Json();
-                    if (over || (!whole && res.status == 413)) {
-                        // What is left of the body is never read: the connection ends with this answer.
-                        res.status = 413;
-                        res.set_header("Connection", "close");
-                        reply = Reply{nullptr, ErrorCode::kBadRequest, "the body is over the limit"};
-                    } else if (!body.is_object()) {
-                        res.status = 400;
-                        reply = Reply{nullptr, ErrorCode::kBadRequest, "the body is no JSON object"};
-                    } else {
-                        reply = handler(body, req);
-                    }
-                    Json out = {{"data", reply.data}, {"error_code", reply.errorCode}, {"msg", reply.msg}};
-                    res.set_content(out.dump(), "application/json");
-                });
+    m_Routes[path] = std::move(handler);
+}
+
+HttpAnswer GameServer::Dispatch(const HttpRequest& req) {
+    if (req.method == "GET" || req.method == "HEAD") {
+        if (req.path == "/healthz") return Health();
+        if (req.path == "/metrics") return Answered(200, m_Metrics.Text(), "text/plain; version=0.0.4");
+        if (req.path.rfind("/files/", 0) == 0 && !m_Settings.filesDir.empty())
+            return File(req.path.substr(7));
+        return Answered(404, "", "text/plain");
+    }
+    auto route = m_Routes.find(req.path);
+    if (req.method != "POST" || route == m_Routes.end()) return Answered(404, "", "text/plain");
+    Json body = Json::parse(req.body, nullptr, false);
+    Reply reply;
+    HttpAnswer answer;
+    if (!body.is_object()) {
+        answer.status = 400;
+        reply = Reply{nullptr, ErrorCode::kBadRequest, "the body is no JSON object"};
+    } else {
+        reply = route->second(body, req);
+        answer.status = reply.status;
+        if (reply.retryAfter > 0)
+            answer.headers.emplace_back("Retry-After", std::to_string(reply.retryAfter));
+    }
+    answer.body = Json{{"data", reply.data}, {"error_code", reply.errorCode}, {"msg", reply.msg}}.dump();
+    return answer;
+}
+
+HttpAnswer GameServer::Health() {
+    if (m_Http.Draining()) return Answered(503, "draining", "text/plain");
+    std::string reason;
+    if (!m_Store->Healthy(reason)) return Answered(503, reason, "text/plain");
+    return Answered(200, "ok", "text/plain");
+}
+
+// A file of the files folder; a path that would leave it, or names a hidden file, is not found.
+HttpAnswer GameServer::File(const std::string& path) {
+    namespace fs = std::filesystem;
+    HttpAnswer missing = Answered(404, "", "text/plain");
+    std::stringstream parts(path);
+    for (std::string part; std::getline(parts, part, '/');)
+        if (part.empty() || part[0] == '.') return missing;
+    std::error_code ec;
+    const fs::path root = fs::canonical(m_Settings.filesDir, ec);
+    const fs::path file = fs::canonical(root / path, ec);
+    if (ec || !fs::is_regular_file(file, ec)) return missing;
+    const std::string rootText = root.string() + "/";
+    if (file.string().compare(0, rootText.size(), rootText) != 0) return missing;
+    HttpAnswer answer;
+    answer.fileFd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (answer.fileFd < 0) return missing;
+    answer.fileSize = fs::file_size(file, ec);
+    const std::string ext = file.extension().string();
+    answer.contentType = ext == ".json"   ? "application/json"
+                         : ext == ".png"  ? "image/png"
+                         : ext == ".jpg"  ? "image/jpeg"
+                         : ext == ".webp" ? "image/webp"
+                                          : "application/octet-stream";
+    return answer;
+}
+
+std::optional<GameServer::Reply> GameServer::GuestRefusal(const std::string& client) {
+    int retryAfter = 0;
+    const char* passed = nullptr;
+    if (!m_GuestsByAddress.Take(client, retryAfter))
+        passed = "guest_address";
+    else if (!m_Guests.Take("", retryAfter))
+        passed = "guest_global";
+    if (!passed) return std::nullopt;
+    m_Metrics.Limited(passed);
+    Reply refusal{nullptr, ErrorCode::kTooManyRequests, "too many new guests; try again later"};
+    refusal.status = 429;
+    refusal.retryAfter = retryAfter;
+    return refusal;
 }
 
 std::string GameServer::NewSession(int64_t account) {
@@ -155,7 +198,7 @@ std::string GameServer::NewSession(int64_t account) {
     return token;
 }
 
-GameServer::Reply GameServer::Login(const Json& body) {
+GameServer::Reply GameServer::Login(const Json& body, const HttpRequest& req) {
     std::string loginType, accountToken, userIdentifier;
     if (!Text(body, "login_type", loginType) || !Text(body, "account_token", accountToken))
         return {nullptr, ErrorCode::kBadRequest, "login_type and account_token are texts"};
@@ -164,7 +207,12 @@ GameServer::Reply GameServer::Login(const Json& body) {
     int64_t account = 0;
     int loginStatus = 0;
     if (loginType == "unity") {
-        // A guest carries no identity: every guest login is a new account.
+        // A guest carries no identity: every guest login is a new account, so they are bounded.
+        if (auto refusal = GuestRefusal(req.client)) return *refusal;
+        // Swept once a minute, not at every login: the sweep reads every old guest's row.
+        if (int64_t last = m_LastGuestSweep;
+            t - last >= 60 && m_LastGuestSweep.compare_exchange_strong(last, t))
+            m_Store->PurgeAbandonedGuests(t - int64_t(m_Settings.guestDays) * 86400);
         account = m_Store->CreateAccount(loginType, std::nullopt, t);
         loginStatus = 1;
     } else if (loginType == "apple" || loginType == "facebook") {
@@ -191,6 +239,7 @@ GameServer::Reply GameServer::Login(const Json& body) {
     }
     std::string token = account > 0 ? NewSession(account) : std::string();
     if (token.empty()) return {nullptr, ErrorCode::kStoreFailed, "the account could not be stored"};
+    m_Metrics.Login(loginType == "unity" ? "guest" : loginType);
     Json data = {{"auth_token", token},
                  {"login_status", loginStatus},
                  {"login_type", loginType},
@@ -204,7 +253,7 @@ GameServer::Reply GameServer::Login(const Json& body) {
     return Ok(data);
 }
 
-int64_t GameServer::SessionOf(const httplib::Request& req, Reply& refusal) {
+int64_t GameServer::SessionOf(const HttpRequest& req, Reply& refusal) {
     std::string token = CookieToken(req);
     int64_t account = token.empty() ? 0 : m_Store->SessionAccount(SignedToken::Sha256Hex(token), now());
     if (account == 0) refusal = {nullptr, ErrorCode::kNoSession, "no session"};
@@ -213,7 +262,7 @@ int64_t GameServer::SessionOf(const httplib::Request& req, Reply& refusal) {
     return account;
 }
 
-GameServer::Reply GameServer::Logout(const httplib::Request& req, bool deleteAccount) {
+GameServer::Reply GameServer::Logout(const HttpRequest& req, bool deleteAccount) {
     Reply refusal;
     int64_t account = SessionOf(req, refusal);
     if (account <= 0) return refusal;
@@ -223,7 +272,7 @@ GameServer::Reply GameServer::Logout(const httplib::Request& req, bool deleteAcc
     return Ok(Json{{"auth_token", ""}});
 }
 
-GameServer::Reply GameServer::InfoUpdate(const Json& body, const httplib::Request& req) {
+GameServer::Reply GameServer::InfoUpdate(const Json& body, const HttpRequest& req) {
     Reply refusal;
     int64_t account = SessionOf(req, refusal);
     if (account <= 0) return refusal;
@@ -245,6 +294,7 @@ GameServer::Reply GameServer::InfoUpdate(const Json& body, const httplib::Reques
         case SaveResult::Saved:
             return Ok(Json{{"revision", stored.revision}});
         case SaveResult::Stale: {
+            m_Metrics.StaleUpload();
             // The server's copy goes back so that the device can offer it.
             Json data = {{"revision", stored.revision}};
             Json copy = Json::parse(stored.userInfo, nullptr, false);

@@ -2,16 +2,19 @@
 // The game server: JSON posts answered in the envelope {"data", "error_code", "msg"} (error_code 0
 // is a success), and the bundle and picture files under /files/. Sessions are named by the
 // auth_token cookie; the server keeps only their hashes.
-#include <httplib.h>
-
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
-#include <set>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "app/server/HttpFront.h"
+#include "app/server/RateLimiter.h"
+#include "app/server/ServerMetrics.h"
 #include "app/server/ServerStore.h"
 
 namespace DrelkServer {
@@ -19,6 +22,7 @@ namespace DrelkServer {
 // Codes of refused requests, in the envelope's error_code.
 namespace ErrorCode {
 constexpr int kBadRequest = 1001;
+constexpr int kTooManyRequests = 1002;
 constexpr int kBadCredential = 1101;
 constexpr int kCredentialExpired = 1102;
 constexpr int kNonceReplayed = 1103;
@@ -37,19 +41,25 @@ struct ServerSettings {
     std::string socialKey;
     int64_t sessionSeconds = 30 * 86400;
     int64_t clockSkewSeconds = 300;  // a credential issued this far in the future still counts
-    size_t maxBodyBytes = 1 << 20;
+    FrontLimits http;
+    // Guest logins (each makes an account): from one client address and from all, a minute.
+    double guestsPerAddressMinute = 10;
+    double guestsPerMinute = 600;
+    // A guest account that never uploaded is removed this many days after it was made.
+    int guestDays = 30;
 };
 
 class GameServer {
   public:
     explicit GameServer(ServerSettings settings);
     bool Open(std::string& error);
-    // Binds 127.0.0.1:port (0 picks one); the port, or -1.
-    int Bind(int port);
-    void Listen();
-    // Ends Listen; does nothing before Listen has started.
+    // Binds "HOST:PORT" (port 0 picks one); `bound` names the address taken.
+    bool Bind(const std::string& hostPort, std::string& bound, std::string& error);
+    bool Start(std::string& error);
+    // SIGTERM's way out: new requests are refused (503) while those in flight finish, within the
+    // drain bound; true when none was cut off.
+    bool Drain();
     void Stop();
-    bool IsRunning() const { return m_Http.is_running(); }
 
     // Seconds since 1970, replaceable in tests of the server itself.
     std::function<int64_t()> now;
@@ -60,27 +70,38 @@ class GameServer {
         Json data;  // null: no data
         int errorCode = 0;
         std::string msg;
+        int status = 200;
+        int retryAfter = 0;
     };
     static Reply Ok(Json data) { return Reply{std::move(data), 0, {}}; }
-    using Handler = std::function<Reply(const Json& body, const httplib::Request& req)>;
+    using Handler = std::function<Reply(const Json& body, const HttpRequest& req)>;
 
     void Route(const std::string& path, Handler handler);
-    Reply Login(const Json& body);
-    Reply Logout(const httplib::Request& req, bool deleteAccount);
-    Reply InfoUpdate(const Json& body, const httplib::Request& req);
+    Reply Login(const Json& body, const HttpRequest& req);
+    // Null when the guest may have an account; else the refusal.
+    std::optional<Reply> GuestRefusal(const std::string& client);
+    HttpAnswer Dispatch(const HttpRequest& req);
+    HttpAnswer Health();
+    HttpAnswer File(const std::string& path);
+    Reply Logout(const HttpRequest& req, bool deleteAccount);
+    Reply InfoUpdate(const Json& body, const HttpRequest& req);
     Reply BundleList();
     Reply StoryGift();
     Reply Localization(const Json& body);
     Reply CollectEmail(const Json& body);
     Reply ClientInfo(const Json& body);
     // The account of the request's session, or a refusal in `refusal`.
-    int64_t SessionOf(const httplib::Request& req, Reply& refusal);
+    int64_t SessionOf(const HttpRequest& req, Reply& refusal);
     std::string NewSession(int64_t account);
 
     ServerSettings m_Settings;
     std::unique_ptr<ServerStore> m_Store;
-    std::set<std::string> m_Routes;
-    httplib::Server m_Http;
+    ServerMetrics m_Metrics;
+    std::map<std::string, Handler> m_Routes;
+    RateLimiter m_GuestsByAddress;
+    RateLimiter m_Guests;
+    std::atomic<int64_t> m_LastGuestSweep{0};
+    HttpFront m_Http;
 };
 
 }  // namespace DrelkServer

@@ -1,5 +1,6 @@
 #include "app/server/PgConnectionPool.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace DrelkServer {
@@ -33,7 +34,9 @@ PgConnectionPool::Lease PgConnectionPool::Acquire() {
     PGconn* c = nullptr;
     {
         std::unique_lock<std::mutex> lock(m_Lock);
+        ++m_Waiting;
         m_Returned.wait(lock, [this] { return !m_Free.empty(); });
+        --m_Waiting;
         c = m_Free.back();
         m_Free.pop_back();
     }
@@ -42,6 +45,30 @@ PgConnectionPool::Lease PgConnectionPool::Acquire() {
         return Lease(this, nullptr);
     }
     return Lease(this, c);
+}
+
+PgConnectionPool::Lease PgConnectionPool::TryAcquire(int ms, bool& timedOut) {
+    PGconn* c = nullptr;
+    {
+        std::unique_lock<std::mutex> lock(m_Lock);
+        ++m_Waiting;
+        timedOut =
+            !m_Returned.wait_for(lock, std::chrono::milliseconds(ms), [this] { return !m_Free.empty(); });
+        --m_Waiting;
+        if (timedOut) return Lease(this, nullptr);
+        c = m_Free.back();
+        m_Free.pop_back();
+    }
+    if (PQstatus(c) != CONNECTION_OK && !Heal(c)) {
+        Give(c);
+        return Lease(this, nullptr);
+    }
+    return Lease(this, c);
+}
+
+std::pair<int, int> PgConnectionPool::Use() {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    return {static_cast<int>(m_All.size() - m_Free.size()), m_Waiting};
 }
 
 void PgConnectionPool::Give(PGconn* conn) {

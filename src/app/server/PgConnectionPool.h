@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace DrelkServer {
@@ -41,6 +42,10 @@ class PgConnectionPool {
 
     bool Open(const std::string& uri, int size, Setup setup, std::string& error);
     Lease Acquire();
+    // As Acquire, but gives up after `ms` (an empty lease, `timedOut` set).
+    Lease TryAcquire(int ms, bool& timedOut);
+    // Connections lent out, and callers waiting for one.
+    std::pair<int, int> Use();
 
   private:
     void Give(PGconn* conn);
@@ -52,6 +57,7 @@ class PgConnectionPool {
     std::vector<PGconn*> m_Free;
     std::mutex m_Lock;
     std::condition_variable m_Returned;
+    int m_Waiting = 0;
 };
 
 }  // namespace DrelkServer

@@ -1,8 +1,12 @@
 #include "app/server/PostgresStore.h"
 
+#include <poll.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 namespace DrelkServer {
@@ -70,6 +74,16 @@ constexpr Prepared kStatements[] = {
      "ON CONFLICT (account_id) DO NOTHING"},
     // The revision check and the write in one statement, on the row it locks: of two processes
     // given uploads on one revision at once, one finds the row changed under it and writes nothing.
+    // A guest account made before $1 that never uploaded, with its sessions.
+    {"purge_guest_sessions",
+     "DELETE FROM sessions WHERE account_id IN (SELECT id FROM accounts a WHERE login_type = 'unity' AND "
+     "created < $1 AND NOT EXISTS (SELECT 1 FROM snapshots s WHERE s.account_id = a.id) ORDER BY id LIMIT "
+     "$2)"},
+    {"purge_guests",
+     "DELETE FROM accounts WHERE id IN (SELECT id FROM accounts a WHERE login_type = 'unity' AND created < "
+     "$1 "
+     "AND NOT EXISTS (SELECT 1 FROM snapshots s WHERE s.account_id = a.id) ORDER BY id LIMIT $2 "
+     "FOR UPDATE SKIP LOCKED)"},
     {"update_snapshot",
      "UPDATE snapshots SET revision = revision + 1, user_info = $3, updated = $4, writer = $5 "
      "WHERE account_id = $1 AND (revision = $2 OR ($5 <> '' AND writer = $5)) RETURNING revision"},
@@ -162,8 +176,14 @@ bool PrepareAll(PGconn* c, std::string& error) {
     return true;
 }
 
-// Makes the schema on a new database, or checks the version of an existing one. Several server
-// processes may start at once: one does it while the others wait on the lock.
+// What each version after the first adds, in order: kMigrations[i] makes version i + 2.
+constexpr const char* kMigrations[] = {
+    // The sweep of abandoned guests looks them up by their age.
+    "CREATE INDEX IF NOT EXISTS accounts_created ON accounts(login_type, created)",
+};
+
+// Makes the schema on a new database, or brings an existing one forward to `known`. Several
+// server processes may start at once: one does it while the others wait on the lock.
 bool EnsureSchema(PGconn* c, int known, std::string& error) {
     Exec(c, "SET client_min_messages = warning");
     Transaction t(c);
@@ -177,18 +197,32 @@ bool EnsureSchema(PGconn* c, int known, std::string& error) {
         error = PQerrorMessage(c);
         return false;
     }
-    if (!PQgetisnull(v.Get(), 0, 0)) {
-        int version = static_cast<int>(v.Int(0, 0));
+    int version = 0;
+    const bool fresh = PQgetisnull(v.Get(), 0, 0);
+    if (!fresh) {
+        version = static_cast<int>(v.Int(0, 0));
         if (version > known) {
             error = "the database holds schema version " + std::to_string(version) +
                     "; this drelk-server knows " + std::to_string(known) +
                     " at most: run a newer drelk-server";
             return false;
         }
-        return t.Commit();
+    } else if (!Exec(c, kSchema)) {
+        error = PQerrorMessage(c);
+        return false;
+    } else {
+        version = 1;
+    }
+    for (; version < known; ++version) {
+        if (!Exec(c, kMigrations[version - 1])) {
+            error = PQerrorMessage(c);
+            return false;
+        }
+        std::fprintf(stderr, "drelk-server: the database moves to schema version %d\n", version + 1);
     }
     const std::string record = "INSERT INTO drelk_schema(version) VALUES(" + std::to_string(known) + ")";
-    if (!Exec(c, kSchema) || !Exec(c, record.c_str()) || !t.Commit()) {
+    if (!fresh && version == known && v.Int(0, 0) == known) return t.Commit();
+    if (!Exec(c, record.c_str()) || !t.Commit()) {
         error = PQerrorMessage(c);
         return false;
     }
@@ -196,6 +230,8 @@ bool EnsureSchema(PGconn* c, int known, std::string& error) {
 }
 
 }  // namespace
+
+static_assert(std::size(kMigrations) == PostgresStore::kSchemaVersion - 1);
 
 bool PostgresStore::Open(const std::string& uri, int connections, std::string& error) {
     {
@@ -338,6 +374,56 @@ SaveResult PostgresStore::SaveSnapshot(int64_t account, int64_t baseRevision, co
         }
     }
     return SaveResult::Failed;
+}
+
+bool PostgresStore::PurgeAbandonedGuests(int64_t createdBefore) {
+    auto lease = m_Pool.Acquire();
+    if (!lease) return false;
+    PGconn* c = lease.get();
+    Transaction t(c);
+    if (!t.ok()) return false;
+    Result sessions(Run(c, "purge_guest_sessions", {createdBefore, int64_t{kPurgeBatch}}));
+    Result accounts(Run(c, "purge_guests", {createdBefore, int64_t{kPurgeBatch}}));
+    return sessions.ok() && accounts.ok() && t.Commit();
+}
+
+bool PostgresStore::Healthy(std::string& reason) {
+    bool timedOut = false;
+    auto lease = m_Pool.TryAcquire(1000, timedOut);
+    if (!lease) {
+        reason = timedOut ? "the store's pool is exhausted" : "the database does not answer";
+        return false;
+    }
+    PGconn* c = lease.get();
+    // Bounded by the socket: a database gone quiet is not waited for.
+    if (!PQsendQuery(c, "SELECT 1")) {
+        reason = "the database does not answer";
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (PQisBusy(c)) {
+        const int left = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                .count());
+        pollfd p{PQsocket(c), POLLIN, 0};
+        if (left <= 0 || poll(&p, 1, left) <= 0 || !PQconsumeInput(c)) {
+            // The connection is left broken, so that the pool makes it anew before lending it.
+            PQreset(c);
+            reason = "the database does not answer";
+            return false;
+        }
+    }
+    bool ok = true;
+    while (PGresult* r = PQgetResult(c)) {
+        ok = ok && PQresultStatus(r) == PGRES_TUPLES_OK;
+        PQclear(r);
+    }
+    if (!ok) reason = "the database refuses a query";
+    return ok;
+}
+
+std::pair<int, int> PostgresStore::PoolUse() {
+    return m_Pool.Use();
 }
 
 }  // namespace DrelkServer

@@ -9,7 +9,7 @@ namespace DrelkServer {
 
 class PostgresStore final : public ServerStore {
   public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     bool Open(const std::string& uri, int connections, std::string& error);
 
@@ -25,6 +25,9 @@ class PostgresStore final : public ServerStore {
     std::optional<Snapshot> LoadSnapshot(int64_t account) override;
     SaveResult SaveSnapshot(int64_t account, int64_t baseRevision, const std::string& writer,
                             const std::string& userInfo, int64_t now, Snapshot& stored) override;
+    bool PurgeAbandonedGuests(int64_t createdBefore) override;
+    bool Healthy(std::string& reason) override;
+    std::pair<int, int> PoolUse() override;
 
   private:
     PgConnectionPool m_Pool;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace DrelkServer {
 
@@ -53,6 +54,15 @@ class ServerStore {
     // uploads on one base at once, whichever process takes them, one is saved and one is stale.
     virtual SaveResult SaveSnapshot(int64_t account, int64_t baseRevision, const std::string& writer,
                                     const std::string& userInfo, int64_t now, Snapshot& stored) = 0;
+
+    // Removes some guest accounts made before `createdBefore` that never uploaded, with their
+    // sessions (kPurgeBatch at most).
+    virtual bool PurgeAbandonedGuests(int64_t createdBefore) = 0;
+    // Whether the store answers a trivial query (a file: takes its write lock) within about a
+    // second; the reason in `reason` when it does not.
+    virtual bool Healthy(std::string& reason) = 0;
+    // The store's connections lent to requests, and the requests waiting for one.
+    virtual std::pair<int, int> PoolUse() = 0;
 };
 
 // `where` is a PostgreSQL connection URI (postgresql://... or postgres://...) or a SQLite file.

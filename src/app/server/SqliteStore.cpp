@@ -1,5 +1,6 @@
 #include "app/server/SqliteStore.h"
 
+#include <chrono>
 #include <cstdio>
 
 namespace DrelkServer {
@@ -70,12 +71,42 @@ constexpr const char* kIndexes = R"sql(
 CREATE INDEX IF NOT EXISTS sessions_account ON sessions(account_id);
 CREATE INDEX IF NOT EXISTS sessions_expires ON sessions(expires);
 CREATE INDEX IF NOT EXISTS nonces_expires ON nonces(expires);
+CREATE INDEX IF NOT EXISTS accounts_created ON accounts(login_type, created);
 )sql";
 
 }  // namespace
 
 SqliteStore::~SqliteStore() {
+    {
+        std::lock_guard<std::mutex> lock(m_CheckpointLock);
+        m_Closing = true;
+    }
+    m_CheckpointWake.notify_all();
+    if (m_Checkpointer.joinable()) m_Checkpointer.join();
     if (m_Db) sqlite3_close(m_Db);
+}
+
+// Copies the log into the database file on a connection of its own, off the requests' path: the
+// copy waits for the disk's flush, which a commit under synchronous=NORMAL never does.
+void SqliteStore::Checkpoint(std::string path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr,
+                     "drelk-server: the checkpoint connection does not open; the log is copied on commit\n");
+        sqlite3_close(db);
+        std::lock_guard<std::mutex> lock(m_Lock);
+        sqlite3_wal_autocheckpoint(m_Db, 1000);
+        return;
+    }
+    sqlite3_busy_timeout(db, 100);
+    std::unique_lock<std::mutex> lock(m_CheckpointLock);
+    while (!m_Closing) {
+        m_CheckpointWake.wait_for(lock, std::chrono::milliseconds(500));
+        lock.unlock();
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        lock.lock();
+    }
+    sqlite3_close(db);
 }
 
 bool SqliteStore::Exec(const char* sql) {
@@ -127,6 +158,8 @@ bool SqliteStore::Open(const std::string& path, std::string& error) {
         error = sqlite3_errmsg(m_Db);
         return false;
     }
+    sqlite3_wal_autocheckpoint(m_Db, 0);
+    m_Checkpointer = std::thread([this, path] { Checkpoint(path); });
     return true;
 }
 
@@ -280,6 +313,44 @@ SaveResult SqliteStore::SaveSnapshot(int64_t account, int64_t baseRevision, cons
     }
     stored = Snapshot{current + 1, userInfo};
     return SaveResult::Saved;
+}
+
+bool SqliteStore::PurgeAbandonedGuests(int64_t createdBefore) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    if (!Exec("BEGIN IMMEDIATE")) return false;
+    bool ok = true;
+    for (const char* sql :
+         {"DELETE FROM sessions WHERE account_id IN (SELECT id FROM accounts a WHERE login_type = 'unity' "
+          "AND "
+          "created < ?1 AND NOT EXISTS (SELECT 1 FROM snapshots s WHERE s.account_id = a.id) ORDER BY id "
+          "LIMIT ?2)",
+          "DELETE FROM accounts WHERE id IN (SELECT id FROM accounts a WHERE login_type = 'unity' AND "
+          "created < ?1 "
+          "AND NOT EXISTS (SELECT 1 FROM snapshots s WHERE s.account_id = a.id) ORDER BY id LIMIT ?2)"}) {
+        Statement s(m_Db, sql);
+        s.Bind(1, createdBefore).Bind(2, int64_t{kPurgeBatch});
+        ok = ok && s.Step() == SQLITE_DONE;
+    }
+    Exec(ok ? "COMMIT" : "ROLLBACK");
+    return ok;
+}
+
+bool SqliteStore::Healthy(std::string& reason) {
+    std::lock_guard<std::mutex> lock(m_Lock);
+    // The write lock, not only a read: a file that cannot be written cannot save a player.
+    sqlite3_busy_timeout(m_Db, 1000);
+    const bool ok = sqlite3_exec(m_Db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) reason = std::string("the database file does not take a write: ") + sqlite3_errmsg(m_Db);
+    sqlite3_exec(m_Db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(m_Db, 2000);
+    return ok;
+}
+
+std::pair<int, int> SqliteStore::PoolUse() {
+    // One connection behind one lock: lent while the lock is held.
+    if (!m_Lock.try_lock()) return {1, 0};
+    m_Lock.unlock();
+    return {0, 0};
 }
 
 }  // namespace DrelkServer

@@ -3,7 +3,10 @@
 // Every statement binds its values.
 #include <sqlite3.h>
 
+#include <condition_variable>
 #include <mutex>
+#include <string>
+#include <thread>
 
 #include "app/server/ServerStore.h"
 
@@ -32,11 +35,19 @@ class SqliteStore final : public ServerStore {
     std::optional<Snapshot> LoadSnapshot(int64_t account) override;
     SaveResult SaveSnapshot(int64_t account, int64_t baseRevision, const std::string& writer,
                             const std::string& userInfo, int64_t now, Snapshot& stored) override;
+    bool PurgeAbandonedGuests(int64_t createdBefore) override;
+    bool Healthy(std::string& reason) override;
+    std::pair<int, int> PoolUse() override;
 
   private:
     bool Exec(const char* sql);
+    void Checkpoint(std::string path);
     sqlite3* m_Db = nullptr;
     std::mutex m_Lock;
+    std::mutex m_CheckpointLock;
+    std::condition_variable m_CheckpointWake;
+    bool m_Closing = false;
+    std::thread m_Checkpointer;
 };
 
 }  // namespace DrelkServer

@@ -300,7 +300,7 @@ std::shared_ptr<const Template> Template::Parse(std::string_view text, const std
     json doc;
     try {
         doc = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number out of range (1e400)
         // Drop the library's "[json.exception.parse_error.101] " prefix.
         std::string what = e.what();
         if (auto close = what.find("] "); what.rfind("[json.", 0) == 0 && close != std::string::npos)
