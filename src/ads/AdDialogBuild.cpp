@@ -25,8 +25,9 @@ Engine::Transform* Frame(Engine::Transform* root, const std::string& title, Engi
 Engine::Button* TextButton(Engine::Transform* parent, const char* name, const char* sprite,
                            const std::string& text, Engine::Vector2 pos, Engine::Vector2 size) {
     Engine::Button* b = ImageButton(parent, name, Sprite(sprite), {0.5f, 0.5f}, pos, size, true);
-    Label(b->transform(), "Text", text, {0.5f, 0.5f}, {0, 4}, {size.x - 40, size.y - 30}, 54,
-          Engine::Color::white());
+    FitLabel(Label(b->transform(), "Text", text, {0.5f, 0.5f}, {0, 4}, {size.x - 40, size.y - 30}, 54,
+                   Engine::Color::white()),
+             38);
     return b;
 }
 

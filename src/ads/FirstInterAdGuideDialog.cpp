@@ -29,8 +29,9 @@ void FirstInterAdGuideDialog::Awake() {
 void FirstInterAdGuideDialog::Build() {
     Engine::Transform* p = AdDialogBuild::Frame(transform(), AdDialogText::Get("31701"), {940, 1100});
     Picture(p, "Icon", "atlas/AdScreen:no_ads", {0.5f, 0.5f}, {0, 210}, {360, 360});
-    Label(p, "Text", AdDialogText::Get("31702"), {0.5f, 0.5f}, {0, -90}, {800, 220}, 44,
-          Engine::Color(0.45f, 0.22f, 0.1f, 1), false);
+    FitLabel(Label(p, "Text", AdDialogText::Get("31702"), {0.5f, 0.5f}, {0, -90}, {800, 220}, 44,
+                   Engine::Color(0.45f, 0.22f, 0.1f, 1), false),
+             32);
     AdDialogBuild::TextButton(p, "BtnRemoveAds", "btn_green", AdDialogText::Get("31703"), {0, -290});
     AdDialogBuild::TextButton(p, "BtnLater", "btn_blue", AdDialogText::Get("31704"), {0, -460}, {460, 130});
 }

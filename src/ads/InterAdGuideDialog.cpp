@@ -29,8 +29,9 @@ void InterAdGuideDialog::Awake() {
 void InterAdGuideDialog::Build() {
     Engine::Transform* p = AdDialogBuild::Frame(transform(), AdDialogText::Get("31710"), {940, 1000});
     Picture(p, "Icon", "atlas/AdScreen:no_ads", {0.5f, 0.5f}, {0, 200}, {300, 300});
-    Label(p, "Text", AdDialogText::Get("31711"), {0.5f, 0.5f}, {0, -50}, {800, 180}, 44,
-          Engine::Color(0.45f, 0.22f, 0.1f, 1), false);
+    FitLabel(Label(p, "Text", AdDialogText::Get("31711"), {0.5f, 0.5f}, {0, -50}, {800, 180}, 44,
+                   Engine::Color(0.45f, 0.22f, 0.1f, 1), false),
+             32);
     AdDialogBuild::TextButton(p, "BtnNoAds", "btn_green", AdDialogText::Get("31712"), {0, -230});
     AdDialogBuild::TextButton(p, "BtnSupport", "btn_blue", AdDialogText::Get("31713"), {0, -400}, {460, 130});
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAssetResolver.h"
 #include "services/ServiceLocator.h"
@@ -152,8 +153,11 @@ void LocalAdScreen::Build() {
     title->SetResizeTextMinSize(28);
     title->SetResizeTextMaxSize(38);
     title->SetText(AdDialogText::Get("31719"));
-    Label(m_Banner->transform(), "Sub", {0, 0.5f}, {560, -26}, {560, 44}, 28)
-        ->SetText(AdDialogText::Get("31720"));
+    Engine::Text* sub = Label(m_Banner->transform(), "Sub", {0, 0.5f}, {560, -26}, {560, 44}, 28);
+    sub->SetResizeTextForBestFit(true);
+    sub->SetResizeTextMinSize(22);
+    sub->SetResizeTextMaxSize(28);
+    sub->SetText(AdDialogText::Get("31720"));
     m_Banner->SetActive(false);
 }
 
@@ -197,6 +201,18 @@ void LocalAdScreen::Update() {
 
 bool LocalAdScreen::BannerShown() const {
     return m_Banner && m_Banner->activeSelf();
+}
+
+float LocalAdScreen::BannerTop() const {
+    if (!BannerShown()) return 0;
+    auto* rt = m_Banner->rectTransform();
+    if (!rt) return 0;
+    Engine::Vector3 corners[4];
+    rt->GetWorldCorners(corners);
+    float top = 0;
+    for (const auto& c : corners)
+        top = std::max(top, Engine::RectTransformUtility::WorldToScreenPoint(nullptr, c).y);
+    return top;
 }
 
 void LocalAdScreen::OnApplicationPause(bool paused) {

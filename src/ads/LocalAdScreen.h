@@ -38,6 +38,8 @@ class LocalAdScreen final : public Engine::MonoBehaviour {
     bool CloseShown() const;
     std::string CountdownText() const;
     bool BannerShown() const;
+    // The banner strip's top edge in screen pixels from the bottom; 0 while it is not shown.
+    float BannerTop() const;
     void ClickClose();
 
   private:

@@ -136,8 +136,9 @@ void BuyBoosterDialog::Build() {
     Picture(p, "Bg", Sprite("panel_normal"), {0.5f, 0.5f}, {0, -40}, {940, 1100}, true);
     Picture(p, "Ribbon", Sprite("ribbon"), {0.5f, 0.5f}, {0, 520}, {900, 200}, true);
     auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
-    Label(p, "Title", localization ? localization->GetString("35175") : "Need a booster?", {0.5f, 0.5f},
-          {0, 530}, {820, 140}, 64, Engine::Color::white());
+    FitLabel(Label(p, "Title", localization ? localization->GetString("35175") : "Need a booster?",
+                   {0.5f, 0.5f}, {0, 530}, {820, 140}, 64, Engine::Color::white()),
+             44);
     Engine::GameObject* cell = Rect(p, "DiamondCurrentCell", {0.5f, 0.5f}, {0, 660}, {300, 90});
     AddImage(cell, "atlas/UiHelpers:bar_bg", true);
     Picture(cell->transform(), "Diamond", "atlas/Flight:diamond", {0.5f, 0.5f}, {-110, 0}, {84, 84});

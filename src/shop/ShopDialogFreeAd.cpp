@@ -74,8 +74,12 @@ void ShopDialog::RefreshFreeAdButtons() {
     SetActive(Obj(redHint), ready);
     SetActive(Obj(redHint1), ready);
     UpdateFreeAdCountdown();
-    if (Engine::RectTransform* text = Rect(freeAdTxt))
-        text->SetSizeDelta({Shown(Obj(adIcon)) || Shown(Obj(diamondVipIcon)) ? 45.0f : 72.0f, 25.4f});
+    // The label takes the button beside its icon, or the whole button without one.
+    if (Engine::RectTransform* text = Rect(freeAdTxt)) {
+        const bool icon = Shown(Obj(adIcon)) || Shown(Obj(diamondVipIcon));
+        text->SetSizeDelta({icon ? 160.0f : 230.0f, 70.0f});
+        text->SetAnchoredPosition({icon ? 32.0f : 0.0f, 2.0f});
+    }
 }
 
 void ShopDialog::UpdateFreeAdCountdown() {

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for screens that are built in code rather than from a template:
 // a UI object with its rect, an image of an atlas sprite, a label, a button.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -67,6 +68,15 @@ inline Engine::Text* Label(Engine::Transform* parent, const std::string& name, c
         o->SetEffectColor({0.25f, 0.12f, 0.4f, 1});
         o->SetEffectDistance({2, -2});
     }
+    return t;
+}
+
+// Lets a label shrink to fit its box, from its size down to `minSize` (kept readable), so a long
+// word of another language stays whole.
+inline Engine::Text* FitLabel(Engine::Text* t, int minSize) {
+    t->SetResizeTextForBestFit(true);
+    t->SetResizeTextMaxSize(t->fontSize());
+    t->SetResizeTextMinSize(std::min(minSize, t->fontSize()));
     return t;
 }
 

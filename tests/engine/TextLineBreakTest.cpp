@@ -1,6 +1,7 @@
 // Wrapped lines start only where a line may: after a space, at the start of a Thai word as libthai
 // finds it, between ideographs; never inside a grapheme cluster (a base and its marks, an emoji
-// and its modifier, a flag's two letters, a character and its variation selector).
+// and its modifier, a flag's two letters, a character and its variation selector); never before a
+// closing mark; after a hyphen inside a word. Best fit takes a size that keeps words whole.
 #include <gtest/gtest.h>
 
 #include "engine/ui/FontManager.h"
@@ -90,6 +91,48 @@ TEST_F(TextLineBreakTest, NoLineStartsInsideAGraphemeCluster) {
                     << c.name << ": a line starts at unit " << start << " at width " << width;
         }
     }
+}
+
+TEST_F(TextLineBreakTest, ClosingMarksStayOnTheirLineAndHyphensMayBreak) {
+    // A wrap that would leave "！" (or "!") alone at a line's start keeps it with the word before.
+    for (const std::string& text :
+         {std::string("\xE3\x81\x8A\xE3\x82\x81\xE3\x81\xA7\xE3\x81\xA8\xE3\x81\x86\xEF\xBC\x81"),
+          std::string("\xE3\x81\x8A\xE3\x82\x81\xE3\x81\xA7\xE3\x81\xA8\xE3\x81\x86!"),
+          std::string("Bravo !")}) {
+        const std::u16string units = Utf8ToUtf16(text);
+        const float whole = TextGenerator().GetPreferredWidth(text, Settings(0));
+        // Wide enough for all but the mark.
+        for (float width : {whole - 4, whole - 10}) {
+            const std::vector<int> starts = LineStarts(text, width);
+            for (int start : starts)
+                EXPECT_NE(start, int(units.size()) - 1) << text << ": the mark starts a line at " << width;
+        }
+    }
+    // "Pré-visualizar" is too wide for its line: it breaks after its hyphen, not inside a part.
+    const std::string word = "Pr\xC3\xA9-visualizar";
+    const float tail = TextGenerator().GetPreferredWidth("visualizar", Settings(0));
+    const std::vector<int> starts = LineStarts(word, tail + 2);
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[1], 4);
+}
+
+TEST_F(TextLineBreakTest, BestFitShrinksAWordRatherThanBreakingIt) {
+    // One long word in a box two lines high: the largest size that fits by breaking the word is
+    // not taken; a smaller one holds it whole on one line.
+    const std::string word = "Nutzungsbedingungen";
+    TextGenerationSettings s = Settings(0);
+    const float whole = TextGenerator().GetPreferredWidth(word, s);
+    s = Settings(whole * 0.8f);
+    s.generationExtents.y = 130;
+    s.verticalOverflow = VerticalWrapMode::Truncate;
+    s.resizeTextForBestFit = true;
+    s.resizeTextMinSize = 20;
+    s.resizeTextMaxSize = 40;
+    TextGenerator gen;
+    ASSERT_TRUE(gen.Populate(word, s));
+    EXPECT_EQ(gen.lines().size(), 1u);
+    EXPECT_LT(gen.fontSizeUsedForBestFit(), 40);
+    EXPECT_GE(gen.fontSizeUsedForBestFit(), 28);
 }
 
 }  // namespace

@@ -70,6 +70,12 @@ bool ToScreen(GameObject* go, Rect& out) {
     return true;
 }
 
+// Turned off the screen's axes (a wheel's cells): its screen rect is a box around it, wider than it.
+bool Turned(GameObject* go) {
+    const Engine::Vector3 up = go->transform()->up();
+    return std::abs(up.x) > 0.02f;
+}
+
 // The part of the object a scroll view's mask lets show.
 Rect Clipped(GameObject* go, Rect r) {
     for (GameObject* g = go->parent(); g; g = g->parent()) {
@@ -183,10 +189,16 @@ class Checker {
             const Rect shown = Clipped(g, r);
             // A control mostly scrolled out of its view is not there for a finger.
             if (Area(shown) < 0.3f * Area(r)) continue;
-            ++controls;
             const Rect screen = ScreenRect();
+            // A panel slid out of the screen (a hidden drawer, a balloon waiting to fly in) is
+            // neither seen nor tapped; one that lies partly out is.
+            if (Area(Intersect(shown, screen)) < 1) continue;
+            ++controls;
             const bool blocker = Area(Intersect(shown, screen)) >= kBlockerShare * Area(screen);
-            if (!Covered(g, shown)) exposed.push_back({g, shown, blocker});
+            if (!Covered(g, shown)) {
+                exposed.push_back({g, shown, blocker});
+                if (!blocker) CheckStrips(g, shown);
+            }
             if (!blocker) CheckOnScreen(g, shown);
         }
         for (size_t i = 0; i < exposed.size(); ++i)
@@ -254,6 +266,24 @@ class Checker {
         return true;
     }
 
+    // A strip of another canvas (the banner ad) over part of a control: its taps there are lost.
+    // Dialogs cover what lies under them on purpose and are left to the middle's test.
+    void CheckStrips(GameObject* go, const Rect& r) {
+        const Engine::Vector2 points[] = {{r.center().x, r.y + 0.2f * r.height},
+                                          {r.center().x, r.y + 0.8f * r.height},
+                                          {r.x + 0.2f * r.width, r.center().y},
+                                          {r.x + 0.8f * r.width, r.center().y}};
+        GameObject* root = go->transform()->root()->gameObject();
+        for (const auto& p : points) {
+            GameObject* top = TopHit(p);
+            if (!top || IsWithin(top, go) || IsBlocker(top)) continue;
+            GameObject* topRoot = top->transform()->root()->gameObject();
+            if (topRoot == root || topRoot->name() == "Framework") continue;
+            Add("covered", go, "part of it lies under " + top->Path());
+            return;
+        }
+    }
+
     void CheckOverlap(const Control& a, const Control& b) {
         if (a.blocker || b.blocker || IsWithin(a.go, b.go) || IsWithin(b.go, a.go)) return;
         if (Group(a.go) != Group(b.go)) return;  // a dialog's controls over the page's are its own
@@ -267,6 +297,7 @@ class Checker {
     // Two texts of one form whose glyphs lie on each other (a label under a countdown).
     void CheckInks(const Control& a, const Control& b) {
         if (FormRoot(a.go) != FormRoot(b.go) || IsWithin(a.go, b.go) || IsWithin(b.go, a.go)) return;
+        if (Turned(a.go) || Turned(b.go)) return;  // their boxes overlap where their glyphs need not
         const Rect both = Intersect(a.rect, b.rect);
         if (both.width < 2 || both.height < 2) return;
         if (Area(both) < 0.04f * std::min(Area(a.rect), Area(b.rect))) return;
@@ -290,6 +321,10 @@ class Checker {
         if (text.text().empty() || text.color().a * GroupAlpha(go) < 0.05f) return;
         auto* rt = go->rectTransform();
         if (!rt) return;
+        // A text out of sight (off the screen, scrolled out of its view, scaled to nothing) is
+        // not read.
+        Rect onScreen;
+        if (!ToScreen(go, onScreen) || Area(Intersect(Clipped(go, onScreen), ScreenRect())) < 1) return;
         text.EnsureLayout();
         const Engine::TextGenerator& gen = text.cachedTextGenerator();
         const std::u16string& laid = gen.text();
@@ -315,10 +350,11 @@ class Checker {
         if (ink.width > 0 && box.width > 0 && box.height > 0 && ToScreen(go, screenBox)) {
             // The glyphs' box on screen, for texts drawn over one another.
             const float sx = screenBox.width / (box.width * ppu), sy = screenBox.height / (box.height * ppu);
-            m_Inks.push_back({go,
-                              {screenBox.x + (ink.x - box.x * ppu) * sx,
-                               screenBox.y + (ink.y - box.y * ppu) * sy, ink.width * sx, ink.height * sy},
-                              false});
+            // What a scroll view's mask lets show of them.
+            const Rect glyphs =
+                Clipped(go, {screenBox.x + (ink.x - box.x * ppu) * sx,
+                             screenBox.y + (ink.y - box.y * ppu) * sy, ink.width * sx, ink.height * sy});
+            if (Area(glyphs) >= 1) m_Inks.push_back({go, glyphs, false});
         }
         if (!m_WordsAtSpaces) return;
         const auto& lines = gen.lines();

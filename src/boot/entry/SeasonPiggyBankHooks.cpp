@@ -85,7 +85,8 @@ void ConnectShop() {
 }
 
 // A cell of the open success dialog, copied from its template into its slot the first time.
-// The bank's row and the season's row of the success dialog's activity bar, one above the other.
+// The bank's row and the season's row of the success dialog's activity bar; the bar stacks its
+// shown rows one under the other.
 template <class Cell>
 Cell* SuccessCell(const char* slotPath, const char* templatePath, float y) {
     UGuiForm* form = UIExtension::GetUIForm(UIExtension::UI(), UIFormType::LevelSuccessDialogExp);
@@ -108,7 +109,7 @@ void ConnectLevelDialogs() {
     s.playPiggyBank = [](std::function<void()> done) {
         const PiggyBankData* before = Bank().WinSnapshot();
         PiggyBankSuccessCell* cell =
-            SuccessCell<PiggyBankSuccessCell>(kPiggySlot, PiggyBankSuccessCell::TemplatePath, 55);
+            SuccessCell<PiggyBankSuccessCell>(kPiggySlot, PiggyBankSuccessCell::TemplatePath, 0);
         if (!cell || !before) {
             if (done) done();
             return;
@@ -123,7 +124,7 @@ void ConnectLevelDialogs() {
     s.seasonOnLevelSucceed = [] { Season().OnLevelSucceed(); };
     s.refreshSeasonCell = [] {
         auto* cell = SuccessCell<VelmoraSeasonLevelSuccessCell>(
-            kSeasonSlot, VelmoraSeasonLevelSuccessCell::TemplatePath, -55);
+            kSeasonSlot, VelmoraSeasonLevelSuccessCell::TemplatePath, 0);
         if (!cell) return;
         cell->RefreshUI(false);
         if (Engine::Transform* slot = cell->transform()->parent())
@@ -131,7 +132,7 @@ void ConnectLevelDialogs() {
     };
     s.addSeasonCrowns = [](int level, std::function<void()> done) {
         auto* cell = SuccessCell<VelmoraSeasonLevelSuccessCell>(
-            kSeasonSlot, VelmoraSeasonLevelSuccessCell::TemplatePath, -55);
+            kSeasonSlot, VelmoraSeasonLevelSuccessCell::TemplatePath, 0);
         if (!cell) {
             Season().ClearWinSnapshot();
             if (done) done();

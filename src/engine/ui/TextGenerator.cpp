@@ -45,9 +45,23 @@ bool IsIdeographic(uint32_t cp) {
            (cp >= 0x20000 && cp <= 0x3FFFF) || (cp >= 0x3001 && cp <= 0x303F);
 }
 
-// Closing punctuation that must not start a line.
+// A letter of a script written with spaces between words.
+bool IsLetter(uint32_t cp) {
+    return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') ||
+           (cp >= 0xC0 && cp < 0x2000 && cp != 0xD7 && cp != 0xF7);
+}
+
+// Closing punctuation that must not start a line (after a full-width letter, which may otherwise
+// break after itself, an ASCII "!" would start one too).
 bool NoBreakBefore(uint32_t cp) {
     switch (cp) {
+        case '!':
+        case '?':
+        case '.':
+        case ',':
+        case ':':
+        case ';':
+        case ')':
         case 0x3001:
         case 0x3002:
         case 0xFF0C:
@@ -210,6 +224,7 @@ void TextGenerator::Measure(std::u16string_view text, const TextGenerationSettin
             else
                 u.advance = spaceAdvance();
         } else if (font.GetGlyphMetrics(cp, u.size, u.style, info)) {
+            const int before = previousGlyph;
             // Kerning goes into the advance of the glyph before, so each unit keeps its own place.
             if (previousGlyph >= 0) {
                 Unit& p = out.units[size_t(previousGlyph)];
@@ -223,6 +238,10 @@ void TextGenerator::Measure(std::u16string_view text, const TextGenerationSettin
             u.minY = info.minY;
             u.maxY = info.maxY;
             u.glyph = info.glyphWidth() > 0 && info.glyphHeight() > 0;
+            u.closing = NoBreakBefore(cp);
+            // A hyphen inside a word ("Pré-visualizar") is a place to break the word.
+            if ((cp == '-' || cp == 0x2010) && before >= 0 && IsLetter(out.units[size_t(before)].cp))
+                u.breakAfter = true;
             if (IsIdeographic(cp)) {
                 u.breakBefore = !NoBreakBefore(cp);
                 u.breakAfter = true;
@@ -287,6 +306,7 @@ void TextGenerator::MarkBreaks(std::u16string_view text, Layout& l) const {
 
 void TextGenerator::BreakLines(Layout& l, bool wrap, float width) {
     l.lines.clear();
+    l.brokeWord = false;
     int n = int(l.units.size());
     if (n == 0) return;
     int start = 0, pen = 0, lastBreak = -1;
@@ -304,8 +324,11 @@ void TextGenerator::BreakLines(Layout& l, bool wrap, float width) {
         if (wrap && ink && i > start && float(pen + u.advance) > width + kFitSlack) {
             int at = lastBreak > start ? lastBreak : i;
             while (at > start && !opens(at)) --at;  // back to the start of the cluster
+            // A closing mark stays on its line, a little past the width, rather than start the next.
+            if (at > start && l.units[size_t(at)].closing) at = start;
             // A cluster that starts the line stays whole, even wider than the line.
             if (at > start) {
+                l.brokeWord = l.brokeWord || lastBreak <= start;
                 l.lines.push_back({start, at});
                 start = at;
                 pen = 0;
@@ -316,7 +339,7 @@ void TextGenerator::BreakLines(Layout& l, bool wrap, float width) {
         }
         if (u.breakBefore && i > start && opens(i)) lastBreak = i;
         pen += u.advance;
-        if (u.breakAfter && opens(i + 1)) lastBreak = i + 1;
+        if (u.breakAfter && opens(i + 1) && !(i + 1 < n && l.units[size_t(i) + 1].closing)) lastBreak = i + 1;
     }
     if (start < n || l.units.back().newline) l.lines.push_back({start, n});
 }
@@ -527,7 +550,9 @@ bool TextGenerator::Populate(std::u16string_view text, const TextGenerationSetti
         while (lo <= hi) {
             int mid = (lo + hi) / 2;
             run(mid);
-            if (lay.Height(s.lineSpacing) <= extH + kFitSlack && float(lay.maxWidth) <= extW + kFitSlack) {
+            // A size that breaks a word in two does not fit: a smaller one may keep it whole.
+            if (lay.Height(s.lineSpacing) <= extH + kFitSlack && float(lay.maxWidth) <= extW + kFitSlack &&
+                !lay.brokeWord) {
                 best = mid;
                 lo = mid + 1;
             } else {

@@ -82,7 +82,8 @@ class TextGenerator {
         bool markup = false;       // rich-text tag, or the second unit of a surrogate pair
         bool placeholder = false;  // inline image box
         bool space = false, newline = false, breakBefore = false, breakAfter = false;
-        bool joined = false;  // inside a grapheme cluster: no line starts here
+        bool joined = false;   // inside a grapheme cluster: no line starts here
+        bool closing = false;  // closing punctuation: no line starts here either
         bool hasColor = false;
         Color32 color;
         uint32_t image = 0;    // a shaped cluster's image, drawn by this, the cluster's first unit
@@ -97,6 +98,7 @@ class TextGenerator {
         std::vector<Unit> units;
         std::vector<Line> lines;
         int maxWidth = 0;
+        bool brokeWord = false;  // a line had to end inside a word (no break fitted)
         float Height(float lineSpacing) const;
     };
 

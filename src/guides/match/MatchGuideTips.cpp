@@ -92,6 +92,7 @@ Engine::Coroutine MatchGuideTips::ShowSequence() {
         multiRect->Refresh();
     }
     RefreshText();
+    KeepDialogOffBoard();
     ShowFinger();
     if (stepData.showContinueBtn) {
         m_HasAutoNext = true;
@@ -192,6 +193,36 @@ void MatchGuideTips::AddTileHoles(const std::vector<int32_t>& tiles) {
         const Engine::Vector2 p = TileLocalPoint(positions[sorted[i]]);
         multiRect->AddRect({p.x / maskWidth + 0.5f - w * 0.5f, p.y / maskHeight + 0.5f - h * 0.5f, w, h});
     }
+}
+
+void MatchGuideTips::KeepDialogOffBoard() {
+    const auto& hooks = MatchGuideHooks::Get();
+    if (!dialogTrans || !rectTransform || !hooks.tileOriginalPositions) return;
+    const std::vector<Engine::Vector3> positions = hooks.tileOriginalPositions();
+    if (positions.size() < 2) return;
+    float top = -1e9f, bottom = 1e9f;
+    for (const Engine::Vector3& p : positions) {
+        const float y = TileLocalPoint(p).y;
+        top = std::max(top, y), bottom = std::min(bottom, y);
+    }
+    // A tile reaches about half a tile's width above and below its middle.
+    const Engine::Vector2 a = TileLocalPoint(positions[0]), b = TileLocalPoint(positions[1]);
+    const float reach = 0.6f * std::max({std::fabs(b.x - a.x), std::fabs(b.y - a.y), 60.0f});
+    top += reach, bottom -= reach;
+    const float h = dialogTrans->rect().height, y = dialogTrans->anchoredPosition().y;
+    if (y - h / 2 >= top || y + h / 2 <= bottom) return;  // clear of the tiles already
+    constexpr float kGap = 16, kTopBar = 260;             // the level label and the lives over the board
+    const float screenTop = rectTransform->rect().height / 2;
+    float to = top + kGap + h / 2;
+    if (to + h / 2 > screenTop - kTopBar) {
+        to = bottom - kGap - h / 2;
+        // Not onto the step's own continue button.
+        if (continueBtnObj && continueBtnObj->activeSelf())
+            if (auto* btn = continueBtnObj->rectTransform();
+                btn && to - h / 2 < btn->anchoredPosition().y + btn->rect().height / 2)
+                return;
+    }
+    dialogTrans->SetAnchoredPosition({dialogTrans->anchoredPosition().x, to});
 }
 
 void MatchGuideTips::ShowFinger() {

@@ -64,6 +64,9 @@ class MatchGuideTips : public Engine::MonoBehaviour {
     Engine::Coroutine AutoClose();
     void RefreshText();
     void ShowFinger();
+    // Moves the tip box off the board's tiles: above them when it fits under the top bar, else
+    // below them.
+    void KeepDialogOffBoard();
 
     bool m_HasAutoNext = false;
     Engine::Tween m_FingerTween;

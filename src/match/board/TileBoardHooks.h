@@ -51,6 +51,8 @@ class TileBoardHooks {
     std::function<void(int level)> onLevelLoaded;
     std::function<void()> hideBanner;
     std::function<void()> showBanner;
+    // The top of the banner ad's strip in screen pixels from the bottom, 0 with no banner shown.
+    std::function<float()> bannerTop;
     // Whether a win pays money (the wardrobe is open and the next level is past its unlock + 1).
     std::function<bool()> winPaysMoney;
 

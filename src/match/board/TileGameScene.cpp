@@ -3,6 +3,7 @@
 #include "match/board/TileGameScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonGraphic.h"
@@ -141,6 +142,7 @@ void TileGameScene::BeginLevel() {
 
 void TileGameScene::FitCamera() {
     MainCameraSize = 11.0f;
+    m_BannerReserve = BannerReserve();
     if (camera) {
         const float w = std::max(1, camera->pixelWidth()), h = std::max(1, camera->pixelHeight());
         camera->SetOrthographicSize(BoardLayout::CameraSize(h / w, false));
@@ -158,6 +160,20 @@ void TileGameScene::FitCameraToLevel() {
     if (!camera || !levelInfo || !BoardLayout::IsWideLevel(*levelInfo)) return;
     const float w = std::max(1, camera->pixelWidth()), h = std::max(1, camera->pixelHeight());
     camera->SetOrthographicSize(BoardLayout::CameraSize(h / w, true));
+    TileGameSceneLayout::FitToCamera(*this);
+}
+
+float TileGameScene::BannerReserve() const {
+    const auto& hooks = TileBoardHooks::Get();
+    return hooks.bannerTop ? hooks.bannerTop() : 0.0f;
+}
+
+void TileGameScene::KeepClearOfBanner() {
+    const float reserve = BannerReserve();
+    if (!camera || std::abs(reserve - m_BannerReserve) < 0.5f) return;
+    // Back to the view without the strip, then fitted above the new one.
+    m_BannerReserve = reserve;
+    camera->SetOrthographicSize(m_ViewHalf);
     TileGameSceneLayout::FitToCamera(*this);
 }
 

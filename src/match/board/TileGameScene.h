@@ -85,6 +85,9 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     void CreateTiles();
     void FitCamera();
     void FitCameraToLevel();
+    float BannerReserve() const;
+    // Refits the view when the banner ad's strip shows, goes or changes its height.
+    void KeepClearOfBanner();
     bool IsCovered(const TileItem* tile) const;
     void UpdateSceneTile();
     void UpdateGoldTile();
@@ -198,6 +201,10 @@ class TileGameScene : public MatchGame::Core::BaseScene {
     Engine::GameObject* m_SuperReliveAnim = nullptr;
     Engine::GameObject* m_SuperReliveSpine = nullptr;
     Engine::GameObject* m_VictoryBanner = nullptr;
+    // The board's view before the banner ad's strip is kept clear: its half height and middle,
+    // and the strip's height in pixels now kept clear.
+    float m_ViewHalf = 0, m_ViewY = 0, m_BannerReserve = 0;
+    bool m_ViewKnown = false;
     Engine::GameObject* m_GoldIcon = nullptr;
     Engine::Text* m_LevelText = nullptr;
     Engine::Text* m_GoldText = nullptr;

@@ -42,6 +42,7 @@ TileItem* TileGameScene::HitTile(Engine::Vector3 screen, TileItem* wanted) const
 }
 
 void TileGameScene::Update() {
+    KeepClearOfBanner();
     if (m_TrayBack) m_TrayBack->SetActive(tileRollBackHelper && !tileRollBackHelper->IsEmpty());
     idleTime += Engine::Time::deltaTime();
     if (idleTime >= 6.0f && playLevel >= 11) {

@@ -36,6 +36,7 @@ namespace {
 constexpr const char* kBoard = "atlas/TileBoard/";
 constexpr const char* kReliveBurstSkeleton = "MatchFx/ReliveBurst";
 constexpr const char* kHud = "atlas/TileHud/";
+constexpr float kBoosterRowY = 200;  // the booster row's middle over the screen's bottom, canvas units
 
 Engine::SpriteRenderer* Sprite(Engine::Transform* parent, const char* name, const std::string& ref, int order,
                                Engine::Vector3 local = {}, float scale = 1.0f) {
@@ -193,7 +194,7 @@ void TileGameSceneLayout::Build(TileGameScene& s) {
     }
 
     Engine::GameObject* bottom = Engine::GameObject::CreateUI("BottomBtns", hud->transform());
-    UiRect(bottom, {0.5f, 0}, {0, 200}, {1000, 240});
+    UiRect(bottom, {0.5f, 0}, {0, kBoosterRowY}, {1000, 240});
     const BoosterType types[] = {BoosterType::Gloves, BoosterType::Rollback, BoosterType::Magnet,
                                  BoosterType::Fan};
     for (int i = 0; i < 4; ++i) {
@@ -344,19 +345,31 @@ void TileGameSceneLayout::BuildBalloon(Engine::GameObject* hud) {
 
 void TileGameSceneLayout::FitToCamera(TileGameScene& s) {
     if (!s.camera) return;
-    const float half = s.camera->orthographicSize();
-    const float aspect = static_cast<float>(std::max(1, s.camera->pixelWidth())) /
-                         static_cast<float>(std::max(1, s.camera->pixelHeight()));
+    Engine::Transform* camT = s.camera->transform();
+    if (!s.m_ViewKnown) s.m_ViewY = camT->position().y, s.m_ViewKnown = true;
+    s.m_ViewHalf = s.camera->orthographicSize();
+    const float pixelsH = static_cast<float>(std::max(1, s.camera->pixelHeight()));
+    const float aspect = static_cast<float>(std::max(1, s.camera->pixelWidth())) / pixelsH;
+    const float half = s.m_ViewHalf;
     const float halfW = half * aspect;
-    const Engine::Vector3 cam = s.camera->transform()->position();
+    // The banner ad's strip at the bottom is kept clear: the board's view (its bar and buttons)
+    // is fitted into the screen above it, a little smaller.
+    const float reserve = std::clamp(s.m_BannerReserve, 0.0f, pixelsH * 0.25f);
+    const float viewHalf = half * pixelsH / (pixelsH - reserve);
+    const float bottom = s.m_ViewY - half;  // the view's lowest world line, at the strip's top
+    Engine::Vector3 cam = camT->position();
+    cam.y = bottom - reserve * 2 * viewHalf / pixelsH + viewHalf;
+    camT->SetPosition(cam);
+    s.camera->SetOrthographicSize(viewHalf);
     Engine::Transform* root = s.transform();
     if (auto* back = root->Find("Backdrop")) {
         back->SetPosition({cam.x, cam.y, 20});
-        if (auto* change = back->GetComponent<BackgroundChange>()) change->FitToView(halfW * 2, half * 2);
+        if (auto* change = back->GetComponent<BackgroundChange>())
+            change->FitToView(viewHalf * aspect * 2, viewHalf * 2);
     }
     // The bar sits a fifth of the way up the screen, the tray just above it; the board fills
     // the space between the bar and the level label.
-    const float barY = cam.y - half + half * 2 * 0.205f;
+    const float barY = bottom + half * 2 * 0.205f;
     const float scale = std::min(1.0f, halfW * 2 / (8 * kSlotSpacing + 0.6f));
     if (s.recycleBin) {
         s.recycleBin->transform()->SetPosition({cam.x, barY, 0});
@@ -370,6 +383,14 @@ void TileGameSceneLayout::FitToCamera(TileGameScene& s) {
     if (s.recycleBin && s.recycleBin->addSlotTrans && s.recycleBin->tilePos.size() > 7) {
         const Engine::Vector3 p = s.camera->WorldToScreenPoint(s.recycleBin->tilePos[7]->position());
         s.recycleBin->addSlotTrans->SetPosition({p.x, p.y, 0});
+    }
+    // The booster buttons rise with the bar.
+    if (auto* hud = s.canvas ? s.canvas->transform()->Find("TileHud/BottomBtns") : nullptr) {
+        const float scale = std::max(0.01f, s.canvas->scaleFactor());
+        const float rise =
+            s.recycleBin ? s.camera->WorldToScreenPoint({cam.x, barY, 0}).y - 0.205f * pixelsH : 0;
+        if (auto* rt = hud->gameObject()->rectTransform())
+            rt->SetAnchoredPosition({0, kBoosterRowY + rise / scale});
     }
 }
 

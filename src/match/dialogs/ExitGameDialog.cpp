@@ -37,7 +37,9 @@ Engine::Button* TextButton(Engine::Transform* parent, const char* name, const ch
                            const std::string& text, Engine::Vector2 pos) {
     using namespace MatchUiBuild;
     Engine::Button* b = ImageButton(parent, name, Sprite(sprite), {0.5f, 0.5f}, pos, {560, 150}, true);
-    Label(b->transform(), "Text", text, {0.5f, 0.5f}, {0, 4}, {520, 120}, 54, Engine::Color::white());
+    FitLabel(
+        Label(b->transform(), "Text", text, {0.5f, 0.5f}, {0, 4}, {520, 120}, 54, Engine::Color::white()),
+        38);
     return b;
 }
 
@@ -80,8 +82,9 @@ void ExitGameDialog::Build() {
     Label(p, "Title", Localized(TitleText), {0.5f, 0.5f}, {0, 570}, {820, 140}, 64, Engine::Color::white());
     Engine::GameObject* life = Rect(p, "LoseLife", {0.5f, 0.5f}, {0, 200}, {800, 420});
     Picture(life->transform(), "Heart", Sprite("heart_broken"), {0.5f, 0.5f}, {0, 70}, {260, 260});
-    Label(life->transform(), "Text", Localized(LoseLifeText), {0.5f, 0.5f}, {0, -140}, {800, 100}, 52,
-          Engine::Color(0.45f, 0.22f, 0.1f, 1), false);
+    FitLabel(Label(life->transform(), "Text", Localized(LoseLifeText), {0.5f, 0.5f}, {0, -140}, {800, 100},
+                   52, Engine::Color(0.45f, 0.22f, 0.1f, 1), false),
+             38);
     // The continue pages sit where the warning is, under the buttons.
     RetainContinuePanel::FindOrCreate(*gameObject(), "Panel")
         ->gameObject()

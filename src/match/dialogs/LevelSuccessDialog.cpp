@@ -351,6 +351,12 @@ void LevelSuccessDialogV2::UpdateActivityUIOnOpen() {
     if (!bonus && services.seasonOnLevelSucceed) services.seasonOnLevelSucceed();
     SetActive(activityBar, false);
     SetActive(valueBar, false);
+    // The panel's back as the template has it, until the bar's rows lengthen it.
+    if (Engine::GameObject* bg = Find(panelBack); bg && bg->rectTransform()) {
+        auto* rt = bg->rectTransform();
+        rt->SetSizeDelta({rt->sizeDelta().x, PanelBackHeight});
+        rt->SetAnchoredPosition({rt->anchoredPosition().x, PanelBackY});
+    }
 }
 
 void LevelSuccessDialogV2::OnSwitchToContinue() {

@@ -44,6 +44,11 @@ class LevelSuccessDialog : public BaseDialog {
     static constexpr float ContinueYAfterActivity = -60.0f;
     static constexpr float TapToGetY = -97.0f;
     static constexpr float TapToGetYAfterActivity = -210.0f;
+    // Each row of the activity bar past its first: the bar's row with its gap, and the panel's back
+    // it lengthens (as the template has it).
+    static constexpr float ActivityRowStep = 124.0f;
+    static constexpr float PanelBackHeight = 1240.0f, PanelBackY = -60.0f;
+    static constexpr const char* panelBack = "Panel/Bg";
     static constexpr int PiggyBankMinLevel = 16;
     // Levels whose dialog shows no next button.
     static const std::vector<int> hideNextList;  // design name

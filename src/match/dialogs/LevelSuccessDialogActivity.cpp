@@ -1,6 +1,7 @@
 // The activity bar: this win's progress of the timed events, step by step, before the buttons show.
 #include "match/dialogs/LevelSuccessDialog.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/core/GameObject.h"
@@ -49,7 +50,8 @@ Engine::Coroutine LevelSuccessDialog::ActivityBarSequence() {
     }
     const auto& services = LevelDialogServices::Get();
     if (Engine::GameObject* bar = Find(activityBar)) {
-        if (auto* rect = bar->rectTransform()) rect->SetAnchoredPosition({450.0f, -100.0f});
+        if (auto* rect = bar->rectTransform())
+            rect->SetAnchoredPosition({450.0f, rect->anchoredPosition().y});
         bar->SetActive(true);
         Engine::Tweens::LocalMoveX(bar->transform(), 0.0f, 0.7f);
     }
@@ -95,10 +97,22 @@ Engine::Coroutine LevelSuccessDialog::ActivityBarSequence() {
         co_await Engine::WaitForSeconds(1.0f);
         if (!self) co_return;
     }
+    // The buttons go under the rows the bar shows (it stacks them), and the panel grows to hold
+    // the rows past the first.
+    int rows = 0;
+    for (const char* row : {moneyBoxParent, winStreakSuccessCelll, velmoraSeasonSuccessCell})
+        if (Engine::GameObject* go = Find(row); go && go->activeSelf()) ++rows;
+    const float extra = ActivityRowStep * float(std::max(0, rows - 1));
+    if (extra > 0)
+        if (Engine::GameObject* bg = Find(panelBack); bg && bg->rectTransform()) {
+            auto* rt = bg->rectTransform();
+            rt->SetSizeDelta({rt->sizeDelta().x, PanelBackHeight + extra});
+            rt->SetAnchoredPosition({rt->anchoredPosition().x, PanelBackY - extra / 2});
+        }
     if (m_Status == Status::TapToGet)
-        ShowTapToGetArea(TapToGetYAfterActivity);
+        ShowTapToGetArea(TapToGetYAfterActivity - extra);
     else if (m_Status == Status::Continue)
-        ShowContinueArea(ContinueYAfterActivity, false);
+        ShowContinueArea(ContinueYAfterActivity - extra, false);
     activityDone = true;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "ads/AdManager.h"
+#include "ads/LocalAdScreen.h"
 #include "engine/log/Log.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
@@ -98,6 +99,10 @@ void ConnectBoard() {
     };
     hooks.hideBanner = [] { AdManager::Instance().HideBanner(); };
     hooks.showBanner = [] { AdManager::Instance().ShowBanner(); };
+    hooks.bannerTop = [] {
+        LocalAdScreen* screen = LocalAdScreen::Instance();
+        return screen ? screen->BannerTop() : 0.0f;
+    };
     hooks.openHardLevelTip = [](int position) {
         auto data = std::make_shared<FirstHardLevelTipDialog::Data>();
         data->levelPosition = position;
