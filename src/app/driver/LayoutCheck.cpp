@@ -153,6 +153,23 @@ bool IsWordUnit(char16_t c) {
     return true;
 }
 
+bool IsClosingMark(char16_t c) {
+    switch (c) {
+        case u'!':
+        case u'?':
+        case u'.':
+        case u',':
+        case u'\u3001':
+        case u'\u3002':
+        case u'\uFF01':
+        case u'\uFF0C':
+        case u'\uFF1F':
+            return true;
+        default:
+            return false;
+    }
+}
+
 bool BreaksWordsAtSpaces() {
     auto* loc = Framework::Components::Get<Framework::LocalizationComponent>();
     if (!loc) return true;
@@ -356,11 +373,16 @@ class Checker {
                              screenBox.y + (ink.y - box.y * ppu) * sy, ink.width * sx, ink.height * sy});
             if (Area(glyphs) >= 1) m_Inks.push_back({go, glyphs, false});
         }
-        if (!m_WordsAtSpaces) return;
         const auto& lines = gen.lines();
         for (size_t i = 1; i < lines.size(); ++i) {
             const int at = lines[i].startCharIdx;
             if (at <= 0 || at >= int(laid.size())) continue;
+            // In every language a closing mark ends its line, never starts the next one alone.
+            if (IsClosingMark(laid[size_t(at)]) && laid[size_t(at) - 1] != u'\n') {
+                Add("word-break", go, "a line starts with a closing mark: \"" + shown + "\"");
+                return;
+            }
+            if (!m_WordsAtSpaces) continue;
             if (IsWordUnit(laid[size_t(at) - 1]) && IsWordUnit(laid[size_t(at)])) {
                 Add("word-break", go, "a word broken without a hyphen: \"" + shown + "\"");
                 return;
