@@ -25,10 +25,17 @@ ns_sw=drelk$id-sw
 hosts=(pg s1 s2 s3 lb cl)
 declare -A addr=([pg]=$net.2 [s1]=$net.11 [s2]=$net.12 [s3]=$net.13 [lb]=$net.20 [cl]=$net.30)
 pids=()
+nginx_pid=
 pg_dir=$(mktemp -u /tmp/drelk-hosts-pg-XXXXXX)  # the postgres user must reach it
 cleanup() {
   for p in "${pids[@]}"; do { kill -9 "$p" && wait "$p"; } 2>/dev/null; done
-  [ ! -f "$tmp/nginx.pid" ] || kill -9 "$(cat "$tmp/nginx.pid")" 2>/dev/null
+  # nginx's workers outlive a killed master: it ends them itself on SIGTERM, else they go first.
+  if [ -n "$nginx_pid" ]; then
+    kill -TERM "$nginx_pid" 2>/dev/null
+    for _ in $(seq 50); do kill -0 "$nginx_pid" 2>/dev/null || break; sleep 0.1; done
+    for p in $(pgrep -P "$nginx_pid") "$nginx_pid"; do kill -9 "$p" 2>/dev/null; done
+    wait "$nginx_pid" 2>/dev/null
+  fi
   [ ! -d "$pg_dir" ] || bash "$support/scratch_postgres.sh" stop "$pg_dir"
   for h in "${hosts[@]}"; do ip netns del "drelk$id-$h" 2>/dev/null; done
   ip netns del "$ns_sw" 2>/dev/null
@@ -93,11 +100,13 @@ http {
   include $tmp/drelk-site.conf;
 }
 EOF
-in_ns lb "$nginx_bin" -e "$tmp/nginx-error.log" -c "$tmp/nginx.conf" -p "$tmp" ||
-  fail "nginx did not start: $(cat "$tmp/nginx-error.log")"
+# In the foreground, so that it stays this script's child and is waited for.
+ip netns exec "drelk$id-lb" "$nginx_bin" -g "daemon off;" -e "$tmp/nginx-error.log" -c "$tmp/nginx.conf" -p "$tmp" &
+nginx_pid=$!
 lb_url="http://${addr[lb]}:80"
 for _ in $(seq 100); do
   [ "$(in_ns cl curl -s -o /dev/null -w '%{http_code}' "$lb_url/healthz")" = 200 ] && break
+  kill -0 "$nginx_pid" 2>/dev/null || fail "nginx did not start: $(cat "$tmp/nginx-error.log")"
   sleep 0.1
 done
 [ "$(in_ns cl curl -s "$lb_url/healthz")" = ok ] || fail "no health through the balancer"
@@ -107,7 +116,7 @@ done
 # The players, through the balancer.
 players=50 uploads=120 total=$((50 * 120))
 ip netns exec "drelk$id-cl" python3 "$support/many_players.py" play --url "$lb_url" --key "$key" --players $players \
-  --uploads $uploads --seconds 100 --progress "$tmp/progress" --out "$tmp/players.json" >"$tmp/players.log" 2>&1 &
+  --uploads $uploads --most $((uploads * 4)) --until "$tmp/enough" --seconds 100 --progress "$tmp/progress" --out "$tmp/players.json" >"$tmp/players.log" 2>&1 &
 client=$!
 pids+=($client)
 progress() { cat "$tmp/progress" 2>/dev/null || echo 0; }
@@ -128,6 +137,17 @@ drained=$?
 [ $drained -eq 0 ] || fail "the drained server exited $drained: $(tail -5 "$tmp/s2.log")"
 start_server s2
 echo "s2 back at $(progress) uploads ($SECONDS s into the run)"
+# The players go on (bounded) until the balancer has taken the restarted server back.
+uploads_of() {
+  in_ns lb curl -s "http://${addr[$1]}:8080/metrics" |
+    awk '/^drelk_http_requests_total\{/ && /info-update/ && /status="200"/ {n += $2} END {print n + 0}'
+}
+for _ in $(seq 300); do
+  [ "$(uploads_of s2)" -gt 0 ] && break
+  kill -0 $client 2>/dev/null || break
+  sleep 0.1
+done
+touch "$tmp/enough"
 wait $client
 played=$?
 cat "$tmp/players.log"
@@ -142,14 +162,11 @@ python3 "$support/many_players.py" check --out "$tmp/players.json" --snapshots "
   fail "the database does not hold what the players were answered"
 
 # The survivors count what they served: s3 all along, s2 since it came back.
-uploads_of() {
-  in_ns lb curl -s "http://${addr[$1]}:8080/metrics" |
-    awk '/^drelk_http_requests_total\{/ && /info-update/ && /status="200"/ {n += $2} END {print n + 0}'
-}
 n2=$(uploads_of s2) n3=$(uploads_of s3)
 echo "uploads answered 200 by the survivors: s3 $n3, s2 since its restart $n2"
 [ "$n3" -gt 0 ] && [ "$n2" -gt 0 ] || fail "a survivor counts no uploads"
-[ $((n2 + n3)) -le "$total" ] || fail "the survivors count more uploads ($((n2 + n3))) than were answered"
+answered=$(sed -n 's/.* \([0-9]*\) uploads answered.*/\1/p' "$tmp/players.log")
+[ $((n2 + n3)) -le "$answered" ] || fail "the survivors count more uploads ($((n2 + n3))) than were answered ($answered)"
 in_ns lb curl -s "http://${addr[s3]}:8080/metrics" | grep -q '^drelk_logins_total{kind="apple"}' ||
   fail "no login count in the metrics"
 grep -q "emerg\|alert\|crit" "$tmp/nginx-error.log" && fail "nginx: $(grep -m3 'emerg\|alert\|crit' "$tmp/nginx-error.log")"

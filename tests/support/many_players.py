@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Players of drelk-server through a balancer, and the check of what the database kept.
 
-  many_players.py play --url URL --key KEY --players N --uploads N --progress FILE --out FILE
-      N players at once, each its own platform account: a login, then uploads that each name the
+  many_players.py play --url URL --key KEY --players N --uploads N [--until FILE --most N]
+                       --progress FILE --out FILE
+      N players at once, each its own platform account: a login, then uploads (--uploads, and
+      more up to --most until the file --until is there) that each name the
       revision the one before was answered with, and every fifth upload a download (a fresh login,
       which answers the stored snapshot). What did not come back (a refused connection, a 5xx of
       the balancer, a 429) is retried, bounded; anything else is an error. The records go to
@@ -143,7 +145,9 @@ class Player(threading.Thread):
         revision = data.get("revision", 0)
         if revision != 0:
             self.error(f"a new account starts at revision {revision}")
-        for seq in range(1, self.args.uploads + 1):
+        for seq in range(1, max(self.args.uploads, self.args.most) + 1):
+            if seq > self.args.uploads and (not self.args.until or os.path.exists(self.args.until)):
+                break
             self.unanswered = 0
             info = save_of(self.number, seq)
             answer = self.post("/a/gb/open/user/info-update",
@@ -212,7 +216,10 @@ def play(args):
         print("ERROR", e)
     if hung:
         print("ERROR players still running:", " ".join(hung))
-    return 0 if not errors and not hung and answered == args.players * args.uploads else 1
+    short = [r["subject"] for r in records if len(r["answered"]) < args.uploads]
+    if short:
+        print("ERROR players short of their uploads:", " ".join(short))
+    return 0 if not errors and not hung and not short else 1
 
 
 def check(args):
@@ -257,6 +264,8 @@ def main():
     p.add_argument("--key", required=True)
     p.add_argument("--players", type=int, default=50)
     p.add_argument("--uploads", type=int, default=40)
+    p.add_argument("--most", type=int, default=0)
+    p.add_argument("--until", default="")
     p.add_argument("--seconds", type=float, default=100)
     p.add_argument("--progress", required=True)
     p.add_argument("--out", required=True)
