@@ -198,7 +198,8 @@ struct Setup {
     int processes;
     int clients;
     bool balancer = false;
-    int hostile = 0;  // hostile connections beside the clients
+    int hostile = 0;     // hostile connections beside the clients
+    bool paced = false;  // each client at its share of half the rate one process held unpaced
 };
 constexpr Setup kSetups[] = {
     {"sqlite_1process", Group::Stores, false, 1, 4},
@@ -207,6 +208,7 @@ constexpr Setup kSetups[] = {
     {"direct_1process", Group::Scaling, true, 1, 64},
     {"direct_2processes", Group::Scaling, true, 2, 64},
     {"direct_4processes", Group::Scaling, true, 4, 64},
+    {"direct_1process_half_load", Group::Scaling, true, 1, 64, false, 0, true},
     {"nginx_1process", Group::Scaling, true, 1, 64, true},
     {"nginx_2processes", Group::Scaling, true, 2, 64, true},
     {"nginx_4processes", Group::Scaling, true, 4, 64, true},
@@ -425,6 +427,15 @@ UseSplit UseNow(const std::vector<pid_t>& servers) {
             UseOf({getpid()})};
 }
 
+const Record* Find(const char* setup, const char* kind) {
+    auto it = g_Records.find(std::string(setup) + "/" + kind);
+    if (it == g_Records.end() || it->second.ms.empty() || it->second.seconds <= 0) return nullptr;
+    return &it->second;
+}
+double Rate(const Record& r) {
+    return static_cast<double>(r.ms.size()) / r.seconds;
+}
+
 std::unique_ptr<HostileClients> g_Hostile;
 int g_HostileReopened = 0;
 // The hostile rows alternate, so that a change in the machine's load falls on both alike.
@@ -494,8 +505,20 @@ void Run(benchmark::State& state, const Setup& setup, int round, Kind kind) {
     const size_t mark = fixed.find("-987654321");
     int64_t revision = 0;
     std::vector<double> ms;
+    // A paced client sends at its times, however quick the answers.
+    std::chrono::duration<double> interval{0};
+    if (setup.paced) {
+        std::lock_guard<std::mutex> lock(g_RecordsLock);
+        const Record* one = Find("direct_1process", kKindNames[static_cast<int>(kind)]);
+        if (!one) {
+            state.SkipWithError("runs after the unpaced row of one process");
+            return;
+        }
+        interval = std::chrono::duration<double>(setup.clients / (0.5 * Rate(*one)));
+    }
     UseSplit before;
     auto began = std::chrono::steady_clock::now();
+    auto next = began;
     bool first = true;
     for (auto _ : state) {
         // Timed from here: every client has made its account by now (the loop's start waits).
@@ -503,6 +526,12 @@ void Run(benchmark::State& state, const Setup& setup, int round, Kind kind) {
             first = false;
             if (state.thread_index() == 0) before = UseNow(target.pids);
             began = std::chrono::steady_clock::now();
+            next = began + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               interval * state.thread_index() / setup.clients);
+        }
+        if (setup.paced) {
+            std::this_thread::sleep_until(next);
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval);
         }
         std::string text = fixed;
         if (mark != std::string::npos) text.replace(mark, 10, std::to_string(revision++));
@@ -537,15 +566,6 @@ void Run(benchmark::State& state, const Setup& setup, int round, Kind kind) {
     }
 }
 
-const Record* Find(const char* setup, const char* kind) {
-    auto it = g_Records.find(std::string(setup) + "/" + kind);
-    if (it == g_Records.end() || it->second.ms.empty() || it->second.seconds <= 0) return nullptr;
-    return &it->second;
-}
-double Rate(const Record& r) {
-    return static_cast<double>(r.ms.size()) / r.seconds;
-}
-
 void PrintStores() {
     std::printf("\n%-24s %12s %8s %12s %8s %14s %8s %6s\n", "server (4 clients)", "logins/s", "p99 ms",
                 "uploads/s", "p99 ms", "server-time/s", "p99 ms", "load");
@@ -569,12 +589,12 @@ void PrintStores() {
 // Rates, their ratio to one process by the same way in, and the cores each part used.
 void PrintScaling() {
     // Cores: busy (and waiting for a CPU) during the uploads.
-    std::printf("\n%-20s %9s %7s %6s %9s %7s %6s  %-43s %5s\n", "PostgreSQL, 64 conn.", "logins/s", "p99 ms",
+    std::printf("\n%-26s %9s %7s %6s %9s %7s %6s  %-43s %5s\n", "PostgreSQL, 64 conn.", "logins/s", "p99 ms",
                 "x1", "uploads/s", "p99 ms", "x1", "cores: servers(wait) pg(wait) nginx bench", "load");
     for (const Setup& s : kSetups) {
         if (s.group != Group::Scaling) continue;
         const std::string one = s.balancer ? "nginx_1process" : "direct_1process";
-        std::printf("%-20s", s.name);
+        std::printf("%-26s", s.name);
         for (const char* kind : {"login", "upload"}) {
             const Record* r = Find(s.name, kind);
             const Record* base = Find(one.c_str(), kind);
