@@ -130,7 +130,10 @@ double CpuSeconds(pid_t pid) {
 
 std::vector<pid_t> ChildrenOf(pid_t parent) {
     std::vector<pid_t> out;
-    for (const auto& e : fs::directory_iterator("/proc")) {
+    // Processes come and go while it reads: no step of it may throw.
+    std::error_code ec;
+    for (fs::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& e = *it;
         const std::string name = e.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
         std::ifstream in(e.path() / "stat");
@@ -156,8 +159,9 @@ pid_t PidInFile(const fs::path& file) {
 double RunQueueSeconds(pid_t pid) {
     double sum = 0;
     std::error_code ec;
-    for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
-        std::ifstream in(task.path() / "schedstat");
+    for (fs::directory_iterator it("/proc/" + std::to_string(pid) + "/task", ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::ifstream in(it->path() / "schedstat");
         double onCpu = 0, waiting = 0;
         if (in >> onCpu >> waiting) sum += waiting / 1e9;
     }
