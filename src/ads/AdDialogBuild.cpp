@@ -17,7 +17,9 @@ Engine::Transform* Frame(Engine::Transform* root, const std::string& title, Engi
     Picture(p, "Bg", Sprite("panel_normal"), {0.5f, 0.5f}, {0, -40}, size, true);
     const float top = size.y / 2 - 40;
     Picture(p, "Ribbon", Sprite("ribbon"), {0.5f, 0.5f}, {0, top + 20}, {size.x - 40, 200}, true);
-    Label(p, "Title", title, {0.5f, 0.5f}, {0, top + 30}, {size.x - 120, 140}, 62, Engine::Color::white());
+    FitLabel(Label(p, "Title", title, {0.5f, 0.5f}, {0, top + 30}, {size.x - 120, 140}, 62,
+                   Engine::Color::white()),
+             44);
     ImageButton(p, "BtnClose", Sprite("close"), {0.5f, 0.5f}, {size.x / 2 - 50, top - 20}, {120, 120});
     return p;
 }
