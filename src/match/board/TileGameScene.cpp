@@ -170,7 +170,7 @@ float TileGameScene::BannerReserve() const {
 
 void TileGameScene::KeepClearOfBanner() {
     const float reserve = BannerReserve();
-    if (!camera || std::abs(reserve - m_BannerReserve) < 0.5f) return;
+    if (!camera || !m_ViewKnown || std::abs(reserve - m_BannerReserve) < 0.5f) return;
     // Back to the view without the strip, then fitted above the new one.
     m_BannerReserve = reserve;
     camera->SetOrthographicSize(m_ViewHalf);
