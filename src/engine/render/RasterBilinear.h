@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/render/RasterLanes.h"
+#include "engine/render/RasterWide.h"
 
 namespace Engine::Raster {
 
@@ -50,8 +51,10 @@ void BilinearEdgeRun(Color32* dst, int from, int to, int64_t U, int64_t dU, cons
 // reading the frame.
 template <TintKind K, bool Masked, class Shade>
 void BilinearInteriorRun(Color32* dst, int from, int to, int64_t U, int64_t dU, const Color32* r0,
-                         const Color32* r1, __m128i wTop, __m128i wBottom, __m128i tint, bool opaqueTint,
+                         const Color32* r1, uint32_t fy, uint32_t tintColor, bool opaqueTint,
                          const Shade& shade, MaskGate gate) {
+    const __m128i wTop = _mm_set1_epi16(short(256 - fy)), wBottom = _mm_set1_epi16(short(fy));
+    const __m128i tint = TintOf<K>(tintColor);
     const __m128i z = _mm_setzero_si128(), ones = _mm_set1_epi8(-1), k256 = _mm_set1_epi16(256);
     bool keepsOpaque = opaqueTint;
     if constexpr (!Shade::kKeepsOpaque) keepsOpaque = keepsOpaque && shade.keepsOpaque;
@@ -76,6 +79,12 @@ void BilinearInteriorRun(Color32* dst, int from, int to, int64_t U, int64_t dU, 
         PutLanes<Two>(dst + i, shade(TintLanes<K>(c, tint)), opaque);
     };
     int i = from;
+    if constexpr (!Masked && std::is_same_v<Shade, PlainShade>) {
+        if (HasWideLanes()) {
+            i = WideBilinearInterior(K, dst, from, to, U, dU, r0, r1, fy, tintColor, keepsOpaque);
+            U += int64_t(i - from) * dU;
+        }
+    }
     for (; i + 1 < to; i += 2, U += 2 * dU) {
         if constexpr (Masked) {
             bool p0 = gate.Pass(i), p1 = gate.Pass(i + 1);
@@ -101,8 +110,8 @@ void BilinearRowRuns(Color32* dst, int n, int64_t U, int64_t dU, const Color32* 
     if (!smp.repeat) InteriorRange(U, dU, n, w, 2, lo, hi);
     hi = std::max(lo, hi);
     BilinearEdgeRun<K, Masked>(dst, 0, lo, U, dU, r0, r1, wTop, wBottom, t, w, smp, shade, gate);
-    BilinearInteriorRun<K, Masked>(dst, lo, hi, U + dU * lo, dU, r0, r1, wTop, wBottom, t,
-                                   (tint >> 24) == 255, shade, gate);
+    BilinearInteriorRun<K, Masked>(dst, lo, hi, U + dU * lo, dU, r0, r1, fy, tint, (tint >> 24) == 255, shade,
+                                   gate);
     BilinearEdgeRun<K, Masked>(dst, hi, n, U + dU * hi, dU, r0, r1, wTop, wBottom, t, w, smp, shade, gate);
 }
 
