@@ -494,10 +494,10 @@ TEST_F(RenderTest, BandedFramesMatchOneThread) {
     EXPECT_TRUE(twoAtOnce.get());
 }
 
-// Where the processor draws bilinear rows four pixels a step, every pixel is the one the two-pixel
-// loops draw: opaque, see-through and clear texels, tinted or not, over an opaque and a clear
-// frame, at scales down and up and at fractional positions.
-TEST_F(RenderTest, FourPixelRowsMatchTwoPixelRows) {
+// Where the processor draws bilinear spans four pixels a step, every pixel is the one the two-pixel
+// loops draw: opaque, see-through and clear texels, tinted or not, straight, turned and outlined,
+// over an opaque and a clear frame, at scales down and up and at fractional positions.
+TEST_F(RenderTest, FourPixelSpansMatchTwoPixelSpans) {
     if (!Raster::HasWideLanes()) GTEST_SKIP() << "no four-pixel lanes on this processor";
     auto tex = std::make_shared<Texture2D>(97, 61);
     uint32_t seed = 5;
@@ -514,6 +514,19 @@ TEST_F(RenderTest, FourPixelRowsMatchTwoPixelRows) {
         for (float off : {0.0f, 0.3f, 0.75f}) {
             const float x = 3 + off + float(k % 4) * 70, y = 2 + off + float(k / 4) * 50;
             l.commands.push_back(Quad(x, y, x + 97 * scale, y + 61 * scale, tints[k % 3], tex));
+            if (k % 2) {  // turned about its centre, the texture's edges inside the frame
+                const float cx = x + 48 * scale, cy = y + 30 * scale, a = float(k) * 0.37f;
+                for (auto& v : l.commands.back().vertices) {
+                    const float dx = v.position.x - cx, dy = v.position.y - cy;
+                    v.position = {cx + dx * std::cos(a) - dy * std::sin(a),
+                                  cy + dx * std::sin(a) + dy * std::cos(a), 0};
+                }
+            }
+            if (k % 5 == 2) {
+                l.commands.back().material = Mat("Drelk/SpriteOutline");
+                l.commands.back().material->SetFloat("_Outline", 1);
+                l.commands.back().material->SetFloat("_OutlineSize", 3);
+            }
             ++k;
         }
     for (Color32 clear : {kBlack, Color32(0, 0, 0, 0)}) {

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/BackgroundWork.h"
+#include "engine/core/FrameWake.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Runtime.h"
 #include "engine/coroutine/Coroutine.h"
@@ -75,16 +76,17 @@ bool Compose() {
 
 // After this many frames in a row that showed nothing new, the window sleeps between frames.
 constexpr int kQuietFrames = 3;
-// The longest such sleep: how late a change that no event, timer or tween announces (a countdown's
-// next second, a reply from the server) may show.
+// The longest such sleep: how late a change that no event, timer, tween or wish for the next frame
+// announces (a countdown's next second) may show.
 constexpr double kQuietSleep = 0.1;
 
 // How long a quiet window may sleep past its frame: until the next timer or coroutine step, and
 // not at all while a tween plays, a finger is down (a hold counts in updates), work waits for the
-// next frame or a file is still being read off the main thread.
+// next frame, a file is still being read off the main thread or a transfer is polled.
 double QuietSleep() {
     const State& s = S();
-    if (s.unchangedFrames < kQuietFrames || TweensPlaying() || Input::touchCount() > 0 ||
+    const bool wished = FrameWake::TakeWish();
+    if (wished || s.unchangedFrames < kQuietFrames || TweensPlaying() || Input::touchCount() > 0 ||
         Input::GetMouseButton(0) || MainThreadQueue::Pending() > 0 || BackgroundWork::unfinished() > 0)
         return 0;
     return std::min({kQuietSleep, SecondsToNextTimer(), CoroutineScheduler::SecondsToNextStep()});

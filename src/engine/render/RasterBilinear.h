@@ -25,6 +25,14 @@ inline void InteriorRange(int64_t U, int64_t dU, int n, int w, int pairWidth, in
 }
 
 #if defined(__SSE2__)
+// The colour of a silhouette shade, for the four-pixel loops; null for the plain one.
+inline const uint32_t* SilhouetteOf(const PlainShade&) {
+    return nullptr;
+}
+inline const uint32_t* SilhouetteOf(const SilhouetteShade& s) {
+    return &s.color;
+}
+
 // Pixels near the ends of a row, where the texel pair needs clamping or wrapping: one at a time.
 template <TintKind K, bool Masked, class Shade>
 void BilinearEdgeRun(Color32* dst, int from, int to, int64_t U, int64_t dU, const Color32* r0,
@@ -79,9 +87,10 @@ void BilinearInteriorRun(Color32* dst, int from, int to, int64_t U, int64_t dU, 
         PutLanes<Two>(dst + i, shade(TintLanes<K>(c, tint)), opaque);
     };
     int i = from;
-    if constexpr (!Masked && std::is_same_v<Shade, PlainShade>) {
+    if constexpr (!Masked) {
         if (HasWideLanes()) {
-            i = WideBilinearInterior(K, dst, from, to, U, dU, r0, r1, fy, tintColor, keepsOpaque);
+            i = WideBilinearInterior(K, dst, from, to, U, dU, r0, r1, fy, tintColor, keepsOpaque,
+                                     SilhouetteOf(shade));
             U += int64_t(i - from) * dU;
         }
     }
@@ -172,6 +181,12 @@ void BilinearSpanRun(const Span& s, const Sampler& smp, const Shade& shade, Mask
     const int64_t dU = s.dU, dV = s.dV;
     int64_t U = s.U, V = s.V;
     int i = 0;
+    if constexpr (!Masked) {
+        if (HasWideLanes()) {
+            i = WideBilinearTurned(K, dst, n, U, V, dU, dV, smp, tint, keepsOpaque, SilhouetteOf(shade));
+            U += int64_t(i) * dU, V += int64_t(i) * dV;
+        }
+    }
     for (; i + 1 < n; i += 2, U += 2 * dU, V += 2 * dV) {
         if constexpr (Masked) {
             bool p0 = gate.Pass(i), p1 = gate.Pass(i + 1);

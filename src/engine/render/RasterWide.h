@@ -13,9 +13,15 @@ bool HasWideLanes();
 void AllowWideLanes(bool on);
 
 // Draws pixels from `from` on, four at a time while four are left before `to`, for a span whose
-// texel pairs all lie inside the rows r0 and r1 (the bilinear interior; no mask, no shade). Returns
-// where it stopped; the pixels from there on are the caller's.
+// texel pairs all lie inside the rows r0 and r1 (the bilinear interior; no mask). `silhouette`: the
+// colour of a silhouette, or null. Returns where it stopped; the pixels from there on are the
+// caller's.
 int WideBilinearInterior(TintKind kind, Color32* dst, int from, int to, int64_t U, int64_t dU,
-                         const Color32* r0, const Color32* r1, uint32_t fy, uint32_t tint, bool keepsOpaque);
+                         const Color32* r0, const Color32* r1, uint32_t fy, uint32_t tint, bool keepsOpaque,
+                         const uint32_t* silhouette);
+// The same for a span in any direction (turned images), from its first pixel, with the texture's
+// edges clamped or wrapped.
+int WideBilinearTurned(TintKind kind, Color32* dst, int n, int64_t U, int64_t V, int64_t dU, int64_t dV,
+                       const Sampler& smp, uint32_t tint, bool keepsOpaque, const uint32_t* silhouette);
 
 }  // namespace Engine::Raster
