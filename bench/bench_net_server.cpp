@@ -30,6 +30,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -114,10 +115,22 @@ int FreePort() {
     return port;
 }
 
+// A file of /proc whole; "" when it cannot be read (its process may end while it is read, which
+// a stream reports by throwing).
+std::string ProcText(const std::string& path) {
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string text;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0) text.append(buf, static_cast<size_t>(n));
+    close(fd);
+    return n < 0 ? std::string() : text;
+}
+
 // CPU seconds a process has used, all its threads; its children's not.
 double CpuSeconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::string text = ProcText("/proc/" + std::to_string(pid) + "/stat");
     const size_t paren = text.rfind(')');
     if (paren == std::string::npos) return 0;
     std::istringstream fields(text.substr(paren + 2));
@@ -136,8 +149,7 @@ std::vector<pid_t> ChildrenOf(pid_t parent) {
         const fs::directory_entry& e = *it;
         const std::string name = e.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream in(e.path() / "stat");
-        std::string text((std::istreambuf_iterator<char>(in)), {});
+        const std::string text = ProcText((e.path() / "stat").string());
         const size_t paren = text.rfind(')');
         if (paren == std::string::npos) continue;
         std::istringstream fields(text.substr(paren + 2));
@@ -161,7 +173,7 @@ double RunQueueSeconds(pid_t pid) {
     std::error_code ec;
     for (fs::directory_iterator it("/proc/" + std::to_string(pid) + "/task", ec), end; !ec && it != end;
          it.increment(ec)) {
-        std::ifstream in(it->path() / "schedstat");
+        std::istringstream in(ProcText((it->path() / "schedstat").string()));
         double onCpu = 0, waiting = 0;
         if (in >> onCpu >> waiting) sum += waiting / 1e9;
     }
@@ -440,10 +452,35 @@ double Rate(const Record& r) {
     return static_cast<double>(r.ms.size()) / r.seconds;
 }
 
+// The rounds of a row as one: their answers, their time, the cores each part used on average
+// over that time, and the highest load.
+std::optional<Record> Merged(const std::string& name, const char* kind, int rounds) {
+    Record m;
+    for (int round = 1; round <= rounds; ++round) {
+        const Record* r = Find((name + "#" + std::to_string(round)).c_str(), kind);
+        if (!r) return std::nullopt;
+        m.ms.insert(m.ms.end(), r->ms.begin(), r->ms.end());
+        m.seconds += r->seconds;
+        m.serverCores += r->serverCores * r->seconds;
+        m.serverWaiting += r->serverWaiting * r->seconds;
+        m.postgresCores += r->postgresCores * r->seconds;
+        m.postgresWaiting += r->postgresWaiting * r->seconds;
+        m.nginxCores += r->nginxCores * r->seconds;
+        m.benchCores += r->benchCores * r->seconds;
+        m.load = std::max(m.load, r->load);
+    }
+    for (double* v : {&m.serverCores, &m.serverWaiting, &m.postgresCores, &m.postgresWaiting, &m.nginxCores,
+                      &m.benchCores})
+        *v /= m.seconds;
+    return m;
+}
+
 std::unique_ptr<HostileClients> g_Hostile;
 int g_HostileReopened = 0;
 // The hostile rows alternate, so that a change in the machine's load falls on both alike.
 constexpr int kHostileRounds = 3;
+// So do the scaling rows, in two rounds of 1, 2 and 4 processes.
+constexpr int kScaleRounds = 2;
 
 std::string KeyOf(const Setup& setup, int round, Kind kind) {
     return std::string(setup.name) + (round > 0 ? "#" + std::to_string(round) : "") + "/" +
@@ -513,7 +550,8 @@ void Run(benchmark::State& state, const Setup& setup, int round, Kind kind) {
     std::chrono::duration<double> interval{0};
     if (setup.paced) {
         std::lock_guard<std::mutex> lock(g_RecordsLock);
-        const Record* one = Find("direct_1process", kKindNames[static_cast<int>(kind)]);
+        const Record* one =
+            Find(("direct_1process#" + std::to_string(round)).c_str(), kKindNames[static_cast<int>(kind)]);
         if (!one) {
             state.SkipWithError("runs after the unpaced row of one process");
             return;
@@ -600,8 +638,8 @@ void PrintScaling() {
         const std::string one = s.balancer ? "nginx_1process" : "direct_1process";
         std::printf("%-26s", s.name);
         for (const char* kind : {"login", "upload"}) {
-            const Record* r = Find(s.name, kind);
-            const Record* base = Find(one.c_str(), kind);
+            auto r = Merged(s.name, kind, kScaleRounds);
+            auto base = Merged(one, kind, kScaleRounds);
             if (!r) {
                 std::printf(" %9s %7s %6s", "-", "-", "-");
                 continue;
@@ -612,7 +650,7 @@ void PrintScaling() {
             else
                 std::printf(" %6s", "-");
         }
-        if (const Record* u = Find(s.name, "upload"))
+        if (auto u = Merged(s.name, "upload", kScaleRounds))
             std::printf("  %14.1f(%4.1f) %5.1f(%4.1f) %5.1f %5.1f %5.1f", u->serverCores, u->serverWaiting,
                         u->postgresCores, u->postgresWaiting, u->nginxCores, u->benchCores, u->load);
         std::printf("\n");
@@ -648,16 +686,22 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(
             name.c_str(), [&s, round, kind](benchmark::State& state) { Run(state, s, round, kind); })
             ->Unit(benchmark::kMillisecond)
-            ->MinTime(s.group == Group::Scaling ? 3.0 : 2.0)
+            ->MinTime(2.0)
             ->Threads(s.clients)
             ->UseRealTime();
     };
     for (const Setup& s : kSetups) {
-        if (s.group == Group::Hostile) continue;
+        if (s.group != Group::Stores) continue;
         add(s, 0, Kind::Login);
         add(s, 0, Kind::Upload);
-        if (s.group == Group::Stores) add(s, 0, Kind::ServerTime);
+        add(s, 0, Kind::ServerTime);
     }
+    for (int round = 1; round <= kScaleRounds; ++round)
+        for (const Setup& s : kSetups)
+            if (s.group == Group::Scaling) {
+                add(s, round, Kind::Login);
+                add(s, round, Kind::Upload);
+            }
     for (int round = 1; round <= kHostileRounds; ++round)
         for (const Setup& s : kSetups)
             if (s.group == Group::Hostile) add(s, round, Kind::Upload);

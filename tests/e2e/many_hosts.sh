@@ -56,6 +56,10 @@ for h in "${hosts[@]}"; do
   ip -n "drelk$id-$h" link set lo up
 done
 
+# GET from a host: the status, or the body alone.
+status_of() { in_ns "$1" python3 "$support/many_players.py" get "$2" | head -1; }
+body_of() { in_ns "$1" python3 "$support/many_players.py" get "$2" | tail -n +2; }
+
 # PostgreSQL on its host, reached over the bridge.
 in_ns pg env SCRATCH_PG_LISTEN="${addr[pg]}" SCRATCH_PG_CLIENTS="$net.0/24" \
   bash "$support/scratch_postgres.sh" start "$pg_dir" $$ >/dev/null || fail "PostgreSQL did not start"
@@ -105,12 +109,12 @@ ip netns exec "drelk$id-lb" "$nginx_bin" -g "daemon off;" -e "$tmp/nginx-error.l
 nginx_pid=$!
 lb_url="http://${addr[lb]}:80"
 for _ in $(seq 100); do
-  [ "$(in_ns cl curl -s -o /dev/null -w '%{http_code}' "$lb_url/healthz")" = 200 ] && break
+  [ "$(status_of cl "$lb_url/healthz")" = 200 ] && break
   kill -0 "$nginx_pid" 2>/dev/null || fail "nginx did not start: $(cat "$tmp/nginx-error.log")"
   sleep 0.1
 done
-[ "$(in_ns cl curl -s "$lb_url/healthz")" = ok ] || fail "no health through the balancer"
-[ "$(in_ns cl curl -s -o /dev/null -w '%{http_code}' "$lb_url/metrics")" = 403 ] ||
+[ "$(body_of cl "$lb_url/healthz")" = ok ] || fail "no health through the balancer"
+[ "$(status_of cl "$lb_url/metrics")" = 403 ] ||
   fail "the balancer lets the metrics out"
 
 # The players, through the balancer.
@@ -139,7 +143,7 @@ start_server s2
 echo "s2 back at $(progress) uploads ($SECONDS s into the run)"
 # The players go on (bounded) until the balancer has taken the restarted server back.
 uploads_of() {
-  in_ns lb curl -s "http://${addr[$1]}:8080/metrics" |
+  body_of lb "http://${addr[$1]}:8080/metrics" |
     awk '/^drelk_http_requests_total\{/ && /info-update/ && /status="200"/ {n += $2} END {print n + 0}'
 }
 for _ in $(seq 300); do
@@ -167,7 +171,7 @@ echo "uploads answered 200 by the survivors: s3 $n3, s2 since its restart $n2"
 [ "$n3" -gt 0 ] && [ "$n2" -gt 0 ] || fail "a survivor counts no uploads"
 answered=$(sed -n 's/.* \([0-9]*\) uploads answered.*/\1/p' "$tmp/players.log")
 [ $((n2 + n3)) -le "$answered" ] || fail "the survivors count more uploads ($((n2 + n3))) than were answered ($answered)"
-in_ns lb curl -s "http://${addr[s3]}:8080/metrics" | grep -q '^drelk_logins_total{kind="apple"}' ||
+body_of lb "http://${addr[s3]}:8080/metrics" | grep -q '^drelk_logins_total{kind="apple"}' ||
   fail "no login count in the metrics"
 grep -q "emerg\|alert\|crit" "$tmp/nginx-error.log" && fail "nginx: $(grep -m3 'emerg\|alert\|crit' "$tmp/nginx-error.log")"
 echo "PASS"

@@ -9,6 +9,8 @@
       which answers the stored snapshot). What did not come back (a refused connection, a 5xx of
       the balancer, a 429) is retried, bounded; anything else is an error. The records go to
       --out as JSON; --progress holds the count of answered uploads as it grows.
+  many_players.py get URL
+      The status of a GET on one line, then its body (status 0: no answer).
   many_players.py check --out FILE --snapshots FILE
       The database's snapshots (one JSON line per platform account: subject, revision, user_info)
       against the records: the final snapshot is the last answered upload, with its revision.
@@ -256,6 +258,19 @@ def check(args):
     return 1 if bad else 0
 
 
+def get(args):
+    url = urllib.parse.urlsplit(args.url)
+    try:
+        conn = http.client.HTTPConnection(url.hostname, url.port or 80, timeout=5)
+        conn.request("GET", url.path or "/")
+        r = conn.getresponse()
+        print(r.status)
+        sys.stdout.write(r.read().decode(errors="replace"))
+    except (OSError, http.client.HTTPException):
+        print(0)
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser()
     sub = parser.add_subparsers(dest="cmd", required=True)
@@ -272,8 +287,10 @@ def main():
     c = sub.add_parser("check")
     c.add_argument("--out", required=True)
     c.add_argument("--snapshots", required=True)
+    g = sub.add_parser("get")
+    g.add_argument("url")
     args = parser.parse_args()
-    return play(args) if args.cmd == "play" else check(args)
+    return {"play": play, "check": check, "get": get}[args.cmd](args)
 
 
 if __name__ == "__main__":
