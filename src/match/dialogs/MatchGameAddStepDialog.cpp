@@ -214,7 +214,7 @@ void MatchGameAddStepDialog::Awake() {
             Log::Warning(Str("MatchGameAddStepDialog: no button '", path, "' in the dialog"));
             continue;
         }
-        button->onClick().Add([self, page] {
+        button->onClick().Add([self, page = page] {
             if (self && self->TakesTaps()) self->SwitchPage(page);
         });
     }
