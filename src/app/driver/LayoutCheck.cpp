@@ -15,7 +15,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureLoader.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -50,24 +49,8 @@ Rect ScreenRect() {
     return {0, 0, float(Engine::Screen::width()), float(Engine::Screen::height())};
 }
 
-// The object's rect in screen pixels, through its root canvas (a world canvas through its camera).
 bool ToScreen(GameObject* go, Rect& out) {
-    auto* rt = go->rectTransform();
-    Engine::Canvas* canvas = go->GetComponentInParent<Engine::Canvas>();
-    Engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
-    if (!rt || !root) return false;
-    Engine::Camera* cam =
-        root->renderMode() == Engine::RenderMode::WorldSpace ? root->worldCamera() : nullptr;
-    if (root->renderMode() == Engine::RenderMode::WorldSpace && !cam) return false;
-    Engine::Vector3 c[4];
-    rt->GetWorldCorners(c);
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (auto& p : c) {
-        Engine::Vector2 s = Engine::RectTransformUtility::WorldToScreenPoint(cam, p);
-        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
-    }
-    out = {x0, y0, x1 - x0, y1 - y0};
-    return true;
+    return Engine::RectTransformUtility::CanvasScreenRect(go, out);
 }
 
 // The part of the object a scroll view's mask lets show.

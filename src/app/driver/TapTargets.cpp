@@ -9,10 +9,8 @@
 #include "engine/core/Scene.h"
 #include "engine/events/EventSystem.h"
 #include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Selectable.h"
-#include "engine/world/Camera.h"
 
 namespace DrelkGame {
 using nlohmann::json;
@@ -26,27 +24,6 @@ bool TakesClicks(Engine::GameObject* go) {
         if (dynamic_cast<Engine::IPointerClickHandler*>(c.get())) handles = true;
     }
     return handles;
-}
-
-// Screen rect of a UI object through its root canvas; false for world objects.
-bool ScreenRect(Engine::GameObject* go, Engine::Rect& out) {
-    auto* rt = go->rectTransform();
-    if (!rt) return false;
-    Engine::Canvas* canvas = go->GetComponentInParent<Engine::Canvas>();
-    Engine::Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
-    if (!root) return false;
-    Engine::Camera* cam =
-        root->renderMode() == Engine::RenderMode::WorldSpace ? root->worldCamera() : nullptr;
-    if (root->renderMode() == Engine::RenderMode::WorldSpace && !cam) return false;
-    Engine::Vector3 c[4];
-    rt->GetWorldCorners(c);
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (auto& corner : c) {
-        Engine::Vector2 p = Engine::RectTransformUtility::WorldToScreenPoint(cam, corner);
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    out = Engine::Rect(x0, y0, x1 - x0, y1 - y0);
-    return true;
 }
 
 std::string FirstText(Engine::GameObject* go) {
@@ -82,7 +59,8 @@ json TapTargetsReport() {
                 [&](Engine::GameObject* g) {
                     if (!TakesClicks(g)) return;
                     Engine::Rect r;
-                    if (!ScreenRect(g, r) || r.width < 1 || r.height < 1) return;
+                    if (!Engine::RectTransformUtility::CanvasScreenRect(g, r) || r.width < 1 || r.height < 1)
+                        return;
                     const Engine::Vector2 mid{r.x + r.width / 2, r.y + r.height / 2};
                     const bool onScreen = screen.Contains(mid);
                     buttons.push_back(

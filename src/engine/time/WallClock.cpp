@@ -20,6 +20,17 @@ DateTimeParts FromTm(const std::tm& t, int64_t offset) {
     p.utcOffsetSeconds = offset;
     return p;
 }
+
+std::tm ToTm(int year, int month, int day, int hour, int minute, int second) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    return tm;
+}
 }  // namespace
 
 int64_t WallClock::UtcNowMicros() {
@@ -49,25 +60,13 @@ DateTimeParts WallClock::ToLocalParts(int64_t s) {
 }
 
 int64_t WallClock::FromUtcParts(int year, int month, int day, int hour, int minute, int second) {
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
+    std::tm tm = ToTm(year, month, day, hour, minute, second);
     return static_cast<int64_t>(timegm(&tm));
 }
 
 int64_t WallClock::FromLocalParts(int year, int month, int day, int hour, int minute, int second) {
-    std::tm tm{};
-    tm.tm_year = year - 1900;
-    tm.tm_mon = month - 1;
-    tm.tm_mday = day;
-    tm.tm_hour = hour;
-    tm.tm_min = minute;
-    tm.tm_sec = second;
-    tm.tm_isdst = -1;
+    std::tm tm = ToTm(year, month, day, hour, minute, second);
+    tm.tm_isdst = -1;  // the zone's rules tell whether summer time applies
     return static_cast<int64_t>(std::mktime(&tm));
 }
 

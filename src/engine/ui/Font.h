@@ -174,6 +174,9 @@ class Font {
     bool Pack(int w, int h, int& x, int& y);
     void Rasterise(Glyph& g);
     void ResetAtlas(int width, int height);
+    static constexpr int kFirstAtlasSize = 256;
+    // A glyph's or image's metrics and UVs once it is in the atlas (an empty one needs no place).
+    bool AtlasInfo(uint64_t key, CharacterInfo& out) const;
     void SetUVs(Glyph& g) const;
     static uint64_t Key(uint32_t cp, int size, FontStyle style) {
         return uint64_t(cp) | (uint64_t(size) << 21) | (uint64_t(style) << 40);

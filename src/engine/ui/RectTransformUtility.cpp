@@ -92,6 +92,25 @@ Rect RectTransformUtility::ScreenRect(RectTransform* rect, Camera* cam) {
     return Bounds(p, 4);
 }
 
+bool RectTransformUtility::CanvasScreenRect(GameObject* go, Rect& out) {
+    RectTransform* rt = go ? go->rectTransform() : nullptr;
+    if (!rt) return false;
+    Canvas* canvas = go->GetComponentInParent<Canvas>();
+    Canvas* root = canvas ? canvas->rootCanvas() : nullptr;
+    if (!root) return false;
+    Camera* cam = root->renderMode() == RenderMode::WorldSpace ? root->worldCamera() : nullptr;
+    if (root->renderMode() == RenderMode::WorldSpace && !cam) return false;
+    Vector3 c[4];
+    rt->GetWorldCorners(c);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vector3& corner : c) {
+        Vector2 p = WorldToScreenPoint(cam, corner);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    out = Rect(x0, y0, x1 - x0, y1 - y0);
+    return true;
+}
+
 Rect RectTransformUtility::CalculateRelativeRectTransformBounds(Transform* root, Transform* child) {
     if (!(root && root->IsAlive()) || !(child && child->IsAlive())) return {};
     auto rects = child->gameObject()->GetComponentsInChildren<RectTransform>(false);

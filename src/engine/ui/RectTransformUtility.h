@@ -23,6 +23,9 @@ class RectTransformUtility {
     static Vector2 WorldToScreenPoint(Camera* cam, Vector3 worldPoint);
     // Screen-aligned bounds of the rect in screen pixels.
     static Rect ScreenRect(RectTransform* rect, Camera* cam = nullptr);
+    // The object's rect in screen pixels through its root canvas (a world canvas through its
+    // camera); false without a rect transform, a canvas, or a world canvas's camera.
+    static bool CanvasScreenRect(GameObject* go, Rect& out);
     // Bounds of every rect transform at and below `child`, in `root`'s local space (x, y: min).
     static Rect CalculateRelativeRectTransformBounds(Transform* root, Transform* child);
     static Rect CalculateRelativeRectTransformBounds(Transform* trans) {

@@ -7,9 +7,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/log/Log.h"
+#include "player/model/PlatformConfig.h"
 
 namespace DrelkGame {
 
@@ -28,54 +26,24 @@ struct AdInterConfigModel {
     std::optional<AdInterConfigDataModel> IOS;
     std::optional<AdInterConfigDataModel> Android;
 
-    // Reads the remote text. Not JSON or not an object: a log line and none. A block that is not
-    // an object is missing; a field that is not a 32-bit integer stays -1 (each logged).
+    // Reads the remote text (PlatformConfig::Parse).
     static std::optional<AdInterConfigModel> Parse(const std::string& text) {
-        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-        if (!j.is_object()) {
-            Engine::Log::Warning("AdInterConfigModel: the remote value is not a JSON object; ignored");
-            return std::nullopt;
-        }
-        AdInterConfigModel m;
-        m.IOS = Block(j, "IOS");
-        m.Android = Block(j, "Android");
-        return m;
+        using D = AdInterConfigDataModel;
+        return PlatformConfig::Parse<AdInterConfigModel, D>(
+            text, "AdInterConfigModel",
+            {{"level", &D::level},
+             {"ads", &D::ads},
+             {"cd", &D::cd},
+             {"afterRewardAdCD", &D::afterRewardAdCD},
+             {"appStartCD", &D::appStartCD},
+             {"intervalCountShowADSale", &D::intervalCountShowADSale},
+             {"iapCD", &D::iapCD}});
     }
 
     // Set by the remote configuration after each parse; read by the interstitial state at start.
     static std::optional<AdInterConfigModel>& Latest() {
         static std::optional<AdInterConfigModel> latest;
         return latest;
-    }
-
-  private:
-    static std::optional<AdInterConfigDataModel> Block(const nlohmann::json& j, const char* name) {
-        auto it = j.find(name);
-        if (it == j.end()) return std::nullopt;
-        if (!it->is_object()) {
-            Engine::Log::Warning(
-                Engine::Str("AdInterConfigModel: the block ", name, " is not an object; ignored"));
-            return std::nullopt;
-        }
-        AdInterConfigDataModel d;
-        auto field = [&](const char* f, int32_t& out) {
-            auto v = it->find(f);
-            if (v == it->end()) return;
-            if (v->is_number_integer() && v->get<int64_t>() >= INT32_MIN && v->get<int64_t>() <= INT32_MAX) {
-                out = v->get<int32_t>();
-                return;
-            }
-            Engine::Log::Warning(
-                Engine::Str("AdInterConfigModel: ", name, ".", f, " is not a whole number; kept as it is"));
-        };
-        field("level", d.level);
-        field("ads", d.ads);
-        field("cd", d.cd);
-        field("afterRewardAdCD", d.afterRewardAdCD);
-        field("appStartCD", d.appStartCD);
-        field("intervalCountShowADSale", d.intervalCountShowADSale);
-        field("iapCD", d.iapCD);
-        return d;
     }
 };
 

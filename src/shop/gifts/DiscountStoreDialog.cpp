@@ -1,15 +1,9 @@
 #include "shop/gifts/DiscountStoreDialog.h"
 
-#include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
 #include "engine/core/MainThreadQueue.h"
-#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/ui/Button.h"
-#include "foundations/asset/AssetUtility.h"
 #include "framework/core/Components.h"
 #include "framework/setting/SettingComponent.h"
 #include "player/tables/DRShop.h"
@@ -20,7 +14,6 @@
 #include "shop/PurchaseGuideCounters.h"
 #include "shop/gifts/DiscountStoreDlgPanel.h"
 #include "shop/gifts/GiftDialogPanel.h"
-#include "shop/gifts/GiftPanelContent.h"
 
 namespace DrelkGame {
 
@@ -36,25 +29,11 @@ void DiscountStoreDialog::SetHasShown(bool) {
     }
 }
 
-Engine::GameObject* DiscountStoreDialog::Obj(const std::string& path) const {
-    Engine::Transform* t = path.empty() ? nullptr : transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
-}
-
-void DiscountStoreDialog::Reflect(Engine::FieldVisitor& v) {
-    v.Field("dog", dog);
-    v.Field("bubbleTips", bubbleTips);
-    v.Field("panelRoot", panelRoot);
-    v.Field("closeButton", closeButton);
-}
-
 void DiscountStoreDialog::Awake() {
     BaseDialog::Awake();
-    Engine::GameObject* root = Obj(panelRoot);
-    if (!root) root = gameObject();
-    panel = GiftDialogPanel::FindOrMake<DiscountStoreDlgPanel>(*root, "DiscountStoreDialog");
-    GiftPanelContent::SetText(Obj(bubbleTips + "/Text"), GiftPanelContent::Localized("30267"));
-    GiftDialogPanel::BindClose(Obj(closeButton), this, &DiscountStoreDialog::OnCloseClick);
+    panel = GiftDialogPanel::FindOrMake<DiscountStoreDlgPanel>(PanelParent(), "DiscountStoreDialog");
+    SetTip("30267");
+    GiftDialogPanel::BindButton(Obj(closeButton), this, &DiscountStoreDialog::OnCloseClick);
 }
 
 void DiscountStoreDialog::OnOpen(const std::any& userData) {
@@ -83,19 +62,6 @@ void DiscountStoreDialog::OnOpen(const std::any& userData) {
         panel->ShowPrices(shopRow);
     }
     PlayMascot();
-}
-
-void DiscountStoreDialog::PlayMascot() {
-    Engine::GameObject* dogObj = Obj(dog);
-    Engine::GameObject* bubble = Obj(bubbleTips);
-    if (!dogObj || !bubble) return;
-    if (auto* rect = dogObj->rectTransform()) rect->SetAnchoredPosition({-140, 115});
-    bubble->transform()->SetLocalScale({0, 0, 0});
-    m_Mascot.Kill();
-    m_Mascot = Engine::Sequence::Create();
-    m_Mascot.AppendInterval(0.3f)
-        .Append(Engine::Tweens::LocalMoveY(dogObj->transform(), 190, 0.3f))
-        .Append(Engine::Tweens::Scale(bubble->transform(), 1.0f, 0.3f));
 }
 
 void DiscountStoreDialog::OnPurchaseClick() {

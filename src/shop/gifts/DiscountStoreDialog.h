@@ -2,37 +2,28 @@
 // The discount store dialog (form 10072): the first limited coin pack still on sale, at its local
 // price, with the mascot sliding in. The grant records the purchase; the success only closes.
 //
-// Template fields are paths below the dialog.
+// Template fields are paths below the dialog (MascotGiftDialog).
 #include <any>
 #include <string>
 
-#include "engine/tween/Sequence.h"
-#include "shell/ui/BaseDialog.h"
 #include "shop/gifts/DiscountStoreParams.h"
+#include "shop/gifts/MascotGiftDialog.h"
 
 namespace DrelkGame {
 
 class DRShop;
 class DiscountStoreDlgPanel;
 
-class DiscountStoreDialog : public BaseDialog {
+class DiscountStoreDialog : public MascotGiftDialog {
   public:
     static constexpr int FormId = 10072;
     static constexpr const char* kHasShown = "discount_has_shown";
-
-    // design names
-    std::string dog = "Mascot/Dog";
-    std::string bubbleTips = "Mascot/BubbleTips";
-    std::string panelRoot = "PanelRoot";
-    std::string closeButton = "BtnClose";
 
     static bool HasShown();
     // Stores true, whatever is written.
     static void SetHasShown(bool value);
 
-    void Reflect(Engine::FieldVisitor& v) override;
     void Awake() override;
-    bool WantsUpdates() const override { return false; }
 
     void OnPurchaseClick();
     void OnCloseClick();
@@ -46,14 +37,10 @@ class DiscountStoreDialog : public BaseDialog {
     void OnClose(bool isShutdown, const std::any& userData) override;
 
   private:
-    Engine::GameObject* Obj(const std::string& path) const;
-    void PlayMascot();
-
     DiscountStoreParams params;       // design name
     const DRShop* shopRow = nullptr;  // design name
     int lastShownId = -1;             // design name
     Engine::Ref<DiscountStoreDlgPanel> panel;
-    Engine::Sequence m_Mascot;
 };
 
 }  // namespace DrelkGame

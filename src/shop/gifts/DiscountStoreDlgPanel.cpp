@@ -7,9 +7,8 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
 #include "player/tables/DRShop.h"
-#include "shop/IAPShopListDataManager.h"
+#include "shop/gifts/GiftDialogPanel.h"
 #include "shop/gifts/GiftPanelContent.h"
 
 namespace DrelkGame {
@@ -42,13 +41,7 @@ void DiscountStoreDlgPanel::Awake() {
             *x = go->rectTransform()->anchoredPosition().x;
     GiftPanelContent::SetText(Obj("Title"), GiftPanelContent::Localized("30266"));
     if (auto* cell = Obj(rewardCell)) cell->SetActive(false);
-    if (auto* go = Obj(buyButton))
-        if (auto* button = go->GetComponent<Engine::Button>()) {
-            Engine::Ref<DiscountStoreDlgPanel> self(this);
-            button->onClick().Add([self] {
-                if (self) self->OnPurchaseClick();
-            });
-        }
+    GiftDialogPanel::BindButton(Obj(buyButton), this, &DiscountStoreDlgPanel::OnPurchaseClick);
 }
 
 void DiscountStoreDlgPanel::UpdateContent(const DRShop* row, std::function<void()> purchase) {
@@ -63,34 +56,23 @@ void DiscountStoreDlgPanel::UpdateContent(const DRShop* row, std::function<void(
         tip->SetActive(!row->DiscountStringPopup().empty());
         GiftPanelContent::SetText(Obj(tipsTxt), GiftPanelContent::LineBreaks(row->DiscountStringPopup()));
     }
-    std::vector<RewardItem> rewards;
-    if (auto parsed = IAPShopListDataManager::ParseRewardString(row->Reward())) rewards = *parsed;
     Engine::GameObject* bottomObj = Obj(BottomBoosterContent);
     Engine::GameObject* boardObj = Obj(BoardBoosterAndLiveContent);
-    Engine::Transform* bottom = bottomObj ? bottomObj->transform() : nullptr;
-    Engine::Transform* board = boardObj ? boardObj->transform() : nullptr;
-    GiftPanelContent::ClearRows(bottom, board);
-    int placedBottom = 0, placedBoard = 0;
-    for (const RewardItem& r : rewards) {
-        if (r.rewardID == 2) {
-            if (diamondPack) diamondPack->SetActive(true);
-            GiftPanelContent::SetText(Obj(diamondNumTxt), std::to_string(r.rewardNum));
-        } else if (r.rewardID == 3) {
-            if (coinPack) coinPack->SetActive(true);
-            GiftPanelContent::SetText(Obj(coinNumTxt), std::to_string(r.rewardNum));
-        } else {
-            GiftPanelContent::PlaceItem(r, Obj(rewardCell), bottom, board, placedBottom, placedBoard);
-        }
-    }
+    const GiftPanelContent::PlacedItems placed =
+        GiftPanelContent::LayRewards(*row, Obj(rewardCell), bottomObj, boardObj, [&](const RewardItem& r) {
+            const bool diamond = r.rewardID == 2;
+            if (Engine::GameObject* pack = diamond ? diamondPack : coinPack) pack->SetActive(true);
+            GiftPanelContent::SetText(Obj(diamond ? diamondNumTxt : coinNumTxt), std::to_string(r.rewardNum));
+        });
     // An empty card is no card: it goes, and what is left alone of a pair sits in the middle.
     const bool diamonds = diamondPack && diamondPack->activeSelf(),
                coins = coinPack && coinPack->activeSelf();
     Centre(diamondPack, m_DiamondX, diamonds && !coins);
     Centre(coinPack, m_CoinX, coins && !diamonds);
-    if (bottomObj) bottomObj->SetActive(placedBottom > 0);
-    if (boardObj) boardObj->SetActive(placedBoard > 0);
-    Centre(bottomObj, m_BottomX, placedBottom > 0 && placedBoard == 0);
-    Centre(boardObj, m_BoardX, placedBoard > 0 && placedBottom == 0);
+    if (bottomObj) bottomObj->SetActive(placed.bottom > 0);
+    if (boardObj) boardObj->SetActive(placed.board > 0);
+    Centre(bottomObj, m_BottomX, placed.bottom > 0 && placed.board == 0);
+    Centre(boardObj, m_BoardX, placed.board > 0 && placed.bottom == 0);
 }
 
 void DiscountStoreDlgPanel::Centre(Engine::GameObject* go, float ownX, bool alone) {

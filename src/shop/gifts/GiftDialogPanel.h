@@ -1,6 +1,7 @@
 #pragma once
-// What the gift dialogs (new player gift, discount store) share when they wake: the panel under
-// their panel root, made from its template when the layout holds none, and the close button.
+// What the gift dialogs (new player gift, discount store) and their panels share when they wake:
+// the panel under their panel root, made from its template when the layout holds none, and the
+// buttons bound to their owner.
 #include <functional>
 
 #include "engine/core/GameObject.h"
@@ -26,7 +27,7 @@ Panel* FindOrMake(Engine::GameObject& root, const char* dialog) {
 
 // `onClick` runs only while `owner` lives.
 template <class Owner>
-void BindClose(Engine::GameObject* button, Owner* owner, void (Owner::*onClick)()) {
+void BindButton(Engine::GameObject* button, Owner* owner, void (Owner::*onClick)()) {
     auto* b = button ? button->GetComponent<Engine::Button>() : nullptr;
     if (!b) return;
     Engine::Ref<Owner> self(owner);

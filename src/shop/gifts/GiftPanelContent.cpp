@@ -12,6 +12,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "player/tables/DRShop.h"
 #include "shop/IAPManager.h"
+#include "shop/IAPShopListDataManager.h"
 
 namespace DrelkGame::GiftPanelContent {
 
@@ -82,6 +83,23 @@ void PlaceItem(const RewardItem& reward, Engine::GameObject* cellTemplate, Engin
     if (Engine::Transform* text = cell->transform()->Find("Text"))
         SetText(text->gameObject(), reward.RewardString());
     cell->SetActive(true);
+}
+
+PlacedItems LayRewards(const DRShop& row, Engine::GameObject* cellTemplate, Engine::GameObject* bottom,
+                       Engine::GameObject* board, const std::function<void(const RewardItem&)>& pack) {
+    std::vector<RewardItem> rewards;
+    if (auto parsed = IAPShopListDataManager::ParseRewardString(row.Reward())) rewards = *parsed;
+    Engine::Transform* bottomRows = bottom ? bottom->transform() : nullptr;
+    Engine::Transform* boardRows = board ? board->transform() : nullptr;
+    ClearRows(bottomRows, boardRows);
+    PlacedItems placed;
+    for (const RewardItem& r : rewards) {
+        if (r.rewardID == 2 || r.rewardID == 3)
+            pack(r);
+        else
+            PlaceItem(r, cellTemplate, bottomRows, boardRows, placed.bottom, placed.board);
+    }
+    return placed;
 }
 
 }  // namespace DrelkGame::GiftPanelContent

@@ -57,74 +57,77 @@ void GrantAndShow(IAPManager& m, const IAPOrderModel& order, const std::string& 
         std::string(), look.options, look.isEnQueue, look.jumpTheQueue);
 }
 
-class SpecialGiftDelegate final : public Handler {
-  public:
-    bool ProcessPurchaseDelegated(IAPManager& m, const CompletedPurchase& p, const IAPProductData&) override {
-        const IAPOrderModel* order = m.GetServerIAPModel(p.productId);
-        if (!order) {
-            m.ReportNotGranted(p, "no order for the product ", "OrderModelNofound");
-            return false;
-        }
-        RewardsLook look;
-        const SpecialGiftData& data = SpecialGiftManager::Instance()->GiftData();
-        look.title = data.gift ? data.gift->name : std::string();
-        look.source = "super_sale";
-        GrantAndShow(m, *order, p.orderId, look);
-        if (m.rewardedAction) m.rewardedAction(p.productId);
-        IAPManager::TrackRewardError(p.productId, p.orderId, 0);
-        m.RecordStorePaymentWhenSucceed(p);
-        return true;
-    }
+// What sets one gift's grant apart from the others'.
+struct GiftKind {
+    bool needsRewards = false;  // an order without rewards is not granted
+    RewardsLook (*look)() = nullptr;
+    void (*afterGrant)() = nullptr;  // in the same save as the prizes
+    bool trackRewardError = true;
 };
 
-class StoryGiftDelegate final : public Handler {
+class GiftDelegate final : public Handler {
   public:
+    explicit GiftDelegate(GiftKind kind) : m_Kind(kind) {}
+
     bool ProcessPurchaseDelegated(IAPManager& m, const CompletedPurchase& p, const IAPProductData&) override {
         const IAPOrderModel* order = m.GetServerIAPModel(p.productId);
-        if (!order) {
-            m.ReportNotGranted(p, "no order for the product ", "OrderModelNofound");
+        if (!order || (m_Kind.needsRewards && order->rewards.empty())) {
+            m.ReportNotGranted(
+                p,
+                m_Kind.needsRewards ? "no order with rewards for the product " : "no order for the product ",
+                "OrderModelNofound");
             return false;
         }
-        RewardsLook look;
-        look.title = Localized("30022");
-        look.options = kGlowEffect | kParticalBg | kTrailAnimation;
-        look.isEnQueue = false;
-        look.jumpTheQueue = false;
-        look.source = "chapter_reward";
-        GrantAndShow(m, *order, p.orderId, look);
-        // Counted in the same save as the prizes: a purchase counts exactly once.
-        if (auto proxy = ProxyManager::StoryGift()) proxy->AddPurchaseNum();
+        GrantAndShow(m, *order, p.orderId, m_Kind.look());
+        if (m_Kind.afterGrant) m_Kind.afterGrant();
         if (m.rewardedAction) m.rewardedAction(p.productId);
+        if (m_Kind.trackRewardError) IAPManager::TrackRewardError(p.productId, p.orderId, 0);
         m.RecordStorePaymentWhenSucceed(p);
         return true;
     }
+
+  private:
+    GiftKind m_Kind;
 };
 
-class AddStepDelegate final : public Handler {
-  public:
-    bool ProcessPurchaseDelegated(IAPManager& m, const CompletedPurchase& p, const IAPProductData&) override {
-        const IAPOrderModel* order = m.GetServerIAPModel(p.productId);
-        if (!order || order->rewards.empty()) {
-            m.ReportNotGranted(p, "no order with rewards for the product ", "OrderModelNofound");
-            return false;
-        }
-        RewardsLook look;
-        look.title = Localized("30049");
-        look.source = "add_step_gift";
-        GrantAndShow(m, *order, p.orderId, look);
-        if (m.rewardedAction) m.rewardedAction(p.productId);
-        IAPManager::TrackRewardError(p.productId, p.orderId, 0);
-        m.RecordStorePaymentWhenSucceed(p);
-        return true;
-    }
-};
+RewardsLook SpecialGiftLook() {
+    RewardsLook look;
+    const SpecialGiftData& data = SpecialGiftManager::Instance()->GiftData();
+    look.title = data.gift ? data.gift->name : std::string();
+    look.source = "super_sale";
+    return look;
+}
+
+RewardsLook StoryGiftLook() {
+    RewardsLook look;
+    look.title = Localized("30022");
+    look.options = kGlowEffect | kParticalBg | kTrailAnimation;
+    look.isEnQueue = false;
+    look.jumpTheQueue = false;
+    look.source = "chapter_reward";
+    return look;
+}
+
+// Counted in the same save as the prizes: a purchase counts exactly once.
+void CountStoryGiftPurchase() {
+    if (auto proxy = ProxyManager::StoryGift()) proxy->AddPurchaseNum();
+}
+
+RewardsLook AddStepLook() {
+    RewardsLook look;
+    look.title = Localized("30049");
+    look.source = "add_step_gift";
+    return look;
+}
 
 }  // namespace
 
 void RegisterGiftPurchaseHandlers(std::map<IAPPurchaseHandleCode, std::unique_ptr<Handler>>& dict) {
-    dict[IAPPurchaseHandleCode::SpecialGift] = std::make_unique<SpecialGiftDelegate>();
-    dict[IAPPurchaseHandleCode::StoryGift] = std::make_unique<StoryGiftDelegate>();
-    dict[IAPPurchaseHandleCode::AddStep] = std::make_unique<AddStepDelegate>();
+    dict[IAPPurchaseHandleCode::SpecialGift] =
+        std::make_unique<GiftDelegate>(GiftKind{false, SpecialGiftLook});
+    dict[IAPPurchaseHandleCode::StoryGift] =
+        std::make_unique<GiftDelegate>(GiftKind{false, StoryGiftLook, CountStoryGiftPurchase, false});
+    dict[IAPPurchaseHandleCode::AddStep] = std::make_unique<GiftDelegate>(GiftKind{true, AddStepLook});
 }
 
 }  // namespace DrelkGame

@@ -1,35 +1,16 @@
 #include "shop/gifts/NewPlayerGiftDialog.h"
 
-#include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Instantiate.h"
-#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
-#include "engine/tween/TransformTweens.h"
-#include "engine/ui/Button.h"
-#include "foundations/asset/AssetUtility.h"
 #include "player/tables/DRShop.h"
 #include "shop/IAPManager.h"
 #include "shop/IAPShopListDataManager.h"
 #include "shop/gifts/GiftDialogPanel.h"
-#include "shop/gifts/GiftPanelContent.h"
 #include "shop/gifts/NewPlayerGiftDlgPanel.h"
 #include "shop/gifts/NewPlayerGiftManager.h"
 
 namespace DrelkGame {
-
-Engine::GameObject* NewPlayerGiftDialog::Obj(const std::string& path) const {
-    Engine::Transform* t = path.empty() ? nullptr : transform()->Find(path);
-    return t ? t->gameObject() : nullptr;
-}
-
-void NewPlayerGiftDialog::Reflect(Engine::FieldVisitor& v) {
-    v.Field("dog", dog);
-    v.Field("bubbleTips", bubbleTips);
-    v.Field("panelRoot", panelRoot);
-    v.Field("closeButton", closeButton);
-}
 
 NewPlayerGiftDlgPanel* NewPlayerGiftDialog::Panel() const {
     return panel.get();
@@ -37,11 +18,9 @@ NewPlayerGiftDlgPanel* NewPlayerGiftDialog::Panel() const {
 
 void NewPlayerGiftDialog::Awake() {
     BaseDialog::Awake();
-    Engine::GameObject* root = Obj(panelRoot);
-    if (!root) root = gameObject();
-    panel = GiftDialogPanel::FindOrMake<NewPlayerGiftDlgPanel>(*root, "NewPlayerGiftDialog");
-    GiftPanelContent::SetText(Obj(bubbleTips + "/Text"), GiftPanelContent::Localized("30264"));
-    GiftDialogPanel::BindClose(Obj(closeButton), this, &NewPlayerGiftDialog::OnClickClose);
+    panel = GiftDialogPanel::FindOrMake<NewPlayerGiftDlgPanel>(PanelParent(), "NewPlayerGiftDialog");
+    SetTip("30264");
+    GiftDialogPanel::BindButton(Obj(closeButton), this, &NewPlayerGiftDialog::OnClickClose);
 }
 
 void NewPlayerGiftDialog::OnOpen(const std::any& userData) {
@@ -64,19 +43,6 @@ void NewPlayerGiftDialog::OnOpen(const std::any& userData) {
     productId = shopRow->PurchaseId();
     priceText = std::to_string(shopRow->Price());
     PlayMascot();
-}
-
-void NewPlayerGiftDialog::PlayMascot() {
-    Engine::GameObject* dogObj = Obj(dog);
-    Engine::GameObject* bubble = Obj(bubbleTips);
-    if (!dogObj || !bubble) return;
-    if (auto* rect = dogObj->rectTransform()) rect->SetAnchoredPosition({-140, 115});
-    bubble->transform()->SetLocalScale({0, 0, 0});
-    m_Mascot.Kill();
-    m_Mascot = Engine::Sequence::Create();
-    m_Mascot.AppendInterval(0.3f)
-        .Append(Engine::Tweens::LocalMoveY(dogObj->transform(), 190, 0.3f))
-        .Append(Engine::Tweens::Scale(bubble->transform(), 1.0f, 0.3f));
 }
 
 void NewPlayerGiftDialog::OnClickPurchase() {
