@@ -5,12 +5,13 @@
 #include <cstdint>
 
 #include "engine/time/WallClock.h"
+#include "foundations/time/GameClock.h"
 
 namespace DrelkGame::EventClock {
 
+// On the game clock, which never goes back with the device's.
 inline int64_t LocalWallSeconds() {
-    const int64_t utc = Engine::WallClock::UtcNowSeconds();
-    return utc + Engine::WallClock::LocalOffsetSeconds(utc);
+    return GameClock::LocalWallNow();
 }
 
 // Local wall seconds of a local calendar date at a time of day.

@@ -4,15 +4,12 @@
 
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "player/item/ItemAmountFormat.h"
 
 namespace DrelkGame {
 
 std::string IAPRewardsItem::DurationTxt() const {
-    const int h = duration / 3600;
-    const int m = duration / 60 - 60 * h;
-    if (duration < 3600) return std::to_string(m) + "min";
-    if (m == 0) return std::to_string(h) + "h";
-    return std::to_string(h) + "h" + std::to_string(m) + "min";
+    return ItemAmountFormat::FormatDuration(duration);
 }
 
 std::string IAPRewardsItem::DurationMinText() const {

@@ -6,6 +6,7 @@
 
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
+#include "foundations/time/GameClock.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
@@ -310,7 +311,7 @@ void IAPShopListDataManager::ApplyFreeAdRollover() {
     nextFreeAdTime = next;
     // The claim's own day, not the day its pause ends: a claim at 23:55 ends its pause tomorrow.
     const int64_t claimTime = next > 0 ? next - kFreeAdPause : 0;
-    const int64_t now = TimeUtility::GetUnixNow(true);
+    const int64_t now = GameClock::UtcNow();
     // A new day counts its claims afresh; the pause time stays, so a claim just before midnight
     // still holds its 600 s across it (a "0" here would end the pause at the next rollover).
     if (!TimeUtility::IsSameDay(TimeUtility::FromUnixSeconds(now), TimeUtility::FromUnixSeconds(claimTime)))

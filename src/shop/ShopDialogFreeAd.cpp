@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundations/time/GameClock.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
@@ -58,7 +59,7 @@ void ShopDialog::RefreshFreeAdState() {
 void ShopDialog::RefreshFreeAdButtons() {
     const IAPShopListDataManager& shop = IAPShopListDataManager::Instance();
     const int c = shop.shopAdInfo.count;
-    const int64_t n = TimeUtility::GetUnixNow(true), t = shop.nextFreeAdTime;
+    const int64_t n = GameClock::UtcNow(), t = shop.nextFreeAdTime;
     SetActive(Obj(goldVipIcon), false);
     SetActive(Obj(diamondVipIcon), false);
     SetActive(Obj(adIcon), c != 0);
@@ -92,7 +93,7 @@ void ShopDialog::UpdateFreeAdCountdown() {
         SetText(Obj(grayAdTxt), Localized("20070"));
         return;
     }
-    const int64_t r = shop.nextFreeAdTime - TimeUtility::GetUnixNow(true);
+    const int64_t r = shop.nextFreeAdTime - GameClock::UtcNow();
     if (r >= 1) {
         SetText(Obj(grayAdTxt), std::to_string(r) + "s");
         return;
@@ -127,7 +128,7 @@ void ShopDialog::FreeAdDiamond() {
             if (self)
                 self->OnFreeAdRewarded();
             else
-                ShopFreeDiamonds::Claim(TimeUtility::GetUnixNow(true), true);
+                ShopFreeDiamonds::Claim(GameClock::UtcNow(), true);
         },
         true);
 }
@@ -142,7 +143,7 @@ void ShopDialog::OnClickGrayBtn() {
 
 void ShopDialog::FreeAdDiamondReward(bool fromAd) {
     // The claim, its count and its diamonds are one save; the reward dialog only shows them.
-    if (!ShopFreeDiamonds::Claim(TimeUtility::GetUnixNow(true), fromAd)) {
+    if (!ShopFreeDiamonds::Claim(GameClock::UtcNow(), fromAd)) {
         RefreshFreeAdButtons();
         return;
     }

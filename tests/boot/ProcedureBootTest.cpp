@@ -539,6 +539,27 @@ TEST_F(ProcedureBootTest, AStoredLanguageWhoseDictionaryDoesNotLoadStartsInEngli
     }
 }
 
+// The download progress of a resource update reads in the player's language: the dictionary's
+// line once it is read, the launch page's own word while the update runs before it.
+TEST_F(ProcedureBootTest, TheDownloadProgressReadsInThePlayersLanguageWithOrWithoutTheDictionary) {
+    struct Case {
+        const char* language;
+        const char* dictionary;
+        const char* launchWord;
+    };
+    for (const Case& c : {Case{"German", "Wird geladen... (40 %)", "Wird geladen...(40%)"},
+                          Case{"Japanese", "読み込み中...(40%)", "読み込み中...(40%)"},
+                          Case{"Turkish", "Yükleniyor... (%40)", "Yükleniyor...(40%)"}}) {
+        SCOPED_TRACE(c.language);
+        Stop();
+        Boot([&] { Settings()->SetString(Constant::Setting::Language, c.language); });
+        ASSERT_TRUE(RunUntilHome()) << "stuck in " << Current();
+        EXPECT_EQ(DownloadBundleUI::ProgressLine(40), c.dictionary);
+        GameEntry::Localization()->RemoveAllRawStrings();
+        EXPECT_EQ(DownloadBundleUI::ProgressLine(40), c.launchWord);
+    }
+}
+
 TEST(ProcedureBootBuildInfoTest, ReadsTheFileOrLeavesTheInfoUnset) {
     struct Case {
         std::optional<std::string> text;

@@ -186,6 +186,7 @@ TEST_F(CoinRushTest, ThreePayOutsADayThenNoneUntilMidnight) {
     SetUtc(kMorning + 86400);
     Resume(R"({"openTime":1,"todayRewardCount":3,"lastRewardTime":)" + std::to_string(kMorning) + "}");
     EXPECT_EQ(Rush().TodayGetRewardCount(), 0);
+    ForgetGameClock();  // the pay-out saved ahead of a clock never seen there
     SetUtc(kMorning - 86400);
     Resume(R"({"openTime":1,"todayRewardCount":3,"lastRewardTime":)" + std::to_string(kMorning) + "}");
     EXPECT_EQ(Rush().TodayGetRewardCount(), 3);

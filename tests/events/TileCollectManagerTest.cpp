@@ -151,6 +151,7 @@ TEST_F(TileCollectManagerTest, TheLeftTimeReadsHoursUpToADayThenDaysAndTheExpire
     };
     for (const Case& c :
          {Case{86400, "24:00:00"}, Case{86401, "1d 0h"}, Case{5, "00:00:05"}, Case{432000, "5d 0h"}}) {
+        ForgetGameClock();
         clock->SetUtcMicros((1'800'000'000LL + M::PhaseSeconds - c.left) * 1'000'000);
         EXPECT_EQ(C().HasLeftTime(), c.left);
         EXPECT_EQ(C().GetLeftTime(), c.text) << c.left << " s left";

@@ -115,6 +115,7 @@ TEST_F(SeasonTest, TheFirstSeasonEndsNineteenDaysOnAtLocalMidnight) {
         SetZone(c.zone);
         SetLocal(c.y, c.mo, c.d, c.h, 0, 0);
         Engine::Preferences::DeleteKey(VelmoraSeasonManager::kStateKey);
+        ForgetGameClock();
         Restart();
         Season().Init();
         const Engine::DateTimeParts end = Engine::WallClock::ToUtcParts(State().end_time);

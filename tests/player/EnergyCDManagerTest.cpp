@@ -13,6 +13,7 @@
 #include "foundations/time/TimeUtility.h"
 #include "player/item/BoosterStore.h"
 #include "player/lives/EnergyCDManager.h"
+#include "support/ClockTrips.h"
 #include "support/PlayerTestFixture.h"
 
 using namespace DrelkGame;
@@ -389,5 +390,40 @@ TEST_F(EnergyCDManagerTest, AnAbsenceCountsOnceForTheExtraSlotTime) {
     Lives().CheckCountDownData();
     EXPECT_NEAR(Lives().LimitAddSlotLeftTime, 807.0f, 1.5) << "830 at the save 3 s before the kill, 23 s ago";
 }
+
+// The lives under a clock the player moves, killed and started at every stop: a day ahead
+// refills them as an absence would; a way back gives nothing, and a clock left behind still
+// refills them as it runs (it is not held until it catches up with the old one).
+class EnergyClockTripTest : public EnergyCDManagerTest,
+                            public ::testing::WithParamInterface<TestSupport::ClockTrip> {};
+
+TEST_P(EnergyClockTripTest, AWayBackGivesNoLivesAndAClockLeftBehindStillRefillsThem) {
+    const int64_t right = clock->UtcMicros() / 1000000;
+    SetLives(1);
+    Frames(12);  // the periodic save
+    Preferences::Save();
+    int64_t minutes = 0;
+    for (int64_t stop : GetParam().stops) {
+        minutes += 60;
+        clock->SetUtcMicros((right + stop + minutes) * 1000000);
+        KillAndRestart();
+        Lives().CheckCountDownData();
+        Frames(12);
+        Preferences::Save();
+    }
+    if (GetParam().forward) {
+        EXPECT_EQ(Model().LiveCount, 5) << "a day away refills them";
+        return;
+    }
+    EXPECT_EQ(Model().LiveCount, 1) << "the way back refills nothing";
+    // An hour on the set-back clock with the game closed: the four lives come back.
+    clock->SetUtcMicros((clock->UtcMicros() / 1000000 + 3600) * 1000000);
+    KillAndRestart();
+    Lives().CheckCountDownData();
+    EXPECT_EQ(Model().LiveCount, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trips, EnergyClockTripTest, ::testing::ValuesIn(TestSupport::ClockTrips()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

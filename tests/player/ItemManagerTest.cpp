@@ -7,6 +7,7 @@
 
 #include "engine/math/Random.h"
 #include "foundations/time/TimeUtility.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "player/item/BoosterStore.h"
 #include "player/item/ItemAmountFormat.h"
 #include "player/item/ItemManager.h"
@@ -209,6 +210,18 @@ TEST_F(ItemManagerTest, AmountTextsFollowTheItemsStyle) {
         EXPECT_EQ(reward.RewardString(), c.rewardString);
         EXPECT_EQ(reward.RewardType(), row ? row->Type() : 1);
     }
+    // In another language the units and the moves read in it, from its dictionary.
+    auto& dictionary = Framework::Components::Get<Framework::LocalizationComponent>()->Manager();
+    ASSERT_TRUE(dictionary
+                    .LoadDictionary(
+                        "uiText_Japanese", "uiText_Japanese.csv",
+                        TestSupport::ReadText(std::string(DRELK_DATA) + "/localization/uiText_Japanese.csv"))
+                    .ok);
+    EXPECT_EQ(ItemAmountFormat::FormatAmount(ItemManager::GetItem(101), 5400), "1時間30分");
+    EXPECT_EQ(ItemAmountFormat::FormatAmount(ItemManager::GetItem(1006), 3600), "1時間");
+    EXPECT_EQ(ItemAmountFormat::FormatAmount(ItemManager::GetItem(1006), 59), "0分");
+    EXPECT_EQ(ItemAmountFormat::FormatAmount(ItemManager::GetItem(13), 9), "3手");
+    dictionary.RemoveAllRawStrings();
     RewardItem named(0, "coin", 1);
     ASSERT_NE(named.DRItem(), nullptr) << "found by name when the id has no row";
     EXPECT_EQ(named.RewardImg(), "Sprites/Item/IconM/Coin");

@@ -2,6 +2,7 @@
 // every text of it draws with real glyphs in the font its language uses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -101,6 +102,56 @@ TEST_F(DictionariesTest, NoDictionaryHoldsAKeyTwice) {
             if (auto [it, added] = seen.emplace(key, value); !added)
                 ADD_FAILURE() << Framework::LanguageName(lang.language) << " has key " << key << " twice: \""
                               << it->second << "\" and \"" << value << "\"";
+        }
+    }
+}
+
+// Each entry reads whole: the text the game loads is the file's, every "\n" a line break and
+// nothing cut after it or at a stray bar; a text that breaks its line in English breaks it in
+// every language, so no translation stops where its first line ends.
+TEST_F(DictionariesTest, EveryEntryLoadsWholeWithItsLineBreaks) {
+    auto breaks = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+    std::map<std::string, std::string> english;
+    for (const SupportedLanguage& lang : SupportedLanguages::All()) {
+        const std::string name(Framework::LanguageName(lang.language));
+        const auto loaded = Read(lang.language);
+        std::istringstream lines(Text(lang.language));
+        std::string line;
+        std::getline(lines, line);  // the header
+        size_t entries = 0;
+        while (std::getline(lines, line)) {
+            const size_t bar = line.find('|');
+            if (bar == std::string::npos) continue;
+            ++entries;
+            const std::string key = line.substr(0, bar);
+            // Blanks around a text are the file's layout, not the text.
+            std::string file = line.substr(bar + 1);
+            file.erase(file.find_last_not_of(" \t") + 1);
+            file.erase(0, file.find_first_not_of(" \t"));
+            for (size_t at = file.find("\\n"); at != std::string::npos; at = file.find("\\n", at + 1))
+                file.replace(at, 2, "\n");
+            auto it = loaded.find(key);
+            if (it == loaded.end()) {
+                ADD_FAILURE() << name << " " << key << " is in the file but not loaded";
+                continue;
+            }
+            EXPECT_EQ(it->second, file) << name << " " << key << " loads other than the file says";
+            EXPECT_EQ(file.find('\r'), std::string::npos) << name << " " << key << " holds a carriage return";
+        }
+        EXPECT_EQ(loaded.size(), entries) << name;
+        if (lang.language == Framework::Language::English) english = loaded;
+    }
+    ASSERT_FALSE(english.empty());
+    for (const SupportedLanguage& lang : SupportedLanguages::All()) {
+        const auto loaded = Read(lang.language);
+        for (const auto& [key, text] : english) {
+            auto it = loaded.find(key);
+            if (breaks(text) == 0 || it == loaded.end()) continue;
+            EXPECT_GE(breaks(it->second), 1) << Framework::LanguageName(lang.language) << " " << key
+                                             << " loses the line break of \"" << text << "\"";
+            const size_t last = it->second.find_last_of('\n');
+            EXPECT_LT(last + 1, it->second.size())
+                << Framework::LanguageName(lang.language) << " " << key << " ends at its line break";
         }
     }
 }

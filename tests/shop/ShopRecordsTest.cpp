@@ -119,6 +119,7 @@ TEST_F(ShopRecordsTest, TheFreeDiamondDayRollsOverByTheDayOfTheClaim) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.claimAt);
         Shop().shopAdInfo = ShopAdInfo{};
+        ForgetGameClock();
         SetLocal(day1 + c.claimAt);
         Shop().RecordFreeAdClaim(day1 + c.claimAt + 600);
         const std::string savedText = Engine::Preferences::GetString("SHOP_Ad_INFO");

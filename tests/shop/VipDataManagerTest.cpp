@@ -151,6 +151,7 @@ TEST_F(VipDataManagerTest, DailyClaimsFollowTheDayIndexOfEachTier) {
                                 GlobalVipDataManager::kNewEndKey})
             Settings().RemoveSetting(key);
         const int64_t start = kNoon;
+        ForgetGameClock();
         At(start);
         if (c.level == VipLevel::CrownVIP)
             Vip().StartNewVip();

@@ -102,6 +102,7 @@ void StoryTexts(const Json& j, const std::string& where, Texts& keys, std::vecto
         {"account", {"accountLocalizationId"}},
         {"targetName", {"targetNameLocalizationId"}},
         {"liveWatchNum", {"liveWatchNumLocalizationId"}},
+        {"anchorName", {"anchorNameLocalizationId"}},
         {"Desc", {"DescLocalizationId"}},
     };
     if (j.is_array()) {

@@ -20,6 +20,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/time/Clock.h"
+#include "foundations/time/GameClock.h"
 #include "framework/core/Components.h"
 #include "framework/core/FrameworkBuilder.h"
 #include "framework/datatable/DataTableComponent.h"
@@ -127,6 +128,10 @@ class PlayerTest : public EngineTest {
         ASSERT_TRUE(Engine::Preferences::Open(dir.string()));
         StartRun();
     }
+
+    // The game clock never goes back with the device's: a case that sets the clock back as a new
+    // player (or a save from before that clock) forgets its last reading first.
+    static void ForgetGameClock() { Engine::Preferences::DeleteKey(DrelkGame::GameClock::kKey); }
 
     DrelkGame::UserProxy& User() { return *DrelkGame::ProxyManager::userProxy(); }
     DrelkGame::UserModel& Model() { return User().Model(); }

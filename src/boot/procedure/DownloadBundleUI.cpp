@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "boot/entry/GameEntry.h"
+#include "boot/launch/SplashLaunchTexts.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/localization/LocalizationComponent.h"
 
 namespace DrelkGame {
 
@@ -54,8 +57,21 @@ void DownloadBundleUI::UpdateProgress(float progress) {
         m_Process->SetValue(value);
         value = m_Process->value();
     }
-    if (loadingText)
-        loadingText->SetText("Loading...(" + std::to_string(static_cast<int>(value * 100.0f)) + "%)");
+    if (loadingText) loadingText->SetText(ProgressLine(static_cast<int>(value * 100.0f)));
+}
+
+std::string DownloadBundleUI::ProgressLine(int percent) {
+    const std::string number = std::to_string(percent);
+    Framework::LocalizationComponent* localization = GameEntry::Localization();
+    if (localization && localization->HasRawString(kProgressKey))
+        return localization->GetString(kProgressKey, number);
+    // A resource update runs before the preload reads the dictionary: the launch page's own word
+    // for the player's language then.
+    static const LocationStrsMap launchTexts = SplashLaunchTexts::Build();
+    const auto& loading = launchTexts.at("loadingText");
+    auto it = loading.find(localization ? localization->GetLanguage() : Framework::Language::English);
+    if (it == loading.end()) it = loading.find(Framework::Language::English);
+    return it->second + "(" + number + "%)";
 }
 
 float DownloadBundleUI::Progress() const {

@@ -1,5 +1,6 @@
 #pragma once
-// The progress view of the bundle downloads at start-up: a slider and a "Loading...(n%)" text.
+// The progress view of the bundle downloads at start-up: a slider and a loading text with
+// the percent, in the player's language.
 // The first one made is the instance the update procedure talks to.
 #include <string>
 
@@ -29,6 +30,11 @@ class DownloadBundleUI : public Engine::MonoBehaviour {
     void UpdateProgress(float progress);
     // Rebuilds the layout of the fitted texts at the end of the frame (bound to a control).
     Engine::Coroutine setUpLocalization();  // design name
+
+    // The text for a percent: the dictionary's line, or the launch page's word before the
+    // dictionary is read.
+    static std::string ProgressLine(int percent);
+    static constexpr const char* kProgressKey = "39401";
 
     float Progress() const;
     std::string ProgressText() const;

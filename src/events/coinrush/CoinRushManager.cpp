@@ -14,6 +14,7 @@
 #include "foundations/asset/AssetUtility.h"
 #include "foundations/constant/Constant.h"
 #include "foundations/time/DateTime.h"
+#include "foundations/time/GameClock.h"
 #include "foundations/time/TimeFormatType.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/config/ConfigComponent.h"
@@ -45,7 +46,7 @@ int SceneId(const char* key, int fallback) {
 // Whole seconds, cut and not rounded, so that "now" and the local clock's second agree: the day
 // then ends at 23:59:59 and never at the next midnight.
 int64_t NowSeconds() {
-    return Engine::WallClock::UtcNowSeconds();
+    return GameClock::UtcNow();
 }
 
 const char* TrueFalse(bool v) {
@@ -95,7 +96,7 @@ bool CoinRushManager::Enable() {
 }
 
 int CoinRushManager::SecondsLeftToday() const {
-    const DateTime now = DateTime::Now();
+    const DateTime now = TimeUtility::FromUnixSeconds(NowSeconds());
     return 86399 - (now.Hour() * 3600 + now.Minute() * 60 + now.Second());
 }
 
@@ -106,7 +107,7 @@ void CoinRushManager::UpdateInfo() {
     todayLeftTime = SecondsLeftToday();
     if (record->lastRewardTime >= 1) {
         const DateTime last = TimeUtility::FromUnixSeconds(record->lastRewardTime);
-        const DateTime today = DateTime::Now();
+        const DateTime today = TimeUtility::FromUnixSeconds(NowSeconds());
         // Only a pay-out of an earlier day frees the count: a clock set back before the last
         // pay-out does not open three more.
         if (last.DayNumber() < today.DayNumber()) record->todayRewardCount = 0;

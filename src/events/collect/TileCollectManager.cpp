@@ -9,6 +9,7 @@
 #include "events/EventRecordJson.h"
 #include "events/collect/LuckyGatheringOverDialogData.h"
 #include "foundations/constant/Constant.h"
+#include "foundations/time/GameClock.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
@@ -40,7 +41,7 @@ const Framework::DataTable<DRCollectReward>* Table() {
 }
 
 int64_t Now() {
-    return Engine::WallClock::UtcNowSeconds();
+    return GameClock::UtcNow();
 }
 
 int MatchLevel() {

@@ -13,6 +13,7 @@
 #include "events/season/SeasonDialogData.h"
 #include "foundations/constant/Constant.h"
 #include "foundations/counter/PersistentCountdown.h"
+#include "foundations/time/GameClock.h"
 #include "foundations/time/ServerClock.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
@@ -113,7 +114,7 @@ int64_t VelmoraSeasonManager::GetRemainTime() const {
 }
 
 int64_t VelmoraSeasonManager::SetFirstEndTime() const {
-    const Engine::DateTimeParts today = Engine::WallClock::LocalNow();
+    const Engine::DateTimeParts today = Engine::WallClock::ToLocalParts(GameClock::UtcNow());
     return EventClock::LocalWallSecondsOf(today.year, today.month, today.day, 0, 0, 0) + 19 * 86400LL + 86399;
 }
 

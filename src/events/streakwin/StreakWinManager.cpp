@@ -12,6 +12,7 @@
 #include "events/streakwin/StreakWinOverData.h"
 #include "events/streakwin/StreakWinRetryData.h"
 #include "events/streakwin/StreakWinRetryFlag.h"
+#include "foundations/time/GameClock.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
@@ -60,7 +61,7 @@ void StreakWinManager::Init() {
     LoadRows();
     if (state->rewardedWinCount < GetStreakWinMaxCount()) {
         if (state->endTime < 1) return;
-        const int64_t left = state->endTime - TimeUtility::GetUnixNow(true);
+        const int64_t left = state->endTime - GameClock::UtcNow();
         // A clock set back gives no more than one cycle.
         leftSeconds = static_cast<int>(std::clamp<int64_t>(left, -1, kCycleSeconds));
         if (leftSeconds > 0) return;
@@ -97,7 +98,7 @@ void StreakWinManager::StartNewCycle() {
     state->curWinCount = 0;
     state->rewardedWinCount = 0;
     state->lastShownWinCount = 0;
-    state->endTime = TimeUtility::GetUnixNow(true) + kCycleSeconds;
+    state->endTime = GameClock::UtcNow() + kCycleSeconds;
     leftSeconds = kCycleSeconds;
     Save();
     HasStartNewCycle = true;
@@ -262,7 +263,7 @@ std::vector<RewardItem> StreakWinManager::ClaimRewards() {
 
 int StreakWinManager::GetLeftTime() {
     if (!state) return kNoRecord;
-    const int64_t now = TimeUtility::GetUnixNow(true);
+    const int64_t now = GameClock::UtcNow();
     if (state->endTime == 0) {
         state->endTime = now + kCycleSeconds;
         Save();

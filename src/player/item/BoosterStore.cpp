@@ -4,6 +4,7 @@
 
 #include "engine/io/Preferences.h"
 #include "foundations/time/DateTimeText.h"
+#include "foundations/time/GameClock.h"
 #include "foundations/time/TimeUtility.h"
 #include "player/lives/EnergyCDManager.h"
 #include "shell/constant/Constant.h"
@@ -56,7 +57,7 @@ int BoosterStore::GetUnlimitedRemainSeconds(BoosterType type) {
     if (GetUnlimitedTimeState(type) == 0) return 0;
     if (type == BoosterType::Limit_AddSlot)
         return static_cast<int>(EnergyCDManager::Instance().LimitAddSlotLeftTime);
-    const int64_t end = GetUnlimitedEndTime(type), now = TimeUtility::GetUnixNow(true);
+    const int64_t end = GetUnlimitedEndTime(type), now = GameClock::UtcNow();
     return end != 0 && now < end ? static_cast<int>(end - now) : 0;
 }
 
@@ -67,7 +68,7 @@ void BoosterStore::SetUnlimitedState(BoosterType type, int state) {
 void BoosterStore::AddUnlimitedTime(BoosterType type, int seconds) {
     // The end is kept as text: unix seconds outgrow the preferences' 32-bit integers in 2038.
     const std::string key = Key("num_tile_boosters_time", type);
-    int64_t end = std::max(TimeUtility::GetUnixNow(true), GetUnlimitedEndTime(type)) + seconds;
+    int64_t end = std::max(GameClock::UtcNow(), GetUnlimitedEndTime(type)) + seconds;
     Engine::Preferences::SetString(key, std::to_string(end));
     if (type == BoosterType::Limit_AddSlot) {
         EnergyCDManager& lives = EnergyCDManager::Instance();
@@ -97,7 +98,7 @@ int BoosterStore::GetUnlimitedTimeState(BoosterType type) {
 }
 
 void BoosterStore::SaveBoardBoosterPauseTime() {
-    SaveBoardBoosterPauseTime(TimeUtility::GetUnixNow(true));
+    SaveBoardBoosterPauseTime(GameClock::UtcNow());
 }
 
 void BoosterStore::SaveBoardBoosterPauseTime(int64_t mark) {

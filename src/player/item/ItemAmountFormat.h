@@ -16,7 +16,7 @@ class ItemAmountFormat {
     // "{0}" for items shown by addition, "x{0}" by multiplication, "{0} moves" for the two
     // extra-move items, a duration for timed ones, the bare number for plain ones.
     static std::string FormatAmount(const DRItem* row, int32_t amount);
-    // "{0}min" up to 3599 s, else "{0}h" or "{0}h{1}min".
+    // "{0}min" up to 3599 s, else "{0}h" or "{0}h{1}min", in the player's language.
     static std::string FormatDuration(int32_t seconds);
 
   private:

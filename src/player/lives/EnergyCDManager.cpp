@@ -7,6 +7,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "foundations/time/GameClock.h"
 #include "foundations/time/IRealTimeSource.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
@@ -209,7 +210,7 @@ void EnergyCDManager::Update() {
 void EnergyCDManager::SaveLimitAddSlotWithMark() {
     slotSaveTimer = 0.0f;
     SaveLimitAddSlotLeftTime();
-    BoosterStore::SaveBoardBoosterPauseTime(slotMark.Next(TimeUtility::GetUnixNow(true)));
+    BoosterStore::SaveBoardBoosterPauseTime(slotMark.Next(GameClock::UtcNow()));
 }
 
 void EnergyCDManager::OnApplicationQuit() {
@@ -220,7 +221,7 @@ void EnergyCDManager::OnApplicationQuit() {
 }
 
 void EnergyCDManager::SavePauseTime() {
-    Preferences::SetString(kLivePauseTime, std::to_string(livesMark.Next(TimeUtility::GetUnixNow(true))));
+    Preferences::SetString(kLivePauseTime, std::to_string(livesMark.Next(GameClock::UtcNow())));
 }
 
 void EnergyCDManager::SaveOnPause() {
@@ -256,10 +257,10 @@ void EnergyCDManager::CheckCountDownData() {
                 Str("EnergyCDManager: the lives pause mark \"", markText, "\" does not read; no catch-up"));
         countDownLeft = left;
         SetCountDownType(storedType);
-        const int64_t now = TimeUtility::GetUnixNow(true);
+        const int64_t now = GameClock::UtcNow();
         if (mark > now) {
-            // The clock was set back: the later mark stays and counts on from here, so setting the
-            // clock right again gives nothing.
+            // A mark ahead of the game clock (a save from before it, with the clock set back since):
+            // the later mark stays and counts on from here, so setting the clock right gives nothing.
             Log::Info(
                 Str("EnergyCDManager: the clock is ", mark - now, " s behind the last save; no catch-up"));
             livesMark.Restore(mark);
@@ -327,7 +328,7 @@ void EnergyCDManager::CatchUpLimitAddSlotTime() {
     if (mark == 0 && LimitAddSlotLeftTime > 0.0f)
         Log::Warning(Str("EnergyCDManager: no board booster pause mark; the extra slot's ",
                          LimitAddSlotLeftTime, " s count as spent"));
-    const int64_t now = TimeUtility::GetUnixNow(true);
+    const int64_t now = GameClock::UtcNow();
     const int64_t elapsed = now - mark;
     if (elapsed >= 1)
         LimitAddSlotLeftTime = std::max(0.0f, LimitAddSlotLeftTime - static_cast<float>(elapsed));

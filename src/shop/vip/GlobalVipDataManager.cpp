@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "foundations/constant/Constant.h"
 #include "foundations/time/DateTimeText.h"
+#include "foundations/time/GameClock.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
 #include "framework/setting/SettingComponent.h"
@@ -96,7 +97,7 @@ int UserCrystal() {
 }  // namespace
 
 int64_t GlobalVipDataManager::Now() {
-    return TimeUtility::GetUnixNow(true);
+    return GameClock::UtcNow();
 }
 
 int GlobalVipDataManager::Random(int lo, int hi) const {
@@ -505,16 +506,17 @@ void GlobalVipDataManager::CheckShowGoldVipGuide(std::function<void()> continueS
 }
 
 int GlobalVipDataManager::GetConsecutiveSignInDay() {
-    const int64_t today = DateTime::Now().DayNumber();
+    const DateTime now = TimeUtility::FromUnixSeconds(Now());
+    const int64_t today = now.DayNumber();
     const int64_t last = DateTime(dailySignRecord.lastSignTicks).DayNumber();
     const int64_t days = today - last;
     if (days > 0) dailySignRecord.gotToday = false;
     if (days == 1) {
         ++dailySignRecord.signDays;
-        dailySignRecord.lastSignTicks = DateTime::Now().Ticks();
+        dailySignRecord.lastSignTicks = now.Ticks();
     } else if (days > 1) {
         dailySignRecord.signDays = 1;
-        dailySignRecord.lastSignTicks = DateTime::Now().Ticks();
+        dailySignRecord.lastSignTicks = now.Ticks();
     }
     SaveDailySign();
     return dailySignRecord.signDays;

@@ -91,7 +91,7 @@ void StoryLiveStreamUI::OnInit(const StoryPendant* data, StoryTalkUI* owner) {
         }
     }
     if (auto* name = StoryPhoneSprites::Get<Engine::Text>(transform(), anchorName))
-        name->SetText(m_Data->anchorName);
+        name->SetText(m_Data->LocalizationAnchorName());
     if (auto* num = StoryPhoneSprites::Get<Engine::Text>(transform(), watchNum))
         num->SetText(m_Data->LocalizationWatchNum());
     StoryPhoneSprites::Set(StoryPhoneSprites::Get<Engine::Image>(transform(), anchorImg), m_Data->anchorImg);

@@ -28,11 +28,16 @@ class StoryBullectScreenList {  // design name
 class StoryLiveStreaming : public StoryPendant {
   public:
     std::string anchorName;
+    int32_t anchorNameLocalizationId = 0;
     std::string anchorImg;
     std::string liveWatchNum;
     int32_t liveWatchNumLocalizationId = 0;
     std::vector<StoryBullectScreenList> totalBullets;
 
+    // The streamer's name as the chats write it (a name keeps its form, in the script of the language).
+    std::string LocalizationAnchorName() const {
+        return StoryLocalization::Text(anchorName, anchorNameLocalizationId);
+    }
     std::string LocalizationWatchNum() const {
         return StoryLocalization::Text(liveWatchNum, liveWatchNumLocalizationId);
     }

@@ -161,7 +161,8 @@ void ReadPendant(Obj& o, StoryPendant& p) {
     o.Seconds("delay", p.delay);
     o.Num("showTalkCount", p.showTalkCount);
     if (auto* live = dynamic_cast<StoryLiveStreaming*>(&p)) {
-        o.Str("anchorName", live->anchorName);
+        Localized(o, live->anchorName, live->anchorNameLocalizationId, "anchorName",
+                  "anchorNameLocalizationId");
         Sprite(o, "anchorImg", live->anchorImg);
         Localized(o, live->liveWatchNum, live->liveWatchNumLocalizationId, "liveWatchNum",
                   "liveWatchNumLocalizationId");
