@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/JsonInteger.h"
 #include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 #include "framework/resource/AssetPathRules.h"
@@ -76,8 +77,8 @@ std::optional<VersionFile> ReadEntry(const json& e, std::string& why) {
         return std::nullopt;
     }
     if (auto v = e.find("version"); v != e.end()) {
-        if (!v->is_number_integer()) {
-            why = "'" + f.name + "' has a version that is not an integer";
+        if (!v->is_number_integer() || !Engine::JsonFits<int>(*v)) {
+            why = "'" + f.name + "' has a version that is not an integer of 32 bits";
             return std::nullopt;
         }
         f.version = v->get<int>();
@@ -101,7 +102,7 @@ std::optional<VersionList> VersionList::Parse(std::string_view text, const std::
     auto files = doc.find("files");
     if (files == doc.end() || !files->is_array()) return fail("has no \"files\" list");
     VersionList list;
-    if (auto v = doc.find("version"); v != doc.end() && v->is_number_integer())
+    if (auto v = doc.find("version"); v != doc.end() && v->is_number_integer() && Engine::JsonFits<int>(*v))
         list.m_Version = v->get<int>();
     for (const json& e : *files) {
         std::string why;

@@ -13,6 +13,7 @@
 #include <openssl/rand.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonInteger.h"
 #include "engine/io/Application.h"
 #include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
@@ -664,7 +665,7 @@ LocalInAppStore::Records LocalInAppStore::Parse(const std::string& text, const s
                 p.orderId = j.at("orderId").get<std::string>();
                 p.localPrice = j.value("localPrice", 0.0);
                 p.localCurrency = j.value("localCurrency", "");
-                p.purchaseTimeUtcSeconds = j.value("purchaseTime", int64_t{0});
+                p.purchaseTimeUtcSeconds = Engine::JsonInteger(j, "purchaseTime", int64_t{0});
                 p.receipt = j.value("receipt", "");
                 if (p.productId.empty() || p.orderId.empty()) throw std::invalid_argument("empty id");
                 into.push_back(p);
@@ -678,16 +679,17 @@ LocalInAppStore::Records LocalInAppStore::Parse(const std::string& text, const s
     for (auto& j : root.value("deferred", nlohmann::json::array())) {
         try {
             out.deferred.push_back({j.at("productId").get<std::string>(), j.at("orderId").get<std::string>(),
-                                    j.value("since", int64_t{0}), j.value("receipt", "")});
+                                    Engine::JsonInteger(j, "since", int64_t{0}), j.value("receipt", "")});
         } catch (const std::exception&) {
             ++skipped;
         }
     }
     for (auto& j : root.value("subscriptions", nlohmann::json::array())) {
         try {
-            out.subscriptions.push_back({j.at("productId").get<std::string>(),
-                                         j.at("orderId").get<std::string>(), j.value("purchased", int64_t{0}),
-                                         j.value("expires", int64_t{0}), j.value("receipt", "")});
+            out.subscriptions.push_back(
+                {j.at("productId").get<std::string>(), j.at("orderId").get<std::string>(),
+                 Engine::JsonInteger(j, "purchased", int64_t{0}),
+                 Engine::JsonInteger(j, "expires", int64_t{0}), j.value("receipt", "")});
         } catch (const std::exception&) {
             ++skipped;
         }
