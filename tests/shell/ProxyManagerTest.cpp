@@ -210,7 +210,8 @@ TEST_F(ProxyManagerTest, ANumberPastItsFieldKeepsTheFieldAndTheRestReads) {
     }
     // The edges of the type still read, and a fraction is cut as before.
     settings->SetString("ProfileProxy", R"({"level": 2147483647, "stars": [-2147483648, 2.9]})");
-    EXPECT_EQ(ProfileProxy("ProfileProxy").Model(), (Profile{2147483647, "", {std::numeric_limits<int>::min(), 2}}));
+    EXPECT_EQ(ProfileProxy("ProfileProxy").Model(),
+              (Profile{2147483647, "", {std::numeric_limits<int>::min(), 2}}));
 }
 
 TEST_F(ProxyManagerTest, SavingWithoutASettingStoreReportsFailure) {
