@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/JsonBounds.h"
 #include "engine/core/JsonInteger.h"
 #include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
@@ -96,8 +97,11 @@ std::optional<VersionList> VersionList::Parse(std::string_view text, const std::
         Engine::Log::Error(Engine::Str("version list ", nameForMessages, ": ", why));
         return std::nullopt;
     };
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return fail("is not valid JSON");
+    // A list names every updatable file once: a few thousand entries of a few fields.
+    static const Engine::JsonBounds kBounds{16 << 20, 4, 1000000};
+    std::string why;
+    json doc = kBounds.Parse(text, &why);
+    if (doc.is_discarded()) return fail(why);
     if (!doc.is_object()) return fail("is not a JSON object");
     auto files = doc.find("files");
     if (files == doc.end() || !files->is_array()) return fail("has no \"files\" list");

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonBounds.h"
 #include "engine/core/JsonInteger.h"
 #include "engine/log/Log.h"
 #include "engine/time/WallClock.h"
@@ -193,10 +194,14 @@ void LocalNotificationService::Save() const {
 void LocalNotificationService::Load() {
     std::string text;
     if (!SavedFile::Read(m_Path, text)) return;
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Engine::Log::Error(Engine::Str("notifications: ", m_Path,
-                                       " is not readable JSON; starting with none (copy kept as .bad)"));
+    // The file holds a few channels and the notifications of the coming weeks.
+    static const Engine::JsonBounds kBounds{1 << 20, 4, 50000};
+    std::string why;
+    nlohmann::json root = kBounds.Parse(text, &why);
+    if (!root.is_discarded() && !root.is_object()) why = "is not a JSON object";
+    if (!why.empty()) {
+        Engine::Log::Error(
+            Engine::Str("notifications: ", m_Path, " ", why, "; starting with none (copy kept as .bad)"));
         SavedFile::KeepAside(m_Path);
         return;
     }

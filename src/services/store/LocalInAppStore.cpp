@@ -13,6 +13,7 @@
 #include <openssl/rand.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonBounds.h"
 #include "engine/core/JsonInteger.h"
 #include "engine/io/Application.h"
 #include "engine/io/SafeFile.h"
@@ -649,10 +650,14 @@ bool LocalInAppStore::Save() const {
 
 LocalInAppStore::Records LocalInAppStore::Parse(const std::string& text, const std::string& path) {
     Records out;
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Engine::Log::Error(Engine::Str("store: ", path,
-                                       " is not readable JSON; kept as .bad, starting with no open orders"));
+    // Open orders are few; a file past these is damaged or forged.
+    static const Engine::JsonBounds kBounds{4 << 20, 4, 200000};
+    std::string why;
+    nlohmann::json root = kBounds.Parse(text, &why);
+    if (!root.is_discarded() && !root.is_object()) why = "is not a JSON object";
+    if (!why.empty()) {
+        Engine::Log::Error(
+            Engine::Str("store: ", path, " ", why, "; kept as .bad, starting with no open orders"));
         SavedFile::KeepAside(path);
         return out;
     }
