@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/JsonInteger.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/time/WallClock.h"
 #include "foundations/coroutine/CoroutineHelper.h"
@@ -68,6 +69,11 @@ bool NetManager::ReadEnvelope(const std::string& body, Envelope& envelope, std::
     if (auto it = j.find("error_code"); it != j.end() && !it->is_null()) {
         if (!it->is_number_integer()) {
             error = "its error_code is no number";
+            return false;
+        }
+        // Cut to an int, a code of 2^32 would read as a success.
+        if (!Engine::JsonFits<int>(*it)) {
+            error = "its error_code " + it->dump() + " is out of range";
             return false;
         }
         envelope.error_code = it->get<int>();
