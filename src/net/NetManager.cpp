@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/JsonBounds.h"
 #include "engine/core/JsonInteger.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/time/WallClock.h"
@@ -54,6 +55,12 @@ void NetManager::RetryDelay(float secondDelay, RetryAction action) {
 bool NetManager::ReadEnvelope(const std::string& body, Envelope& envelope, std::string& error) {
     if (body.size() > kMaxReplyBytes) {
         error = "the reply is over 1 MiB";
+        return false;
+    }
+    // A player's snapshot (the login's user_info) nests a dozen levels at most.
+    static const Engine::JsonBounds kBounds{kMaxReplyBytes, 48, 500000};
+    if (std::string why = kBounds.Check(body); !why.empty()) {
+        error = "the reply " + why;
         return false;
     }
     auto j = nlohmann::json::parse(body, nullptr, false);
