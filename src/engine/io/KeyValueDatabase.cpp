@@ -3,89 +3,34 @@
 #include <sqlite3.h>
 
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/io/KeyValueSqlite.h"
 #include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 #include "engine/time/WallClock.h"
+
+// Opening the save database, its checks and its access (writable, read-only, newer); the salvage
+// of a damaged file is in KeyValueRecovery.cpp, reads and writes in KeyValueWrites.cpp.
 
 namespace Engine {
 namespace {
 
 namespace fs = std::filesystem;
+using KeyValueSqlite::kOpenFlags;
+using KeyValueSqlite::Vfs;
 
 bool IsDamage(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-std::string QuoteIdent(const std::string& name) {
-    return "\"" + name + "\"";
-}
-
-nlohmann::json ToJson(const StoredValue& v) {
-    return std::visit([](const auto& x) { return nlohmann::json(x); }, v);
-}
-
-}  // namespace
-
-const char* StoredTypeName(const StoredValue& value) {
-    switch (value.index()) {
-        case 0:
-            return "int";
-        case 1:
-            return "float";
-        default:
-            return "string";
-    }
-}
-
-std::string StoredValueText(const StoredValue& value) {
-    return ToJson(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-// ---------------------------------------------------------------------------------------------
-// KeyValueDatabase
-
-KeyValueDatabase::~KeyValueDatabase() {
-    Close();
-}
-
-bool KeyValueDatabase::IsValidTableName(const std::string& t) {
-    if (t.empty() || t.size() > 64) return false;
-    for (size_t i = 0; i < t.size(); ++i) {
-        char c = t[i];
-        bool alpha = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-        bool digit = c >= '0' && c <= '9';
-        if (!(alpha || (digit && i > 0))) return false;
-    }
-    // sqlite_ names are the database's own.
-    return t.rfind("sqlite_", 0) != 0;
-}
-
-namespace {
-
 std::string& VfsName() {
     static std::string name;
     return name;
-}
-const char* Vfs() {
-    return VfsName().empty() ? nullptr : VfsName().c_str();
-}
-
-std::function<void(const std::string&)>& WriteFailureListener() {
-    static std::function<void(const std::string&)> listener;
-    return listener;
-}
-
-void ReportWriteFailure(const std::string& why) {
-    if (auto& listener = WriteFailureListener()) listener(why);
 }
 
 // Codes that mean the folder or disk will not take writes now (as opposed to a damaged file).
@@ -139,8 +84,6 @@ int Pragma(sqlite3* db, const char* sql, std::string& result) {
     return r;
 }
 
-constexpr int kOpenFlags = SQLITE_OPEN_NOFOLLOW;  // a link planted as the save file is refused
-
 std::string NewerProblem(const std::string& why) {
     return "the save was made by a newer version of the game (" + why +
            "); it is kept as it is and this game's progress will not be saved";
@@ -148,12 +91,28 @@ std::string NewerProblem(const std::string& why) {
 
 }  // namespace
 
-void KeyValueDatabase::SetVfs(const std::string& name) {
-    VfsName() = name;
+const char* KeyValueSqlite::Vfs() {
+    return VfsName().empty() ? nullptr : VfsName().c_str();
 }
 
-void KeyValueDatabase::SetWriteFailureListener(std::function<void(const std::string&)> listener) {
-    WriteFailureListener() = std::move(listener);
+KeyValueDatabase::~KeyValueDatabase() {
+    Close();
+}
+
+bool KeyValueDatabase::IsValidTableName(const std::string& t) {
+    if (t.empty() || t.size() > 64) return false;
+    for (size_t i = 0; i < t.size(); ++i) {
+        char c = t[i];
+        bool alpha = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+        bool digit = c >= '0' && c <= '9';
+        if (!(alpha || (digit && i > 0))) return false;
+    }
+    // sqlite_ names are the database's own.
+    return t.rfind("sqlite_", 0) != 0;
+}
+
+void KeyValueDatabase::SetVfs(const std::string& name) {
+    VfsName() = name;
 }
 
 void KeyValueDatabase::SetBusyTimeoutMillis(int ms) {
@@ -355,39 +314,6 @@ bool KeyValueDatabase::EnsureWritable() {
     return false;
 }
 
-std::string KeyValueDatabase::Quarantine() {
-    auto p = WallClock::ToUtcParts(WallClock::UtcNowSeconds());
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", p.year, p.month, p.day, p.hour, p.minute,
-                  p.second);
-    std::string base = m_Path + ".corrupt-" + stamp;
-    std::error_code ec;
-    for (int n = 2; fs::exists(base, ec) || fs::exists(base + "-wal", ec); ++n)
-        base = m_Path + ".corrupt-" + stamp + "-" + std::to_string(n);
-
-    // The files are renamed while the connection is still open: closing it deletes the journals
-    // by name, and they may hold the only copy of recent changes.
-    fs::rename(m_Path, base, ec);
-    bool moved = !ec;
-    if (!moved) Log::Error(Str("save database: cannot move ", m_Path, " to ", base, ": ", ec.message()));
-    std::vector<std::string> stale;
-    for (const char* suffix : {"-wal", "-shm"}) {
-        if (!moved || !fs::exists(m_Path + suffix, ec)) continue;
-        fs::rename(m_Path + suffix, base + suffix, ec);
-        if (ec) {
-            Log::Error(Str("save database: cannot move ", m_Path, suffix, " aside: ", ec.message(),
-                           "; removing it"));
-            stale.push_back(m_Path + suffix);
-        }
-    }
-    FinalizeAll();
-    sqlite3_close_v2(m_Db);
-    m_Db = nullptr;
-    // A stale journal beside a fresh database would be replayed into it.
-    for (const auto& f : stale) fs::remove(f, ec);
-    return moved ? base : std::string();
-}
-
 bool KeyValueDatabase::HoldsNoTable() {
     std::string count;
     return Pragma(m_Db, "SELECT count(*) FROM sqlite_master", count) == SQLITE_OK && count == "0";
@@ -414,558 +340,6 @@ void KeyValueDatabase::Close() {
     FinalizeAll();
     if (m_Db) sqlite3_close_v2(m_Db);
     m_Db = nullptr;
-}
-
-bool KeyValueDatabase::Exec(const char* sql) {
-    char* err = nullptr;
-    int rc = sqlite3_exec(m_Db, sql, nullptr, nullptr, &err);
-    if (rc != SQLITE_OK) {
-        Log::Error(Str("save database: '", sql, "' failed: ", err ? err : sqlite3_errstr(rc)));
-        sqlite3_free(err);
-        return false;
-    }
-    return true;
-}
-
-bool KeyValueDatabase::Prepare(const std::string& sql, sqlite3_stmt*& out) {
-    int rc = sqlite3_prepare_v3(m_Db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &out, nullptr);
-    if (rc != SQLITE_OK) {
-        Log::Error(Str("save database: cannot prepare '", sql, "': ", sqlite3_errmsg(m_Db)));
-        sqlite3_finalize(out);
-        out = nullptr;
-        return false;
-    }
-    return true;
-}
-
-bool KeyValueDatabase::EnsureTable(const std::string& table) {
-    if (!m_Db) return false;
-    if (!IsValidTableName(table)) {
-        Log::Error(Str("save database: bad table name '", table, "'"));
-        return false;
-    }
-    if (m_Tables.count(table)) return true;
-    if (!CanWrite()) return false;
-    // No declared type on value: SQLite then keeps each value's own type (integer, real, text).
-    std::string sql = "CREATE TABLE IF NOT EXISTS " + QuoteIdent(table) +
-                      " (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
-    if (!Exec(sql.c_str())) return false;
-    m_Tables.insert(table);
-    return true;
-}
-
-bool KeyValueDatabase::TableExists(const std::string& table) {
-    if (!m_Db || !IsValidTableName(table)) return false;
-    sqlite3_stmt* st = nullptr;
-    bool found = false;
-    if (sqlite3_prepare_v2(m_Db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", -1, &st,
-                           nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, table.data(), int(table.size()), SQLITE_STATIC);
-        found = sqlite3_step(st) == SQLITE_ROW;
-    }
-    sqlite3_finalize(st);
-    return found;
-}
-
-KeyValueDatabase::TableStatements* KeyValueDatabase::Statements(const std::string& table) {
-    auto it = m_Statements.find(table);
-    if (it != m_Statements.end()) return &it->second;
-    TableStatements st;
-    std::string q = QuoteIdent(table);
-    if (!Prepare("INSERT INTO " + q +
-                     " (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                 st.upsert) ||
-        !Prepare("DELETE FROM " + q + " WHERE key = ?1", st.remove)) {
-        sqlite3_finalize(st.upsert);
-        return nullptr;
-    }
-    return &m_Statements.emplace(table, st).first->second;
-}
-
-namespace {
-
-// Reads rows of `st` (key, value) into `out` until the end or an error; the step's last code.
-int ReadRows(sqlite3_stmt* st, const std::string& table, std::map<std::string, StoredValue>& out,
-             std::string* lastKey = nullptr) {
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        std::string key(k ? k : "", k ? size_t(sqlite3_column_bytes(st, 0)) : 0);
-        if (lastKey) *lastKey = key;
-        switch (sqlite3_column_type(st, 1)) {
-            case SQLITE_INTEGER:
-                out.emplace(std::move(key), int64_t(sqlite3_column_int64(st, 1)));
-                break;
-            case SQLITE_FLOAT:
-                out.emplace(std::move(key), sqlite3_column_double(st, 1));
-                break;
-            case SQLITE_TEXT: {
-                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-                out.emplace(std::move(key), std::string(t ? t : "", size_t(sqlite3_column_bytes(st, 1))));
-                break;
-            }
-            default:
-                Log::Warning(Str("save database: ", table, ".", key, " has no usable value; ignored"));
-                break;
-        }
-    }
-    return rc;
-}
-
-}  // namespace
-
-std::map<std::string, StoredValue> KeyValueDatabase::LoadAll(const std::string& table) {
-    std::map<std::string, StoredValue> out;
-    if (!m_Db) return out;
-    // A connection that only reads cannot make a missing table: there is nothing stored then.
-    if (CanWrite() ? !EnsureTable(table) : !TableExists(table)) return out;
-    sqlite3_stmt* st = nullptr;
-    if (!Prepare("SELECT key, value FROM " + QuoteIdent(table), st)) return out;
-    int rc = ReadRows(st, table, out);
-    if (rc != SQLITE_DONE)
-        Log::Error(Str("save database: reading ", table, " stopped early: ", sqlite3_errmsg(m_Db)));
-    sqlite3_finalize(st);
-    return out;
-}
-
-bool KeyValueDatabase::WriteBatch(const std::string& table, const KeyValueBatch& batch) {
-    return WriteBatches({{table, &batch}});
-}
-
-bool KeyValueDatabase::WriteBatches(
-    const std::vector<std::pair<std::string, const KeyValueBatch*>>& batches) {
-    bool empty = true;
-    for (const auto& [table, batch] : batches) empty = empty && batch->Empty();
-    if (empty) return m_Db != nullptr;
-    if (m_Access == Access::Newer) {
-        if (!m_ReportedNewerWrite)
-            Log::Error(
-                Str("save database: not writing over ", m_Path, ", which a newer version of the game made"));
-        m_ReportedNewerWrite = true;
-        return false;
-    }
-    if (!EnsureWritable()) {
-        ReportWriteFailure(m_Problem.empty() ? "the save database is not open" : m_Problem);
-        return false;
-    }
-    for (const auto& [table, batch] : batches)
-        if (!batch->Empty() && (!EnsureTable(table) || !Statements(table))) {
-            ReportWriteFailure("a table of the save database cannot be used");
-            return false;
-        }
-
-    int failure = SQLITE_OK;
-    auto exec = [&](const std::string& sql) {
-        char* err = nullptr;
-        int rc = sqlite3_exec(m_Db, sql.c_str(), nullptr, nullptr, &err);
-        if (rc != SQLITE_OK) {
-            Log::Error(Str("save database: '", sql, "' failed: ", err ? err : sqlite3_errstr(rc)));
-            failure = rc;
-        }
-        sqlite3_free(err);
-        return rc == SQLITE_OK;
-    };
-    if (!exec("BEGIN IMMEDIATE")) {
-        Log::Error(Str("save database: nothing written; the changes stay for the next save"));
-        ReportWriteFailure(sqlite3_errstr(failure));
-        return false;
-    }
-    bool ok = true;
-    for (const auto& [table, batch] : batches) {
-        if (!ok) break;
-        if (batch->Empty()) continue;
-        TableStatements* st = Statements(table);
-        auto step = [&, &table = table](sqlite3_stmt* s) {
-            int rc = sqlite3_step(s);
-            sqlite3_reset(s);
-            sqlite3_clear_bindings(s);
-            if (rc != SQLITE_DONE) {
-                Log::Error(Str("save database: write to ", table, " failed: ", sqlite3_errstr(rc)));
-                failure = rc;
-                ok = false;
-            }
-        };
-        if (batch->clearFirst) ok = exec("DELETE FROM " + QuoteIdent(table));
-        for (size_t i = 0; ok && i < batch->deletes.size(); ++i) {
-            const std::string& k = batch->deletes[i];
-            sqlite3_bind_text(st->remove, 1, k.data(), int(k.size()), SQLITE_STATIC);
-            step(st->remove);
-        }
-        for (size_t i = 0; ok && i < batch->upserts.size(); ++i) {
-            const auto& [k, v] = batch->upserts[i];
-            sqlite3_bind_text(st->upsert, 1, k.data(), int(k.size()), SQLITE_STATIC);
-            if (auto* n = std::get_if<int64_t>(&v))
-                sqlite3_bind_int64(st->upsert, 2, *n);
-            else if (auto* d = std::get_if<double>(&v))
-                sqlite3_bind_double(st->upsert, 2, *d);
-            else {
-                const std::string& text = std::get<std::string>(v);
-                sqlite3_bind_text(st->upsert, 2, text.data(), int(text.size()), SQLITE_STATIC);
-            }
-            step(st->upsert);
-        }
-    }
-    if (ok) ok = exec("COMMIT");
-    if (ok) MarkUsed();
-    if (!ok) {
-        if (!sqlite3_get_autocommit(m_Db)) sqlite3_exec(m_Db, "ROLLBACK", nullptr, nullptr, nullptr);
-        Log::Error(
-            "save database: batch not written; nothing of it was kept, the changes stay for the next save");
-        // Rights taken away under a running game: reopen for writing at a later save.
-        int primary = failure & 0xff;
-        if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM) {
-            m_Access = Access::Unwritable;
-            m_Problem = Str("the save folder cannot be written (", sqlite3_errstr(failure),
-                            "); progress will not be kept until it can");
-            m_LastAttemptMicros = WallClock::UtcNowMicros();
-        }
-        ReportWriteFailure(sqlite3_errstr(failure));
-    }
-    return ok;
-}
-
-bool KeyValueDatabase::WriteBatch(const std::string& table,
-                                  const std::vector<std::pair<std::string, StoredValue>>& upserts,
-                                  const std::vector<std::string>& deletes) {
-    KeyValueBatch b;
-    b.upserts = upserts;
-    b.deletes = deletes;
-    return WriteBatch(table, b);
-}
-
-bool KeyValueDatabase::DeleteAll(const std::string& table) {
-    KeyValueBatch b;
-    b.clearFirst = true;
-    return WriteBatch(table, b);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Salvage: rows copied out of a damaged file
-
-namespace {
-
-// Repairs a copy whose first 100 bytes (the file header) were overwritten, so its pages can be
-// read. The page size is the one that makes page 1 a b-tree page. Returns the copy's path or "".
-std::string RepairedHeaderCopy(const std::string& damaged) {
-    std::ifstream in(damaged, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() < 512) return {};
-    auto byte = [&](size_t at) { return static_cast<unsigned char>(bytes[at]); };
-    auto isPageKind = [](unsigned char k) { return k == 0x02 || k == 0x05 || k == 0x0A || k == 0x0D; };
-    if (byte(100) != 0x0D && byte(100) != 0x05) return {};
-    // Page 1's cells fill it from its end, so its content offset is just below the page size; the
-    // next page then starts with a b-tree page kind.
-    uint32_t contentStart = (uint32_t(byte(105)) << 8) | byte(106);
-    uint32_t pageSize = 0;
-    for (uint32_t size = 512; size <= 65536; size *= 2) {
-        if (bytes.size() % size != 0 || contentStart > size || (contentStart == 0 && size != 65536)) continue;
-        if (bytes.size() > size && !isPageKind(byte(size))) continue;
-        pageSize = size;
-        break;
-    }
-    if (!pageSize) return {};
-    auto put32 = [&](size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes[at + i] = char((v >> (24 - 8 * i)) & 0xff);
-    };
-    std::memset(bytes.data(), 0, 100);
-    std::memcpy(bytes.data(), "SQLite format 3", 16);
-    bytes[16] = char(pageSize == 65536 ? 0 : (pageSize >> 8) & 0xff);
-    bytes[17] = char(pageSize == 65536 ? 1 : pageSize & 0xff);
-    bytes[18] = bytes[19] = 1;  // rollback journal: the copy is only read
-    bytes[21] = 64;
-    bytes[22] = 32;
-    bytes[23] = 32;
-    put32(24, 1);  // change counter, matched at 92 so the page count below is believed
-    put32(28, uint32_t(bytes.size() / pageSize));
-    put32(40, 1);  // schema cookie
-    put32(44, 4);  // schema format
-    put32(56, 1);  // UTF-8
-    put32(92, 1);
-    put32(96, SQLITE_VERSION_NUMBER);
-    std::string copy = damaged + ".repaired";
-    if (!SafeFile::WriteReplacing(copy, bytes.data(), bytes.size())) return {};
-    return copy;
-}
-
-struct SalvagedTable {
-    std::map<std::string, StoredValue> rows;
-    std::string lost;  // what could not be read, for the log; empty when the table read whole
-};
-
-// Every row of a table that reads: forward until damage, then backward from the end down to it.
-SalvagedTable SalvageTable(sqlite3* db, const std::string& table) {
-    SalvagedTable out;
-    const std::string q = QuoteIdent(table);
-    sqlite3_stmt* st = nullptr;
-    std::string lastForward;
-    int rc = sqlite3_prepare_v2(db, ("SELECT key, value FROM " + q).c_str(), -1, &st, nullptr);
-    if (rc == SQLITE_OK) rc = ReadRows(st, table, out.rows, &lastForward);
-    sqlite3_finalize(st);
-    if (rc == SQLITE_DONE) return out;
-    const std::string error = sqlite3_errstr(rc);
-    // Rowid tables (older files) run in rowid order; key tables in key order.
-    bool hasRowid = sqlite3_prepare_v2(db, ("SELECT rowid FROM " + q).c_str(), -1, &st, nullptr) == SQLITE_OK;
-    sqlite3_finalize(st);
-    std::map<std::string, StoredValue> tail;
-    std::string lastBackward;
-    if (sqlite3_prepare_v2(
-            db,
-            ("SELECT key, value FROM " + q + (hasRowid ? " ORDER BY rowid DESC" : " ORDER BY key DESC"))
-                .c_str(),
-            -1, &st, nullptr) == SQLITE_OK) {
-        std::map<std::string, StoredValue> row;
-        int r;
-        while (true) {
-            row.clear();
-            // One row at a time, so the scan stops where it meets what the forward one already has.
-            r = sqlite3_step(st);
-            if (r != SQLITE_ROW) break;
-            const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-            std::string key(k ? k : "", k ? size_t(sqlite3_column_bytes(st, 0)) : 0);
-            if (out.rows.count(key)) break;
-            lastBackward = key;
-            switch (sqlite3_column_type(st, 1)) {
-                case SQLITE_INTEGER:
-                    tail.emplace(key, int64_t(sqlite3_column_int64(st, 1)));
-                    break;
-                case SQLITE_FLOAT:
-                    tail.emplace(key, sqlite3_column_double(st, 1));
-                    break;
-                case SQLITE_TEXT: {
-                    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
-                    tail.emplace(key, std::string(t ? t : "", size_t(sqlite3_column_bytes(st, 1))));
-                    break;
-                }
-                default:
-                    break;
-            }
-        }
-    }
-    sqlite3_finalize(st);
-    out.rows.insert(tail.begin(), tail.end());
-    out.lost = Str("rows ", lastForward.empty() ? "from the start" : "after '" + lastForward + "'",
-                   lastBackward.empty() ? " to the end" : " and before '" + lastBackward + "'",
-                   " could not be read (", error, ")");
-    return out;
-}
-
-}  // namespace
-
-void KeyValueDatabase::Salvage(const std::string& aside) {
-    std::vector<std::string> sources{aside};
-    std::string repaired;
-    std::map<std::string, SalvagedTable> tables;
-    for (size_t i = 0; i < sources.size() && tables.empty(); ++i) {
-        sqlite3* old = nullptr;
-        int rc = sqlite3_open_v2(sources[i].c_str(), &old, SQLITE_OPEN_READONLY | kOpenFlags, Vfs());
-        std::vector<std::string> names;
-        if (rc == SQLITE_OK) {
-            sqlite3_stmt* st = nullptr;
-            rc = sqlite3_prepare_v2(old, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st,
-                                    nullptr);
-            while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-                rc = SQLITE_OK;
-                const char* n = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-                if (n && IsValidTableName(n)) names.emplace_back(n);
-            }
-            sqlite3_finalize(st);
-            if (rc == SQLITE_DONE) rc = SQLITE_OK;
-        }
-        if (rc == SQLITE_OK)
-            for (const auto& name : names) tables[name] = SalvageTable(old, name);
-        sqlite3_close_v2(old);
-        if (rc != SQLITE_OK && i == 0) {
-            // The list of tables does not read: the header may be what was overwritten.
-            repaired = RepairedHeaderCopy(aside);
-            if (!repaired.empty()) sources.push_back(repaired);
-        }
-    }
-    if (!repaired.empty()) {
-        std::error_code ec;
-        fs::remove(repaired, ec);
-        fs::remove(repaired + "-journal", ec);
-    }
-    if (tables.empty()) {
-        m_SalvageLost = true;
-        Log::Error(
-            Str("save database: nothing could be read back from ", aside, "; every stored value was lost"));
-        return;
-    }
-    std::vector<std::pair<std::string, KeyValueBatch>> batches;
-    for (auto& [name, t] : tables) {
-        KeyValueBatch b;
-        for (auto& [k, v] : t.rows) b.upserts.emplace_back(k, v);
-        m_SalvagedRows += int(b.upserts.size());
-        if (!t.lost.empty()) {
-            m_SalvageLost = true;
-            Log::Error(Str("save database: ", name, ": ", t.lost, "; ", b.upserts.size(), " rows saved"));
-        } else {
-            Log::Info(Str("save database: ", name, ": all ", b.upserts.size(), " rows saved"));
-        }
-        batches.emplace_back(name, std::move(b));
-    }
-    std::vector<std::pair<std::string, const KeyValueBatch*>> refs;
-    for (auto& [name, b] : batches) {
-        EnsureTable(name);
-        refs.emplace_back(name, &b);
-    }
-    if (!WriteBatches(refs)) {
-        Log::Error(
-            Str("save database: the rows read back from ", aside, " could not be written; they stay there"));
-        m_SalvagedRows = 0;
-        return;
-    }
-    Log::Error(Str("save database: ", m_SalvagedRows, " rows copied from ", aside, " into the fresh ", m_Path,
-                   m_SalvageLost ? "; some were lost (see above)" : "; nothing was lost"));
-}
-
-// ---------------------------------------------------------------------------------------------
-// KeyValueTable
-
-KeyValueTable::KeyValueTable(std::string table, std::string owner)
-    : m_Table(std::move(table)), m_Owner(std::move(owner)) {}
-
-bool KeyValueTable::Attach(std::shared_ptr<KeyValueDatabase> db) {
-    m_Db = std::move(db);
-    m_Loaded = false;
-    if (!m_Db) return false;
-    // Without a readable file now, what is stored is read once it can be (before the first write).
-    return LoadUnderPending();
-}
-
-bool KeyValueTable::LoadUnderPending() {
-    if (m_Loaded) return true;
-    if (!m_Db || !m_Db->IsOpen()) return false;
-    if (m_Db->CanWrite() && !m_Db->EnsureTable(m_Table)) return false;
-    m_Loaded = true;
-    if (m_Clear) return true;  // memory already holds the whole truth
-    for (auto& [k, v] : m_Db->LoadAll(m_Table))
-        if (!m_Dirty.count(k) && !m_Deleted.count(k)) m_Values.emplace(k, std::move(v));
-    return true;
-}
-
-void KeyValueTable::Detach() {
-    m_Db.reset();
-    m_Loaded = false;
-    m_Values.clear();
-    m_Dirty.clear();
-    m_Deleted.clear();
-    m_Reported.clear();
-    m_Clear = false;
-}
-
-bool KeyValueTable::Reload() {
-    auto db = m_Db;
-    Detach();
-    return Attach(std::move(db));
-}
-
-KeyValueBatch KeyValueTable::PendingBatch() const {
-    KeyValueBatch b;
-    b.clearFirst = m_Clear;
-    b.deletes.assign(m_Deleted.begin(), m_Deleted.end());
-    b.upserts.reserve(m_Dirty.size());
-    for (const auto& k : m_Dirty) b.upserts.emplace_back(k, m_Values.at(k));
-    return b;
-}
-
-void KeyValueTable::MarkSaved() {
-    m_Clear = false;
-    m_Dirty.clear();
-    m_Deleted.clear();
-}
-
-bool KeyValueTable::Save() {
-    return SaveTogether({this});
-}
-
-bool KeyValueTable::SaveTogether(const std::vector<KeyValueTable*>& tables) {
-    if (tables.empty()) return true;
-    const std::shared_ptr<KeyValueDatabase>& db = tables.front()->m_Db;
-    for (KeyValueTable* t : tables)
-        if (!t->m_Db || t->m_Db != db) {
-            if (t->m_Db) Log::Error(Str(t->m_Owner, ": not on the same save database; nothing saved"));
-            return false;
-        }
-    bool pending = false;
-    for (KeyValueTable* t : tables) pending = pending || t->HasPending();
-    if (!pending) return db->IsOpen() || db->CanWrite();
-    // A file that could not be read at the start is read before anything is written over it.
-    if (!db->EnsureWritable()) return false;
-    for (KeyValueTable* t : tables)
-        if (!t->LoadUnderPending()) return false;
-    std::vector<KeyValueBatch> batches;
-    batches.reserve(tables.size());
-    std::vector<std::pair<std::string, const KeyValueBatch*>> refs;
-    for (KeyValueTable* t : tables) batches.push_back(t->PendingBatch());
-    for (size_t i = 0; i < tables.size(); ++i) refs.emplace_back(tables[i]->m_Table, &batches[i]);
-    if (!db->WriteBatches(refs)) return false;
-    for (KeyValueTable* t : tables) t->MarkSaved();
-    return true;
-}
-
-const StoredValue* KeyValueTable::Find(const std::string& key) const {
-    auto it = m_Values.find(key);
-    return it == m_Values.end() ? nullptr : &it->second;
-}
-
-void KeyValueTable::Set(const std::string& key, StoredValue value) {
-    auto it = m_Values.find(key);
-    if (it != m_Values.end() && it->second == value) return;  // unchanged: nothing to write
-    if (it == m_Values.end()) {
-        m_Values.emplace(key, std::move(value));
-    } else {
-        if (m_Reported.count(key) || it->second.index() != value.index()) KeepAside(key, it->second);
-        it = m_Values.find(key);
-        it->second = std::move(value);
-    }
-    m_Dirty.insert(key);
-    m_Deleted.erase(key);
-    m_Reported.erase(key);
-}
-
-bool KeyValueTable::Remove(const std::string& key) {
-    auto it = m_Values.find(key);
-    if (it != m_Values.end() && m_Reported.count(key)) KeepAside(key, it->second);
-    bool existed = m_Values.erase(key) != 0;
-    m_Dirty.erase(key);
-    m_Reported.erase(key);
-    // Before a database is attached the key may still be stored there.
-    if ((existed || !m_Loaded) && !m_Clear) m_Deleted.insert(key);
-    return existed;
-}
-
-void KeyValueTable::KeepAside(const std::string& key, const StoredValue& old) {
-    // Copies of copies are not made: a kept value under its own name is simply replaced.
-    if (key.size() >= std::strlen(kUnreadableSuffix) &&
-        key.compare(key.size() - std::strlen(kUnreadableSuffix), std::string::npos, kUnreadableSuffix) == 0)
-        return;
-    const std::string aside = key + kUnreadableSuffix;
-    Log::Warning(Str(m_Owner, ": '", key, "' held ", StoredValueText(old),
-                     ", which this build cannot read; kept as '", aside, "' before it is replaced"));
-    StoredValue copy = old;
-    m_Values[aside] = std::move(copy);
-    m_Dirty.insert(aside);
-    m_Deleted.erase(aside);
-}
-
-void KeyValueTable::Clear() {
-    m_Values.clear();
-    m_Dirty.clear();
-    m_Deleted.clear();
-    m_Reported.clear();
-    m_Clear = true;
-}
-
-void KeyValueTable::ReportUnreadable(const std::string& key, const std::string& why) const {
-    if (m_Reported.insert(key).second)
-        Log::Warning(Str(m_Owner, ": '", key, "' ", why, "; using the default"));
-}
-
-std::string KeyValueTable::DumpJson() const {
-    nlohmann::json o = nlohmann::json::object();
-    for (const auto& [k, v] : m_Values) o[k] = ToJson(v);
-    return o.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace Engine
