@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -248,4 +249,23 @@ TEST_F(CoroutineTest, FinishedInvokesDoNotPileUp) {
     EXPECT_EQ(calls, 500);
     EXPECT_LE(host->invokeHandlesForTest(), 1u);
     EXPECT_FALSE(host->IsInvoking());
+}
+
+// A window with nothing moving sleeps until the nearest coroutine step: the game time left scaled
+// to real time, real time as it is, and not at all for one that waits for a frame.
+TEST_F(CoroutineTest, TheLoopMaySleepUntilTheNearestStep) {
+    EXPECT_EQ(CoroutineScheduler::SecondsToNextStep(), std::numeric_limits<double>::infinity());
+    bool game = false, real = false;
+    host->StartCoroutine(WaitGame(2, game));
+    EXPECT_DOUBLE_EQ(CoroutineScheduler::SecondsToNextStep(), 2);
+    Time::SetTimeScale(0.5);
+    EXPECT_DOUBLE_EQ(CoroutineScheduler::SecondsToNextStep(), 4);
+    host->StartCoroutine(WaitReal(3, real));
+    EXPECT_DOUBLE_EQ(CoroutineScheduler::SecondsToNextStep(), 3);
+    Time::SetTimeScale(0);
+    EXPECT_DOUBLE_EQ(CoroutineScheduler::SecondsToNextStep(), 3);  // the game one never comes
+    Time::SetTimeScale(1);
+    std::vector<std::string> log;
+    host->StartCoroutine(Outer(log));  // its inner step waits for the next frame
+    EXPECT_EQ(CoroutineScheduler::SecondsToNextStep(), 0);
 }

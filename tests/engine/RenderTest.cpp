@@ -8,6 +8,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/render/Effects.h"
+#include "engine/render/RasterWide.h"
 #include "engine/render/Renderer.h"
 
 using namespace Engine;
@@ -491,6 +492,51 @@ TEST_F(RenderTest, BandedFramesMatchOneThread) {
     ASSERT_EQ(twoAtOnce.wait_for(std::chrono::seconds(120)), std::future_status::ready)
         << "renderers deadlocked";
     EXPECT_TRUE(twoAtOnce.get());
+}
+
+// Where the processor draws bilinear spans four pixels a step, every pixel is the one the two-pixel
+// loops draw: opaque, see-through and clear texels, tinted or not, straight, turned and outlined,
+// over an opaque and a clear frame, at scales down and up and at fractional positions.
+TEST_F(RenderTest, FourPixelSpansMatchTwoPixelSpans) {
+    if (!Raster::HasWideLanes()) GTEST_SKIP() << "no four-pixel lanes on this processor";
+    auto tex = std::make_shared<Texture2D>(97, 61);
+    uint32_t seed = 5;
+    for (int y = 0; y < 61; ++y)
+        for (int x = 0; x < 97; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const uint8_t a = x < 20 ? 255 : x < 40 ? uint8_t(seed >> 24) : x < 60 ? 0 : (y % 7 ? 255 : 30);
+            tex->SetPixel(x, y, Color32(uint8_t(seed >> 8), uint8_t(seed >> 16), uint8_t(x * 2), a));
+        }
+    DrawList l;
+    const Color32 tints[] = {kWhite, Color32(255, 230, 200, 255), Color32(90, 200, 255, 140)};
+    int k = 0;
+    for (float scale : {0.37f, 0.8f, 1.0f, 1.6f, 3.1f})
+        for (float off : {0.0f, 0.3f, 0.75f}) {
+            const float x = 3 + off + float(k % 4) * 70, y = 2 + off + float(k / 4) * 50;
+            l.commands.push_back(Quad(x, y, x + 97 * scale, y + 61 * scale, tints[k % 3], tex));
+            if (k % 2) {  // turned about its centre, the texture's edges inside the frame
+                const float cx = x + 48 * scale, cy = y + 30 * scale, a = float(k) * 0.37f;
+                for (auto& v : l.commands.back().vertices) {
+                    const float dx = v.position.x - cx, dy = v.position.y - cy;
+                    v.position = {cx + dx * std::cos(a) - dy * std::sin(a),
+                                  cy + dx * std::sin(a) + dy * std::cos(a), 0};
+                }
+            }
+            if (k % 5 == 2) {
+                l.commands.back().material = Mat("Drelk/SpriteOutline");
+                l.commands.back().material->SetFloat("_Outline", 1);
+                l.commands.back().material->SetFloat("_OutlineSize", 3);
+            }
+            ++k;
+        }
+    for (Color32 clear : {kBlack, Color32(0, 0, 0, 0)}) {
+        OffscreenTarget narrow(300, 260), wide(300, 260);
+        Raster::AllowWideLanes(false);
+        renderer.Render(l, narrow, clear);
+        Raster::AllowWideLanes(true);
+        renderer.Render(l, wide, clear);
+        EXPECT_EQ(narrow.pixels(), wide.pixels());
+    }
 }
 
 }  // namespace

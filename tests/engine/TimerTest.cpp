@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/time/Timer.h"
+#include "engine/tween/FrameSystems.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -148,6 +150,27 @@ TEST_F(TimerTest, AThrowingCallbackIsLoggedAndCancelsItsTimer) {
     EXPECT_EQ(others, 4);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("kaput"), std::string::npos);
+}
+
+// A window with nothing moving sleeps until the nearest timer acts: the game time left scaled to
+// real time, now for a fresh timer or one reporting progress, never for a paused one.
+TEST_F(TimerTest, TheLoopMaySleepUntilTheNearestTimerActs) {
+    EXPECT_EQ(SecondsToNextTimer(), std::numeric_limits<double>::infinity());
+    Timer game = Timer::Start(2, [] {});
+    EXPECT_EQ(SecondsToNextTimer(), 0);  // its first step is still to come
+    Frames(1);
+    EXPECT_DOUBLE_EQ(SecondsToNextTimer(), 2);
+    Timer::Start(3, [] {}, {.realTime = true});
+    Frames(1);
+    EXPECT_DOUBLE_EQ(SecondsToNextTimer(), 1.75);
+    Time::SetTimeScale(0.5);
+    EXPECT_DOUBLE_EQ(SecondsToNextTimer(), 3);  // the real-time one: game time runs at half speed
+    Time::SetTimeScale(1);
+    game.Pause();
+    EXPECT_DOUBLE_EQ(SecondsToNextTimer(), 3);
+    Timer::Start(5, [] {}, {.onUpdate = [](float) {}});
+    Frames(1);
+    EXPECT_EQ(SecondsToNextTimer(), 0);
 }
 
 }  // namespace

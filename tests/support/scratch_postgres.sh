@@ -4,6 +4,8 @@
 #                                        database "postgres"; with PID, it stops when PID ends
 #   scratch_postgres.sh createdb DIR NAME  makes database NAME and prints its URI
 #   scratch_postgres.sh stop DIR         stops it and removes DIR
+# With SCRATCH_PG_LISTEN=ADDRESS it listens on TCP there too (port 5432), trusting the clients of
+# SCRATCH_PG_CLIENTS (a CIDR): for a test's own network namespaces.
 # Exits 77 with one line when PostgreSQL's binaries are missing. PostgreSQL refuses to run as
 # root: as root it runs as the postgres user that the package creates.
 set -euo pipefail
@@ -23,9 +25,11 @@ case "$cmd" in
     [ "$(id -u)" -ne 0 ] || chown postgres: "$dir"
     as_owner "$bindir/initdb" -D "$dir/data" -U drelk -A trust -E UTF8 --no-sync >"$dir/initdb.log" 2>&1 ||
       { cat "$dir/initdb.log" >&2; exit 1; }
-    # No TCP at all; small buffers, no disk syncs: a test's data need not survive a power cut.
+    # No TCP unless asked; small buffers, no disk syncs: a test's data need not survive a power cut.
+    listen=${SCRATCH_PG_LISTEN:-}
+    [ -z "$listen" ] || echo "host all all ${SCRATCH_PG_CLIENTS:?a CIDR} trust" >>"$dir/data/pg_hba.conf"
     as_owner "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 120 \
-      -o "-c listen_addresses='' -k $dir -c fsync=off -c full_page_writes=off -c shared_buffers=16MB -c max_connections=60" \
+      -o "-c listen_addresses='$listen' -k $dir -c fsync=off -c full_page_writes=off -c shared_buffers=16MB -c max_connections=60" \
       start >/dev/null || { cat "$dir/server.log" >&2; exit 1; }
     # A test that dies leaves no database server behind.
     if [ -n "${3:-}" ]; then

@@ -22,6 +22,7 @@ struct Pool {
     std::deque<std::shared_ptr<BackgroundWork::Job>> queue;
     std::vector<std::thread> workers;
     bool stop = false;
+    std::atomic<int> unfinished{0};
 
     Pool() {
         unsigned hw = std::thread::hardware_concurrency();
@@ -81,6 +82,7 @@ void Pool::Loop() {
             std::lock_guard lock(mutex);
             JobAccess::MarkDone(*job);
         }
+        unfinished.fetch_sub(1, std::memory_order_release);
         finished.notify_all();
     }
 }
@@ -107,6 +109,7 @@ std::shared_ptr<BackgroundWork::Job> BackgroundWork::Submit(std::function<void()
         std::lock_guard lock(p.mutex);
         if (!p.stop && !p.workers.empty()) {
             p.queue.push_back(job);
+            p.unfinished.fetch_add(1, std::memory_order_relaxed);
             p.wake.notify_one();
             return job;
         }
@@ -118,6 +121,10 @@ std::shared_ptr<BackgroundWork::Job> BackgroundWork::Submit(std::function<void()
 
 bool BackgroundWork::Deterministic() {
     return CurrentClock().IsManual();
+}
+
+int BackgroundWork::unfinished() {
+    return P().unfinished.load(std::memory_order_acquire);
 }
 
 int BackgroundWork::threads() {

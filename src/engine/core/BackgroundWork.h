@@ -31,6 +31,8 @@ class BackgroundWork {
     static std::shared_ptr<Job> Submit(std::function<void()> work);
     // Whether callers should wait for their jobs before answering (the clock is manual).
     static bool Deterministic();
+    // Jobs queued or running: a loop that sleeps while nothing moves stays awake for them.
+    static int unfinished();
     static int threads();
 };
 

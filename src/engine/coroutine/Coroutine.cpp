@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -209,6 +210,24 @@ bool CoroutineScheduler::IsRunning(CoroutineHandle h) {
 
 size_t CoroutineScheduler::Count() {
     return S().byId.size();
+}
+
+double CoroutineScheduler::SecondsToNextStep() {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (auto& e : S().entries) {
+        if (e->finished || e->stopRequested || !e->ownerRef || !e->root) continue;
+        const WaitState& w = Leaf(e->root).promise().wait;
+        if (w.kind == WaitKind::Seconds) {
+            if (Time::timeScale() > 0)
+                soonest =
+                    std::min(soonest, std::max(0.0, w.target - Time::timeAsDouble()) / Time::timeScale());
+        } else if (w.kind == WaitKind::SecondsRealtime) {
+            soonest = std::min(soonest, std::max(0.0, w.target - Time::realtimeSinceStartupAsDouble()));
+        } else {
+            return 0;  // a frame, a condition to poll or the end of this frame
+        }
+    }
+    return soonest;
 }
 
 size_t CoroutineScheduler::CountFor(const MonoBehaviour* owner) {

@@ -188,6 +188,9 @@ class CoroutineScheduler {
     static bool IsRunning(CoroutineHandle h);
     static size_t Count();
     static size_t CountFor(const MonoBehaviour* owner);
+    // For a loop that sleeps while nothing moves: real seconds until a coroutine wants its next
+    // step (0 when one waits for a frame or a condition; infinity for none).
+    static double SecondsToNextStep();
     // Frame steps: the main pass after Update, the end-of-frame pass, and the fixed-step pass.
     static void Tick();
     static void TickEndOfFrame();

@@ -6,7 +6,12 @@
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/BackgroundWork.h"
+#include "engine/core/FrameWake.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/core/Runtime.h"
+#include "engine/coroutine/Coroutine.h"
+#include "engine/input/Input.h"
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
 #include "engine/render/FrameChangeCheck.h"
@@ -14,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
 #include "engine/time/Clock.h"
+#include "engine/tween/FrameSystems.h"
 
 namespace Engine {
 
@@ -26,6 +32,7 @@ struct State {
     int presented = 0, composedCount = 0;
     FrameChangeCheck changes;
     double lastPresent = -1;
+    int unchangedFrames = 0;  // in a row, shown nothing new
     Color32 clear{0, 0, 0, 255};
     std::unique_ptr<Window> window;
     OffscreenTarget frame;
@@ -67,15 +74,40 @@ bool Compose() {
     return true;
 }
 
-// Holds the window to the target frame rate; headless frames run back to back.
+// After this many frames in a row that showed nothing new, the window sleeps between frames.
+constexpr int kQuietFrames = 3;
+// The longest such sleep: how late a change that no event, timer, tween or wish for the next frame
+// announces (a countdown's next second) may show.
+constexpr double kQuietSleep = 0.1;
+
+// How long a quiet window may sleep past its frame: until the next timer or coroutine step, and
+// not at all while a tween plays, a finger is down (a hold counts in updates), work waits for the
+// next frame, a file is still being read off the main thread or a transfer is polled.
+double QuietSleep() {
+    const State& s = S();
+    const bool wished = FrameWake::TakeWish();
+    if (wished || s.unchangedFrames < kQuietFrames || TweensPlaying() || Input::touchCount() > 0 ||
+        Input::GetMouseButton(0) || MainThreadQueue::Pending() > 0 || BackgroundWork::unfinished() > 0)
+        return 0;
+    return std::min({kQuietSleep, SecondsToNextTimer(), CoroutineScheduler::SecondsToNextStep()});
+}
+
+// Holds the window to the target frame rate, and while nothing changes sleeps on until an event
+// or the next timer; headless frames run back to back.
 void Pace() {
     State& s = S();
     int fps = Application::targetFrameRate();
     double now = CurrentClock().MonotonicSeconds();
-    if (fps > 0 && s.lastPresent >= 0) {
-        double wait = 1.0 / fps - (now - s.lastPresent);
+    if (s.lastPresent >= 0) {
+        const double frame = fps > 0 ? 1.0 / fps : 0.0;
+        double wait = frame - (now - s.lastPresent);
         if (wait > 0.0005) {
             SDL_Delay(uint32_t(std::lround(wait * 1000.0)));
+            now = CurrentClock().MonotonicSeconds();
+        }
+        double sleep = QuietSleep() - (now - s.lastPresent);
+        if (sleep > 0.001 && s.window) {
+            s.window->WaitEvents(sleep);
             now = CurrentClock().MonotonicSeconds();
         }
     }
@@ -132,6 +164,7 @@ void Display::Close() {
     s.composed = false;
     s.presented = s.composedCount = 0;
     s.lastPresent = -1;
+    s.unchangedFrames = 0;
 }
 
 bool Display::isOpen() {
@@ -152,6 +185,9 @@ void Display::Present() {
             s.unshown = {};
             s.unshownWhole = false;
             ++s.presented;
+            s.unchangedFrames = 0;
+        } else {
+            ++s.unchangedFrames;
         }
         Pace();
         // Input promotes fed events at the very start of a frame, before any other Input hook,

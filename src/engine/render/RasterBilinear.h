@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/render/RasterLanes.h"
+#include "engine/render/RasterWide.h"
 
 namespace Engine::Raster {
 
@@ -24,6 +25,14 @@ inline void InteriorRange(int64_t U, int64_t dU, int n, int w, int pairWidth, in
 }
 
 #if defined(__SSE2__)
+// The colour of a silhouette shade, for the four-pixel loops; null for the plain one.
+inline const uint32_t* SilhouetteOf(const PlainShade&) {
+    return nullptr;
+}
+inline const uint32_t* SilhouetteOf(const SilhouetteShade& s) {
+    return &s.color;
+}
+
 // Pixels near the ends of a row, where the texel pair needs clamping or wrapping: one at a time.
 template <TintKind K, bool Masked, class Shade>
 void BilinearEdgeRun(Color32* dst, int from, int to, int64_t U, int64_t dU, const Color32* r0,
@@ -50,8 +59,10 @@ void BilinearEdgeRun(Color32* dst, int from, int to, int64_t U, int64_t dU, cons
 // reading the frame.
 template <TintKind K, bool Masked, class Shade>
 void BilinearInteriorRun(Color32* dst, int from, int to, int64_t U, int64_t dU, const Color32* r0,
-                         const Color32* r1, __m128i wTop, __m128i wBottom, __m128i tint, bool opaqueTint,
+                         const Color32* r1, uint32_t fy, uint32_t tintColor, bool opaqueTint,
                          const Shade& shade, MaskGate gate) {
+    const __m128i wTop = _mm_set1_epi16(short(256 - fy)), wBottom = _mm_set1_epi16(short(fy));
+    const __m128i tint = TintOf<K>(tintColor);
     const __m128i z = _mm_setzero_si128(), ones = _mm_set1_epi8(-1), k256 = _mm_set1_epi16(256);
     bool keepsOpaque = opaqueTint;
     if constexpr (!Shade::kKeepsOpaque) keepsOpaque = keepsOpaque && shade.keepsOpaque;
@@ -76,6 +87,13 @@ void BilinearInteriorRun(Color32* dst, int from, int to, int64_t U, int64_t dU, 
         PutLanes<Two>(dst + i, shade(TintLanes<K>(c, tint)), opaque);
     };
     int i = from;
+    if constexpr (!Masked) {
+        if (HasWideLanes()) {
+            i = WideBilinearInterior(K, dst, from, to, U, dU, r0, r1, fy, tintColor, keepsOpaque,
+                                     SilhouetteOf(shade));
+            U += int64_t(i - from) * dU;
+        }
+    }
     for (; i + 1 < to; i += 2, U += 2 * dU) {
         if constexpr (Masked) {
             bool p0 = gate.Pass(i), p1 = gate.Pass(i + 1);
@@ -101,8 +119,8 @@ void BilinearRowRuns(Color32* dst, int n, int64_t U, int64_t dU, const Color32* 
     if (!smp.repeat) InteriorRange(U, dU, n, w, 2, lo, hi);
     hi = std::max(lo, hi);
     BilinearEdgeRun<K, Masked>(dst, 0, lo, U, dU, r0, r1, wTop, wBottom, t, w, smp, shade, gate);
-    BilinearInteriorRun<K, Masked>(dst, lo, hi, U + dU * lo, dU, r0, r1, wTop, wBottom, t,
-                                   (tint >> 24) == 255, shade, gate);
+    BilinearInteriorRun<K, Masked>(dst, lo, hi, U + dU * lo, dU, r0, r1, fy, tint, (tint >> 24) == 255, shade,
+                                   gate);
     BilinearEdgeRun<K, Masked>(dst, hi, n, U + dU * hi, dU, r0, r1, wTop, wBottom, t, w, smp, shade, gate);
 }
 
@@ -163,6 +181,12 @@ void BilinearSpanRun(const Span& s, const Sampler& smp, const Shade& shade, Mask
     const int64_t dU = s.dU, dV = s.dV;
     int64_t U = s.U, V = s.V;
     int i = 0;
+    if constexpr (!Masked) {
+        if (HasWideLanes()) {
+            i = WideBilinearTurned(K, dst, n, U, V, dU, dV, smp, tint, keepsOpaque, SilhouetteOf(shade));
+            U += int64_t(i) * dU, V += int64_t(i) * dV;
+        }
+    }
     for (; i + 1 < n; i += 2, U += 2 * dU, V += 2 * dV) {
         if constexpr (Masked) {
             bool p0 = gate.Pass(i), p1 = gate.Pass(i + 1);

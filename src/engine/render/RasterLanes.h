@@ -87,7 +87,8 @@ struct SilhouetteShade {
     static constexpr bool kKeepsOpaque = false;  // unless its colour is opaque
     __m128i rgb, alpha;  // the colour's channels without and with only its alpha lanes
     bool keepsOpaque = false;
-    explicit SilhouetteShade(Color32 sc) {
+    uint32_t color;
+    explicit SilhouetteShade(Color32 sc) : color(Load(&sc)) {
         const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
         __m128i lanes = Widen(_mm_set1_epi32(int(Load(&sc))));
         rgb = _mm_andnot_si128(alphaLanes, lanes);

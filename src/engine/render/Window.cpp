@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/io/Application.h"
@@ -138,6 +140,15 @@ void Window::PumpEvents() {
     if (!m_Window) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) HandleEvent(e);
+}
+
+bool Window::WaitEvents(double seconds) {
+    if (!m_Window) return false;
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, std::max(1, int(std::lround(seconds * 1000.0))))) return false;
+    HandleEvent(e);
+    PumpEvents();
+    return true;
 }
 
 void Window::HandleEvent(const SDL_Event& e) {

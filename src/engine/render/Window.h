@@ -34,6 +34,8 @@ class Window {
 
     // Drains SDL's queue: feeds Input, reports focus, minimise and close to Application.
     void PumpEvents();
+    // Sleeps until an event arrives or `seconds` pass, then drains the queue; true when woken.
+    bool WaitEvents(double seconds);
     void HandleEvent(const SDL_Event& e);
     // Shows `frame` in the letterbox (frame rows run bottom-up; they are written top-down, as the
     // window wants them). With `changed`, only that part of the frame is new: it alone is copied

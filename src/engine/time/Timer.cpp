@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -161,6 +162,21 @@ void Timer::PauseAll() {
 void Timer::ResumeAll() {
     for (auto& s : T().list) s->paused = false;
 }
+double SecondsToNextTimer() {
+    double soonest = std::numeric_limits<double>::infinity();
+    const double scale = Time::timeScale();
+    for (auto& s : T().list) {
+        if (s->Finished() || s->paused || (s->hasOwner && !s->owner.alive())) continue;
+        if (s->onUpdate || s->fresh) return 0;
+        const double left = std::max(0.0, s->duration - s->elapsed);
+        if (s->realTime)
+            soonest = std::min(soonest, left);
+        else if (scale > 0)
+            soonest = std::min(soonest, left / scale);
+    }
+    return soonest;
+}
+
 int Timer::RunningCount() {
     int n = 0;
     for (auto& s : T().list)

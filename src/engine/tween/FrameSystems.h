@@ -6,4 +6,8 @@ void TickTimers();
 void TickTweens();
 void ClearTimers();
 void ClearTweens();
+// For a loop that sleeps while nothing moves: whether a tween plays, and the seconds of real time
+// until the nearest timer acts (0 when one reports progress every frame; infinity for none).
+bool TweensPlaying();
+double SecondsToNextTimer();
 }  // namespace Engine

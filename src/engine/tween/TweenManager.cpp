@@ -96,6 +96,9 @@ bool KillOne(TweenCore& c, bool complete) {
 void TickTweens() {
     TweenManager::Tick(Time::deltaTime(), Time::unscaledDeltaTime());
 }
+bool TweensPlaying() {
+    return TweenManager::ForEachLive([](TweenCore& c) { return c.Playing(); }) > 0;
+}
 void ClearTweens() {
     TweenManager::Clear();
 }

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/FrameWake.h"
 #include "engine/core/GameObject.h"
 #include "engine/io/Application.h"
 #include "engine/log/Log.h"
@@ -389,6 +390,8 @@ void VideoPlayer::Step(float dt) {
 
 void VideoPlayer::Update() {
     Step(Time::deltaTime());
+    // Its frames come on time, still stretches of the film included.
+    if (m_Playing || m_Preparing) FrameWake::WantNextFrame();
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/BackgroundWork.h"
+#include "engine/core/FrameWake.h"
 #include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 #include "framework/core/Components.h"
@@ -270,6 +271,8 @@ void DownloadComponent::Update() {
         [this](const std::shared_ptr<Task>& t) { Start(t); });
     if (!m_Multi) return;
     m_Multi->Perform();
+    // A transfer moves on only when polled: the window must not sleep over it.
+    if (WorkingAgentCount() > 0 || WaitingTaskCount() > 0) Engine::FrameWake::WantNextFrame();
     {
         auto running = m_Tasks.running();  // completing may start handlers that cancel others
         for (auto& t : running)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/core/FrameWake.h"
 #include "engine/log/Log.h"
 #include "framework/core/Components.h"
 #include "framework/event/EventComponent.h"
@@ -231,6 +232,8 @@ void WebRequestComponent::Update() {
         m_AgentCount, [](const Task& t) { return t.info.priority; },
         [this](const std::shared_ptr<Task>& t) { Start(t); });
     if (m_Multi) m_Multi->Perform();
+    // A transfer moves on only when polled: the window must not sleep over it.
+    if (WorkingAgentCount() > 0 || WaitingTaskCount() > 0) Engine::FrameWake::WantNextFrame();
 }
 
 void WebRequestComponent::OnDestroy() {
