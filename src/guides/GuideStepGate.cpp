@@ -56,6 +56,15 @@ bool GuideStepGate::Clear(Framework::UIComponent* ui, UIFormType target) {
     return true;
 }
 
+bool GuideStepGate::ComesBack(Framework::UIComponent* ui, UIFormType target) {
+    if (UIExtension::GetUIForm(ui, target)) return true;
+    if (const auto path = UIExtension::GetAssetPath(ToFormId(target));
+        ui && path && ui->IsLoadingUIForm(*path))
+        return true;
+    const DRUIForm* row = UIExtension::GetUIFormRow(ToFormId(target));
+    return row && IsPageGroup(row->UIGroupName());
+}
+
 GuideStepWatch* GuideStepWatch::Of(Framework::UIComponent* ui) {
     if (!(ui && ui->IsAlive()) || !ui->gameObject()) return nullptr;
     if (auto* watch = ui->GetComponent<GuideStepWatch>()) return watch;

@@ -17,6 +17,9 @@ class GuideStepGate {
     // Whether `target` is open, shown, in a scene that is not changing, with no dialog, notice or
     // other overlay above it (toasts and the guide's own overlay aside).
     static bool Clear(Framework::UIComponent* ui, UIFormType target);
+    // Whether a step of `target` may wait for it: a page comes back by itself; a dialog that is
+    // not open asks its step again when it opens.
+    static bool ComesBack(Framework::UIComponent* ui, UIFormType target);
 };
 
 // Keeps the waiting step and the overlay in step with the gate (on the UI component's object).

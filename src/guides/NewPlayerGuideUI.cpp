@@ -1,5 +1,8 @@
 #include "guides/NewPlayerGuideUI.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/log/Log.h"
@@ -75,46 +78,81 @@ void NewPlayerGuideUI::OpenGuide(NewPlayerGuideStep status, UIFormType uiForm,
                                currentDimen, nextDimen, closeByClickAnyWhere, forceClose,          showArrow};
     // Set before the open: a step that fails to lay out closes inside it and clears the flag.
     IsShowing = true;
-    s_Asked = AskedStep{std::move(data), uiForm, status, currentDimen, nextDimen};
+    // Asked again: it keeps one place, the newest paths. A step asked while another waits or shows
+    // waits its turn behind it.
+    std::erase_if(s_Asked,
+                  [&](const AskedStep& a) { return a.status == status && a.currentDimen == currentDimen; });
+    s_Asked.push_back(AskedStep{std::move(data), uiForm, status, currentDimen, nextDimen});
     Framework::UIComponent* ui = UIExtension::UI();
     GuideStepWatch::Of(ui);
     // Now when its form is clear, else when the watch finds it clear. A form that is not open at
     // all fails the layout at once, as it always did.
-    if (!UIExtension::GetUIForm(ui, uiForm) || GuideStepGate::Clear(ui, uiForm)) OpenAsked(ui);
+    if (!UIExtension::GetUIForm(ui, uiForm) || GuideStepGate::Clear(ui, uiForm))
+        OpenAsked(ui, s_Asked.back());
 }
 
 bool NewPlayerGuideUI::StillDue(const AskedStep& step) {
-    // The wardrobe keeps its own steps; they end only by their own closes.
-    if (step.currentDimen == Step::Dimen7) return true;
+    // The wardrobe and the collect event keep their own records of their steps (the collect one
+    // is marked shown before it is asked for); those end only by their own closes.
+    if (step.currentDimen == Step::Dimen7 || step.currentDimen == Step::Dimen8) return true;
     auto user = ProxyManager::userProxy();
     return user && user->CheckNewUserGuideStatus(step.status, step.currentDimen, step.nextDimen);
 }
 
-void NewPlayerGuideUI::OpenAsked(Framework::UIComponent* ui) {
-    if (!s_Asked) return;
+bool NewPlayerGuideUI::StepAsked(NewPlayerGuideStep status, NewPlayerGuideStep currentDimen) {
+    return std::any_of(s_Asked.begin(), s_Asked.end(), [&](const AskedStep& a) {
+        return a.status == status && a.currentDimen == currentDimen;
+    });
+}
+
+void NewPlayerGuideUI::Forget(NewPlayerGuideStep status, NewPlayerGuideStep currentDimen) {
+    std::erase_if(s_Asked,
+                  [&](const AskedStep& a) { return a.status == status && a.currentDimen == currentDimen; });
+    IsShowing = !s_Asked.empty();
+}
+
+void NewPlayerGuideUI::ForgetStep(NewPlayerGuideStep status, NewPlayerGuideStep currentDimen) {
+    if (s_Open && s_Open->first == status && s_Open->second == currentDimen)
+        UIExtension::CloseUIForm(UIExtension::UI(), UIFormType::NewUserGuideUI);
+    Forget(status, currentDimen);
+}
+
+void NewPlayerGuideUI::OpenAsked(Framework::UIComponent* ui, const AskedStep& step) {
     if (UIExtension::HasUIForm(ui, UIFormType::NewUserGuideUI)) return;
-    UIExtension::OpenUIForm(ui, UIFormType::NewUserGuideUI, std::any(s_Asked->data), false, false);
+    s_Open = std::make_pair(step.status, step.currentDimen);
+    UIExtension::OpenUIForm(ui, UIFormType::NewUserGuideUI, std::any(step.data), false, false);
 }
 
 void NewPlayerGuideUI::KeepStepInTurn(Framework::UIComponent* ui) {
-    if (!s_Asked) return;
+    if (s_Asked.empty()) return;
     auto* open = dynamic_cast<NewPlayerGuideUI*>(UIExtension::GetUIForm(ui, FormId));
-    // Done elsewhere while it waited: it never comes back.
-    if (!open && !StillDue(*s_Asked)) {
-        s_Asked.reset();
-        IsShowing = false;
+    auto isOpen = [&](const AskedStep& a) {
+        return open && s_Open && s_Open->first == a.status && s_Open->second == a.currentDimen;
+    };
+    // Done elsewhere while it waited: it never comes back. A dialog's step whose dialog went is
+    // asked again by the dialog when it opens; a page's step waits for its page.
+    std::erase_if(s_Asked, [&](const AskedStep& a) {
+        return !isOpen(a) && (!StillDue(a) || !GuideStepGate::ComesBack(ui, a.form));
+    });
+    IsShowing = !s_Asked.empty() || open;
+    if (open) {
+        for (const AskedStep& a : s_Asked)
+            if (isOpen(a) && !GuideStepGate::Clear(ui, a.form)) {
+                Engine::Log::Info(Engine::Str("guide: step ", static_cast<int32_t>(a.status), " of ",
+                                              FormName(a.form), " waits until its form is clear again"));
+                s_Hiding = true;
+                UIExtension::CloseUIForm(ui, open);
+                s_Hiding = false;
+                return;
+            }
         return;
     }
-    const bool clear = GuideStepGate::Clear(ui, s_Asked->form);
-    if (open && !clear) {
-        Engine::Log::Info(Engine::Str("guide: step ", static_cast<int32_t>(s_Asked->status), " of ",
-                                      FormName(s_Asked->form), " waits until its form is clear again"));
-        s_Hiding = true;
-        UIExtension::CloseUIForm(ui, open);
-        s_Hiding = false;
-    } else if (!open && clear) {
-        OpenAsked(ui);
-    }
+    // The first asked whose form is clear shows.
+    for (const AskedStep& a : s_Asked)
+        if (GuideStepGate::Clear(ui, a.form)) {
+            OpenAsked(ui, a);
+            return;
+        }
 }
 
 bool NewPlayerGuideUI::CloseGuide(NewPlayerGuideStep status, NewPlayerGuideStep currrentDimen,
@@ -122,12 +160,13 @@ bool NewPlayerGuideUI::CloseGuide(NewPlayerGuideStep status, NewPlayerGuideStep 
     auto user = ProxyManager::userProxy();
     if (!user || !user->CheckNewUserGuideStatus(status, currrentDimen, nextDimen)) return false;
     user->CompleteNewUserGuide(status, currrentDimen, nextDimen);
-    UIExtension::CloseUIForm(UIExtension::UI(), UIFormType::NewUserGuideUI);
-    s_Asked.reset();
+    // The overlay goes when it shows this step (a step that still waits just leaves the line).
+    if (s_Open && s_Open->first == status && s_Open->second == currrentDimen)
+        UIExtension::CloseUIForm(UIExtension::UI(), UIFormType::NewUserGuideUI);
+    Forget(status, currrentDimen);
     if (auto report = NewPlayerGuideLayout::CloseReport(static_cast<int32_t>(currrentDimen),
                                                         static_cast<int32_t>(status)))
         Report(*report, "click");
-    IsShowing = false;
     EventManager::Instance().NotifyEvent(
         Constant::Event::NewUserGuideStatusChanged,
         {closeByAnyWhere ? GuideStaticFlags::GuideReasonClick : GuideStaticFlags::GuideReasonNone});
@@ -135,9 +174,9 @@ bool NewPlayerGuideUI::CloseGuide(NewPlayerGuideStep status, NewPlayerGuideStep 
 }
 
 void NewPlayerGuideUI::CloseGuideForceWithDontSaveData(NewPlayerGuideStep status) {
+    // The overlay's close forgets the step it showed; a wardrobe step still waiting goes too.
     UIExtension::CloseUIForm(UIExtension::UI(), UIFormType::NewUserGuideUI);
-    s_Asked.reset();
-    IsShowing = false;
+    Forget(status, Step::Dimen7);
     WardrobeGuideActive = false;
     auto wardrobe = ProxyManager::WardrobeOneProxy();
     if (!wardrobe || !wardrobe->Model().IsGuiding) return;
@@ -180,10 +219,11 @@ void NewPlayerGuideUI::OnClose(bool isShutdown, const std::any& userData) {
     UGuiForm::OnClose(isShutdown, userData);
     ResetView();
     if (s_Hiding) return;  // the step waits for its form and shows again
-    // Cleared here too: a step that failed to lay out, or a screen that closed the overlay itself,
-    // would otherwise leave the home page's task arrow frozen.
-    IsShowing = false;
-    s_Asked.reset();
+    // Forgotten here too: a step that failed to lay out, or a screen that closed the overlay
+    // itself, would otherwise leave the home page's task arrow frozen.
+    if (s_Open) Forget(s_Open->first, s_Open->second);
+    s_Open.reset();
+    IsShowing = !s_Asked.empty();
 }
 
 void NewPlayerGuideUI::PrepareView() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/coroutine/Coroutine.h"
@@ -99,9 +100,17 @@ class NewPlayerGuideUI : public UGuiForm {
     // due. A step never shows over another overlay nor where its form is not.
     static void KeepStepInTurn(Framework::UIComponent* ui);
     // Whether a step was asked for and is not yet closed (it may be waiting for its form).
-    static bool StepAsked() { return s_Asked.has_value(); }
+    static bool StepAsked() { return !s_Asked.empty(); }
+    // Whether that step is asked for (shown or waiting).
+    static bool StepAsked(NewPlayerGuideStep status, NewPlayerGuideStep currentDimen);
+    // A step its screen has seen done without a close of its own: it no longer waits, and its
+    // overlay goes if it shows.
+    static void ForgetStep(NewPlayerGuideStep status, NewPlayerGuideStep currentDimen);
     // The UI is going (quit, a new session): no step waits any more.
-    static void ForgetAskedStep() { s_Asked.reset(); }
+    static void ForgetAskedStep() {
+        s_Asked.clear();
+        s_Open.reset();
+    }
 
     // What the open step is (for the driver and tests).
     NewPlayerGuideStep status() const { return m_Status; }
@@ -120,9 +129,12 @@ class NewPlayerGuideUI : public UGuiForm {
         NewPlayerGuideStep status, currentDimen, nextDimen;
     };
     static bool StillDue(const AskedStep& step);
-    static void OpenAsked(Framework::UIComponent* ui);
-    // The step last asked for; kept while it waits and while it shows.
-    static inline std::optional<AskedStep> s_Asked;
+    static void OpenAsked(Framework::UIComponent* ui, const AskedStep& step);
+    static void Forget(NewPlayerGuideStep status, NewPlayerGuideStep currentDimen);
+    // The steps asked for, oldest first; kept while they wait and while they show.
+    static inline std::vector<AskedStep> s_Asked;
+    // The step the overlay was opened for (status, line).
+    static inline std::optional<std::pair<NewPlayerGuideStep, NewPlayerGuideStep>> s_Open;
     // Set while the watch itself closes the overlay (the step stays asked for).
     static inline bool s_Hiding = false;
 

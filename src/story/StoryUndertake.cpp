@@ -49,7 +49,15 @@ void StoryUndertake::Reflect(Engine::FieldVisitor& v) {
 }
 
 Engine::GameObject* StoryUndertake::Child(const std::string& path) const {
-    Engine::Transform* t = path.empty() ? nullptr : transform()->Find(path);
+    // "../" names a place beside the holder: the background camera's stand-in draws inside the
+    // scene screen's 2D mask, under the talk.
+    Engine::Transform* from = transform();
+    std::string rest = path;
+    if (rest.rfind("../", 0) == 0) {
+        from = from->parent();
+        rest = rest.substr(3);
+    }
+    Engine::Transform* t = from && !rest.empty() ? from->Find(rest) : nullptr;
     return t ? t->gameObject() : nullptr;
 }
 
@@ -86,10 +94,11 @@ void StoryUndertake::InitUndertakeBackground(const std::vector<const StoryScene*
     if (!scene) return;
     Engine::GameObject* camera = Child(UTBgCamera);
     if (camera) camera->SetActive(true);
-    m_Background = Create(scene->undertakeBgPrefab, transform());
+    // The stand-in shows the background where the camera's picture goes, first in it, so that
+    // its blur layer lies over the background and the talk and characters over both.
+    m_Background = Create(scene->undertakeBgPrefab, camera ? camera->transform() : transform());
     if (!m_Background) return;
-    // Drawn just under the background camera's stand-in, whose blur then covers it and no more.
-    if (camera) m_Background->transform()->SetSiblingIndex(camera->transform()->GetSiblingIndex());
+    if (camera) m_Background->transform()->SetSiblingIndex(0);
     m_Background->transform()->SetLocalPosition(
         {scene->backgroundCoordinatePosition.x, scene->backgroundCoordinatePosition.y, 0});
     m_Background->transform()->SetLocalScale({scene->backgroundScale, scene->backgroundScale, 1});

@@ -62,8 +62,11 @@ class Campaign:
         self.sessions += 1
         log = os.path.join(self.out, "session%03d.log" % n)
         err = os.path.join(self.out, "session%03d.stderr" % n)
-        s = Session(self.a.bin, self.a.data, self.save, iso(self.clock), log, err, window=self.a.window,
-                    size=self.a.size)
+        try:
+            s = Session(self.a.bin, self.a.data, self.save, iso(self.clock), log, err, window=self.a.window,
+                        size=self.a.size)
+        except GameError as e:
+            raise Trouble("game", str(e))
         self.current = s
         try:
             s.ask('debug "guide on"')

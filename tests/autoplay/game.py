@@ -29,8 +29,12 @@ class Session:
         env = dict(os.environ)
         env.setdefault("SDL_AUDIODRIVER", "dummy")
         env.setdefault("ASAN_OPTIONS", "detect_leaks=0")
-        self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=self.stderr, env=env, bufsize=0)
+        try:
+            self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                         stderr=self.stderr, env=env, bufsize=0)
+        except OSError as e:
+            self.stderr.close()
+            raise GameError("the game does not start: %s" % e)
         self.lines = queue.Queue()
         self.reader = threading.Thread(target=self._read, daemon=True)
         self.reader.start()

@@ -4,7 +4,7 @@ import hashlib
 import json
 import re
 
-PRIORITY = ("claim", "collect", "continue", "play", "ok")
+PRIORITY = ("claim", "collect", "continue", "play", "ok", "confirm")
 HOME = "Framework/UIRoot/Default-0/MainPageUI(Clone)"
 LEVEL_BUTTON = HOME + "/BottomMainPanel/ThreeMatchBtn"
 TASK_BUTTON = HOME + "/BottomMainPanel/TaskBtn"

@@ -2,7 +2,8 @@
 # A player leaves a level: the gear opens the board's settings page below it, a tap outside closes
 # it and so does the gear again, its door opens the exit dialog; keep playing stays, leave goes home and costs the life; the
 # get-life dialog then says when the next life comes. Killed right after leaving (nothing closed),
-# the next start still has the life taken and the loss counted.
+# the next start still has the life taken and the loss counted. A level whose file is damaged costs
+# no life, not even across a kill.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 prefix=$(grep -v '^scene$' "$data/scripts/demo.txt")
@@ -86,4 +87,20 @@ run "$tmp/again.txt" "$tmp/ksave" "$tmp/kout2" || fail "starting again after the
 [ "$(lives "$tmp/kout2")" = $((before - 1)) ] || fail "killed after leaving, the lives went $before -> $(lives "$tmp/kout2")"
 grep '"preferences"' "$tmp/kout2" | tail -1 | grep -q '"THREE_MATCH_LEVEL_FAIL_TIMES_1":1' ||
   fail "killed after leaving, the loss was not kept"
+
+# A level the player cannot play (its file is damaged) costs no life: it says so and goes home,
+# and a kill there takes none at the next start either.
+mkdir -p "$tmp/data/TileNewLevel"
+for entry in "$data"/*; do [ "$(basename "$entry")" = TileNewLevel ] || ln -s "$entry" "$tmp/data/$(basename "$entry")"; done
+for entry in "$data"/TileNewLevel/*; do ln -s "$entry" "$tmp/data/TileNewLevel/$(basename "$entry")"; done
+rm "$tmp/data/TileNewLevel/1.json" && echo '{"layers": [' >"$tmp/data/TileNewLevel/1.json"
+run_data=$tmp/data
+{ printf '%s\nuntil-text "Level 1" 5\nseconds 2\ndump-save\n' "$prefix"
+  printf 'tap Framework/UIRoot/Default-0/MainPageUI(Clone)/BottomMainPanel/ThreeMatchBtn\n'
+  printf 'until-text "Level 1 cannot be played" 30\nseconds 3\nuntil-text "Tasks" 30\nseconds 1\nscene\n'; } >"$tmp/broken.txt"
+run_killed "$tmp/broken.txt" "$tmp/bsave" "$tmp/bout"
+full=$(lives <(grep '"UserProxy"' "$tmp/bout" | head -1))
+grep '"forms"' "$tmp/bout" | tail -1 | grep -q '"procedure":"ProcedureDressUpScene"' || fail "the damaged level did not go home"
+run "$tmp/again.txt" "$tmp/bsave" "$tmp/bout2" || fail "starting again after the damaged level: $(tail -2 "$tmp/bout2")"
+[ "$(lives "$tmp/bout2")" = "$full" ] || fail "the damaged level cost a life: $full -> $(lives "$tmp/bout2")"
 echo ok

@@ -34,7 +34,7 @@ class GuideTest : public PlayerUiTest {
   protected:
     using Step = DrelkGame::UserModel::NewPlayerGuideStep;
     using G = DrelkGame::NewPlayerGuideUI;
-    static constexpr int kGuide = 10011, kTask = 10102, kWardrobe = 10142;
+    static constexpr int kGuide = 10011, kTask = 10102, kWardrobe = 10142, kOffer = 10072, kPiggy = 10161;
 
     void SetUp() override {
         DrelkGame::RegisterUiComponents();
@@ -60,13 +60,17 @@ class GuideTest : public PlayerUiTest {
             "|10102|TaskDialog|Dialog|0|false|false|true\n"
             "|10142|WardrobeDialog|Dialog|0|false|false|false\n"
             "|10055|BoosterUseGuideDialog|Dialog|0|false|false|false\n"
-            "|10176|BoosterGuideDialog|Dialog|0|false|false|false\n");
+            "|10176|BoosterGuideDialog|Dialog|0|false|false|false\n"
+            "|10072|DiscountStoreDialog|Dialog|0|false|false|true\n"
+            "|10161|PiggyBankDialog|Dialog|0|false|false|true\n");
         provider->Add(10055, "ui", "BoosterUseGuideDialog");
         provider->Add(10176, "ui", "BoosterGuideDialog");
         provider->Add(kGuide, "ui", "NewUserGuideUI");
         provider->Add(kHome, "guidetest", "10000");
         provider->Add(kTask, "guidetest", "10102");
         provider->Add(kWardrobe, "guidetest", "10142");
+        provider->Add(kOffer, "guidetest", "10072");
+        provider->Add(kPiggy, "guidetest", "10161");
         ui->SetAssetLoader([this](const std::string& name, int, Framework::UIComponent::LoadDone done) {
             if (name.rfind("guidetest/", 0) == 0) {
                 const int id = std::stoi(name.substr(10, 5));

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/ui/UIForm.h"
 #include "guides/GuideFixture.h"
 #include "guides/NewPlayerGuideLayout.h"
 #include "player/proxy/WardrobeOneProxy.h"
@@ -136,6 +137,60 @@ TEST_F(NewPlayerGuideTest, AStepShowsOnlyOverItsClearFormAndComesBackThere) {
     Seconds(0.5);
     EXPECT_EQ(Guide(), nullptr);
     EXPECT_FALSE(G::IsShowing);
+}
+
+// What a player meets with a step due: the arrival's "Limited Offer" or the piggy bank under the
+// collect step, the damaged-save notice under the first step. The step waits, the dialog's own
+// button takes the tap (no dim over it), and the step shows once the dialog has gone.
+TEST_F(NewPlayerGuideTest, AStepDueUnderAnArrivalDialogLeavesItsButtonFreeAndShowsAfterIt) {
+    const GuideTarget kMask{"MASK", 0, 300, 200, 200};
+    struct Case {
+        const char* name;
+        void (*show)();
+        int dialog;  // 0: the common notice
+        Step step;
+    };
+    const Case cases[] = {
+        {"the collect step under the limited offer", &G::ShowCollectGuide, kOffer, Step::CollectTile},
+        {"the collect step under the piggy bank", &G::ShowCollectGuide, kPiggy, Step::CollectTile},
+        {"the first step under the damaged-save notice", &G::ShowTaskGuide1, 0, Step::TastBtnClick},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenForm(kHome, {kTaskBtn, kMask});
+        int taps = 0;
+        Engine::GameObject* button = nullptr;
+        int notice = 0;
+        if (c.dialog) {
+            OpenForm(c.dialog, {{"Panel/BtnClose", 150, 300, 100, 100}});
+            button = Part(c.dialog, "Panel/BtnClose");
+            button->GetComponent<Engine::Button>()->onClick().Add([&] {
+                ++taps;
+                DrelkGame::UIExtension::CloseUIForm(ui, c.dialog);
+            });
+        } else {
+            notice = ui->OpenUIForm(
+                "ui/UICommonDialog.json", "Top-0", 0, false,
+                std::any(DrelkGame::CommonDialogData::Create(
+                    "Part of your saved game was damaged", "OK", [&] { ++taps; }, "", nullptr)));
+            Seconds(0.5);
+            auto* form = ui->GetUIForm(notice);
+            ASSERT_NE(form, nullptr);
+            button = form->gameObject()->transform()->Find("Panel/BtnConfirm")->gameObject();
+        }
+        c.show();
+        Seconds(0.5);
+        EXPECT_EQ(Guide(), nullptr) << "the step opened over the dialog";
+        Tap(Centre(button));
+        Seconds(0.5);
+        EXPECT_EQ(taps, 1) << "the dialog's button did not take the tap";
+        if (notice) EXPECT_FALSE(ui->HasUIForm(notice));
+        ASSERT_NE(Guide(), nullptr) << "the step did not follow the dialog";
+        EXPECT_EQ(Guide()->status(), c.step);
+        DrelkGame::UIExtension::CloseUIForm(ui, kGuide);
+        DrelkGame::UIExtension::CloseUIForm(ui, kHome);
+        Seconds(0.5);
+    }
 }
 
 TEST_F(NewPlayerGuideTest, CloseGuideCompletesOnlyADueStepAndSaysWhy) {

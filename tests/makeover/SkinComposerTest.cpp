@@ -106,7 +106,11 @@ TEST_F(SkinComposerTest, ARecordIsDrawnAsItsSlotsSay) {
     mia->clothSkinPath = "cloth/tee";
     mia->pantsSkinPath = "pants/jeans";
     mia->hatSkin = "hat/HB_straw";
+    mia->nailSkin = "nail/nail-03";  // the hand scene's: kept, never asked of the figure
+    const int missing = CountLogs("not found");
     MixAndMatchSkinBaseManager* c = Spawn(1);
+    EXPECT_EQ(c->nailSkin, "nail/nail-03");
+    EXPECT_EQ(CountLogs("not found"), missing) << "the figure was asked for the nails";
     EXPECT_EQ(c->characterSkin->name(), "character-base");
     EXPECT_EQ(Shown(c, "body"), 10) << "the base body skin of the row";
     EXPECT_EQ(Shown(c, "top"), 1);

@@ -181,7 +181,12 @@ TEST_F(BoardFeedbackTest, VictoryShowsMaskAndBannerForThreeAndAHalfSeconds) {
     Seconds(0.9);  // 2.7 s: the sparkles go, the banner sweeps up
     EXPECT_FALSE(banner->effectOne->activeSelf());
     EXPECT_GT(banner->bg->transform()->localPosition().y, 0.0f);
-    Seconds(0.8);  // 3.45 s: the mask still holds
+    Seconds(0.3);  // the plate shows, and the dog and the title ride up on it
+    const float plate = banner->bg->transform()->localPosition().y;
+    EXPECT_GT(banner->bg->color().a, 0.2f);
+    EXPECT_NEAR(banner->SkeletonDog->transform()->localPosition().y - plate, LevelVictoryUI::kDogY, 1);
+    EXPECT_NEAR(banner->SkeletonText->transform()->localPosition().y - plate, LevelVictoryUI::kTitleY, 1);
+    Frames(22);  // 3.45 s: the mask still holds
     EXPECT_NEAR(h->mask->color().a, LevelMessageHandler::kMaskAlpha, 1e-3);
     Seconds(0.15);  // 3.6 s: the banner is at rest, the mask fades
     EXPECT_FALSE(banner->gameObject()->activeSelf());

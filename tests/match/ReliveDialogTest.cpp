@@ -344,6 +344,23 @@ TEST_F(ReliveDialogTest, WithoutTimedEventsTheFirstGiveUpFailsAndTryAgainChecksL
     EXPECT_EQ(calls["quit"], 1);
     lives->OpenData()->PlayAction();
     EXPECT_EQ(calls["reload"], 2);
+    CloseForm(lives);
+
+    // The board's own lives dialog already open as the bar filled: Try again hands it the loss's
+    // ways on, so its close still leads home.
+    DrelkGame::UIExtension::OpenUIForm(DrelkGame::UIExtension::UI(), kLives,
+                                       std::make_shared<DrelkGame::GetLifeDialog::Data>(), true, false);
+    Frames(2);
+    lives = dynamic_cast<DrelkGame::GetLifeDialog*>(Form(kLives));
+    ASSERT_NE(lives, nullptr);
+    d = Open();
+    Click(d, MatchGameAddStepDialog::closeButton);
+    Click(d, MatchGameAddStepDialog::tryAgainButton);
+    Frames(2);
+    ASSERT_EQ(Form(kLives), lives);
+    ASSERT_TRUE(lives->OpenData()->CloseAction);
+    lives->OpenData()->CloseAction();
+    EXPECT_EQ(calls["quit"], 2);
 }
 
 // Both offers at once: the pager, its start page and its toggles.

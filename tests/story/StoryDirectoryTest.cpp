@@ -270,6 +270,16 @@ TEST_F(StoryDirectoryTest, CoversSelectAndALaterOneSaysToFinishTheOnesBefore) {
     // one says that it comes later; a met one says nothing.
     Tap(d->characterCellPool.GetItem(2)->btn);
     EXPECT_EQ(d->SelectedCharacter(), 1004);
+    // The selection's look goes with it: the locked avatar takes the border and the light, and the
+    // first one keeps only its plain name banner.
+    StoryCharacterCell* first = d->characterCellPool.GetItem(0);
+    StoryCharacterCell* tapped = d->characterCellPool.GetItem(2);
+    EXPECT_TRUE(tapped->isSelected && tapped->border->gameObject()->activeSelf() &&
+                tapped->topLight->activeSelf());
+    EXPECT_FALSE(first->isSelected || first->border->gameObject()->activeSelf() ||
+                 first->topLight->activeSelf());
+    if (first->banner && first->banner->sprite())
+        EXPECT_NE(first->banner->sprite()->name(), "banner_selected");
     EXPECT_EQ(d->chapterCellPool.Count(), 2);
     EXPECT_EQ(d->tracked.back().value("action", ""), "bar_click");
     Frames(2);

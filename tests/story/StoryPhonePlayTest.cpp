@@ -132,6 +132,8 @@ TEST_F(StoryPhonePlayTest, APictureChoiceGoesOnWithTheOptionTappedLastAndConfirm
     EXPECT_LT(confirm[1].y, banner[0].y) << "its top below the banner's bottom";
     screen->OnConfirmBtnClick();
     Seconds(1);
+    EXPECT_FALSE(screen->transform()->Find(screen->ConfirmBtn)->gameObject()->activeInHierarchy())
+        << "the confirm button goes with the banner";
     screen->OnConfirmBtnClick();
     Seconds(1.9);
     EXPECT_EQ(Current(), "pick");

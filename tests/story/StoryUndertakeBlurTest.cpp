@@ -1,5 +1,6 @@
-// The undertake's background in the shipped story scene: it sits under the background camera's
-// stand-in, whose blur is on exactly for scenes that ask for a blurred background.
+// The undertake's background in the shipped story scene: it shows in the scene screen's 2D mask,
+// under the talk box and the characters, below the background camera's stand-in's blur, which is
+// on exactly for scenes that ask for a blurred background.
 #include "StoryFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -15,12 +16,16 @@ TEST_F(StoryTest, TheUndertakeBackgroundIsBlurredWhenItsSceneSaysSo) {
     Engine::GameObject* holder = Engine::GameObject::Find("Canvas/StoryPart/Undertake");
     ASSERT_NE(holder, nullptr);
     auto* undertake = holder->GetComponent<StoryUndertake>();
-    Engine::GameObject* camera = Engine::GameObject::Find("Canvas/StoryPart/Undertake/UTBgCamera");
+    Engine::GameObject* camera =
+        Engine::GameObject::Find("Canvas/StoryPart/Scene/UndertakeBg2DMask/UTBgCamera");
     ASSERT_TRUE(undertake && camera);
     auto* blur = camera->GetComponent<PostProcessingBlur>();
     ASSERT_NE(blur, nullptr);
     EXPECT_FALSE(blur->enabled()) << "off until a scene asks";
     holder->transform()->parent()->gameObject()->SetActive(true);  // as the part player does at Play
+    // The scene screen shows its 2D mask for a scene with such a background.
+    camera->transform()->parent()->parent()->gameObject()->SetActive(true);
+    camera->transform()->parent()->gameObject()->SetActive(true);
     for (bool blurred : {true, false}) {
         SCOPED_TRACE(blurred ? "blurred" : "sharp");
         StoryScene scene;
@@ -34,11 +39,14 @@ TEST_F(StoryTest, TheUndertakeBackgroundIsBlurredWhenItsSceneSaysSo) {
         EXPECT_EQ(blur->enabled(), blurred);
         ASSERT_NE(blur->layer(), nullptr);
         EXPECT_EQ(blur->layer()->gameObject()->activeInHierarchy(), blurred);
-        // The background comes right before the stand-in, so the blur lies over it.
-        const int cameraAt = camera->transform()->GetSiblingIndex();
-        ASSERT_GT(cameraAt, 0);
-        Engine::Transform* before = holder->transform()->GetChild(cameraAt - 1);
-        EXPECT_TRUE(before->gameObject()->activeSelf());
-        EXPECT_NE(before->gameObject()->name(), "UTCamera");
+        // The background is drawn first in the stand-in, the blur over it, the talk over both.
+        ASSERT_NE(undertake->backgroundObject(), nullptr);
+        EXPECT_EQ(undertake->backgroundObject()->transform()->parent(), camera->transform());
+        EXPECT_EQ(undertake->backgroundObject()->transform()->GetSiblingIndex(), 0);
+        EXPECT_GT(blur->layer()->transform()->GetSiblingIndex(), 0);
+        Engine::Transform* mask = camera->transform()->parent();
+        Engine::Transform* talk = mask->parent()->Find("Talk");
+        ASSERT_NE(talk, nullptr);
+        EXPECT_LT(mask->GetSiblingIndex(), talk->GetSiblingIndex()) << "the talk draws over the background";
     }
 }

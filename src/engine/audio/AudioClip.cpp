@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/audio/AudioHeadroom.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
 #include "engine/render/TextureLoader.h"
@@ -195,6 +196,44 @@ _Mix_Music* AudioClip::music() {
         AudioSystem::TrackChunk(this);
     }
     return m_Music;
+}
+
+namespace {
+// The samples of a WAV's data chunk when they are 16-bit integers; null otherwise.
+const uint8_t* Wav16Data(const std::vector<uint8_t>& b, int& bytes) {
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(&b[8], "WAVE", 4) != 0)
+        return nullptr;
+    bool pcm16 = false;
+    for (size_t pos = 12; pos + 8 <= b.size();) {
+        const uint64_t size = U32(&b[pos + 4]);
+        const size_t body = pos + 8;
+        if (std::memcmp(&b[pos], "fmt ", 4) == 0 && body + 16 <= b.size())
+            pcm16 = U16(&b[body]) == 1 && U16(&b[body + 14]) == 16;
+        if (std::memcmp(&b[pos], "data", 4) == 0) {
+            if (!pcm16) return nullptr;
+            bytes = int(std::min<uint64_t>({size, b.size() - body, uint64_t(INT32_MAX)}));
+            return &b[body];
+        }
+        pos = body + size + (size & 1);
+    }
+    return nullptr;
+}
+}  // namespace
+
+float AudioClip::peak() {
+    if (m_Peak >= 0) return m_Peak;
+    if (Mix_Chunk* c = m_Chunk) {
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        if (!Mix_QuerySpec(&frequency, &format, &channels)) return 1;
+        m_Peak =
+            AudioHeadroom::Peak(c->abuf, int(c->alen), SDL_AUDIO_BITSIZE(format), SDL_AUDIO_ISFLOAT(format));
+        return m_Peak;
+    }
+    int bytes = 0;
+    if (const uint8_t* data = Wav16Data(m_Bytes, bytes))
+        return m_Peak = AudioHeadroom::Peak(data, bytes, 16, false);
+    return 1;  // not decoded yet, or a stream whose loudest sample is not known
 }
 
 void AudioClip::ReleaseChunk() {

@@ -58,6 +58,9 @@ class AudioClip {
     _Mix_Music* music();
     // Frees the decoded sound and the stream (the device is closing).
     void ReleaseChunk();
+    // The loudest sample as the mixer plays it, 0 to 1: of the decoded sound, or of a streamed
+    // clip's 16-bit WAV data; 1 when it cannot be told (a stream of another format).
+    float peak();
 
   private:
     std::string m_Name;
@@ -67,6 +70,7 @@ class AudioClip {
     _Mix_Music* m_Music = nullptr;
     bool m_DecodeFailed = false, m_StreamFailed = false;
     bool m_Streams = false;
+    float m_Peak = -1;  // not measured yet
 };
 
 }  // namespace Engine

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioHeadroom.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Runtime.h"
@@ -26,6 +28,14 @@ struct State {
     AudioClip* music = nullptr;  // on the music stream
     // The master volume does not reach the mixer's music stream: it is multiplied in here.
     float musicVolume = 1, masterVolume = 1;
+    float musicPeak = 1;
+    // What each channel was asked for, with its sound's peak, and the mixer volume it was given.
+    struct Channel {
+        float volume = 1, peak = 1;
+        int given = -1;
+    };
+    std::map<int, Channel> channels;
+    int givenMusic = -1;
 };
 State& S() {
     static State s;
@@ -34,9 +44,39 @@ State& S() {
 int MixVolume(float v) {
     return int(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
+// Everything playing may peak at once: the volumes given to the mixer keep that sum under full
+// scale (AudioHeadroom), the sounds giving way first. Run on every start and volume change and
+// every frame, so that the sounds come back up as others end.
+void Rebalance() {
+    State& s = S();
+    const bool music = s.music && Mix_PlayingMusic();
+    float musicShare = music ? s.musicPeak * std::clamp(s.musicVolume * s.masterVolume, 0.0f, 1.0f) : 0;
+    const float wanted = musicShare;
+    std::vector<float> shares;
+    for (auto it = s.channels.begin(); it != s.channels.end();) {
+        if (!Mix_Playing(it->first)) {
+            it = s.channels.erase(it);
+            continue;
+        }
+        shares.push_back(it->second.peak * std::clamp(it->second.volume * s.masterVolume, 0.0f, 1.0f));
+        ++it;
+    }
+    const float k = AudioHeadroom::SoundFactor(musicShare, shares);
+    for (auto& [channel, c] : s.channels) {
+        const float v = std::clamp(c.volume, 0.0f, 1.0f) * k;
+        // Rounded down when giving way, so that the sum stays under the limit.
+        const int given = k < 1 ? int(v * MIX_MAX_VOLUME) : MixVolume(v);
+        if (given != c.given) Mix_Volume(channel, c.given = given);
+    }
+    float musicVolume = std::clamp(s.musicVolume * s.masterVolume, 0.0f, 1.0f);
+    if (music && wanted > musicShare && wanted > 0) musicVolume *= musicShare / wanted;
+    const int givenMusic =
+        music && wanted > musicShare ? int(musicVolume * MIX_MAX_VOLUME) : MixVolume(musicVolume);
+    if (givenMusic != s.givenMusic) Mix_VolumeMusic(s.givenMusic = givenMusic);
+}
 void SetMusicVolume(float v) {
     S().musicVolume = v;
-    Mix_VolumeMusic(MixVolume(v * S().masterVolume));
+    Rebalance();
 }
 constexpr size_t kHistoryCap = 4096;  // a long run keeps the latest plays only
 }  // namespace
@@ -60,6 +100,8 @@ void AudioSystem::CloseDevice() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     S().music = nullptr;
+    S().channels.clear();
+    S().givenMusic = -1;
     auto chunks = S().chunks;
     for (AudioClip* c : chunks) c->ReleaseChunk();
     Mix_CloseAudio();
@@ -117,6 +159,7 @@ int AudioSystem::PlayChannel(AudioClip& clip, float volume, bool loop) {
         if (Mix_Music* music = clip.music()) {
             if (Mix_PlayMusic(music, loop ? -1 : 0) == 0) {
                 S().music = &clip;
+                S().musicPeak = clip.peak();
                 SetMusicVolume(volume);
                 return kMusicChannel;
             }
@@ -125,8 +168,18 @@ int AudioSystem::PlayChannel(AudioClip& clip, float volume, bool loop) {
     }
     Mix_Chunk* chunk = clip.chunk();
     if (!chunk) return -1;
-    int ch = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (ch >= 0) Mix_Volume(ch, MixVolume(volume));
+    // A free channel, silenced before it starts so that the mixer never plays it too loud; the
+    // balance below then gives it its volume.
+    int free = -1;
+    for (int c = 0, n = Mix_AllocateChannels(-1); c < n && free < 0; ++c)
+        if (!Mix_Playing(c)) free = c;
+    if (free < 0) return -1;
+    Mix_Volume(free, 0);
+    const int ch = Mix_PlayChannel(free, chunk, loop ? -1 : 0);
+    if (ch >= 0) {
+        S().channels[ch] = {volume, clip.peak(), 0};
+        Rebalance();
+    }
     return ch;
 }
 
@@ -153,17 +206,18 @@ void AudioSystem::PauseChannel(int channel, bool paused) {
 
 void AudioSystem::SetChannelVolume(int channel, float volume) {
     if (!S().open || channel < 0) return;
-    if (channel == kMusicChannel)
-        SetMusicVolume(volume);
-    else
-        Mix_Volume(channel, MixVolume(volume));
+    if (channel == kMusicChannel) return SetMusicVolume(volume);
+    auto it = S().channels.find(channel);
+    if (it == S().channels.end()) return;
+    it->second.volume = volume;
+    Rebalance();
 }
 
 void AudioSystem::SetMasterVolume(float volume) {
     S().masterVolume = volume;
     if (!S().open) return;
     Mix_MasterVolume(MixVolume(volume));
-    SetMusicVolume(S().musicVolume);
+    Rebalance();
 }
 
 void AudioSystem::PauseAll(bool paused) {
@@ -175,6 +229,7 @@ void AudioSystem::PauseAll(bool paused) {
 void AudioSystem::Tick() {
     auto sources = S().sources;  // a start may register or remove sources
     for (AudioSource* s : sources) s->TickInternal();
+    if (S().open) Rebalance();
 }
 
 }  // namespace Engine

@@ -74,22 +74,34 @@ bool Compose() {
     return true;
 }
 
-// After this many frames in a row that showed nothing new, the window sleeps between frames.
-constexpr int kQuietFrames = 3;
+// After this many frames in a row that showed nothing new, the window sleeps between frames; while
+// a tween plays, only after this many more (a tween that moves something on screen changes every
+// frame or nearly; one off screen or on a value no one draws need not hold the loop at full rate).
+constexpr int kQuietFrames = 3, kQuietFramesWhileTweening = 30;
 // The longest such sleep: how late a change that no event, timer, tween or wish for the next frame
-// announces (a countdown's next second) may show.
-constexpr double kQuietSleep = 0.1;
+// announces may show. A countdown's next second is announced: the sleep ends as the clock's second
+// turns.
+constexpr double kQuietSleep = 0.25;
 
-// How long a quiet window may sleep past its frame: until the next timer or coroutine step, and
-// not at all while a tween plays, a finger is down (a hold counts in updates), work waits for the
-// next frame, a file is still being read off the main thread or a transfer is polled.
-double QuietSleep() {
+// Seconds until the wall clock's next whole second, a little after it so the second has turned.
+double SecondsToNextWholeSecond() {
+    const int64_t micros = CurrentClock().UtcMicros() % 1000000;
+    return double(1000000 - (micros < 0 ? micros + 1000000 : micros)) / 1e6 + 0.002;
+}
+
+// How long a quiet window may sleep past its frame (which began `elapsed` seconds ago): until the
+// next timer or coroutine step or the clock's next second, and not at all while a finger is down
+// (a hold counts in updates), work waits for the next frame, a file is still being read off the
+// main thread or a transfer is polled.
+double QuietSleep(double elapsed) {
     const State& s = S();
     const bool wished = FrameWake::TakeWish();
-    if (wished || s.unchangedFrames < kQuietFrames || TweensPlaying() || Input::touchCount() > 0 ||
-        Input::GetMouseButton(0) || MainThreadQueue::Pending() > 0 || BackgroundWork::unfinished() > 0)
+    if (wished || s.unchangedFrames < kQuietFrames || Input::touchCount() > 0 || Input::GetMouseButton(0) ||
+        MainThreadQueue::Pending() > 0 || BackgroundWork::unfinished() > 0)
         return 0;
-    return std::min({kQuietSleep, SecondsToNextTimer(), CoroutineScheduler::SecondsToNextStep()});
+    if (s.unchangedFrames < kQuietFramesWhileTweening && TweensPlaying()) return 0;
+    return std::min({kQuietSleep, elapsed + SecondsToNextWholeSecond(), SecondsToNextTimer(),
+                     CoroutineScheduler::SecondsToNextStep()});
 }
 
 // Holds the window to the target frame rate, and while nothing changes sleeps on until an event
@@ -105,7 +117,7 @@ void Pace() {
             SDL_Delay(uint32_t(std::lround(wait * 1000.0)));
             now = CurrentClock().MonotonicSeconds();
         }
-        double sleep = QuietSleep() - (now - s.lastPresent);
+        double sleep = QuietSleep(now - s.lastPresent) - (now - s.lastPresent);
         if (sleep > 0.001 && s.window) {
             s.window->WaitEvents(sleep);
             now = CurrentClock().MonotonicSeconds();

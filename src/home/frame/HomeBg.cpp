@@ -163,8 +163,9 @@ void HomeBg::ClickCollect() {
                                 ? UIFormType::LuckyGatheringDialog
                                 : UIFormType::LuckyGatheringRewardDialog,
                             {}, true, false);
-    // The collection step has no close of its own: the tap closes the overlay.
-    if (NewPlayerGuideUI::IsShowing) UIExtension::CloseUIForm(UIExtension::UI(), UIFormType::NewUserGuideUI);
+    // The collection step has no close of its own: the tap ends it, shown or still waiting.
+    NewPlayerGuideUI::ForgetStep(UserModel::NewPlayerGuideStep::CollectTile,
+                                 UserModel::NewPlayerGuideStep::Dimen8);
 }
 
 void HomeBg::OnPointerClick(Engine::PointerEventData&) {

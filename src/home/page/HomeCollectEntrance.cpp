@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/world/Camera.h"
 #include "events/collect/TileCollectManager.h"
+#include "guides/NewPlayerGuideUI.h"
 #include "shell/ui/UGuiForm.h"
 
 namespace DrelkGame {
@@ -34,7 +35,10 @@ void HomeCollectEntrance::OnOpen(UGuiForm* page) {
 void HomeCollectEntrance::PlaceGuideMask(UGuiForm* page) {
     Engine::Transform* maskAt = page ? page->transform()->Find(kGuideMask) : nullptr;
     if (!maskAt) return;
-    if (TileCollectManager::Instance().TileCollectNewGuide()) {
+    // Marked shown when asked for: while the step still waits for a clear page, its mask stays.
+    if (TileCollectManager::Instance().TileCollectNewGuide() &&
+        !NewPlayerGuideUI::StepAsked(UserModel::NewPlayerGuideStep::CollectTile,
+                                     UserModel::NewPlayerGuideStep::Dimen8)) {
         maskAt->gameObject()->SetActive(false);
         return;
     }

@@ -7,11 +7,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIAssetResolver.h"
+#include "foundations/asset/AssetUtility.h"
+#include "framework/core/Components.h"
+#include "framework/resource/ResourceComponent.h"
 #include "player/proxy/ConfigGroupKeys.h"
 #include "player/tables/DRSkins.h"
 #include "player/tables/DRTasks.h"
 
 namespace DrelkGame {
+
+namespace {
+// Whether "path.png" is there to load, asked without loading it or logging its absence.
+bool HasPicture(const std::string& path) {
+    auto* rc = Framework::Components::Get<Framework::ResourceComponent>();
+    return rc && Framework::AssetExists(rc->HasAsset(AssetUtility::GetAsset(path + ".png")));
+}
+}  // namespace
 
 std::string HomeTaskSkinCell::PictureKey(const std::string& spriteName, bool front) {
     const auto slash = spriteName.find('/');
@@ -54,7 +65,13 @@ void HomeTaskSkinCell::RefreshUI(const DRSkins* data, bool isSelected, const DRT
     std::string name = data->SpriteName();
     if (task && task->SceneType() == 0 && task->Type() == 31) name = data->SpriteName2();
     if (task && task->SceneType() == 0 && task->Type() == 30) name = data->SpriteName1();
-    // A part drawn in two layers (a hairstyle) shows its front.
+    // The skin's own picture, drawn centred for its circle; a skin without one (a room part, a
+    // face) shows its part of the figure, of a part drawn in two layers (a hairstyle) the front.
+    if (!name.empty() && HasPicture("DressUp/" + name)) {
+        image->SetSprite(AssetUtility::LoadSpriteSync("DressUp/" + name));
+        image->SetPreserveAspect(true);
+        return;
+    }
     std::string key = PictureKey(name, false);
     if (const auto colon = key.find(':'); colon != std::string::npos) {
         auto atlas = Engine::SpriteAtlas::Get(key.substr(0, colon));

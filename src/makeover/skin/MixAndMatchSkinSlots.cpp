@@ -27,7 +27,6 @@ const std::vector<MixAndMatchSkinSlot> kDrawn = {
     {"sockSkin", &M::sockSkin, &C::sockSkin},
     {"tieSkin", &M::tieSkin, &C::tieSkin},
     {"eyeSkin", &M::eyeSkin, &C::eyeSkin},
-    {"nailSkin", &M::nailSkin, &C::nailSkin},
     {"eyelashSkin", &M::eyelashSkin, &C::eyelashSKin},
     {"hairBandSkin", &M::hairBandSkin, &C::hairBand},
     {"scarfSkin", &M::scarfSkin, &C::scarfSkin},
@@ -61,6 +60,8 @@ const std::vector<MixAndMatchSkinSlot>& MixAndMatchSkinSlots::Loaded() {
     static const std::vector<MixAndMatchSkinSlot> all = [] {
         std::vector<MixAndMatchSkinSlot> v = kDrawn;
         v.push_back({"faceSkin", &M::faceSkin, &C::faceSkin});
+        // The nails are drawn by the hand scene's own skeleton; the characters have no nail skins.
+        v.push_back({"nailSkin", &M::nailSkin, &C::nailSkin});
         return v;
     }();
     return all;

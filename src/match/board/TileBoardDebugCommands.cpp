@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "match/BoosterStore.h"
@@ -31,6 +32,13 @@ bool TileBoardDebugCommands::Handle(const std::string& command, std::string& rep
     if (words[0] == "board" && words.size() == 1) {
         TileGameScene* scene = TileGameScene::Instance();
         reply = scene ? scene->BoardReport() : nlohmann::json{{"state", "none"}}.dump();
+        return true;
+    }
+    // The clips played so far, oldest first, to tell what a level was heard to do.
+    if (words[0] == "sounds" && words.size() == 1) {
+        nlohmann::json clips = nlohmann::json::array();
+        for (const Engine::AudioPlayRecord& r : Engine::AudioSystem::history()) clips.push_back(r.clip);
+        reply = clips.dump();
         return true;
     }
     if (words[0] == "booster" && words.size() == 3) {

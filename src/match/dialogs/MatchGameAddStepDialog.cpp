@@ -555,6 +555,17 @@ void MatchGameAddStepDialog::TryAgain() {
         else
             LevelFlow::BackToMain(true);
     };
+    // Already open (the board's own lives button, tapped as the bar filled): a second one would
+    // not open, and closing that one would leave the player on the lost board. It takes the loss's
+    // ways on instead.
+    if (auto* open = dynamic_cast<GetLifeDialog*>(
+            UIExtension::GetUIForm(UIExtension::UI(), UIFormType::RefillLiveDialog));
+        open && open->OpenData()) {
+        open->OpenData()->playAfterWatchAd = true;
+        open->OpenData()->PlayAction = std::move(lives.PlayAction);
+        open->OpenData()->CloseAction = std::move(lives.CloseAction);
+        return;
+    }
     UIExtension::OpenUIForm(UIExtension::UI(), UIFormType::RefillLiveDialog,
                             std::make_shared<GetLifeDialog::Data>(lives), true, false);
 }

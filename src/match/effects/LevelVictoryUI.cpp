@@ -86,8 +86,8 @@ void LevelVictoryUI::Build() {
         rt->SetSizeDelta(size);
         return g->gameObject();
     };
-    Engine::GameObject* dog = skeleton("SkeletonDog", kDogSkeleton, {0, 340}, {360, 360});
-    Engine::GameObject* title = skeleton("SkeletonText", kTitleSkeleton, {0, -20}, {900, 320});
+    Engine::GameObject* dog = skeleton("SkeletonDog", kDogSkeleton, {0, kDogY}, {360, 360});
+    Engine::GameObject* title = skeleton("SkeletonText", kTitleSkeleton, {0, kTitleY}, {900, 320});
     Label(title->transform(), "text", "Well Done!", {0.5f, 0.5f}, {0, -10}, {900, 170}, 112,
           {1, 0.93f, 0.45f, 1});
     dog->SetActive(false);
@@ -102,6 +102,8 @@ void LevelVictoryUI::Show() {
     effectTwo->SetActive(true);
     MatchUiBuild::SetAlpha(bg, 0.0f);
     bg->rectTransform()->SetAnchoredPosition({0, 0});
+    SkeletonDog->rectTransform()->SetAnchoredPosition({0, kDogY});
+    SkeletonText->rectTransform()->SetAnchoredPosition({0, kTitleY});
 }
 
 void LevelVictoryUI::StartAnimations() {
@@ -135,6 +137,11 @@ Engine::Coroutine LevelVictoryUI::VictorySequence() {
     effectTwo->SetActive(false);
     MatchUiBuild::Fade(bg, 1.0f, kSweep);
     Engine::Tweens::LocalMoveY(bg->transform(), kSweepY, kSweep);
+    // The dog and the title ride up on the plate: it never shows empty behind them.
+    for (Engine::GameObject* go : {SkeletonDog, SkeletonText}) {
+        Engine::Tween::KillTarget(go->transform(), false);
+        Engine::Tweens::LocalMoveY(go->transform(), go->transform()->localPosition().y + kSweepY, kSweep);
+    }
     co_await Engine::WaitForSeconds(kSweep);
     SkeletonDog->SetActive(false);
     SkeletonText->SetActive(false);

@@ -18,6 +18,7 @@ class LevelVictoryUI : public Engine::MonoBehaviour {
     static constexpr float kHold = 2.3f;
     static constexpr float kSweep = 1.0f;
     static constexpr float kSweepY = 1450.0f;
+    static constexpr float kDogY = 340.0f, kTitleY = -20.0f;  // at rest, over the plate
 
     // Takes a resting banner under `canvas` (or makes one), brings it to the front and starts it.
     static LevelVictoryUI* Play(Engine::Transform* canvas);

@@ -154,12 +154,17 @@ void StoryImageSelectionsUI::FadeBanner(bool in) {
     m_Fade.Kill();
     Engine::Sequence inner = Engine::Sequence::Create();
     StoryPhoneSprites::JoinFade(inner, m_Banner->gameObject(), in, 0.3f);
+    // A confirmed choice takes its button away with the banner, off the chosen picture.
+    const bool confirm = !in && m_Confirm && m_Confirm->activeSelf();
+    if (confirm) StoryPhoneSprites::JoinFade(inner, m_Confirm, false, 0.3f);
     m_Fade = Engine::Sequence::Create();
     m_Fade.Append(inner).SetEase(Engine::Ease::InOutCubic).SetTarget(Engine::Ref<Engine::Object>(this));
     if (!in) {
         Engine::Ref<Engine::RectTransform> banner(m_Banner);
-        m_Fade.OnComplete([banner] {
+        Engine::Ref<Engine::GameObject> button(confirm ? m_Confirm : nullptr);
+        m_Fade.OnComplete([banner, button] {
             if (banner) banner->gameObject()->SetActive(false);
+            if (button) button->SetActive(false);
         });
     }
 }

@@ -1,5 +1,6 @@
 #include "story/phone/StoryMsgTalkUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/FieldVisitor.h"
@@ -9,9 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAssetResolver.h"
+#include "engine/ui/Utf16.h"
+#include "foundations/text/StringUtility.h"
 #include "story/StoryLocalization.h"
 #include "story/StoryTweens.h"
 #include "story/phone/StoryPhoneSprites.h"
+#include "ui/emoji/EmojiAtlasInfo.h"
 #include "ui/layout/TextSizeUtility.h"
 #include "ui/richtext/ShowOffEmoji.h"
 
@@ -61,6 +65,27 @@ void StoryMsgTalkUI::SetLabel(const std::string& text) {
     m_Text->SetText(emoji ? ShowOffEmoji::GetPlaceHolderString(text) : text);
 }
 
+Engine::Vector2 StoryMsgTalkUI::MeasureLabel(const std::string& content) const {
+    const Engine::Vector2 size = TextSizeUtility::GetPreferredSize(m_Text->text(), m_Text, maxContentWidth);
+    if (!m_Text->gameObject()->GetComponent<ShowOffEmoji>()) return size;
+    // The "XX" measured for each emoji is wider than the placeholder laid out in its place: a text
+    // that only its "XX" pushes onto another line is laid out on fewer lines, its last emoji out at
+    // the bubble's round end. Such a bubble takes the lines as laid out, as wide as the "XX" line.
+    bool any = false;
+    const std::u16string laid =
+        ShowOffEmoji::ScanEmoji(Engine::Utf8ToUtf16(StringUtility::UnicodeRegexToString(content)),
+                                [&any](std::u16string& out, std::u16string_view) {
+                                    out.push_back(EmojiAtlasInfo::PlaceholderChar);
+                                    any = true;
+                                });
+    if (!any) return size;
+    const Engine::Vector2 drawn =
+        TextSizeUtility::GetPreferredSize(Engine::Utf16ToUtf8(laid), m_Text, maxContentWidth);
+    if (drawn.y >= size.y) return size;
+    const float unwrapped = TextSizeUtility::GetPreferredSize(m_Text->text(), m_Text, 100000).x;
+    return {std::max(size.x, unwrapped), drawn.y};
+}
+
 void StoryMsgTalkUI::LayEmoji(const std::string& text) {
     if (!m_Text) return;
     if (auto* emoji = m_Text->gameObject()->GetComponent<ShowOffEmoji>()) emoji->SetText(text);
@@ -78,7 +103,7 @@ void StoryMsgTalkUI::Init(const StoryMessageTalk* talk) {
     const std::string content = talk->LocalizationContent();
     if (!picture) SetLabel(content);
     if (!picture && !talk->readHeightandWidth && m_Text) {
-        Engine::Vector2 size = TextSizeUtility::GetPreferredSize(m_Text->text(), m_Text, maxContentWidth);
+        Engine::Vector2 size = MeasureLabel(content);
         talk->contentWidth = std::ceil(size.x) + horizontalPadding;
         talk->contentHeight = std::ceil(size.y) + verticalPadding;
     }
@@ -102,7 +127,7 @@ void StoryMsgTalkUI::UpdateText(const std::string& str, bool isSelf, int32_t id)
     }
     SetLabel(str);
     if (m_Text && m_ContentRect) {
-        Engine::Vector2 size = TextSizeUtility::GetPreferredSize(m_Text->text(), m_Text, maxContentWidth);
+        Engine::Vector2 size = MeasureLabel(str);
         const float height = size.y + verticalPadding;
         m_ContentRect->SetSizeDelta({size.x + horizontalPadding, height});
         // A longer text than the message's own (a chosen reply) grows its row, or its bubble would

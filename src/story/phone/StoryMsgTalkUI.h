@@ -57,6 +57,8 @@ class StoryMsgTalkUI : public Engine::MonoBehaviour {
   private:
     void SetLabel(const std::string& text);
     void LayEmoji(const std::string& text);
+    // The label's preferred size for `content`, its bubble fitting the lines as they are laid out.
+    Engine::Vector2 MeasureLabel(const std::string& content) const;
     Engine::Coroutine ShowHintDelayed();
 
     Engine::Image* m_Avatar = nullptr;

@@ -63,10 +63,14 @@ void Underline::ModifyMesh(Engine::VertexHelper& vh) {
     if (!IsActive() || vh.currentVertCount() < 4) return;
     vh.GetUIVertexStream(s_Verts);
     const int s = static_cast<int>(s_Verts.size());
-    const int last = (2 * s) / 3 - 2;
+    // The text's own quads (four vertices, six indices each), or, once a gradient or an outline
+    // placed before this has reworked them, a stream of six vertices a quad (0 1 2 2 3 0).
+    const bool stream = s == vh.currentVertCount() && s % 6 == 0;
+    const int first = stream ? 4 : 3;
+    const int last = stream ? s - 4 : (2 * s) / 3 - 2;
     if (last < 0 || last >= vh.currentVertCount()) return;
     Engine::UIVertex v;
-    vh.PopulateUIVertex(v, 3);  // lower left of the first character
+    vh.PopulateUIVertex(v, first);  // lower left of the first character
     const float x1 = v.position.x, y1 = v.position.y;
     vh.PopulateUIVertex(v, last);  // lower right of the last character
     const float x2 = v.position.x, y2 = v.position.y;

@@ -59,4 +59,9 @@ TEST_F(EffectsPictureTest, TheEffectsScreenMatchesItsReferencePicture) {
     // stripes' colours (230 and 40 in red) have run together.
     const Color32 left = frame.GetPixel(17, 360), right = frame.GetPixel(20, 360);
     EXPECT_LT(std::abs(left.r - right.r), 60) << "the background is blurred";
+    // The label's underline, placed after a gradient, still runs under its last letter.
+    const int top = frame.height() - 1;  // pixel rows count from the bottom
+    const Color32 line = frame.GetPixel(135, top - 122), under = frame.GetPixel(135, top - 125);
+    EXPECT_GT(std::abs((line.r + line.g + line.b) - (under.r + under.g + under.b)), 30)
+        << "the underline reaches the end";
 }

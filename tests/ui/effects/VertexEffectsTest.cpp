@@ -348,6 +348,38 @@ TEST_F(UnderlineTest, TooFewVerticesOrAFailedGlyphLookup) {
     EXPECT_EQ(vh.vertices()[4].uv0, (Vector4{0, 0, 0, 0}));
 }
 
+// An outline or a gradient placed before the underline on the same text leaves the line
+// running under the whole text: the line is drawn from the text's own glyph quads.
+TEST_F(UnderlineTest, AnEarlierOutlineOrGradientKeepsTheWholeLine) {
+    auto lineOf = [](const VertexHelper& vh) {
+        std::vector<Vector2> corners;
+        for (int i = vh.currentVertCount() - 4; i < vh.currentVertCount(); ++i) corners.push_back(Pos(vh, i));
+        return corners;
+    };
+    Text* plain = MakeText();
+    plain->SetText("tap the open door");
+    plain->gameObject()->AddComponent<DrelkGame::Underline>();
+    plain->Rebuild();
+    const std::vector<Vector2> line = lineOf(plain->mesh());
+    ASSERT_EQ(line.size(), 4u);
+    for (const char* effect : {"gradient", "outline"}) {
+        SCOPED_TRACE(effect);
+        Text* text = MakeText();
+        text->SetText("tap the open door");
+        if (std::string(effect) == "gradient")
+            text->gameObject()->AddComponent<DrelkGame::UGuiGradient>();
+        else
+            text->gameObject()->AddComponent<DrelkGame::Outline8>();
+        text->gameObject()->AddComponent<DrelkGame::Underline>();
+        text->Rebuild();
+        // The outline's first copy may start the line a shade to the left; the end is the text's.
+        const std::vector<Vector2> got = lineOf(text->mesh());
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(got[i].x, line[i].x, (i == 1 || i == 2) ? 0.01f : 3.0f) << "corner " << i;
+            EXPECT_NEAR(got[i].y, line[i].y, 3.0f) << "corner " << i;
+        }
+    }
+}
 TEST_F(UnderlineTest, ATextWithoutAFontLosesTheUnderline) {
     GameObject* go = MakeImage("NoText", MakeCanvas(), {0, 0, 10, 10});
     go->AddComponent<DrelkGame::Underline>();

@@ -37,11 +37,12 @@ seq_at() {
   done
   if [ ${#parts[@]} -eq 1 ]; then cp "${parts[0]}" "$work/$file.wav"; else sox -R -m "${parts[@]}" "$work/$file.wav"; fi
 }
-# ship NAME FILE [effects...]: normalised, trimmed of nothing, written out.
+# ship NAME FILE [effects...]: normalised to -7 dBFS, as the UI sounds, so that a sound over the
+# music leaves headroom; trimmed of nothing, written out.
 ship() {
   local name=$1 file=$2
   shift 2
-  sox -R -G "$work/$file.wav" "${fmt[@]}" "$out/$name.wav" "$@" norm -3
+  sox -R -G "$work/$file.wav" "${fmt[@]}" "$out/$name.wav" "$@" norm -7
 }
 
 # A tile pressed: a dry wooden click.
