@@ -19,11 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(zip, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
     std::shared_ptr<LevelConfigManager::LevelConfigUnzipCallback> run;
     if (!LevelConfigManager::UnzipLevelConfig(&run) || !run) return 0;
-    // A pack of a few entries a frame; far more frames than any small input needs.
-    for (int frame = 0; frame < 400; ++frame) {
-        Engine::Runtime::Frame();
-        if (run->Swapped() || run->Hostile()) break;
-    }
+    // A pack of a few entries a frame; far more frames than any small input needs. The run lets
+    // go of its callback once it has finished, whatever the outcome.
+    for (int frame = 0; frame < 400 && run.use_count() > 1; ++frame) Engine::Runtime::Frame();
     Engine::Runtime::RunFrames(3);
     for (const auto& e : fs::recursive_directory_iterator(Fuzz::Folder(), ec)) {
         if (!e.is_regular_file() || e.path() == zip || e.file_size(ec) > (1 << 20)) continue;

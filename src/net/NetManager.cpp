@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/JsonBounds.h"
+#include "engine/core/JsonInteger.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/time/WallClock.h"
 #include "foundations/coroutine/CoroutineHelper.h"
@@ -55,6 +57,12 @@ bool NetManager::ReadEnvelope(const std::string& body, Envelope& envelope, std::
         error = "the reply is over 1 MiB";
         return false;
     }
+    // A player's snapshot (the login's user_info) nests a dozen levels at most.
+    static const Engine::JsonBounds kBounds{kMaxReplyBytes, 48, 500000};
+    if (std::string why = kBounds.Check(body); !why.empty()) {
+        error = "the reply " + why;
+        return false;
+    }
     auto j = nlohmann::json::parse(body, nullptr, false);
     if (j.is_discarded()) {
         error = "the reply is no JSON";
@@ -68,6 +76,11 @@ bool NetManager::ReadEnvelope(const std::string& body, Envelope& envelope, std::
     if (auto it = j.find("error_code"); it != j.end() && !it->is_null()) {
         if (!it->is_number_integer()) {
             error = "its error_code is no number";
+            return false;
+        }
+        // Cut to an int, a code of 2^32 would read as a success.
+        if (!Engine::JsonFits<int>(*it)) {
+            error = "its error_code " + it->dump() + " is out of range";
             return false;
         }
         envelope.error_code = it->get<int>();

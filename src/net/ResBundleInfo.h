@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonInteger.h"
 #include "framework/core/Components.h"
 #include "framework/resource/AssetPathRules.h"
 #include "framework/resource/ResourceComponent.h"
@@ -46,12 +47,12 @@ inline void to_json(nlohmann::json& j, const ResBundleInfo& b) {
 }
 
 inline void from_json(const nlohmann::json& j, ResBundleInfo& b) {
-    b.resource_id = j.value("resource_id", 0);
+    b.resource_id = Engine::JsonInteger(j, "resource_id", int32_t{0});
     b.resource_url = j.value("resource_url", std::string());
     b.resource_type = j.value("resource_type", std::string());
     b.resource_filename = j.value("resource_filename", std::string());
-    b.version = j.value("version", 0);
-    b.resource_size = j.value("resource_size", int64_t{0});
+    b.version = Engine::JsonInteger(j, "version", int32_t{0});
+    b.resource_size = Engine::JsonInteger(j, "resource_size", int64_t{0});
     b.resource_sha256 = j.value("resource_sha256", std::string());
 }
 

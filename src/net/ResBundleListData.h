@@ -20,7 +20,7 @@ inline void from_json(const nlohmann::json& j, ResBundleListData& d) {
     if (auto it = j.find("data"); it != j.end() && it->is_array())
         for (const auto& entry : *it)
             if (entry.is_object()) d.data.push_back(entry.get<ResBundleInfo>());
-    d.recommended_app_version = j.value("recommended_app_version", 0);
+    d.recommended_app_version = Engine::JsonInteger(j, "recommended_app_version", 0);
 }
 
 }  // namespace DrelkGame

@@ -184,6 +184,22 @@ TEST_F(DataTableTest, QuotesAreStrippedAndEmptyCellsStayEmpty) {
     EXPECT_EQ(row->C, "y");
 }
 
+// A damaged text cell still reads, each bad byte as U+FFFD, with a line naming the row; the byte
+// form written from it then reads back (its pool holds UTF-8 only).
+TEST_F(DataTableTest, TextCellsThatAreNotUtf8ReadWithReplacements) {
+    TestSupport::LogCapture log(Engine::LogLevel::Warning);
+    auto* table = manager.CreateDataTable<ThreeStringsRow>();
+    ASSERT_TRUE(table->ParseData(std::string_view("|7|ok\xC3(|\xFF\xFE|\xE2\x82\xAC\n")));
+    const auto* row = table->GetDataRow(7);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->A, "ok\xEF\xBF\xBD(");
+    EXPECT_EQ(row->B, "\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(row->C, "\xE2\x82\xAC");  // well-formed text stays as it was
+    EXPECT_EQ(log.Count("table row '7': cell 2 is not UTF-8"), 1);
+    EXPECT_EQ(log.Count("cell 3 is not UTF-8"), 1);
+    EXPECT_EQ(log.Count("cell 4"), 0);
+}
+
 TEST(BinaryFormTest, SevenBitIntegersUseOneToFiveBytes) {
     struct Case {
         int32_t value;

@@ -377,6 +377,19 @@ TEST_F(ResourceTest, VersionListRefusesUnsafeAndIncompleteEntries) {
     EXPECT_TRUE(log.Has("win.txt"));
     EXPECT_FALSE(VersionList::Parse("{\"files\": 3}", "test"));
     EXPECT_FALSE(VersionList::Parse("not json", "test"));
+    // Past its bounds (nesting, size), a list is refused with the reason, not read.
+    std::string error;
+    EXPECT_FALSE(VersionList::Parse(R"({"files": [{"name": "a", "extra": [[1]]}]})", "test", &error));
+    EXPECT_NE(error.find("nests deeper than 4"), std::string::npos) << error;
+    EXPECT_FALSE(VersionList::Parse("{\"files\": []}" + std::string(16 << 20, ' '), "test", &error));
+    EXPECT_NE(error.find("bytes long"), std::string::npos) << error;
+    // A version past 32 bits leaves its entry out instead of wrapping.
+    auto wide = VersionList::Parse(
+        R"({"version": 4294967297, "files": [{"name": "a.txt", "length": 1, "md5": "00112233445566778899aabbccddeeff", "version": 4294967297}]})",
+        "test");
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->Version(), 0);
+    EXPECT_TRUE(wide->Files().empty());
 
     // Round trip through the file form, and what Changed reports against it.
     const std::string path = (readWrite / "list.json").string();

@@ -94,6 +94,25 @@ TEST(LevelInfoTest, ReadsAndWritesTheFileFormat) {
         EXPECT_FALSE(error.empty()) << big;
     }
     EXPECT_TRUE(LevelInfo::FromJson(R"({"x": [2147483647, -2147483648]})"));
+
+    // The file's bounds: size, nesting and the count of numbers; a level at the tile bound reads.
+    auto list = [](size_t n) {
+        std::string s = "[";
+        for (size_t i = 0; i < n; ++i) s += i ? ",0" : "0";
+        return s + "]";
+    };
+    const std::string full = "{\"x\":" + list(LevelInfo::kMaxTiles) + ",\"y\":" + list(LevelInfo::kMaxTiles) +
+                             ",\"z\":" + list(LevelInfo::kMaxTiles) +
+                             ",\"map\":" + list(LevelInfo::kMaxTiles) +
+                             ",\"randomType\":" + list(LevelInfo::kMaxTiles) + ",\"position\":0}";
+    EXPECT_TRUE(LevelInfo::FromJson(full, &error)) << error;
+    for (const std::string& past :
+         {"{\"x\":" + list(LevelInfo::kMaxValues) + "}", std::string(R"({"x": [[0]]})"),
+          "{\"x\":[0]," + std::string(LevelInfo::kMaxFileBytes, ' ') + "}"}) {
+        error.clear();
+        EXPECT_FALSE(LevelInfo::FromJson(past, &error)) << past.substr(0, 40);
+        EXPECT_EQ(error.rfind("the level file ", 0), 0u) << error;
+    }
 }
 
 TEST(LevelInfoTest, ValidationRefusesWhatCannotBePlayed) {

@@ -10,6 +10,7 @@
 #include "engine/io/Application.h"
 #include "foundations/io/FileHashUtil.h"
 #include "foundations/io/FileUtility.h"
+#include "foundations/zip/ZipUtility.h"
 #include "match/MatchComponents.h"
 #include "match/PuzzleMatchManager.h"
 #include "match/levels/LevelConfigManager.h"
@@ -218,6 +219,26 @@ TEST_F(MatchLevelsTest, AHostileOrForeignLevelPackLeavesTheLevelsAsTheyWere) {
     Frames(3);
     EXPECT_FALSE(fs::exists(persistent / Md5Of(zip)));
     EXPECT_GE(CountLogs(md5), 1);
+
+    // A pack past its bounds (an entry larger than a level file; more entries than an archive may
+    // list) is dropped whole too, and the old levels stay.
+    fs::remove(LevelConfigManager::ConfigFilePath());
+    const std::string huge(LevelConfigManager::LevelConfigUnzipCallback::kMaxEntryBytes + 1, ' ');
+    std::vector<std::pair<std::string, std::string>> many;
+    for (int64_t i = 0; i <= DrelkGame::ZipUtility::kMaxEntries; ++i)
+        many.emplace_back("TileNewLevel/m" + std::to_string(i), "");
+    for (const auto& pack :
+         {std::vector<std::pair<std::string, std::string>>{{"TileNewLevel/1", huge}}, many}) {
+        WritePack(zip, pack);
+        const fs::path into = persistent / Md5Of(zip);
+        ASSERT_TRUE(LevelConfigManager::UnzipLevelConfig(&run));
+        Frames(3);
+        EXPECT_FALSE(run->Swapped());
+        EXPECT_FALSE(fs::exists(into));
+    }
+    EXPECT_GE(CountLogs("an entry larger than a level file"), 1);
+    EXPECT_GE(CountLogs("entries, more than"), 1);
+
     for (const char* name : {"a/../../b", "C:/x", "\\x", "/x", ".."})
         EXPECT_TRUE(LevelConfigManager::LevelConfigUnzipCallback::LeavesFolder(name)) << name;
     for (const char* name : {"TileNewLevel/1", "a..b/c", "x.meta/1"})

@@ -157,6 +157,11 @@ TEST_F(NetManagerTest, EveryUnreadableReplyIsAFailureWithALogLine) {
         {"error_code text", "x", R"({"error_code":"x"})", "error_code is no number"},
         {"text resource_id", "x", R"({"data":{"data":[{"resource_id":"seven"}]}})", "does not read"},
         {"html", "html", R"({"error_code":0})", "no JSON (text/html)"},
+        {"nested too deep", "x", R"({"data":)" + std::string(60, '[') + std::string(60, ']') + "}",
+         "nests deeper than 48"},
+        {"error_code past 32 bits", "x", R"({"error_code":4294967296})",
+         "error_code 4294967296 is out of range"},
+        {"resource_id past 32 bits", "x", R"({"data":{"data":[{"resource_id":1e30}]}})", "does not read"},
     };
     for (const Case& c : cases) {
         reply = c.reply;

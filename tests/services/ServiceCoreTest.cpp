@@ -102,6 +102,11 @@ TEST_F(ServiceCoreTest, TheLocatorGivesLocalServicesAndTakesFakes) {
 TEST_F(ServiceCoreTest, AMalformedServicesFileLeavesWorkingDefaults) {
     EXPECT_FALSE(ServiceSettings::LoadText("{\"ads\": {\"fillRate\": ", "services.json"));
     EXPECT_EQ(Logged("services.json", Engine::LogLevel::Warning), 1u);
+    // Past its bounds (nesting, size) the file counts as malformed too, with the bound named.
+    EXPECT_FALSE(ServiceSettings::LoadText(std::string(9, '[') + std::string(9, ']'), "deep.json"));
+    EXPECT_EQ(Logged("nests deeper than 8", Engine::LogLevel::Warning), 1u);
+    EXPECT_FALSE(ServiceSettings::LoadText("{}" + std::string(256 * 1024, ' '), "big.json"));
+    EXPECT_EQ(Logged("bytes long", Engine::LogLevel::Warning), 1u);
 
     auto& ads = ServiceLocator::Ads();
     int loaded = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -183,6 +184,34 @@ TEST_F(ProxyManagerTest, AnUnreadableSavedModelIsKeptAside) {
     // Missing or null fields of an older save keep their defaults.
     settings->SetString("ProfileProxy", "{\"level\": 9, \"stars\": null}");
     EXPECT_EQ(ProfileProxy("ProfileProxy").Model(), (Profile{9, "", {}}));
+}
+
+// A number past its field's range (1e30 coins in a damaged record) keeps the field's value with
+// a line; the rest of the record reads, and nothing is set aside.
+TEST_F(ProxyManagerTest, ANumberPastItsFieldKeepsTheFieldAndTheRestReads) {
+    struct Case {
+        const char* stored;
+        Profile read;
+    };
+    const Case cases[] = {
+        {R"({"level": 1e30, "name": "a", "stars": [1, 2]})", {0, "a", {1, 2}}},
+        {R"({"level": 2147483648, "name": "a", "stars": [1, 2]})", {0, "a", {1, 2}}},
+        {R"({"level": -9223372036854775808, "name": "a", "stars": [1, 2]})", {0, "a", {1, 2}}},
+        {R"({"level": 7, "name": "a", "stars": [1, 4294967296]})", {7, "a", {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        logs.clear();
+        settings->SetString("ProfileProxy", c.stored);
+        settings->RemoveSetting("ProfileProxy.unreadable");
+        EXPECT_EQ(ProfileProxy("ProfileProxy").Model(), c.read);
+        EXPECT_EQ(CountLogs("past the range of its type"), 1);
+        EXPECT_FALSE(settings->HasSetting("ProfileProxy.unreadable"));
+    }
+    // The edges of the type still read, and a fraction is cut as before.
+    settings->SetString("ProfileProxy", R"({"level": 2147483647, "stars": [-2147483648, 2.9]})");
+    EXPECT_EQ(ProfileProxy("ProfileProxy").Model(),
+              (Profile{2147483647, "", {std::numeric_limits<int>::min(), 2}}));
 }
 
 TEST_F(ProxyManagerTest, SavingWithoutASettingStoreReportsFailure) {

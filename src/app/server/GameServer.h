@@ -61,6 +61,10 @@ class GameServer {
     bool Drain();
     void Stop();
 
+    // One request answered, its route's body read: what the front calls for each request, and
+    // what the fuzz target calls without a socket.
+    HttpAnswer Dispatch(const HttpRequest& req);
+
     // Seconds since 1970, replaceable in tests of the server itself.
     std::function<int64_t()> now;
 
@@ -80,7 +84,6 @@ class GameServer {
     Reply Login(const Json& body, const HttpRequest& req);
     // Null when the guest may have an account; else the refusal.
     std::optional<Reply> GuestRefusal(const std::string& client);
-    HttpAnswer Dispatch(const HttpRequest& req);
     HttpAnswer Health();
     HttpAnswer File(const std::string& path);
     Reply Logout(const HttpRequest& req, bool deleteAccount);

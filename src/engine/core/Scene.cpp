@@ -76,8 +76,11 @@ struct SceneState {
     Action<Scene*, LoadSceneMode> loaded;
     Action<Scene*> unloaded;
 };
+// Never destroyed: the scenes are torn down by SceneManager::Reset (Runtime::Reset, on the way
+// out of the game). Left to the exit's static destructors, whose order across files is not ours,
+// their objects' OnDestroy and OnDisable would meet the runtime's and the coroutines' state freed.
 SceneState& S() {
-    static SceneState s;
+    static SceneState& s = *new SceneState;
     if (s.scenes.empty() && !s.active) {
         s.scenes.push_back(std::make_unique<Scene>("Main"));
         s.active = s.scenes.back().get();

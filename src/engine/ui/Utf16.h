@@ -13,6 +13,11 @@ std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 // Appends one code point as UTF-8.
 void AppendUtf8(std::string& out, uint32_t codePoint);
+// Well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates, nothing past
+// U+10FFFF.
+bool IsValidUtf8(std::string_view utf8);
+// The text with each malformed byte as U+FFFD, as Utf8ToUtf16 reads it.
+std::string ValidUtf8(std::string_view utf8);
 
 inline bool IsHighSurrogate(char16_t c) {
     return c >= 0xD800 && c <= 0xDBFF;

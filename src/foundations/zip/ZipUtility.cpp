@@ -450,6 +450,12 @@ Engine::Coroutine ZipUtility::UnzipSequence(std::shared_ptr<UnzipRun> run) {
 
     const fs::path root(run->outputPath);
     zip_int64_t count = zip_get_num_entries(run->reader, 0);
+    if (count > kMaxEntries) {
+        Engine::Log::Error(Engine::Str("[ZipUtility.UnzipFile]: the archive lists ", count,
+                                       " entries, more than ", kMaxEntries, "; nothing is unpacked"));
+        finish(false);
+        co_return;
+    }
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
         zip_stat_init(&st);

@@ -24,6 +24,9 @@ class ZipUtility {
     static constexpr size_t kCopyBufferBytes = 8 * 1024 * 1024;
     static constexpr int kCompressionLevel = 6;
     static constexpr int kFilesPerFrame = 4;
+    // An archive of more entries is refused before anything is unpacked: each costs a stat and a
+    // file, and a forged one lists millions.
+    static constexpr int64_t kMaxEntries = 20000;
 
     // True when every path was packed. A failed run leaves no archive behind. Runs to its end.
     static bool Zip(const std::vector<std::string>* fileOrDirectoryArray, const std::string& outputPathName,

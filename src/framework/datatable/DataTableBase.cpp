@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/ui/Utf16.h"
 #include "framework/datatable/BinaryReader.h"
 #include "framework/datatable/ByteRowReader.h"
 #include "framework/datatable/DataFormatError.h"
@@ -27,31 +28,6 @@ LoadResult DataTableBase::Fail(std::string_view assetName, std::string reason) {
         Engine::Str("Data table '", FullName(), "' from '", assetName, "' failed to load: ", reason));
     return LoadResult::Failure(std::move(reason));
 }
-
-namespace {
-
-// Well-formed UTF-8: no stray continuation bytes, no overlong forms, no surrogates, nothing past
-// U+10FFFF.
-bool IsValidUtf8(std::string_view s) {
-    static const uint32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
-    size_t i = 0;
-    while (i < s.size()) {
-        auto c = static_cast<unsigned char>(s[i]);
-        size_t n = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 4;
-        if (n == 4 || i + n >= s.size() + (n == 0 ? 1 : 0)) return false;  // a bad lead byte, or cut short
-        uint32_t cp = n == 0 ? c : n == 1 ? (c & 0x1Fu) : n == 2 ? (c & 0x0Fu) : (c & 0x07u);
-        for (size_t k = 1; k <= n; ++k) {
-            auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 0x2) return false;
-            cp = (cp << 6) | (cc & 0x3Fu);
-        }
-        if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += n + 1;
-    }
-    return true;
-}
-
-}  // namespace
 
 LoadResult DataTableBase::ParseData(std::string_view text, std::string_view assetName) {
     size_t lines = 1;
@@ -120,7 +96,7 @@ LoadResult DataTableBase::ParseData(std::span<const uint8_t> bytes, std::string_
         for (int32_t i = 0; i < stringCount; ++i) {
             size_t at = r.Position();
             strings.push_back(r.ReadString());
-            if (!IsValidUtf8(strings.back()))
+            if (!Engine::IsValidUtf8(strings.back()))
                 throw DataFormatError(
                     Engine::Str("string ", i, " of the pool (at byte ", at, ") is not UTF-8"));
         }

@@ -1,6 +1,7 @@
 #include "framework/datatable/TextRowReader.h"
 
 #include "engine/log/Log.h"
+#include "engine/ui/Utf16.h"
 #include "framework/datatable/DataFormatError.h"
 #include "framework/datatable/TextValueParser.h"
 
@@ -48,7 +49,14 @@ int32_t TextRowReader::ReadInt32() {
 }
 
 std::string TextRowReader::ReadString() {
-    return std::string(ReadCell());
+    size_t index = m_Next;
+    std::string_view cell = ReadCell();
+    if (Engine::IsValidUtf8(cell)) return std::string(cell);
+    // A text cell must be UTF-8 for the byte form, the labels and the logs; a damaged one still
+    // reads, each bad byte as U+FFFD.
+    Engine::Log::Warning(Engine::Str("table row '", Engine::ValidUtf8(m_Cells.size() > 1 ? m_Cells[1] : ""),
+                                     "': cell ", index, " is not UTF-8; its bad bytes read as U+FFFD"));
+    return Engine::ValidUtf8(cell);
 }
 
 bool TextRowReader::ReadBoolean() {

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/JsonBounds.h"
+#include "engine/core/JsonInteger.h"
 #include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
 #include "framework/resource/AssetPathRules.h"
@@ -76,8 +78,8 @@ std::optional<VersionFile> ReadEntry(const json& e, std::string& why) {
         return std::nullopt;
     }
     if (auto v = e.find("version"); v != e.end()) {
-        if (!v->is_number_integer()) {
-            why = "'" + f.name + "' has a version that is not an integer";
+        if (!v->is_number_integer() || !Engine::JsonFits<int>(*v)) {
+            why = "'" + f.name + "' has a version that is not an integer of 32 bits";
             return std::nullopt;
         }
         f.version = v->get<int>();
@@ -95,13 +97,16 @@ std::optional<VersionList> VersionList::Parse(std::string_view text, const std::
         Engine::Log::Error(Engine::Str("version list ", nameForMessages, ": ", why));
         return std::nullopt;
     };
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return fail("is not valid JSON");
+    // A list names every updatable file once: a few thousand entries of a few fields.
+    static const Engine::JsonBounds kBounds{16 << 20, 4, 1000000};
+    std::string why;
+    json doc = kBounds.Parse(text, &why);
+    if (doc.is_discarded()) return fail(why);
     if (!doc.is_object()) return fail("is not a JSON object");
     auto files = doc.find("files");
     if (files == doc.end() || !files->is_array()) return fail("has no \"files\" list");
     VersionList list;
-    if (auto v = doc.find("version"); v != doc.end() && v->is_number_integer())
+    if (auto v = doc.find("version"); v != doc.end() && v->is_number_integer() && Engine::JsonFits<int>(*v))
         list.m_Version = v->get<int>();
     for (const json& e : *files) {
         std::string why;

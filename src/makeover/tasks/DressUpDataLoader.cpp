@@ -102,7 +102,7 @@ std::shared_ptr<DressUpChapterConfigModel> DressUpDataLoader::ParseChapterConfig
                                                                                  const std::string& path) {
     // A task file is small and flat: a larger, deeper or out-of-range one is damaged, not a
     // chapter (an id of 1e15 would wrap into a negative id).
-    static const JsonBounds kBounds{256 * 1024, 8, 20000};
+    static const JsonBounds kBounds{256 * 1024, 8, 20000, true};
     if (std::string why = kBounds.Check(text); !why.empty()) {
         Log::Error(
             Str("DressUpDataLoader: the chapter task data '", path, "' ", why, "; it counts as missing"));

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonBounds.h"
+
 namespace DrelkGame {
 
 namespace {
@@ -49,8 +51,14 @@ void SetError(std::string* error, std::string text) {
 }  // namespace
 
 std::optional<LevelInfo> LevelInfo::FromJson(std::string_view text, std::string* error) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    static const Engine::JsonBounds kBounds{kMaxFileBytes, kMaxDepth, kMaxValues};
+    std::string why;
+    nlohmann::json j = kBounds.Parse(text, &why);
+    if (j.is_discarded()) {
+        SetError(error, "the level file " + why);
+        return std::nullopt;
+    }
+    if (!j.is_object()) {
         SetError(error, "not a JSON object");
         return std::nullopt;
     }

@@ -19,6 +19,11 @@ class LevelInfo {
     static constexpr int kMaxLayers = 30;
     static constexpr int kMaxTiles = 600;
     static constexpr int kRandomSlot = -1;
+    // A level pack may come from a download: the text is held to these before it is read (a
+    // full-size level is about 15 KB, six lists of 600 numbers at most).
+    static constexpr size_t kMaxFileBytes = 256 * 1024;
+    static constexpr int kMaxDepth = 2;
+    static constexpr size_t kMaxValues = 6 * kMaxTiles + 16;
 
     std::vector<int> x;
     std::vector<int> y;
@@ -29,8 +34,8 @@ class LevelInfo {
 
     size_t TileCount() const { return map.size(); }
 
-    // Parses a level file. Text that is not a JSON object, or lists that hold other than
-    // integers, give none and the reason in `error`. It does not validate (see Validate).
+    // Parses a level file. Text that is not a JSON object, past the bounds above, or lists that
+    // hold other than integers, give none and the reason in `error`. It does not validate (see Validate).
     static std::optional<LevelInfo> FromJson(std::string_view text, std::string* error = nullptr);
     std::string ToJson() const;
 

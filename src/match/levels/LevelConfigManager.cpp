@@ -1,5 +1,6 @@
 #include "match/levels/LevelConfigManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -135,6 +136,17 @@ bool LevelConfigManager::LevelConfigUnzipCallback::LeavesFolder(const std::strin
 bool LevelConfigManager::LevelConfigUnzipCallback::OnPreUnzip(const ZipEntry& entry) {
     if (LeavesFolder(entry.name)) {
         Log::Error(Str("LevelConfigManager: 关卡包条目 ", entry.name, " 指向目录之外, 整个关卡包作废"));
+        m_Hostile = true;
+        return false;
+    }
+    if (m_Hostile) return false;  // spoiled: nothing more is written
+    m_Bytes += std::max<int64_t>(entry.size, 0);
+    const char* past = entry.size > kMaxEntryBytes ? "an entry larger than a level file"
+                       : m_Bytes > kMaxTotalBytes  ? "more bytes than a level pack holds"
+                                                   : nullptr;
+    if (past) {
+        Log::Error(Str("LevelConfigManager: the level pack holds ", past, " (", entry.name,
+                       "); the pack is dropped and the levels stay as they were"));
         m_Hostile = true;
         return false;
     }

@@ -72,10 +72,13 @@ class LevelConfigManager : public Engine::MonoBehaviour {
     // (never the whole project); unpacking goes through the zip utility, which refuses entries
     // leaving the target folder.
     static bool ZipLevelConfig();
-    // Skips ".meta" side files; an entry that would land outside the folder spoils the whole
-    // pack, which is then dropped with the side folder.
+    // Skips ".meta" side files; an entry that would land outside the folder, or a pack past the
+    // bounds below (a downloaded pack is checked by its hash, but the bounds hold all the same),
+    // spoils the whole pack, which is then dropped with the side folder.
     class LevelConfigUnzipCallback : public UnzipCallback {
       public:
+        static constexpr int64_t kMaxEntryBytes = 256 * 1024;  // a level file's own bound
+        static constexpr int64_t kMaxTotalBytes = 64 << 20;
         LevelConfigUnzipCallback() = default;
         LevelConfigUnzipCallback(std::filesystem::path staging, std::filesystem::path target)
             : m_Staging(std::move(staging)), m_Target(std::move(target)) {}
@@ -91,6 +94,7 @@ class LevelConfigManager : public Engine::MonoBehaviour {
         std::filesystem::path m_Staging, m_Target;
         bool m_Hostile = false;
         bool m_Swapped = false;
+        int64_t m_Bytes = 0;
     };
     // Unpacks "/DozevLevels.zip" into the folder named after its MD5. A pack that is not the one
     // the local record names is refused; it unpacks into a side folder that takes the target's

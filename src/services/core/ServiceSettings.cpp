@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/JsonBounds.h"
 #include "engine/log/Log.h"
 #include "services/core/ServiceSettingLookup.h"
 
@@ -27,10 +28,13 @@ bool ServiceSettings::LoadFile(const std::string& path) {
 }
 
 bool ServiceSettings::LoadText(const std::string& text, const std::string& name) {
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        Engine::Log::Error(
-            Engine::Str("service settings ", name, " are not a JSON object; using built-in defaults"));
+    // A settings file is a few kilobytes of sections a level or two deep.
+    static const Engine::JsonBounds kBounds{256 * 1024, 8, 20000};
+    std::string why;
+    nlohmann::json parsed = kBounds.Parse(text, &why);
+    if (!parsed.is_discarded() && !parsed.is_object()) why = "is not a JSON object";
+    if (!why.empty()) {
+        Engine::Log::Error(Engine::Str("service settings ", name, ": ", why, "; using built-in defaults"));
         Root() = nlohmann::json::object();
         return false;
     }

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonBounds.h"
+#include "engine/core/JsonInteger.h"
 #include "engine/log/Log.h"
 #include "engine/time/WallClock.h"
 #include "services/core/ServiceSettings.h"
@@ -192,10 +194,14 @@ void LocalNotificationService::Save() const {
 void LocalNotificationService::Load() {
     std::string text;
     if (!SavedFile::Read(m_Path, text)) return;
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Engine::Log::Error(Engine::Str("notifications: ", m_Path,
-                                       " is not readable JSON; starting with none (copy kept as .bad)"));
+    // The file holds a few channels and the notifications of the coming weeks.
+    static const Engine::JsonBounds kBounds{1 << 20, 4, 50000};
+    std::string why;
+    nlohmann::json root = kBounds.Parse(text, &why);
+    if (!root.is_discarded() && !root.is_object()) why = "is not a JSON object";
+    if (!why.empty()) {
+        Engine::Log::Error(
+            Engine::Str("notifications: ", m_Path, " ", why, "; starting with none (copy kept as .bad)"));
         SavedFile::KeepAside(m_Path);
         return;
     }
@@ -203,11 +209,12 @@ void LocalNotificationService::Load() {
     size_t skipped = 0;
     for (auto& c : root.value("channels", nlohmann::json::array())) {
         try {
-            NotificationChannel ch{
-                c.at("id").get<std::string>(), c.value("name", ""), c.value("description", ""),
-                static_cast<NotificationImportance>(std::clamp(c.value("importance", 2), 0, 3))};
+            NotificationChannel ch{c.at("id").get<std::string>(), c.value("name", ""),
+                                   c.value("description", ""),
+                                   static_cast<NotificationImportance>(
+                                       std::clamp(Engine::JsonInteger(c, "importance", 2), 0, 3))};
             if (!ch.id.empty()) m_Channels[ch.id] = ch;
-        } catch (const nlohmann::json::exception&) {
+        } catch (const std::exception&) {
             ++skipped;
         }
     }
@@ -216,11 +223,11 @@ void LocalNotificationService::Load() {
     for (auto& j : root.value("notifications", nlohmann::json::array())) {
         try {
             Entry e;
-            e.notification.id = j.at("id").get<int>();
+            e.notification.id = Engine::JsonInteger<int>(j.at("id"));
             e.notification.channelId = j.at("channel").get<std::string>();
             e.notification.title = j.value("title", "");
             e.notification.text = j.value("text", "");
-            e.notification.fireTimeUtcSeconds = j.at("fireTime").get<int64_t>();
+            e.notification.fireTimeUtcSeconds = Engine::JsonInteger<int64_t>(j.at("fireTime"));
             e.notification.intentData = j.value("intentData", "");
             e.delivered = j.value("delivered", false);
             // Fired while the game was not running: the phone showed it, nobody heard it.
@@ -229,7 +236,7 @@ void LocalNotificationService::Load() {
                 ++whileAway;
             }
             m_Entries[e.notification.id] = e;
-        } catch (const nlohmann::json::exception&) {
+        } catch (const std::exception&) {
             ++skipped;
         }
     }

@@ -13,6 +13,8 @@
 #include <openssl/rand.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonBounds.h"
+#include "engine/core/JsonInteger.h"
 #include "engine/io/Application.h"
 #include "engine/io/SafeFile.h"
 #include "engine/log/Log.h"
@@ -648,10 +650,14 @@ bool LocalInAppStore::Save() const {
 
 LocalInAppStore::Records LocalInAppStore::Parse(const std::string& text, const std::string& path) {
     Records out;
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Engine::Log::Error(Engine::Str("store: ", path,
-                                       " is not readable JSON; kept as .bad, starting with no open orders"));
+    // Open orders are few; a file past these is damaged or forged.
+    static const Engine::JsonBounds kBounds{4 << 20, 4, 200000};
+    std::string why;
+    nlohmann::json root = kBounds.Parse(text, &why);
+    if (!root.is_discarded() && !root.is_object()) why = "is not a JSON object";
+    if (!why.empty()) {
+        Engine::Log::Error(
+            Engine::Str("store: ", path, " ", why, "; kept as .bad, starting with no open orders"));
         SavedFile::KeepAside(path);
         return out;
     }
@@ -664,7 +670,7 @@ LocalInAppStore::Records LocalInAppStore::Parse(const std::string& text, const s
                 p.orderId = j.at("orderId").get<std::string>();
                 p.localPrice = j.value("localPrice", 0.0);
                 p.localCurrency = j.value("localCurrency", "");
-                p.purchaseTimeUtcSeconds = j.value("purchaseTime", int64_t{0});
+                p.purchaseTimeUtcSeconds = Engine::JsonInteger(j, "purchaseTime", int64_t{0});
                 p.receipt = j.value("receipt", "");
                 if (p.productId.empty() || p.orderId.empty()) throw std::invalid_argument("empty id");
                 into.push_back(p);
@@ -678,16 +684,17 @@ LocalInAppStore::Records LocalInAppStore::Parse(const std::string& text, const s
     for (auto& j : root.value("deferred", nlohmann::json::array())) {
         try {
             out.deferred.push_back({j.at("productId").get<std::string>(), j.at("orderId").get<std::string>(),
-                                    j.value("since", int64_t{0}), j.value("receipt", "")});
+                                    Engine::JsonInteger(j, "since", int64_t{0}), j.value("receipt", "")});
         } catch (const std::exception&) {
             ++skipped;
         }
     }
     for (auto& j : root.value("subscriptions", nlohmann::json::array())) {
         try {
-            out.subscriptions.push_back({j.at("productId").get<std::string>(),
-                                         j.at("orderId").get<std::string>(), j.value("purchased", int64_t{0}),
-                                         j.value("expires", int64_t{0}), j.value("receipt", "")});
+            out.subscriptions.push_back(
+                {j.at("productId").get<std::string>(), j.at("orderId").get<std::string>(),
+                 Engine::JsonInteger(j, "purchased", int64_t{0}),
+                 Engine::JsonInteger(j, "expires", int64_t{0}), j.value("receipt", "")});
         } catch (const std::exception&) {
             ++skipped;
         }

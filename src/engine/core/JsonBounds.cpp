@@ -1,11 +1,11 @@
-#include "foundations/text/JsonBounds.h"
+#include "engine/core/JsonBounds.h"
 
 #include <cstdint>
 #include <limits>
 
 #include <nlohmann/json.hpp>
 
-namespace DrelkGame {
+namespace Engine {
 
 namespace {
 using nlohmann::json;
@@ -18,16 +18,18 @@ class BoundsCheck : public nlohmann::json_sax<json> {
     bool null() override { return Value(); }
     bool boolean(bool) override { return Value(); }
     bool number_integer(number_integer_t v) override {
-        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        if (m_Bounds.int32Only &&
+            (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()))
             return Fail("holds the integer " + std::to_string(v) + ", past 32 bits");
         return Value();
     }
     bool number_unsigned(number_unsigned_t v) override {
-        if (v > static_cast<number_unsigned_t>(std::numeric_limits<int32_t>::max()))
+        if (m_Bounds.int32Only && v > static_cast<number_unsigned_t>(std::numeric_limits<int32_t>::max()))
             return Fail("holds the integer " + std::to_string(v) + ", past 32 bits");
         return Value();
     }
     bool number_float(number_float_t, const string_t& text) override {
+        if (!m_Bounds.int32Only) return Value();
         return Fail("holds the number " + text + " where whole numbers of 32 bits belong");
     }
     bool string(string_t&) override { return Value(); }
@@ -69,4 +71,15 @@ std::string JsonBounds::Check(std::string_view text) const {
     return check.why;
 }
 
-}  // namespace DrelkGame
+nlohmann::json JsonBounds::Parse(std::string_view text, std::string* why) const {
+    std::string reason = Check(text);
+    if (reason.empty()) {
+        json j = json::parse(text, nullptr, false);
+        if (!j.is_discarded()) return j;
+        reason = "is not valid JSON";
+    }
+    if (why) *why = std::move(reason);
+    return json(json::value_t::discarded);
+}
+
+}  // namespace Engine
