@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAssetResolver.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "services/ServiceLocator.h"
 #include "services/ads/AdBehaviour.h"
 #include "services/ads/LocalAdMediation.h"
@@ -224,10 +225,12 @@ void LocalAdScreen::WriteCountdown() {
     const double left = m_EndsAt - Engine::Time::realtimeSinceStartupAsDouble();
     const int seconds = static_cast<int>(std::ceil(std::max(0.0, left)));
     std::string text;
+    using P = LocalizedPattern;
     if (m_Rewarded)
-        text = m_Paid ? "Reward earned" : "Reward in " + std::to_string(seconds) + " s";
+        text = m_Paid ? P::Get("39515", "Reward earned")
+                      : P::Format("39513", "Reward in {0} s", {std::to_string(seconds)});
     else
-        text = "Ad " + std::to_string(seconds) + " s";
+        text = P::Format("39514", "Ad {0} s", {std::to_string(seconds)});
     if (m_Countdown->text() != text) m_Countdown->SetText(text);
     // The badge gives way to the close button once the player may leave.
     m_Countdown->transform()->parent()->gameObject()->SetActive(!CloseShown());

@@ -12,6 +12,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "foundations/constant/Constant.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "player/tables/DRShop.h"
 #include "shell/event/EventManager.h"
 #include "shell/ui/UIExtension.h"
@@ -23,12 +24,6 @@ namespace DrelkGame {
 using namespace UiBuild;
 
 namespace {
-
-std::string LineBreaks(std::string text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
-}
 
 std::string TextOf(const Engine::Text* t) {
     return t ? t->text() : std::string();
@@ -98,7 +93,7 @@ void RemoveADSOfferDialog::OnOpen(const std::any& userData) {
     if (txtPrice) txtPrice->SetText(prices.first);
     if (txtOriginPrice) txtOriginPrice->SetText(prices.second);
     if (!shopData->DiscountStringPopup().empty() && tipsTxt)
-        tipsTxt->SetText(LineBreaks(shopData->DiscountStringPopup()));
+        tipsTxt->SetText(LocalizedPattern::Discount(shopData->DiscountStringPopup()));
     if (AdsGameState::Get().parseRewardString)
         if (auto items = AdsGameState::Get().parseRewardString(shopData->Reward());
             items && !items->empty() && txtCoinCount)

@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "foundations/time/GameClock.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
@@ -95,7 +96,8 @@ void ShopDialog::UpdateFreeAdCountdown() {
     }
     const int64_t r = shop.nextFreeAdTime - GameClock::UtcNow();
     if (r >= 1) {
-        SetText(Obj(grayAdTxt), std::to_string(r) + "s");
+        SetText(Obj(grayAdTxt),
+                LocalizedPattern::Format(LocalizedPattern::kSeconds, "{0}s", {std::to_string(r)}));
         return;
     }
     // The pause is over: the free-diamond button comes back in the grey one's place.

@@ -56,6 +56,7 @@ void BackgroundPackDialog::Awake() {
     Engine::Transform* t = transform();
     bg = ThemeUi::Get<Engine::Image>(t, "Panel/Bg");
     tile = ThemeUi::Get<Engine::Text>(t, "Panel/Title");
+    ThemeUi::LocalizeLabels(t, {{"Panel/Title", "39506"}});
     rewardbgImg = ThemeUi::Get<Engine::Image>(t, "Panel/Left/Picture");
     rewardbgImg1 = ThemeUi::Get<Engine::Image>(t, "Panel/Right/Picture");
     rewardIcon = ThemeUi::Get<Engine::Image>(t, "Panel/Right/Featured/Icon");

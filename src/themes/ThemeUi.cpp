@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAssetResolver.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "framework/core/Components.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/resource/ResourceComponent.h"
@@ -126,7 +127,7 @@ bool ThemeUi::FormShips(int formId) {
 bool ThemeUi::OpenForm(int formId, std::any userData) {
     if (!FormShips(formId)) {
         Engine::Log::Warning(Engine::Str("ThemeUi: form ", formId, " is not in the game yet"));
-        UIManager::Toast("This is not open yet. Coming soon!");
+        UIManager::Toast(LocalizedPattern::Get("10269", "Not open yet. Coming soon!"));
         return false;
     }
     return UIExtension::OpenUIForm(UIExtension::UI(), formId, std::move(userData), true, false).has_value();

@@ -37,7 +37,8 @@ const char* DriverUsage() {
            "  scene | dump-tree [PATH] | dump-save | screenshot FILE | debug COMMAND...\n"
            "  buttons (every control a tap could press, its screen rect and whether a tap reaches it)\n"
            "  layout-check (controls covered, overlapping or off screen, texts cut or broken\n"
-           "    mid-word, placeholder pictures: one JSON report; scripts/layout-check sweeps it)\n"
+           "    mid-word, placeholder pictures, English left in another language: one JSON report;\n"
+           "    scripts/layout-check sweeps it)\n"
            "  pause (the app goes to the background and comes back, as a phone's home button does)\n"
            "  background | resume (each half of a pause alone; both report the pending notifications)\n"
            "  net-idle [SECONDS] (frames until no server request is under way; wall-clock seconds)\n";

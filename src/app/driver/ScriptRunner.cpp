@@ -10,6 +10,7 @@
 #include "app/driver/LayoutCheck.h"
 #include "app/driver/Reports.h"
 #include "app/driver/TapTargets.h"
+#include "app/driver/UntranslatedCheck.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Runtime.h"
@@ -258,7 +259,9 @@ bool ScriptRunner::Execute(const ScriptCommand& cmd) {
         m_Out << Line(nlohmann::json{{"net-idle", true}}) << std::endl;
     } else if (cmd.name == "layout-check") {
         if (!wantArgs(0, 0)) return Fail(cmd, "wants no arguments");
-        m_Out << Line(LayoutCheck::Run()) << std::endl;
+        nlohmann::json report = LayoutCheck::Run();
+        UntranslatedCheck::Run(report["layout"]);
+        m_Out << Line(report) << std::endl;
     } else if (cmd.name == "dump-save") {
         m_Out << Line(SaveReport()) << std::endl;
     } else if (cmd.name == "screenshot") {

@@ -9,6 +9,7 @@
 #include "events/EventRecordJson.h"
 #include "events/collect/LuckyGatheringOverDialogData.h"
 #include "foundations/constant/Constant.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "foundations/time/GameClock.h"
 #include "foundations/time/TimeUtility.h"
 #include "framework/core/Components.h"
@@ -258,7 +259,7 @@ std::string TileCollectManager::GetLeftTime() const {
         return localization ? localization->GetString(ExpiredTextKey) : std::string(ExpiredTextKey);
     }
     if (t <= 86400) return TimeUtility::FormatCountdown(t, TimeFormatType::HH_MM_SS, "{0}:{1}:{2}", true);
-    return TimeUtility::FormatCountdown(t, TimeFormatType::DD_HH, "{0}d {1}h", false);
+    return TimeUtility::FormatCountdown(t, TimeFormatType::DD_HH, LocalizedPattern::DaysHours(), false);
 }
 
 void TileCollectManager::TileOverState(int diff) {

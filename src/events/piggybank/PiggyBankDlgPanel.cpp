@@ -11,6 +11,7 @@
 #include "events/EventSkeleton.h"
 #include "events/EventUi.h"
 #include "events/piggybank/PiggyBankManager.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "framework/core/Components.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "match/LevelFlow.h"
@@ -34,11 +35,6 @@ void CloseDialog() {
     UIExtension::CloseUIForm(UIExtension::UI(), UIFormType::PiggyBankDialog);
 }
 
-std::string LineBreaks(std::string text) {
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-        text.replace(at, 2, "\n");
-    return text;
-}
 }  // namespace
 
 void PiggyBankDlgPanel::Reflect(Engine::FieldVisitor& v) {
@@ -158,7 +154,7 @@ void PiggyBankDlgPanel::FillPurchase(const DRShop* row, const std::string& diamo
     const EventShopServices& shop = EventShopServices::Get();
     SetText(t, price, shop.Price(*row));
     SetText(t, originPrice, row->OriginPrice() > row->Price() ? shop.OriginPrice(*row) : std::string());
-    SetText(t, discount, LineBreaks(row->DiscountStringPopup()));
+    SetText(t, discount, LocalizedPattern::Discount(row->DiscountStringPopup()));
 }
 
 void PiggyBankDlgPanel::SetRemainTime(int seconds) {

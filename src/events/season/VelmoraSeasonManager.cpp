@@ -13,6 +13,7 @@
 #include "events/season/SeasonDialogData.h"
 #include "foundations/constant/Constant.h"
 #include "foundations/counter/PersistentCountdown.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "foundations/time/GameClock.h"
 #include "foundations/time/ServerClock.h"
 #include "foundations/time/TimeUtility.h"
@@ -249,7 +250,7 @@ std::string VelmoraSeasonManager::CurrentCDFormat() const {
     const auto seconds = static_cast<int64_t>(CurrentCD());
     if (seconds < 86400)
         return TimeUtility::FormatCountdown(seconds, TimeFormatType::HH_MM_SS, "{0}:{1}:{2}", true);
-    return TimeUtility::FormatCountdown(seconds, TimeFormatType::DD_HH, "{0}d {1}h", false);
+    return TimeUtility::FormatCountdown(seconds, TimeFormatType::DD_HH, LocalizedPattern::DaysHours(), false);
 }
 
 bool VelmoraSeasonManager::IsLastVersionEnd() {

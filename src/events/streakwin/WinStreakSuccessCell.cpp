@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "events/streakwin/StreakWinBoxSprite.h"
 #include "events/streakwin/StreakWinManager.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "foundations/time/TimeFormatType.h"
 #include "foundations/time/TimeUtility.h"
 #include "themes/ThemeUi.h"
@@ -81,7 +82,8 @@ void WinStreakSuccessCell::Update() {
 std::string WinStreakSuccessCell::LeftTimeText(int seconds) {
     if (seconds <= 0) return {};
     if (seconds >= 86400)
-        return TimeUtility::FormatCountdown(seconds, TimeFormatType::DD_HH, "{0}d {1}h", false);
+        return TimeUtility::FormatCountdown(seconds, TimeFormatType::DD_HH, LocalizedPattern::DaysHours(),
+                                            false);
     return TimeUtility::FormatCountdown(seconds, TimeFormatType::HH_MM_SS, "{0}:{1}:{2}", true);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "home/page/HomeArrivalPopups.h"
 #include "home/page/MainPageUI.h"
 #include "makeover/wardrobe/WardrobeManager.h"
@@ -42,7 +43,7 @@ void MainPageUI::RefreshSalesEntrances() {
                 if (auto sprite = Engine::SpriteAtlas::GetSprite(
                         kGiftAtlas, coins ? "ui_entry_icon_sales_coin" : "ui_entry_icon_sales"))
                     image->SetSprite(std::move(sprite));
-        const std::string off = VibeThemePackDialog::LineBreaks(row->DiscountStringEntrance());
+        const std::string off = LocalizedPattern::Discount(row->DiscountStringEntrance());
         SetActiveAt(kSalesOff, !off.empty());
         if (Engine::Text* text = TextAt(kSalesOffText)) text->SetText(off);
     }
@@ -60,8 +61,7 @@ void MainPageUI::RefreshSalesEntrances() {
                 Engine::SpriteAtlas::GetSprite(kHomeAtlas, "ent_vibe_" + std::to_string(vibe.GetPos())))
             image->SetSprite(std::move(sprite));
     const DRShop* row = IAPShopListDataManager::Instance().GetShopRowById(vibe.GetId());
-    const std::string off =
-        row ? VibeThemePackDialog::LineBreaks(row->DiscountStringEntrance()) : std::string();
+    const std::string off = row ? LocalizedPattern::Discount(row->DiscountStringEntrance()) : std::string();
     SetActiveAt(kVibeOff, !off.empty());
     if (Engine::Text* text = TextAt(std::string(kVibeOff) + "/Text")) text->SetText(off);
     UpdateVibeLeftTime();

@@ -9,6 +9,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/log/Log.h"
 #include "foundations/constant/Constant.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "framework/setting/SaveScope.h"
 #include "home/rewards/ChapterRewardProgress.h"
 #include "home/tasks/HomeText.h"
@@ -40,7 +41,8 @@ std::string Plus(int value) {
 }
 
 std::string Minutes(int seconds) {
-    return "+" + std::to_string(seconds / 60) + "min";
+    return "+" +
+           LocalizedPattern::Format(LocalizedPattern::kMinutes, "{0}min", {std::to_string(seconds / 60)});
 }
 
 int32_t LastLevel() {

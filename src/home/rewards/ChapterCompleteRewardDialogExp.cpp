@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "foundations/constant/Constant.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "framework/setting/SaveScope.h"
 #include "home/rewards/ChapterRewardProgress.h"
 #include "home/tasks/HomeText.h"
@@ -80,7 +81,8 @@ void ChapterCompleteRewardDialogExp::BuildGrid() {
     ChapterSkinRewardData energy;
     energy.imageName = "energy";
     energy.kind = ChapterRewardKind::Energy;
-    energy.amountText = "+" + std::to_string(EnergyTime / 60) + "min";
+    energy.amountText = "+" + LocalizedPattern::Format(LocalizedPattern::kMinutes, "{0}min",
+                                                       {std::to_string(EnergyTime / 60)});
     skins.list.push_back(coin);
     skins.list.push_back(energy);
     const int count = static_cast<int>(skins.list.size());

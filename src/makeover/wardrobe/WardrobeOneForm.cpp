@@ -15,6 +15,7 @@
 #include "makeover/wardrobe/WardrobeManager.h"
 #include "makeover/wardrobe/WardrobeRole.h"
 #include "player/tables/DRCharacters.h"
+#include "player/util/CharacterNameText.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "shell/ui/UIExtension.h"
@@ -121,7 +122,7 @@ void WardrobeOneForm::MakeCards() {
         card->characterID = row->Id();
         if (Engine::Transform* name = go->transform()->Find(cardName))
             if (auto* text = name->gameObject()->GetComponent<Engine::Text>())
-                text->SetText(row->CharacDirSysName());
+                text->SetText(CharacterNameText::Of(row));
         cards.emplace_back(card);
     }
 }

@@ -13,6 +13,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "makeover/wardrobe/WardrobeManager.h"
 #include "player/tables/DRCharacters.h"
+#include "player/util/CharacterNameText.h"
 #include "shell/constant/Constant.h"
 #include "shell/event/EventManager.h"
 #include "shell/ui/UIExtension.h"
@@ -67,7 +68,7 @@ Engine::GameObject* WardrobeRole::Child(const std::string& path) const {
 
 std::string WardrobeRole::LockedText(int characterId) {
     const DRCharacters* row = CharacterRow(characterId);
-    const std::string name = row ? row->CharacDirSysName() : std::string();
+    const std::string name = CharacterNameText::Of(row);
     auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
     std::string text = localization ? localization->GetString(LockedToastKey) : std::string(LockedToastKey);
     // The name is put in as it is: a brace in it is no format.

@@ -9,6 +9,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/world/SpriteRenderer.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "match/BoosterStore.h"
 #include "match/board/BoosterBtn.h"
 #include "match/board/TileBoardHooks.h"
@@ -33,9 +34,11 @@ std::string RecycleBin::LimitTimeText(float seconds) {
     const long total = static_cast<long>(seconds);
     const long hours = total / 3600, minutes = total / 60 % 60, secs = total % 60;
     // Hours show too: a badge of "1m" for an hour and a minute would undersell the time left.
-    if (hours > 0) return std::to_string(hours) + "h" + std::to_string(minutes) + "m";
-    if (minutes >= 1) return std::to_string(minutes) + "m";
-    return std::to_string(secs) + "s";
+    using P = LocalizedPattern;
+    if (hours > 0)
+        return P::Format(P::kShortHoursMinutes, "{0}h{1}m", {std::to_string(hours), std::to_string(minutes)});
+    if (minutes >= 1) return P::Format(P::kShortMinutes, "{0}m", {std::to_string(minutes)});
+    return P::Format(P::kSeconds, "{0}s", {std::to_string(secs)});
 }
 
 BoosterBtn* RecycleBin::AddSlotButton() const {

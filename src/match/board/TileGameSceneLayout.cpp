@@ -19,6 +19,7 @@
 #include "engine/ui/UIAssetResolver.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "match/board/BoosterBtn.h"
 #include "match/board/RecycleBin.h"
 #include "match/board/TileFxPool.h"
@@ -397,7 +398,9 @@ void TileGameSceneLayout::FitToCamera(TileGameScene& s) {
 void TileGameSceneLayout::ShowHardTip(TileGameScene& s, int position) {
     if (!s.m_VictoryBanner) return;
     if (auto* t = s.m_VictoryBanner->transform()->Find("text"))
-        t->GetComponent<Engine::Text>()->SetText(position == 2 ? "Super Hard Level!" : "Hard Level!");
+        t->GetComponent<Engine::Text>()->SetText(position == 2
+                                                     ? LocalizedPattern::Get("39510", "Super Hard Level!")
+                                                     : LocalizedPattern::Get("39509", "Hard Level!"));
     s.m_VictoryBanner->SetActive(true);
     Engine::Ref<Engine::GameObject> banner(s.m_VictoryBanner);
     s.Invoke(
@@ -410,7 +413,8 @@ void TileGameSceneLayout::ShowHardTip(TileGameScene& s, int position) {
 void TileGameSceneLayout::ShowBanner(TileGameScene& s, bool won) {
     if (!s.m_VictoryBanner) return;
     if (auto* t = s.m_VictoryBanner->transform()->Find("text"))
-        t->GetComponent<Engine::Text>()->SetText(won ? "Well Done!" : "Out of Slots");
+        t->GetComponent<Engine::Text>()->SetText(won ? LocalizedPattern::Get("39511", "Well Done!")
+                                                     : LocalizedPattern::Get("39512", "Out of Slots"));
     if (auto* b = s.m_VictoryBanner->transform()->Find("back"))
         b->GetComponent<Engine::Image>()->SetSprite(
             Engine::UIAssetResolver::ResolveSprite(std::string(kBoard) + (won ? "bar_bg_0" : "bar_bg_2")));

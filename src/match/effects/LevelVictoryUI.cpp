@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TransformTweens.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "match/effects/MatchUiBuild.h"
 
 namespace DrelkGame {
@@ -88,8 +89,8 @@ void LevelVictoryUI::Build() {
     };
     Engine::GameObject* dog = skeleton("SkeletonDog", kDogSkeleton, {0, kDogY}, {360, 360});
     Engine::GameObject* title = skeleton("SkeletonText", kTitleSkeleton, {0, kTitleY}, {900, 320});
-    Label(title->transform(), "text", "Well Done!", {0.5f, 0.5f}, {0, -10}, {900, 170}, 112,
-          {1, 0.93f, 0.45f, 1});
+    Label(title->transform(), "text", LocalizedPattern::Get("39511", "Well Done!"), {0.5f, 0.5f}, {0, -10},
+          {900, 170}, 112, {1, 0.93f, 0.45f, 1});
     dog->SetActive(false);
     title->SetActive(false);
 }

@@ -1,24 +1,9 @@
 #include "player/item/ItemAmountFormat.h"
 
-#include "framework/core/Components.h"
-#include "framework/localization/LocalizationComponent.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "player/tables/DRItem.h"
 
 namespace DrelkGame {
-
-namespace {
-
-// The dictionary's pattern of `key` in the player's language; the English pattern while no
-// dictionary is read.
-template <class... Args>
-std::string Pattern(const char* key, std::string_view english, const Args&... args) {
-    auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
-    if (localization && localization->HasRawString(key)) return localization->GetString(key, args...);
-    const std::string texts[] = {std::string(args)...};
-    return Framework::LocalizationManager::Format(english, texts);
-}
-
-}  // namespace
 
 std::string ItemAmountFormat::FormatAmountSigned(const DRItem* row, int32_t amount) {
     return Format(row, amount, true);
@@ -38,8 +23,8 @@ std::string ItemAmountFormat::Format(const DRItem* row, int32_t amount, bool sig
             return "x" + n;
         // The extra-move items always show their fixed move count.
         case ItemShowStype::Step:
-            return row->Id() == 13   ? Pattern("39405", "{0} moves", "3")
-                   : row->Id() == 14 ? Pattern("39405", "{0} moves", "5")
+            return row->Id() == 13   ? LocalizedPattern::Format("39405", "{0} moves", {"3"})
+                   : row->Id() == 14 ? LocalizedPattern::Format("39405", "{0} moves", {"5"})
                                      : std::string();
         case ItemShowStype::Time:
             return FormatDuration(amount);
@@ -53,9 +38,10 @@ std::string ItemAmountFormat::Format(const DRItem* row, int32_t amount, bool sig
 std::string ItemAmountFormat::FormatDuration(int32_t seconds) {
     const int32_t h = seconds / 3600;
     const int32_t m = seconds / 60 - h * 60;
-    if (seconds <= 3599) return Pattern("39402", "{0}min", std::to_string(m));
-    if (m <= 0) return Pattern("39403", "{0}h", std::to_string(h));
-    return Pattern("39404", "{0}h{1}min", std::to_string(h), std::to_string(m));
+    using P = LocalizedPattern;
+    if (seconds <= 3599) return P::Format(P::kMinutes, "{0}min", {std::to_string(m)});
+    if (m <= 0) return P::Format(P::kHours, "{0}h", {std::to_string(h)});
+    return P::Format(P::kHoursMinutes, "{0}h{1}min", {std::to_string(h), std::to_string(m)});
 }
 
 }  // namespace DrelkGame

@@ -7,6 +7,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "player/tables/DRShop.h"
 #include "shop/gifts/GiftDialogPanel.h"
 #include "shop/gifts/GiftPanelContent.h"
@@ -54,7 +55,7 @@ void DiscountStoreDlgPanel::UpdateContent(const DRShop* row, std::function<void(
     ShowPrices(row);
     if (Engine::GameObject* tip = Obj(tips)) {
         tip->SetActive(!row->DiscountStringPopup().empty());
-        GiftPanelContent::SetText(Obj(tipsTxt), GiftPanelContent::LineBreaks(row->DiscountStringPopup()));
+        GiftPanelContent::SetText(Obj(tipsTxt), LocalizedPattern::Discount(row->DiscountStringPopup()));
     }
     Engine::GameObject* bottomObj = Obj(BottomBoosterContent);
     Engine::GameObject* boardObj = Obj(BoardBoosterAndLiveContent);

@@ -3,6 +3,7 @@
 // below a day ("05:04:03"), days and hours from a day on ("1d 1h").
 #include <string>
 
+#include "foundations/text/LocalizedPattern.h"
 #include "foundations/time/TimeUtility.h"
 
 namespace DrelkGame {
@@ -11,7 +12,7 @@ inline std::string GiftCountdownText(float seconds) {
     const auto whole = static_cast<int64_t>(seconds > 0 ? seconds : 0);
     if (whole < 86400)
         return TimeUtility::FormatCountdown(whole, TimeFormatType::HH_MM_SS, "{0}:{1}:{2}", true);
-    return TimeUtility::FormatCountdown(whole, TimeFormatType::DD_HH, "{0}d {1}h", false);
+    return TimeUtility::FormatCountdown(whole, TimeFormatType::DD_HH, LocalizedPattern::DaysHours(), false);
 }
 
 }  // namespace DrelkGame

@@ -3,6 +3,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "player/tables/DRShop.h"
 #include "shop/gifts/GiftDialogPanel.h"
 #include "shop/gifts/GiftPanelContent.h"
@@ -37,7 +38,7 @@ void NewPlayerGiftDlgPanel::UpdateContent(const DRShop* row, std::function<void(
     if (!row) return;
     GiftPanelContent::ShowPrices(*row, Obj(CurrentPrice), Obj(OriginPrice));
     if (!row->DiscountStringPopup().empty())
-        GiftPanelContent::SetText(Obj(txtDiscount), GiftPanelContent::LineBreaks(row->DiscountStringPopup()));
+        GiftPanelContent::SetText(Obj(txtDiscount), LocalizedPattern::Discount(row->DiscountStringPopup()));
     GiftPanelContent::LayRewards(*row, Obj(rewardCell), Obj(BottomBoosterContent),
                                  Obj(BoardBoosterAndLiveContent), [&](const RewardItem& r) {
                                      GiftPanelContent::SetText(

@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "foundations/constant/Constant.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "framework/setting/SaveScope.h"
 #include "match/PuzzleMatchManager.h"
 #include "player/item/ItemManager.h"
@@ -79,8 +80,9 @@ GlobalVipClubPanel::PageChoice GlobalVipClubPanel::ChoosePage(bool firstOpen, bo
 std::string GlobalVipClubPanel::RemainTimeText(int64_t seconds) {
     if (seconds < 1) return {};
     if (seconds < GlobalVipDataManager::kDaySeconds) return Clock(seconds);
-    return std::to_string(seconds / GlobalVipDataManager::kDaySeconds) + "d " +
-           std::to_string(seconds % GlobalVipDataManager::kDaySeconds / 3600) + "h";
+    return LocalizedPattern::Format(LocalizedPattern::kDaysHours, "{0}d {1}h",
+                                    {std::to_string(seconds / GlobalVipDataManager::kDaySeconds),
+                                     std::to_string(seconds % GlobalVipDataManager::kDaySeconds / 3600)});
 }
 
 std::string GlobalVipClubPanel::RewardTimeText(int64_t seconds) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "foundations/util/UiHelperExtensions.h"
 #include "player/tables/DRCharacters.h"
+#include "player/util/CharacterNameText.h"
 #include "story/directory/StoryCharacterCatalog.h"
 #include "story/directory/StoryDirectoryArt.h"
 #include "ui/effects/Outline8.h"
@@ -74,8 +75,7 @@ void StoryCharacterCell::RefreshData(int32_t characterType, int32_t, CharacterCl
     // A character not met yet shows grey.
     if (auto* gray = avatar ? avatar->GetComponent<UIGray>() : nullptr) gray->SetIsGray(isLocked);
     if (banner) banner->gameObject()->SetActive(!isLocked);
-    if (!isLocked && characterNameTxt)
-        characterNameTxt->SetText(row ? row->CharacDirSysName() : std::string());
+    if (!isLocked && characterNameTxt) characterNameTxt->SetText(CharacterNameText::Of(row));
     if (banner)
         StoryDirectoryArt::SetSprite(banner, isLocked   ? spriteLocked
                                              : selected ? spriteSelected

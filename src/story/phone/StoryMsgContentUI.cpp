@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "framework/core/Components.h"
 #include "framework/datatable/DataTableComponent.h"
 #include "player/proxy/UserProxy.h"
@@ -274,7 +275,7 @@ void StoryMsgContentUI::OnSelectUpBtn() {
                            (m_Talk ? StoryPlace::PayReply(*m_Talk, m_ChoiceIndex, paid.score)
                                    : (user->AddDiamond(-paid.score, true), true));
         if (!taken) {
-            UIManager::Toast(kNotEnoughDiamonds);
+            UIManager::Toast(LocalizedPattern::Get("39516", kNotEnoughDiamonds));
             return;
         }
     }

@@ -5,6 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "foundations/constant/Constant.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "foundations/time/DateTime.h"
 #include "foundations/time/DateTimeText.h"
 #include "foundations/time/TimeUtility.h"
@@ -164,7 +165,8 @@ std::string VibeThemeManager::leftTime() {
     }
     if (remaining <= 86399)
         return TimeUtility::FormatCountdown(remaining, TimeFormatType::HH_MM_SS, "{0}:{1}:{2}", true);
-    return TimeUtility::FormatCountdown(remaining, TimeFormatType::DD_HH, "{0}d {1}h", false);
+    return TimeUtility::FormatCountdown(remaining, TimeFormatType::DD_HH, LocalizedPattern::DaysHours(),
+                                        false);
 }
 
 void VibeThemeManager::GmInfo(int d) {

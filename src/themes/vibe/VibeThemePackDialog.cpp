@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "player/item/RewardItem.h"
 #include "player/tables/DRShop.h"
 #include "themes/ThemeSprites.h"
@@ -93,7 +94,7 @@ void VibeThemePackDialog::OnOpen(const std::any& userData) {
     for (const RewardItem& reward : ThemeUi::Rewards(shopRow->Reward()))
         ThemeUi::AddRewardCell(rewardItem, listTrans, reward);
     ShowCountdown();
-    if (offTxt) offTxt->SetText(LineBreaks(shopRow->DiscountStringPopup()));
+    if (offTxt) offTxt->SetText(LocalizedPattern::Discount(shopRow->DiscountStringPopup()));
     const int pos = openData->themePos;
     if (pos >= 0 && pos < static_cast<int>(closeSprite.size()) &&
         pos < static_cast<int>(backgroundSprites.size())) {

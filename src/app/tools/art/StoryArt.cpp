@@ -444,8 +444,9 @@ std::vector<float> NightSound(int rate, float seconds) {
     return mix;
 }
 
-// A 3-second portrait clip: the rooftop at night, the moon rising and the lights twinkling, with a
-// title and a soft sound. Encoded with libavcodec's MPEG-4 part 2 and AAC encoders into an .mp4.
+// A 3-second portrait clip: the rooftop at night, the moon rising and the lights twinkling, and a
+// soft sound; no words, which a clip could not say in the player's language. Encoded with
+// libavcodec's MPEG-4 part 2 and AAC encoders into an .mp4.
 bool Video(const fs::path& dir) {
     const int W = 376, H = 816, fps = 15, frames = 45;
     fs::path path = dir / "rooftop_night.mp4";
@@ -544,8 +545,6 @@ bool Video(const fs::path& dir) {
         Ellipse(c, 270, my, 42, 42, Solid(Hex(0xfff3c2)));
         Buildings(c, 690, Hex(0x1f1c44), Hex(0xffd77a), 3 + (i / 8) % 2, 0.42f);
         RoundRect(c, 0, 690, W, H, 0, VGrad(Hex(0x3a3355), Hex(0x221d33), 690, H));
-        float alpha = std::clamp(t * 1.2f, 0.0f, 1.0f);
-        g_Emoji->Text(c, "That night...", W / 2.0f, 560, 34, Hex(0xffffff, alpha));
         std::vector<Engine::Color32> rgba = c.Pixels();
         av_frame_make_writable(frame);
         const uint8_t* src[1] = {reinterpret_cast<const uint8_t*>(rgba.data())};
