@@ -21,7 +21,7 @@ const EnglishLeftRules::Entries kEnglish = {{"1", "Full"},
                                             {"11", "VIP club"},
                                             {"12", "{0}h"},
                                             {"13", "<color=#ff0>Free</color> gift"}};
-const std::vector<std::string> kAuthored = {"Tap to continue", "0", "x1", "Well Done!"};
+const std::vector<std::string> kAuthored = {"Tap to continue", "0", "x1", "Well Done!", "VIP"};
 
 struct Case {
     const char* shown;
@@ -107,6 +107,7 @@ TEST(UntranslatedCheckTest, RussianScreenTexts) {
                {"VIP-клуб", false},
                {"Сыграй историю Mia", false},
                {"Mia", false},
+               {"VIP", false},
                {"Each", false},  // not an English word of the game's, nor "{0}h" filled
                {"Level 12", true},
                {"5min", true},

@@ -225,7 +225,10 @@ std::string EnglishLeftRules::Why(std::string_view shown) const {
             return words.empty() ? std::string()
                                  : "English words (" + words + ") in the pattern of key " + p.key;
         }
-    if (auto it = m_EnglishTexts.find(s); it != m_EnglishTexts.end()) return it->second;
+    // An English text whose every word the language uses too ("VIP", a German "Level 1") reads as
+    // the player's own.
+    if (auto it = m_EnglishTexts.find(s); it != m_EnglishTexts.end())
+        return EnglishWords(s).empty() ? std::string() : it->second;
     for (const Pattern& p : m_EnglishPatterns)
         if (Match(p, s, filled, true)) return "the English pattern of key " + p.key;
     const std::string words = EnglishWords(s);

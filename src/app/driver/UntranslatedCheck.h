@@ -2,11 +2,11 @@
 // Looks over the texts the screen shows now for English left in another language ("English
 // left"): a text that is not from the player's dictionary but reads as the English one. A text
 // passes when it is a value of the language's dictionary, or one of its patterns ("{0} Min.")
-// whose filled-in parts carry no English word. It is reported when it is an English dictionary
-// value or a text written in a template ("Full"), fills an English pattern ("5min"), or carries
-// an English word that the language's dictionary never uses. Names, numbers, the multiplier "x5",
-// handles ("@lily_22"), emoji tags and words the language shares with English ("OK", "VIP",
-// "Drelk") pass.
+// whose filled-in parts carry no English word. It is reported when it fills an English pattern
+// ("5min"), or carries an English word that the language's dictionary never uses, whether it is an
+// English dictionary value or a text written in a template ("Full") or made in code. Names,
+// numbers, the multiplier "x5", handles ("@lily_22"), emoji tags and words the language shares
+// with English ("OK", "VIP", "Drelk", a German "Level 1") pass.
 #include <string>
 #include <string_view>
 #include <unordered_map>
