@@ -41,6 +41,9 @@ struct State {
     // The part of the frame drawn since the window last showed it.
     IntRect unshown;
     bool unshownWhole = true;
+    // Since when every change on screen has been small, or -1; the last window event count seen.
+    double smallSince = -1;
+    uint64_t eventsSeen = 0;
 };
 State& S() {
     static State s;
@@ -83,6 +86,37 @@ constexpr int kQuietFrames = 3, kQuietFramesWhileTweening = 30;
 // turns.
 constexpr double kQuietSleep = 0.25;
 
+// A screen whose only motion for a while has been small (a bobbing arrow, a twinkle: each frame's
+// change under this share of the frame, moving a fraction of a pixel) is drawn at half the frame
+// rate; an event or a bigger change brings the full rate back at once.
+constexpr double kAmbientShare = 0.015, kAmbientAfter = 1.0;
+
+// Notes whether this frame's change was small, for the pace.
+void NoteChange(bool changed, double now) {
+    State& s = S();
+    bool big = false;
+    if (s.window && s.window->eventsHandled() != s.eventsSeen) {
+        s.eventsSeen = s.window->eventsHandled();
+        big = true;
+    }
+    if (changed) {
+        const IntRect& d = s.changes.dirty();
+        const double area = double(d.x1 - d.x0) * double(d.y1 - d.y0);
+        big = big || s.changes.dirtyIsWholeFrame() ||
+              area > kAmbientShare * double(s.frame.width()) * double(s.frame.height());
+    }
+    if (big)
+        s.smallSince = -1;
+    else if (changed && s.smallSince < 0)
+        s.smallSince = now;
+}
+
+bool Ambient(double now) {
+    const State& s = S();
+    return s.smallSince >= 0 && now - s.smallSince >= kAmbientAfter && Input::touchCount() == 0 &&
+           !Input::GetMouseButton(0);
+}
+
 // Seconds until the wall clock's next whole second, a little after it so the second has turned.
 double SecondsToNextWholeSecond() {
     const int64_t micros = CurrentClock().UtcMicros() % 1000000;
@@ -111,10 +145,14 @@ void Pace() {
     int fps = Application::targetFrameRate();
     double now = CurrentClock().MonotonicSeconds();
     if (s.lastPresent >= 0) {
-        const double frame = fps > 0 ? 1.0 / fps : 0.0;
+        const bool ambient = s.window && Ambient(now);
+        const double frame = fps > 0 ? (ambient ? 2.0 : 1.0) / fps : 0.0;
         double wait = frame - (now - s.lastPresent);
         if (wait > 0.0005) {
-            SDL_Delay(uint32_t(std::lround(wait * 1000.0)));
+            if (ambient)  // an event ends the wait
+                s.window->WaitEvents(wait);
+            else
+                SDL_Delay(uint32_t(std::lround(wait * 1000.0)));
             now = CurrentClock().MonotonicSeconds();
         }
         double sleep = QuietSleep(now - s.lastPresent) - (now - s.lastPresent);
@@ -177,6 +215,7 @@ void Display::Close() {
     s.presented = s.composedCount = 0;
     s.lastPresent = -1;
     s.unchangedFrames = 0;
+    s.smallSince = -1;
 }
 
 bool Display::isOpen() {
@@ -201,6 +240,7 @@ void Display::Present() {
         } else {
             ++s.unchangedFrames;
         }
+        NoteChange(changed, CurrentClock().MonotonicSeconds());
         Pace();
         // Input promotes fed events at the very start of a frame, before any other Input hook,
         // so events are gathered here, after the wait, ready for the next frame.
@@ -240,6 +280,9 @@ int Display::framesPresented() {
 }
 int Display::framesComposed() {
     return S().composedCount;
+}
+bool Display::pacedForSmallMotion() {
+    return S().window && Ambient(CurrentClock().MonotonicSeconds());
 }
 
 }  // namespace Engine

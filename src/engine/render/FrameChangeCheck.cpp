@@ -35,12 +35,12 @@ IntRect FrameChangeCheck::Cover(const Command& c, const std::vector<UIVertex>& v
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     }
     if (!any) return {};
-    auto lo = [](float f) { return int(std::clamp(std::floor(f), -1e6f, 1e6f)) - kMargin; };
-    auto hi = [](float f) { return int(std::clamp(std::ceil(f), -1e6f, 1e6f)) + kMargin; };
+    const int m = c.margin;
+    auto lo = [m](float f) { return int(std::clamp(std::floor(f), -1e6f, 1e6f)) - m; };
+    auto hi = [m](float f) { return int(std::clamp(std::ceil(f), -1e6f, 1e6f)) + m; };
     IntRect r = IntRect{lo(x0), lo(y0), hi(x1), hi(y1)}.Intersect({0, 0, width, height});
     if (c.clip[0])
-        r = r.Intersect({c.clip[1] - kMargin, c.clip[2] - kMargin, c.clip[1] + c.clip[3] + kMargin,
-                         c.clip[2] + c.clip[4] + kMargin});
+        r = r.Intersect({c.clip[1] - m, c.clip[2] - m, c.clip[1] + c.clip[3] + m, c.clip[2] + c.clip[4] + m});
     return r;
 }
 
@@ -69,6 +69,7 @@ bool FrameChangeCheck::Changed(const DrawList& list, int width, int height, Colo
         d.texture = c.texture.get();
         d.textureVersion = c.texture ? c.texture->version() : 0;
         d.material = c.material.get();
+        d.margin = c.material ? kMargin : kPlainMargin;
         if (c.material) {
             d.materialVersion = c.material->version();
             if (auto e = c.material->GetTexture("_EmojiTex"))

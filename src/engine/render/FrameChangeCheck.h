@@ -14,8 +14,9 @@ namespace Engine {
 
 class FrameChangeCheck {
   public:
-    // Pixels drawn around a changed mesh's own: outlines, bilinear edges.
-    static constexpr int kMargin = 20;
+    // Pixels drawn around a changed mesh's own by its material (outlines); a mesh without one
+    // draws inside its vertices' bounds, give or take a pixel.
+    static constexpr int kMargin = 20, kPlainMargin = 1;
 
     // Compares with the last list seen and remembers this one.
     bool Changed(const DrawList& list, int width, int height, Color32 clear);
@@ -36,6 +37,7 @@ class FrameChangeCheck {
         int clip[5] = {0, 0, 0, 0, 0};
         int stencilLevel = 0, stencil = 0;
         bool stencilInvert = false, showMaskGraphic = true, blur = false;
+        int margin = kMargin;
         float alpha = 1;
         const void* softTexture = nullptr;
         uint64_t softVersion = 0;

@@ -152,6 +152,7 @@ bool Window::WaitEvents(double seconds) {
 }
 
 void Window::HandleEvent(const SDL_Event& e) {
+    ++m_EventsHandled;
     switch (e.type) {
         case SDL_QUIT:
             Application::Quit();

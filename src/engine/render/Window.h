@@ -45,6 +45,8 @@ class Window {
     // The window lost or resized what it showed (exposed, resized, restored): the next frame must
     // be shown even when it did not change.
     bool needsRedraw() const { return m_NeedsRedraw; }
+    // Events handled so far (input, window changes): the frame loop wakes to full pace on one.
+    uint64_t eventsHandled() const { return m_EventsHandled; }
 
     // The letterboxed frame inside the drawable area, in drawable pixels from its top-left.
     IntRect viewport() const { return m_View; }
@@ -70,6 +72,7 @@ class Window {
     int m_NextFinger = 0;
     bool m_Minimised = false;
     bool m_NeedsRedraw = true;
+    uint64_t m_EventsHandled = 0;
     // Frames are copied to the window's own surface (no renderer): the cheapest way to show a
     // frame composed on the CPU, and the only one that can update part of the window.
     bool m_UseSurface = false;
