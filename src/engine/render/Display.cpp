@@ -38,8 +38,8 @@ struct State {
     OffscreenTarget frame;
     Renderer renderer;
     DrawList list;
-    // The part of the frame drawn since the window last showed it.
-    IntRect unshown;
+    // The parts of the frame drawn since the window last showed it.
+    std::vector<IntRect> unshown;
     bool unshownWhole = true;
     // Since when every change on screen has been small, or -1; the last window event count seen.
     double smallSince = -1;
@@ -61,18 +61,17 @@ bool Compose() {
     if (!s.changes.Changed(s.list, s.frame.width(), s.frame.height(), s.clear)) return false;
     // Only the part that changed is drawn again: an idle screen with one small motion costs what
     // that motion draws.
-    const IntRect& d = s.changes.dirty();
+    const std::vector<IntRect>& d = s.changes.dirtyRects();
     if (s.changes.dirtyIsWholeFrame())
         s.renderer.Render(s.list, s.frame, s.clear);
     else
-        s.renderer.RenderRegion(s.list, s.frame, s.clear, d);
-    if (s.changes.dirtyIsWholeFrame())
+        s.renderer.RenderRegions(s.list, s.frame, s.clear, d);
+    if (s.changes.dirtyIsWholeFrame()) {
         s.unshownWhole = true;
-    else if (s.unshown.empty())
-        s.unshown = d;
-    else
-        s.unshown = {std::min(s.unshown.x0, d.x0), std::min(s.unshown.y0, d.y0), std::max(s.unshown.x1, d.x1),
-                     std::max(s.unshown.y1, d.y1)};
+    } else {
+        s.unshown.insert(s.unshown.end(), d.begin(), d.end());
+        if (s.unshown.size() > 4 * FrameChangeCheck::kMaxRects) s.unshownWhole = true;  // many frames unshown
+    }
     ++s.composedCount;
     return true;
 }
@@ -100,8 +99,8 @@ void NoteChange(bool changed, double now) {
         big = true;
     }
     if (changed) {
-        const IntRect& d = s.changes.dirty();
-        const double area = double(d.x1 - d.x0) * double(d.y1 - d.y0);
+        double area = 0;
+        for (const IntRect& d : s.changes.dirtyRects()) area += double(d.x1 - d.x0) * double(d.y1 - d.y0);
         big = big || s.changes.dirtyIsWholeFrame() ||
               area > kAmbientShare * double(s.frame.width()) * double(s.frame.height());
     }
@@ -208,7 +207,7 @@ void Display::Close() {
     if (s.window) AudioSystem::CloseDevice();
     s.window.reset();
     s.changes.Invalidate();
-    s.unshown = {};
+    s.unshown.clear();
     s.unshownWhole = true;
     s.open = false;
     s.composed = false;
@@ -233,7 +232,7 @@ void Display::Present() {
         // An unchanged frame is not uploaded again unless the window lost what it showed.
         if (changed || s.window->needsRedraw()) {
             s.window->Present(s.frame, s.unshownWhole ? nullptr : &s.unshown);
-            s.unshown = {};
+            s.unshown.clear();
             s.unshownWhole = false;
             ++s.presented;
             s.unchangedFrames = 0;

@@ -44,13 +44,53 @@ IntRect FrameChangeCheck::Cover(const Command& c, const std::vector<UIVertex>& v
     return r;
 }
 
-void FrameChangeCheck::AddDirty(const IntRect& r) {
-    if (r.empty()) return;
-    if (m_Dirty.empty())
-        m_Dirty = r;
-    else
-        m_Dirty = {std::min(m_Dirty.x0, r.x0), std::min(m_Dirty.y0, r.y0), std::max(m_Dirty.x1, r.x1),
-                   std::max(m_Dirty.y1, r.y1)};
+namespace {
+IntRect Join(const IntRect& a, const IntRect& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+double Area(const IntRect& r) {
+    return r.empty() ? 0.0 : double(r.x1 - r.x0) * double(r.y1 - r.y0);
+}
+// Rectangles closer than this are drawn as one: each rectangle costs a pass over the draw list.
+constexpr int kNear = 16;
+bool Near(const IntRect& a, const IntRect& b) {
+    return !IntRect{a.x0 - kNear, a.y0 - kNear, a.x1 + kNear, a.y1 + kNear}.Intersect(b).empty();
+}
+}  // namespace
+
+void FrameChangeCheck::AddRect(IntRect r) {
+    // Joined with every rectangle it comes near, again while the join grows into others.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t i = 0; i < m_Rects.size(); ++i)
+            if (Near(m_Rects[i], r)) {
+                r = Join(r, m_Rects[i]);
+                m_Rects.erase(m_Rects.begin() + ptrdiff_t(i));
+                grew = true;
+                break;
+            }
+    }
+    m_Rects.push_back(r);
+}
+
+void FrameChangeCheck::AddDirty(const IntRect& add) {
+    if (add.empty()) return;
+    m_Dirty = m_Dirty.empty() ? add : Join(m_Dirty, add);
+    AddRect(add);
+    while (m_Rects.size() > kMaxRects) {
+        size_t a = 0, b = 1;
+        double best = -1;
+        for (size_t i = 0; i < m_Rects.size(); ++i)
+            for (size_t j = i + 1; j < m_Rects.size(); ++j) {
+                const double growth =
+                    Area(Join(m_Rects[i], m_Rects[j])) - Area(m_Rects[i]) - Area(m_Rects[j]);
+                if (best < 0 || growth < best) best = growth, a = i, b = j;
+            }
+        const IntRect joined = Join(m_Rects[a], m_Rects[b]);
+        m_Rects.erase(m_Rects.begin() + ptrdiff_t(b));
+        m_Rects.erase(m_Rects.begin() + ptrdiff_t(a));
+        AddRect(joined);
+    }
 }
 
 bool FrameChangeCheck::Changed(const DrawList& list, int width, int height, Color32 clear) {
@@ -59,6 +99,7 @@ bool FrameChangeCheck::Changed(const DrawList& list, int width, int height, Colo
                  list.commands.size() != m_Commands.size();
     bool changed = whole;
     m_Dirty = {};
+    m_Rects.clear();
     m_Next.resize(list.commands.size());
     m_NextVertices.clear();
     m_NextIndices.clear();
@@ -118,10 +159,13 @@ bool FrameChangeCheck::Changed(const DrawList& list, int width, int height, Colo
     if (!whole)
         for (const Command& d : m_Next)
             if (d.blur) whole = true;  // a blur under a change samples what the change drew
-    if (!whole && !m_Dirty.empty() &&
-        double(m_Dirty.x1 - m_Dirty.x0) * (m_Dirty.y1 - m_Dirty.y0) > kWholeShare * double(width) * height)
-        whole = true;
-    if (whole) m_Dirty = {0, 0, width, height};
+    double area = 0;
+    for (const IntRect& r : m_Rects) area += Area(r);
+    if (!whole && area > kWholeShare * double(width) * height) whole = true;
+    if (whole) {
+        m_Dirty = {0, 0, width, height};
+        m_Rects.assign(1, m_Dirty);
+    }
     m_Whole = whole;
     m_Width = width, m_Height = height, m_Clear = clear;
     std::swap(m_Commands, m_Next);

@@ -53,6 +53,19 @@ void Renderer::RenderRegion(const DrawList& list, OffscreenTarget& target, Color
     DrawImpl(list, target, &clear, &region);
 }
 
+void Renderer::RenderRegions(const DrawList& list, OffscreenTarget& target, Color32 clear,
+                             const std::vector<IntRect>& regions) {
+    if (regions.empty()) return;
+    IntRect box = regions[0];
+    for (const IntRect& r : regions)
+        box = {std::min(box.x0, r.x0), std::min(box.y0, r.y0), std::max(box.x1, r.x1),
+               std::max(box.y1, r.y1)};
+    if (regions.size() == 1) return DrawImpl(list, target, &clear, &box);
+    m_Areas = &regions;
+    DrawImpl(list, target, &clear, &box);
+    m_Areas = nullptr;
+}
+
 void Renderer::Draw(const DrawList& list, OffscreenTarget& target) {
     DrawImpl(list, target, nullptr);
 }
@@ -90,8 +103,10 @@ void Renderer::DrawImpl(const DrawList& list, OffscreenTarget& target, const Col
     }
 
     m_UseCover = m_SkipHidden && StartCover(target);
+    for (const Op& op : m_Ops)
+        if (op.kind == Op::Blur) m_Areas = nullptr;  // it reads across them: the box around them all
     int bands = 1;
-    if (int64_t(bounds.x1 - bounds.x0) * (bounds.y1 - bounds.y0) >= kBandingPixels) {
+    if (!m_Areas && int64_t(bounds.x1 - bounds.x0) * (bounds.y1 - bounds.y0) >= kBandingPixels) {
         int threads = BandPool::Get().threads();
         if (m_MaxThreads > 0) threads = std::min(threads, m_MaxThreads);
         // Twice as many bands as threads evens out busy and quiet parts of the screen.
@@ -209,15 +224,26 @@ void Renderer::MarkCovers(size_t from, size_t to, const IntRect& rows) {
 
 void Renderer::RunOps(size_t from, size_t to, OffscreenTarget& target, int bands) {
     if (from >= to) return;
+    if (m_Areas) {  // a few rectangles apart, one after another; the first counts the figures
+        RasterStats unused;
+        for (size_t k = 0; k < m_Areas->size(); ++k)
+            RunArea(from, to, target, (*m_Areas)[k], 0, k == 0 ? m_BandStats[0] : unused);
+        return;
+    }
     if (bands == 1) return RunBand(from, to, target, 0, 1);
     BandPool::Get().Run(bands, [&](int band) { RunBand(from, to, target, band, bands); });
 }
 
 void Renderer::RunBand(size_t from, size_t to, OffscreenTarget& target, int band, int bands) {
     const int h = target.height(), w = target.width();
-    IntRect rows{0, int(int64_t(h) * band / bands), w, int(int64_t(h) * (band + 1) / bands)};
+    const IntRect rows{0, int(int64_t(h) * band / bands), w, int(int64_t(h) * (band + 1) / bands)};
+    RunArea(from, to, target, rows, band, m_BandStats[size_t(band)]);
+}
+
+void Renderer::RunArea(size_t from, size_t to, OffscreenTarget& target, const IntRect& rows, int band,
+                       RasterStats& stats) {
+    const int w = target.width();
     auto& masks = m_BandMasks[size_t(band)];
-    RasterStats& stats = m_BandStats[size_t(band)];
     if (m_UseCover) MarkCovers(from, to, rows);
     for (size_t i = from; i < to; ++i) {
         const Op& op = m_Ops[i];

@@ -46,6 +46,9 @@ class Renderer {
     // The same within `region` only: the pixels outside it keep what they hold, so a frame that
     // changed in one corner is drawn again there (the pixels inside come out as a whole render's).
     void RenderRegion(const DrawList& list, OffscreenTarget& target, Color32 clear, const IntRect& region);
+    // The same within each of `regions` (which do not overlap), preparing the list once.
+    void RenderRegions(const DrawList& list, OffscreenTarget& target, Color32 clear,
+                       const std::vector<IntRect>& regions);
     // Draws `list` into the render texture at its own size (cleared to `clear` first); its pixels
     // can then be read back or encoded as PNG.
     void RenderToTexture(const DrawList& list, RenderTexture& texture, Color32 clear = {0, 0, 0, 0});
@@ -102,6 +105,8 @@ class Renderer {
     void PrepareCover(Op& op);
     void RunOps(size_t from, size_t to, OffscreenTarget& target, int bands);
     void RunBand(size_t from, size_t to, OffscreenTarget& target, int band, int bands);
+    void RunArea(size_t from, size_t to, OffscreenTarget& target, const IntRect& rows, int band,
+                 RasterStats& stats);
     // Finds, tile by tile, which ops may hide others and which may be hidden, and takes the cover
     // groups for this frame's ops; false when no op hides anything.
     bool StartCover(const OffscreenTarget& target);
@@ -123,6 +128,7 @@ class Renderer {
     int m_CoverW = 0, m_CoverH = 0, m_CoverStride = 0;
     uint32_t m_CoverBase = 1, m_FrameBase = 0;
     bool m_UseCover = false, m_SkipHidden = true;
+    const std::vector<IntRect>* m_Areas = nullptr;  // RenderRegions' rectangles while it draws
     OpaqueRunsCache m_Opaque;
     int m_MaxThreads = 0;  // 0: as many as the pool has
     bool m_WarnedBadGeometry = false;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/math/Vector.h"
@@ -38,10 +39,10 @@ class Window {
     bool WaitEvents(double seconds);
     void HandleEvent(const SDL_Event& e);
     // Shows `frame` in the letterbox (frame rows run bottom-up; they are written top-down, as the
-    // window wants them). With `changed`, only that part of the frame is new: it alone is copied
+    // window wants them). With `changed`, only those parts of the frame are new: they alone are copied
     // to the window, so a small motion costs what it covers (where the window draws to its
     // surface; a window drawn through a renderer shows the whole frame).
-    void Present(const OffscreenTarget& frame, const IntRect* changed = nullptr);
+    void Present(const OffscreenTarget& frame, const std::vector<IntRect>* changed = nullptr);
     // The window lost or resized what it showed (exposed, resized, restored): the next frame must
     // be shown even when it did not change.
     bool needsRedraw() const { return m_NeedsRedraw; }
@@ -61,7 +62,7 @@ class Window {
 
   private:
     void UpdateLayout();
-    void PresentToSurface(const OffscreenTarget& frame, const IntRect* changed);
+    void PresentToSurface(const OffscreenTarget& frame, const std::vector<IntRect>* changed);
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     SDL_Texture* m_Texture = nullptr;
