@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "events/treasure/EndlessTreasureManager.h"
 #include "foundations/constant/Constant.h"
+#include "foundations/text/LocalizedPattern.h"
 #include "shell/event/EventManager.h"
 #include "shell/ui/UIExtension.h"
 #include "shell/ui/UIFormType.h"
@@ -50,11 +51,11 @@ void EndlessTreasureCell::UpdateUI() {
 }
 
 std::string EndlessTreasureCell::CountDownText(int t) {
+    if (t >= 86400)
+        return LocalizedPattern::Format(LocalizedPattern::kDaysHoursShort, "{0}d{1}h",
+                                        {std::to_string(t / 86400), std::to_string(t / 3600 % 24)});
     char buf[32];
-    if (t < 86400)
-        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t / 3600, t / 60 % 60, t % 60);
-    else
-        std::snprintf(buf, sizeof buf, "%dd%dh", t / 86400, t / 3600 % 24);
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", t / 3600, t / 60 % 60, t % 60);
     return buf;
 }
 

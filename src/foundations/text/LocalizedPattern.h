@@ -21,6 +21,7 @@ class LocalizedPattern {
     static constexpr const char* kHoursMinutes = "39404";        // "{0}h{1}min"
     static constexpr const char* kSeconds = "39501";             // "{0}s"
     static constexpr const char* kDaysHours = "39502";           // "{0}d {1}h"
+    static constexpr const char* kDaysHoursShort = "39517";      // "{0}d{1}h"
     static constexpr const char* kShortMinutes = "39503";        // "{0}m", a badge's minutes
     static constexpr const char* kShortHoursMinutes = "39504";   // "{0}h{1}m"
     static constexpr const char* kPercentOff = "30265";          // "{0}% OFF"
