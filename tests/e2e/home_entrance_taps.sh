@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# A level-46 player with the season, the piggy bank, the streak, the spin and the sales running
-# taps the middle of each home entrance, as a finger would, at each phone shape: each opens its own
-# screen (the spin is not caught by the season pass above it, the piggy bank not by the treasure).
+# A level-46 player on the third day of play, with the season, the piggy bank, the streak, the spin,
+# the sales, the endless treasure and the new player, story and special gifts running, taps the
+# middle of each home entrance, as a finger would, at each phone shape: each opens its own screen
+# (the spin is not caught by the season pass above it, the piggy bank not by the treasure, the gifts
+# not by the dress-up buttons); the special gift's entrance, which opens nothing, takes its tap.
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 python3 - "$bin" "$data" "$tmp" "$(dirname "$0")/../../scripts/layout-check" <<'PY' || fail "$(cat "$tmp/fault" 2>/dev/null)"
@@ -21,6 +23,10 @@ ENTRANCES = [
     ("ValueArea/CoinCurrentCell/BtnAdd", "ShopDialog"),
     ("IAPArea/BtnShop", "ShopDialog"),
     ("IAPArea/moneyBoxCell", "PiggyBankDialog"),
+    ("IAPArea/EndlessTreasureCell/Btn", "EndlessTreasureDialog"),
+    ("IAPArea/Offers/newPlayerGiftEntrance", "NewPlayerGiftDialog"),
+    ("IAPArea/Offers/storyGiftEntrance", "CustomGiftDialog"),
+    ("IAPArea/Offers/specialGiftEntrance", None),
     ("RightArea/TileThemeBtn", "TileThemeDialog"),
     ("RightArea/benefitBtn", "GlobalVIPClubDialog"),
     ("RightArea/btnWinStreak", "StreakWinDialog"),
@@ -31,13 +37,10 @@ ENTRANCES = [
 ]
 faults = []
 base = os.path.join(tmp, "base")
-demo = [l.strip() for l in open(os.path.join(data, "scripts", "demo.txt"), encoding="utf-8")
-        if l.strip() and not l.startswith("#") and l.strip() != "scene"]
-g = lc.Game(args, base, "450x975")
-if g.send(*(demo + lc.SETUP)) is None:
-    open(os.path.join(tmp, "fault"), "w").write("the player could not be set up")
+error = lc.first_day(args, base) or lc.seen_day(args, base)
+if error:
+    open(os.path.join(tmp, "fault"), "w").write(error)
     sys.exit(1)
-g.close()
 for shape in lc.SHAPES:
     save = os.path.join(tmp, "save_" + shape)
     shutil.copytree(base, save)
@@ -55,6 +58,10 @@ for shape in lc.SHAPES:
         b = buttons.get(page + path)
         if b is None:
             faults.append("%s %s: not shown" % (shape, path))
+            continue
+        if form is None:
+            if not b["hit"]:
+                faults.append("%s %s: its middle's tap goes elsewhere" % (shape, path))
             continue
         x, y, w, h = b["rect"]
         reply = g.send("tapxy %g %g" % (x + w / 2, y + h / 2), "seconds 1.5")

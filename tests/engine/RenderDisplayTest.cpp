@@ -3,11 +3,13 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "RenderTestSupport.h"
+#include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/io/Application.h"
 #include "engine/render/Display.h"
@@ -218,6 +220,52 @@ TEST_F(RenderDisplayTest, RealWindowMapsPointerAndShowsFrames) {
     SDL_PushEvent(&e);
     Frames(1);
     EXPECT_TRUE(Application::quitRequested());
+    Display::Close();
+    SdlInit::Shutdown();
+}
+
+// A small steady motion (a bobbing arrow) is drawn at half the frame rate once it has been the
+// only change for a second; an event or a bigger change brings the full rate back.
+TEST_F(RenderDisplayTest, RealWindowDrawsASmallSteadyMotionAtHalfRate) {
+    if (!std::getenv("DISPLAY") || !std::getenv("DRELK_WINDOW_TEST")) GTEST_SKIP() << "no display asked for";
+    SdlInit::Shutdown();
+    float x = 50;
+    bool wide = false;
+    RenderSources::Register("moving", 1, [&](DrawList& out, int, int) {
+        x += 0.1f;
+        out.commands.push_back(rendertest::Quad(x, 100, x + 12, 112, kRed));
+        if (wide) out.commands.push_back(rendertest::Quad(0, 0, 200, 500, Color32(0, 0, 255, 255)));
+    });
+    ASSERT_TRUE(Display::Open(/*headless=*/false, 225, 600));
+    Input::Reset();  // no finger left down by an earlier test
+    const int fps = Application::targetFrameRate();
+    Application::SetTargetFrameRate(60);
+    Runtime::SetManualStep(1.0 / 60.0);  // the clock moves a frame's time a frame; the pace waits on top
+    auto secondsFor = [this](int frames) {
+        const auto start = std::chrono::steady_clock::now();
+        Frames(frames);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    Frames(3);
+    EXPECT_FALSE(Display::pacedForSmallMotion());
+    secondsFor(75);  // well over a second at the full rate
+    EXPECT_TRUE(Display::pacedForSmallMotion());
+    EXPECT_GE(secondsFor(20), 20 / 60.0 * 0.9) << "half the rate: a frame's time more each";
+
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    SDL_PushEvent(&e);
+    Frames(2);
+    EXPECT_FALSE(Display::pacedForSmallMotion()) << "an event wakes the full rate";
+    secondsFor(75);
+    EXPECT_TRUE(Display::pacedForSmallMotion());
+    wide = true;
+    Frames(2);
+    EXPECT_FALSE(Display::pacedForSmallMotion()) << "a bigger change wakes the full rate";
+
+    Application::SetTargetFrameRate(fps);
+    Runtime::SetManualStep(1.0 / 45.0);
+    RenderSources::Unregister("moving");
     Display::Close();
     SdlInit::Shutdown();
 }

@@ -61,7 +61,7 @@ TEST(RenderRegionTest, APartlyChangedFrameIsRedrawnInItsCornerAndMatchesAWholeRe
     };
     // The arrow bobs, the ring inside the mask moves a little and then far, the badge fades.
     for (const Step& step : {Step{30.4f, 60, 255}, Step{33.9f, 60, 255}, Step{35, 70.5f, 255},
-                             Step{35, 170, 255}, Step{31, 170, 128}}) {
+                             Step{35, 170, 255}, Step{31, 170, 128}, Step{36, 170, 200}}) {
         DrawList list = Scene(step.arrowY, step.ringX, step.badgeAlpha);
         ASSERT_TRUE(changes.Changed(list, W, H, kClear));
         const IntRect& d = changes.dirty();
@@ -69,11 +69,20 @@ TEST(RenderRegionTest, APartlyChangedFrameIsRedrawnInItsCornerAndMatchesAWholeRe
             EXPECT_FALSE(changes.dirtyIsWholeFrame());
             EXPECT_LT((d.x1 - d.x0) * (d.y1 - d.y0), W * H / 20) << "the arrow's corner only";
         }
-        renderer.RenderRegion(list, kept, kClear, d);
+        if (step.badgeAlpha == 200) {  // the arrow and the badge, far apart: two rectangles, not the box
+            ASSERT_EQ(changes.dirtyRects().size(), 2u);
+            double area = 0;
+            for (const IntRect& r : changes.dirtyRects()) area += double(r.x1 - r.x0) * (r.y1 - r.y0);
+            EXPECT_LT(area, double(d.x1 - d.x0) * (d.y1 - d.y0) / 4);
+        }
+        if (step.ringX == 170)
+            renderer.RenderRegions(list, kept, kClear, changes.dirtyRects());
+        else
+            renderer.RenderRegion(list, kept, kClear, d);
         renderer.Render(list, fresh, kClear);
         EXPECT_TRUE(SamePixels(kept, fresh)) << "arrow at " << step.arrowY << ", ring at " << step.ringX;
     }
-    DrawList again = Scene(31, 170, 128);
+    DrawList again = Scene(36, 170, 200);
     EXPECT_FALSE(changes.Changed(again, W, H, kClear)) << "an unchanged frame is not drawn";
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureLoader.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -126,6 +128,15 @@ GameObject* TopHit(Engine::Vector2 p) {
     return nullptr;
 }
 
+// Where the canvas an object is drawn in comes in the draw order (-1 outside every canvas).
+int DrawOrder(GameObject* go) {
+    for (GameObject* g = go; g; g = g->parent())
+        if (auto* c = g->GetComponent<Engine::Canvas>();
+            c && c->isActiveAndEnabled() && (c->isRootCanvas() || c->overrideSorting()))
+            return c->renderOrder();
+    return -1;
+}
+
 bool IsWordUnit(char16_t c) {
     if (c < 0x80) return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     if (c < 0xC0 || c == 0xD7 || c == 0xF7) return false;
@@ -170,7 +181,7 @@ struct Control {
 class Checker {
   public:
     nlohmann::json faults = nlohmann::json::array();
-    int controls = 0, texts = 0;
+    int controls = 0, texts = 0, fullScreenForms = 0;
 
     void Run() {
         std::vector<GameObject*> all;
@@ -180,8 +191,11 @@ class Checker {
                     root->ForEachInTree([&](GameObject* g) { all.push_back(g); }, false);
         m_WordsAtSpaces = BreaksWordsAtSpaces();
         std::vector<Control> exposed;
+        std::set<GameObject*> fullScreen;
         for (GameObject* g : all) {
             CheckPlaceholder(g);
+            if (GameObject* form = Form(g); form && !fullScreen.count(form) && DrawsOverScreen(g))
+                fullScreen.insert(form);
             if (auto* t = g->GetComponent<Engine::Text>(); t && t->isActiveAndEnabled()) CheckText(g, *t);
             if (!IsControl(g)) continue;
             Rect r;
@@ -205,6 +219,8 @@ class Checker {
             for (size_t j = i + 1; j < exposed.size(); ++j) CheckOverlap(exposed[i], exposed[j]);
         for (size_t i = 0; i < m_Inks.size(); ++i)
             for (size_t j = i + 1; j < m_Inks.size(); ++j) CheckInks(m_Inks[i], m_Inks[j]);
+        fullScreenForms = int(fullScreen.size());
+        for (GameObject* form : fullScreen) CheckTapsThrough(form);
     }
 
   private:
@@ -225,6 +241,18 @@ class Checker {
         if (chain.size() > 3 && chain[0]->name() == "Framework" && chain[1]->name() == "UIRoot")
             return chain[3];
         return chain.front();
+    }
+    // The form of the UI root an object belongs to, or nullptr outside them.
+    static GameObject* Form(GameObject* go) {
+        GameObject* form = FormRoot(go);
+        return form != go->transform()->root()->gameObject() ? form : nullptr;
+    }
+    // A picture of its own that covers the screen (a dialog's dimmed backdrop, a full page).
+    static bool DrawsOverScreen(GameObject* g) {
+        auto* gr = g->GetComponent<Engine::Graphic>();
+        if (!gr || !gr->isActiveAndEnabled() || g->GetComponent<Engine::Text>()) return false;
+        if (gr->color().a * GroupAlpha(g) < 0.05f) return false;
+        return IsBlocker(g);
     }
     // The UI group an object is shown in (Framework/UIRoot/GROUP), else its scene root.
     static GameObject* Group(GameObject* go) {
@@ -305,6 +333,38 @@ class Checker {
         // A text's own shadow or copy drawn under it (same words, nearly the same place) is its look.
         if (std::abs(a.rect.x - b.rect.x) < 4 && std::abs(a.rect.y - b.rect.y) < 4) return;
         Add("text-overlap", a.go, "its glyphs lie on " + b.go->Path());
+    }
+
+    // A form drawn over the whole screen is what the player taps, wherever the tap lands: a tap
+    // must not reach a control drawn under it, nor, over the page group's forms, fall through to
+    // the scene (the board reads the taps no UI takes).
+    void CheckTapsThrough(GameObject* form) {
+        const int order = DrawOrder(form);
+        const bool overPages = DrawOrder(Group(form)) > LowestGroupOrder(form);
+        const Rect screen = ScreenRect();
+        for (int row = 0; row < 9; ++row)
+            for (int col = 0; col < 5; ++col) {
+                const Engine::Vector2 p{screen.x + screen.width * (0.1f + 0.2f * float(col)),
+                                        screen.y + screen.height * (0.05f + 0.1125f * float(row))};
+                GameObject* top = TopHit(p);
+                if (top ? IsWithin(top, form) || DrawOrder(top) >= order || !Handler(top) : !overPages)
+                    continue;
+                Add("taps-through", form,
+                    Engine::Str("a full-screen form lets taps through: one at ", int(p.x), ",", int(p.y),
+                                " reaches ", top ? Handler(top)->Path() : std::string("the scene")));
+                return;
+            }
+    }
+    // The draw order of the lowest UI group beside the form's (the pages).
+    static int LowestGroupOrder(GameObject* form) {
+        GameObject* group = Group(form);
+        GameObject* root = group->parent();
+        int lowest = DrawOrder(group);
+        if (root)
+            for (int i = 0; i < root->transform()->childCount(); ++i)
+                if (const int o = DrawOrder(root->transform()->GetChild(i)->gameObject()); o >= 0)
+                    lowest = std::min(lowest, o);
+        return lowest;
     }
 
     void CheckOnScreen(GameObject* go, const Rect& r) {
@@ -396,7 +456,10 @@ class Checker {
 nlohmann::json LayoutCheck::Run() {
     Checker c;
     c.Run();
-    return {{"layout", c.faults}, {"controls", c.controls}, {"texts", c.texts}};
+    return {{"layout", c.faults},
+            {"controls", c.controls},
+            {"texts", c.texts},
+            {"fullScreenForms", c.fullScreenForms}};
 }
 
 }  // namespace DrelkGame

@@ -38,9 +38,12 @@ struct State {
     OffscreenTarget frame;
     Renderer renderer;
     DrawList list;
-    // The part of the frame drawn since the window last showed it.
-    IntRect unshown;
+    // The parts of the frame drawn since the window last showed it.
+    std::vector<IntRect> unshown;
     bool unshownWhole = true;
+    // Since when every change on screen has been small, or -1; the last window event count seen.
+    double smallSince = -1;
+    uint64_t eventsSeen = 0;
 };
 State& S() {
     static State s;
@@ -58,18 +61,17 @@ bool Compose() {
     if (!s.changes.Changed(s.list, s.frame.width(), s.frame.height(), s.clear)) return false;
     // Only the part that changed is drawn again: an idle screen with one small motion costs what
     // that motion draws.
-    const IntRect& d = s.changes.dirty();
+    const std::vector<IntRect>& d = s.changes.dirtyRects();
     if (s.changes.dirtyIsWholeFrame())
         s.renderer.Render(s.list, s.frame, s.clear);
     else
-        s.renderer.RenderRegion(s.list, s.frame, s.clear, d);
-    if (s.changes.dirtyIsWholeFrame())
+        s.renderer.RenderRegions(s.list, s.frame, s.clear, d);
+    if (s.changes.dirtyIsWholeFrame()) {
         s.unshownWhole = true;
-    else if (s.unshown.empty())
-        s.unshown = d;
-    else
-        s.unshown = {std::min(s.unshown.x0, d.x0), std::min(s.unshown.y0, d.y0), std::max(s.unshown.x1, d.x1),
-                     std::max(s.unshown.y1, d.y1)};
+    } else {
+        s.unshown.insert(s.unshown.end(), d.begin(), d.end());
+        if (s.unshown.size() > 4 * FrameChangeCheck::kMaxRects) s.unshownWhole = true;  // many frames unshown
+    }
     ++s.composedCount;
     return true;
 }
@@ -82,6 +84,37 @@ constexpr int kQuietFrames = 3, kQuietFramesWhileTweening = 30;
 // announces may show. A countdown's next second is announced: the sleep ends as the clock's second
 // turns.
 constexpr double kQuietSleep = 0.25;
+
+// A screen whose only motion for a while has been small (a bobbing arrow, a twinkle: each frame's
+// change under this share of the frame, moving a fraction of a pixel) is drawn at half the frame
+// rate; an event or a bigger change brings the full rate back at once.
+constexpr double kAmbientShare = 0.015, kAmbientAfter = 1.0;
+
+// Notes whether this frame's change was small, for the pace.
+void NoteChange(bool changed, double now) {
+    State& s = S();
+    bool big = false;
+    if (s.window && s.window->eventsHandled() != s.eventsSeen) {
+        s.eventsSeen = s.window->eventsHandled();
+        big = true;
+    }
+    if (changed) {
+        double area = 0;
+        for (const IntRect& d : s.changes.dirtyRects()) area += double(d.x1 - d.x0) * double(d.y1 - d.y0);
+        big = big || s.changes.dirtyIsWholeFrame() ||
+              area > kAmbientShare * double(s.frame.width()) * double(s.frame.height());
+    }
+    if (big)
+        s.smallSince = -1;
+    else if (changed && s.smallSince < 0)
+        s.smallSince = now;
+}
+
+bool Ambient(double now) {
+    const State& s = S();
+    return s.smallSince >= 0 && now - s.smallSince >= kAmbientAfter && Input::touchCount() == 0 &&
+           !Input::GetMouseButton(0);
+}
 
 // Seconds until the wall clock's next whole second, a little after it so the second has turned.
 double SecondsToNextWholeSecond() {
@@ -111,10 +144,14 @@ void Pace() {
     int fps = Application::targetFrameRate();
     double now = CurrentClock().MonotonicSeconds();
     if (s.lastPresent >= 0) {
-        const double frame = fps > 0 ? 1.0 / fps : 0.0;
+        const bool ambient = s.window && Ambient(now);
+        const double frame = fps > 0 ? (ambient ? 2.0 : 1.0) / fps : 0.0;
         double wait = frame - (now - s.lastPresent);
         if (wait > 0.0005) {
-            SDL_Delay(uint32_t(std::lround(wait * 1000.0)));
+            if (ambient)  // an event ends the wait
+                s.window->WaitEvents(wait);
+            else
+                SDL_Delay(uint32_t(std::lround(wait * 1000.0)));
             now = CurrentClock().MonotonicSeconds();
         }
         double sleep = QuietSleep(now - s.lastPresent) - (now - s.lastPresent);
@@ -170,13 +207,14 @@ void Display::Close() {
     if (s.window) AudioSystem::CloseDevice();
     s.window.reset();
     s.changes.Invalidate();
-    s.unshown = {};
+    s.unshown.clear();
     s.unshownWhole = true;
     s.open = false;
     s.composed = false;
     s.presented = s.composedCount = 0;
     s.lastPresent = -1;
     s.unchangedFrames = 0;
+    s.smallSince = -1;
 }
 
 bool Display::isOpen() {
@@ -194,13 +232,14 @@ void Display::Present() {
         // An unchanged frame is not uploaded again unless the window lost what it showed.
         if (changed || s.window->needsRedraw()) {
             s.window->Present(s.frame, s.unshownWhole ? nullptr : &s.unshown);
-            s.unshown = {};
+            s.unshown.clear();
             s.unshownWhole = false;
             ++s.presented;
             s.unchangedFrames = 0;
         } else {
             ++s.unchangedFrames;
         }
+        NoteChange(changed, CurrentClock().MonotonicSeconds());
         Pace();
         // Input promotes fed events at the very start of a frame, before any other Input hook,
         // so events are gathered here, after the wait, ready for the next frame.
@@ -240,6 +279,9 @@ int Display::framesPresented() {
 }
 int Display::framesComposed() {
     return S().composedCount;
+}
+bool Display::pacedForSmallMotion() {
+    return S().window && Ambient(CurrentClock().MonotonicSeconds());
 }
 
 }  // namespace Engine

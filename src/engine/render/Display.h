@@ -42,6 +42,9 @@ class Display {
     // picture as the last one (no graphic, camera or canvas changed) is neither drawn nor shown.
     static int framesPresented();
     static int framesComposed();
+    // Whether the window is drawn at half the frame rate because the only motion on screen has
+    // been small for a while.
+    static bool pacedForSmallMotion();
 };
 
 }  // namespace Engine

@@ -35,22 +35,62 @@ IntRect FrameChangeCheck::Cover(const Command& c, const std::vector<UIVertex>& v
         x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     }
     if (!any) return {};
-    auto lo = [](float f) { return int(std::clamp(std::floor(f), -1e6f, 1e6f)) - kMargin; };
-    auto hi = [](float f) { return int(std::clamp(std::ceil(f), -1e6f, 1e6f)) + kMargin; };
+    const int m = c.margin;
+    auto lo = [m](float f) { return int(std::clamp(std::floor(f), -1e6f, 1e6f)) - m; };
+    auto hi = [m](float f) { return int(std::clamp(std::ceil(f), -1e6f, 1e6f)) + m; };
     IntRect r = IntRect{lo(x0), lo(y0), hi(x1), hi(y1)}.Intersect({0, 0, width, height});
     if (c.clip[0])
-        r = r.Intersect({c.clip[1] - kMargin, c.clip[2] - kMargin, c.clip[1] + c.clip[3] + kMargin,
-                         c.clip[2] + c.clip[4] + kMargin});
+        r = r.Intersect({c.clip[1] - m, c.clip[2] - m, c.clip[1] + c.clip[3] + m, c.clip[2] + c.clip[4] + m});
     return r;
 }
 
-void FrameChangeCheck::AddDirty(const IntRect& r) {
-    if (r.empty()) return;
-    if (m_Dirty.empty())
-        m_Dirty = r;
-    else
-        m_Dirty = {std::min(m_Dirty.x0, r.x0), std::min(m_Dirty.y0, r.y0), std::max(m_Dirty.x1, r.x1),
-                   std::max(m_Dirty.y1, r.y1)};
+namespace {
+IntRect Join(const IntRect& a, const IntRect& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+double Area(const IntRect& r) {
+    return r.empty() ? 0.0 : double(r.x1 - r.x0) * double(r.y1 - r.y0);
+}
+// Rectangles closer than this are drawn as one: each rectangle costs a pass over the draw list.
+constexpr int kNear = 16;
+bool Near(const IntRect& a, const IntRect& b) {
+    return !IntRect{a.x0 - kNear, a.y0 - kNear, a.x1 + kNear, a.y1 + kNear}.Intersect(b).empty();
+}
+}  // namespace
+
+void FrameChangeCheck::AddRect(IntRect r) {
+    // Joined with every rectangle it comes near, again while the join grows into others.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t i = 0; i < m_Rects.size(); ++i)
+            if (Near(m_Rects[i], r)) {
+                r = Join(r, m_Rects[i]);
+                m_Rects.erase(m_Rects.begin() + ptrdiff_t(i));
+                grew = true;
+                break;
+            }
+    }
+    m_Rects.push_back(r);
+}
+
+void FrameChangeCheck::AddDirty(const IntRect& add) {
+    if (add.empty()) return;
+    m_Dirty = m_Dirty.empty() ? add : Join(m_Dirty, add);
+    AddRect(add);
+    while (m_Rects.size() > kMaxRects) {
+        size_t a = 0, b = 1;
+        double best = -1;
+        for (size_t i = 0; i < m_Rects.size(); ++i)
+            for (size_t j = i + 1; j < m_Rects.size(); ++j) {
+                const double growth =
+                    Area(Join(m_Rects[i], m_Rects[j])) - Area(m_Rects[i]) - Area(m_Rects[j]);
+                if (best < 0 || growth < best) best = growth, a = i, b = j;
+            }
+        const IntRect joined = Join(m_Rects[a], m_Rects[b]);
+        m_Rects.erase(m_Rects.begin() + ptrdiff_t(b));
+        m_Rects.erase(m_Rects.begin() + ptrdiff_t(a));
+        AddRect(joined);
+    }
 }
 
 bool FrameChangeCheck::Changed(const DrawList& list, int width, int height, Color32 clear) {
@@ -59,6 +99,7 @@ bool FrameChangeCheck::Changed(const DrawList& list, int width, int height, Colo
                  list.commands.size() != m_Commands.size();
     bool changed = whole;
     m_Dirty = {};
+    m_Rects.clear();
     m_Next.resize(list.commands.size());
     m_NextVertices.clear();
     m_NextIndices.clear();
@@ -69,6 +110,7 @@ bool FrameChangeCheck::Changed(const DrawList& list, int width, int height, Colo
         d.texture = c.texture.get();
         d.textureVersion = c.texture ? c.texture->version() : 0;
         d.material = c.material.get();
+        d.margin = c.material ? kMargin : kPlainMargin;
         if (c.material) {
             d.materialVersion = c.material->version();
             if (auto e = c.material->GetTexture("_EmojiTex"))
@@ -117,10 +159,13 @@ bool FrameChangeCheck::Changed(const DrawList& list, int width, int height, Colo
     if (!whole)
         for (const Command& d : m_Next)
             if (d.blur) whole = true;  // a blur under a change samples what the change drew
-    if (!whole && !m_Dirty.empty() &&
-        double(m_Dirty.x1 - m_Dirty.x0) * (m_Dirty.y1 - m_Dirty.y0) > kWholeShare * double(width) * height)
-        whole = true;
-    if (whole) m_Dirty = {0, 0, width, height};
+    double area = 0;
+    for (const IntRect& r : m_Rects) area += Area(r);
+    if (!whole && area > kWholeShare * double(width) * height) whole = true;
+    if (whole) {
+        m_Dirty = {0, 0, width, height};
+        m_Rects.assign(1, m_Dirty);
+    }
     m_Whole = whole;
     m_Width = width, m_Height = height, m_Clear = clear;
     std::swap(m_Commands, m_Next);

@@ -14,8 +14,9 @@ namespace Engine {
 
 class FrameChangeCheck {
   public:
-    // Pixels drawn around a changed mesh's own: outlines, bilinear edges.
-    static constexpr int kMargin = 20;
+    // Pixels drawn around a changed mesh's own by its material (outlines); a mesh without one
+    // draws inside its vertices' bounds, give or take a pixel.
+    static constexpr int kMargin = 20, kPlainMargin = 1;
 
     // Compares with the last list seen and remembers this one.
     bool Changed(const DrawList& list, int width, int height, Color32 clear);
@@ -25,6 +26,12 @@ class FrameChangeCheck {
     // change cannot be placed (a new list, a blur, a mask pop that moved) or covers most of it.
     const IntRect& dirty() const { return m_Dirty; }
     bool dirtyIsWholeFrame() const { return m_Whole; }
+    // The same as a few rectangles that do not overlap, so that changes far apart (twinkles in
+    // two corners) redraw their own pixels and not the box around both; the whole frame when
+    // dirtyIsWholeFrame().
+    const std::vector<IntRect>& dirtyRects() const { return m_Rects; }
+    // At most this many rectangles: past it the two whose box grows least are joined.
+    static constexpr size_t kMaxRects = 8;
 
   private:
     struct Command {
@@ -36,6 +43,7 @@ class FrameChangeCheck {
         int clip[5] = {0, 0, 0, 0, 0};
         int stencilLevel = 0, stencil = 0;
         bool stencilInvert = false, showMaskGraphic = true, blur = false;
+        int margin = kMargin;
         float alpha = 1;
         const void* softTexture = nullptr;
         uint64_t softVersion = 0;
@@ -47,6 +55,7 @@ class FrameChangeCheck {
     // The pixels a stored command covers, or empty when it has no vertices.
     static IntRect Cover(const Command& c, const std::vector<UIVertex>& vertices, int width, int height);
     void AddDirty(const IntRect& r);
+    void AddRect(IntRect r);
 
     std::vector<Command> m_Commands, m_Next;
     std::vector<UIVertex> m_Vertices, m_NextVertices;
@@ -55,6 +64,7 @@ class FrameChangeCheck {
     Color32 m_Clear;
     bool m_Valid = false;
     IntRect m_Dirty;
+    std::vector<IntRect> m_Rects;
     bool m_Whole = true;
 };
 

@@ -111,6 +111,13 @@ struct Span {
     int x, y;       // the first pixel
 };
 
+// Moves a span on by k pixels.
+inline void Advance(Span& s, int k) {
+    s.dst += k, s.mask += k, s.x += k, s.n -= k;
+    s.U += s.dU * k, s.V += s.dV * k;
+    s.R += s.dR * k, s.G += s.dG * k, s.B += s.dB * k, s.A += s.dA * k;
+}
+
 // The soft mask's share of a colour's alpha at pixel (x, y); false when nothing is left to draw.
 inline bool SoftMasked(const SoftMaskArea* soft, int x, int y, uint32_t& c) {
     if (!soft) return true;

@@ -3,42 +3,43 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/OpaqueRuns.h"
 #include "engine/render/RasterFixed.h"
 #include "engine/render/RasterRows.h"
 
 namespace Engine::Raster {
 
-bool DrawRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp, bool special,
-              const RasterVertex* const (&t0)[3], const RasterVertex* const (&t1)[3], float ox, float oy) {
+RectShape SetUpRect(const IntRect& clip, const Sampler& smp, const RasterVertex* const (&t0)[3],
+                    const RasterVertex* const (&t1)[3], float ox, float oy, RectSetup& r) {
     const RasterVertex* corner[4];
     int n = 0;
     for (const RasterVertex* v : {t0[0], t0[1], t0[2], t1[0], t1[1], t1[2]}) {
         bool seen = false;
         for (int k = 0; k < n; ++k) seen |= corner[k] == v;
         if (!seen) {
-            if (n == 4) return false;
+            if (n == 4) return RectShape::NotRect;
             corner[n++] = v;
         }
     }
-    if (n != 4) return false;
+    if (n != 4) return RectShape::NotRect;
     const RasterVertex* c0 = corner[0];
     float xa = c0->x, ya = c0->y, xb = xa, yb = ya;
     for (auto* c : corner) {
-        if (!(c->color == c0->color)) return false;
+        if (!(c->color == c0->color)) return RectShape::NotRect;
         if (c->x != xa) xb = c->x;
         if (c->y != ya) yb = c->y;
     }
-    if (xa == xb || ya == yb) return false;
+    if (xa == xb || ya == yb) return RectShape::NotRect;
     // Each corner of the rectangle exactly once, u shared along x, v along y.
     const RasterVertex* grid[2][2] = {{nullptr, nullptr}, {nullptr, nullptr}};
     for (auto* c : corner) {
         int i = c->x == xa ? 0 : (c->x == xb ? 1 : -1), j = c->y == ya ? 0 : (c->y == yb ? 1 : -1);
-        if (i < 0 || j < 0 || grid[i][j]) return false;
+        if (i < 0 || j < 0 || grid[i][j]) return RectShape::NotRect;
         grid[i][j] = c;
     }
     if (grid[0][0]->u != grid[0][1]->u || grid[1][0]->u != grid[1][1]->u || grid[0][0]->v != grid[1][0]->v ||
         grid[0][1]->v != grid[1][1]->v)
-        return false;
+        return RectShape::NotRect;
     // The shared edge must be a diagonal: each triangle then holds three different corners.
     int shared = 0;
     for (auto* a : t0)
@@ -51,47 +52,94 @@ bool DrawRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp
                 for (auto* c : t1) aShared |= c == a, bShared |= c == b;
                 diagonal |= aShared && bShared;
             }
-    if (shared != 2 || !diagonal) return false;
+    if (shared != 2 || !diagonal) return RectShape::NotRect;
 
     float fx[2] = {std::min(xa, xb) + ox, std::max(xa, xb) + ox},
           fy[2] = {std::min(ya, yb) + oy, std::max(ya, yb) + oy};
     for (float f : {fx[0], fx[1], fy[0], fy[1]})
         if (!std::isfinite(f) || std::fabs(f) > kMaxCoord)
-            return false;  // the triangle path skips and counts it
+            return RectShape::NotRect;  // the triangle path skips and counts it
     int left = xa < xb ? 0 : 1, bottom = ya < yb ? 0 : 1;
     const RasterVertex* lb = grid[left][bottom];
     const RasterVertex* rt = grid[1 - left][1 - bottom];
 
     int64_t X0 = Round(double(fx[0]) * kSubpixel), X1 = Round(double(fx[1]) * kSubpixel);
     int64_t Y0 = Round(double(fy[0]) * kSubpixel), Y1 = Round(double(fy[1]) * kSubpixel);
-    if (X0 == X1 || Y0 == Y1) return true;
-    int64_t px0 = std::max<int64_t>(st.clip.x0, CeilDiv(X0 - 128, kSubpixel));
-    int64_t px1 = std::min<int64_t>(st.clip.x1 - 1, FloorDiv(X1 - 129, kSubpixel));
-    int64_t py0 = std::max<int64_t>(st.clip.y0, CeilDiv(Y0 + 1 - 128, kSubpixel));
-    int64_t py1 = std::min<int64_t>(st.clip.y1 - 1, FloorDiv(Y1 - 128, kSubpixel));
-    if (px0 > px1 || py0 > py1) return true;
+    if (X0 == X1 || Y0 == Y1) return RectShape::Empty;
+    r.px0 = std::max<int64_t>(clip.x0, CeilDiv(X0 - 128, kSubpixel));
+    r.px1 = std::min<int64_t>(clip.x1 - 1, FloorDiv(X1 - 129, kSubpixel));
+    r.py0 = std::max<int64_t>(clip.y0, CeilDiv(Y0 + 1 - 128, kSubpixel));
+    r.py1 = std::min<int64_t>(clip.y1 - 1, FloorDiv(Y1 - 128, kSubpixel));
+    if (r.px0 > r.px1 || r.py0 > r.py1) return RectShape::Empty;
 
+    r.color = c0->color;
+    double sx0 = double(X0) / kSubpixel, sx1 = double(X1) / kSubpixel;
+    double sy0 = double(Y0) / kSubpixel, sy1 = double(Y1) / kSubpixel;
+    if (smp.px) {
+        double dudx = (double(rt->u) - lb->u) * smp.w / (sx1 - sx0);
+        r.dvdy = (double(rt->v) - lb->v) * smp.h / (sy1 - sy0);
+        r.dU = Round(dudx * 65536.0);
+        r.U = Round((lb->u * smp.w + dudx * (double(r.px0) + 0.5 - sx0)) * 65536.0) - 32768;
+        r.lbv = lb->v, r.h = smp.h, r.sy0 = sy0;
+    }
+    return RectShape::Rect;
+}
+
+namespace {
+// Rectangles narrower than this (glyphs) cost more to trim than their empty pixels do.
+constexpr int kMinTrimWidth = 24;
+
+// The columns [k0, k1] of a row sampling texel row coordinate V whose texels are not all
+// transparent (a pixel whose texels all are draws nothing and writes no mask); false when none.
+bool SeenColumns(const RectSetup& r, int64_t V, bool bilinear, const OpaqueRuns& shape, int64_t& k0,
+                 int64_t& k1) {
+    const int64_t n = r.px1 - r.px0 + 1, off = bilinear ? 0 : 32768;
+    const int64_t ty = bilinear ? (V >> 16) : ((V + 32768) >> 16);
+    const int64_t uFirst = (r.U + off) >> 16, uLast = (r.U + off + r.dU * (n - 1)) >> 16;
+    if (std::max({std::abs(ty), std::abs(uFirst), std::abs(uLast)}) > (int64_t(1) << 30)) {
+        k0 = 0, k1 = n - 1;  // far outside: as the kernels take it, untrimmed
+        return true;
+    }
+    const int h = shape.h, w = shape.w;
+    const auto& a = shape.seen[size_t(std::clamp<int64_t>(ty, 0, h - 1))];
+    const auto& b = shape.seen[size_t(std::clamp<int64_t>(bilinear ? ty + 1 : ty, 0, h - 1))];
+    const bool emptyA = a.a > a.b, emptyB = b.a > b.b;
+    if (emptyA && emptyB) return false;
+    const int64_t first = emptyA ? b.a : emptyB ? a.a : std::min(a.a, b.a);
+    const int64_t last = emptyA ? b.b : emptyB ? a.b : std::max(a.b, b.b);
+    // Bilinear samples the pair (x, x + 1); past the texture's ends both clamp to one.
+    const int64_t lo = first == 0 ? -kFar : (bilinear ? first - 1 : first);
+    const int64_t hi = last == w - 1 ? kFar : last;
+    return ColumnsIn(r.U, r.dU, n, off, lo, hi, k0, k1);
+}
+}  // namespace
+
+bool DrawRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp, bool special,
+              const RasterVertex* const (&t0)[3], const RasterVertex* const (&t1)[3], float ox, float oy) {
+    RectSetup r;
+    const RectShape shape = SetUpRect(st.clip, smp, t0, t1, ox, oy, r);
+    if (shape != RectShape::Rect) return shape == RectShape::Empty;
     bool tex = smp.px != nullptr;
     const RowDraw row = PickRow(st, special, tex, st.bilinear, false);
     Span s{};
-    s.color = c0->color;
-    s.n = int(px1 - px0 + 1);
-    double sx0 = double(X0) / kSubpixel, sx1 = double(X1) / kSubpixel;
-    double sy0 = double(Y0) / kSubpixel, sy1 = double(Y1) / kSubpixel;
-    double dudx = 0, dvdy = 0;
-    if (tex) {
-        dudx = (double(rt->u) - lb->u) * smp.w / (sx1 - sx0);
-        dvdy = (double(rt->v) - lb->v) * smp.h / (sy1 - sy0);
-        s.dU = Round(dudx * 65536.0);
-        s.U = Round((lb->u * smp.w + dudx * (double(px0) + 0.5 - sx0)) * 65536.0) - 32768;
-    }
+    s.color = r.color;
+    s.n = int(r.px1 - r.px0 + 1);
+    s.U = r.U, s.dU = r.dU;
     const int width = target.width();
-    for (int64_t yy = py0; yy <= py1; ++yy) {
-        size_t offset = size_t(yy) * width + size_t(px0);
+    const OpaqueRuns* opaque = st.shape;
+    const int n = s.n;
+    const bool trim =
+        tex && opaque && n >= kMinTrimWidth && !smp.repeat && opaque->w == smp.w && opaque->h == smp.h;
+    for (int64_t yy = r.py0; yy <= r.py1; ++yy) {
+        int64_t k0 = 0, k1 = n - 1;
+        if (tex) s.V = r.V(yy);
+        if (trim && !SeenColumns(r, s.V, st.bilinear, *opaque, k0, k1)) continue;
+        size_t offset = size_t(yy) * width + size_t(r.px0 + k0);
         s.dst = target.pixels().data() + offset;
         s.mask = target.maskLevels().data() + offset;
-        s.x = int(px0), s.y = int(yy);
-        if (tex) s.V = Round((lb->v * smp.h + dvdy * (double(yy) + 0.5 - sy0)) * 65536.0) - 32768;
+        s.x = int(r.px0 + k0), s.y = int(yy);
+        s.n = int(k1 - k0 + 1);
+        s.U = r.U + r.dU * k0;
         DrawRow(s, smp, st, row);
     }
     return true;

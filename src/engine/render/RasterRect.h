@@ -1,13 +1,35 @@
 #pragma once
 // The quad fast path: images, glyphs and panels as one span per row.
+#include "engine/render/RasterFixed.h"
 #include "engine/render/RasterPixels.h"
 
 namespace Engine::Raster {
 
+// An unrotated rectangle as it is drawn: its pixel box inside the clip and where each row samples.
+struct RectSetup {
+    int64_t px0 = 0, px1 = 0, py0 = 0, py1 = 0;  // inclusive
+    Color32 color;
+    int64_t U = 0, dU = 0;  // at the first column, 16.16 texels shifted by half a texel
+    // The texture row coordinate of pixel row yy, the same way.
+    int64_t V(int64_t yy) const {
+        return Round((lbv * h + dvdy * (double(yy) + 0.5 - sy0)) * 65536.0) - 32768;
+    }
+    float lbv = 0;
+    int h = 1;
+    double dvdy = 0, sy0 = 0;
+};
+
+enum class RectShape { NotRect, Empty, Rect };
+
 // Two triangles that make an unrotated rectangle with one colour and texture coordinates along its
 // sides (u by x, v by y): by far the most common shape (every image, glyph and panel), drawn as
 // one span per row with no edge tests. It covers exactly the pixels the two triangles would: left
-// and top edges inclusive, right and bottom exclusive. False when the pair is not such a rectangle.
+// and top edges inclusive, right and bottom exclusive. NotRect when the pair is not such a
+// rectangle, Empty when it covers no pixel inside the clip.
+RectShape SetUpRect(const IntRect& clip, const Sampler& smp, const RasterVertex* const (&t0)[3],
+                    const RasterVertex* const (&t1)[3], float ox, float oy, RectSetup& r);
+
+// Draws such a rectangle; false when the pair is not one.
 bool DrawRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp, bool special,
               const RasterVertex* const (&t0)[3], const RasterVertex* const (&t1)[3], float ox, float oy);
 

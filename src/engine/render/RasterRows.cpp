@@ -1,16 +1,12 @@
 #include "engine/render/RasterRows.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "engine/render/RasterCover.h"
 
 namespace Engine::Raster {
 namespace {
-
-// Moves a span on by k pixels.
-void Advance(Span& s, int k) {
-    s.dst += k, s.mask += k, s.x += k, s.n -= k;
-    s.U += s.dU * k, s.V += s.dV * k;
-    s.R += s.dR * k, s.G += s.dG * k, s.B += s.dB * k, s.A += s.dA * k;
-}
 
 // A piece of row off the core: drawn the plain way, then pulled back towards what lay there by the
 // mask's share at each pixel. Blending over is linear in the source's alpha, so this is the masked
@@ -59,9 +55,10 @@ RowDraw PickRow(const RasterState& st, bool special, bool tex, bool bil, bool gr
     return r;
 }
 
+namespace {
 // One row: under a soft mask, the pixels on its opaque core go the plain way and only the ones
 // around it are shaded pixel by pixel.
-void DrawRow(const Span& s, const Sampler& smp, const RasterState& st, const RowDraw& row) {
+void DrawRowPart(const Span& s, const Sampler& smp, const RasterState& st, const RowDraw& row) {
     int a = 0, b = 0;
     if (!st.softMask) return row.fn(s, smp, st);
     if (!st.softMask->OpaqueRange(s.y, s.x, s.x + s.n, a, b)) return DrawOffCore(s, smp, st, row);
@@ -79,6 +76,27 @@ void DrawRow(const Span& s, const Sampler& smp, const RasterState& st, const Row
         Advance(right, b - s.x);
         DrawOffCore(right, smp, st, row);
     }
+}
+
+}  // namespace
+
+// Each pixel comes out of its own texel coordinates and colour, so the row's pieces that no later
+// draw covers come out as the whole row would there.
+void DrawRow(const Span& s, const Sampler& smp, const RasterState& st, const RowDraw& row) {
+    if (!st.cover) return DrawRowPart(s, smp, st, row);
+    const uint32_t* groups = st.cover + size_t(s.y) * size_t(st.coverStride);
+    const int g0 = s.x >> kCoverGroupShift, count = ((s.x + s.n - 1) >> kCoverGroupShift) - g0 + 1;
+    if (count <= 64) {  // most rows: all drawn or all hidden
+        const uint64_t covered = CoveredBits(groups + g0, count, st.coverMine);
+        if (covered == 0) return DrawRowPart(s, smp, st, row);
+        if (covered == (count == 64 ? ~uint64_t(0) : (uint64_t(1) << count) - 1)) return;
+    }
+    Span part = s;  // the pieces come left to right: each moves it on from the last
+    ForUncovered(groups, s.x, s.x + s.n, st.coverMine, [&](int from, int to) {
+        Advance(part, from - part.x);
+        part.n = to - from;
+        DrawRowPart(part, smp, st, row);
+    });
 }
 
 }  // namespace Engine::Raster

@@ -13,6 +13,8 @@
 
 namespace Engine {
 
+struct OpaqueRuns;
+
 struct IntRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 exclusive
     bool empty() const { return x1 <= x0 || y1 <= y0; }
@@ -42,7 +44,18 @@ struct RasterState {
     bool silhouette = false;  // draw the texture's alpha shape in silhouetteColor
     Color32 silhouetteColor{0, 0, 0, 255};
     const SoftMaskArea* softMask = nullptr;  // scales the drawn alpha pixel by pixel
+    // Pixels that a later draw covers opaquely are skipped: `cover` holds, for each group of
+    // kCoverGroup pixels of a row (coverStride groups a row), the last draw that fills the group
+    // opaquely; groups holding more than `coverMine` are drawn over later.
+    const uint32_t* cover = nullptr;
+    int coverStride = 0;
+    uint32_t coverMine = 0;
+    // The texture's opaque and transparent parts, when known: unrotated rectangles skip the
+    // pixels whose texels are all transparent (they would draw nothing).
+    const OpaqueRuns* shape = nullptr;
 };
+
+constexpr int kCoverGroupShift = 2, kCoverGroup = 1 << kCoverGroupShift;
 
 struct RasterStats {
     size_t triangles = 0, skipped = 0;
@@ -53,5 +66,12 @@ struct RasterStats {
 void RasterTriangles(OffscreenTarget& target, const RasterState& state, const RasterVertex* verts,
                      size_t vertCount, const uint32_t* indices, size_t indexCount, float dx = 0, float dy = 0,
                      RasterStats* stats = nullptr);
+
+// Writes `value` into the cover groups (see RasterState::cover) that these triangles fill with
+// opaque pixels: unrotated rectangles of an opaque colour whose texels there are opaque by `runs`
+// (null: only untextured ones count). Rows outside state.clip are left alone.
+void MarkOpaqueCover(uint32_t* cover, int coverStride, uint32_t value, const RasterState& state,
+                     const OpaqueRuns* runs, const RasterVertex* verts, size_t vertCount,
+                     const uint32_t* indices, size_t indexCount);
 
 }  // namespace Engine

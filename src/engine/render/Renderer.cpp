@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/BandPool.h"
 #include "engine/render/Effects.h"
+#include "engine/render/RasterCover.h"
 
 namespace Engine {
 
@@ -39,6 +40,8 @@ float FirstFloat(const Material& m, std::initializer_list<const char*> keys, flo
 // Frames smaller than this are not worth handing to other threads.
 constexpr int64_t kBandingPixels = 128 * 1024;
 constexpr int kMinBandRows = 32;
+// Textures smaller than this are not worth mapping for their opaque and empty parts.
+constexpr int64_t kMinShapeTexels = 64;
 }  // namespace
 
 void Renderer::Render(const DrawList& list, OffscreenTarget& target, Color32 clear) {
@@ -48,6 +51,19 @@ void Renderer::Render(const DrawList& list, OffscreenTarget& target, Color32 cle
 void Renderer::RenderRegion(const DrawList& list, OffscreenTarget& target, Color32 clear,
                             const IntRect& region) {
     DrawImpl(list, target, &clear, &region);
+}
+
+void Renderer::RenderRegions(const DrawList& list, OffscreenTarget& target, Color32 clear,
+                             const std::vector<IntRect>& regions) {
+    if (regions.empty()) return;
+    IntRect box = regions[0];
+    for (const IntRect& r : regions)
+        box = {std::min(box.x0, r.x0), std::min(box.y0, r.y0), std::max(box.x1, r.x1),
+               std::max(box.y1, r.y1)};
+    if (regions.size() == 1) return DrawImpl(list, target, &clear, &box);
+    m_Areas = &regions;
+    DrawImpl(list, target, &clear, &box);
+    m_Areas = nullptr;
 }
 
 void Renderer::Draw(const DrawList& list, OffscreenTarget& target) {
@@ -86,8 +102,11 @@ void Renderer::DrawImpl(const DrawList& list, OffscreenTarget& target, const Col
         while (m_OpenMasks-- > 0) m_Ops.push_back(Op::Of(Op::PopMask));
     }
 
+    m_UseCover = m_SkipHidden && StartCover(target);
+    for (const Op& op : m_Ops)
+        if (op.kind == Op::Blur) m_Areas = nullptr;  // it reads across them: the box around them all
     int bands = 1;
-    if (int64_t(bounds.x1 - bounds.x0) * (bounds.y1 - bounds.y0) >= kBandingPixels) {
+    if (!m_Areas && int64_t(bounds.x1 - bounds.x0) * (bounds.y1 - bounds.y0) >= kBandingPixels) {
         int threads = BandPool::Get().threads();
         if (m_MaxThreads > 0) threads = std::min(threads, m_MaxThreads);
         // Twice as many bands as threads evens out busy and quiet parts of the screen.
@@ -117,25 +136,126 @@ void Renderer::DrawImpl(const DrawList& list, OffscreenTarget& target, const Col
                          " triangle(s) with bad indices or coordinates (reported once)"));
     }
     for (auto& op : m_Ops) op.keep.reset();
+    m_Opaque.NextFrame();
+}
+
+void Renderer::PlanCover(int width, int height) {
+    // Tiles of the frame: an op that covers a tile only the ops after it touch hides nothing, and
+    // an op whose tiles no later cover reaches needs no test.
+    constexpr int kTile = 32;
+    const int tw = (width + kTile - 1) / kTile, th = (height + kTile - 1) / kTile;
+    auto tiles = [&](const Op& op) {
+        IntRect b = VertexBounds(m_Verts.data() + op.vertOffset, op.vertCount, op.state.clip);
+        if (op.dx != 0 || op.dy != 0) {  // outline rings: offset silhouettes
+            const int m = int(std::ceil(std::max(std::fabs(op.dx), std::fabs(op.dy))));
+            b = IntRect{b.x0 - m, b.y0 - m, b.x1 + m, b.y1 + m}.Intersect(op.state.clip);
+        }
+        if (b.empty()) return IntRect{};
+        return IntRect{b.x0 / kTile, b.y0 / kTile, (b.x1 - 1) / kTile + 1, (b.y1 - 1) / kTile + 1};
+    };
+    std::vector<uint8_t> grid(size_t(tw) * size_t(th), 0);
+    auto any = [&](const IntRect& t) {
+        for (int y = t.y0; y < t.y1; ++y)
+            for (int x = t.x0; x < t.x1; ++x)
+                if (grid[size_t(y) * tw + x]) return true;
+        return false;
+    };
+    auto set = [&](const IntRect& t) {
+        for (int y = t.y0; y < t.y1; ++y)
+            std::fill_n(grid.begin() + ptrdiff_t(y) * tw + t.x0, t.x1 - t.x0, 1);
+    };
+    // Forward: a cover is worth marking where an op before it (not the clear) drew.
+    for (Op& op : m_Ops) {
+        if (op.kind != Op::Raster) continue;
+        const IntRect t = tiles(op);
+        if (t.empty()) {
+            op.cover = false;
+            continue;
+        }
+        if (op.cover) op.cover = any(t);
+        set(t);
+    }
+    // Backward: an op is tested where a cover after it (and after no blur between) lies.
+    std::fill(grid.begin(), grid.end(), 0);
+    for (size_t i = m_Ops.size(); i-- > 0;) {
+        Op& op = m_Ops[i];
+        if (op.kind == Op::Blur) std::fill(grid.begin(), grid.end(), 0);
+        if (op.kind != Op::Raster) continue;
+        const IntRect t = tiles(op);
+        if (t.empty()) continue;
+        op.underCover = any(t);
+        if (op.cover) set(t);
+    }
+}
+
+bool Renderer::StartCover(const OffscreenTarget& target) {
+    bool any = false;
+    for (const Op& op : m_Ops) any |= op.cover;
+    if (!any) return false;
+    PlanCover(target.width(), target.height());
+    any = false;
+    for (const Op& op : m_Ops) any |= op.cover;
+    if (!any) return false;
+    const int w = target.width(), h = target.height();
+    const size_t ops = m_Ops.size() + 1;
+    if (w != m_CoverW || h != m_CoverH || m_CoverBase > 0x7F000000u - ops) {
+        m_CoverW = w, m_CoverH = h;
+        m_CoverStride = (w + kCoverGroup - 1) >> kCoverGroupShift;
+        m_Cover.assign(size_t(m_CoverStride) * size_t(h), 0);
+        m_CoverBase = 1;
+    }
+    m_FrameBase = m_CoverBase;
+    m_CoverBase += uint32_t(ops);
+    return true;
+}
+
+void Renderer::MarkCovers(size_t from, size_t to, const IntRect& rows) {
+    for (size_t i = from; i < to; ++i) {
+        const Op& op = m_Ops[i];
+        if (!op.cover) continue;
+        RasterState st = op.state;
+        st.clip = st.clip.Intersect(rows);
+        if (st.clip.empty()) continue;
+        const uint32_t* idx = op.aux ? m_AuxIndices.data() + op.auxIndexOffset : op.indices;
+        MarkOpaqueCover(m_Cover.data(), m_CoverStride, m_FrameBase + uint32_t(i), st, op.opaque,
+                        m_Verts.data() + op.vertOffset, op.vertCount, idx, op.indexCount);
+    }
 }
 
 void Renderer::RunOps(size_t from, size_t to, OffscreenTarget& target, int bands) {
     if (from >= to) return;
+    if (m_Areas) {  // a few rectangles apart, one after another; the first counts the figures
+        RasterStats unused;
+        for (size_t k = 0; k < m_Areas->size(); ++k)
+            RunArea(from, to, target, (*m_Areas)[k], 0, k == 0 ? m_BandStats[0] : unused);
+        return;
+    }
     if (bands == 1) return RunBand(from, to, target, 0, 1);
     BandPool::Get().Run(bands, [&](int band) { RunBand(from, to, target, band, bands); });
 }
 
 void Renderer::RunBand(size_t from, size_t to, OffscreenTarget& target, int band, int bands) {
     const int h = target.height(), w = target.width();
-    IntRect rows{0, int(int64_t(h) * band / bands), w, int(int64_t(h) * (band + 1) / bands)};
+    const IntRect rows{0, int(int64_t(h) * band / bands), w, int(int64_t(h) * (band + 1) / bands)};
+    RunArea(from, to, target, rows, band, m_BandStats[size_t(band)]);
+}
+
+void Renderer::RunArea(size_t from, size_t to, OffscreenTarget& target, const IntRect& rows, int band,
+                       RasterStats& stats) {
+    const int w = target.width();
     auto& masks = m_BandMasks[size_t(band)];
-    RasterStats& stats = m_BandStats[size_t(band)];
+    if (m_UseCover) MarkCovers(from, to, rows);
     for (size_t i = from; i < to; ++i) {
         const Op& op = m_Ops[i];
         switch (op.kind) {
             case Op::Raster: {
                 RasterState st = op.state;
                 st.clip = st.clip.Intersect(rows);
+                if (m_UseCover && op.underCover && !st.writeMask) {  // a mask is written whatever covers it
+                    st.cover = m_Cover.data();
+                    st.coverStride = m_CoverStride;
+                    st.coverMine = m_FrameBase + uint32_t(i);
+                }
                 const uint32_t* idx = op.aux ? m_AuxIndices.data() + op.auxIndexOffset : op.indices;
                 // A band outside the clip still walks the triangles: they count for the frame's figures.
                 RasterTriangles(target, st, m_Verts.data() + op.vertOffset, op.vertCount, idx, op.indexCount,
@@ -218,8 +338,10 @@ void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
     if (!isMask && kind == EffectKind::Blur) return PrepareBlur(cmd, base);
     if (kind == EffectKind::Gray) base.state.gray = true;
     PrepareTexture(cmd, kind, isMask, base);
+    PrepareShape(base);
     if (!isMask && kind == EffectKind::Outline) PrepareOutline(*mat, tint, base);
     if (!isMask && kind == EffectKind::Emoji) return PrepareEmoji(cmd, base);
+    PrepareCover(base);
     m_Ops.push_back(std::move(base));
 }
 
@@ -266,6 +388,22 @@ void Renderer::PrepareStencil(const DrawCommand& cmd, Op& base) {
         st.maskTest = invert ? MaskTest::Below : MaskTest::AtLeast;
         st.maskRef = uint8_t(std::min(cmd.stencilLevel, 255));
     }
+}
+
+void Renderer::PrepareShape(Op& op) {
+    if (m_SkipHidden && op.keep && op.keep->width() * int64_t(op.keep->height()) >= kMinShapeTexels) {
+        op.opaque = m_Opaque.Get(op.keep);
+        op.state.shape = op.opaque;
+    }
+}
+
+void Renderer::PrepareCover(Op& op) {
+    const RasterState& st = op.state;
+    if (st.maskTest != MaskTest::None || st.writeMask || !st.writeColor || st.gray || st.silhouette ||
+        st.softMask || op.vertCount < 4 || op.indexCount < 6 || m_Verts[op.vertOffset].color.a != 255)
+        return;
+    if (op.keep && !op.opaque) return;
+    op.cover = true;
 }
 
 void Renderer::PrepareBlur(const DrawCommand& cmd, const Op& base) {
@@ -356,6 +494,8 @@ void Renderer::PrepareEmoji(const DrawCommand& cmd, const Op& base) {
     auto emojiTex = cmd.material->GetTexture("_EmojiTex");
     if (!emojiTex) emojiTex = Texture2D::Placeholder("emoji", 4, 4);
     emoji.state.texture = emojiTex.get();
+    emoji.opaque = nullptr;
+    emoji.state.shape = nullptr;
     emoji.state.bilinear = emojiTex->filterMode() == FilterMode::Bilinear;
     emoji.keep = emojiTex;
     m_Ops.push_back(emoji);

@@ -28,6 +28,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Effects.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/OpaqueRuns.h"
 #include "engine/render/Rasterizer.h"
 
 namespace Engine {
@@ -45,6 +46,9 @@ class Renderer {
     // The same within `region` only: the pixels outside it keep what they hold, so a frame that
     // changed in one corner is drawn again there (the pixels inside come out as a whole render's).
     void RenderRegion(const DrawList& list, OffscreenTarget& target, Color32 clear, const IntRect& region);
+    // The same within each of `regions` (which do not overlap), preparing the list once.
+    void RenderRegions(const DrawList& list, OffscreenTarget& target, Color32 clear,
+                       const std::vector<IntRect>& regions);
     // Draws `list` into the render texture at its own size (cleared to `clear` first); its pixels
     // can then be read back or encoded as PNG.
     void RenderToTexture(const DrawList& list, RenderTexture& texture, Color32 clear = {0, 0, 0, 0});
@@ -52,6 +56,9 @@ class Renderer {
     // Large frames are drawn in horizontal bands on several threads (the picture is the same
     // either way); 1 keeps drawing on the calling thread.
     void SetMaxThreads(int n) { m_MaxThreads = n; }
+    // Pixels that a later opaque image covers, and those an image's clear texels leave alone, are
+    // not drawn (the picture is the same either way); tests switch this off to compare.
+    void SetSkipHidden(bool on) { m_SkipHidden = on; }
 
   private:
     // One step of a frame, prepared on the calling thread and then run for every band.
@@ -69,6 +76,9 @@ class Renderer {
         Color32 clear;
         std::shared_ptr<Texture2D> keep;  // derived textures live until the frame is drawn
         std::shared_ptr<const SoftMaskArea> keepSoftMask;
+        bool cover = false;                  // may hide what is under it: marked before drawing
+        bool underCover = false;             // a later op may hide some of it: skips what is hidden
+        const OpaqueRuns* opaque = nullptr;  // where its texture is opaque
         static Op Of(Kind k) {
             Op o;
             o.kind = k;
@@ -90,8 +100,18 @@ class Renderer {
     void PrepareTexture(const DrawCommand& cmd, EffectKind kind, bool isMask, Op& base);
     void PrepareOutline(const Material& mat, Color tint, const Op& base);
     void PrepareEmoji(const DrawCommand& cmd, const Op& base);
+    // Where the op's texture is opaque and where empty; whether the op may hide what is under it.
+    void PrepareShape(Op& op);
+    void PrepareCover(Op& op);
     void RunOps(size_t from, size_t to, OffscreenTarget& target, int bands);
     void RunBand(size_t from, size_t to, OffscreenTarget& target, int band, int bands);
+    void RunArea(size_t from, size_t to, OffscreenTarget& target, const IntRect& rows, int band,
+                 RasterStats& stats);
+    // Finds, tile by tile, which ops may hide others and which may be hidden, and takes the cover
+    // groups for this frame's ops; false when no op hides anything.
+    bool StartCover(const OffscreenTarget& target);
+    void PlanCover(int width, int height);
+    void MarkCovers(size_t from, size_t to, const IntRect& rows);
 
     std::vector<Op> m_Ops;
     std::vector<RasterVertex> m_Verts;
@@ -102,6 +122,14 @@ class Renderer {
     RenderStats m_Stats;
     OffscreenTarget m_Scratch;
     BoxBlur m_Blur;
+    // For each group of pixels, the last op that fills it opaquely, as m_CoverBase + its index:
+    // values from earlier frames are all below this frame's base, so the groups need no clearing.
+    std::vector<uint32_t> m_Cover;
+    int m_CoverW = 0, m_CoverH = 0, m_CoverStride = 0;
+    uint32_t m_CoverBase = 1, m_FrameBase = 0;
+    bool m_UseCover = false, m_SkipHidden = true;
+    const std::vector<IntRect>* m_Areas = nullptr;  // RenderRegions' rectangles while it draws
+    OpaqueRunsCache m_Opaque;
     int m_MaxThreads = 0;  // 0: as many as the pool has
     bool m_WarnedBadGeometry = false;
 };

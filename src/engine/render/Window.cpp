@@ -152,6 +152,7 @@ bool Window::WaitEvents(double seconds) {
 }
 
 void Window::HandleEvent(const SDL_Event& e) {
+    ++m_EventsHandled;
     switch (e.type) {
         case SDL_QUIT:
             Application::Quit();
@@ -238,7 +239,7 @@ void Window::HandleEvent(const SDL_Event& e) {
     }
 }
 
-void Window::PresentToSurface(const OffscreenTarget& frame, const IntRect* changed) {
+void Window::PresentToSurface(const OffscreenTarget& frame, const std::vector<IntRect>* changed) {
     SDL_Surface* surface = SDL_GetWindowSurface(m_Window);
     if (!surface) {
         Log::Error(Str("window surface lost: ", SDL_GetError()));
@@ -246,30 +247,33 @@ void Window::PresentToSurface(const OffscreenTarget& frame, const IntRect* chang
     }
     const int w = frame.width(), h = frame.height();
     const bool whole = !changed || m_NeedsRedraw || w != frameWidth() || h != frameHeight();
-    IntRect r = IntRect{0, 0, w, h};
-    if (!whole) r = r.Intersect(*changed);
-    if (r.empty()) return;
-    // Rows must stay inside the surface whatever the layout says.
-    r = r.Intersect({-m_View.x0, m_View.y0 + h - surface->h, surface->w - m_View.x0, m_View.y0 + h});
+    const std::vector<IntRect> all{IntRect{0, 0, w, h}};
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     const int bytes = surface->format->BytesPerPixel;
-    for (int y = r.y0; y < r.y1; ++y) {  // our rows run bottom-up, the surface's top-down
-        const Color32* src = frame.pixels().data() + size_t(y) * size_t(w) + size_t(r.x0);
-        auto* dst = static_cast<uint8_t*>(surface->pixels) +
-                    size_t(m_View.y0 + h - 1 - y) * size_t(surface->pitch) +
-                    size_t(m_View.x0 + r.x0) * size_t(bytes);
-        SDL_ConvertPixels(r.x1 - r.x0, 1, SDL_PIXELFORMAT_RGBA32, src, (r.x1 - r.x0) * 4,
-                          surface->format->format, dst, surface->pitch);
+    std::vector<SDL_Rect> shown;
+    for (IntRect r : whole ? all : *changed) {
+        r = r.Intersect({0, 0, w, h});
+        // Rows must stay inside the surface whatever the layout says.
+        r = r.Intersect({-m_View.x0, m_View.y0 + h - surface->h, surface->w - m_View.x0, m_View.y0 + h});
+        if (r.empty()) continue;
+        for (int y = r.y0; y < r.y1; ++y) {  // our rows run bottom-up, the surface's top-down
+            const Color32* src = frame.pixels().data() + size_t(y) * size_t(w) + size_t(r.x0);
+            auto* dst = static_cast<uint8_t*>(surface->pixels) +
+                        size_t(m_View.y0 + h - 1 - y) * size_t(surface->pitch) +
+                        size_t(m_View.x0 + r.x0) * size_t(bytes);
+            SDL_ConvertPixels(r.x1 - r.x0, 1, SDL_PIXELFORMAT_RGBA32, src, (r.x1 - r.x0) * 4,
+                              surface->format->format, dst, surface->pitch);
+        }
+        shown.push_back({m_View.x0 + r.x0, m_View.y0 + h - r.y1, r.x1 - r.x0, r.y1 - r.y0});
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    SDL_Rect rect = whole ? SDL_Rect{0, 0, surface->w, surface->h}
-                          : SDL_Rect{m_View.x0 + r.x0, m_View.y0 + h - r.y1, r.x1 - r.x0, r.y1 - r.y0};
-    SDL_UpdateWindowSurfaceRects(m_Window, &rect, 1);
+    if (whole) shown.assign(1, SDL_Rect{0, 0, surface->w, surface->h});
+    if (!shown.empty()) SDL_UpdateWindowSurfaceRects(m_Window, shown.data(), int(shown.size()));
     m_NeedsRedraw = false;
 }
 
-void Window::Present(const OffscreenTarget& frame, const IntRect* changed) {
+void Window::Present(const OffscreenTarget& frame, const std::vector<IntRect>* changed) {
     if (frame.width() <= 0 || frame.height() <= 0) return;
     if (m_UseSurface) return PresentToSurface(frame, changed);
     if (!m_Renderer) return;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/math/Vector.h"
@@ -38,13 +39,15 @@ class Window {
     bool WaitEvents(double seconds);
     void HandleEvent(const SDL_Event& e);
     // Shows `frame` in the letterbox (frame rows run bottom-up; they are written top-down, as the
-    // window wants them). With `changed`, only that part of the frame is new: it alone is copied
+    // window wants them). With `changed`, only those parts of the frame are new: they alone are copied
     // to the window, so a small motion costs what it covers (where the window draws to its
     // surface; a window drawn through a renderer shows the whole frame).
-    void Present(const OffscreenTarget& frame, const IntRect* changed = nullptr);
+    void Present(const OffscreenTarget& frame, const std::vector<IntRect>* changed = nullptr);
     // The window lost or resized what it showed (exposed, resized, restored): the next frame must
     // be shown even when it did not change.
     bool needsRedraw() const { return m_NeedsRedraw; }
+    // Events handled so far (input, window changes): the frame loop wakes to full pace on one.
+    uint64_t eventsHandled() const { return m_EventsHandled; }
 
     // The letterboxed frame inside the drawable area, in drawable pixels from its top-left.
     IntRect viewport() const { return m_View; }
@@ -59,7 +62,7 @@ class Window {
 
   private:
     void UpdateLayout();
-    void PresentToSurface(const OffscreenTarget& frame, const IntRect* changed);
+    void PresentToSurface(const OffscreenTarget& frame, const std::vector<IntRect>* changed);
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     SDL_Texture* m_Texture = nullptr;
@@ -70,6 +73,7 @@ class Window {
     int m_NextFinger = 0;
     bool m_Minimised = false;
     bool m_NeedsRedraw = true;
+    uint64_t m_EventsHandled = 0;
     // Frames are copied to the window's own surface (no renderer): the cheapest way to show a
     // frame composed on the CPU, and the only one that can update part of the window.
     bool m_UseSurface = false;

@@ -17,9 +17,10 @@ namespace DrelkGame {
 
 namespace {
 
-// The bank's slot in the left column, under the endless treasure's (the right column lays its
-// cells out itself, the season's among them).
-constexpr Engine::Vector2 kPiggyBankAt{0, -1000};
+// The bank's slot in the left column, under the endless treasure's below the dress-up buttons,
+// clear of the treasure's countdown and of the tasks button (the right column lays its cells out
+// itself, the season's among them; the gifts stand in a row beside the shop).
+constexpr Engine::Vector2 kPiggyBankAt{0, -1140};
 
 // The slot's object, made from the cell's template under the column when the page has none.
 Engine::GameObject* Slot(UGuiForm* page, const char* path, const char* templatePath, Engine::Vector2 at) {

@@ -19,6 +19,8 @@
 #include "engine/ui/UIAssetResolver.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
+#include "framework/core/Components.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "match/board/BoosterBtn.h"
 #include "match/board/RecycleBin.h"
 #include "match/board/TileFxPool.h"
@@ -73,6 +75,11 @@ Engine::Text* UiText(Engine::Transform* parent, const char* name, Engine::Vector
     o->SetEffectColor({0.25f, 0.12f, 0.4f, 1});
     o->SetEffectDistance({3, -3});
     return t;
+}
+
+std::string Localized(const char* key) {
+    auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
+    return localization ? localization->GetString(key) : std::string(key);
 }
 
 Engine::Image* UiImage(Engine::Transform* parent, const char* name, const std::string& sprite,
@@ -218,7 +225,12 @@ void TileGameSceneLayout::Build(TileGameScene& s) {
     Engine::GameObject* banner = Engine::GameObject::CreateUI("Banner", hud->transform());
     UiRect(banner, {0.5f, 0.5f}, {0, 250}, {1000, 260});
     UiImage(banner->transform(), "back", std::string(kBoard) + "bar_bg_1", {0.5f, 0.5f}, {0, 0}, {1000, 260});
-    UiText(banner->transform(), "text", {0.5f, 0.5f}, {0, 5}, {980, 220}, 96, Engine::Color::white());
+    Engine::Text* words =
+        UiText(banner->transform(), "text", {0.5f, 0.5f}, {0, 5}, {980, 220}, 96, Engine::Color::white());
+    // The longer languages' "super hard level" shrinks to its strip rather than run out of it.
+    words->SetResizeTextForBestFit(true);
+    words->SetResizeTextMinSize(68);
+    words->SetResizeTextMaxSize(96);
     banner->SetActive(false);
     s.m_VictoryBanner = banner;
     BuildScreenLayer(s, hud);
@@ -397,7 +409,7 @@ void TileGameSceneLayout::FitToCamera(TileGameScene& s) {
 void TileGameSceneLayout::ShowHardTip(TileGameScene& s, int position) {
     if (!s.m_VictoryBanner) return;
     if (auto* t = s.m_VictoryBanner->transform()->Find("text"))
-        t->GetComponent<Engine::Text>()->SetText(position == 2 ? "Super Hard Level!" : "Hard Level!");
+        t->GetComponent<Engine::Text>()->SetText(Localized(position == 2 ? "30073" : "30072"));
     s.m_VictoryBanner->SetActive(true);
     Engine::Ref<Engine::GameObject> banner(s.m_VictoryBanner);
     s.Invoke(
@@ -410,7 +422,7 @@ void TileGameSceneLayout::ShowHardTip(TileGameScene& s, int position) {
 void TileGameSceneLayout::ShowBanner(TileGameScene& s, bool won) {
     if (!s.m_VictoryBanner) return;
     if (auto* t = s.m_VictoryBanner->transform()->Find("text"))
-        t->GetComponent<Engine::Text>()->SetText(won ? "Well Done!" : "Out of Slots");
+        t->GetComponent<Engine::Text>()->SetText(Localized(won ? "39601" : "35046"));
     if (auto* b = s.m_VictoryBanner->transform()->Find("back"))
         b->GetComponent<Engine::Image>()->SetSprite(
             Engine::UIAssetResolver::ResolveSprite(std::string(kBoard) + (won ? "bar_bg_0" : "bar_bg_2")));

@@ -10,6 +10,9 @@
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Text.h"
+#include "framework/core/Components.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "match/effects/MatchUiBuild.h"
 
 namespace DrelkGame {
@@ -88,8 +91,14 @@ void LevelVictoryUI::Build() {
     };
     Engine::GameObject* dog = skeleton("SkeletonDog", kDogSkeleton, {0, kDogY}, {360, 360});
     Engine::GameObject* title = skeleton("SkeletonText", kTitleSkeleton, {0, kTitleY}, {900, 320});
-    Label(title->transform(), "text", "Well Done!", {0.5f, 0.5f}, {0, -10}, {900, 170}, 112,
-          {1, 0.93f, 0.45f, 1});
+    // The words keep to the plate between its two gems, shrinking there in the longer languages.
+    auto* localization = Framework::Components::Get<Framework::LocalizationComponent>();
+    Engine::Text* words =
+        Label(title->transform(), "text", localization ? localization->GetString("39601") : "Well Done!",
+              {0.5f, 0.5f}, {0, -10}, {640, 170}, 112, {1, 0.93f, 0.45f, 1});
+    words->SetResizeTextForBestFit(true);
+    words->SetResizeTextMinSize(80);
+    words->SetResizeTextMaxSize(112);
     dog->SetActive(false);
     title->SetActive(false);
 }
