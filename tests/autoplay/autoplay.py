@@ -14,7 +14,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from game import GameError, Session, iso  # noqa: E402
-from player import LEVEL_BUTTON, TASK_BUTTON, Look, by_priority, centre, inside, inside_hole, pick_tile  # noqa: E402
+from player import LEVEL_BUTTON, TASK_BUTTON, Look, Words, by_priority, centre, inside, inside_hole, pick_tile  # noqa: E402
+import dictionary  # noqa: E402
 from ledger import Ledger  # noqa: E402
 from screen_text import ScreenText  # noqa: E402
 
@@ -43,7 +44,12 @@ class Campaign:
         self.start = calendar_seconds(a.clock)
         self.clock = self.start
         self.ledger = Ledger(os.path.join(self.save, "services", "analytics-events.jsonl"))
-        self.text = ScreenText(os.path.join(a.data, "localization", "uiText_English.csv"))
+        self.data = phone_data(a.data, a.language, os.path.join(self.out, "data"))
+        self.words = Words(a.data, a.language)
+        self.text = ScreenText(a.data, a.language)
+        self.english_left = {}
+        self.off_since = {}  # a dialog button off the screen: since when (game seconds)
+        self.unreachable = {}
         self.width, self.height = (int(v) for v in a.size.split("x"))
         self.sessions = self.kills = self.levels_started = 0
         self.dialogs = {}
@@ -63,7 +69,7 @@ class Campaign:
         log = os.path.join(self.out, "session%03d.log" % n)
         err = os.path.join(self.out, "session%03d.stderr" % n)
         try:
-            s = Session(self.a.bin, self.a.data, self.save, iso(self.clock), log, err, window=self.a.window,
+            s = Session(self.a.bin, self.data, self.save, iso(self.clock), log, err, window=self.a.window,
                         size=self.a.size)
         except GameError as e:
             raise Trouble("game", str(e))
@@ -98,7 +104,15 @@ class Campaign:
         return ended
 
     def purse(self, s):
-        return self.ledger.read_purse(s.ask("dump-save"))
+        save = s.ask("dump-save")
+        shown = save.get("settings", {}).get("Setting.Language")
+        if shown and shown != self.words.language:
+            if self.sessions == 1 and s.game_seconds == 0:
+                raise Trouble("language", "a new player on a %s phone plays in %s" % (self.a.language, shown))
+            # the player chose another language in the settings: from now on it reads that one
+            self.notes.append("the player switched to %s in session %d" % (shown, self.sessions - 1))
+            self.words, self.text = Words(self.a.data, shown), ScreenText(self.a.data, shown)
+        return self.ledger.read_purse(save)
 
     def look(self, s):
         scene = s.ask("scene")
@@ -118,11 +132,12 @@ class Campaign:
             if kill_after is not None and steps >= kill_after:
                 return "kill"
             look = self.look(s)
+            self.check_reach(s, look)
             self.count_forms(look)
             if isinstance(look.guide.get("status"), int):
                 self.guide_line1 = max(self.guide_line1, look.guide["status"] % 10000 if look.guide["status"] >= 0 else 0)
             if steps % 15 == 0:
-                self.text.check(s.ask("dump-tree"), self.raw_text)
+                self.text.check(s.ask("dump-tree"), self.raw_text, self.english_text)
             # a level's time, from the board's first look to its end
             if look.playing and level_start is None:
                 level_start, level_id = s.game_seconds, look.board.get("level")
@@ -191,7 +206,7 @@ class Campaign:
             return ("screen", self.width * 0.62, self.height * 0.43)
         dialog = look.dialog_hits()
         if dialog:
-            first = by_priority(dialog) or rng.choice(dialog)
+            first = by_priority(dialog, self.words) or rng.choice(dialog)
             if tries == 0 and rng.random() < self.a.explore:
                 first = rng.choice(dialog)
             b = nth([first] + [d for d in dialog if d is not first])
@@ -216,7 +231,7 @@ class Campaign:
             elif LEVEL_BUTTON in paths:
                 b = paths[LEVEL_BUTTON]
             else:
-                b = by_priority(page) or rng.choice(page)
+                b = by_priority(page, self.words) or rng.choice(page)
             x, y = centre(b)
             return ("page", x, y)
         if look.hits:
@@ -235,11 +250,40 @@ class Campaign:
         raise Trouble("stuck", "nothing moved for %d game seconds of taps" % STUCK_SECONDS,
                       {"procedure": look.procedure, "forms": look.forms, "guide": look.guide,
                        "buttons": [(b["path"], b.get("text"), b["rect"]) for b in look.hits],
+                       # a dialog's buttons that a tap does not reach: something lies over them
+                       "covered": [(b["path"], b.get("text"), b["rect"]) for b in look.buttons
+                                   if not b.get("hit") and "/Dialog-" in b["path"]][:20],
                        "board": {k: look.board.get(k) for k in ("state", "level", "bar")},
                        "screenshot": shot})
 
     def raw_text(self, text, path):
         raise Trouble("text", "a raw key on screen: %r at %s" % (text, path))
+
+    def english_text(self, text, path, key):
+        # noted, not stopped at: the run goes on to find what else a player meets; it fails at the end
+        if text in self.english_left:
+            return
+        shot = os.path.join(self.out, "shots", "english%02d.png" % len(self.english_left))
+        try:
+            self.current.ask("screenshot %s" % shot)
+        except GameError:
+            shot = None
+        self.english_left[text] = (key, path, shot)
+
+    def check_reach(self, s, look):
+        """A dialog's button that stays off the screen (not a dialog sliding in) is one a player of
+        this screen cannot press: noted with a picture, it fails the run at its end."""
+        now = {b["path"]: b for b in look.off_screen()}
+        self.off_since = {p: self.off_since.get(p, s.game_seconds) for p in now}
+        for path, since in self.off_since.items():
+            if s.game_seconds - since < 3 or path in self.unreachable:
+                continue
+            shot = os.path.join(self.out, "shots", "offscreen%02d.png" % len(self.unreachable))
+            try:
+                s.ask("screenshot %s" % shot)
+            except GameError:
+                shot = None
+            self.unreachable[path] = (now[path].get("text", ""), now[path]["rect"], look.forms, shot)
 
     def check_log(self, log):
         if not os.path.exists(log):
@@ -294,7 +338,7 @@ class Campaign:
             names[e["event"]] = names.get(e["event"], 0) + 1
         times = [t for _, _, t in self.level_times]
         r = {
-            "seed": self.a.seed, "days": list(DAYS[:self.a.days + 1]), "sessions": self.sessions,
+            "seed": self.a.seed, "language": self.a.language, "size": self.a.size, "days": list(DAYS[:self.a.days + 1]), "sessions": self.sessions,
             "kills": self.kills, "levels_started": self.levels_started,
             "levels_won": sum(1 for p in records if p.get("status") == "success"),
             "levels_lost": sum(1 for p in records if p.get("status") == "fail"),
@@ -306,6 +350,8 @@ class Campaign:
             "seconds_per_level": round(sum(times) / len(times), 1) if times else None,
             "level_times": self.level_times, "guide_line1_status": self.guide_line1,
             "trouble": self.trouble, "notes": self.notes,
+            "unreachable": [[p] + list(v) for p, v in sorted(self.unreachable.items())],
+            "english_left": [[t] + list(v) for t, v in sorted(self.english_left.items())],
             "wall_seconds": round(time.time() - self.wall_start),
         }
         with open(os.path.join(self.out, "report.json"), "w") as f:
@@ -313,6 +359,28 @@ class Campaign:
         with open(os.path.join(self.out, "report.txt"), "w") as f:
             f.write(summary(r))
         return r
+
+
+def phone_data(data, language, folder):
+    """The data folder of a phone in `language`: the shipped data, its services.json saying that
+    device language (a new player starts in the phone's language). English is the shipped one."""
+    if language == "English":
+        return data
+    if language not in dictionary.languages(data):
+        raise SystemExit("no dictionary for %s; one of %s" % (language, ", ".join(dictionary.languages(data))))
+    os.makedirs(os.path.join(folder, "config"))
+    for entry in os.listdir(data):
+        if entry != "config":
+            os.symlink(os.path.join(os.path.abspath(data), entry), os.path.join(folder, entry))
+    for entry in os.listdir(os.path.join(data, "config")):
+        shutil.copy(os.path.join(data, "config", entry), os.path.join(folder, "config", entry))
+    services = os.path.join(folder, "config", "services.json")
+    with open(services, encoding="utf-8") as f:
+        config = json.load(f)
+    config.setdefault("device", {})["systemLanguage"] = language
+    with open(services, "w", encoding="utf-8") as f:
+        json.dump(config, f, indent=2)
+    return folder
 
 
 def calendar_seconds(clock):
@@ -346,7 +414,8 @@ def tail(path, n=3000):
 
 
 def summary(r):
-    lines = ["seed %s, days %s: %d sessions, %d kills, %d s" % (r["seed"], r["days"], r["sessions"], r["kills"], r["wall_seconds"]),
+    lines = ["seed %s, %s at %s, days %s: %d sessions, %d kills, %d s" % (
+                 r["seed"], r["language"], r["size"], r["days"], r["sessions"], r["kills"], r["wall_seconds"]),
              "levels won %d, lost %d (up to level %s), %s game s per level" % (
                  r["levels_won"], r["levels_lost"], r["max_level"], r["seconds_per_level"]),
              "chapters read %s, tasks done %d, first guide line at %d" % (
@@ -356,6 +425,10 @@ def summary(r):
     for t in r["trouble"]:
         lines.append("TROUBLE %s (day +%s, session %s): %s" % (t["kind"], t["day"], t["session"], t["detail"]))
         lines.append("  " + json.dumps(t["evidence"])[:3000])
+    for path, text, rect, forms, shot in r["unreachable"]:
+        lines.append("OFF THE SCREEN at %s: %s %r at %s, forms %s (%s)" % (r["size"], path, text, rect, forms, shot))
+    for text, key, path, shot in r["english_left"]:
+        lines.append("ENGLISH LEFT on a %s screen: %r (key %s) at %s (%s)" % (r["language"], text, key, path, shot))
     lines += r["notes"]
     return "\n".join(lines) + "\n"
 
@@ -375,6 +448,7 @@ def main():
     p.add_argument("--minutes", type=float, default=30, help="wall-clock budget")
     p.add_argument("--quit-bound", type=int, default=60)
     p.add_argument("--size", default="450x975")
+    p.add_argument("--language", default="English", help="the phone's language: a dictionary's name (German, Thai...)")
     p.add_argument("--window", action="store_true")
     p.add_argument("--min-levels", type=int, default=0, help="fail unless this many levels were played")
     p.add_argument("--min-chapter", type=int, default=0, help="fail unless this chapter was read")
@@ -383,7 +457,7 @@ def main():
     a = p.parse_args()
     r = Campaign(a).run()
     sys.stdout.write(summary(r))
-    ok = not r["trouble"]
+    ok = not r["trouble"] and not r["english_left"] and not r["unreachable"]
     played = r["levels_won"] + r["levels_lost"]
     if played < a.min_levels:
         print("FAIL: %d levels played, %d wanted" % (played, a.min_levels))

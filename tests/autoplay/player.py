@@ -4,6 +4,8 @@ import hashlib
 import json
 import re
 
+import dictionary
+
 PRIORITY = ("claim", "collect", "continue", "play", "ok", "confirm")
 HOME = "Framework/UIRoot/Default-0/MainPageUI(Clone)"
 LEVEL_BUTTON = HOME + "/BottomMainPanel/ThreeMatchBtn"
@@ -13,6 +15,8 @@ TASK_CELL = re.compile(r"/TaskDialog\(Clone\)/Panel/CellContain/Cell0/Button$")
 # The level's own controls (boosters, the gear, the lives) and the story's.
 HUD = ("Canvas/", "MatchGameTopCanvas/")
 CLOSE = re.compile(r"(Close|BtnX|Cancel)", re.I)
+# A list's cells scroll into view: one off the screen is no fault.
+SCROLLED = re.compile(r"/(Scroll[^/]*|Viewport|Content|Grid[^/]*|List[^/]*)/", re.I)
 
 
 class Look:
@@ -38,6 +42,18 @@ class Look:
     def dialog_hits(self):
         """What a tap reaches above the page and the level's own controls: dialogs, an ad's screen."""
         return [b for b in self.hits if "/Default-" not in b["path"] and not b["path"].startswith(HUD)]
+
+    def off_screen(self):
+        """A dialog's buttons whose middle lies off the screen, where no tap reaches them."""
+        out = []
+        for b in self.buttons:
+            p = b["path"]
+            if "/Default-" in p or p.startswith(HUD) or SCROLLED.search(p):
+                continue
+            x, y = centre(b)
+            if not (0 <= x <= self.width and 0 <= y <= self.height):
+                out.append(b)
+        return out
 
     def page_hits(self):
         return [b for b in self.hits if "/Default-" in b["path"]]
@@ -98,11 +114,51 @@ def label(b):
     return (b.get("text") or "").strip().lower()
 
 
-def by_priority(buttons):
+def english_match(word, text):
+    return text == word or text.startswith(word + " ") or text.startswith(word + "!")
+
+
+class Words:
+    """The priority words as the phone's language shows them. An English word stands for the
+    dictionary keys whose English texts it picks; a button in another language is picked by those
+    keys' texts there (a text's {0} may be anything)."""
+
+    def __init__(self, data=None, language="English"):
+        self.language = language
+        self.texts = {w: [] for w in PRIORITY}
+        self.seen = set()
+        if language == "English" or data is None:
+            return
+        english, target = dictionary.read(data, "English"), dictionary.read(data, language)
+        for key, text in sorted(english.items()):
+            for w in PRIORITY:
+                if key in target and english_match(w, shown(text)) and target[key] not in self.seen:
+                    self.seen.add(target[key])
+                    self.texts[w].append(pattern(target[key]))
+
+    def match(self, word, text):
+        if self.language == "English":
+            return english_match(word, text)
+        return any(p.fullmatch(shown(text)) for p in self.texts[word])
+
+
+def pattern(text):
+    parts = re.split(r"\{\d+\}", shown(text))
+    return re.compile(".*".join(re.escape(p) for p in parts) + "[!.]?")
+
+
+def shown(text):
+    """A text as compared: lower case, its line breaks and runs of spaces one space."""
+    return " ".join(text.replace("\\n", " ").lower().split())
+
+
+ENGLISH = Words()
+
+
+def by_priority(buttons, words=ENGLISH):
     for word in PRIORITY:
         for b in buttons:
-            t = label(b)
-            if t == word or t.startswith(word + " ") or t.startswith(word + "!"):
+            if words.match(word, label(b)):
                 return b
     for b in buttons:
         if TASK_CELL.search(b["path"]):

@@ -8,7 +8,10 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ledger import Ledger  # noqa: E402
-from player import by_priority, pick_tile  # noqa: E402
+from player import Words, by_priority, pick_tile  # noqa: E402
+from screen_text import ScreenText  # noqa: E402
+
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
 
 
 def tile(face, x, free=True):
@@ -37,6 +40,39 @@ class Priority(unittest.TestCase):
         self.assertIs(by_priority([close, play]), play)
         self.assertIs(by_priority([b("D/Panel/Buy", "$0.99"), close]), close)
         self.assertIsNone(by_priority([b("D/Panel/Buy", "$0.99")]))
+
+    def test_other_languages_read_the_same_keys(self):
+        def b(text):
+            return {"path": "D/Panel/Btn", "text": text, "rect": [0, 0, 1, 1]}
+        cases = [  # language, the buttons shown, the one a player of it presses
+            ("German", ["Spielen", "Abholen"], "Abholen"),  # Claim before Play
+            ("German", ["Schließen", "Ein Level spielen"], "Ein Level spielen"),  # "Play a level"
+            ("Japanese", ["プレイ", "続ける"], "続ける"),
+            ("Thai", ["ตกลง", "เล่น"], "เล่น"),
+            ("Russian", ["ОК", "Подтвердить"], "ОК"),  # case folded
+            ("Russian", ["Claim", "Play"], None),  # English words on a Russian phone are not read
+        ]
+        for language, shown, pressed in cases:
+            got = by_priority([b(t) for t in shown], Words(DATA, language))
+            self.assertEqual(got and got["text"], pressed, (language, shown))
+
+
+class Text(unittest.TestCase):
+    def test_raw_keys_and_english_left(self):
+        found = []
+
+        def tree(*labels):
+            nodes = [{"name": n, "active": a, "text": t} for n, t, a in labels]
+            return {"scenes": [{"roots": [{"name": "Root", "active": True, "children": nodes}]}]}
+        german = ScreenText(DATA, "German")
+        german.check(tree(("TitleLabel", "30671", True), ("Btn", "Play a level", True), ("Tip", "Weiter", True),
+                          ("Hidden", "Continue", False), ("Ok", "OK", True)),
+                     lambda t, p: found.append(("raw", t)), lambda t, p, k: found.append(("english", t, k)))
+        # "OK" is German too; a hidden label is no text on screen
+        self.assertEqual(found, [("raw", "30671"), ("english", "Play a level", "35011")])
+        found.clear()
+        ScreenText(DATA, "English").check(tree(("Btn", "Play a level", True)), found.append, found.append)
+        self.assertEqual(found, [])
 
 
 class Money(unittest.TestCase):

@@ -225,7 +225,8 @@ TEST_F(RenderDisplayTest, RealWindowMapsPointerAndShowsFrames) {
 }
 
 // A small steady motion (a bobbing arrow) is drawn at half the frame rate once it has been the
-// only change for a second; an event or a bigger change brings the full rate back.
+// only change for a second, at a third after three; an event or a bigger change brings the full
+// rate back.
 TEST_F(RenderDisplayTest, RealWindowDrawsASmallSteadyMotionAtHalfRate) {
     if (!std::getenv("DISPLAY") || !std::getenv("DRELK_WINDOW_TEST")) GTEST_SKIP() << "no display asked for";
     SdlInit::Shutdown();
@@ -251,6 +252,8 @@ TEST_F(RenderDisplayTest, RealWindowDrawsASmallSteadyMotionAtHalfRate) {
     secondsFor(75);  // well over a second at the full rate
     EXPECT_TRUE(Display::pacedForSmallMotion());
     EXPECT_GE(secondsFor(20), 20 / 60.0 * 0.9) << "half the rate: a frame's time more each";
+    Frames(100);  // over three seconds of it
+    EXPECT_GE(secondsFor(20), 20 * 2 / 60.0 * 0.9) << "a third of the rate: two frames' time more each";
 
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;

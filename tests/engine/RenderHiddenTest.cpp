@@ -2,7 +2,7 @@
 // would not change; the picture must come out exactly as if it drew everything: random piles of
 // images cut from round, holed, striped and speckled textures (flipped, clamped past their edges,
 // wrapped, point and bilinear, tinted, see-through), with masks, outlines, a turned image and a
-// blur among them, through whole frames, banded frames and a redrawn corner, and textures that
+// blur among them, through whole frames, banded frames and redrawn corners, and textures that
 // change between frames.
 #include <gtest/gtest.h>
 
@@ -165,16 +165,16 @@ TEST(RenderHiddenTest, SkippingHiddenAndClearPixelsChangesNoPixel) {
             ExpectSame(expected, got, "seed " + std::to_string(seed) + " frame " + std::to_string(frame));
         }
         if (blur) continue;  // a frame with a blur is always drawn whole
-        // A redrawn corner, over what the last frame left, against the same done drawing all.
-        const IntRect corner{40, 60, 190, 250};
-        for (OffscreenTarget* t : {&expected, &got}) {
-            Renderer& r = t == &got ? skipping : all;
-            r.Render(list, *t, kClear);
-            for (int y = corner.y0; y < corner.y1; ++y)
-                for (int x = corner.x0; x < corner.x1; ++x) t->row(y)[x] = Color32(1, 2, 3, 4);
-            r.RenderRegion(list, *t, kClear, corner);
+        // A redrawn corner and two apart, over what the last frame left: each pixel as in the whole frame.
+        const std::vector<IntRect> corners{{40, 60, 190, 250}, {7, 300, 61, 333}, {230, 10, 299, 90}};
+        for (const std::vector<IntRect>& regions : {std::vector<IntRect>{corners[0]}, corners}) {
+            for (const IntRect& c : regions)
+                for (int y = c.y0; y < c.y1; ++y)
+                    for (int x = c.x0; x < c.x1; ++x) got.row(y)[x] = Color32(1, 2, 3, 4);
+            skipping.RenderRegions(list, got, kClear, regions);
+            ExpectSame(expected, got,
+                       "seed " + std::to_string(seed) + " regions " + std::to_string(regions.size()));
         }
-        ExpectSame(expected, got, "seed " + std::to_string(seed) + " corner");
     }
 }
 

@@ -166,6 +166,21 @@ class PumpkinDialogTest : public DecorationDialogTest {
     int confirmed = 0, closed = 0;
 };
 
+// The template's confirm button says "Confirm"; both pick dialogs put the dictionary's word on it.
+TEST_F(PumpkinDialogTest, BothPickDialogsConfirmInThePlayersLanguage) {
+    auto& words = Framework::Components::Get<Framework::LocalizationComponent>()->Manager();
+    words.RemoveRawString("36102");
+    words.AddRawString("36102", "Bestätigen");
+    auto nail = std::make_shared<NailArtDlgData>();
+    nail->task = Entry(213);
+    NailArtDialog* d = Open<NailArtDialog>(kNail, nail);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(TextAt(d, d->ConfrimBtn + "/Label"), "Bestätigen");
+    PumpkinDialog* p = OpenTask(211);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(TextAt(p, p->ConfrimBtn + "/Label"), "Bestätigen");
+}
+
 TEST_F(PumpkinDialogTest, TheCarvedShapePicksTheLightOfTheLightStep) {
     PumpkinDialog* d = OpenTask(211);
     ASSERT_EQ(d->CellList.Count(), 3);

@@ -104,6 +104,17 @@ TEST_F(LocalizationComponentsTest, TextsFollowTheirKeysAndReplacementsChainInOrd
         Frames(1);
         EXPECT_EQ(label->text(), c.shown) << c.key;
     }
+
+    // A template switched on mid-frame (a dialog opened by a coroutine) is drawn before its Start:
+    // it shows the key's text, not the template's English, from that first drawing.
+    Engine::GameObject* title = Engine::GameObject::CreateUI("Title");
+    title->SetActive(false);
+    title->AddComponent<Engine::Text>()->SetText("Lucky Chest!");
+    title->AddComponent<LocalizationForUndeal>()->localizationKey = "3";
+    loc->Manager().RemoveRawString("3");
+    loc->Manager().AddRawString("3", "Сундук удачи!");
+    title->SetActive(true);
+    EXPECT_EQ(title->GetComponent<Engine::Text>()->text(), "Сундук удачи!");
 }
 
 TEST_F(LocalizationComponentsTest, PicturesAndFontsFollowTheLanguage) {

@@ -87,8 +87,9 @@ constexpr double kQuietSleep = 0.25;
 
 // A screen whose only motion for a while has been small (a bobbing arrow, a twinkle: each frame's
 // change under this share of the frame, moving a fraction of a pixel) is drawn at half the frame
-// rate; an event or a bigger change brings the full rate back at once.
-constexpr double kAmbientShare = 0.015, kAmbientAfter = 1.0;
+// rate, and once it has waited so for longer (for a tap) at a third; an event or a bigger change
+// brings the full rate back at once.
+constexpr double kAmbientShare = 0.015, kAmbientAfter = 1.0, kAmbientLongAfter = 3.0;
 
 // Notes whether this frame's change was small, for the pace.
 void NoteChange(bool changed, double now) {
@@ -110,10 +111,13 @@ void NoteChange(bool changed, double now) {
         s.smallSince = now;
 }
 
-bool Ambient(double now) {
+// How many frames' time a frame takes: 1 at the full rate.
+int AmbientDivisor(double now) {
     const State& s = S();
-    return s.smallSince >= 0 && now - s.smallSince >= kAmbientAfter && Input::touchCount() == 0 &&
-           !Input::GetMouseButton(0);
+    if (s.smallSince < 0 || now - s.smallSince < kAmbientAfter || Input::touchCount() > 0 ||
+        Input::GetMouseButton(0))
+        return 1;
+    return now - s.smallSince < kAmbientLongAfter ? 2 : 3;
 }
 
 // Seconds until the wall clock's next whole second, a little after it so the second has turned.
@@ -144,8 +148,9 @@ void Pace() {
     int fps = Application::targetFrameRate();
     double now = CurrentClock().MonotonicSeconds();
     if (s.lastPresent >= 0) {
-        const bool ambient = s.window && Ambient(now);
-        const double frame = fps > 0 ? (ambient ? 2.0 : 1.0) / fps : 0.0;
+        const int divisor = s.window ? AmbientDivisor(now) : 1;
+        const bool ambient = divisor > 1;
+        const double frame = fps > 0 ? double(divisor) / fps : 0.0;
         double wait = frame - (now - s.lastPresent);
         if (wait > 0.0005) {
             if (ambient)  // an event ends the wait
@@ -281,7 +286,7 @@ int Display::framesComposed() {
     return S().composedCount;
 }
 bool Display::pacedForSmallMotion() {
-    return S().window && Ambient(CurrentClock().MonotonicSeconds());
+    return S().window && AmbientDivisor(CurrentClock().MonotonicSeconds()) > 1;
 }
 
 }  // namespace Engine

@@ -42,8 +42,8 @@ class Display {
     // picture as the last one (no graphic, camera or canvas changed) is neither drawn nor shown.
     static int framesPresented();
     static int framesComposed();
-    // Whether the window is drawn at half the frame rate because the only motion on screen has
-    // been small for a while.
+    // Whether the window is drawn at half the frame rate or less because the only motion on
+    // screen has been small for a while.
     static bool pacedForSmallMotion();
 };
 

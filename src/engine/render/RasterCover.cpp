@@ -129,7 +129,8 @@ void MarkOpaqueCover(uint32_t* cover, int coverStride, uint32_t value, const Ras
         const RasterVertex* next[3] = {&verts[indices[i + 3]], &verts[indices[i + 4]],
                                        &verts[indices[i + 5]]};
         RectSetup r;
-        const RectShape shape = SetUpRect(state.clip, smp, tri, next, 0, 0, r);
+        const RectShape shape =
+            SetUpRect(state.clip, state.spanClip ? state.spanX0 : state.clip.x0, smp, tri, next, 0, 0, r);
         if (shape == RectShape::NotRect) continue;
         if (shape == RectShape::Rect) MarkRect(marker, r, smp, state.bilinear, runs);
         i += 3;

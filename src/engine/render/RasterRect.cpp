@@ -9,7 +9,7 @@
 
 namespace Engine::Raster {
 
-RectShape SetUpRect(const IntRect& clip, const Sampler& smp, const RasterVertex* const (&t0)[3],
+RectShape SetUpRect(const IntRect& clip, int startX0, const Sampler& smp, const RasterVertex* const (&t0)[3],
                     const RasterVertex* const (&t1)[3], float ox, float oy, RectSetup& r) {
     const RasterVertex* corner[4];
     int n = 0;
@@ -79,7 +79,10 @@ RectShape SetUpRect(const IntRect& clip, const Sampler& smp, const RasterVertex*
         double dudx = (double(rt->u) - lb->u) * smp.w / (sx1 - sx0);
         r.dvdy = (double(rt->v) - lb->v) * smp.h / (sy1 - sy0);
         r.dU = Round(dudx * 65536.0);
-        r.U = Round((lb->u * smp.w + dudx * (double(r.px0) + 0.5 - sx0)) * 65536.0) - 32768;
+        // From the first column inside the frame's clip, stepped on to the first inside this one.
+        const int64_t from = std::min(r.px0, std::max<int64_t>(startX0, CeilDiv(X0 - 128, kSubpixel)));
+        r.U = Round((lb->u * smp.w + dudx * (double(from) + 0.5 - sx0)) * 65536.0) - 32768 +
+              r.dU * (r.px0 - from);
         r.lbv = lb->v, r.h = smp.h, r.sy0 = sy0;
     }
     return RectShape::Rect;
@@ -117,7 +120,7 @@ bool SeenColumns(const RectSetup& r, int64_t V, bool bilinear, const OpaqueRuns&
 bool DrawRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp, bool special,
               const RasterVertex* const (&t0)[3], const RasterVertex* const (&t1)[3], float ox, float oy) {
     RectSetup r;
-    const RectShape shape = SetUpRect(st.clip, smp, t0, t1, ox, oy, r);
+    const RectShape shape = SetUpRect(st.clip, st.spanClip ? st.spanX0 : st.clip.x0, smp, t0, t1, ox, oy, r);
     if (shape != RectShape::Rect) return shape == RectShape::Empty;
     bool tex = smp.px != nullptr;
     const RowDraw row = PickRow(st, special, tex, st.bilinear, false);

@@ -26,7 +26,9 @@ enum class RectShape { NotRect, Empty, Rect };
 // one span per row with no edge tests. It covers exactly the pixels the two triangles would: left
 // and top edges inclusive, right and bottom exclusive. NotRect when the pair is not such a
 // rectangle, Empty when it covers no pixel inside the clip.
-RectShape SetUpRect(const IntRect& clip, const Sampler& smp, const RasterVertex* const (&t0)[3],
+// `startX0`: the column texture coordinates are worked out from when the rectangle begins left of
+// the clip (see RasterState::spanClip); the clip's own left edge otherwise.
+RectShape SetUpRect(const IntRect& clip, int startX0, const Sampler& smp, const RasterVertex* const (&t0)[3],
                     const RasterVertex* const (&t1)[3], float ox, float oy, RectSetup& r);
 
 // Draws such a rectangle; false when the pair is not one.

@@ -33,6 +33,7 @@ struct SnappedTriangle {
     const RasterVertex* v[3];
     int64_t area = 0;
     int64_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // inclusive pixel box inside the clip
+    int64_t firstX = 0, lastX = 0;           // the columns it can reach, unclipped
 };
 
 enum class Snap { Bad, Nothing, Draw };
@@ -77,8 +78,9 @@ Snap SnapTriangle(const RasterVertex* tri[3], float ox, float oy, const IntRect&
     // Pixels whose centres (x * 256 + 128) can fall inside the bounding box.
     int64_t minX = std::min({t.px[0], t.px[1], t.px[2]}), maxX = std::max({t.px[0], t.px[1], t.px[2]});
     int64_t minY = std::min({t.py[0], t.py[1], t.py[2]}), maxY = std::max({t.py[0], t.py[1], t.py[2]});
-    t.x0 = std::max<int64_t>(c.x0, CeilDiv(minX - 128, kSubpixel));
-    t.x1 = std::min<int64_t>(c.x1 - 1, FloorDiv(maxX - 128, kSubpixel));
+    t.firstX = CeilDiv(minX - 128, kSubpixel), t.lastX = FloorDiv(maxX - 128, kSubpixel);
+    t.x0 = std::max<int64_t>(c.x0, t.firstX);
+    t.x1 = std::min<int64_t>(c.x1 - 1, t.lastX);
     t.y0 = std::max<int64_t>(c.y0, CeilDiv(minY - 128, kSubpixel));
     t.y1 = std::min<int64_t>(c.y1 - 1, FloorDiv(maxY - 128, kSubpixel));
     return t.x0 > t.x1 || t.y0 > t.y1 ? Snap::Nothing : Snap::Draw;
@@ -195,15 +197,27 @@ bool DrawTriangle(OffscreenTarget& target, const RasterState& st, const Sampler&
     const int width = target.width();
     Color32* pixels = target.pixels().data();
     uint8_t* mask = target.maskLevels().data();
+    // Redrawing a region: each row's span is set up within the frame's clip and stepped on.
+    const int64_t sx0 = st.spanClip ? std::max<int64_t>(st.spanX0, t.firstX) : t.x0;
+    const int64_t sx1 = st.spanClip ? std::min<int64_t>(st.spanX1 - 1, t.lastX) : t.x1;
     for (int64_t yy = t.y0; yy <= t.y1; ++yy) {
         int64_t lo = 0, hi = 0;
-        if (!RowExtent(e, yy, t.x0, t.x1, lo, hi)) continue;
+        if (!RowExtent(e, yy, sx0, sx1, lo, hi)) continue;
         s.n = int(hi - lo + 1);
+        StartSpan(s, in, double(lo) + 0.5, double(yy) + 0.5);
+        if (st.spanClip) {
+            const int64_t from = std::max<int64_t>(lo, t.x0), to = std::min<int64_t>(hi, t.x1);
+            if (from > to) continue;
+            s.U += s.dU * (from - lo), s.V += s.dV * (from - lo);
+            s.R += s.dR * int32_t(from - lo), s.G += s.dG * int32_t(from - lo);
+            s.B += s.dB * int32_t(from - lo), s.A += s.dA * int32_t(from - lo);
+            lo = from, hi = to;
+            s.n = int(hi - lo + 1);
+        }
         size_t offset = size_t(yy) * width + size_t(lo);
         s.dst = pixels + offset;
         s.mask = mask + offset;
         s.x = int(lo), s.y = int(yy);
-        StartSpan(s, in, double(lo) + 0.5, double(yy) + 0.5);
         DrawRow(s, smp, st, row);
     }
     return true;

@@ -1,5 +1,7 @@
 #include "engine/render/Rasterizer.h"
 
+#include <algorithm>
+
 #include "engine/render/RasterRect.h"
 #include "engine/render/RasterTriangle.h"
 
@@ -13,6 +15,7 @@ void RasterTriangles(OffscreenTarget& target, const RasterState& state, const Ra
     if (target.width() <= 0 || target.height() <= 0) return;
     RasterState st = state;
     st.clip = st.clip.Intersect({0, 0, target.width(), target.height()});
+    if (st.spanClip) st.spanX0 = std::max(st.spanX0, 0), st.spanX1 = std::min(st.spanX1, target.width());
     Sampler smp;
     const Texture2D* tex = st.texture;
     if (tex && tex->width() > 0 && tex->height() > 0 &&

@@ -53,6 +53,11 @@ struct RasterState {
     // The texture's opaque and transparent parts, when known: unrotated rectangles skip the
     // pixels whose texels are all transparent (they would draw nothing).
     const OpaqueRuns* shape = nullptr;
+    // Drawing a part of the frame again (a changed region), the columns of the frame and the
+    // command's own clip: spans work out their texture coordinates and colours from there and
+    // step on to `clip`, so each pixel comes out as it does when the whole frame is drawn.
+    bool spanClip = false;
+    int spanX0 = 0, spanX1 = 0;
 };
 
 constexpr int kCoverGroupShift = 2, kCoverGroup = 1 << kCoverGroupShift;

@@ -37,6 +37,18 @@ float FirstFloat(const Material& m, std::initializer_list<const char*> keys, flo
     return def;
 }
 
+// The state for drawing within `area` (a band or a region): a clip cut on the left or right keeps
+// its spans starting where the uncut clip's do.
+RasterState InArea(const RasterState& state, const IntRect& area) {
+    RasterState st = state;
+    st.clip = state.clip.Intersect(area);
+    if (!st.spanClip && (st.clip.x0 != state.clip.x0 || st.clip.x1 != state.clip.x1)) {
+        st.spanClip = true;
+        st.spanX0 = state.clip.x0, st.spanX1 = state.clip.x1;
+    }
+    return st;
+}
+
 // Frames smaller than this are not worth handing to other threads.
 constexpr int64_t kBandingPixels = 128 * 1024;
 constexpr int kMinBandRows = 32;
@@ -85,6 +97,7 @@ void Renderer::DrawImpl(const DrawList& list, OffscreenTarget& target, const Col
     m_OpenMasks = 0;
     if (target.width() <= 0 || target.height() <= 0) return;
     IntRect bounds{0, 0, target.width(), target.height()};
+    m_Frame = bounds;
     if (region) bounds = bounds.Intersect(*region);
     if (bounds.empty()) return;
     if (clear) {  // cleared band by band, by the threads that draw them
@@ -213,8 +226,7 @@ void Renderer::MarkCovers(size_t from, size_t to, const IntRect& rows) {
     for (size_t i = from; i < to; ++i) {
         const Op& op = m_Ops[i];
         if (!op.cover) continue;
-        RasterState st = op.state;
-        st.clip = st.clip.Intersect(rows);
+        const RasterState st = InArea(op.state, rows);
         if (st.clip.empty()) continue;
         const uint32_t* idx = op.aux ? m_AuxIndices.data() + op.auxIndexOffset : op.indices;
         MarkOpaqueCover(m_Cover.data(), m_CoverStride, m_FrameBase + uint32_t(i), st, op.opaque,
@@ -249,8 +261,7 @@ void Renderer::RunArea(size_t from, size_t to, OffscreenTarget& target, const In
         const Op& op = m_Ops[i];
         switch (op.kind) {
             case Op::Raster: {
-                RasterState st = op.state;
-                st.clip = st.clip.Intersect(rows);
+                RasterState st = InArea(op.state, rows);
                 if (m_UseCover && op.underCover && !st.writeMask) {  // a mask is written whatever covers it
                     st.cover = m_Cover.data();
                     st.coverStride = m_CoverStride;
@@ -313,10 +324,13 @@ void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
         }
         return;
     }
-    IntRect clip = bounds;
-    if (cmd.clip)
-        clip = clip.Intersect(
-            {cmd.clip->x, cmd.clip->y, cmd.clip->x + cmd.clip->width, cmd.clip->y + cmd.clip->height});
+    IntRect clip = bounds, own = m_Frame;
+    if (cmd.clip) {
+        const IntRect c{cmd.clip->x, cmd.clip->y, cmd.clip->x + cmd.clip->width,
+                        cmd.clip->y + cmd.clip->height};
+        clip = clip.Intersect(c);
+        own = own.Intersect(c);
+    }
 
     const Material* mat = cmd.material.get();
     EffectKind kind = mat ? Effects::Classify(mat->shader()) : EffectKind::Plain;
@@ -328,6 +342,10 @@ void Renderer::Prepare(const DrawCommand& cmd, const IntRect& bounds) {
     base.indexCount = cmd.indices.size();
     CopyVertices(cmd, tint);
     base.state.clip = clip;
+    if (clip.x0 != own.x0 || clip.x1 != own.x1) {  // a region: spans start where the whole frame's do
+        base.state.spanClip = true;
+        base.state.spanX0 = own.x0, base.state.spanX1 = own.x1;
+    }
     if (cmd.softMask && cmd.stencil != StencilOp::WriteMask) {
         cmd.softMask->PrepareCore();
         base.state.softMask = cmd.softMask.get();

@@ -129,6 +129,7 @@ class Renderer {
     uint32_t m_CoverBase = 1, m_FrameBase = 0;
     bool m_UseCover = false, m_SkipHidden = true;
     const std::vector<IntRect>* m_Areas = nullptr;  // RenderRegions' rectangles while it draws
+    IntRect m_Frame;                                // the whole target, while it draws
     OpaqueRunsCache m_Opaque;
     int m_MaxThreads = 0;  // 0: as many as the pool has
     bool m_WarnedBadGeometry = false;

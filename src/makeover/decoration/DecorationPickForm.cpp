@@ -17,6 +17,7 @@ void DecorationPickForm::Awake() {
 void DecorationPickForm::PreparePick() {
     InitCells(CellList, CollectionCell, Container);
     if (Engine::GameObject* btn = DecorationChild(gameObject(), ConfrimBtn)) btn->SetActive(false);
+    DecorationSetText(gameObject(), ConfrimBtn + "/Label", DecorationText(kConfirmKey, ""));
     for (const std::string* path : {&NailStart, &NailEnd})
         if (Engine::GameObject* go = DecorationChild(gameObject(), *path)) go->SetActive(false);
 }

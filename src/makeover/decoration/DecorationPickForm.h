@@ -28,13 +28,16 @@ class DecorationPickForm : public DecorationTaskForm {
 
     ChildItemPool<NailArtDialogCollectionCell> CellList;
 
+    static constexpr int kConfirmKey = 36102;
+
     void Awake() override;
     bool WantsUpdates() const override { return false; }
 
     virtual void ClickConfirm() = 0;
 
   protected:
-    // Binds the cells; the confirm button and both particles start hidden.
+    // Binds the cells; the confirm button (its word in the player's language) and both particles
+    // start hidden.
     void PreparePick();
     // One cell a row, none selected, each tap going to `tap`.
     void ShowCells(const std::vector<const DRSkins*>& rows, const Tap& tap);

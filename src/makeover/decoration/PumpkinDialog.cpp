@@ -31,7 +31,6 @@ void PumpkinDialog::OnOpen(const std::any& userData) {
     const int stage = static_cast<int>(Stage());
     DecorationSetText(gameObject(), Title,
                       stage >= 1 && stage <= 4 ? DecorationText(kTitleKeys[stage - 1], "") : "");
-    DecorationSetText(gameObject(), ConfrimBtn + "/Label", DecorationText(kConfirmKey, ""));
     if (m_Spine) m_Spine->ShowSpineObj(true);
     if (m_Spine) m_Spine->SpineAniamtionCompletionAction = InThisOpening([this] { OnAnimationCompleted(); });
     RefreshUI();

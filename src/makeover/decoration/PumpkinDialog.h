@@ -20,7 +20,6 @@ class PumpkinDialog : public DecorationPickForm {
     static constexpr int kFormId = 10056;
     // Titles by stage 1..4.
     static constexpr int kTitleKeys[4] = {36104, 36105, 36106, 36107};
-    static constexpr int kConfirmKey = 36102;
     // A stage animation that never reports its end must not keep the dialog open.
     static constexpr float kAnimationTimeoutSeconds = 8.0f;
 

@@ -39,6 +39,8 @@ void LocalizationForUndeal::Awake() {
     // One text component on the object serves as both kinds the design names.
     uiText = gameObject()->GetComponent<Engine::Text>();
     meshText = nullptr;
+    // A form opened mid-frame is drawn before its Start: show the key's text from the first drawing.
+    Refresh();
 }
 
 void LocalizationForUndeal::Start() {

@@ -1,6 +1,6 @@
 #pragma once
 // Sets a key's text, with its placeholders replaced in order, into the text on its own object,
-// at start and again at every language change (event 202).
+// when it wakes (so the first drawing shows it), at start and again at every language change (event 202).
 #include <optional>
 #include <string>
 #include <vector>
