@@ -48,6 +48,8 @@ class Campaign:
         self.words = Words(a.data, a.language)
         self.text = ScreenText(a.data, a.language)
         self.english_left = {}
+        self.off_since = {}  # a dialog button off the screen: since when (game seconds)
+        self.unreachable = {}
         self.width, self.height = (int(v) for v in a.size.split("x"))
         self.sessions = self.kills = self.levels_started = 0
         self.dialogs = {}
@@ -130,6 +132,7 @@ class Campaign:
             if kill_after is not None and steps >= kill_after:
                 return "kill"
             look = self.look(s)
+            self.check_reach(s, look)
             self.count_forms(look)
             if isinstance(look.guide.get("status"), int):
                 self.guide_line1 = max(self.guide_line1, look.guide["status"] % 10000 if look.guide["status"] >= 0 else 0)
@@ -247,6 +250,9 @@ class Campaign:
         raise Trouble("stuck", "nothing moved for %d game seconds of taps" % STUCK_SECONDS,
                       {"procedure": look.procedure, "forms": look.forms, "guide": look.guide,
                        "buttons": [(b["path"], b.get("text"), b["rect"]) for b in look.hits],
+                       # a dialog's buttons that a tap does not reach: something lies over them
+                       "covered": [(b["path"], b.get("text"), b["rect"]) for b in look.buttons
+                                   if not b.get("hit") and "/Dialog-" in b["path"]][:20],
                        "board": {k: look.board.get(k) for k in ("state", "level", "bar")},
                        "screenshot": shot})
 
@@ -263,6 +269,21 @@ class Campaign:
         except GameError:
             shot = None
         self.english_left[text] = (key, path, shot)
+
+    def check_reach(self, s, look):
+        """A dialog's button that stays off the screen (not a dialog sliding in) is one a player of
+        this screen cannot press: noted with a picture, it fails the run at its end."""
+        now = {b["path"]: b for b in look.off_screen()}
+        self.off_since = {p: self.off_since.get(p, s.game_seconds) for p in now}
+        for path, since in self.off_since.items():
+            if s.game_seconds - since < 3 or path in self.unreachable:
+                continue
+            shot = os.path.join(self.out, "shots", "offscreen%02d.png" % len(self.unreachable))
+            try:
+                s.ask("screenshot %s" % shot)
+            except GameError:
+                shot = None
+            self.unreachable[path] = (now[path].get("text", ""), now[path]["rect"], look.forms, shot)
 
     def check_log(self, log):
         if not os.path.exists(log):
@@ -329,6 +350,7 @@ class Campaign:
             "seconds_per_level": round(sum(times) / len(times), 1) if times else None,
             "level_times": self.level_times, "guide_line1_status": self.guide_line1,
             "trouble": self.trouble, "notes": self.notes,
+            "unreachable": [[p] + list(v) for p, v in sorted(self.unreachable.items())],
             "english_left": [[t] + list(v) for t, v in sorted(self.english_left.items())],
             "wall_seconds": round(time.time() - self.wall_start),
         }
@@ -403,6 +425,8 @@ def summary(r):
     for t in r["trouble"]:
         lines.append("TROUBLE %s (day +%s, session %s): %s" % (t["kind"], t["day"], t["session"], t["detail"]))
         lines.append("  " + json.dumps(t["evidence"])[:3000])
+    for path, text, rect, forms, shot in r["unreachable"]:
+        lines.append("OFF THE SCREEN at %s: %s %r at %s, forms %s (%s)" % (r["size"], path, text, rect, forms, shot))
     for text, key, path, shot in r["english_left"]:
         lines.append("ENGLISH LEFT on a %s screen: %r (key %s) at %s (%s)" % (r["language"], text, key, path, shot))
     lines += r["notes"]
@@ -433,7 +457,7 @@ def main():
     a = p.parse_args()
     r = Campaign(a).run()
     sys.stdout.write(summary(r))
-    ok = not r["trouble"] and not r["english_left"]
+    ok = not r["trouble"] and not r["english_left"] and not r["unreachable"]
     played = r["levels_won"] + r["levels_lost"]
     if played < a.min_levels:
         print("FAIL: %d levels played, %d wanted" % (played, a.min_levels))

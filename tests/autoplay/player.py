@@ -15,6 +15,8 @@ TASK_CELL = re.compile(r"/TaskDialog\(Clone\)/Panel/CellContain/Cell0/Button$")
 # The level's own controls (boosters, the gear, the lives) and the story's.
 HUD = ("Canvas/", "MatchGameTopCanvas/")
 CLOSE = re.compile(r"(Close|BtnX|Cancel)", re.I)
+# A list's cells scroll into view: one off the screen is no fault.
+SCROLLED = re.compile(r"/(Scroll[^/]*|Viewport|Content|Grid[^/]*|List[^/]*)/", re.I)
 
 
 class Look:
@@ -40,6 +42,18 @@ class Look:
     def dialog_hits(self):
         """What a tap reaches above the page and the level's own controls: dialogs, an ad's screen."""
         return [b for b in self.hits if "/Default-" not in b["path"] and not b["path"].startswith(HUD)]
+
+    def off_screen(self):
+        """A dialog's buttons whose middle lies off the screen, where no tap reaches them."""
+        out = []
+        for b in self.buttons:
+            p = b["path"]
+            if "/Default-" in p or p.startswith(HUD) or SCROLLED.search(p):
+                continue
+            x, y = centre(b)
+            if not (0 <= x <= self.width and 0 <= y <= self.height):
+                out.append(b)
+        return out
 
     def page_hits(self):
         return [b for b in self.hits if "/Default-" in b["path"]]

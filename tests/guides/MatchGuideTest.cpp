@@ -11,6 +11,8 @@
 #include "engine/core/Instantiate.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "guides/GuideFixture.h"
 #include "guides/booster/BoosterGuideDialog.h"
 #include "guides/booster/BoosterGuideUI.h"
@@ -182,6 +184,32 @@ TEST_F(MatchGuideTest, TheStepOverlayTimesItsContentContinueAndSkip) {
     Tips()->OnClickSkip();
     EXPECT_EQ(closes, std::vector<bool>{true});
     EXPECT_EQ(sounds, std::vector<std::string>{"Button"});
+}
+
+// The template's words are English; the step shows the dictionary's (a German player's here).
+TEST_F(MatchGuideTest, TheStepOverlaysWordsAreThePlayersLanguage) {
+    auto& words = Framework::Components::Get<Framework::LocalizationComponent>()->Manager();
+    const std::pair<const char*, const char*> german[] = {
+        {MatchGuideTips::kSkipKey, "Überspringen"},
+        {MatchGuideTips::kContinueKey, "Weiter"},
+        {MatchGuideTips::kContinueTextKey, "Tippe auf „Weiter“"}};
+    for (const auto& [key, text] : german) {
+        words.RemoveRawString(key);
+        words.AddRawString(key, text);
+    }
+    GuideStepData step = Step({0});
+    step.showContinueBtn = step.showSkipBtn = true;
+    AddGuide(3, {step});
+    Ask(3);
+    Seconds(0.6);
+    ASSERT_TRUE(Tips());
+    for (auto [path, text] : {std::pair{"Content/SkipBtn/Label", "Überspringen"},
+                              std::pair{"Content/ContinueBtn/Label", "Weiter"},
+                              std::pair{"Content/ContinueText", "Tippe auf „Weiter“"}}) {
+        Engine::Transform* t = Tips()->transform()->Find(path);
+        ASSERT_TRUE(t) << path;
+        EXPECT_EQ(t->gameObject()->GetComponent<Engine::Text>()->text(), text) << path;
+    }
 }
 
 TEST_F(MatchGuideTest, FewerThanTwoTilesCutNoHole) {

@@ -1,5 +1,6 @@
 // A won board's pay, as the board hands it to the success dialog and to the owed-reward record:
-// the coins and money of the level's difficulty, money only once the wardrobe pays it.
+// the coins and money of the level's difficulty, money only once the wardrobe pays it; and the
+// banner ad, which goes at the win.
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
@@ -40,6 +41,24 @@ TEST_F(WinRewardTest, TheWinPaysTheCoinsAndMoneyOfItsDifficulty) {
         EXPECT_EQ(shownCoins, c.coins);
         EXPECT_EQ(shownMoney, c.money);
     }
+}
+
+// The dialogs after a win (the success dialog, the coin rush it opens) reach the screen's foot,
+// where the banner ad would lie over their buttons.
+TEST_F(WinRewardTest, TheBannerAdGoesAtTheWin) {
+    DrelkGame::TileBoardHooks& hooks = DrelkGame::TileBoardHooks::Get();
+    bool shown = true, shownAtDialog = true;
+    hooks.showBanner = [&] { shown = true; };
+    hooks.hideBanner = [&] { shown = false; };
+    hooks.openSuccessPopup = [&](int, int, int, int) {
+        shownAtDialog = shown;
+        return true;
+    };
+    scene->IsGameEnd();
+    ASSERT_EQ(scene->state(), DrelkGame::TileGameScene::State::Won);
+    EXPECT_FALSE(shown);
+    Seconds(4.0f);
+    EXPECT_FALSE(shownAtDialog);
 }
 
 }  // namespace

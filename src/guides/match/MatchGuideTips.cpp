@@ -54,6 +54,9 @@ void MatchGuideTips::Awake() {
     continueTextObj = FindObject(this, "Content/ContinueText");
     guideText = Find<Engine::Text>(this, "Content/Dialog/Text");
     fingerAnimator = Find<Engine::RectTransform>(this, "Finger");
+    GuideLabels(transform(), {{"Content/SkipBtn/Label", kSkipKey},
+                              {"Content/ContinueBtn/Label", kContinueKey},
+                              {"Content/ContinueText", kContinueTextKey}});
     Engine::Ref<MatchGuideTips> self(this);
     if (auto* skip = skipBtnObj ? skipBtnObj->GetComponent<Engine::Button>() : nullptr)
         skip->onClick().Add([self] {

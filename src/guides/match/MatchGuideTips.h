@@ -30,6 +30,10 @@ class MatchGuideTips : public Engine::MonoBehaviour {
     static constexpr float kShowDelay = 0.5f;
     static constexpr float kAutoNextSeconds = 5.0f;
     static constexpr float kAutoCloseSeconds = 3.0f;
+    // The step's own words, in the player's language.
+    static constexpr const char* kSkipKey = "39701";
+    static constexpr const char* kContinueKey = "35025";
+    static constexpr const char* kContinueTextKey = "39702";
 
     void Awake() override;
     void SetData(const GuideStepData& stepData);

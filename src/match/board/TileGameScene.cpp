@@ -321,6 +321,8 @@ void TileGameScene::GameOver(bool win) {
         m->lastSelectedLevel = PuzzleMatchManager::CurrentLevel();
     PuzzleMatchManager::SetCurrentLevelFailTime(0);
     TileBoardHooks::Get().PlaySound("welldone");
+    // The dialogs after a win reach the screen's foot: the banner must not lie over their buttons.
+    TileBoardHooks::Get().HideBanner();
     if (ui) ui->HideCollect();
     SetGameCount(0);
     PuzzleMatchManager::SetWinStreakCount(PuzzleMatchManager::WinStreakCount() + 1);
