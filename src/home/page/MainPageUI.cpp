@@ -79,7 +79,8 @@ constexpr std::pair<const char*, const char*> kLabels[] = {
     {"RightArea/btnWinStreak/Label", "10284"},    {"BottomBar/storyIconBtn/Title", "10285"},
     {"BottomBar/homeIconBtn/Title", "10286"},     {"BottomBar/dressIconBtn/Title", "10287"},
     {"BottomBar/wardrobeIcomBtn/Title", "10268"}, {"ChangeSkinView/BtnConfirm/Text", "10271"},
-    {"RightArea/SalesCell/Label", "30268"}};
+    {"RightArea/SalesCell/Label", "30268"},       {"RightArea/LuckySpinEntry/Btn/Label", "35005"},
+    {"RightArea/CoinRushCell/Label", "36011"},    {"RightArea/CoinRushCell/Open/Text", "30056"}};
 
 }  // namespace
 
