@@ -3,6 +3,7 @@
 // that reads must write and read back.
 #include <nlohmann/json.hpp>
 
+#include "framework/setting/SettingStore.h"
 #include "fuzz/FuzzSupport.h"
 #include "player/model/GatherItemActivityModel.h"
 #include "player/model/IAPProductModel.h"
@@ -43,7 +44,9 @@ void Restore(const nlohmann::json& j) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz::Setup(false);
     if (size == 0) return 0;
-    auto j = nlohmann::json::parse(data + 1, data + size, nullptr, false);
+    // Held to the setting store's object bounds first, as a proxy reads its saved text.
+    auto j = Framework::SettingStore::kObjectBounds.Parse(
+        std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
     if (j.is_discarded()) return 0;
     switch (data[0] % 12) {
         case 0:

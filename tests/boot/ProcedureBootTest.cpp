@@ -567,7 +567,10 @@ TEST(ProcedureBootBuildInfoTest, ReadsTheFileOrLeavesTheInfoUnset) {
     };
     for (const Case& c :
          {Case{std::nullopt, false}, Case{"", false}, Case{"[1, 2]", false},
-          Case{R"({"GameVersion": 7})", false},
+          Case{R"({"GameVersion": 7})", false}, Case{R"({"InternalGameVersion": 1e30})", false},
+          Case{R"({"InternalGameVersion": 2147483648})", false},
+          Case{R"({"GameVersion": "1.2.3", "x": [[[[1]]]]})", false},
+          Case{R"({"GameVersion": ")" + std::string(64 * 1024, 'v') + "\"}", false},
           Case{R"({"GameVersion": "1.2.3", "InternalGameVersion": 123, "Extra": true})", true}}) {
         SCOPED_TRACE(c.text.value_or("(no file)"));
         Engine::GameObject* host = Engine::GameObject::Create("Builtin");

@@ -149,6 +149,45 @@ TEST_F(AssetTest, UnusableFilesLeaveAnEmptyRegisteredProvider) {
     }
 }
 
+// At a bound the table reads; past the size or entry count it is left empty with a line, and an
+// entry with an attribute past its length does not resolve while the others do.
+TEST_F(AssetTest, TheXmlTableKeepsItsBounds) {
+    auto entries = [](size_t count, const std::string& lastRpa) {
+        std::string text = "<AssetTable>";
+        for (size_t i = 1; i < count; ++i) text += Element(std::to_string(i), "RPA=\"D\"");
+        return text + Element("0", "RPA=\"" + lastRpa + "\"") + "</AssetTable>";
+    };
+    // RPA="..." with its name: 3 bytes and the value.
+    const std::string atLength(AssetTableXMLProvider::kMaxAttributeBytes - 3, 'd');
+    struct Case {
+        const char* what;
+        std::string text;
+        int32_t count;
+        bool zeroResolves;
+        const char* log;  // nullptr: nothing logged
+    };
+    const Case cases[] = {
+        {"every bound reached", entries(AssetTableXMLProvider::kMaxEntries, atLength), 20000, true, nullptr},
+        {"one entry too many", entries(AssetTableXMLProvider::kMaxEntries + 1, "D"), 0, false,
+         "more than 20000 AssetInfo entries; no asset resolves"},
+        {"a file too long",
+         entries(2, "D") + "<!--" + std::string(AssetTableXMLProvider::kMaxBytes, ' ') + "-->", 0, false,
+         "bytes long, more than 4194304; no asset resolves"},
+        {"an attribute too long", entries(2, atLength + "d"), 2, false,
+         "asset 0 has an attribute of 1025 bytes, more than 1024; it does not resolve"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AssetTableXMLProvider::Release();
+        LogCapture log;
+        AssetTableXMLProvider::Register(c.text);
+        EXPECT_EQ(AssetTableXMLProvider::Instance()->AssetInfoCount(), c.count);
+        EXPECT_EQ(AssetTable::AssetInfoByAssetID(0) != nullptr, c.zeroResolves);
+        EXPECT_EQ(AssetTable::AssetInfoByAssetID(1) != nullptr, c.count > 0);
+        EXPECT_EQ(log.Count(c.log ? c.log : "AssetTable"), c.log ? 1 : 0);
+    }
+}
+
 TEST_F(AssetTest, RegisterWorksOncePerRunAndSitsInTheReadOnlyList) {
     EXPECT_FALSE(AssetTable::AssetInfoByAssetID(1)) << "nothing resolves before the table arrives";
     EXPECT_FALSE(AssetTable::HasAnyProvider());

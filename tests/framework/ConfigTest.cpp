@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "framework/config/ConfigManager.h"
 #include "framework/datatable/BinaryWriter.h"
+#include "framework/datatable/TextLines.h"
 #include "support/LogCapture.h"
 #include "support/TextFile.h"
 
@@ -138,6 +139,69 @@ TEST(ConfigTest, ByteFormRecordsAndTruncation) {
         EXPECT_TRUE(partial.HasConfig("Lives"));  // records before the bad one stay
         EXPECT_EQ(log.lines.size(), 1u);
     }
+}
+
+// The bounds hold in both forms: at a bound the file reads, one past it fails the load with a line
+// naming the bound (a file past its size adds nothing); numbers past 32 bits read as 0.
+TEST(ConfigTest, BothFormsKeepTheirBounds) {
+    // `entries` entries (at least 2), the last with a name and a value of the sizes given.
+    auto text = [](size_t entries, size_t nameBytes, size_t valueBytes) {
+        std::string t = "||A|1\n";
+        for (size_t i = 1; i + 1 < entries; ++i) t += "||n" + std::to_string(i) + "|2\n";
+        return t + "||" + std::string(nameBytes, 'N') + "|" + std::string(valueBytes, '7') + "\n";
+    };
+    // The same entries in the byte form; a comment's length becomes padding after the last record.
+    auto bytes = [](const std::string& form) {
+        BinaryWriter w;
+        size_t padding = 0;
+        Framework::ForEachLine(form, [&](std::string_view line, int) {
+            if (line.starts_with("#")) return padding = line.size(), true;
+            auto first = line.find('|', 2);
+            w.WriteString(std::string(line.substr(2, first - 2)));
+            w.WriteString(std::string(line.substr(first + 1)));
+            return true;
+        });
+        std::vector<uint8_t> data = w.Data();
+        data.resize(data.size() + padding, 0);
+        return data;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;  // "" reads
+        size_t added;
+    };
+    const size_t kEntries = ConfigManager::kMaxEntries, kName = ConfigManager::kMaxNameBytes,
+                 kValue = ConfigManager::kMaxValueBytes;
+    const Case cases[] = {
+        {"every bound reached", text(kEntries, kName, kValue), "", kEntries},
+        {"one entry too many", text(kEntries + 1, 1, 1), "more than 10000 entries", kEntries},
+        {"a name too long", text(2, kName + 1, 1), "a name of 257 bytes, more than 256", 1},
+        {"a value too long", text(2, 1, kValue + 1), "has a value of 4097 bytes, more than 4096", 1},
+        {"a file too long", text(2, 1, 1) + "#" + std::string(ConfigManager::kMaxBytes, ' '),
+         "bytes long, more than 1048576", 0},
+    };
+    for (const auto& c : cases) {
+        for (bool byteForm : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (byteForm ? ", bytes" : ", text"));
+            const std::vector<uint8_t> b = byteForm ? bytes(c.text) : std::vector<uint8_t>();
+            ConfigManager config;
+            LogLines log;
+            LoadResult result = byteForm
+                                    ? config.ParseConfig(std::span<const uint8_t>(b), "GlobalConfig.bytes")
+                                    : config.ParseConfig(std::string_view(c.text), "GlobalConfig.txt");
+            EXPECT_EQ(result.ok, *c.reason == '\0');
+            EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+            EXPECT_EQ(log.lines.size(), *c.reason ? 1u : 0u);
+            EXPECT_EQ(config.Count(), c.added);
+        }
+    }
+    ConfigManager numbers;
+    ASSERT_TRUE(numbers.ParseConfig(std::string_view("||Big|2147483648\n||Max|2147483647\n||Huge|1e39\n")));
+    EXPECT_EQ(numbers.GetInt("Big", 9), 0);
+    EXPECT_EQ(numbers.GetInt("Max"), 2147483647);
+    EXPECT_EQ(numbers.GetFloat("Huge", 9.f), 0.f);
+    EXPECT_EQ(numbers.GetString("Huge"), "1e39");
 }
 
 TEST(ConfigTest, AddRefusesDuplicatesAndRemoveWorks) {

@@ -144,6 +144,65 @@ TEST_F(SettingStoreTest, AnUnreadableValueGivesTheDefaultAndTheRestStaysUsable) 
     ASSERT_TRUE(s.Save());
 }
 
+// A stored object is read only within the object bounds, and an object past them is never written
+// over the stored one; reals past float read as the default, in the settings and the preferences.
+TEST_F(SettingStoreTest, SavedObjectsAndNumbersKeepTheirBounds) {
+    const Engine::JsonBounds& b = SettingStore::kObjectBounds;
+    // A whole profile, with `extra` as one more field (not read) or with `stars` zeros.
+    auto profile = [](const std::string& extra, size_t stars) {
+        std::string list = "[";
+        for (size_t i = 0; i < stars; ++i) list += i ? ",0" : "0";
+        return "{\"level\":1,\"name\":\"\",\"items\":{},\"x\":" + extra + ",\"stars\":" + list + "]}";
+    };
+    auto nested = [](int arrays) { return std::string(arrays, '[') + std::string(arrays, ']'); };
+    struct Case {
+        const char* key;
+        std::string stored;
+        const char* why;  // nullptr reads
+    };
+    // Values: the object, its five fields and the stars.
+    const Case cases[] = {
+        {"deep", profile(nested(b.maxDepth - 1), 0), nullptr},
+        {"deeper", profile(nested(b.maxDepth), 0), "nests deeper than 32 levels"},
+        {"many", profile("0", b.maxValues - 6), nullptr},
+        {"more", profile("0", b.maxValues - 5), "holds more than 1000000 values"},
+        {"long", profile("\"" + std::string(b.maxBytes, 'n') + "\"", 0), "bytes long, more than 8388608"},
+    };
+    std::vector<std::pair<std::string, StoredValue>> rows;
+    for (const Case& c : cases) rows.emplace_back(c.key, c.stored);
+    rows.emplace_back("huge", 1e300);
+    rows.emplace_back("edge", double(std::numeric_limits<float>::max()));
+    ASSERT_TRUE(db->WriteBatch(SettingStore::kTable, rows, {}));
+    SettingStore s;
+    ASSERT_TRUE(s.Open(db));
+    const Profile fallback{-1, "fallback", {}, {}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        warnings.clear();
+        EXPECT_EQ(s.GetObject<Profile>(c.key, fallback).level, c.why ? -1 : 1);
+        EXPECT_EQ(WarningsMentioning(c.why ? c.why : "'"), c.why ? 1u : 0u);
+    }
+    EXPECT_EQ(s.GetFloat("huge", 2.f), 2.f);
+    EXPECT_EQ(WarningsMentioning("out of float range"), 1u);
+    EXPECT_EQ(s.GetFloat("edge"), std::numeric_limits<float>::max());
+
+    // Past the bounds on the way out: the stored value that reads stays.
+    s.SetObject("good", kProfile);
+    Profile big = kProfile;
+    big.stars.assign(b.maxValues, 1);
+    warnings.clear();
+    EXPECT_FALSE(s.SetObject("good", big));
+    EXPECT_EQ(WarningsMentioning("not written (the stored value stays)"), 1u);
+    EXPECT_EQ(s.GetObject<Profile>("good"), kProfile);
+
+    Engine::Preferences::Open(dir.string());
+    Engine::Preferences::SetFloat("fine", 1.5f);
+    EXPECT_EQ(Engine::Preferences::GetFloat("fine"), 1.5f);
+    ASSERT_TRUE(db->WriteBatch(Engine::Preferences::kTable, {{"huge", -1e300}}, {}));
+    Engine::Preferences::Open(dir.string());
+    EXPECT_EQ(Engine::Preferences::GetFloat("huge", 3.f), 3.f);
+}
+
 TEST_F(SettingStoreTest, SharesTheSaveDatabaseWithThePreferencesInItsOwnTable) {
     ASSERT_TRUE(Engine::Preferences::Open(dir.string()));
     SettingStore s;

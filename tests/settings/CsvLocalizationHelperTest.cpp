@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "framework/localization/DictionaryBounds.h"
 #include "framework/localization/LocalizationManager.h"
 #include "settings/localization/CsvLocalizationHelper.h"
 #include "support/LogCapture.h"
@@ -73,3 +76,57 @@ TEST(CsvLocalizationHelperTest, AFileThatIsNotUtf8LeavesTheDictionaryAsItWas) {
 }
 
 }  // namespace
+
+// Both readers keep the dictionary bounds, loaded the way the game loads a language: a file past
+// its size or row count is refused whole and the texts shown stay; a text past its length skips
+// only its line; a key past 32 bits is a bad key.
+TEST(CsvLocalizationHelperTest, BothReadersKeepTheDictionaryBounds) {
+    using Framework::DictionaryBounds;
+    auto rows = [](int count) {
+        std::string file = "Key|Value";
+        for (int i = 1; i < count; ++i) file += "\n" + std::to_string(i) + "|t";
+        return file;
+    };
+    const std::string atLength(DictionaryBounds::kMaxTextBytes, 'b');
+    struct Case {
+        const char* name;
+        std::string file;
+        bool refused;
+        std::string text1;   // key 1 once read
+        const char* logged;  // part of a logged line, if any
+    };
+    const Case cases[] = {
+        {"rows at the bound", rows(DictionaryBounds::kMaxRows), false, "t", nullptr},
+        {"one row past it", rows(DictionaryBounds::kMaxRows + 1), true, "", "more than 50000 rows"},
+        {"a file past its size", "h\n1|" + std::string(DictionaryBounds::kMaxBytes, 'a'), true, "",
+         "more than 4194304"},
+        {"a text at its length", "h\n1|" + atLength, false, atLength, nullptr},
+        {"a text past it skips its line", "h\n1|" + atLength + "c\n2|two", false, "<NoKey>1",
+         "line 2: the text is 8193 bytes long, more than 8192"},
+        {"keys at and past 32 bits", "h\n2147483647|max\n2147483648|past\n1|one", false, "one",
+         "key <=0,key=0"},
+    };
+    for (const Case& c : cases) {
+        for (bool game : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (game ? ", game reader" : ", plain reader"));
+            Framework::LocalizationManager dictionary;
+            if (game) dictionary.SetDictionaryParser(std::make_unique<CsvLocalizationHelper>());
+            dictionary.AddRawString("99999999", "shown");
+            TestSupport::ErrorLog log;
+            EXPECT_EQ(dictionary.LoadDictionary("English", "uiText_English.csv", std::string_view(c.file)).ok,
+                      !c.refused);
+            if (c.refused) {
+                EXPECT_EQ(dictionary.DictionaryCount(), 1u);
+                EXPECT_EQ(dictionary.GetString("99999999"), "shown");
+            } else {
+                EXPECT_EQ(dictionary.GetString("1"), c.text1);
+                if (c.text1 == "<NoKey>1") EXPECT_EQ(dictionary.GetString("2"), "two");
+            }
+            const bool found = std::any_of(log.lines.begin(), log.lines.end(), [&](const std::string& l) {
+                return c.logged && l.find(c.logged) != std::string::npos;
+            });
+            EXPECT_EQ(found, c.logged != nullptr);
+            if (!c.logged) EXPECT_TRUE(log.lines.empty());
+        }
+    }
+}

@@ -170,6 +170,8 @@ TEST_F(ProxyManagerTest, AnUnreadableSavedModelIsKeptAside) {
         {"not JSON", "{\"level\": 4,"},
         {"not an object", "[1, 2]"},
         {"field of the wrong type", "{\"level\": \"four\"}"},
+        {"nested past the object bounds",
+         "{\"level\": 4, \"unknown\": " + std::string(40, '[') + std::string(40, ']') + "}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,6 +214,24 @@ TEST_F(ProxyManagerTest, ANumberPastItsFieldKeepsTheFieldAndTheRestReads) {
     settings->SetString("ProfileProxy", R"({"level": 2147483647, "stars": [-2147483648, 2.9]})");
     EXPECT_EQ(ProfileProxy("ProfileProxy").Model(),
               (Profile{2147483647, "", {std::numeric_limits<int>::min(), 2}}));
+}
+
+// A model grown past the object bounds is not written: the saved one, which reads, stays and
+// reads in the next run.
+TEST_F(ProxyManagerTest, AModelPastTheObjectBoundsLeavesTheSavedOneInPlace) {
+    const Profile saved{12, "Mira", {3}};
+    {
+        ProfileProxy profile("ProfileProxy");
+        profile.Model() = saved;
+        ASSERT_TRUE(profile.Save());
+        profile.Model().stars.assign(Framework::SettingStore::kObjectBounds.maxValues, 1);
+        logs.clear();
+        EXPECT_FALSE(profile.Save());
+        EXPECT_EQ(CountLogs("not written (the stored value stays)"), 1);
+    }
+    ReopenStore();
+    EXPECT_EQ(ProfileProxy("ProfileProxy").Model(), saved);
+    EXPECT_FALSE(settings->HasSetting("ProfileProxy.unreadable"));
 }
 
 TEST_F(ProxyManagerTest, SavingWithoutASettingStoreReportsFailure) {

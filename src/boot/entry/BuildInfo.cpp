@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonBounds.h"
+#include "engine/core/JsonInteger.h"
 #include "engine/log/Log.h"
 
 namespace DrelkGame {
@@ -10,12 +12,23 @@ namespace {
 template <class T>
 void Read(const nlohmann::json& j, const char* key, T& out) {
     auto it = j.find(key);
-    if (it != j.end() && !it->is_null()) out = it->get<T>();
+    if (it == j.end() || it->is_null()) return;
+    if constexpr (std::is_integral_v<T>)
+        out = Engine::JsonInteger<T>(*it);
+    else
+        out = it->get<T>();
 }
 }  // namespace
 
 std::optional<BuildInfo> BuildInfo::Parse(std::string_view json) {
-    auto j = nlohmann::json::parse(json, nullptr, false);
+    // A handful of short fields; the file ships with the build.
+    static const Engine::JsonBounds kBounds{64 * 1024, 4, 1000};
+    std::string why;
+    auto j = kBounds.Parse(json, &why);
+    if (j.is_discarded()) {
+        Engine::Log::Error("BuildInfo: the build information " + why);
+        return std::nullopt;
+    }
     if (!j.is_object()) {
         Engine::Log::Error("BuildInfo: the build information is not a JSON object");
         return std::nullopt;
@@ -28,7 +41,7 @@ std::optional<BuildInfo> BuildInfo::Parse(std::string_view json) {
         Read(j, "StandaloneAppUrl", info.StandaloneAppUrl);
         Read(j, "IosAppUrl", info.IosAppUrl);
         Read(j, "AndroidAppUrl", info.AndroidAppUrl);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
         Engine::Log::Error(Engine::Str("BuildInfo: the build information does not read: ", e.what()));
         return std::nullopt;
     }

@@ -16,8 +16,9 @@ struct BuildInfo {
     std::string IosAppUrl;
     std::string AndroidAppUrl;
 
-    // None (logged) when the text is not a JSON object or a property has the wrong kind of value;
-    // missing properties keep their defaults.
+    // None (logged) when the text is not a JSON object, is past 64 KB or nests past 4 levels, or a
+    // property has the wrong kind of value (a version past 32 bits included); missing properties
+    // keep their defaults.
     static std::optional<BuildInfo> Parse(std::string_view json);
 };
 

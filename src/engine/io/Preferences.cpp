@@ -1,6 +1,7 @@
 #include "engine/io/Preferences.h"
 
 #include <atomic>
+#include <cmath>
 #include <limits>
 #include <mutex>
 
@@ -77,9 +78,15 @@ void Preferences::SetInt(const std::string& key, int value) {
 }
 
 float Preferences::GetFloat(const std::string& key, float defaultValue) {
-    std::lock_guard l(State().mutex);
-    const double* v = State().table.Get<double>(key);
-    return v ? static_cast<float>(*v) : defaultValue;
+    auto& s = State();
+    std::lock_guard l(s.mutex);
+    const double* v = s.table.Get<double>(key);
+    if (!v) return defaultValue;
+    if (!(std::fabs(*v) <= std::numeric_limits<float>::max())) {
+        s.table.ReportUnreadable(key, Str("holds ", *v, ", out of float range"));
+        return defaultValue;
+    }
+    return static_cast<float>(*v);
 }
 
 void Preferences::SetFloat(const std::string& key, float value) {

@@ -2,7 +2,8 @@
 // The engine's key-value preferences. Reads and writes go to memory at once; Save writes every
 // change since the last save to <persistent>/save.db as one transaction. Until Open is called (and
 // after Close) they live in memory only. A stored value of another type than the one asked for
-// reads as the default and is logged once.
+// reads as the default and is logged once, and so does a stored number past the range of the type
+// asked for (an int past 32 bits, a real past float).
 #include <functional>
 #include <memory>
 #include <string>

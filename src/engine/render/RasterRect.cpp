@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/OpaqueRuns.h"
+#include "engine/render/RasterBilinear.h"
 #include "engine/render/RasterFixed.h"
 #include "engine/render/RasterRows.h"
 
@@ -115,6 +116,21 @@ bool SeenColumns(const RectSetup& r, int64_t V, bool bilinear, const OpaqueRuns&
     const int64_t hi = last == w - 1 ? kFar : last;
     return ColumnsIn(r.U, r.dU, n, off, lo, hi, k0, k1);
 }
+
+#if defined(__SSE2__)
+// The common image: bilinear, plain state. Its rows go straight to the row loop the span kernel
+// would pick for them (the same arguments, so the same pixels), with the choice made once.
+template <TintKind K>
+void PlainBilinearRow(const Span& s, const Sampler& smp, const RasterState& st) {
+    ForShownPieces(s, st, [&](const Span& p) {
+        const int y0 = int(p.V >> 16);
+        const Color32* r0 = smp.px + size_t(smp.Wrap(y0, smp.h)) * smp.w;
+        const Color32* r1 = smp.px + size_t(smp.Wrap(y0 + 1, smp.h)) * smp.w;
+        const uint32_t fy = uint32_t(p.V >> 8) & 255u, tint = Load(&p.color);
+        BilinearRowRuns<K, false>(p.dst, p.n, p.U, p.dU, r0, r1, fy, tint, smp, PlainShade{}, MaskGate{});
+    });
+}
+#endif
 }  // namespace
 
 bool DrawRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp, bool special,
@@ -124,6 +140,12 @@ bool DrawRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp
     if (shape != RectShape::Rect) return shape == RectShape::Empty;
     bool tex = smp.px != nullptr;
     const RowDraw row = PickRow(st, special, tex, st.bilinear, false);
+    void (*plain)(const Span&, const Sampler&, const RasterState&) = nullptr;
+#if defined(__SSE2__)
+    if (tex && st.bilinear && !special)
+        plain = r.color == Color32(255, 255, 255, 255) ? PlainBilinearRow<TintKind::None>
+                                                       : PlainBilinearRow<TintKind::Shift>;
+#endif
     Span s{};
     s.color = r.color;
     s.n = int(r.px1 - r.px0 + 1);
@@ -143,7 +165,10 @@ bool DrawRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp
         s.x = int(r.px0 + k0), s.y = int(yy);
         s.n = int(k1 - k0 + 1);
         s.U = r.U + r.dU * k0;
-        DrawRow(s, smp, st, row);
+        if (plain)
+            plain(s, smp, st);
+        else
+            DrawRow(s, smp, st, row);
     }
     return true;
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/render/RasterCover.h"
-
 namespace Engine::Raster {
 namespace {
 
@@ -80,23 +78,8 @@ void DrawRowPart(const Span& s, const Sampler& smp, const RasterState& st, const
 
 }  // namespace
 
-// Each pixel comes out of its own texel coordinates and colour, so the row's pieces that no later
-// draw covers come out as the whole row would there.
 void DrawRow(const Span& s, const Sampler& smp, const RasterState& st, const RowDraw& row) {
-    if (!st.cover) return DrawRowPart(s, smp, st, row);
-    const uint32_t* groups = st.cover + size_t(s.y) * size_t(st.coverStride);
-    const int g0 = s.x >> kCoverGroupShift, count = ((s.x + s.n - 1) >> kCoverGroupShift) - g0 + 1;
-    if (count <= 64) {  // most rows: all drawn or all hidden
-        const uint64_t covered = CoveredBits(groups + g0, count, st.coverMine);
-        if (covered == 0) return DrawRowPart(s, smp, st, row);
-        if (covered == (count == 64 ? ~uint64_t(0) : (uint64_t(1) << count) - 1)) return;
-    }
-    Span part = s;  // the pieces come left to right: each moves it on from the last
-    ForUncovered(groups, s.x, s.x + s.n, st.coverMine, [&](int from, int to) {
-        Advance(part, from - part.x);
-        part.n = to - from;
-        DrawRowPart(part, smp, st, row);
-    });
+    ForShownPieces(s, st, [&](const Span& part) { DrawRowPart(part, smp, st, row); });
 }
 
 }  // namespace Engine::Raster

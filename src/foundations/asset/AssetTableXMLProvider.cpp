@@ -1,5 +1,6 @@
 #include "foundations/asset/AssetTableXMLProvider.h"
 
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -40,6 +41,11 @@ void AssetTableXMLProvider::Release() {
 }
 
 AssetTableXMLProvider::AssetTableXMLProvider(const std::string& assetTable) {
+    if (assetTable.size() > kMaxBytes) {
+        Engine::Log::Error(Engine::Str("AssetTable: the file is ", assetTable.size(),
+                                       " bytes long, more than ", kMaxBytes, "; no asset resolves"));
+        return;
+    }
     pugi::xml_parse_result parsed = m_Document.load_buffer(assetTable.data(), assetTable.size());
     if (!parsed) {
         // A corrupt file leaves the table empty rather than half read.
@@ -53,7 +59,14 @@ AssetTableXMLProvider::AssetTableXMLProvider(const std::string& assetTable) {
         return;
     }
     auto nodes = std::make_unique<std::vector<pugi::xml_node>>();
-    for (pugi::xml_node n : table.children("AssetInfo")) nodes->push_back(n);
+    for (pugi::xml_node n : table.children("AssetInfo")) {
+        if (nodes->size() == kMaxEntries) {
+            Engine::Log::Error(
+                Engine::Str("AssetTable: more than ", kMaxEntries, " AssetInfo entries; no asset resolves"));
+            return;
+        }
+        nodes->push_back(n);
+    }
     if (nodes->empty()) {
         LogMissingNode("AssetInfo");
         return;
@@ -68,6 +81,14 @@ std::shared_ptr<const AssetInfo> AssetTableXMLProvider::AssetInfoByAssetID(int32
     const std::string id = std::to_string(iAssetID);
     for (const pugi::xml_node& n : *mAssetInfoNodes) {
         if (id != n.attribute("AID").as_string()) continue;
+        for (pugi::xml_attribute a : n.attributes()) {
+            const size_t bytes = std::strlen(a.name()) + std::strlen(a.value());
+            if (bytes <= kMaxAttributeBytes) continue;
+            Engine::Log::Error(Engine::Str("AssetTable: asset ", id, " has an attribute of ", bytes,
+                                           " bytes, more than ", kMaxAttributeBytes,
+                                           "; it does not resolve"));
+            return nullptr;
+        }
         auto info = std::make_shared<const AssetInfo>(
             iAssetID, n.attribute("GID").as_string(), n.attribute("NWE").as_string(),
             n.attribute("BDN").as_string(), n.attribute("RPA").as_string(),

@@ -6,6 +6,12 @@
 //        RPA="Assets/GameMain/Resources/ui" EXT="json"/>...</AssetTable>
 // AID is compared as text with the id's decimal form ("007" is not 7); the first element of an id
 // wins; a missing attribute reads as empty text.
+// Bounds (the table may come with a resource update): past the file's size or entry count the
+// table is left empty, as for a file that is not XML; an entry with an attribute past its length
+// is skipped. Only the children of the root are read, and the XML reader does not recurse.
+//   bytes of the file       4 MB     (the shipped table is under 30 KB)
+//   AssetInfo entries       20000    (under 200 today)
+//   bytes of an attribute   1024     (its name and value)
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +34,10 @@ class AssetTableXMLProvider final : public IAssetTableProvider {
     static std::shared_ptr<AssetTableXMLProvider> Instance() { return s_Instance; }
     // Unregisters and forgets the provider, so Register works again (a new run, tests).
     static void Release();
+
+    static constexpr size_t kMaxBytes = 4 << 20;
+    static constexpr size_t kMaxEntries = 20000;
+    static constexpr size_t kMaxAttributeBytes = 1024;
 
     explicit AssetTableXMLProvider(const std::string& assetTable);
 

@@ -44,12 +44,26 @@ bool ConfigManager::AddConfig(std::string_view name, bool boolValue, int32_t int
     return true;
 }
 
+std::string ConfigManager::Refusal(std::string_view name, std::string_view value) const {
+    if (name.size() > kMaxNameBytes)
+        return Engine::Str("a name of ", name.size(), " bytes, more than ", kMaxNameBytes);
+    if (value.size() > kMaxValueBytes)
+        return Engine::Str("config '", name, "' has a value of ", value.size(), " bytes, more than ",
+                           kMaxValueBytes);
+    if (m_Entries.size() >= kMaxEntries) return Engine::Str("more than ", kMaxEntries, " entries");
+    if (m_Entries.find(name) != m_Entries.end()) return Engine::Str("config '", name, "' already exists");
+    return {};
+}
+
 LoadResult ConfigManager::Fail(std::string_view assetName, std::string reason) const {
     Engine::Log::Error(Engine::Str("Config from '", assetName, "' failed to load: ", reason));
     return LoadResult::Failure(std::move(reason));
 }
 
 LoadResult ConfigManager::ParseConfig(std::string_view text, std::string_view assetName) {
+    if (text.size() > kMaxBytes)
+        return Fail(assetName,
+                    Engine::Str("the file is ", text.size(), " bytes long, more than ", kMaxBytes));
     std::string reason;
     ForEachLine(text, [&](std::string_view line, int number) {
         if (line.empty() || line[0] == '#') return true;
@@ -66,10 +80,11 @@ LoadResult ConfigManager::ParseConfig(std::string_view text, std::string_view as
                                  " are needed");
             return false;
         }
-        if (!Insert(columns[2], MakeEntry(columns[3]))) {
-            reason = Engine::Str("line ", number, ": config '", columns[2], "' already exists");
+        if (std::string why = Refusal(columns[2], columns[3]); !why.empty()) {
+            reason = Engine::Str("line ", number, ": ", why);
             return false;
         }
+        Insert(columns[2], MakeEntry(columns[3]));
         return true;
     });
     if (!reason.empty()) return Fail(assetName, std::move(reason));
@@ -77,6 +92,9 @@ LoadResult ConfigManager::ParseConfig(std::string_view text, std::string_view as
 }
 
 LoadResult ConfigManager::ParseConfig(std::span<const uint8_t> bytes, std::string_view assetName) {
+    if (bytes.size() > kMaxBytes)
+        return Fail(assetName,
+                    Engine::Str("the file is ", bytes.size(), " bytes long, more than ", kMaxBytes));
     BinaryReader r(bytes);
     int record = 0;
     try {
@@ -84,10 +102,9 @@ LoadResult ConfigManager::ParseConfig(std::span<const uint8_t> bytes, std::strin
             ++record;
             std::string name = r.ReadString();
             std::string value = r.ReadString();
-            if (!Insert(name, MakeEntry(value))) {
-                return Fail(assetName,
-                            Engine::Str("record ", record, ": config '", name, "' already exists"));
-            }
+            if (std::string why = Refusal(name, value); !why.empty())
+                return Fail(assetName, Engine::Str("record ", record, ": ", why));
+            Insert(name, MakeEntry(value));
         }
     } catch (const std::exception& e) {
         return Fail(assetName, Engine::Str("record ", record, ": ", e.what()));

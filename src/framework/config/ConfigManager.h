@@ -9,7 +9,14 @@
 // length followed by that many bytes of UTF-8.
 //
 // A parse stops at the first bad line or record (wrong column count, a name already present,
-// truncated bytes) and reports failure; the entries added before it stay.
+// truncated bytes, a name or value past its bound, one entry past the count) and reports failure;
+// the entries added before it stay. A file past its size is refused before anything is added.
+// Bounds (a config may come with a resource update; the shipped one has 8 lines):
+//   bytes of the file    1 MB
+//   entries              10000
+//   bytes of a name      256
+//   bytes of a value     4096
+//   numbers              a value past 32 bits (or not finite) reads as 0 for int and float
 #include <cstdint>
 #include <span>
 #include <string>
@@ -23,6 +30,10 @@ namespace Framework {
 class ConfigManager {
   public:
     static constexpr int ColumnCount = 4;
+    static constexpr size_t kMaxBytes = 1 << 20;
+    static constexpr size_t kMaxEntries = 10000;
+    static constexpr size_t kMaxNameBytes = 256;
+    static constexpr size_t kMaxValueBytes = 4096;
 
     struct Entry {
         bool boolValue = false;
@@ -61,6 +72,8 @@ class ConfigManager {
 
     const Entry* Find(std::string_view name) const;
     bool Insert(std::string_view name, Entry entry);
+    // Empty when an entry of this name and value may be added now; else why not.
+    std::string Refusal(std::string_view name, std::string_view value) const;
     LoadResult Fail(std::string_view assetName, std::string reason) const;
 
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> m_Entries;

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "framework/datatable/TextLines.h"
 #include "framework/datatable/TextValueParser.h"
+#include "framework/localization/DictionaryBounds.h"
 #include "framework/localization/LocalizationManager.h"
 
 namespace Framework {
@@ -29,6 +30,8 @@ std::string UnescapeLineBreaks(std::string_view value) {
 
 bool DefaultDictionaryParser::ParseDictionary(std::string_view text, LocalizationManager& dictionary,
                                               std::string& error) {
+    error = DictionaryBounds::Check(text);
+    if (!error.empty()) return false;
     bool ok = true;
     ForEachLine(text, [&](std::string_view rawLine, int number) {
         if (number == 1) return true;
@@ -48,6 +51,12 @@ bool DefaultDictionaryParser::ParseDictionary(std::string_view text, Localizatio
         int32_t key = TextValueParser::ParseInt32(fields[0]).value_or(0);
         if (key < 1) {
             Engine::Log::Error(Engine::Str(m_LogTag, " ERROR, why key <=0,key=", key));
+            return true;
+        }
+        if (fields[1].size() > DictionaryBounds::kMaxTextBytes) {
+            Engine::Log::Error(Engine::Str(m_LogTag, " ERROR, line ", number, ": the text is ",
+                                           fields[1].size(), " bytes long, more than ",
+                                           DictionaryBounds::kMaxTextBytes));
             return true;
         }
         std::string keyText = std::to_string(key);

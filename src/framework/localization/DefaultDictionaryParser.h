@@ -7,7 +7,8 @@
 //     reads as 0), stored under its decimal form, so "007" is key "7";
 //   - the value is trimmed and each backslash-n pair becomes a line break; it may be empty.
 // A line with fewer than 2 fields or a key below 1 is logged and skipped; a key seen before stops
-// the parse and refuses the file.
+// the parse and refuses the file. A file past the size or row bounds of DictionaryBounds is refused
+// before anything is added; a text past its length bound skips its line.
 #include <string>
 #include <string_view>
 #include <utility>

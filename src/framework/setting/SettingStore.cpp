@@ -1,5 +1,6 @@
 #include "framework/setting/SettingStore.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/io/Preferences.h"
@@ -95,7 +96,12 @@ void SettingStore::SetInt64(const std::string& name, int64_t value) {
 
 float SettingStore::GetFloat(const std::string& name, float defaultValue) const {
     const double* v = m_Table.Get<double>(name);
-    return v ? static_cast<float>(*v) : defaultValue;
+    if (!v) return defaultValue;
+    if (!(std::fabs(*v) <= std::numeric_limits<float>::max())) {
+        m_Table.ReportUnreadable(name, Str("holds ", *v, ", out of float range"));
+        return defaultValue;
+    }
+    return static_cast<float>(*v);
 }
 void SettingStore::SetFloat(const std::string& name, float value) {
     m_Table.Set(name, double(value));
@@ -125,7 +131,8 @@ std::string SettingStore::DumpJson() const {
 }
 
 void SettingStore::ReportWriteFailure(const std::string& name, const std::string& why) const {
-    Log::Error(Str("settings: '", name, "' not written, the object cannot be serialised: ", why));
+    Log::Error(Str("settings: '", name,
+                   "' not written (the stored value stays), the object cannot be serialised: ", why));
 }
 
 }  // namespace Framework

@@ -4,6 +4,13 @@
 // apply in memory at once and are written by Save as one transaction. A value that cannot be read
 // back as asked (wrong type, bad JSON, a shape from_json rejects) gives the default and a log line;
 // the other settings are unaffected.
+// A saved object (a player model, the purchase ledger) is held to kObjectBounds both ways: a stored
+// text past them reads as the default with a line (and is kept aside by the key-value table when it
+// is replaced), and an object whose JSON would be past them is not written, so the stored value
+// that still reads stays. A stored real past the range of float reads as the default.
+//   bytes of one object   8 MB      (a full player model is a few KB)
+//   depth of nesting      32
+//   values                1000000
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -12,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/JsonBounds.h"
 #include "engine/io/KeyValueDatabase.h"
 
 namespace Framework {
@@ -19,6 +27,7 @@ namespace Framework {
 class SettingStore {
   public:
     static constexpr const char* kTable = "settings";
+    static constexpr Engine::JsonBounds kObjectBounds{8 << 20, 32, 1000000};
 
     SettingStore();
     ~SettingStore();
@@ -63,9 +72,10 @@ class SettingStore {
     T GetObject(const std::string& name, T defaultValue = T{}) const {
         const std::string* text = m_Table.Get<std::string>(name);
         if (!text) return defaultValue;
-        nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+        std::string why;
+        nlohmann::json j = kObjectBounds.Parse(*text, &why);
         if (j.is_discarded()) {
-            m_Table.ReportUnreadable(name, "is not valid JSON");
+            m_Table.ReportUnreadable(name, why);
             return defaultValue;
         }
         try {
@@ -75,12 +85,18 @@ class SettingStore {
             return defaultValue;
         }
     }
-    // False (and the setting unchanged) when the object cannot be written as JSON.
+    // False (and the setting unchanged) when the object cannot be written as JSON or its JSON is
+    // past kObjectBounds.
     template <class T>
     bool SetObject(const std::string& name, const T& value) {
         try {
-            SetString(name,
-                      nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+            std::string text =
+                nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            if (std::string why = kObjectBounds.Check(text); !why.empty()) {
+                ReportWriteFailure(name, "its JSON " + why);
+                return false;
+            }
+            SetString(name, text);
             return true;
         } catch (const std::exception& e) {
             ReportWriteFailure(name, e.what());

@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "framework/datatable/TextLines.h"
 #include "framework/datatable/TextValueParser.h"
+#include "framework/localization/DictionaryBounds.h"
 #include "framework/localization/LocalizationManager.h"
 
 namespace DrelkGame {
@@ -52,8 +53,9 @@ bool CsvLocalizationHelper::IsUtf8(std::string_view text) {
 
 bool CsvLocalizationHelper::ParseEntries(std::string_view dictionaryData, Entries& entries,
                                          std::string& error) {
-    if (!IsUtf8(dictionaryData)) {
-        error = "the file is not UTF-8 text";
+    error = Framework::DictionaryBounds::Check(dictionaryData);
+    if (error.empty() && !IsUtf8(dictionaryData)) error = "the file is not UTF-8 text";
+    if (!error.empty()) {
         Engine::Log::Error(Engine::Str(kTag, " ERROR, ", error));
         return false;
     }
@@ -72,6 +74,12 @@ bool CsvLocalizationHelper::ParseEntries(std::string_view dictionaryData, Entrie
         int32_t key = Framework::TextValueParser::ParseInt32(keyField).value_or(0);
         if (key < 1) {
             Engine::Log::Error(Engine::Str(kTag, " ERROR, why key <=0,key=", key));
+            return true;
+        }
+        if (valueField.size() > Framework::DictionaryBounds::kMaxTextBytes) {
+            Engine::Log::Error(Engine::Str(kTag, " ERROR, line ", number, ": the text is ", valueField.size(),
+                                           " bytes long, more than ",
+                                           Framework::DictionaryBounds::kMaxTextBytes));
             return true;
         }
         std::string keyText = std::to_string(key);

@@ -65,8 +65,9 @@ class BaseProxy {
 
     // The constructor's step: reads the model stored under the proxy name into Data. When none is
     // stored, `makeNew` fills a new model, which is saved at once. A stored value that does not
-    // read back as the model is kept aside under "<name>.unreadable" before the new model
-    // replaces it, so a damaged save is never silently thrown away.
+    // read back as the model (or is past the setting store's object bounds) is kept aside under
+    // "<name>.unreadable" before the new model replaces it, so a damaged save is never silently
+    // thrown away; a model past the bounds is never written over the stored one (SaveModel fails).
     template <class TModel, class MakeNew>
     void RestoreModel(MakeNew&& makeNew) {
         if (std::optional<TModel> stored = ReadStored<TModel>()) {
@@ -105,7 +106,8 @@ class BaseProxy {
         }
         if (!settings->HasSetting(m_ProxyName)) return std::nullopt;
         const std::string text = settings->GetString(m_ProxyName);
-        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+        std::string why;
+        nlohmann::json j = Framework::SettingStore::kObjectBounds.Parse(text, &why);
         if (!j.is_discarded()) {
             try {
                 return j.get<TModel>();
@@ -114,7 +116,7 @@ class BaseProxy {
                 return std::nullopt;
             }
         }
-        KeepUnreadable(text, "not valid JSON");
+        KeepUnreadable(text, "it " + why);
         return std::nullopt;
     }
     void KeepUnreadable(const std::string& text, const std::string& why);
