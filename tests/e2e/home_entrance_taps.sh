@@ -7,11 +7,11 @@
 # $1: the drelk binary, $2: the data folder.
 . "$(dirname "$0")/../support/e2e.sh" "$@"
 python3 - "$bin" "$data" "$tmp" "$(dirname "$0")/../../scripts/layout-check" <<'PY' || fail "$(cat "$tmp/fault" 2>/dev/null)"
-import importlib.machinery, importlib.util, json, os, shutil, sys, types
+import importlib.machinery, json, os, shutil, sys, types
 bin_, data, tmp, check = sys.argv[1:5]
 loader = importlib.machinery.SourceFileLoader("layout_check", check)
-spec = importlib.util.spec_from_loader("layout_check", loader)
-lc = importlib.util.module_from_spec(spec)
+lc = types.ModuleType("layout_check")
+lc.__file__ = check
 loader.exec_module(lc)
 args = types.SimpleNamespace(bin=bin_, data=data)
 page = "Framework/UIRoot/Default-0/MainPageUI(Clone)/"
