@@ -92,6 +92,39 @@ TEST_F(ControlTest, ButtonClicksThroughTheEventSystem) {
     }
 }
 
+// Groups and canvases added, moved under and destroyed after the control exists still count.
+TEST_F(ControlTest, GroupsAndCanvasesAboveFollowTheHierarchy) {
+    GameObject* a = Box("A", {400, 400});
+    GameObject* c = Box("C", {400, 400});
+    GameObject* b = Box("B", {100, 100}, a);
+    auto* button = b->AddComponent<Button>();
+    auto* own = b->AddComponent<Canvas>();
+    EXPECT_TRUE(button->IsInteractable());
+    EXPECT_TRUE(own->isRootCanvas());
+
+    a->AddComponent<CanvasGroup>()->SetInteractable(false);
+    auto* outer = a->AddComponent<Canvas>();
+    EXPECT_FALSE(button->IsInteractable());
+    EXPECT_EQ(own->parentCanvas(), outer);
+
+    auto* other = c->AddComponent<CanvasGroup>();
+    other->SetInteractable(false);
+    b->SetParent(c);
+    a->GetComponent<CanvasGroup>()->SetInteractable(true);
+    EXPECT_FALSE(button->IsInteractable()) << "the group of the new parent";
+    EXPECT_TRUE(own->isRootCanvas());
+    b->SetParent(a);
+    EXPECT_TRUE(button->IsInteractable());
+    EXPECT_EQ(own->parentCanvas(), outer);
+
+    Object::Destroy(other);
+    Object::Destroy(outer);
+    Frames(1);
+    b->SetParent(c);
+    EXPECT_TRUE(button->IsInteractable());
+    EXPECT_TRUE(own->isRootCanvas());
+}
+
 TEST_F(ControlTest, ToggleNotifiesOnlyRealChanges) {
     auto* t = Box("Toggle", {50, 50})->AddComponent<Toggle>();
     std::vector<bool> notices;

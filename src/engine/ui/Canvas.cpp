@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasTree.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/ComponentOwners.h"
 
 namespace Engine {
 
@@ -22,7 +23,19 @@ CanvasState& C() {
     static CanvasState s;
     return s;
 }
+ComponentOwners& Owners() {
+    static auto* owners = new ComponentOwners;  // outlives canvases destroyed at exit
+    return *owners;
+}
 }  // namespace
+
+Canvas::Canvas() {
+    Owners().Add(this);
+}
+
+Canvas::~Canvas() {
+    Owners().Remove(this);
+}
 
 void Canvas::Reflect(FieldVisitor& v) {
     v.Enum("renderMode", m_RenderMode);
@@ -99,9 +112,12 @@ RectTransform* Canvas::rectTransform() const {
 
 Canvas* Canvas::parentCanvas() const {
     if (!gameObject()) return nullptr;
-    for (const GameObject* g = gameObject()->parent(); g; g = g->parent())
+    ComponentOwners& owners = Owners();
+    for (const GameObject* g = gameObject()->parent(); g; g = g->parent()) {
+        if (!owners.MayCarry(g)) continue;
         for (auto& c : g->components())
             if (auto* cv = dynamic_cast<Canvas*>(c.get()); cv && cv->IsAlive() && cv->enabled()) return cv;
+    }
     return nullptr;
 }
 

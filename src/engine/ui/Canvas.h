@@ -22,6 +22,8 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public MonoBehaviour {
   public:
+    Canvas();
+    ~Canvas() override;
     bool WantsUpdates() const override { return false; }
     void Reflect(FieldVisitor& v) override;
     void Awake() override;

@@ -3,8 +3,24 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasTree.h"
+#include "engine/ui/ComponentOwners.h"
 
 namespace Engine {
+
+namespace {
+ComponentOwners& Owners() {
+    static auto* owners = new ComponentOwners;  // outlives groups destroyed at exit
+    return *owners;
+}
+}  // namespace
+
+CanvasGroup::CanvasGroup() {
+    Owners().Add(this);
+}
+
+CanvasGroup::~CanvasGroup() {
+    Owners().Remove(this);
+}
 
 void CanvasGroup::Reflect(FieldVisitor& v) {
     v.Field("alpha", m_Alpha);
@@ -25,7 +41,10 @@ namespace {
 // Visits the enabled groups from `go` upwards until one that ignores its parents.
 template <class F>
 void ForEachGroup(const GameObject* go, F&& f) {
+    ComponentOwners& owners = Owners();
+    if (owners.none()) return;
     for (const GameObject* g = go; g; g = g->parent()) {
+        if (!owners.MayCarry(g)) continue;
         bool stop = false;
         for (auto& c : g->components())
             if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->isActiveAndEnabled()) {

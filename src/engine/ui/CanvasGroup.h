@@ -7,8 +7,10 @@
 
 namespace Engine {
 
-class CanvasGroup : public MonoBehaviour, public ICanvasRaycastFilter {
+class CanvasGroup final : public MonoBehaviour, public ICanvasRaycastFilter {
   public:
+    CanvasGroup();
+    ~CanvasGroup() override;
     bool WantsUpdates() const override { return false; }
     void Reflect(FieldVisitor& v) override;
     void OnEnable() override;

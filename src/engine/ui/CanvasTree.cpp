@@ -59,14 +59,22 @@ uint32_t KindsOf(const Component* c) {
         const std::type_info* type = nullptr;
         uint32_t kinds = 0;
     };
-    static Slot cache[512];
+    // Open addressing, nothing evicted: two types sharing a slot would otherwise test afresh by
+    // turns every frame.
+    constexpr size_t kSlots = 2048;
+    static Slot cache[kSlots];
     const std::type_info* t = &typeid(*c);
-    Slot& s = cache[(reinterpret_cast<uintptr_t>(t) >> 4) & 511];
-    if (s.type != t) {
-        s.type = t;
-        s.kinds = ComputeKinds(c);
+    for (size_t i = (reinterpret_cast<uintptr_t>(t) >> 3) % kSlots, n = 0; n < kSlots;
+         ++n, i = (i + 1) % kSlots) {
+        Slot& s = cache[i];
+        if (s.type == t) return s.kinds;
+        if (!s.type) {
+            s.type = t;
+            s.kinds = ComputeKinds(c);
+            return s.kinds;
+        }
     }
-    return s.kinds;
+    return ComputeKinds(c);  // more component types than slots
 }
 
 uint64_t s_Generation = 1;

@@ -99,22 +99,40 @@ float Camera::ViewDepth(Vector3 world) const {
     return ToView(world).z;
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world, Vector2 size) const {
-    Rect pr = PixelRectFor(size);
+Camera::Projection::Projection(const Camera& cam, Vector2 size)
+    : m_Camera(&cam), m_Pixels(cam.PixelRectFor(size)) {
+    if (Transform* t = cam.transform()) {
+        m_Placed = true;
+        m_Inverse = t->rotation().Inverse();
+        m_Position = t->position();
+    }
+}
+
+Vector3 Camera::Projection::ToView(Vector3 world) const {
+    return m_Placed ? m_Inverse * (world - m_Position) : world;
+}
+
+Vector3 Camera::Projection::ToScreen(Vector3 world) const {
+    const Rect& pr = m_Pixels;
+    const Camera& c = *m_Camera;
     float aspectRatio = pr.height > 0 ? pr.width / pr.height : 1.0f;
     Vector3 v = ToView(world);
     float nx, ny;
-    if (m_Orthographic) {
-        float h = m_OrthoSize != 0 ? m_OrthoSize : 1e-6f;
+    if (c.m_Orthographic) {
+        float h = c.m_OrthoSize != 0 ? c.m_OrthoSize : 1e-6f;
         nx = v.x / (h * aspectRatio);
         ny = v.y / h;
     } else {
-        float tanHalf = std::tan(m_FieldOfView * 0.5f * Mathf::Deg2Rad);
+        float tanHalf = std::tan(c.m_FieldOfView * 0.5f * Mathf::Deg2Rad);
         float z = std::fabs(v.z) < 1e-6f ? 1e-6f : v.z;
         nx = v.x / (z * tanHalf * aspectRatio);
         ny = v.y / (z * tanHalf);
     }
     return {pr.x + (nx + 1.0f) * 0.5f * pr.width, pr.y + (ny + 1.0f) * 0.5f * pr.height, v.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world, Vector2 size) const {
+    return Projection(*this, size).ToScreen(world);
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen, Vector2 size) const {

@@ -81,6 +81,23 @@ class Camera : public Component {
     float ViewDepth(Vector3 world) const;
     bool Culls(const GameObject* go) const;
 
+    // WorldToScreenPoint and ViewDepth for many points: the camera's placement is read once (each
+    // read walks its parents), the points map exactly as one by one. Valid while the camera stays.
+    class Projection {
+      public:
+        Projection(const Camera& cam, Vector2 targetSize);
+        Vector3 ToScreen(Vector3 world) const;
+        float Depth(Vector3 world) const { return ToView(world).z; }
+
+      private:
+        Vector3 ToView(Vector3 world) const;
+        const Camera* m_Camera;
+        Rect m_Pixels;
+        bool m_Placed = false;  // has a transform
+        Quaternion m_Inverse;
+        Vector3 m_Position;
+    };
+
     // Draws this camera into its render texture now (enabled or not); nothing without one.
     void Render();
 

@@ -242,6 +242,12 @@ void Physics2D::Forget(Collider2D* c) {
 
 void Physics2D::Simulate() {
     auto& w = W();
+    // Only a trigger makes contacts: with none on and none still in touch there is nothing to find
+    // (a board of plain colliders, there for taps, costs nothing each step).
+    if (w.contacts.empty() && std::none_of(w.colliders.begin(), w.colliders.end(), [](Collider2D* c) {
+            return c->isTrigger() && c->isActiveAndEnabled();
+        }))
+        return;
     struct Item {
         Collider2D* c;
         Shape2D shape;

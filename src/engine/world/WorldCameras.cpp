@@ -107,6 +107,7 @@ std::vector<WorldRenderer*> SortedRenderers(const Camera& cam, Vector2 size) {
     };
     std::vector<Item> items;
     Rect view = cam.PixelRectFor(size);
+    const Camera::Projection proj(cam, size);
     for (WorldRenderer* r : WorldRenderer::ActiveRenderers()) {
         if (!r->isActiveAndEnabled() || cam.Culls(r->gameObject())) continue;
         Bounds b = r->bounds();
@@ -116,7 +117,7 @@ std::vector<WorldRenderer*> SortedRenderers(const Camera& cam, Vector2 size) {
         bool inFront = false;
         for (int i = 0; i < 4; ++i) {
             Vector3 p{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, b.center.z};
-            Vector3 s = cam.WorldToScreenPoint(p, size);
+            Vector3 s = proj.ToScreen(p);
             if (cam.orthographic() || s.z > 0) inFront = true;
             x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
         }
@@ -124,7 +125,7 @@ std::vector<WorldRenderer*> SortedRenderers(const Camera& cam, Vector2 size) {
         if (cam.orthographic() &&
             (x1 < view.xMin() || x0 > view.xMax() || y1 < view.yMin() || y0 > view.yMax()))
             continue;
-        items.push_back({r, r->sortKey(), cam.ViewDepth(b.center)});
+        items.push_back({r, r->sortKey(), proj.Depth(b.center)});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (!(a.key == b.key)) return a.key < b.key;
@@ -142,7 +143,7 @@ void DrawCamera(const Camera& cam, Vector2 size, DrawList& out, bool withClear) 
     if (pr.width <= 0 || pr.height <= 0) return;
     WorldDrawContext ctx;
     ctx.camera = &cam;
-    ctx.worldToScreen = [&cam, size](Vector3 p) { return cam.WorldToScreenPoint(p, size); };
+    ctx.worldToScreen = [proj = Camera::Projection(cam, size)](Vector3 p) { return proj.ToScreen(p); };
     bool fullView = pr.x <= 0 && pr.y <= 0 && pr.xMax() >= size.x && pr.yMax() >= size.y;
     if (!fullView)
         ctx.clip = RectInt{Mathf::RoundToInt(pr.x), Mathf::RoundToInt(pr.y), Mathf::RoundToInt(pr.width),
