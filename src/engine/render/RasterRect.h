@@ -1,7 +1,13 @@
 #pragma once
 // The quad fast path: images, glyphs and panels as one span per row.
+#include <vector>
+
 #include "engine/render/RasterFixed.h"
 #include "engine/render/RasterPixels.h"
+
+namespace Engine {
+struct OpaqueRuns;
+}
 
 namespace Engine::Raster {
 
@@ -30,6 +36,27 @@ enum class RectShape { NotRect, Empty, Rect };
 // the clip (see RasterState::spanClip); the clip's own left edge otherwise.
 RectShape SetUpRect(const IntRect& clip, int startX0, const Sampler& smp, const RasterVertex* const (&t0)[3],
                     const RasterVertex* const (&t1)[3], float ox, float oy, RectSetup& r);
+
+// The columns [k0, k1] of a rectangle's rows whose texels are not all transparent (a pixel whose
+// texels all are draws nothing and writes no mask), row by row. `shape` is the texture's, of the
+// sampler's size. The columns each texel column starts at are worked out once for the rectangle,
+// so a row costs two lookups.
+class SeenColumns {
+  public:
+    SeenColumns(const RectSetup& r, bool bilinear, const OpaqueRuns& shape);
+    // For the row sampling texel row coordinate V; false when it sees no texel.
+    bool Row(int64_t V, int64_t& k0, int64_t& k1) const;
+
+  private:
+    const RectSetup& m_R;
+    const OpaqueRuns& m_Shape;
+    bool m_Bilinear;
+    bool m_Far = false;  // texel columns far outside: every row untrimmed
+    bool m_Table = false;
+    int64_t m_N = 0;
+    // m_FirstAt[t]: the first column sampling texel column t or after it (m_N: none).
+    std::vector<int32_t>& m_FirstAt;
+};
 
 // Draws such a rectangle; false when the pair is not one.
 bool DrawRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp, bool special,
