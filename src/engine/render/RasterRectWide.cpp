@@ -30,12 +30,13 @@ struct RectRows {
                              const Color32* r1, __m256i wTop, __m256i wBottom) const {
         const __m256i z = _mm256_setzero_si256(), ones = _mm256_set1_epi8(-1);
         // The samples' fractions are byte 1 of U, in each pixel's four lanes.
-        const __m256i fraction = _mm256_setr_epi8(1, -1, 1, -1, 1, -1, 1, -1, 9, -1, 9, -1, 9, -1, 9, -1, 1, -1, 1,
-                                                  -1, 1, -1, 1, -1, 9, -1, 9, -1, 9, -1, 9, -1);
+        const __m256i fraction = _mm256_setr_epi8(1, -1, 1, -1, 1, -1, 1, -1, 9, -1, 9, -1, 9, -1, 9, -1, 1,
+                                                  -1, 1, -1, 1, -1, 1, -1, 9, -1, 9, -1, 9, -1, 9, -1);
         auto step = [&](int i, int64_t u0, int64_t u1, int64_t u2, int64_t u3, int count) DRELK_WIDE {
             const int x0 = int(u0 >> 16), x1 = int(u1 >> 16), x2 = int(u2 >> 16), x3 = int(u3 >> 16);
             const __m256i top = _mm256_set_epi64x(Pair(r0 + x3), Pair(r0 + x2), Pair(r0 + x1), Pair(r0 + x0));
-            const __m256i bottom = _mm256_set_epi64x(Pair(r1 + x3), Pair(r1 + x2), Pair(r1 + x1), Pair(r1 + x0));
+            const __m256i bottom =
+                _mm256_set_epi64x(Pair(r1 + x3), Pair(r1 + x2), Pair(r1 + x1), Pair(r1 + x0));
             if (AlphasAreWide(_mm256_or_si256(top, bottom), z)) return;
             const bool opaque = keepsOpaque && AlphasAreWide(_mm256_and_si256(top, bottom), ones);
             const __m256i fx = _mm256_shuffle_epi8(_mm256_set_epi64x(u3, u2, u1, u0), fraction);
@@ -83,8 +84,8 @@ struct RectRows {
 };
 
 template <TintKind K>
-DRELK_WIDE void DrawRows(OffscreenTarget& target, const RasterState& st, const Sampler& smp, const RectSetup& r,
-                         const OpaqueRuns* trim) {
+DRELK_WIDE void DrawRows(OffscreenTarget& target, const RasterState& st, const Sampler& smp,
+                         const RectSetup& r, const OpaqueRuns* trim) {
     const RectRows<K> rows(smp, Load(&r.color));
     const int n = int(r.px1 - r.px0 + 1), width = target.width();
     // Columns are counted from the rectangle's first; the interior is the same for every row.
@@ -103,7 +104,9 @@ DRELK_WIDE void DrawRows(OffscreenTarget& target, const RasterState& st, const S
         const uint32_t fy = uint32_t(V >> 8) & 255u;
         const __m256i wTop = _mm256_set1_epi16(short(256 - fy)), wBottom = _mm256_set1_epi16(short(fy));
         Color32* const dst = target.pixels().data() + size_t(yy) * width + size_t(r.px0);
-        auto piece = [&](int from, int to) { rows.Piece(dst, from, to, lo, hi, r.U, r.dU, r0, r1, fy, wTop, wBottom); };
+        auto piece = [&](int from, int to) {
+            rows.Piece(dst, from, to, lo, hi, r.U, r.dU, r0, r1, fy, wTop, wBottom);
+        };
         const int from = int(k0), to = int(k1 + 1);
         if (!st.cover) {
             piece(from, to);

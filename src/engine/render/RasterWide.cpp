@@ -19,8 +19,9 @@ namespace {
 using namespace WideLanes;
 
 template <TintKind K, bool Silhouette>
-DRELK_WIDE int Interior(Color32* dst, int from, int to, int64_t U, int64_t dU, const Color32* r0, const Color32* r1,
-                  uint32_t fy, uint32_t tint, bool keepsOpaque, uint32_t silhouette) {
+DRELK_WIDE int Interior(Color32* dst, int from, int to, int64_t U, int64_t dU, const Color32* r0,
+                        const Color32* r1, uint32_t fy, uint32_t tint, bool keepsOpaque,
+                        uint32_t silhouette) {
     const __m256i z = _mm256_setzero_si256(), ones = _mm256_set1_epi8(-1);
     const __m256i wTop = _mm256_set1_epi16(short(256 - fy)), wBottom = _mm256_set1_epi16(short(fy));
     const Finish f(K, tint, silhouette);
@@ -61,7 +62,7 @@ inline long long RowWeight(int64_t V, bool bottom) {
 
 template <TintKind K, bool Silhouette>
 DRELK_WIDE int Turned(Color32* dst, int n, int64_t U, int64_t V, int64_t dU, int64_t dV, const Sampler& smp,
-                uint32_t tint, bool keepsOpaque, uint32_t silhouette) {
+                      uint32_t tint, bool keepsOpaque, uint32_t silhouette) {
     const __m256i z = _mm256_setzero_si256(), ones = _mm256_set1_epi8(-1);
     const Finish f(K, tint, silhouette);
     int i = 0;

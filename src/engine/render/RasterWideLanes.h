@@ -76,7 +76,7 @@ DRELK_WIDE inline void Put(Color32* dst, __m256i c, bool opaque, const Finish& f
 // down the rows by the row weights (lo: samples 0 and 2, as the bytes unpack; hi: 1 and 3), then
 // along x by each sample's fraction.
 DRELK_WIDE inline __m256i Mix(__m256i top, __m256i bottom, __m256i wTopLo, __m256i wBottomLo, __m256i wTopHi,
-                        __m256i wBottomHi, __m256i fx) {
+                              __m256i wBottomHi, __m256i fx) {
     const __m256i z = _mm256_setzero_si256(), k256 = _mm256_set1_epi16(256);
     __m256i lo =
         _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(top, z), wTopLo),
