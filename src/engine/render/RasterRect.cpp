@@ -108,16 +108,16 @@ SeenColumns::SeenColumns(const RectSetup& r, bool bilinear, const OpaqueRuns& sh
     // column comes out of one walk. Other directions go the arithmetic way row by row.
     m_Table = !m_Far && r.dU > 0 && m_N < (int64_t(1) << 30);
     if (!m_Table) return;
-    m_FirstAt.resize(size_t(shape.w));
+    m_FirstAt.resize(size_t(shape.w) + 1);
     int64_t k = 0;
-    for (int t = 0; t < shape.w; ++t) {
+    for (int t = 0; t <= shape.w; ++t) {
         while (k < m_N && ((r.U + off + r.dU * k) >> 16) < t) ++k;
         m_FirstAt[size_t(t)] = int32_t(k);
     }
 }
 
 bool SeenColumns::Row(int64_t V, int64_t& k0, int64_t& k1) const {
-    const int64_t n = m_N, off = m_Bilinear ? 0 : 32768;
+    const int64_t n = m_N;
     const int64_t ty = m_Bilinear ? (V >> 16) : ((V + 32768) >> 16);
     if (m_Far || std::abs(ty) > kFarTexel) {
         k0 = 0, k1 = n - 1;  // far outside: as the kernels take it, untrimmed
@@ -133,10 +133,16 @@ bool SeenColumns::Row(int64_t V, int64_t& k0, int64_t& k1) const {
     // Bilinear samples the pair (x, x + 1); past the texture's ends both clamp to one.
     const int64_t lo = first == 0 ? -kFar : (m_Bilinear ? first - 1 : first);
     const int64_t hi = last == w - 1 ? kFar : last;
-    if (!m_Table) return ColumnsIn(m_R.U, m_R.dU, n, off, lo, hi, k0, k1);
-    // lo and hi + 1 are texel columns of the texture when they are not open.
-    k0 = lo <= -kFar ? 0 : m_FirstAt[size_t(lo)];
-    k1 = hi >= kFar ? n - 1 : m_FirstAt[size_t(hi + 1)] - 1;
+    return Between(lo, hi, k0, k1);
+}
+
+bool SeenColumns::Between(int64_t lo, int64_t hi, int64_t& k0, int64_t& k1) const {
+    const bool openLo = lo <= -kFar, openHi = hi >= kFar;
+    const int64_t w = m_Shape.w;
+    if (!m_Table || (!openLo && (lo < 0 || lo > w)) || (!openHi && (hi < -1 || hi >= w)))
+        return ColumnsIn(m_R.U, m_R.dU, m_N, m_Bilinear ? 0 : 32768, lo, hi, k0, k1);
+    k0 = openLo ? 0 : m_FirstAt[size_t(lo)];
+    k1 = openHi ? m_N - 1 : m_FirstAt[size_t(hi + 1)] - 1;
     return k0 <= k1;
 }
 

@@ -46,6 +46,9 @@ class SeenColumns {
     SeenColumns(const RectSetup& r, bool bilinear, const OpaqueRuns& shape);
     // For the row sampling texel row coordinate V; false when it sees no texel.
     bool Row(int64_t V, int64_t& k0, int64_t& k1) const;
+    // The columns whose sample lies in texel columns [lo, hi] (either end may be open: -kFar,
+    // kFar; otherwise inside the texture); false when none.
+    bool Between(int64_t lo, int64_t hi, int64_t& k0, int64_t& k1) const;
 
   private:
     const RectSetup& m_R;

@@ -18,25 +18,35 @@ template <TintKind K>
 struct RectRows {
     const Sampler& smp;
     const Finish f;
-    const __m128i tint2;  // the edge pixels' two-lane tint
     const bool keepsOpaque;
 
     DRELK_WIDE RectRows(const Sampler& s, uint32_t tint)
-        : smp(s), f(K, tint, 0), tint2(TintOf<K>(tint)), keepsOpaque((tint >> 24) == 255) {}
+        : smp(s), f(K, tint, 0), keepsOpaque((tint >> 24) == 255) {}
 
-    // Pixels [from, to) of a row inside the texture's interior, U at `from`: four at a time, the
-    // last one to three through the same lanes with the spare lanes repeating the last sample.
-    DRELK_WIDE void Interior(Color32* dst, int from, int to, int64_t U, int64_t dU, const Color32* r0,
-                             const Color32* r1, __m256i wTop, __m256i wBottom) const {
+    // Texels x and x + 1 of a row as raw bytes; `Clamped`: near the row's ends, where they clamp.
+    template <bool Clamped>
+    DRELK_WIDE long long PairOf(const Color32* row, int x) const {
+        if constexpr (!Clamped) return Pair(row + x);
+        const int w = smp.w, xa = std::clamp(x, 0, w - 1), xb = std::clamp(x + 1, 0, w - 1);
+        return (long long)(uint64_t(Load(row + xa)) | uint64_t(Load(row + xb)) << 32);
+    }
+
+    // Pixels [from, to) of a row, U at `from`: four at a time, the last one to three through the
+    // same lanes with the spare lanes repeating the last sample. `Clamped`: pixels whose texel
+    // pairs reach past the texture's ends.
+    template <bool Clamped>
+    DRELK_WIDE void Run(Color32* dst, int from, int to, int64_t U, int64_t dU, const Color32* r0,
+                        const Color32* r1, __m256i wTop, __m256i wBottom) const {
         const __m256i z = _mm256_setzero_si256(), ones = _mm256_set1_epi8(-1);
         // The samples' fractions are byte 1 of U, in each pixel's four lanes.
         const __m256i fraction = _mm256_setr_epi8(1, -1, 1, -1, 1, -1, 1, -1, 9, -1, 9, -1, 9, -1, 9, -1, 1,
                                                   -1, 1, -1, 1, -1, 1, -1, 9, -1, 9, -1, 9, -1, 9, -1);
         auto step = [&](int i, int64_t u0, int64_t u1, int64_t u2, int64_t u3, int count) DRELK_WIDE {
             const int x0 = int(u0 >> 16), x1 = int(u1 >> 16), x2 = int(u2 >> 16), x3 = int(u3 >> 16);
-            const __m256i top = _mm256_set_epi64x(Pair(r0 + x3), Pair(r0 + x2), Pair(r0 + x1), Pair(r0 + x0));
-            const __m256i bottom =
-                _mm256_set_epi64x(Pair(r1 + x3), Pair(r1 + x2), Pair(r1 + x1), Pair(r1 + x0));
+            const __m256i top = _mm256_set_epi64x(PairOf<Clamped>(r0, x3), PairOf<Clamped>(r0, x2),
+                                                  PairOf<Clamped>(r0, x1), PairOf<Clamped>(r0, x0));
+            const __m256i bottom = _mm256_set_epi64x(PairOf<Clamped>(r1, x3), PairOf<Clamped>(r1, x2),
+                                                     PairOf<Clamped>(r1, x1), PairOf<Clamped>(r1, x0));
             if (AlphasAreWide(_mm256_or_si256(top, bottom), z)) return;
             const bool opaque = keepsOpaque && AlphasAreWide(_mm256_and_si256(top, bottom), ones);
             const __m256i fx = _mm256_shuffle_epi8(_mm256_set_epi64x(u3, u2, u1, u0), fraction);
@@ -67,19 +77,11 @@ struct RectRows {
 
     // Pixels [from, to) of row `dst`, U at `from`, clamped at the texture's ends as needed.
     DRELK_WIDE void Piece(Color32* dst, int from, int to, int lo, int hi, int64_t U0, int64_t dU,
-                          const Color32* r0, const Color32* r1, uint32_t fy, __m256i wTop,
-                          __m256i wBottom) const {
+                          const Color32* r0, const Color32* r1, __m256i wTop, __m256i wBottom) const {
         const int a = std::clamp(lo, from, to), b = std::clamp(hi, a, to);
-        if (from < a || b < to) {
-            const __m128i t = _mm_set1_epi16(short(256 - fy)), bt = _mm_set1_epi16(short(fy));
-            if (from < a)
-                BilinearEdgeRun<K, false>(dst, from, a, U0 + dU * from, dU, r0, r1, t, bt, tint2, smp.w, smp,
-                                          PlainShade{}, MaskGate{});
-            if (b < to)
-                BilinearEdgeRun<K, false>(dst, b, to, U0 + dU * b, dU, r0, r1, t, bt, tint2, smp.w, smp,
-                                          PlainShade{}, MaskGate{});
-        }
-        if (a < b) Interior(dst, a, b, U0 + dU * a, dU, r0, r1, wTop, wBottom);
+        if (from < a) Run<true>(dst, from, a, U0 + dU * from, dU, r0, r1, wTop, wBottom);
+        if (a < b) Run<false>(dst, a, b, U0 + dU * a, dU, r0, r1, wTop, wBottom);
+        if (b < to) Run<true>(dst, b, to, U0 + dU * b, dU, r0, r1, wTop, wBottom);
     }
 };
 
@@ -105,7 +107,7 @@ DRELK_WIDE void DrawRows(OffscreenTarget& target, const RasterState& st, const S
         const __m256i wTop = _mm256_set1_epi16(short(256 - fy)), wBottom = _mm256_set1_epi16(short(fy));
         Color32* const dst = target.pixels().data() + size_t(yy) * width + size_t(r.px0);
         auto piece = [&](int from, int to) {
-            rows.Piece(dst, from, to, lo, hi, r.U, r.dU, r0, r1, fy, wTop, wBottom);
+            rows.Piece(dst, from, to, lo, hi, r.U, r.dU, r0, r1, wTop, wBottom);
         };
         const int from = int(k0), to = int(k1 + 1);
         if (!st.cover) {
