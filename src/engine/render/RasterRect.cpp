@@ -188,8 +188,7 @@ bool DrawRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp
     const int n = s.n;
     const bool trim =
         tex && opaque && n >= kMinTrimWidth && !smp.repeat && opaque->w == smp.w && opaque->h == smp.h;
-    if (plain && WideBilinearRect(r.color == Color32(255, 255, 255, 255) ? TintKind::None : TintKind::Shift,
-                                  target, st, smp, r, trim ? opaque : nullptr))
+    if ((plain || st.silhouette) && WideBilinearRect(target, st, smp, r, trim ? opaque : nullptr))
         return true;
     std::optional<SeenColumns> seen;
     if (trim) seen.emplace(r, st.bilinear, *opaque);

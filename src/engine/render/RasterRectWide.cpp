@@ -14,14 +14,16 @@ namespace Engine::Raster {
 namespace {
 using namespace WideLanes;
 
-template <TintKind K>
+template <TintKind K, bool Silhouette>
 struct RectRows {
     const Sampler& smp;
     const Finish f;
     const bool keepsOpaque;
 
-    DRELK_WIDE RectRows(const Sampler& s, uint32_t tint)
-        : smp(s), f(K, tint, 0), keepsOpaque((tint >> 24) == 255) {}
+    DRELK_WIDE RectRows(const Sampler& s, uint32_t tint, uint32_t silhouette)
+        : smp(s),
+          f(K, tint, silhouette),
+          keepsOpaque((tint >> 24) == 255 && (!Silhouette || (silhouette >> 24) == 255)) {}
 
     // Texels x and x + 1 of a row as raw bytes; `Clamped`: near the row's ends, where they clamp.
     template <bool Clamped>
@@ -52,7 +54,7 @@ struct RectRows {
             const __m256i fx = _mm256_shuffle_epi8(_mm256_set_epi64x(u3, u2, u1, u0), fraction);
             const __m256i c = Mix(top, bottom, wTop, wBottom, wTop, wBottom, fx);
             if (count == 4)
-                Put<K, false>(dst + i, c, opaque, f);
+                Put<K, Silhouette>(dst + i, c, opaque, f);
             else
                 PutSome(dst + i, c, opaque, count);
         };
@@ -68,6 +70,9 @@ struct RectRows {
     // Put for the first `count` (1..3) of the four pixels, touching none after them.
     DRELK_WIDE void PutSome(Color32* dst, __m256i c, bool opaque, int count) const {
         if constexpr (K == TintKind::Shift) c = _mm256_srli_epi16(_mm256_mullo_epi16(c, f.tint), 8);
+        if constexpr (K == TintKind::Div255) c = Div255Wide(_mm256_mullo_epi16(c, f.tint));
+        if constexpr (Silhouette)
+            c = _mm256_or_si256(f.silRgb, Div255Wide(_mm256_mullo_epi16(c, f.silAlpha)));
         const __m128i keep = _mm_cmpgt_epi32(_mm_set1_epi32(count), _mm_setr_epi32(0, 1, 2, 3));
         int* out = reinterpret_cast<int*>(dst);
         if (!opaque) c = BlendWide(c, _mm256_cvtepu8_epi16(_mm_maskload_epi32(out, keep)));
@@ -85,10 +90,10 @@ struct RectRows {
     }
 };
 
-template <TintKind K>
+template <TintKind K, bool Silhouette>
 DRELK_WIDE void DrawRows(OffscreenTarget& target, const RasterState& st, const Sampler& smp,
                          const RectSetup& r, const OpaqueRuns* trim) {
-    const RectRows<K> rows(smp, Load(&r.color));
+    const RectRows<K, Silhouette> rows(smp, Load(&r.color), Load(&st.silhouetteColor));
     const int n = int(r.px1 - r.px0 + 1), width = target.width();
     // Columns are counted from the rectangle's first; the interior is the same for every row.
     int lo = 0, hi = 0;
@@ -131,17 +136,22 @@ DRELK_WIDE void DrawRows(OffscreenTarget& target, const RasterState& st, const S
 }
 }  // namespace
 
-bool WideBilinearRect(TintKind kind, OffscreenTarget& target, const RasterState& st, const Sampler& smp,
-                      const RectSetup& r, const OpaqueRuns* trim) {
-    if (!HasWideLanes() || !smp.px || smp.repeat || r.dU <= 0 || kind == TintKind::Div255) return false;
-    if (kind == TintKind::None)
-        DrawRows<TintKind::None>(target, st, smp, r, trim);
+bool WideBilinearRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp, const RectSetup& r,
+                      const OpaqueRuns* trim) {
+    if (!HasWideLanes() || !smp.px || smp.repeat || r.dU <= 0 || !st.bilinear) return false;
+    if (st.maskTest != MaskTest::None || st.writeMask || !st.writeColor || st.gray || st.softMask)
+        return false;
+    // The tints the row kernels would take: silhouettes by / 255 (as the span kernels do).
+    if (st.silhouette)
+        DrawRows<TintKind::Div255, true>(target, st, smp, r, trim);
+    else if (r.color == Color32(255, 255, 255, 255))
+        DrawRows<TintKind::None, false>(target, st, smp, r, trim);
     else
-        DrawRows<TintKind::Shift>(target, st, smp, r, trim);
+        DrawRows<TintKind::Shift, false>(target, st, smp, r, trim);
     return true;
 }
 #else
-bool WideBilinearRect(TintKind, OffscreenTarget&, const RasterState&, const Sampler&, const RectSetup&,
+bool WideBilinearRect(OffscreenTarget&, const RasterState&, const Sampler&, const RectSetup&,
                       const OpaqueRuns*) {
     return false;
 }

@@ -13,10 +13,11 @@ struct OpaqueRuns;
 namespace Engine::Raster {
 
 // Draws rectangle `r` the way DrawRect's rows draw it, pixel for pixel: a bilinear rectangle of
-// state `st` with no mask, soft mask or shade, its texture clamped, u rising along x. `trim`: the
-// texture's shape when rows are trimmed to the texels they see, or null. False, drawing nothing,
-// when the processor lacks the lanes or the rectangle is not such a one.
-bool WideBilinearRect(TintKind kind, OffscreenTarget& target, const RasterState& st, const Sampler& smp,
-                      const RectSetup& r, const OpaqueRuns* trim);
+// state `st`, plain or a silhouette, with no mask, soft mask or desaturation, its texture clamped,
+// u rising along x. `trim`: the texture's shape when rows are trimmed to the texels they see, or
+// null. False, drawing nothing, when the processor lacks the lanes or the rectangle is not such
+// a one.
+bool WideBilinearRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp, const RectSetup& r,
+                      const OpaqueRuns* trim);
 
 }  // namespace Engine::Raster
