@@ -91,10 +91,6 @@ RectShape SetUpRect(const IntRect& clip, int startX0, const Sampler& smp, const 
     return RectShape::Rect;
 }
 
-namespace {
-constexpr int64_t kFarTexel = int64_t(1) << 30;
-}  // namespace
-
 SeenColumns::SeenColumns(const RectSetup& r, bool bilinear, const OpaqueRuns& shape)
     : m_R(r), m_Shape(shape), m_Bilinear(bilinear), m_FirstAt([]() -> std::vector<int32_t>& {
           thread_local std::vector<int32_t> table;
@@ -114,36 +110,6 @@ SeenColumns::SeenColumns(const RectSetup& r, bool bilinear, const OpaqueRuns& sh
         while (k < m_N && ((r.U + off + r.dU * k) >> 16) < t) ++k;
         m_FirstAt[size_t(t)] = int32_t(k);
     }
-}
-
-bool SeenColumns::Row(int64_t V, int64_t& k0, int64_t& k1) const {
-    const int64_t n = m_N;
-    const int64_t ty = m_Bilinear ? (V >> 16) : ((V + 32768) >> 16);
-    if (m_Far || std::abs(ty) > kFarTexel) {
-        k0 = 0, k1 = n - 1;  // far outside: as the kernels take it, untrimmed
-        return true;
-    }
-    const int h = m_Shape.h, w = m_Shape.w;
-    const auto& a = m_Shape.seen[size_t(std::clamp<int64_t>(ty, 0, h - 1))];
-    const auto& b = m_Shape.seen[size_t(std::clamp<int64_t>(m_Bilinear ? ty + 1 : ty, 0, h - 1))];
-    const bool emptyA = a.a > a.b, emptyB = b.a > b.b;
-    if (emptyA && emptyB) return false;
-    const int64_t first = emptyA ? b.a : emptyB ? a.a : std::min(a.a, b.a);
-    const int64_t last = emptyA ? b.b : emptyB ? a.b : std::max(a.b, b.b);
-    // Bilinear samples the pair (x, x + 1); past the texture's ends both clamp to one.
-    const int64_t lo = first == 0 ? -kFar : (m_Bilinear ? first - 1 : first);
-    const int64_t hi = last == w - 1 ? kFar : last;
-    return Between(lo, hi, k0, k1);
-}
-
-bool SeenColumns::Between(int64_t lo, int64_t hi, int64_t& k0, int64_t& k1) const {
-    const bool openLo = lo <= -kFar, openHi = hi >= kFar;
-    const int64_t w = m_Shape.w;
-    if (!m_Table || (!openLo && (lo < 0 || lo > w)) || (!openHi && (hi < -1 || hi >= w)))
-        return ColumnsIn(m_R.U, m_R.dU, m_N, m_Bilinear ? 0 : 32768, lo, hi, k0, k1);
-    k0 = openLo ? 0 : m_FirstAt[size_t(lo)];
-    k1 = openHi ? m_N - 1 : m_FirstAt[size_t(hi + 1)] - 1;
-    return k0 <= k1;
 }
 
 namespace {
