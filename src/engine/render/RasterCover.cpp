@@ -109,11 +109,9 @@ void MarkRect(const RowMarker& m, const RectSetup& r, const Sampler& smp, bool b
 
 void MarkOpaqueCover(uint32_t* cover, int coverStride, uint32_t value, const RasterState& state,
                      const OpaqueRuns* runs, const RasterVertex* verts, size_t vertCount,
-                     const uint32_t* indices, size_t indexCount, float dx, float dy) {
-    // A silhouette's alpha is the texels' scaled by its colour's: opaque where they are when its
-    // colour is.
+                     const uint32_t* indices, size_t indexCount) {
     if (!cover || state.maskTest != MaskTest::None || state.writeMask || !state.writeColor || state.gray ||
-        (state.silhouette && state.silhouetteColor.a != 255) || state.softMask || state.clip.empty())
+        state.silhouette || state.softMask || state.clip.empty())
         return;
     Sampler smp;
     const Texture2D* tex = state.texture;
@@ -138,7 +136,7 @@ void MarkOpaqueCover(uint32_t* cover, int coverStride, uint32_t value, const Ras
                                        &verts[indices[i + 5]]};
         RectSetup r;
         const RectShape shape =
-            SetUpRect(state.clip, state.spanClip ? state.spanX0 : state.clip.x0, smp, tri, next, dx, dy, r);
+            SetUpRect(state.clip, state.spanClip ? state.spanX0 : state.clip.x0, smp, tri, next, 0, 0, r);
         if (shape == RectShape::NotRect) continue;
         if (shape == RectShape::Rect) MarkRect(marker, r, smp, state.bilinear, runs);
         i += 3;

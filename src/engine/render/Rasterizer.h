@@ -72,12 +72,11 @@ void RasterTriangles(OffscreenTarget& target, const RasterState& state, const Ra
                      size_t vertCount, const uint32_t* indices, size_t indexCount, float dx = 0, float dy = 0,
                      RasterStats* stats = nullptr);
 
-// Writes `value` into the cover groups (see RasterState::cover) that these triangles, offset by
-// (dx, dy) pixels, fill with opaque pixels: unrotated rectangles of an opaque colour (or drawn as
-// an opaque silhouette) whose texels there are opaque by `runs` (null: only untextured ones count).
-// Rows outside state.clip are left alone.
+// Writes `value` into the cover groups (see RasterState::cover) that these triangles fill with
+// opaque pixels: unrotated rectangles of an opaque colour whose texels there are opaque by `runs`
+// (null: only untextured ones count). Rows outside state.clip are left alone.
 void MarkOpaqueCover(uint32_t* cover, int coverStride, uint32_t value, const RasterState& state,
                      const OpaqueRuns* runs, const RasterVertex* verts, size_t vertCount,
-                     const uint32_t* indices, size_t indexCount, float dx = 0, float dy = 0);
+                     const uint32_t* indices, size_t indexCount);
 
 }  // namespace Engine

@@ -230,7 +230,7 @@ void Renderer::MarkCovers(size_t from, size_t to, const IntRect& rows) {
         if (st.clip.empty()) continue;
         const uint32_t* idx = op.aux ? m_AuxIndices.data() + op.auxIndexOffset : op.indices;
         MarkOpaqueCover(m_Cover.data(), m_CoverStride, m_FrameBase + uint32_t(i), st, op.opaque,
-                        m_Verts.data() + op.vertOffset, op.vertCount, idx, op.indexCount, op.dx, op.dy);
+                        m_Verts.data() + op.vertOffset, op.vertCount, idx, op.indexCount);
     }
 }
 
@@ -417,9 +417,8 @@ void Renderer::PrepareShape(Op& op) {
 
 void Renderer::PrepareCover(Op& op) {
     const RasterState& st = op.state;
-    if (st.maskTest != MaskTest::None || st.writeMask || !st.writeColor || st.gray ||
-        (st.silhouette && st.silhouetteColor.a != 255) || st.softMask || op.vertCount < 4 ||
-        op.indexCount < 6 || m_Verts[op.vertOffset].color.a != 255)
+    if (st.maskTest != MaskTest::None || st.writeMask || !st.writeColor || st.gray || st.silhouette ||
+        st.softMask || op.vertCount < 4 || op.indexCount < 6 || m_Verts[op.vertOffset].color.a != 255)
         return;
     if (op.keep && !op.opaque) return;
     op.cover = true;
@@ -471,7 +470,6 @@ void Renderer::PrepareOutline(const Material& mat, Color tint, const Op& base) {
         const int offsets[8][2] = {{r, 0}, {-r, 0}, {0, r}, {0, -r}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
         for (auto& o : offsets) {
             ring.dx = float(o[0]), ring.dy = float(o[1]);
-            PrepareCover(ring);  // the outer rings hide most of the inner ones
             m_Ops.push_back(ring);
         }
     }
