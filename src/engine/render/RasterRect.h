@@ -63,7 +63,7 @@ class SeenColumns {
     std::vector<int32_t>& m_FirstAt;
 };
 
-inline bool SeenColumns::Row(int64_t V, int64_t& k0, int64_t& k1) const {
+[[gnu::always_inline]] inline bool SeenColumns::Row(int64_t V, int64_t& k0, int64_t& k1) const {
     const int64_t n = m_N;
     const int64_t ty = m_Bilinear ? (V >> 16) : ((V + 32768) >> 16);
     if (m_Far || std::abs(ty) > kFarTexel) {
@@ -83,7 +83,7 @@ inline bool SeenColumns::Row(int64_t V, int64_t& k0, int64_t& k1) const {
     return Between(lo, hi, k0, k1);
 }
 
-inline bool SeenColumns::Between(int64_t lo, int64_t hi, int64_t& k0, int64_t& k1) const {
+[[gnu::always_inline]] inline bool SeenColumns::Between(int64_t lo, int64_t hi, int64_t& k0, int64_t& k1) const {
     const bool openLo = lo <= -kFar, openHi = hi >= kFar;
     const int64_t w = m_Shape.w;
     if (!m_Table || (!openLo && (lo < 0 || lo > w)) || (!openHi && (hi < -1 || hi >= w)))
