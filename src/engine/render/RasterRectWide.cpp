@@ -38,7 +38,7 @@ struct RectRows {
     // pairs reach past the texture's ends.
     template <bool Clamped>
     DRELK_WIDE void Run(Color32* dst, int from, int to, int64_t U, int64_t dU, const Color32* r0,
-                        const Color32* r1, __m256i wTop, __m256i wBottom) const {
+                        const Color32* r1, const __m256i& wTop, const __m256i& wBottom) const {
         const __m256i z = _mm256_setzero_si256(), ones = _mm256_set1_epi8(-1);
         // The samples' fractions are byte 1 of U, in each pixel's four lanes.
         const __m256i fraction = _mm256_setr_epi8(1, -1, 1, -1, 1, -1, 1, -1, 9, -1, 9, -1, 9, -1, 9, -1, 1,
@@ -82,7 +82,8 @@ struct RectRows {
 
     // Pixels [from, to) of row `dst`, U at `from`, clamped at the texture's ends as needed.
     DRELK_WIDE void Piece(Color32* dst, int from, int to, int lo, int hi, int64_t U0, int64_t dU,
-                          const Color32* r0, const Color32* r1, __m256i wTop, __m256i wBottom) const {
+                          const Color32* r0, const Color32* r1, const __m256i& wTop,
+                          const __m256i& wBottom) const {
         const int a = std::clamp(lo, from, to), b = std::clamp(hi, a, to);
         if (from < a) Run<true>(dst, from, a, U0 + dU * from, dU, r0, r1, wTop, wBottom);
         if (a < b) Run<false>(dst, a, b, U0 + dU * a, dU, r0, r1, wTop, wBottom);
@@ -111,6 +112,8 @@ DRELK_WIDE void DrawRows(OffscreenTarget& target, const RasterState& st, const S
         const uint32_t fy = uint32_t(V >> 8) & 255u;
         const __m256i wTop = _mm256_set1_epi16(short(256 - fy)), wBottom = _mm256_set1_epi16(short(fy));
         Color32* const dst = target.pixels().data() + size_t(yy) * width + size_t(r.px0);
+        // Vectors pass by reference: a lambda is not compiled for the wide lanes, nor their calling
+        // convention.
         auto piece = [&](int from, int to) {
             rows.Piece(dst, from, to, lo, hi, r.U, r.dU, r0, r1, wTop, wBottom);
         };
