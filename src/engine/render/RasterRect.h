@@ -83,7 +83,8 @@ class SeenColumns {
     return Between(lo, hi, k0, k1);
 }
 
-[[gnu::always_inline]] inline bool SeenColumns::Between(int64_t lo, int64_t hi, int64_t& k0, int64_t& k1) const {
+[[gnu::always_inline]] inline bool SeenColumns::Between(int64_t lo, int64_t hi, int64_t& k0,
+                                                        int64_t& k1) const {
     const bool openLo = lo <= -kFar, openHi = hi >= kFar;
     const int64_t w = m_Shape.w;
     if (!m_Table || (!openLo && (lo < 0 || lo > w)) || (!openHi && (hi < -1 || hi >= w)))

@@ -40,9 +40,6 @@ struct RectRows {
     DRELK_WIDE void Run(Color32* dst, int from, int to, int64_t U, int64_t dU, const Color32* r0,
                         const Color32* r1, const __m256i& wTop, const __m256i& wBottom) const {
         const __m256i z = _mm256_setzero_si256(), ones = _mm256_set1_epi8(-1);
-        // The samples' fractions are byte 1 of U, in each pixel's four lanes.
-        const __m256i fraction = _mm256_setr_epi8(1, -1, 1, -1, 1, -1, 1, -1, 9, -1, 9, -1, 9, -1, 9, -1, 1,
-                                                  -1, 1, -1, 1, -1, 1, -1, 9, -1, 9, -1, 9, -1, 9, -1);
         auto step = [&](int i, int64_t u0, int64_t u1, int64_t u2, int64_t u3, int count) DRELK_WIDE {
             const int x0 = int(u0 >> 16), x1 = int(u1 >> 16), x2 = int(u2 >> 16), x3 = int(u3 >> 16);
             const __m256i top = _mm256_set_epi64x(PairOf<Clamped>(r0, x3), PairOf<Clamped>(r0, x2),
@@ -51,7 +48,7 @@ struct RectRows {
                                                      PairOf<Clamped>(r1, x1), PairOf<Clamped>(r1, x0));
             if (AlphasAreWide(_mm256_or_si256(top, bottom), z)) return;
             const bool opaque = keepsOpaque && AlphasAreWide(_mm256_and_si256(top, bottom), ones);
-            const __m256i fx = _mm256_shuffle_epi8(_mm256_set_epi64x(u3, u2, u1, u0), fraction);
+            const __m256i fx = SpreadFractions(_mm256_set_epi64x(u3, u2, u1, u0));
             const __m256i c = Mix(top, bottom, wTop, wBottom, wTop, wBottom, fx);
             if (count == 4)
                 Put<K, Silhouette>(dst + i, c, opaque, f);

@@ -92,5 +92,13 @@ DRELK_WIDE inline __m256i Mix(__m256i top, __m256i bottom, __m256i wTopLo, __m25
         8);
 }
 
+// Bits 8..15 of each 64-bit lane (a sample's 8-bit fraction) in all four 16-bit lanes of it.
+DRELK_WIDE inline __m256i SpreadFractions(__m256i q) {
+    const __m256i pick =
+        _mm256_setr_epi8(1, -128, 1, -128, 1, -128, 1, -128, 9, -128, 9, -128, 9, -128, 9, -128, 1, -128, 1,
+                         -128, 1, -128, 1, -128, 9, -128, 9, -128, 9, -128, 9, -128);
+    return _mm256_shuffle_epi8(q, pick);
+}
+
 }  // namespace Engine::Raster::WideLanes
 #endif
