@@ -1,5 +1,6 @@
 #include "engine/render/RasterWide.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <type_traits>
@@ -139,39 +140,94 @@ inline void SamplePairs(const Sampler& smp, int64_t U, int64_t V, long long& top
     bottom = (long long)(uint64_t(Load(b + xa)) | uint64_t(Load(b + xb)) << 32);
 }
 
-inline long long RowWeight(int64_t V, bool bottom) {
-    const uint64_t fy = uint64_t(V >> 8) & 255u;
-    return (long long)((bottom ? fy : 256 - fy) * 0x0001000100010001ull);
+// Bits 8..15 of each 64-bit lane (a sample's 8-bit fraction) in all four 16-bit lanes of it.
+WIDE inline __m256i SpreadFractions(__m256i q) {
+    const __m256i pick =
+        _mm256_setr_epi8(1, -128, 1, -128, 1, -128, 1, -128, 9, -128, 9, -128, 9, -128, 9, -128, 1, -128, 1,
+                         -128, 1, -128, 1, -128, 9, -128, 9, -128, 9, -128, 9, -128);
+    return _mm256_shuffle_epi8(q, pick);
+}
+
+// The texel pairs of four samples (coordinates U, V in the 64-bit lanes), sample k in 64-bit lane k
+// of top and bottom.
+WIDE inline void FetchFour(const Sampler& smp, __m256i U, __m256i V, __m256i& top, __m256i& bottom) {
+    const int w = smp.w;
+    // Shifted logically, a negative coordinate comes out far past the texture: on the edge path.
+    const __m256i x = _mm256_srli_epi64(U, 16), y = _mm256_srli_epi64(V, 16);
+    const __m256i off = _mm256_or_si256(_mm256_cmpgt_epi64(x, _mm256_set1_epi64x(w - 2)),
+                                        _mm256_cmpgt_epi64(y, _mm256_set1_epi64x(smp.h - 2)));
+    if (_mm256_testz_si256(off, off)) {
+        // Away from the texture's edges (almost every sample): the pairs SamplePairs reads there.
+        const __m256i at = _mm256_add_epi64(_mm256_mul_epu32(y, _mm256_set1_epi64x(w)), x);
+        const __m128i lo = _mm256_castsi256_si128(at), hi = _mm256_extracti128_si256(at, 1);
+        const Color32* p0 = smp.px + _mm_cvtsi128_si64(lo);
+        const Color32* p1 = smp.px + _mm_extract_epi64(lo, 1);
+        const Color32* p2 = smp.px + _mm_cvtsi128_si64(hi);
+        const Color32* p3 = smp.px + _mm_extract_epi64(hi, 1);
+        auto pairs = [](const Color32* a, const Color32* b) {
+            return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+        };
+        top = _mm256_inserti128_si256(_mm256_castsi128_si256(pairs(p0, p1)), pairs(p2, p3), 1);
+        bottom =
+            _mm256_inserti128_si256(_mm256_castsi128_si256(pairs(p0 + w, p1 + w)), pairs(p2 + w, p3 + w), 1);
+        return;
+    }
+    alignas(32) int64_t u[4], v[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(u), U);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(v), V);
+    long long t[4], b[4];
+    for (int k = 0; k < 4; ++k) SamplePairs(smp, u[k], v[k], t[k], b[k]);
+    top = _mm256_set_epi64x(t[3], t[2], t[1], t[0]);
+    bottom = _mm256_set_epi64x(b[3], b[2], b[1], b[0]);
+}
+
+// Four pixels of a turned span from their samples' coordinates.
+template <TintKind K, bool Silhouette>
+WIDE inline void TurnedFour(Color32* dst, const Sampler& smp, __m256i U, __m256i V, bool keepsOpaque,
+                            const Finish& f) {
+    const __m256i z = _mm256_setzero_si256(), ones = _mm256_set1_epi8(-1);
+    __m256i top, bottom;
+    FetchFour(smp, U, V, top, bottom);
+    if (AlphasAreWide(_mm256_or_si256(top, bottom), z)) return;
+    const bool opaque = keepsOpaque && AlphasAreWide(_mm256_and_si256(top, bottom), ones);
+    const __m256i wBottom = SpreadFractions(V);
+    const __m256i wTop = _mm256_sub_epi16(_mm256_set1_epi16(256), wBottom);
+    // Each sample has its own row fraction: pixels 0 and 2 unpack low, 1 and 3 high.
+    Put<K, Silhouette>(dst,
+                       Mix(top, bottom, _mm256_permute4x64_epi64(wTop, 0xA0),
+                           _mm256_permute4x64_epi64(wBottom, 0xA0), _mm256_permute4x64_epi64(wTop, 0xF5),
+                           _mm256_permute4x64_epi64(wBottom, 0xF5), SpreadFractions(U)),
+                       opaque, f);
+}
+
+// The coordinates of four samples from `at` on, stepping by d; lanes past `last` repeat that one.
+WIDE inline __m256i FourSteps(int64_t at, int64_t d, int64_t last = 3) {
+    auto lane = [&](int64_t k) { return at + std::min(k, last) * d; };
+    return _mm256_set_epi64x(lane(3), lane(2), lane(1), lane(0));
 }
 
 template <TintKind K, bool Silhouette>
 WIDE int Turned(Color32* dst, int n, int64_t U, int64_t V, int64_t dU, int64_t dV, const Sampler& smp,
                 uint32_t tint, bool keepsOpaque, uint32_t silhouette) {
-    const __m256i z = _mm256_setzero_si256(), ones = _mm256_set1_epi8(-1);
     const Finish f(K, tint, silhouette);
+    __m256i u = FourSteps(U, dU), v = FourSteps(V, dV);
+    const __m256i stepU = _mm256_set1_epi64x(4 * dU), stepV = _mm256_set1_epi64x(4 * dV);
     int i = 0;
-    for (; i + 3 < n; i += 4, U += 4 * dU, V += 4 * dV) {
-        int64_t u[4], v[4];
-        long long t[4], b[4];
-        for (int k = 0; k < 4; ++k) {
-            u[k] = U + k * dU, v[k] = V + k * dV;
-            SamplePairs(smp, u[k], v[k], t[k], b[k]);
-        }
-        const __m256i top = _mm256_set_epi64x(t[3], t[2], t[1], t[0]);
-        const __m256i bottom = _mm256_set_epi64x(b[3], b[2], b[1], b[0]);
-        if (AlphasAreWide(_mm256_or_si256(top, bottom), z)) continue;
-        const bool opaque = keepsOpaque && AlphasAreWide(_mm256_and_si256(top, bottom), ones);
-        // Each sample has its own row fraction: pixels 0 and 2 unpack low, 1 and 3 high.
-        const __m256i wTopLo = _mm256_set_epi64x(RowWeight(v[2], false), RowWeight(v[2], false),
-                                                 RowWeight(v[0], false), RowWeight(v[0], false));
-        const __m256i wBottomLo = _mm256_set_epi64x(RowWeight(v[2], true), RowWeight(v[2], true),
-                                                    RowWeight(v[0], true), RowWeight(v[0], true));
-        const __m256i wTopHi = _mm256_set_epi64x(RowWeight(v[3], false), RowWeight(v[3], false),
-                                                 RowWeight(v[1], false), RowWeight(v[1], false));
-        const __m256i wBottomHi = _mm256_set_epi64x(RowWeight(v[3], true), RowWeight(v[3], true),
-                                                    RowWeight(v[1], true), RowWeight(v[1], true));
-        const __m256i fx = _mm256_set_epi64x(Fraction(u[3]), Fraction(u[2]), Fraction(u[1]), Fraction(u[0]));
-        Put<K, Silhouette>(dst + i, Mix(top, bottom, wTopLo, wBottomLo, wTopHi, wBottomHi, fx), opaque, f);
+    for (; i + 3 < n; i += 4, u = _mm256_add_epi64(u, stepU), v = _mm256_add_epi64(v, stepV))
+        TurnedFour<K, Silhouette>(dst + i, smp, u, v, keepsOpaque, f);
+    if (i < n) {
+        // The last one to three pixels through a copy, the spare lanes repeating the last sample:
+        // every pixel comes out of its own sample alone.
+        const int left = n - i;
+        const __m128i keep = _mm_cmpgt_epi32(_mm_set1_epi32(left), _mm_setr_epi32(0, 1, 2, 3));
+        int* const at = reinterpret_cast<int*>(dst + i);
+        Color32 out[4];
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_maskload_epi32(at, keep));
+        TurnedFour<K, Silhouette>(out, smp, FourSteps(U + i * dU, dU, left - 1),
+                                  FourSteps(V + i * dV, dV, left - 1), keepsOpaque, f);
+        _mm_maskstore_epi32(at, keep, _mm_loadu_si128(reinterpret_cast<const __m128i*>(out)));
+        i = n;
     }
     return i;
 }
