@@ -116,8 +116,8 @@ DRELK_WIDE inline __m256i FourSteps(int64_t at, int64_t d, int64_t last = 3) {
 }
 
 template <TintKind K, bool Silhouette>
-DRELK_WIDE int Turned(Color32* dst, int n, int64_t U, int64_t V, int64_t dU, int64_t dV, const Sampler& smp,
-                      uint32_t tint, bool keepsOpaque, uint32_t silhouette) {
+DRELK_WIDE void Turned(Color32* dst, int n, int64_t U, int64_t V, int64_t dU, int64_t dV, const Sampler& smp,
+                       uint32_t tint, bool keepsOpaque, uint32_t silhouette) {
     const Finish f(K, tint, silhouette);
     __m256i u = FourSteps(U, dU), v = FourSteps(V, dV);
     const __m256i stepU = _mm256_set1_epi64x(4 * dU), stepV = _mm256_set1_epi64x(4 * dV);
@@ -135,9 +135,7 @@ DRELK_WIDE int Turned(Color32* dst, int n, int64_t U, int64_t V, int64_t dU, int
         TurnedFour<K, Silhouette>(out, smp, FourSteps(U + i * dU, dU, left - 1),
                                   FourSteps(V + i * dV, dV, left - 1), keepsOpaque, f);
         _mm_maskstore_epi32(at, keep, _mm_loadu_si128(reinterpret_cast<const __m128i*>(out)));
-        i = n;
     }
-    return i;
 }
 }  // namespace
 
@@ -168,11 +166,12 @@ int WideBilinearInterior(TintKind kind, Color32* dst, int from, int to, int64_t 
     });
 }
 
-int WideBilinearTurned(TintKind kind, Color32* dst, int n, int64_t U, int64_t V, int64_t dU, int64_t dV,
-                       const Sampler& smp, uint32_t tint, bool keepsOpaque, const uint32_t* silhouette) {
-    return WithKind(kind, silhouette != nullptr, [&](auto k, auto sil) {
-        return Turned<decltype(k)::value, decltype(sil)::value>(dst, n, U, V, dU, dV, smp, tint, keepsOpaque,
-                                                                silhouette ? *silhouette : 0);
+void WideBilinearTurned(TintKind kind, Color32* dst, int n, int64_t U, int64_t V, int64_t dU, int64_t dV,
+                        const Sampler& smp, uint32_t tint, bool keepsOpaque, const uint32_t* silhouette) {
+    WithKind(kind, silhouette != nullptr, [&](auto k, auto sil) {
+        Turned<decltype(k)::value, decltype(sil)::value>(dst, n, U, V, dU, dV, smp, tint, keepsOpaque,
+                                                         silhouette ? *silhouette : 0);
+        return 0;
     });
 }
 #else
@@ -183,10 +182,8 @@ int WideBilinearInterior(TintKind, Color32*, int from, int, int64_t, int64_t, co
                          uint32_t, uint32_t, bool, const uint32_t*) {
     return from;
 }
-int WideBilinearTurned(TintKind, Color32*, int, int64_t, int64_t, int64_t, int64_t, const Sampler&, uint32_t,
-                       bool, const uint32_t*) {
-    return 0;
-}
+void WideBilinearTurned(TintKind, Color32*, int, int64_t, int64_t, int64_t, int64_t, const Sampler&, uint32_t,
+                        bool, const uint32_t*) {}
 #endif
 
 }  // namespace Engine::Raster
