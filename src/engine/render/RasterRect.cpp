@@ -91,11 +91,37 @@ RectShape SetUpRect(const IntRect& clip, int startX0, const Sampler& smp, const 
     return RectShape::Rect;
 }
 
+namespace {
+// The last few column tables a thread made: a board's tiles share their sizes, so most rectangles
+// find theirs made.
+struct ColumnTables {
+    struct Entry {
+        int64_t start = 0, dU = 0, n = -1, w = -1;
+        std::vector<int32_t> firstAt;
+    };
+    static constexpr size_t kKept = 4;
+    Entry entries[kKept];
+    size_t next = 0;
+
+    const int32_t* Get(int64_t start, int64_t dU, int64_t n, int w) {
+        for (const Entry& e : entries)
+            if (e.start == start && e.dU == dU && e.n == n && e.w == w) return e.firstAt.data();
+        Entry& e = entries[next];
+        next = (next + 1) % kKept;
+        e.start = start, e.dU = dU, e.n = n, e.w = w;
+        e.firstAt.resize(size_t(w) + 1);
+        int64_t k = 0;
+        for (int t = 0; t <= w; ++t) {
+            while (k < n && ((start + dU * k) >> 16) < t) ++k;
+            e.firstAt[size_t(t)] = int32_t(k);
+        }
+        return e.firstAt.data();
+    }
+};
+}  // namespace
+
 SeenColumns::SeenColumns(const RectSetup& r, bool bilinear, const OpaqueRuns& shape)
-    : m_R(r), m_Shape(shape), m_Bilinear(bilinear), m_FirstAt([]() -> std::vector<int32_t>& {
-          thread_local std::vector<int32_t> table;
-          return table;
-      }()) {
+    : m_R(r), m_Shape(shape), m_Bilinear(bilinear) {
     m_N = r.px1 - r.px0 + 1;
     const int64_t off = bilinear ? 0 : 32768;
     const int64_t uFirst = (r.U + off) >> 16, uLast = (r.U + off + r.dU * (m_N - 1)) >> 16;
@@ -104,12 +130,8 @@ SeenColumns::SeenColumns(const RectSetup& r, bool bilinear, const OpaqueRuns& sh
     // column comes out of one walk. Other directions go the arithmetic way row by row.
     m_Table = !m_Far && r.dU > 0 && m_N < (int64_t(1) << 30);
     if (!m_Table) return;
-    m_FirstAt.resize(size_t(shape.w) + 1);
-    int64_t k = 0;
-    for (int t = 0; t <= shape.w; ++t) {
-        while (k < m_N && ((r.U + off + r.dU * k) >> 16) < t) ++k;
-        m_FirstAt[size_t(t)] = int32_t(k);
-    }
+    thread_local ColumnTables tables;
+    m_FirstAt = tables.Get(r.U + off, r.dU, m_N, shape.w);
 }
 
 namespace {

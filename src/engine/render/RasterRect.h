@@ -60,7 +60,7 @@ class SeenColumns {
     bool m_Table = false;
     int64_t m_N = 0;
     // m_FirstAt[t]: the first column sampling texel column t or after it (m_N: none).
-    std::vector<int32_t>& m_FirstAt;
+    const int32_t* m_FirstAt = nullptr;
 };
 
 [[gnu::always_inline]] inline bool SeenColumns::Row(int64_t V, int64_t& k0, int64_t& k1) const {
