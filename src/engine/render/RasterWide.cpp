@@ -56,22 +56,38 @@ inline void SamplePairs(const Sampler& smp, int64_t U, int64_t V, long long& top
     bottom = (long long)(uint64_t(Load(b + xa)) | uint64_t(Load(b + xb)) << 32);
 }
 
+// A texture as the turned loops read it, held in locals: stores into the frame could otherwise make
+// the compiler read the sampler again for every four pixels.
+struct TurnedTexture {
+    const Sampler& smp;
+    const Color32* px;
+    int w;
+    __m256i lastX, lastY, width;  // the last texel pair's first column and row; the row length
+    DRELK_WIDE explicit TurnedTexture(const Sampler& s)
+        : smp(s),
+          px(s.px),
+          w(s.w),
+          lastX(_mm256_set1_epi64x(s.w - 2)),
+          lastY(_mm256_set1_epi64x(s.h - 2)),
+          width(_mm256_set1_epi64x(s.w)) {}
+};
+
 // The texel pairs of four samples (coordinates U, V in the 64-bit lanes), sample k in 64-bit lane k
 // of top and bottom.
-DRELK_WIDE inline void FetchFour(const Sampler& smp, __m256i U, __m256i V, __m256i& top, __m256i& bottom) {
-    const int w = smp.w;
+DRELK_WIDE inline void FetchFour(const TurnedTexture& tx, __m256i U, __m256i V, __m256i& top,
+                                 __m256i& bottom) {
+    const int w = tx.w;
     // Shifted logically, a negative coordinate comes out far past the texture: on the edge path.
     const __m256i x = _mm256_srli_epi64(U, 16), y = _mm256_srli_epi64(V, 16);
-    const __m256i off = _mm256_or_si256(_mm256_cmpgt_epi64(x, _mm256_set1_epi64x(w - 2)),
-                                        _mm256_cmpgt_epi64(y, _mm256_set1_epi64x(smp.h - 2)));
+    const __m256i off = _mm256_or_si256(_mm256_cmpgt_epi64(x, tx.lastX), _mm256_cmpgt_epi64(y, tx.lastY));
     if (_mm256_testz_si256(off, off)) {
         // Away from the texture's edges (almost every sample): the pairs SamplePairs reads there.
-        const __m256i at = _mm256_add_epi64(_mm256_mul_epu32(y, _mm256_set1_epi64x(w)), x);
+        const __m256i at = _mm256_add_epi64(_mm256_mul_epu32(y, tx.width), x);
         const __m128i lo = _mm256_castsi256_si128(at), hi = _mm256_extracti128_si256(at, 1);
-        const Color32* p0 = smp.px + _mm_cvtsi128_si64(lo);
-        const Color32* p1 = smp.px + _mm_extract_epi64(lo, 1);
-        const Color32* p2 = smp.px + _mm_cvtsi128_si64(hi);
-        const Color32* p3 = smp.px + _mm_extract_epi64(hi, 1);
+        const Color32* p0 = tx.px + _mm_cvtsi128_si64(lo);
+        const Color32* p1 = tx.px + _mm_extract_epi64(lo, 1);
+        const Color32* p2 = tx.px + _mm_cvtsi128_si64(hi);
+        const Color32* p3 = tx.px + _mm_extract_epi64(hi, 1);
         auto pairs = [](const Color32* a, const Color32* b) {
             return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
                                       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
@@ -85,18 +101,18 @@ DRELK_WIDE inline void FetchFour(const Sampler& smp, __m256i U, __m256i V, __m25
     _mm256_store_si256(reinterpret_cast<__m256i*>(u), U);
     _mm256_store_si256(reinterpret_cast<__m256i*>(v), V);
     long long t[4], b[4];
-    for (int k = 0; k < 4; ++k) SamplePairs(smp, u[k], v[k], t[k], b[k]);
+    for (int k = 0; k < 4; ++k) SamplePairs(tx.smp, u[k], v[k], t[k], b[k]);
     top = _mm256_set_epi64x(t[3], t[2], t[1], t[0]);
     bottom = _mm256_set_epi64x(b[3], b[2], b[1], b[0]);
 }
 
 // Four pixels of a turned span from their samples' coordinates.
 template <TintKind K, bool Silhouette>
-DRELK_WIDE inline void TurnedFour(Color32* dst, const Sampler& smp, __m256i U, __m256i V, bool keepsOpaque,
-                                  const Finish& f) {
+DRELK_WIDE inline void TurnedFour(Color32* dst, const TurnedTexture& tx, __m256i U, __m256i V,
+                                  bool keepsOpaque, const Finish& f) {
     const __m256i z = _mm256_setzero_si256(), ones = _mm256_set1_epi8(-1);
     __m256i top, bottom;
-    FetchFour(smp, U, V, top, bottom);
+    FetchFour(tx, U, V, top, bottom);
     if (AlphasAreWide(_mm256_or_si256(top, bottom), z)) return;
     const bool opaque = keepsOpaque && AlphasAreWide(_mm256_and_si256(top, bottom), ones);
     const __m256i wBottom = SpreadFractions(V);
@@ -119,11 +135,12 @@ template <TintKind K, bool Silhouette>
 DRELK_WIDE void Turned(Color32* dst, int n, int64_t U, int64_t V, int64_t dU, int64_t dV, const Sampler& smp,
                        uint32_t tint, bool keepsOpaque, uint32_t silhouette) {
     const Finish f(K, tint, silhouette);
+    const TurnedTexture tx(smp);
     __m256i u = FourSteps(U, dU), v = FourSteps(V, dV);
     const __m256i stepU = _mm256_set1_epi64x(4 * dU), stepV = _mm256_set1_epi64x(4 * dV);
     int i = 0;
     for (; i + 3 < n; i += 4, u = _mm256_add_epi64(u, stepU), v = _mm256_add_epi64(v, stepV))
-        TurnedFour<K, Silhouette>(dst + i, smp, u, v, keepsOpaque, f);
+        TurnedFour<K, Silhouette>(dst + i, tx, u, v, keepsOpaque, f);
     if (i < n) {
         // The last one to three pixels through a copy, the spare lanes repeating the last sample:
         // every pixel comes out of its own sample alone.
@@ -132,7 +149,7 @@ DRELK_WIDE void Turned(Color32* dst, int n, int64_t U, int64_t V, int64_t dU, in
         int* const at = reinterpret_cast<int*>(dst + i);
         Color32 out[4];
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_maskload_epi32(at, keep));
-        TurnedFour<K, Silhouette>(out, smp, FourSteps(U + i * dU, dU, left - 1),
+        TurnedFour<K, Silhouette>(out, tx, FourSteps(U + i * dU, dU, left - 1),
                                   FourSteps(V + i * dV, dV, left - 1), keepsOpaque, f);
         _mm_maskstore_epi32(at, keep, _mm_loadu_si128(reinterpret_cast<const __m128i*>(out)));
     }
