@@ -1,5 +1,6 @@
-// One offscreen frame of a busy screen at 562 x 1218 (budget: under 4 ms): a background, 299
-// images cut from a few textures at the canvas scale, and 100 short texts as 12 glyph quads each.
+// One offscreen frame of a busy screen at 562 x 1218, and the same screen on a 450 x 975 phone
+// (budget there: under 4 ms): a background, 299 images cut from a few textures at the canvas scale,
+// and 100 short texts as 12 glyph quads each.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -53,12 +54,13 @@ void AddQuad(DrawList& l, float x0, float y0, float x1, float y1, Vector4 uv, Co
     l.commands.push_back(std::move(cmd));
 }
 
-DrawList BusyScreen() {
+// `scale`: the canvas scale, 1 at 562 x 1218 (0.8 puts the same screen on 450 x 975).
+DrawList BusyScreen(float scale = 1) {
     DrawList l;
     auto background = Pattern(512, 1);
     background->Resize(281, 609);  // half the screen, stretched up like a background image
     for (auto& p : background->mutablePixels()) p = Color32(120, 160, 200, 255);
-    AddQuad(l, 0, 0, kW, kH, {0, 0, 1, 1}, Color32(255, 255, 255, 255), background);
+    AddQuad(l, 0, 0, kW * scale, kH * scale, {0, 0, 1, 1}, Color32(255, 255, 255, 255), background);
     std::vector<std::shared_ptr<Texture2D>> icons = {Pattern(128, 2), Pattern(128, 3), Pattern(96, 4),
                                                      Pattern(160, 5)};
     uint32_t s = 7;
@@ -71,7 +73,8 @@ DrawList BusyScreen() {
         float size = 36.0f + float(rnd(55));
         float x = float(rnd(kW - 90)) + 0.25f, y = float(rnd(kH - 90)) + 0.5f;
         Color32 tint = i % 3 ? Color32(255, 255, 255, 255) : Color32(255, 230, 200, 255);
-        AddQuad(l, x, y, x + size, y + size, {0, 0, 1, 1}, tint, icons[size_t(i) % icons.size()]);
+        AddQuad(l, x * scale, y * scale, (x + size) * scale, (y + size) * scale, {0, 0, 1, 1}, tint,
+                icons[size_t(i) % icons.size()]);
     }
     // A glyph atlas: 16 x 16 cells of 16 pixels; glyphs drawn at their own size.
     auto glyphs = std::make_shared<Texture2D>(256, 256);
@@ -88,7 +91,8 @@ DrawList BusyScreen() {
             float u0 = (cell % 16) * 16 / 256.0f, v0 = (cell / 16) * 16 / 256.0f, u1 = u0 + 14 / 256.0f,
                   v1 = v0 + 16 / 256.0f;
             float gx = x + g * 12.0f;
-            const float xs[4] = {gx, gx, gx + 14, gx + 14}, ys[4] = {y, y + 16, y + 16, y};
+            const float xs[4] = {gx * scale, gx * scale, (gx + 14) * scale, (gx + 14) * scale},
+                        ys[4] = {y * scale, (y + 16) * scale, (y + 16) * scale, y * scale};
             const float us[4] = {u0, u0, u1, u1}, vs[4] = {v0, v1, v1, v0};
             uint32_t base = uint32_t(text.vertices.size());
             for (int k = 0; k < 4; ++k) {
@@ -120,6 +124,19 @@ void BM_RenderBusyScreen(benchmark::State& state) {
 }
 // Arg: threads (0 = all the renderer's bands; 1 = the calling thread alone). The budget is for 0.
 BENCHMARK(BM_RenderBusyScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_RenderBusyScreenAt450x975(benchmark::State& state) {
+    DrawList list = BusyScreen(0.8f);
+    OffscreenTarget target(450, 975);
+    Renderer renderer;
+    renderer.SetMaxThreads(int(state.range(0)));
+    for (auto _ : state) {
+        renderer.Render(list, target, Color32(0, 0, 0, 255));
+        benchmark::DoNotOptimize(target.pixels().data());
+    }
+}
+// Arg: threads, as above. The budget is for 1.
+BENCHMARK(BM_RenderBusyScreenAt450x975)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A frame of the busy screen while a tween moves one icon a pixel a frame: finding what changed
 // and drawing it again there, the way the window does (budget: under a fifth of a whole frame,

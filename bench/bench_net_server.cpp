@@ -18,15 +18,18 @@
 #include <httplib.h>
 #include <netinet/in.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -45,6 +48,55 @@ namespace {
 namespace fs = std::filesystem;
 using TestSupport::HostileClients;
 
+// Forks `args` (stdout to `out`, or with stderr to /dev/null) and returns the child, or -1. The
+// child asks for SIGTERM when the thread that forked it ends (PR_SET_PDEATHSIG): a bench that is
+// killed takes its servers and balancer along.
+pid_t ForkExec(const std::vector<std::string>& args, int out) {
+    std::vector<char*> argv;  // built before the fork: the child of a threaded process may not allocate
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(127);  // the bench ended before the request took hold
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(out >= 0 ? out : null, 1);
+    dup2(null, 2);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+// ForkExec on one thread that lasts as long as the bench: the benchmark's client threads end after
+// every row, and their end would signal what they forked.
+pid_t Spawn(const std::vector<std::string>& args, int out) {
+    struct Forker {
+        std::mutex lock;
+        std::condition_variable changed;
+        std::function<void()> job;
+        Forker() {
+            std::thread([this] {
+                std::unique_lock<std::mutex> hold(lock);
+                for (;;) {
+                    changed.wait(hold, [this] { return bool(job); });
+                    job();
+                    job = nullptr;
+                    changed.notify_all();
+                }
+            }).detach();
+        }
+    };
+    static Forker* forker = new Forker;  // never destroyed: its thread must outlive every child
+    static std::mutex oneAtATime;
+    std::lock_guard<std::mutex> turn(oneAtATime);
+    pid_t pid = -1;
+    std::unique_lock<std::mutex> hold(forker->lock);
+    forker->job = [&] { pid = ForkExec(args, out); };
+    forker->changed.notify_all();
+    forker->changed.wait(hold, [] { return !forker->job; });
+    return pid;
+}
+
 // One drelk-server process on `db`, for the whole run; `extra` are more arguments.
 class Server {
   public:
@@ -55,22 +107,12 @@ class Server {
             "--rate-per-address", "0", "--guests-per-address-minute", "0", "--guests-per-minute", "0"};
         args.insert(args.end(), extra.begin(), extra.end());
         int out[2];
-        if (pipe(out) != 0) return;
-        pid = fork();
-        if (pid == 0) {
-            dup2(out[1], 1);
-            int null = open("/dev/null", O_WRONLY);
-            dup2(null, 2);
-            std::vector<char*> argv;
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
+        if (pipe2(out, O_CLOEXEC) != 0) return;
+        pid = Spawn(args, out[1]);
         close(out[1]);
         std::string line;
         char c = 0;
-        while (read(out[0], &c, 1) == 1 && c != '\n') line += c;
+        while (pid > 0 && read(out[0], &c, 1) == 1 && c != '\n') line += c;
         m_Out = out[0];
         auto colon = line.rfind(':');
         if (colon != std::string::npos) port = std::atoi(line.c_str() + colon + 1);
@@ -237,9 +279,9 @@ constexpr int kScaleMax = 4;
 class Servers {
   public:
     ~Servers() {
-        if (pid_t nginx = PidInFile(m_Folder / "nginx.pid"); nginx > 0) {
-            kill(nginx, SIGTERM);
-            for (int i = 0; i < 100 && kill(nginx, 0) == 0; ++i) usleep(20000);
+        if (m_Nginx > 0) {
+            kill(m_Nginx, SIGTERM);
+            waitpid(m_Nginx, nullptr, 0);
         }
         m_Servers.clear();
         if (!m_PgUri.empty()) ScratchPostgres("stop " + m_PgDir.string());
@@ -299,7 +341,7 @@ class Servers {
         return t;
     }
     pid_t Postmaster() { return m_PgUri.empty() ? 0 : PidInFile(m_PgDir / "data" / "postmaster.pid"); }
-    pid_t Nginx() { return PidInFile(m_Folder / "nginx.pid"); }
+    pid_t Nginx() { return m_BalancerPorts.empty() ? 0 : m_Nginx; }
 
   private:
     Server& Add(const std::string& db, std::vector<std::string> extra) {
@@ -320,7 +362,9 @@ class Servers {
         if (access(nginx, X_OK) != 0) return;
         std::ofstream conf(m_Folder / "nginx.conf");
         const std::string dir = m_Folder.string();
-        conf << "user root;\nworker_processes 4;\npid " << dir << "/nginx.pid;\nerror_log " << dir
+        // In the foreground, a child of the bench that goes with it.
+        conf << "daemon off;\nuser root;\nworker_processes 4;\npid " << dir << "/nginx.pid;\nerror_log "
+             << dir
              << "/nginx-error.log warn;\nevents { worker_connections 1024; }\nhttp {\n  access_log off;\n";
         for (const char* temp : {"client_body", "proxy", "fastcgi", "uwsgi", "scgi"})
             conf << "  " << temp << "_temp_path " << dir << "/nginx-" << temp << ";\n";
@@ -340,10 +384,16 @@ class Servers {
         }
         conf << "}\n";
         conf.close();
-        const std::string cmd = std::string(nginx) + " -e " + dir + "/nginx-error.log -c " + dir +
-                                "/nginx.conf -p " + dir + " >/dev/null 2>&1";
-        if (std::system(cmd.c_str()) != 0) return;
-        for (int i = 0; i < 100 && Nginx() <= 0; ++i) usleep(20000);
+        m_Nginx = Spawn({nginx, "-e", dir + "/nginx-error.log", "-c", dir + "/nginx.conf", "-p", dir}, -1);
+        // Ready once it has written its pid; gone at once when its settings are refused.
+        bool ready = false;
+        for (int i = 0; i < 100 && m_Nginx > 0 && !ready; ++i) {
+            if (waitpid(m_Nginx, nullptr, WNOHANG) == m_Nginx)
+                m_Nginx = -1;
+            else if (!(ready = PidInFile(m_Folder / "nginx.pid") == m_Nginx))
+                usleep(20000);
+        }
+        if (!ready) return;
         m_BalancerPorts = ports;
     }
 
@@ -354,6 +404,7 @@ class Servers {
     std::vector<std::unique_ptr<Server>> m_Servers;
     std::vector<Server*> m_Scale;
     std::map<int, int> m_BalancerPorts;
+    pid_t m_Nginx = -1;
     Server* m_HostileServer = nullptr;
     std::map<std::string, Target> m_Targets;
     std::mutex m_Lock;

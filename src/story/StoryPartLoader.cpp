@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonBounds.h"
 #include "framework/resource/AssetPathRules.h"
 #include "story/StoryPartChecks.h"
 #include "story/StoryPartObj.h"
@@ -20,36 +21,6 @@ namespace {
 
 using nlohmann::json;
 using namespace StoryFile;
-
-// Counts how deep the text nests before anything is built from it: the copies and messages of a
-// deeper value would recurse past the stack.
-class DepthCheck : public nlohmann::json_sax<json> {
-  public:
-    bool tooDeep = false;
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return Enter(); }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return --m_Depth, true; }
-    bool start_array(std::size_t) override { return Enter(); }
-    bool end_array() override { return --m_Depth, true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-        return false;
-    }
-
-  private:
-    bool Enter() {
-        if (++m_Depth <= Limits::kMaxDepth) return true;
-        tooDeep = true;
-        return false;
-    }
-    int m_Depth = 0;
-};
 
 // A list of skin replacements, the characters' or the scenes': each an origin and its replacement.
 template <class Replacement>
@@ -470,21 +441,13 @@ class Reader {
 
 std::shared_ptr<StoryPart> StoryPartLoader::Parse(const std::string& text, const std::string& source,
                                                   std::string* error) {
-    if (text.size() > kMaxFileBytes) {
-        if (error)
-            *error = source + ": is " + std::to_string(text.size()) + " bytes long, more than " +
-                     std::to_string(kMaxFileBytes);
-        return nullptr;
-    }
-    DepthCheck depth;
-    json::sax_parse(text, &depth);
-    if (depth.tooDeep) {
-        if (error) *error = source + ": nests deeper than " + std::to_string(kMaxDepth) + " levels";
-        return nullptr;
-    }
-    json root = json::parse(text, nullptr, false);
+    // The nesting bound keeps the copies and messages of a value from recursing past the stack; the
+    // size bound already caps how many values a file holds.
+    static const Engine::JsonBounds kBounds{kMaxFileBytes, kMaxDepth, std::numeric_limits<size_t>::max()};
+    std::string why;
+    json root = kBounds.Parse(text, &why);
     if (root.is_discarded()) {
-        if (error) *error = source + ": is not valid JSON";
+        if (error) *error = source + ": " + why;
         return nullptr;
     }
     try {

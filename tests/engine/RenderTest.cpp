@@ -496,7 +496,8 @@ TEST_F(RenderTest, BandedFramesMatchOneThread) {
 
 // Where the processor draws bilinear spans four pixels a step, every pixel is the one the two-pixel
 // loops draw: opaque, see-through and clear texels, tinted or not, straight, turned and outlined,
-// over an opaque and a clear frame, at scales down and up and at fractional positions.
+// clamped and repeating, over an opaque and a clear frame, at scales down and up and at
+// fractional positions.
 TEST_F(RenderTest, FourPixelSpansMatchTwoPixelSpans) {
     if (!Raster::HasWideLanes()) GTEST_SKIP() << "no four-pixel lanes on this processor";
     auto tex = std::make_shared<Texture2D>(97, 61);
@@ -529,6 +530,14 @@ TEST_F(RenderTest, FourPixelSpansMatchTwoPixelSpans) {
             }
             ++k;
         }
+    // A repeating texture turned, its coordinates running past both ends: wrapped pairs.
+    auto tiled = std::make_shared<Texture2D>(*tex);
+    tiled->SetWrapMode(WrapMode::Repeat);
+    l.commands.push_back(Quad(150, 150, 290, 250, tints[2], tiled, {-0.7f, -0.4f, 1.9f, 2.3f}));
+    for (auto& v : l.commands.back().vertices) {
+        const float dx = v.position.x - 220, dy = v.position.y - 200;
+        v.position = {220 + dx * 0.8f - dy * 0.6f, 200 + dx * 0.6f + dy * 0.8f, 0};
+    }
     for (Color32 clear : {kBlack, Color32(0, 0, 0, 0)}) {
         OffscreenTarget narrow(300, 260), wide(300, 260);
         Raster::AllowWideLanes(false);

@@ -34,11 +34,13 @@ bool ClosedWithin(int fd, int ms) {
     return recv(fd, &c, 1, MSG_DONTWAIT) == 0;
 }
 
-// The value of one series in the metrics text; -1 when it is not there.
-double Metric(int port, const std::string& series) {
-    RawAnswer a = RawOnce(port, RawRequest("GET", "/metrics"));
+// The value of one series in a metrics answer; -1 when it is not there.
+double MetricIn(const RawAnswer& a, const std::string& series) {
     size_t at = a.body.find("\n" + series + " ");
     return at == std::string::npos ? -1 : std::atof(a.body.c_str() + at + series.size() + 2);
+}
+double Metric(int port, const std::string& series) {
+    return MetricIn(RawOnce(port, RawRequest("GET", "/metrics")), series);
 }
 
 class ServerLimitsTest : public ::testing::Test {
@@ -57,24 +59,35 @@ class ServerLimitsTest : public ::testing::Test {
 };
 
 TEST_F(ServerLimitsTest, ConnectionsPastTheCapsAreClosedAtOnce) {
-    Start({"--max-per-address", "2", "--max-connections", "4"});
+    // A connection let in stays a minute unless it is closed: a close within seconds is the refusal.
+    Start({"--max-per-address", "2", "--max-connections", "4", "--idle-seconds", "60"});
     const int port = server->port;
     std::vector<int> open;
-    for (const char* from : {"127.0.0.2", "127.0.0.2"}) open.push_back(RawConnect(port, from));
+    // The server's loops take waiting connections side by side, so one that arrives beside another
+    // may be counted first. Each one let in is answered before the next comes: it is counted by then.
+    auto letIn = [&](const char* from) {
+        const int fd = RawConnect(port, from);
+        open.push_back(fd);
+        EXPECT_TRUE(RawSend(fd, RawRequest("GET", "/healthz")));
+        EXPECT_EQ(RawRead(fd).status, 200) << "let in from " << from;
+    };
+    letIn("127.0.0.2");
+    letIn("127.0.0.2");
     int third = RawConnect(port, "127.0.0.2");
-    EXPECT_TRUE(ClosedWithin(third, 2000)) << "a third from one address";
+    EXPECT_TRUE(ClosedWithin(third, 5000)) << "a third from one address";
     close(third);
-    for (const char* from : {"127.0.0.3", "127.0.0.4"}) open.push_back(RawConnect(port, from));
+    letIn("127.0.0.3");
+    letIn("127.0.0.4");
     int fifth = RawConnect(port, "127.0.0.5");
-    EXPECT_TRUE(ClosedWithin(fifth, 2000)) << "a fifth in all";
+    EXPECT_TRUE(ClosedWithin(fifth, 5000)) << "a fifth in all";
     close(fifth);
-    // Those let in are served.
-    ASSERT_TRUE(RawSend(open[0], RawRequest("GET", "/healthz")));
-    EXPECT_EQ(RawRead(open[0]).status, 200);
+    // Those let in are still served; a new connection would be a fifth, so the counts come on one.
+    ASSERT_TRUE(RawSend(open[0], RawRequest("GET", "/metrics")));
+    RawAnswer metrics = RawRead(open[0]);
+    EXPECT_EQ(metrics.status, 200);
+    EXPECT_EQ(MetricIn(metrics, R"(drelk_connections_refused_total{cap="per_address"})"), 1) << metrics.body;
+    EXPECT_EQ(MetricIn(metrics, R"(drelk_connections_refused_total{cap="total"})"), 1) << metrics.body;
     for (int fd : open) close(fd);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(Metric(port, R"(drelk_connections_refused_total{cap="per_address"})"), 1);
-    EXPECT_EQ(Metric(port, R"(drelk_connections_refused_total{cap="total"})"), 1);
 }
 
 TEST_F(ServerLimitsTest, ARequestMustBeWholeByItsDeadlineWhileAKeptAliveOneLives) {

@@ -128,11 +128,18 @@ void BilinearRowRuns(Color32* dst, int n, int64_t U, int64_t dU, const Color32* 
 // as Sampler::Bilinear, with the rows looked up directly away from the texture's edges.
 template <TintKind K, bool Masked, class Shade>
 void BilinearSpanRun(const Span& s, const Sampler& smp, const Shade& shade, MaskGate gate) {
-    const __m128i z = _mm_setzero_si128(), ones = _mm_set1_epi8(-1), k256 = _mm_set1_epi16(256);
     const uint32_t tint = Load(&s.color);
-    const __m128i t = TintOf<K>(tint);
     bool keepsOpaque = (tint >> 24) == 255;
     if constexpr (!Shade::kKeepsOpaque) keepsOpaque = keepsOpaque && shade.keepsOpaque;
+    if constexpr (!Masked) {
+        if (HasWideLanes()) {  // the whole span four pixels a step
+            WideBilinearTurned(K, s.dst, s.n, s.U, s.V, s.dU, s.dV, smp, tint, keepsOpaque,
+                               SilhouetteOf(shade));
+            return;
+        }
+    }
+    const __m128i z = _mm_setzero_si128(), ones = _mm_set1_epi8(-1), k256 = _mm_set1_epi16(256);
+    const __m128i t = TintOf<K>(tint);
     const Color32* px = smp.px;
     const int w = smp.w, h = smp.h;
     Color32* const dst = s.dst;
@@ -181,12 +188,6 @@ void BilinearSpanRun(const Span& s, const Sampler& smp, const Shade& shade, Mask
     const int64_t dU = s.dU, dV = s.dV;
     int64_t U = s.U, V = s.V;
     int i = 0;
-    if constexpr (!Masked) {
-        if (HasWideLanes()) {
-            i = WideBilinearTurned(K, dst, n, U, V, dU, dV, smp, tint, keepsOpaque, SilhouetteOf(shade));
-            U += int64_t(i) * dU, V += int64_t(i) * dV;
-        }
-    }
     for (; i + 1 < n; i += 2, U += 2 * dU, V += 2 * dV) {
         if constexpr (Masked) {
             bool p0 = gate.Pass(i), p1 = gate.Pass(i + 1);

@@ -29,8 +29,13 @@ struct RowMarker {
         const int64_t g0 = (xa + kCoverGroup - 1) >> kCoverGroupShift,
                       g1 = ((xb + 1) >> kCoverGroupShift) - 1;
         if (g0 > g1) return;
-        uint32_t* const row = cover + size_t(y) * size_t(stride);
-        std::fill(row + g0, row + g1 + 1, value);
+        uint32_t* p = cover + size_t(y) * size_t(stride) + g0;
+        uint32_t* const end = p + (g1 - g0 + 1);
+#if defined(__SSE2__)
+        const __m128i v = _mm_set1_epi32(int(value));
+        for (; p + 4 <= end; p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+#endif
+        for (; p < end; ++p) *p = value;
     }
 };
 
@@ -54,6 +59,7 @@ void MarkRect(const RowMarker& m, const RectSetup& r, const Sampler& smp, bool b
     auto firstReaching = [tmin](const OpaqueRuns::Run* b, const OpaqueRuns::Run* e) {
         return std::partition_point(b, e, [tmin](const OpaqueRuns::Run& run) { return run.b < tmin; });
     };
+    const SeenColumns columns(r, bilinear, *runs);
     // Rows that sample the same texel rows mark the same columns (a magnified image).
     int lastA = -1, lastB = -1;
     constexpr int kKept = 8;
@@ -83,7 +89,7 @@ void MarkRect(const RowMarker& m, const RectSetup& r, const Sampler& smp, bool b
                 if (A == 0) lo = -kFar;
                 if (B == w - 1) hi = kFar;
                 int64_t k0 = 0, k1 = 0;
-                if (lo <= hi && ColumnsIn(r.U, r.dU, n, off, lo, hi, k0, k1)) {
+                if (lo <= hi && columns.Between(lo, hi, k0, k1)) {
                     m.Mark(y, r.px0 + k0, r.px0 + k1);
                     if (keptCount < kKept)
                         kept[keptCount][0] = r.px0 + k0, kept[keptCount][1] = r.px0 + k1, ++keptCount;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/OpaqueRuns.h"
 #include "engine/render/RasterBilinear.h"
 #include "engine/render/RasterFixed.h"
+#include "engine/render/RasterRectWide.h"
 #include "engine/render/RasterRows.h"
 
 namespace Engine::Raster {
@@ -90,32 +92,51 @@ RectShape SetUpRect(const IntRect& clip, int startX0, const Sampler& smp, const 
 }
 
 namespace {
+// The last few column tables a thread made: a board's tiles share their sizes, so most rectangles
+// find theirs made.
+struct ColumnTables {
+    struct Entry {
+        int64_t start = 0, dU = 0, n = -1, w = -1;
+        std::vector<int32_t> firstAt;
+    };
+    static constexpr size_t kKept = 4;
+    Entry entries[kKept];
+    size_t next = 0;
+
+    const int32_t* Get(int64_t start, int64_t dU, int64_t n, int w) {
+        for (const Entry& e : entries)
+            if (e.start == start && e.dU == dU && e.n == n && e.w == w) return e.firstAt.data();
+        Entry& e = entries[next];
+        next = (next + 1) % kKept;
+        e.start = start, e.dU = dU, e.n = n, e.w = w;
+        e.firstAt.resize(size_t(w) + 1);
+        int64_t k = 0;
+        for (int t = 0; t <= w; ++t) {
+            while (k < n && ((start + dU * k) >> 16) < t) ++k;
+            e.firstAt[size_t(t)] = int32_t(k);
+        }
+        return e.firstAt.data();
+    }
+};
+}  // namespace
+
+SeenColumns::SeenColumns(const RectSetup& r, bool bilinear, const OpaqueRuns& shape)
+    : m_R(r), m_Shape(shape), m_Bilinear(bilinear) {
+    m_N = r.px1 - r.px0 + 1;
+    const int64_t off = bilinear ? 0 : 32768;
+    const int64_t uFirst = (r.U + off) >> 16, uLast = (r.U + off + r.dU * (m_N - 1)) >> 16;
+    m_Far = std::max(std::abs(uFirst), std::abs(uLast)) > kFarTexel;
+    // Rising samples: column k samples (U + off + dU * k) >> 16, so each texel column's first
+    // column comes out of one walk. Other directions go the arithmetic way row by row.
+    m_Table = !m_Far && r.dU > 0 && m_N < (int64_t(1) << 30);
+    if (!m_Table) return;
+    thread_local ColumnTables tables;
+    m_FirstAt = tables.Get(r.U + off, r.dU, m_N, shape.w);
+}
+
+namespace {
 // Rectangles narrower than this (glyphs) cost more to trim than their empty pixels do.
 constexpr int kMinTrimWidth = 24;
-
-// The columns [k0, k1] of a row sampling texel row coordinate V whose texels are not all
-// transparent (a pixel whose texels all are draws nothing and writes no mask); false when none.
-bool SeenColumns(const RectSetup& r, int64_t V, bool bilinear, const OpaqueRuns& shape, int64_t& k0,
-                 int64_t& k1) {
-    const int64_t n = r.px1 - r.px0 + 1, off = bilinear ? 0 : 32768;
-    const int64_t ty = bilinear ? (V >> 16) : ((V + 32768) >> 16);
-    const int64_t uFirst = (r.U + off) >> 16, uLast = (r.U + off + r.dU * (n - 1)) >> 16;
-    if (std::max({std::abs(ty), std::abs(uFirst), std::abs(uLast)}) > (int64_t(1) << 30)) {
-        k0 = 0, k1 = n - 1;  // far outside: as the kernels take it, untrimmed
-        return true;
-    }
-    const int h = shape.h, w = shape.w;
-    const auto& a = shape.seen[size_t(std::clamp<int64_t>(ty, 0, h - 1))];
-    const auto& b = shape.seen[size_t(std::clamp<int64_t>(bilinear ? ty + 1 : ty, 0, h - 1))];
-    const bool emptyA = a.a > a.b, emptyB = b.a > b.b;
-    if (emptyA && emptyB) return false;
-    const int64_t first = emptyA ? b.a : emptyB ? a.a : std::min(a.a, b.a);
-    const int64_t last = emptyA ? b.b : emptyB ? a.b : std::max(a.b, b.b);
-    // Bilinear samples the pair (x, x + 1); past the texture's ends both clamp to one.
-    const int64_t lo = first == 0 ? -kFar : (bilinear ? first - 1 : first);
-    const int64_t hi = last == w - 1 ? kFar : last;
-    return ColumnsIn(r.U, r.dU, n, off, lo, hi, k0, k1);
-}
 
 #if defined(__SSE2__)
 // The common image: bilinear, plain state. Its rows go straight to the row loop the span kernel
@@ -155,10 +176,14 @@ bool DrawRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp
     const int n = s.n;
     const bool trim =
         tex && opaque && n >= kMinTrimWidth && !smp.repeat && opaque->w == smp.w && opaque->h == smp.h;
+    if ((plain || st.silhouette) && WideBilinearRect(target, st, smp, r, trim ? opaque : nullptr))
+        return true;
+    std::optional<SeenColumns> seen;
+    if (trim) seen.emplace(r, st.bilinear, *opaque);
     for (int64_t yy = r.py0; yy <= r.py1; ++yy) {
         int64_t k0 = 0, k1 = n - 1;
         if (tex) s.V = r.V(yy);
-        if (trim && !SeenColumns(r, s.V, st.bilinear, *opaque, k0, k1)) continue;
+        if (seen && !seen->Row(s.V, k0, k1)) continue;
         size_t offset = size_t(yy) * width + size_t(r.px0 + k0);
         s.dst = target.pixels().data() + offset;
         s.mask = target.maskLevels().data() + offset;

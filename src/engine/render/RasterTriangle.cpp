@@ -122,34 +122,54 @@ Interpolants MakeInterpolants(const SnappedTriangle& t, const Sampler& smp) {
     return in;
 }
 
-// The columns [lo, hi] of row yy inside all three edges; false when none is.
-bool RowExtent(const Edge (&e)[3], int64_t yy, int64_t x0, int64_t x1, int64_t& lo, int64_t& hi) {
-    int64_t Py = yy * kSubpixel + 128;
-    lo = x0, hi = x1;
-    for (auto& ed : e) {
-        // Inside when 256*A*x + K >= 0 for pixel column x. A floating-point guess at the
-        // boundary, then exact integer steps, spares a 64-bit division per edge and row.
-        int64_t D = ed.A * kSubpixel;
-        int64_t K = ed.A * 128 + ed.B * Py + ed.C + ed.bias - 1;
-        if (D == 0) {
-            if (K < 0) return false;
-            continue;
-        }
-        double guess = std::clamp(-double(K) / double(D), double(x0) - 1.0, double(x1) + 1.0);
-        int64_t x = int64_t(guess);  // truncation is close enough: the steps below settle it
-        auto in = [&](int64_t c) { return D * c + K >= 0; };
-        if (D > 0) {  // the first column inside (past x1: none)
-            while (x <= x1 && !in(x)) ++x;
-            while (x > x0 && in(x - 1)) --x;
-            lo = std::max(lo, x);
-        } else {  // the last column inside (before x0: none)
-            while (x >= x0 && !in(x)) --x;
-            while (x < x1 && in(x + 1)) ++x;
-            hi = std::min(hi, x);
+// Walks the rows of a triangle, giving each row's columns inside all three edges. Pixel column c
+// of row y lies inside an edge when 256 * A * c + K(y) >= 0, K growing by 256 * B a row; the
+// boundary, floor(K / |256 * A|), is stepped on with its remainder in exact integers, so no row
+// needs a division.
+class RowWalk {
+  public:
+    RowWalk(const Edge (&e)[3], int64_t y0) {
+        for (int k = 0; k < 3; ++k) {
+            const Edge& ed = e[k];
+            Bound& b = m_Bounds[k];
+            b.K = ed.A * 128 + ed.B * (y0 * kSubpixel + 128) + ed.C + ed.bias - 1;
+            b.step = ed.B * kSubpixel;
+            b.side = ed.A > 0 ? 1 : (ed.A < 0 ? -1 : 0);
+            if (b.side == 0) continue;
+            b.m = (ed.A > 0 ? ed.A : -ed.A) * kSubpixel;
+            b.q = FloorDiv(b.K, b.m), b.r = b.K - b.q * b.m;
+            b.dq = FloorDiv(b.step, b.m), b.dr = b.step - b.dq * b.m;
         }
     }
-    return lo <= hi;
-}
+    // The columns [lo, hi] of the current row within [x0, x1]; false when none is.
+    bool Extent(int64_t x0, int64_t x1, int64_t& lo, int64_t& hi) const {
+        lo = x0, hi = x1;
+        for (const Bound& b : m_Bounds) {
+            if (b.side > 0)
+                lo = std::max(lo, -b.q);  // the first column inside: ceil(-K / m)
+            else if (b.side < 0)
+                hi = std::min(hi, b.q);  // the last column inside
+            else if (b.K < 0)
+                return false;  // a level edge: every column of the row is outside it
+        }
+        return lo <= hi;
+    }
+    void NextRow() {
+        for (Bound& b : m_Bounds) {
+            b.K += b.step;
+            b.q += b.dq, b.r += b.dr;
+            if (b.r >= b.m) b.r -= b.m, ++b.q;
+        }
+    }
+
+  private:
+    struct Bound {
+        int64_t K = 0, step = 0;
+        int side = 0;                                 // +1: bounds the row from the left, -1: from the right
+        int64_t m = 1, q = 0, r = 0, dq = 0, dr = 0;  // K = q * m + r, 0 <= r < m; the steps of q, r
+    };
+    Bound m_Bounds[3];
+};
 
 // Sets the span's starting texture coordinates and colours at its first pixel centre.
 void StartSpan(Span& s, const Interpolants& in, double cx, double cy) {
@@ -200,9 +220,10 @@ bool DrawTriangle(OffscreenTarget& target, const RasterState& st, const Sampler&
     // Redrawing a region: each row's span is set up within the frame's clip and stepped on.
     const int64_t sx0 = st.spanClip ? std::max<int64_t>(st.spanX0, t.firstX) : t.x0;
     const int64_t sx1 = st.spanClip ? std::min<int64_t>(st.spanX1 - 1, t.lastX) : t.x1;
-    for (int64_t yy = t.y0; yy <= t.y1; ++yy) {
+    RowWalk walk(e, t.y0);
+    for (int64_t yy = t.y0; yy <= t.y1; ++yy, walk.NextRow()) {
         int64_t lo = 0, hi = 0;
-        if (!RowExtent(e, yy, sx0, sx1, lo, hi)) continue;
+        if (!walk.Extent(sx0, sx1, lo, hi)) continue;
         s.n = int(hi - lo + 1);
         StartSpan(s, in, double(lo) + 0.5, double(yy) + 0.5);
         if (st.spanClip) {

@@ -19,9 +19,9 @@ void AllowWideLanes(bool on);
 int WideBilinearInterior(TintKind kind, Color32* dst, int from, int to, int64_t U, int64_t dU,
                          const Color32* r0, const Color32* r1, uint32_t fy, uint32_t tint, bool keepsOpaque,
                          const uint32_t* silhouette);
-// The same for a span in any direction (turned images), from its first pixel, with the texture's
-// edges clamped or wrapped.
-int WideBilinearTurned(TintKind kind, Color32* dst, int n, int64_t U, int64_t V, int64_t dU, int64_t dV,
-                       const Sampler& smp, uint32_t tint, bool keepsOpaque, const uint32_t* silhouette);
+// The same for a whole span in any direction (turned images), with the texture's edges clamped or
+// wrapped.
+void WideBilinearTurned(TintKind kind, Color32* dst, int n, int64_t U, int64_t V, int64_t dU, int64_t dV,
+                        const Sampler& smp, uint32_t tint, bool keepsOpaque, const uint32_t* silhouette);
 
 }  // namespace Engine::Raster
