@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/audio/AudioSystem.h"
@@ -44,6 +45,7 @@ struct State {
     // Since when every change on screen has been small, or -1; the last window event count seen.
     double smallSince = -1;
     uint64_t eventsSeen = 0;
+    double pumpedAt = -1;  // when a frame last pumped the window's events as it ended
 };
 State& S() {
     static State s;
@@ -74,6 +76,13 @@ bool Compose() {
     }
     ++s.composedCount;
     return true;
+}
+
+// A pump this recent at the end of the last frame makes the next frame's own pump needless.
+constexpr double kPumpedJustNow = 0.002;
+// Real time, whatever clock the game runs on.
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 // After this many frames in a row that showed nothing new, the window sleeps between frames; while
@@ -185,7 +194,10 @@ bool Display::Open(bool headless, int width, int height, const std::string& titl
     if (s.window) {
         s.frame.Resize(s.window->frameWidth(), s.window->frameHeight());
         s.inputHook = Runtime::AddHook(FramePhase::Input, [] {
-            if (S().window) S().window->PumpEvents();
+            // The last frame pumped as it ended, moments ago in a running loop: what came since
+            // waits for the next frame either way (input is promoted before this hook runs).
+            State& st = S();
+            if (st.window && SteadySeconds() - st.pumpedAt > kPumpedJustNow) st.window->PumpEvents();
         });
         AudioSystem::OpenDevice();
     } else {
@@ -220,6 +232,7 @@ void Display::Close() {
     s.lastPresent = -1;
     s.unchangedFrames = 0;
     s.smallSince = -1;
+    s.pumpedAt = -1;
 }
 
 bool Display::isOpen() {
@@ -249,6 +262,7 @@ void Display::Present() {
         // Input promotes fed events at the very start of a frame, before any other Input hook,
         // so events are gathered here, after the wait, ready for the next frame.
         s.window->PumpEvents();
+        s.pumpedAt = SteadySeconds();
     }
 }
 
