@@ -66,10 +66,7 @@ struct RectRows {
 
     // Put for the first `count` (1..3) of the four pixels, touching none after them.
     DRELK_WIDE void PutSome(Color32* dst, __m256i c, bool opaque, int count) const {
-        if constexpr (K == TintKind::Shift) c = _mm256_srli_epi16(_mm256_mullo_epi16(c, f.tint), 8);
-        if constexpr (K == TintKind::Div255) c = Div255Wide(_mm256_mullo_epi16(c, f.tint));
-        if constexpr (Silhouette)
-            c = _mm256_or_si256(f.silRgb, Div255Wide(_mm256_mullo_epi16(c, f.silAlpha)));
+        c = Shade<K, Silhouette>(c, f);
         const __m128i keep = _mm_cmpgt_epi32(_mm_set1_epi32(count), _mm_setr_epi32(0, 1, 2, 3));
         int* out = reinterpret_cast<int*>(dst);
         if (!opaque) c = BlendWide(c, _mm256_cvtepu8_epi16(_mm_maskload_epi32(out, keep)));

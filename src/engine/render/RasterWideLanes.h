@@ -61,11 +61,18 @@ struct Finish {
     }
 };
 
+// The tint and the silhouette colour applied to sampled lanes.
 template <TintKind K, bool Silhouette>
-DRELK_WIDE inline void Put(Color32* dst, __m256i c, bool opaque, const Finish& f) {
+DRELK_WIDE inline __m256i Shade(__m256i c, const Finish& f) {
     if constexpr (K == TintKind::Shift) c = _mm256_srli_epi16(_mm256_mullo_epi16(c, f.tint), 8);
     if constexpr (K == TintKind::Div255) c = Div255Wide(_mm256_mullo_epi16(c, f.tint));
     if constexpr (Silhouette) c = _mm256_or_si256(f.silRgb, Div255Wide(_mm256_mullo_epi16(c, f.silAlpha)));
+    return c;
+}
+
+template <TintKind K, bool Silhouette>
+DRELK_WIDE inline void Put(Color32* dst, __m256i c, bool opaque, const Finish& f) {
+    c = Shade<K, Silhouette>(c, f);
     __m128i* out = reinterpret_cast<__m128i*>(dst);
     if (!opaque) c = BlendWide(c, _mm256_cvtepu8_epi16(_mm_loadu_si128(out)));
     const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(c, _mm256_setzero_si256()), 0x08);
