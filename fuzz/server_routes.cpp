@@ -100,8 +100,10 @@ std::string WithCredential(const std::string& body) {
     claims.nonce = Services::SignedToken::NewNonce();
     claims.issuedAt = s_Now;
     claims.expiresAt = s_Now + 600;
-    *token =
-        Services::SignedToken::Sign(claims, j.value("login_type", "") == "apple" ? kPlatformKey : kSocialKey);
+    // The input's "login_type" may be any kind of value: compare, never convert.
+    auto type = j.find("login_type");
+    const bool platform = type != j.end() && *type == "apple";
+    *token = Services::SignedToken::Sign(claims, platform ? kPlatformKey : kSocialKey);
     return j.dump();
 }
 
