@@ -3,7 +3,7 @@
 // images cut from round, holed, striped and speckled textures (flipped, clamped past their edges,
 // wrapped, point and bilinear, tinted, see-through), with masks, outlines, a turned image and a
 // blur among them, through whole frames, banded frames and redrawn corners, and textures that
-// change between frames.
+// change between frames. The reference draws every op by itself with the narrowest loops.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +13,7 @@
 #include "RenderTestSupport.h"
 #include "engine/render/Material.h"
 #include "engine/render/OffscreenTarget.h"
+#include "engine/render/RasterWide.h"
 #include "engine/render/Renderer.h"
 
 using namespace Engine;
@@ -105,7 +106,9 @@ DrawList Pile(uint32_t seed, const Textures& tex, bool blur) {
         if (kind == 0) {  // an outlined image
             q.material = Material::Create("Drelk/SpriteOutline");
             q.material->SetFloat("_Outline", 1);
-            q.material->SetFloat("_OutlineSize", 2);
+            q.material->SetFloat("_OutlineSize", float(1 + pick(4)));
+            q.material->SetColor("_OutlineColor",
+                                 pick(2) ? Color(1, 0.9f, 0.2f, 1) : Color(0.2f, 0.4f, 1, 0.55f));
         } else if (kind == 1) {  // a mask and something drawn through it
             DrawCommand mask = Quad(x, y, x + w, y + h, Color32(255, 255, 255, 255), tex.all[0]);
             mask.stencil = StencilOp::WriteMask;
@@ -133,6 +136,14 @@ DrawList Pile(uint32_t seed, const Textures& tex, bool blur) {
         }
         l.commands.push_back(q);
     }
+    // Bad geometry, skipped wherever it is met and counted once: a corner that is not a number
+    // and an index past the corners.
+    DrawCommand nan = Quad(40, 40, 90, 90, Color32(255, 255, 255, 255), tex.all[4]);
+    nan.vertices[2].position.x = std::nanf("");
+    DrawCommand past = Quad(140, 200, 190, 250, Color32(255, 255, 255, 255), tex.all[4]);
+    past.indices[4] = 9;
+    l.commands.push_back(nan);
+    l.commands.push_back(past);
     return l;
 }
 
@@ -154,15 +165,21 @@ TEST(RenderHiddenTest, SkippingHiddenAndClearPixelsChangesNoPixel) {
         const bool blur = seed % 3 == 0;
         const DrawList list = Pile(seed, tex, blur);
         OffscreenTarget expected(W, H), got(W, H);
+        // The reference: every op drawn by itself, two pixels a step.
         Renderer all, skipping;
         all.SetSkipHidden(false);
         all.SetMaxThreads(1);
+        Raster::AllowWideLanes(false);
         all.Render(list, expected, kClear);
+        Raster::AllowWideLanes(true);
         skipping.SetMaxThreads(seed % 2 ? 1 : 0);  // one thread, or bands
         // A texture's shape is known from its second frame on.
         for (int frame = 0; frame < 3; ++frame) {
             skipping.Render(list, got, kClear);
             ExpectSame(expected, got, "seed " + std::to_string(seed) + " frame " + std::to_string(frame));
+            EXPECT_EQ(skipping.lastStats().triangles, all.lastStats().triangles) << "seed " << seed;
+            EXPECT_EQ(skipping.lastStats().skippedTriangles, all.lastStats().skippedTriangles)
+                << "seed " << seed;
         }
         if (blur) continue;  // a frame with a blur is always drawn whole
         // A redrawn corner and two apart, over what the last frame left: each pixel as in the whole frame.

@@ -66,8 +66,9 @@ RectShape SetUpRect(const IntRect& clip, int startX0, const Sampler& smp, const 
     const RasterVertex* lb = grid[left][bottom];
     const RasterVertex* rt = grid[1 - left][1 - bottom];
 
-    int64_t X0 = Round(double(fx[0]) * kSubpixel), X1 = Round(double(fx[1]) * kSubpixel);
-    int64_t Y0 = Round(double(fy[0]) * kSubpixel), Y1 = Round(double(fy[1]) * kSubpixel);
+    const int64_t X0 = Round(double(fx[0]) * kSubpixel), X1 = Round(double(fx[1]) * kSubpixel);
+    const int64_t Y0 = Round(double(fy[0]) * kSubpixel), Y1 = Round(double(fy[1]) * kSubpixel);
+    r.X0 = X0, r.X1 = X1, r.Y0 = Y0, r.Y1 = Y1;
     if (X0 == X1 || Y0 == Y1) return RectShape::Empty;
     r.px0 = std::max<int64_t>(clip.x0, CeilDiv(X0 - 128, kSubpixel));
     r.px1 = std::min<int64_t>(clip.x1 - 1, FloorDiv(X1 - 129, kSubpixel));

@@ -12,6 +12,7 @@ namespace Engine::Raster {
 
 // An unrotated rectangle as it is drawn: its pixel box inside the clip and where each row samples.
 struct RectSetup {
+    int64_t X0 = 0, X1 = 0, Y0 = 0, Y1 = 0;      // its corners in sub-pixels, before the clip
     int64_t px0 = 0, px1 = 0, py0 = 0, py1 = 0;  // inclusive
     Color32 color;
     int64_t U = 0, dU = 0;  // at the first column, 16.16 texels shifted by half a texel

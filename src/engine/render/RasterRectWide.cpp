@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RasterBilinear.h"
@@ -131,7 +132,39 @@ DRELK_WIDE void DrawRows(OffscreenTarget& target, const RasterState& st, const S
                      [&](int a, int b) { piece(a - int(r.px0), b - int(r.px0)); });
     }
 }
+// The alpha each pixel of the rectangle blends its silhouette colour with: the row loop drawn over
+// clear pixels, where the blend keeps the alpha as it comes.
+DRELK_WIDE void SilhouetteAlphaRows(const RasterState& st, const Sampler& smp, const RectSetup& r,
+                                    uint8_t* alpha, size_t stride) {
+    const RectRows<TintKind::Div255, true> rows(smp, Load(&r.color), Load(&st.silhouetteColor));
+    const int n = int(r.px1 - r.px0 + 1);
+    int lo = 0, hi = 0;
+    InteriorRange(r.U, r.dU, n, smp.w, 2, lo, hi);
+    hi = std::max(lo, hi);
+    thread_local std::vector<Color32> line;
+    line.resize(size_t(n));
+    for (int64_t yy = r.py0; yy <= r.py1; ++yy, alpha += stride) {
+        const int64_t V = r.V(yy);
+        const int y0 = int(V >> 16);
+        const Color32* r0 = smp.px + size_t(smp.Wrap(y0, smp.h)) * smp.w;
+        const Color32* r1 = smp.px + size_t(smp.Wrap(y0 + 1, smp.h)) * smp.w;
+        const uint32_t fy = uint32_t(V >> 8) & 255u;
+        const __m256i wTop = _mm256_set1_epi16(short(256 - fy)), wBottom = _mm256_set1_epi16(short(fy));
+        std::fill(line.begin(), line.end(), Color32(0, 0, 0, 0));
+        rows.Piece(line.data(), 0, n, lo, hi, r.U, r.dU, r0, r1, wTop, wBottom);
+        for (int k = 0; k < n; ++k) alpha[k] = line[size_t(k)].a;
+    }
+}
 }  // namespace
+
+bool WideSilhouetteAlphas(const RasterState& st, const Sampler& smp, const RectSetup& r, uint8_t* alpha,
+                          size_t stride) {
+    if (!HasWideLanes() || !smp.px || smp.repeat || r.dU <= 0 || !st.bilinear || !st.silhouette) return false;
+    if (st.maskTest != MaskTest::None || st.writeMask || !st.writeColor || st.gray || st.softMask)
+        return false;
+    SilhouetteAlphaRows(st, smp, r, alpha, stride);
+    return true;
+}
 
 bool WideBilinearRect(OffscreenTarget& target, const RasterState& st, const Sampler& smp, const RectSetup& r,
                       const OpaqueRuns* trim) {
@@ -150,6 +183,9 @@ bool WideBilinearRect(OffscreenTarget& target, const RasterState& st, const Samp
 #else
 bool WideBilinearRect(OffscreenTarget&, const RasterState&, const Sampler&, const RectSetup&,
                       const OpaqueRuns*) {
+    return false;
+}
+bool WideSilhouetteAlphas(const RasterState&, const Sampler&, const RectSetup&, uint8_t*, size_t) {
     return false;
 }
 #endif

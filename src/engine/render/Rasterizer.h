@@ -72,6 +72,14 @@ void RasterTriangles(OffscreenTarget& target, const RasterState& state, const Ra
                      size_t vertCount, const uint32_t* indices, size_t indexCount, float dx = 0, float dy = 0,
                      RasterStats* stats = nullptr);
 
+// RasterTriangles for each of `count` offsets (dx[k], dy[k]) in turn, the same triangles each time,
+// when the result is known to be pixel for pixel the same done at once: outline rings, a silhouette
+// rectangle moved by whole pixels, the state's cover test the same for every copy (no copy covers
+// another). False, drawing nothing, otherwise. Counts as RasterTriangles would.
+bool RasterOffsetCopies(OffscreenTarget& target, const RasterState& state, const RasterVertex* verts,
+                        size_t vertCount, const uint32_t* indices, size_t indexCount, const float* dx,
+                        const float* dy, int count, RasterStats* stats = nullptr);
+
 // Writes `value` into the cover groups (see RasterState::cover) that these triangles fill with
 // opaque pixels: unrotated rectangles of an opaque colour whose texels there are opaque by `runs`
 // (null: only untextured ones count). Rows outside state.clip are left alone.

@@ -8,6 +8,7 @@
 #include "engine/render/BandPool.h"
 #include "engine/render/Effects.h"
 #include "engine/render/RasterCover.h"
+#include "engine/render/RasterFixed.h"
 
 namespace Engine {
 
@@ -125,6 +126,8 @@ void Renderer::DrawImpl(const DrawList& list, OffscreenTarget& target, const Col
         // Twice as many bands as threads evens out busy and quiet parts of the screen.
         bands = std::clamp(threads > 1 ? threads * 2 : 1, 1, std::max(1, target.height() / kMinBandRows));
     }
+    // Parts of the frame drawn apart (bands, redrawn regions) pass by the ops that miss them.
+    if (bands > 1 || region) PlaceOps();
     m_BandMasks.resize(size_t(bands));
     m_BandStats.assign(size_t(bands), RasterStats{});
     // Blurs read across bands, so they split the frame into parts drawn one after another.
@@ -150,6 +153,41 @@ void Renderer::DrawImpl(const DrawList& list, OffscreenTarget& target, const Col
     }
     for (auto& op : m_Ops) op.keep.reset();
     m_Opaque.NextFrame();
+}
+
+void Renderer::PlaceOps() {
+    for (Op& op : m_Ops) {
+        if (op.kind != Op::Raster) continue;
+        const uint32_t* idx = op.aux ? m_AuxIndices.data() + op.auxIndexOffset : op.indices;
+        bool clean = true;
+        for (size_t k = 0; k < op.indexCount && clean; ++k) clean = idx[k] < op.vertCount;
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        const RasterVertex* v = m_Verts.data() + op.vertOffset;
+        for (size_t k = 0; k < op.vertCount && clean; ++k) {
+            // The sums the rasterizer makes; it skips what is not finite or past its range.
+            const float x = v[k].x + op.dx, y = v[k].y + op.dy;
+            clean = std::isfinite(x) && std::isfinite(y) && std::fabs(x) <= Raster::kMaxCoord &&
+                    std::fabs(y) <= Raster::kMaxCoord;
+            if (k == 0) x0 = x1 = x, y0 = y1 = y;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+        op.placed = clean && op.vertCount > 0;
+        // A pixel more each way than the corners reach: snapping moves them by a sub-pixel.
+        if (op.placed)
+            op.reach = {int(std::floor(x0)) - 1, int(std::floor(y0)) - 1, int(std::ceil(x1)) + 2,
+                        int(std::ceil(y1)) + 2};
+    }
+    // An image's rings are passed by together: the first carries them all.
+    for (size_t i = 0; i < m_Ops.size(); ++i) {
+        Op& first = m_Ops[i];
+        if (first.rings <= 1 || i + size_t(first.rings) > m_Ops.size()) continue;
+        for (size_t k = 1; k < size_t(first.rings); ++k) {
+            const Op& ring = m_Ops[i + k];
+            first.placed = first.placed && ring.placed;
+            first.reach = {std::min(first.reach.x0, ring.reach.x0), std::min(first.reach.y0, ring.reach.y0),
+                           std::max(first.reach.x1, ring.reach.x1), std::max(first.reach.y1, ring.reach.y1)};
+        }
+    }
 }
 
 void Renderer::PlanCover(int width, int height) {
@@ -262,6 +300,16 @@ void Renderer::RunArea(size_t from, size_t to, OffscreenTarget& target, const In
         switch (op.kind) {
             case Op::Raster: {
                 RasterState st = InArea(op.state, rows);
+                const size_t rings = op.rings > 1 && i + size_t(op.rings) <= to ? size_t(op.rings) : 1;
+                if (op.placed && op.reach.Intersect(st.clip).empty()) {  // draws nothing here
+                    stats.triangles += rings * (op.indexCount / 3);
+                    i += rings - 1;
+                    break;
+                }
+                if (rings > 1 && RunRings(i, st, target, stats)) {
+                    i += rings - 1;
+                    break;
+                }
                 if (m_UseCover && op.underCover && !st.writeMask) {  // a mask is written whatever covers it
                     st.cover = m_Cover.data();
                     st.coverStride = m_CoverStride;
@@ -465,6 +513,7 @@ void Renderer::PrepareOutline(const Material& mat, Color tint, const Op& base) {
     ring.state.silhouette = true;
     ring.state.silhouetteColor = Color32(color);
     ring.state.silhouetteColor.a = Scale8(ring.state.silhouetteColor.a, tint.a);
+    const size_t first = m_Ops.size();
     for (int r = 1; r <= size; ++r) {
         int d = std::max(1, int(std::lround(r * 0.7071f)));
         const int offsets[8][2] = {{r, 0}, {-r, 0}, {0, r}, {0, -r}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
@@ -473,6 +522,31 @@ void Renderer::PrepareOutline(const Material& mat, Color tint, const Op& base) {
             m_Ops.push_back(ring);
         }
     }
+    m_Ops[first].rings = int(m_Ops.size() - first);
+}
+
+bool Renderer::RunRings(size_t i, const RasterState& area, OffscreenTarget& target, RasterStats& stats) {
+    const Op& op = m_Ops[i];
+    const size_t n = size_t(op.rings);
+    float dx[128], dy[128];
+    if (n > 128 || area.writeMask) return false;
+    bool under = false;
+    for (size_t k = 0; k < n; ++k) {
+        const Op& ring = m_Ops[i + k];
+        dx[k] = ring.dx, dy[k] = ring.dy;
+        under |= ring.underCover;
+    }
+    // Rings cover nothing, so whatever covers one ring's pixel later covers every ring's: the
+    // first ring's test holds for all. A ring no later cover reaches finds nothing covered.
+    RasterState st = area;
+    if (m_UseCover && under) {
+        st.cover = m_Cover.data();
+        st.coverStride = m_CoverStride;
+        st.coverMine = m_FrameBase + uint32_t(i);
+    }
+    const uint32_t* idx = op.aux ? m_AuxIndices.data() + op.auxIndexOffset : op.indices;
+    return RasterOffsetCopies(target, st, m_Verts.data() + op.vertOffset, op.vertCount, idx, op.indexCount,
+                              dx, dy, int(n), &stats);
 }
 
 void Renderer::PrepareEmoji(const DrawCommand& cmd, const Op& base) {

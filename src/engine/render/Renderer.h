@@ -71,6 +71,11 @@ class Renderer {
         bool aux = false;
         size_t indexCount = 0;
         float dx = 0, dy = 0;
+        int rings = 0;  // on the first of an image's outline rings: how many ops they are
+        // For parts of the frame drawn apart: the pixels the op may touch (its rings' too), when
+        // `placed`; otherwise (bad geometry, which is counted as it is met) it is walked everywhere.
+        bool placed = false;
+        IntRect reach;
         IntRect region;
         int radius = 0, passes = 0;
         Color32 clear;
@@ -100,6 +105,11 @@ class Renderer {
     void PrepareTexture(const DrawCommand& cmd, EffectKind kind, bool isMask, Op& base);
     void PrepareOutline(const Material& mat, Color tint, const Op& base);
     void PrepareEmoji(const DrawCommand& cmd, const Op& base);
+    // Draws ops [i, i + op.rings), an image's outline rings, in one go; false when they must be
+    // drawn one by one.
+    bool RunRings(size_t i, const RasterState& st, OffscreenTarget& target, RasterStats& stats);
+    // Works out each op's reach (Op::placed) for the parts that pass by it.
+    void PlaceOps();
     // Where the op's texture is opaque and where empty; whether the op may hide what is under it.
     void PrepareShape(Op& op);
     void PrepareCover(Op& op);
