@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -273,6 +275,38 @@ TEST(ServerStoreHealth, ASqliteFileThatTakesNoWriteIsUnhealthy) {
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_TRUE(store->Healthy(reason)) << reason;
+    store.reset();
+    std::filesystem::remove_all(folder);
+}
+
+// Under writes that never pause, the copying of the log into the file never catches up on its
+// own: the log must still be wound back, not grow until the disk is full.
+TEST(ServerStoreHealth, TheSqliteLogStaysBoundedUnderWritesThatNeverPause) {
+    auto folder = TestSupport::FreshTestFolder("server-store");
+    std::filesystem::create_directories(folder);
+    const auto db = folder / "store.db";
+    std::string error;
+    auto store = OpenServerStore(db.string(), 1, error);
+    ASSERT_TRUE(store) << error;
+    std::vector<int64_t> accounts;
+    for (int i = 0; i < 50; ++i) accounts.push_back(store->CreateAccount("unity", std::nullopt, kNow));
+    std::string info(16 * 1024, 'x');
+    uintmax_t largest = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    for (int64_t n = 0; std::chrono::steady_clock::now() < until; ++n) {
+        info[size_t(n) % info.size()] = char('a' + n % 26);
+        Snapshot stored;
+        const int64_t account = accounts[size_t(n) % accounts.size()];
+        const auto old = store->LoadSnapshot(account);
+        ASSERT_EQ(
+            store->SaveSnapshot(account, old ? old->revision : 0, "d", "\"" + info + "\"", kNow, stored),
+            SaveResult::Saved);
+        std::error_code ec;
+        largest = std::max(largest, std::filesystem::file_size(folder / "store.db-wal", ec));
+    }
+    // Unbounded, it passes 400 MB here in these seconds; wound back, it stays near half a
+    // second of writes.
+    EXPECT_LT(largest, uintmax_t(160) << 20) << "the log grew to " << (largest >> 20) << " MB";
     store.reset();
     std::filesystem::remove_all(folder);
 }

@@ -74,6 +74,9 @@ CREATE INDEX IF NOT EXISTS nonces_expires ON nonces(expires);
 CREATE INDEX IF NOT EXISTS accounts_created ON accounts(login_type, created);
 )sql";
 
+// Pages the log may hold before it is wound back (16 MB of 4 KB pages).
+constexpr int kWindBackFrames = 4096;
+
 }  // namespace
 
 SqliteStore::~SqliteStore() {
@@ -99,11 +102,22 @@ void SqliteStore::Checkpoint(std::string path) {
         return;
     }
     sqlite3_busy_timeout(db, 100);
+    // A connection knows the file is in WAL mode only once it has read it; until then each
+    // checkpoint does nothing (and reports a log of -1 frames).
+    sqlite3_exec(db, "PRAGMA journal_mode", nullptr, nullptr, nullptr);
     std::unique_lock<std::mutex> lock(m_CheckpointLock);
     while (!m_Closing) {
         m_CheckpointWake.wait_for(lock, std::chrono::milliseconds(500));
         lock.unlock();
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        int frames = 0;
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &frames, nullptr);
+        // Under writes that never pause, a passive copy never catches up and the log grows until
+        // the disk is full: past a bound it is wound back while no request writes, which costs
+        // the requests one flush.
+        if (frames > kWindBackFrames) {
+            std::lock_guard<std::mutex> requests(m_Lock);
+            sqlite3_wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        }
         lock.lock();
     }
     sqlite3_close(db);
