@@ -61,130 +61,51 @@ TEST(RasterCopiesTest, RingsAtOnceMatchRingsOneByOne) {
     Texture2D tex = Ring();
     std::vector<uint32_t> cover(size_t((kW + 3) / 4) * kH);
     for (size_t i = 0; i < cover.size(); ++i) cover[i] = uint32_t(90 + (i * 7919) % 21);  // about 100
-    auto withClip = [](Case c, IntRect clip) {
-        c.clip = clip;
+    const Case plain{"plain", 20.3f, 15.6f, 70.8f, 52.1f};
+    auto variant = [&](const char* name, auto&& change) {
+        Case c = plain;
+        c.name = name;
+        change(c);
         return c;
     };
-    Case plain{"plain", 20.3f, 15.6f, 70.8f, 52.1f};
-    Case cases[] = {
+    const Case cases[] = {
         plain,
-        {"see-through colour and tint",
-         20.3f,
-         15.6f,
-         70.8f,
-         52.1f,
-         {},
-         4,
-         {40, 90, 255, 120},
-         {200, 255, 255, 170}},
+        variant("see-through colour and tint",
+                [](Case& c) {
+                    c.size = 4, c.color = {40, 90, 255, 120}, c.tint = {200, 255, 255, 170};
+                }),
         {"scaled down, one ring", 5.5f, 8.25f, 31.0f, 27.75f, {}, 1},
         {"scaled up, sixteen rings", 15, 12, 100.5f, 80.5f, {}, 16},
         {"off the frame's bottom", 30.2f, -9.9f, 60.7f, 25.0f},
-        withClip({"clipped at the top and bottom (bands)", 20.3f, 15.6f, 70.8f, 52.1f}, {0, 24, kW, 41}),
-        withClip({"clipped at the right", 20.3f, 15.6f, 70.8f, 52.1f}, {0, 0, 55, kH}),
-        withClip({"clip missing every ring", 20.3f, 15.6f, 70.8f, 52.1f}, {0, 70, kW, kH}),
-        {"under cover marks",
-         20.3f,
-         15.6f,
-         70.8f,
-         52.1f,
-         {},
-         3,
-         {255, 240, 60, 255},
-         {255, 255, 255, 255},
-         false,
-         true},
-        // Left of the clip each copy works its columns out from the clip's edge, where they may round
-        // apart: then refused.
-        {"off the frame's left",
-         -12.4f,
-         -9.9f,
-         30.2f,
-         25.0f,
-         {},
-         3,
-         {255, 240, 60, 255},
-         {255, 255, 255, 255},
-         false,
-         false,
-         false,
-         false,
-         false,
-         0,
-         -1},
+        variant("clipped at the top and bottom (bands)",
+                [](Case& c) {
+                    c.clip = {0, 24, kW, 41};
+                }),
+        variant("clipped at the right",
+                [](Case& c) {
+                    c.clip = {0, 0, 55, kH};
+                }),
+        variant("clip missing every ring",
+                [](Case& c) {
+                    c.clip = {0, 70, kW, kH};
+                }),
+        variant("under cover marks", [](Case& c) { c.cover = true; }),
+        // A part of the frame drawn again: the columns come from the whole frame's clip.
+        variant("redrawn part starting inside the rectangle",
+                [](Case& c) {
+                    c.clip = {40, 0, 90, kH}, c.spanClip = true;
+                }),
+        // Left of the clip each copy works its columns out from the clip's edge, where they may
+        // round apart: then refused.
+        variant("off the frame's left",
+                [](Case& c) { c.x0 = -12.4f, c.y0 = -9.9f, c.x1 = 30.2f, c.y1 = 25.0f, c.atOnce = -1; }),
         // Refused: the result would not be the same done at once.
-        {"offsets not whole pixels",
-         20.3f,
-         15.6f,
-         70.8f,
-         52.1f,
-         {},
-         2,
-         {255, 240, 60, 255},
-         {255, 255, 255, 255},
-         false,
-         false,
-         false,
-         false,
-         false,
-         0.5f,
-         0},
-        {"point sampled",
-         20.3f,
-         15.6f,
-         70.8f,
-         52.1f,
-         {},
-         2,
-         {255, 240, 60, 255},
-         {255, 255, 255, 255},
-         false,
-         false,
-         true,
-         false,
-         false,
-         0,
-         0},
-        {"turned",
-         20.3f,
-         15.6f,
-         70.8f,
-         52.1f,
-         {},
-         2,
-         {255, 240, 60, 255},
-         {255, 255, 255, 255},
-         false,
-         false,
-         false,
-         true,
-         false,
-         0,
-         0},
-        {"through a mask",
-         20.3f,
-         15.6f,
-         70.8f,
-         52.1f,
-         {},
-         2,
-         {255, 240, 60, 255},
-         {255, 255, 255, 255},
-         false,
-         false,
-         false,
-         false,
-         true,
-         0,
-         0},
+        variant("offsets not whole pixels", [](Case& c) { c.size = 2, c.shift = 0.5f, c.atOnce = 0; }),
+        variant("point sampled", [](Case& c) { c.size = 2, c.point = true, c.atOnce = 0; }),
+        variant("turned", [](Case& c) { c.size = 2, c.turned = true, c.atOnce = 0; }),
+        variant("through a mask", [](Case& c) { c.size = 2, c.masked = true, c.atOnce = 0; }),
     };
-    // A part of the frame drawn again: the columns come from the whole frame's clip.
-    Case redrawn = withClip(plain, {40, 0, 90, kH});
-    redrawn.name = "redrawn part starting inside the rectangle";
-    redrawn.spanClip = true;
-    std::vector<Case> all(std::begin(cases), std::end(cases));
-    all.push_back(redrawn);
-    for (const Case& c : all) {
+    for (const Case& c : cases) {
         Texture2D t = tex;
         if (c.point) t.SetFilterMode(FilterMode::Point);
         RasterVertex v[4];
