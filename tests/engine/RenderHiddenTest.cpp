@@ -136,14 +136,20 @@ DrawList Pile(uint32_t seed, const Textures& tex, bool blur) {
         }
         l.commands.push_back(q);
     }
-    // Bad geometry, skipped wherever it is met and counted once: a corner that is not a number
-    // and an index past the corners.
+    // Bad geometry, skipped wherever it is met and counted once: a corner that is not a number,
+    // an index past the corners, and rings moved past the coordinates kept.
     DrawCommand nan = Quad(40, 40, 90, 90, Color32(255, 255, 255, 255), tex.all[4]);
     nan.vertices[2].position.x = std::nanf("");
     DrawCommand past = Quad(140, 200, 190, 250, Color32(255, 255, 255, 255), tex.all[4]);
     past.indices[4] = 9;
     l.commands.push_back(nan);
     l.commands.push_back(past);
+    // An outline reaching to the edge of the coordinates kept: its outer rings fall past it.
+    DrawCommand edge = Quad(200, 10, 1048574, 30, Color32(255, 255, 255, 255), tex.all[4]);
+    edge.material = Material::Create("Drelk/SpriteOutline");
+    edge.material->SetFloat("_Outline", 1);
+    edge.material->SetFloat("_OutlineSize", 4);
+    l.commands.push_back(edge);
     return l;
 }
 
@@ -191,6 +197,10 @@ TEST(RenderHiddenTest, SkippingHiddenAndClearPixelsChangesNoPixel) {
             skipping.RenderRegions(list, got, kClear, regions);
             ExpectSame(expected, got,
                        "seed " + std::to_string(seed) + " regions " + std::to_string(regions.size()));
+            // The parts pass by what misses them, yet count the whole frame's triangles.
+            EXPECT_EQ(skipping.lastStats().triangles, all.lastStats().triangles) << "seed " << seed;
+            EXPECT_EQ(skipping.lastStats().skippedTriangles, all.lastStats().skippedTriangles)
+                << "seed " << seed;
         }
     }
 }
